@@ -1,0 +1,55 @@
+# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing.
+SHELL := /bin/bash
+BUILD_APP := build/app
+BUILD_TEST := build/test
+NINJA_JOBS ?= $(shell nproc)
+
+.PHONY: deps web native native-test run test test-native test-web test-e2e bench format clean
+
+deps: node_modules/.installed
+	@bash scripts/install-deps.sh
+
+node_modules/.installed: package-lock.json
+	@bash scripts/install-deps.sh
+	npm ci --no-audit --no-fund
+	@touch $@
+
+web: deps
+	npm run --silent build
+
+# The program as people run it.
+native: web
+	cmake -S . -B $(BUILD_APP) -G Ninja -DQUORVANE_TESTS=OFF
+	cmake --build $(BUILD_APP) -j $(NINJA_JOBS)
+
+# The test build: automation handshake on, service and update origins on loopback stand-ins.
+native-test: web
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON \
+	  -DQUORVANE_SERVICE_ORIGIN=http://127.0.0.1:8787 \
+	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json
+	cmake --build $(BUILD_TEST) -j $(NINJA_JOBS)
+
+run: native
+	@bash scripts/run.sh $(BUILD_APP)/quorvane
+
+test: native-test
+	$(MAKE) --no-print-directory test-native test-web test-e2e
+
+test-native:
+	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(NINJA_JOBS)
+
+test-web:
+	npx tsc -p tsconfig.json --noEmit
+	npx vitest run
+
+test-e2e:
+	bash tests/e2e/run.sh $(BUILD_TEST)/quorvane
+
+bench: native-test
+	bash bench/run.sh $(BUILD_TEST)
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build web/dist

@@ -1,0 +1,22 @@
+/** The object the shell injects at document start into pages it serves itself. */
+export interface ShellBridge {
+  /** The calling window's label: "main", "quickadd" or "panel". */
+  readonly label: string;
+  /** Resolves with the command's JSON reply; rejects with its failure text. */
+  invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
+  /** Registers a handler for a shell or window event; returns the function that removes it. */
+  listen(event: string, handler: (payload: unknown) => void): () => void;
+}
+
+declare global {
+  interface Window {
+    __QUORVANE__?: ShellBridge;
+  }
+}
+
+export function shellBridge(): ShellBridge | undefined {
+  return typeof window === 'undefined' ? undefined : window.__QUORVANE__;
+}
+
+/** True when the page runs inside the desktop shell. */
+export const inDesktopShell: boolean = shellBridge() !== undefined;
