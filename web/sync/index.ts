@@ -1,0 +1,1 @@
+export { mergeEntity, sameValue } from './merge';
