@@ -1,0 +1,65 @@
+#include "lib/dispatch.hpp"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "lib/shell_commands.hpp"
+
+namespace app {
+
+namespace {
+
+// One row per command; each later subsystem adds its rows here when its body exists.
+constexpr Command commands[] = {
+    {"page_ready", Runs::gui, shell::page_ready},
+    {"store_notify", Runs::gui, shell::store_notify},
+    {"reminder_sound", Runs::gui, shell::reminder_sound},
+    {"managed_install", Runs::gui, shell::managed_install},
+    {"microsoft_store", Runs::gui, shell::microsoft_store},
+    {"system_languages", Runs::gui, shell::system_languages},
+};
+
+// Runs a body and turns an escaped exception into a failure, so that every call is answered
+// exactly once and no worker thread dies.
+Result<Json> run_body(const Command& command, App& app, const Json& args) {
+    try {
+        return command.body(app, Args{command.name, args});
+    } catch (const std::exception& e) {
+        return Failure{std::string{"command "} + std::string{command.name} + " failed: " + e.what()};
+    } catch (...) {
+        return Failure{std::string{"command "} + std::string{command.name} + " failed"};
+    }
+}
+
+}  // namespace
+
+std::span<const Command> program_commands() { return commands; }
+
+bool dispatch_in(std::span<const Command> table, App& app, CommandCall call) {
+    const Command* found = nullptr;
+    for (const Command& c : table) {
+        if (c.name == call.name) {
+            found = &c;
+            break;
+        }
+    }
+    if (!found) return false;
+
+    if (found->runs == Runs::gui) {
+        call.responder.respond(run_body(*found, app, call.args));
+        return true;
+    }
+    // The application outlives every task; the row is copied, its name being a literal.
+    app.runtime().spawn(
+        [command = *found, &app, args = std::move(call.args), responder = std::move(call.responder)] {
+            responder.respond(run_body(command, app, args));
+        });
+    return true;
+}
+
+bool dispatch_command(App& app, CommandCall call) {
+    return dispatch_in(program_commands(), app, std::move(call));
+}
+
+}  // namespace app

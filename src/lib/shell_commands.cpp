@@ -1,0 +1,78 @@
+#include "lib/shell_commands.hpp"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace app::shell {
+
+namespace {
+
+// The value of a variable that is set, valid UTF-8 and not empty; nullptr otherwise.
+const char* usable(const GetEnv& getenv, const char* name) {
+    const char* value = getenv(name);
+    if (!value || !*value || !g_utf8_validate(value, -1, nullptr)) return nullptr;
+    return value;
+}
+
+std::string normalise(std::string_view piece) {
+    std::string out{piece.substr(0, piece.find_first_of(".@"))};
+    std::replace(out.begin(), out.end(), '_', '-');
+    return out;
+}
+
+void append_unique(std::vector<std::string>& list, std::string piece) {
+    if (std::find(list.begin(), list.end(), piece) == list.end()) list.push_back(std::move(piece));
+}
+
+}  // namespace
+
+bool path_exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !ec;
+}
+
+std::vector<std::string> system_languages_from(const GetEnv& getenv) {
+    std::vector<std::string> list;
+    if (const char* language = usable(getenv, "LANGUAGE")) {
+        std::string_view rest{language};
+        for (;;) {
+            const auto colon = rest.find(':');
+            append_unique(list, normalise(rest.substr(0, colon)));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = usable(getenv, name)) append_unique(list, normalise(value));
+    }
+    return list;
+}
+
+Result<Json> page_ready(App&, const Args&) { return Json{}; }
+
+// Store notifications exist only on Windows; the arguments are still checked first so that a
+// malformed call reports what is wrong with it.
+Result<Json> store_notify(App&, const Args& args) {
+    if (auto title = args.text("title"); !title) return title.failure();
+    if (auto body = args.text("body"); !body) return body.failure();
+    return Failure{"Windows only"};
+}
+
+// The desktop notification plays its own sound.
+Result<Json> reminder_sound(App&, const Args&) { return Json{}; }
+
+Result<Json> managed_install(App&, const Args&) {
+    return Json(path_exists(std::string{managed_install_marker}));
+}
+
+Result<Json> microsoft_store(App&, const Args&) { return Json(false); }
+
+Result<Json> system_languages(App&, const Args&) {
+    return Json(system_languages_from([](const char* name) { return std::getenv(name); }));
+}
+
+}  // namespace app::shell
