@@ -1,0 +1,63 @@
+const ID_ALPHABET = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+const VALID_ID = /^[0-9A-Za-z_-]{8,64}$/;
+
+export const SETTINGS_ID = 'settings';
+
+function randomBytes(n: number): Uint8Array {
+  const bytes = new Uint8Array(n);
+  try {
+    const c = globalThis.crypto;
+    if (c && typeof c.getRandomValues === 'function') {
+      c.getRandomValues(bytes);
+      return bytes;
+    }
+  } catch {
+    // fall through to the pseudo-random source
+  }
+  for (let i = 0; i < n; i++) bytes[i] = Math.floor(Math.random() * 256);
+  return bytes;
+}
+
+/** n random characters from the 62 letters and digits (21 for entities). */
+export function newId(length = 21): string {
+  const n = Math.max(0, Math.floor(length));
+  const bytes = randomBytes(n);
+  let out = '';
+  for (let i = 0; i < n; i++) out += ID_ALPHABET[bytes[i]! % 62];
+  return out;
+}
+
+/** 8 to 64 characters of `0-9A-Za-z_-`. */
+export function isValidId(value: unknown): value is string {
+  return typeof value === 'string' && VALID_ID.test(value);
+}
+
+/** FNV-1a, 32 bits, over UTF-16 code units, as 8 lower-case hex digits. */
+export function fnv1a(text: string, seed: number): string {
+  let h = seed >>> 0;
+  for (let i = 0; i < text.length; i++) {
+    h ^= text.charCodeAt(i);
+    h = Math.imul(h, 16777619) >>> 0;
+  }
+  return h.toString(16).padStart(8, '0');
+}
+
+const HASH_SEEDS = [2166136261, 2166136261, 16777619, 668265263] as const;
+
+function fourHashes(text: string): string {
+  return HASH_SEEDS.map((seed) => fnv1a(text, seed)).join('');
+}
+
+/** Same on every device for the same name, so tags made offline converge. */
+export function tagIdForName(name: string): string {
+  return `tag${fourHashes(name)}`;
+}
+
+/** An activity id every device derives alike from the same parts. */
+export function activityIdFor(...parts: string[]): string {
+  return `act${fourHashes(parts.join('\u0000'))}`;
+}
+
+export function dayNoteId(date: string): string {
+  return `day-${date}`;
+}

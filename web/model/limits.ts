@@ -1,0 +1,51 @@
+export const TITLE_MAX = 500;
+export const NOTES_MAX = 20_000;
+export const AGENT_TITLE_MAX = TITLE_MAX;
+export const AGENT_TEXT_MAX = NOTES_MAX;
+export const SECTION_NAME_MAX = 60;
+export const DAY_NOTE_MAX = 1_000;
+
+function isHighSurrogate(code: number): boolean {
+  return code >= 0xd800 && code <= 0xdbff;
+}
+
+/** The first `max` code units, one fewer when the cut would split a surrogate pair. */
+export function cutText(text: string, max: number): string {
+  if (text.length <= max) return text;
+  const n = Math.max(0, max);
+  return isHighSurrogate(text.charCodeAt(n - 1)) ? text.slice(0, n - 1) : text.slice(0, n);
+}
+
+/**
+ * Applies an edit under a limit, shortening only the inserted middle: the
+ * unchanged beginning and end always survive, and an edit never makes a text
+ * that is already over the limit any longer.
+ */
+export function limitEdit(previous: string, next: string, limit: number): string {
+  if (next.length <= limit || next.length <= previous.length) return next;
+  const maxPrefix = Math.min(previous.length, next.length);
+  let prefix = 0;
+  while (prefix < maxPrefix && previous.charCodeAt(prefix) === next.charCodeAt(prefix)) prefix++;
+  const maxSuffix = previous.length - prefix;
+  let suffix = 0;
+  while (
+    suffix < maxSuffix &&
+    previous.charCodeAt(previous.length - 1 - suffix) === next.charCodeAt(next.length - 1 - suffix)
+  )
+    suffix++;
+  const middle = next.slice(prefix, next.length - suffix);
+  const room = Math.max(limit, previous.length) - (next.length - middle.length);
+  if (room <= 0) return previous;
+  let take = middle.slice(0, room);
+  if (take.length > 0 && isHighSurrogate(take.charCodeAt(take.length - 1))) take = take.slice(0, -1);
+  if (take === '') return previous;
+  return next.slice(0, prefix) + take + next.slice(next.length - suffix);
+}
+
+export function limitTitle(previous: string, next: string): string {
+  return limitEdit(previous, next, TITLE_MAX);
+}
+
+export function limitNotes(previous: string, next: string): string {
+  return limitEdit(previous, next, NOTES_MAX);
+}
