@@ -1,0 +1,234 @@
+#include "mcp/endpoint.hpp"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "framework/gui_thread.hpp"
+#include "mcp/endpoint_http.hpp"
+
+// g++ 12 inlines Asio's coroutine-frame allocator and then mistakes its matching operator delete
+// for a mismatched one; the frames are allocated and freed by the same class.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace app::mcp {
+
+namespace {
+
+using asio::ip::tcp;
+constexpr auto on_error = [](asio::error_code& ec) { return asio::redirect_error(asio::use_awaitable, ec); };
+
+// The first agent in list order with this token, its id copied out under the lock. Every token is
+// compared in full, so the time taken does not tell which agent (if any) came close.
+std::optional<std::string> agent_for(Mcp& mcp, std::string_view token) {
+    std::optional<std::string> found;
+    std::lock_guard hold{mcp.agents.lock};
+    for (const Agent& agent : mcp.agents.value)
+        if (same_token(agent.token, token) && !found) found = agent.id;
+    return found;
+}
+
+// Hands one request to the main window's page and waits for its answer; nullopt when none came
+// in time or the page could not be told.
+asio::awaitable<std::optional<PageAnswer>> ask_page(App& app, const std::string& agent, std::string body,
+                                                    std::chrono::milliseconds reply_wait) {
+    Mcp& mcp = mcp_state(app);
+    std::uint64_t rid = mcp.next_id.fetch_add(1);
+    auto slot = std::make_shared<ReplySlot>(co_await asio::this_coro::executor);
+    {
+        std::lock_guard hold{mcp.pending.lock};
+        mcp.pending.value[rid] = slot;
+    }
+    Json payload = {{"agent", agent}, {"body", std::move(body)}, {"rid", rid}};
+    slot->timer.expires_after(reply_wait);
+    post_to_gui([&app, payload = std::move(payload), weak = std::weak_ptr<ReplySlot>{slot}] {
+        if (app.window("main")) {
+            app.emit_to("main", "mcp:request", payload);
+        } else if (auto slot = weak.lock()) {
+            ReplySlot::settle(slot, std::nullopt);  // nobody to ask: answer 503 now, not after the wait
+        }
+    });
+    if (!slot->settled()) {
+        asio::error_code ec;
+        co_await slot->timer.async_wait(on_error(ec));
+    }
+    auto outcome = slot->take();
+    {
+        std::lock_guard hold{mcp.pending.lock};
+        mcp.pending.value.erase(rid);
+    }
+    co_return outcome;
+}
+
+// One read of at most a chunk, appended to the buffer; false when the client closed or it failed.
+asio::awaitable<bool> read_more(tcp::socket& socket, std::array<char, read_chunk_bytes>& chunk,
+                                std::string& buffer) {
+    asio::error_code ec;
+    std::size_t n = co_await socket.async_read_some(asio::buffer(chunk), on_error(ec));
+    if (ec || n == 0) co_return false;
+    buffer.append(chunk.data(), n);
+    co_return true;
+}
+
+struct Response {
+    int status;
+    std::string_view extra_headers;
+    std::string body;
+    bool closes;  // the connection ends after this answer, whatever the client asked
+};
+
+// Checks one complete request and produces its answer.
+asio::awaitable<Response> answer(App& app, const RequestHead& head, std::string body,
+                                 std::chrono::milliseconds reply_wait) {
+    if (head.headers.count("origin")) co_return Response{403, "", "", true};
+    if (head.path != "/mcp") co_return Response{404, "", "", false};
+    if (head.method != "POST") co_return Response{405, "Allow: POST\r\n", "", false};
+    std::optional<std::string_view> token;
+    if (auto it = head.headers.find("authorization"); it != head.headers.end())
+        token = bearer_token(it->second);
+    if (!token || token->empty()) co_return Response{401, "", "", true};
+    std::optional<std::string> agent = agent_for(mcp_state(app), *token);
+    if (!agent) co_return Response{401, "", "", true};
+
+    std::optional<PageAnswer> outcome = co_await ask_page(app, *agent, std::move(body), reply_wait);
+    if (!outcome) co_return Response{503, "Retry-After: 2\r\n", "", false};
+    if (!*outcome) co_return Response{202, "", "", false};
+    co_return Response{200, "Content-Type: application/json\r\n", std::move(**outcome), false};
+}
+
+}  // namespace
+
+void ReplySlot::settle(const std::shared_ptr<ReplySlot>& slot, std::optional<PageAnswer> outcome) {
+    {
+        std::lock_guard hold{slot->lock_};
+        if (slot->closed_) return;
+        slot->closed_ = true;
+        slot->outcome_ = std::move(outcome);
+    }
+    // The timer belongs to the waiter's strand; wake it there. Should the waiter not have started
+    // waiting yet, it sees the slot settled and does not wait at all.
+    asio::post(slot->timer.get_executor(), [slot] { slot->timer.cancel(); });
+}
+
+bool ReplySlot::settled() {
+    std::lock_guard hold{lock_};
+    return closed_;
+}
+
+std::optional<PageAnswer> ReplySlot::take() {
+    std::lock_guard hold{lock_};
+    closed_ = true;
+    return std::move(outcome_);
+}
+
+void stop_serving(const std::shared_ptr<ServeTask>& task) {
+    asio::post(task->strand, [task] {
+        asio::error_code ignored;
+        task->acceptor.close(ignored);
+    });
+}
+
+Result<std::shared_ptr<ServeTask>> open_listener(asio::io_context& io, std::uint16_t port) {
+    auto failed = [port](const std::string& text) {
+        return Failure{"port " + std::to_string(port) + ": " + text};
+    };
+    asio::error_code ec;
+    tcp::resolver resolver{io};
+    auto addresses = resolver.resolve("127.0.0.1", std::to_string(port),
+                                      tcp::resolver::numeric_host | tcp::resolver::numeric_service, ec);
+    if (ec || addresses.empty()) return failed("could not resolve to any address");
+    for (const auto& entry : addresses) {
+        tcp::endpoint address = entry.endpoint();
+        auto task = std::make_shared<ServeTask>(io);
+        int fd = ::socket(address.protocol().family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            ec = asio::error_code{errno, asio::error::get_system_category()};
+            continue;
+        }
+        task->acceptor.assign(address.protocol(), fd, ec);
+        if (ec) {
+            ::close(fd);
+            continue;
+        }
+        task->acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec) task->acceptor.bind(address, ec);
+        if (!ec) task->acceptor.listen(128, ec);
+        if (!ec) return task;
+    }
+    return failed(ec.message());
+}
+
+asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
+                                std::chrono::milliseconds reply_wait) {
+    asio::io_context& io = app.runtime().io();
+    for (;;) {
+        tcp::socket peer{asio::make_strand(io)};
+        asio::error_code ec;
+        co_await task->acceptor.async_accept(peer, on_error(ec));
+        if (ec == asio::error::would_block || ec == asio::error::try_again) continue;
+        if (ec) break;
+        auto executor = peer.get_executor();
+        asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait), asio::detached);
+    }
+    asio::error_code ignored;
+    task->acceptor.close(ignored);
+    task->ended = true;
+}
+
+asio::awaitable<asio::error_code> write_mcp_response(tcp::socket& socket, int status,
+                                                     std::string_view extra_headers, std::string_view body) {
+    asio::error_code ec;
+    std::string head = response_head(status, extra_headers, body.size());
+    co_await asio::async_write(socket, asio::buffer(head), on_error(ec));
+    if (!ec && !body.empty()) co_await asio::async_write(socket, asio::buffer(body), on_error(ec));
+    co_return ec;
+}
+
+asio::awaitable<void> handle_mcp_connection(tcp::socket socket, App& app,
+                                            std::chrono::milliseconds reply_wait) {
+    std::string buffer;  // bytes after one request stay here and begin the next
+    std::array<char, read_chunk_bytes> chunk;
+    for (;;) {
+        // The head: the search resumes where the last one stopped, so a head that trickles in
+        // byte by byte costs no more than one that arrives whole.
+        std::size_t scanned = 0;
+        std::size_t head_end;
+        for (;;) {
+            head_end = find_head_end(buffer, scanned);
+            if (head_end != std::string::npos) break;
+            if (buffer.size() > max_head_bytes) {
+                co_await write_mcp_response(socket, 431, "", "");
+                co_return;
+            }
+            scanned = buffer.size() < 3 ? 0 : buffer.size() - 3;
+            if (!co_await read_more(socket, chunk, buffer)) co_return;
+        }
+        RequestHead head = parse_request_head(std::string_view{buffer}.substr(0, head_end));
+        std::uint64_t length = 0;
+        if (auto it = head.headers.find("content-length"); it != head.headers.end())
+            length = parse_content_length(it->second);
+        if (length > max_body_bytes) {
+            co_await write_mcp_response(socket, 413, "", "");
+            co_return;
+        }
+        std::size_t body_start = head_end + 4;
+        std::size_t request_end = body_start + static_cast<std::size_t>(length);
+        while (buffer.size() < request_end)
+            if (!co_await read_more(socket, chunk, buffer)) co_return;
+        std::string body = decode_utf8_lossy(std::string_view{buffer}.substr(body_start, length));
+        buffer.erase(0, request_end);
+
+        bool close = false;
+        if (auto it = head.headers.find("connection"); it != head.headers.end())
+            close = asks_to_close(it->second);
+
+        Response response = co_await answer(app, head, std::move(body), reply_wait);
+        asio::error_code ec =
+            co_await write_mcp_response(socket, response.status, response.extra_headers, response.body);
+        if (ec || close || response.closes) co_return;
+    }
+}
+
+}  // namespace app::mcp

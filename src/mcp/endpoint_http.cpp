@@ -1,0 +1,216 @@
+#include "mcp/endpoint_http.hpp"
+
+#include <limits>
+#include <vector>
+
+namespace app::mcp {
+
+namespace {
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is invalid; `consumed` is
+// then the length of the maximal invalid subpart (at least 1) that one U+FFFD replaces.
+std::size_t valid_sequence(std::string_view s, std::size_t& consumed) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t need;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        consumed = 1;
+        return 0;
+    }
+    for (std::size_t i = 1; i < need; ++i) {
+        unsigned char lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
+        if (i >= s.size() || byte(i) < lo || byte(i) > hi) {
+            consumed = i;
+            return 0;
+        }
+    }
+    return need;
+}
+
+// Decodes the code point at `s[i]` of valid UTF-8 and advances `i`.
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+    auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k])); };
+    char32_t c = b(i);
+    if (c < 0x80) {
+        i += 1;
+        return c;
+    }
+    if (c < 0xE0) {
+        char32_t r = ((c & 0x1F) << 6) | (b(i + 1) & 0x3F);
+        i += 2;
+        return r;
+    }
+    if (c < 0xF0) {
+        char32_t r = ((c & 0x0F) << 12) | ((b(i + 1) & 0x3F) << 6) | (b(i + 2) & 0x3F);
+        i += 3;
+        return r;
+    }
+    char32_t r =
+        ((c & 0x07) << 18) | ((b(i + 1) & 0x3F) << 12) | ((b(i + 2) & 0x3F) << 6) | (b(i + 3) & 0x3F);
+    i += 4;
+    return r;
+}
+
+// The Unicode White_Space property.
+bool is_white_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// Pieces of valid UTF-8 text between runs of white space, empty pieces skipped.
+std::vector<std::string_view> split_white_space(std::string_view s) {
+    std::vector<std::string_view> pieces;
+    std::size_t i = 0, start = 0;
+    bool in_piece = false;
+    while (i < s.size()) {
+        std::size_t at = i;
+        bool space = is_white_space(next_code_point(s, i));
+        if (space && in_piece) pieces.push_back(s.substr(start, at - start));
+        if (!space && !in_piece) start = at;
+        in_piece = !space;
+    }
+    if (in_piece) pieces.push_back(s.substr(start));
+    return pieces;
+}
+
+// Valid UTF-8 text without leading and trailing white space.
+std::string_view trim(std::string_view s) {
+    std::size_t i = 0, first = s.size(), end = 0;
+    while (i < s.size()) {
+        std::size_t at = i;
+        if (!is_white_space(next_code_point(s, i))) {
+            if (first == s.size()) first = at;
+            end = i;
+        }
+    }
+    return first == s.size() ? std::string_view{} : s.substr(first, end - first);
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::size_t find_head_end(std::string_view buffer, std::size_t from) {
+    if (from > buffer.size()) return std::string_view::npos;
+    return buffer.find("\r\n\r\n", from);
+}
+
+std::string decode_utf8_lossy(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        std::size_t consumed = 0;
+        std::size_t n = valid_sequence(bytes, consumed);
+        if (n > 0) {
+            out.append(bytes.substr(0, n));
+            bytes.remove_prefix(n);
+        } else {
+            out.append(replacement);
+            bytes.remove_prefix(consumed);
+        }
+    }
+    return out;
+}
+
+RequestHead parse_request_head(std::string_view head_bytes) {
+    std::string text = decode_utf8_lossy(head_bytes);
+    std::string_view rest = text;
+    RequestHead head;
+    bool first = true;
+    for (;;) {
+        std::size_t end = rest.find("\r\n");
+        std::string_view line = rest.substr(0, end);
+        if (first) {
+            auto pieces = split_white_space(line);
+            if (pieces.size() > 0) head.method = pieces[0];
+            if (pieces.size() > 1) head.path = pieces[1];
+            first = false;
+        } else if (std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            std::string name{trim(line.substr(0, colon))};
+            for (char& c : name) c = ascii_lower(c);
+            head.headers[std::move(name)] = std::string{trim(line.substr(colon + 1))};
+        }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 2);
+    }
+    return head;
+}
+
+std::uint64_t parse_content_length(std::string_view value) {
+    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    if (value.empty()) return 0;
+    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t n = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return 0;
+        auto digit = static_cast<std::uint64_t>(c - '0');
+        if (n > (max - digit) / 10) return 0;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+std::optional<std::string_view> bearer_token(std::string_view authorization) {
+    constexpr std::string_view scheme = "Bearer ";
+    if (authorization.size() < scheme.size() || authorization.substr(0, scheme.size()) != scheme)
+        return std::nullopt;
+    return authorization.substr(scheme.size());
+}
+
+bool asks_to_close(std::string_view connection) {
+    constexpr std::string_view close = "close";
+    if (connection.size() != close.size()) return false;
+    for (std::size_t i = 0; i < close.size(); ++i)
+        if (ascii_lower(connection[i]) != close[i]) return false;
+    return true;
+}
+
+std::string_view reason_phrase(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 202:
+            return "Accepted";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 413:
+            return "Payload Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
+        default:
+            return "Service Unavailable";
+    }
+}
+
+std::string response_head(int status, std::string_view extra_headers, std::size_t body_length) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " ";
+    head += reason_phrase(status);
+    head += "\r\n";
+    head += extra_headers;
+    head += "Content-Length: " + std::to_string(body_length) + "\r\n";
+    head += "Cache-Control: no-store\r\n\r\n";
+    return head;
+}
+
+}  // namespace app::mcp
