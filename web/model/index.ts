@@ -106,3 +106,39 @@ export type {
 export { EMPTY_FILTER_RULES, FILTER_DUE_OPTIONS, normalizeFilterRules } from './filterRules';
 export type { FilterDue, FilterRules, FilterStatus } from './filterRules';
 export { AWAY_PERIODS_MAX, validAwayPeriod } from './away';
+export {
+  addDays,
+  addMinutesToTime,
+  addMonths,
+  addYears,
+  dateStrOf,
+  daysBetween,
+  daysInMonth,
+  fromDateStr,
+  isoWeek,
+  isoWeekKey,
+  isValidDateStr,
+  isValidTimeStr,
+  mondayOf,
+  startOfWeek,
+  toDateStr,
+  toTimeStr,
+  todayStr,
+  weekdayOf,
+  weekdayOrder,
+  weekKeyOf,
+} from './days';
+export {
+  deviceTimeZone,
+  dueInOtherZone,
+  dueInstant,
+  dueSortKey,
+  dueToDate,
+  isOverdue,
+  isValidTimeZone,
+  localizeDue,
+  timeZoneCity,
+  timeZoneOptions,
+  wallClockIn,
+  zonedTimeToInstant,
+} from './zones';

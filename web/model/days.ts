@@ -1,0 +1,184 @@
+// Calendar days are "YYYY-MM-DD" texts in the device's local zone. Pure day
+// arithmetic runs on UTC dates so that daylight-saving changes never shift a
+// day; only the conversions to and from instants touch local time.
+
+const MS_DAY = 86_400_000;
+const DAY_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
+const TIME_RE = /^([01]\d|2[0-3]):([0-5]\d)$/;
+
+function pad2(n: number): string {
+  return n < 10 ? `0${n}` : String(n);
+}
+
+function pad4(n: number): string {
+  return n >= 1000 ? String(n) : String(n).padStart(4, '0');
+}
+
+/** Year, month (1-12) and day of a day text, read without checking. */
+function digits(day: string, from: number, to: number): number {
+  let n = 0;
+  for (let i = from; i < to; i++) n = n * 10 + (day.charCodeAt(i) - 48);
+  return n;
+}
+export function yearOf(day: string): number {
+  return digits(day, 0, 4);
+}
+export function monthOf(day: string): number {
+  return digits(day, 5, 7);
+}
+export function dayOfMonth(day: string): number {
+  return digits(day, 8, 10);
+}
+
+/** Days since 1970-01-01 of a day text (as a UTC date). */
+function dayNumber(day: string): number {
+  return Date.UTC(yearOf(day), monthOf(day) - 1, dayOfMonth(day)) / MS_DAY;
+}
+
+function fromUtc(ms: number): string {
+  const d = new Date(ms);
+  return `${pad4(d.getUTCFullYear())}-${pad2(d.getUTCMonth() + 1)}-${pad2(d.getUTCDate())}`;
+}
+
+function dayFromParts(year: number, month0: number, day: number): string {
+  return fromUtc(Date.UTC(year, month0, day));
+}
+
+export function daysInMonth(year: number, month: number): number {
+  return new Date(Date.UTC(year, month, 0)).getUTCDate();
+}
+
+function asDate(instant: number | Date): Date {
+  return instant instanceof Date ? instant : new Date(instant);
+}
+
+/** The local day of an instant. */
+export function toDateStr(instant: number | Date = Date.now()): string {
+  const d = asDate(instant);
+  return `${pad4(d.getFullYear())}-${pad2(d.getMonth() + 1)}-${pad2(d.getDate())}`;
+}
+export const dateStrOf = toDateStr;
+
+/** The local "HH:MM" of an instant. */
+export function toTimeStr(instant: number | Date = Date.now()): string {
+  const d = asDate(instant);
+  return `${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
+}
+
+/** Local midnight of a day. */
+export function fromDateStr(day: string): Date {
+  // setFullYear keeps years below 100 as written (the constructor maps them to 19xx).
+  const d = new Date(2000, 0, 1);
+  d.setFullYear(yearOf(day), monthOf(day) - 1, dayOfMonth(day));
+  return d;
+}
+
+export function isValidDateStr(value: unknown): value is string {
+  if (typeof value !== 'string') return false;
+  const m = DAY_RE.exec(value);
+  if (!m) return false;
+  const month = Number(m[2]);
+  const day = Number(m[3]);
+  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(Number(m[1]), month);
+}
+
+export function isValidTimeStr(value: unknown): value is string {
+  return typeof value === 'string' && TIME_RE.test(value);
+}
+
+export function todayStr(now: number | Date = Date.now()): string {
+  return toDateStr(now);
+}
+
+export function addDays(day: string, n: number): string {
+  return fromUtc((dayNumber(day) + Math.trunc(n)) * MS_DAY);
+}
+
+/**
+ * The day n months later, on the same day of month or on `monthDay` when given,
+ * clamped to the length of the target month.
+ */
+export function addMonths(day: string, n: number, monthDay?: number | null): string {
+  const total = yearOf(day) * 12 + (monthOf(day) - 1) + Math.trunc(n);
+  const year = Math.floor(total / 12);
+  const month0 = total - year * 12;
+  const wanted =
+    typeof monthDay === 'number' && monthDay >= 1 && monthDay <= 31 ? Math.floor(monthDay) : dayOfMonth(day);
+  return dayFromParts(year, month0, Math.min(wanted, daysInMonth(year, month0 + 1)));
+}
+
+export function addYears(day: string, n: number, monthDay?: number | null): string {
+  return addMonths(day, 12 * Math.trunc(n), monthDay);
+}
+
+/** Whole days from a to b; a daylight-saving day counts as one. */
+export function daysBetween(a: string, b: string): number {
+  return Math.round(dayNumber(b) - dayNumber(a));
+}
+
+/** 0 (Sunday) to 6. */
+export function weekdayOf(day: string): number {
+  return (((dayNumber(day) + 4) % 7) + 7) % 7;
+}
+
+export function startOfWeek(day: string, first = 1): string {
+  return addDays(day, -((weekdayOf(day) - first + 7) % 7));
+}
+
+export function weekdayOrder(first = 1): number[] {
+  return Array.from({ length: 7 }, (_, i) => (first + i) % 7);
+}
+
+function dayOf(value: number | Date | string): string {
+  return typeof value === 'string' ? value : toDateStr(value);
+}
+
+/** The Monday of the week of an instant or a day. */
+export function mondayOf(value: number | Date | string = Date.now()): string {
+  return startOfWeek(dayOf(value), 1);
+}
+export function weekKeyOf(value: number | Date | string): string {
+  return mondayOf(value);
+}
+
+/** ISO 8601 week number and week-year. */
+export function isoWeek(value: number | Date | string): { week: number; year: number } {
+  const day = dayOf(value);
+  const thursday = addDays(day, 3 - ((weekdayOf(day) + 6) % 7));
+  const year = yearOf(thursday);
+  const week = Math.floor(daysBetween(`${pad4(year)}-01-01`, thursday) / 7) + 1;
+  return { week, year };
+}
+
+export function isoWeekKey(value: number | Date | string): string {
+  const { week, year } = isoWeek(value);
+  return `${year}-W${pad2(week)}`;
+}
+
+export function minutesOfTime(time: string): number {
+  return digits(time, 0, 2) * 60 + digits(time, 3, 5);
+}
+
+export function addMinutesToTime(time: string, minutes: number): string {
+  const total = (((minutesOfTime(time) + Math.round(minutes)) % 1440) + 1440) % 1440;
+  return `${pad2(Math.floor(total / 60))}:${pad2(total % 60)}`;
+}
+
+// Local midnights are asked per task per render; remember them per day.
+const MIDNIGHT_CACHE_MAX = 4096;
+const midnights = new Map<string, number>();
+let midnightZone = '';
+
+/** Local midnight of a day in ms, cached. `zone` invalidates the cache when the device zone changes. */
+export function localMidnight(day: string, zone: string): number {
+  if (zone !== midnightZone) {
+    midnights.clear();
+    midnightZone = zone;
+  }
+  const hit = midnights.get(day);
+  if (hit !== undefined) return hit;
+  const ms = fromDateStr(day).getTime();
+  if (midnights.size >= MIDNIGHT_CACHE_MAX) midnights.clear();
+  midnights.set(day, ms);
+  return ms;
+}

@@ -1,0 +1,253 @@
+import {
+  addDays,
+  dayOfMonth,
+  fromDateStr,
+  localMidnight,
+  minutesOfTime,
+  monthOf,
+  toDateStr,
+  toTimeStr,
+  yearOf,
+} from './days';
+import type { Due } from './records';
+
+const CACHE_MAX = 1000;
+
+let zoneName = '';
+let zoneAskedAt = -Infinity;
+
+/** The platform's zone name, "UTC" when unknown; asked at most once a second. */
+export function deviceTimeZone(now: number = Date.now()): string {
+  if (now - zoneAskedAt < 1000 && now >= zoneAskedAt && zoneName !== '') return zoneName;
+  let name = '';
+  try {
+    name = new Intl.DateTimeFormat().resolvedOptions().timeZone ?? '';
+  } catch {
+    name = '';
+  }
+  zoneName = name || 'UTC';
+  zoneAskedAt = now;
+  return zoneName;
+}
+
+const validZones = new Map<string, boolean>();
+
+export function isValidTimeZone(value: unknown): value is string {
+  if (typeof value !== 'string' || value === '' || value.length > 64) return false;
+  const hit = validZones.get(value);
+  if (hit !== undefined) return hit;
+  let ok: boolean;
+  try {
+    new Intl.DateTimeFormat('en-US', { timeZone: value });
+    ok = true;
+  } catch {
+    ok = false;
+  }
+  if (validZones.size >= CACHE_MAX) validZones.clear();
+  validZones.set(value, ok);
+  return ok;
+}
+
+const COMMON_ZONES = [
+  'Pacific/Honolulu',
+  'America/Anchorage',
+  'America/Los_Angeles',
+  'America/Vancouver',
+  'America/Phoenix',
+  'America/Denver',
+  'America/Edmonton',
+  'America/Chicago',
+  'America/Mexico_City',
+  'America/Winnipeg',
+  'America/New_York',
+  'America/Toronto',
+  'America/Bogota',
+  'America/Lima',
+  'America/Caracas',
+  'America/Halifax',
+  'America/Santiago',
+  'America/Sao_Paulo',
+  'America/Argentina/Buenos_Aires',
+  'America/St_Johns',
+  'Atlantic/Azores',
+  'Atlantic/Reykjavik',
+  'Europe/London',
+  'Europe/Dublin',
+  'Europe/Lisbon',
+  'Africa/Lagos',
+  'Europe/Paris',
+  'Europe/Berlin',
+  'Europe/Madrid',
+  'Europe/Rome',
+  'Europe/Amsterdam',
+  'Europe/Brussels',
+  'Europe/Zurich',
+  'Europe/Stockholm',
+  'Europe/Warsaw',
+  'Europe/Vienna',
+  'Africa/Johannesburg',
+  'Africa/Cairo',
+  'Europe/Athens',
+  'Europe/Helsinki',
+  'Europe/Kyiv',
+  'Europe/Istanbul',
+  'Europe/Moscow',
+  'Asia/Jerusalem',
+  'Asia/Dubai',
+  'Asia/Tehran',
+  'Asia/Karachi',
+  'Asia/Kolkata',
+  'Asia/Kathmandu',
+  'Asia/Dhaka',
+  'Asia/Bangkok',
+  'Asia/Jakarta',
+  'Asia/Singapore',
+  'Asia/Shanghai',
+  'Asia/Hong_Kong',
+  'Asia/Tokyo',
+  'Asia/Seoul',
+  'Australia/Perth',
+  'Australia/Sydney',
+  'Pacific/Auckland',
+  'UTC',
+] as const;
+
+/** Zones to choose from, with the device's zone always among them (first when added). */
+export function timeZoneOptions(): string[] {
+  let zones: string[] = [];
+  try {
+    const supported = (Intl as { supportedValuesOf?: (key: string) => string[] }).supportedValuesOf;
+    if (typeof supported === 'function') zones = supported('timeZone');
+  } catch {
+    zones = [];
+  }
+  const list = zones.length > 50 ? [...zones] : [...COMMON_ZONES];
+  const device = deviceTimeZone();
+  return list.includes(device) ? list : [device, ...list];
+}
+
+/** "America/New_York" → "New York". */
+export function timeZoneCity(zone: string): string {
+  const last = zone.split('/').pop() ?? zone;
+  return last.replace(/_/g, ' ');
+}
+
+const zoneFormatters = new Map<string, Intl.DateTimeFormat>();
+
+function formatterFor(zone: string): Intl.DateTimeFormat {
+  let f = zoneFormatters.get(zone);
+  if (!f) {
+    f = new Intl.DateTimeFormat('en-US', {
+      timeZone: zone,
+      hourCycle: 'h23',
+      year: 'numeric',
+      month: '2-digit',
+      day: '2-digit',
+      hour: '2-digit',
+      minute: '2-digit',
+      second: '2-digit',
+    });
+    if (zoneFormatters.size >= CACHE_MAX) zoneFormatters.clear();
+    zoneFormatters.set(zone, f);
+  }
+  return f;
+}
+
+/** The zone's wall clock at an instant minus the instant (whole seconds). */
+function zoneOffset(zone: string, instant: number): number {
+  const parts = formatterFor(zone).formatToParts(new Date(instant));
+  const v: Record<string, number> = {};
+  for (const p of parts) if (p.type !== 'literal') v[p.type] = Number(p.value);
+  const wall = Date.UTC(v.year ?? 1970, (v.month ?? 1) - 1, v.day ?? 1, (v.hour ?? 0) % 24, v.minute ?? 0, v.second ?? 0);
+  return wall - Math.floor(instant / 1000) * 1000;
+}
+
+/** The instant at which `zone`'s wall clock shows the given day and time. */
+export function zonedTimeToInstant(date: string, time: string | null, zone: string): number {
+  const minutes = time ? minutesOfTime(time) : 0;
+  const u = Date.UTC(yearOf(date), monthOf(date) - 1, dayOfMonth(date), Math.floor(minutes / 60), minutes % 60);
+  try {
+    const offsetAtU = zoneOffset(zone, u);
+    const guess = u - offsetAtU;
+    const offsetAtGuess = zoneOffset(zone, guess);
+    return offsetAtGuess === offsetAtU ? guess : u - offsetAtGuess;
+  } catch {
+    return u;
+  }
+}
+
+/** The due's day and time as the given zone's wall clock shows them at an instant. */
+export function wallClockIn(instant: number, zone: string): { date: string; time: string } {
+  const shifted = instant + zoneOffset(zone, instant);
+  const d = new Date(shifted);
+  const p2 = (n: number) => (n < 10 ? `0${n}` : String(n));
+  return {
+    date: `${String(d.getUTCFullYear()).padStart(4, '0')}-${p2(d.getUTCMonth() + 1)}-${p2(d.getUTCDate())}`,
+    time: `${p2(d.getUTCHours())}:${p2(d.getUTCMinutes())}`,
+  };
+}
+
+type DueLike = Pick<Due, 'date' | 'time'> & { tz?: string | null | undefined };
+
+/** True when the due has a time and a valid zone other than the device's. */
+export function dueInOtherZone(due: DueLike | null | undefined): boolean {
+  if (!due || typeof due.time !== 'string' || !due.tz) return false;
+  return due.tz !== deviceTimeZone() && isValidTimeZone(due.tz);
+}
+
+/** A due fixed in another zone converted to the local day and time; other dues unchanged. */
+export function localizeDue<T extends DueLike>(due: T): T | Due {
+  if (!dueInOtherZone(due)) return due;
+  const instant = zonedTimeToInstant(due.date, due.time, due.tz as string);
+  return { date: toDateStr(instant), time: toTimeStr(instant) };
+}
+
+function localInstant(date: string, time: string | null): number {
+  const zone = deviceTimeZone();
+  const midnight = localMidnight(date, zone);
+  if (time === null) return midnight;
+  const m = minutesOfTime(time);
+  // On a day without a clock change the offset from midnight is exact; only
+  // daylight-saving days need the calendar's own arithmetic.
+  if (localMidnight(addDaysCached(date), zone) - midnight === 86_400_000) return midnight + m * 60_000;
+  const d = fromDateStr(date);
+  d.setHours(Math.floor(m / 60), m % 60, 0, 0);
+  return d.getTime();
+}
+
+const nextDays = new Map<string, string>();
+function addDaysCached(day: string): string {
+  let next = nextDays.get(day);
+  if (next === undefined) {
+    next = addDays(day, 1);
+    if (nextDays.size >= 4096) nextDays.clear();
+    nextDays.set(day, next);
+  }
+  return next;
+}
+
+/** The instant of a due: zoned, else local midnight for all day, else the local day at its time. */
+export function dueToDate(due: DueLike): Date {
+  return new Date(dueInstant(due));
+}
+
+export function dueInstant(due: DueLike): number {
+  if (dueInOtherZone(due)) return zonedTimeToInstant(due.date, due.time, due.tz as string);
+  return localInstant(due.date, typeof due.time === 'string' ? due.time : null);
+}
+
+/** Sorts all-day dues of a day before its timed ones (00:00 included); no due last. */
+export function dueSortKey(due: DueLike | null | undefined): number {
+  if (!due) return Infinity;
+  if (dueInOtherZone(due)) return zonedTimeToInstant(due.date, due.time, due.tz as string) + 60_000;
+  const midnight = localMidnight(due.date, deviceTimeZone());
+  if (typeof due.time !== 'string') return midnight;
+  return midnight + (minutesOfTime(due.time) + 1) * 60_000;
+}
+
+/** Timed: the instant has passed; all day: the day lies before today. */
+export function isOverdue(due: DueLike | null | undefined, now: number = Date.now()): boolean {
+  if (!due) return false;
+  if (typeof due.time === 'string') return dueInstant(due) < now;
+  return localMidnight(addDaysCached(due.date), deviceTimeZone()) <= now;
+}
