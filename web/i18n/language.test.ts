@@ -1,5 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { act, createElement } from 'react';
+import { createRoot } from 'react-dom/client';
 import { EN_MESSAGES } from './locales/en';
+import { LanguageSelect } from './LanguageSelect';
 import {
   applyLanguage,
   availableLanguages,
@@ -211,5 +214,40 @@ describe('setLanguageChoice', () => {
     const reload = vi.spyOn(window.location, 'reload').mockImplementation(() => {});
     setLanguageChoice('de');
     expect(reload).not.toHaveBeenCalled();
+  });
+});
+
+describe('LanguageSelect', () => {
+  it('offers automatic with the system match, then each language in itself, and stores a choice', async () => {
+    (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+    shell.invoke.mockResolvedValue(['it-IT']);
+    localStorage.setItem(LANGUAGE_STORAGE_KEY, 'en');
+    await initLanguage();
+    const host = document.createElement('div');
+    const root = createRoot(host);
+    await act(async () => root.render(createElement(LanguageSelect)));
+    const select = host.querySelector('select')!;
+    expect(select.getAttribute('aria-label')).toBe('Language');
+    expect(select.value).toBe('en');
+    const options = [...select.querySelectorAll('option')];
+    expect(options.map((o) => [o.value, o.textContent, o.getAttribute('lang')])).toEqual([
+      ['auto', 'Automatic (Italiano)', null],
+      ['en', 'English', 'en'],
+      ['de', 'Deutsch', 'de'],
+      ['es', 'Español', 'es'],
+      ['fr', 'Français', 'fr'],
+      ['it', 'Italiano', 'it'],
+      ['ja', '日本語', 'ja'],
+      ['pt-BR', 'Português (Brasil)', 'pt-BR'],
+      ['vi', 'Tiếng Việt', 'vi'],
+    ]);
+    const reload = vi.spyOn(window.location, 'reload').mockImplementation(() => {});
+    await act(async () => {
+      select.value = 'auto';
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    expect(localStorage.getItem(LANGUAGE_STORAGE_KEY)).toBeNull();
+    expect(reload).toHaveBeenCalledTimes(1);
+    await act(async () => root.unmount());
   });
 });
