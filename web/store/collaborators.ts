@@ -1,0 +1,37 @@
+import type { Task } from '../model';
+import type { Tx } from './tx';
+import type { VeskData } from './types';
+
+/**
+ * Rules owned by other subsystems that the store runs on its writes. Each default
+ * is the plain store effect; the owning subsystem installs its own rule with
+ * `setCollaborators` at start-up.
+ */
+export interface Collaborators {
+  /** The state as the views see it: locked lists that are not open are hidden. */
+  lockedView<S extends VeskData>(state: S): S;
+  /** A task about to be written; resolutions keep milestone credit in step here. */
+  beforeTaskWrite(tx: Tx, previous: Task | undefined, next: Task): Task;
+  /** A task's status changed; resolutions re-plan their milestones here. */
+  afterStatusChange(tx: Tx, task: Task): void;
+}
+
+const defaults: Collaborators = {
+  lockedView: (state) => state,
+  beforeTaskWrite: (_tx, _previous, next) => next,
+  afterStatusChange: () => undefined,
+};
+
+let current: Collaborators = defaults;
+
+export function collaborators(): Collaborators {
+  return current;
+}
+
+export function setCollaborators(patch: Partial<Collaborators>): void {
+  current = { ...current, ...patch };
+}
+
+export function resetCollaborators(): void {
+  current = defaults;
+}

@@ -1,0 +1,41 @@
+export { clearLocalData, store, useVesk, useVeskAll, whenHydrated } from './app';
+export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
+export { collaborators, setCollaborators } from './collaborators';
+export type { Collaborators } from './collaborators';
+export { createVeskStore } from './createVeskStore';
+export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
+export {
+  readAccent,
+  readAppIcon,
+  readCalendarHidden,
+  readDetailFloats,
+  readFoldersCollapsed,
+  readListSeen,
+  readNotifyOnThisDevice,
+  readPage,
+  readSeasonal,
+  readSyncAppearance,
+  readTheme,
+  readTrueBlack,
+  readView,
+} from './devicePrefs';
+export type { StoredView, ThemePref } from './devicePrefs';
+export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
+export type { AtRestCodec } from './idbPersistence';
+export { memoryPersistence } from './memoryPersistence';
+export type { MemoryPersistence } from './memoryPersistence';
+export { ACTIVITY_MERGE_MS } from './tx';
+export type { AddTaskInput, TaskPatch } from './taskActions';
+export type {
+  ApplyOptions,
+  DirtyLimits,
+  DirtySelection,
+  FileOp,
+  FileOpKind,
+  Persistence,
+  SeenIds,
+  ShareRole,
+  Snapshot,
+  TakeDirtyOptions,
+  VeskData,
+} from './types';

@@ -1,0 +1,224 @@
+import type { Activity, ActivityKind, ChangeKind, Entity, EntityOfKind, List, Task } from '../model';
+import { isDeviceOnlyRow, newId } from '../model';
+import { keyOf } from './keys';
+import type { EntityMaps, VeskData } from './types';
+
+/** Ten minutes: edits by one user on one task within this window share an activity entry. */
+export const ACTIVITY_MERGE_MS = 10 * 60 * 1000;
+
+export interface TxHost {
+  get(): VeskData;
+  set(partial: Partial<VeskData>): void;
+  /** The store clock: local time plus the service's offset. */
+  clock(): number;
+}
+
+type MutableMaps = { [K in ChangeKind]?: Map<string, EntityOfKind[K]> };
+
+/**
+ * One action's worth of writes: each kind's map, the dirty marks and the shadows
+ * are copied at most once, and the state is set once on `commit`.
+ */
+export class Tx {
+  readonly base: VeskData;
+  readonly stamp: number;
+  private readonly maps: MutableMaps = {};
+  private dirtyMap: Map<string, true> | null = null;
+  private shadowMap: Map<string, Entity> | null = null;
+  private extra: Partial<VeskData> = {};
+  private changed = false;
+
+  constructor(private readonly host: TxHost) {
+    this.base = host.get();
+    this.stamp = host.clock();
+  }
+
+  map<K extends ChangeKind>(kind: K): ReadonlyMap<string, EntityOfKind[K]> {
+    return (this.maps[kind] as Map<string, EntityOfKind[K]> | undefined) ?? (this.base as EntityMaps)[kind];
+  }
+
+  get<K extends ChangeKind>(kind: K, id: string | null | undefined): EntityOfKind[K] | undefined {
+    return id == null ? undefined : this.map(kind).get(id);
+  }
+
+  /** The record when it exists and is not a tombstone. */
+  live<K extends ChangeKind>(kind: K, id: string | null | undefined): EntityOfKind[K] | undefined {
+    const rec = this.get(kind, id);
+    return rec && !rec.deleted ? rec : undefined;
+  }
+
+  private mutable<K extends ChangeKind>(kind: K): Map<string, EntityOfKind[K]> {
+    let m = this.maps[kind] as Map<string, EntityOfKind[K]> | undefined;
+    if (!m) {
+      m = new Map((this.base as EntityMaps)[kind]);
+      (this.maps as Record<string, unknown>)[kind] = m;
+    }
+    this.changed = true;
+    return m;
+  }
+
+  get dirty(): ReadonlyMap<string, true> {
+    return this.dirtyMap ?? this.base.dirty;
+  }
+
+  get shadow(): ReadonlyMap<string, Entity> {
+    return this.shadowMap ?? this.base.shadow;
+  }
+
+  private mutableDirty(): Map<string, true> {
+    if (!this.dirtyMap) this.dirtyMap = new Map(this.base.dirty);
+    this.changed = true;
+    return this.dirtyMap;
+  }
+
+  private mutableShadow(): Map<string, Entity> {
+    if (!this.shadowMap) this.shadowMap = new Map(this.base.shadow);
+    this.changed = true;
+    return this.shadowMap;
+  }
+
+  field<F extends keyof VeskData>(name: F): VeskData[F] {
+    return (name in this.extra ? this.extra[name] : this.base[name]) as VeskData[F];
+  }
+
+  setField<F extends keyof VeskData>(name: F, value: VeskData[F]): void {
+    this.extra[name] = value;
+    this.changed = true;
+  }
+
+  roleOf(shareId: string | null | undefined): string | undefined {
+    return shareId ? this.field('shareRoles').get(shareId) : undefined;
+  }
+
+  isViewer(shareId: string | null | undefined): boolean {
+    return this.roleOf(shareId) === 'viewer';
+  }
+
+  /** Marks a key dirty; the copy before the first mark becomes its shadow. */
+  mark(key: string, previous: Entity | undefined): void {
+    if (this.dirty.has(key)) return;
+    this.mutableDirty().set(key, true);
+    if (previous) this.mutableShadow().set(key, previous);
+  }
+
+  /** Forgets a key's dirty mark and shadow. */
+  unmark(key: string): void {
+    if (this.dirty.has(key)) this.mutableDirty().delete(key);
+    if (this.shadow.has(key)) this.mutableShadow().delete(key);
+  }
+
+  setShadow(key: string, record: Entity): void {
+    this.mutableShadow().set(key, record);
+  }
+
+  /** Replaces the dirty marks wholesale. */
+  replaceDirty(dirty: Map<string, true>): void {
+    this.dirtyMap = dirty;
+    this.changed = true;
+  }
+
+  /**
+   * The one writer of local changes: viewers' shared records are dropped, tasks
+   * in shared lists carry the writer, device-only records never become dirty,
+   * every other record is marked with its first prior copy as shadow.
+   */
+  write<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): boolean {
+    const shareId = (record as { shareId?: string | null }).shareId;
+    if (shareId && this.isViewer(shareId)) return false;
+    let rec = record;
+    const me = this.field('currentUserId');
+    if (kind === 'tasks' && shareId && me && (rec as Task).updatedBy !== me) {
+      rec = { ...rec, updatedBy: me } as EntityOfKind[K];
+    }
+    const m = this.mutable(kind);
+    const previous = m.get(rec.id);
+    m.set(rec.id, rec);
+    const key = keyOf(kind, rec.id);
+    if (isDeviceOnlyRow(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
+    else this.mark(key, previous);
+    return true;
+  }
+
+  /** Stores a record as it is, without dirty bookkeeping. */
+  put<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): void {
+    this.mutable(kind).set(record.id, record);
+  }
+
+  /** Removes a record outright (no tombstone) together with its marks. */
+  drop(kind: ChangeKind, id: string): void {
+    if (!this.map(kind).has(id)) return;
+    this.mutable(kind).delete(id);
+    this.unmark(keyOf(kind, id));
+  }
+
+  /** A copy of a record with a patch and the action's stamp. */
+  touch<T extends Entity>(record: T, patch: Partial<T>): T {
+    return { ...record, ...patch, updatedAt: this.stamp };
+  }
+
+  /** Writes a shared-list activity entry when there is a writer who may write there. */
+  logActivity(
+    shareId: string | null | undefined,
+    kind: ActivityKind,
+    entry: { taskId?: string | null; title: string; detail?: string | null; fields?: string[]; id?: string; at?: number },
+  ): void {
+    const me = this.field('currentUserId');
+    if (!shareId || !me || this.isViewer(shareId)) return;
+    const at = entry.at ?? this.stamp;
+    if (kind === 'task.edited' && entry.taskId) {
+      const latest = this.latestEdit(shareId, me);
+      if (latest && latest.taskId === entry.taskId && at - latest.createdAt <= ACTIVITY_MERGE_MS) {
+        const fields = [...latest.fields];
+        for (const f of entry.fields ?? []) if (!fields.includes(f)) fields.push(f);
+        this.write('activity', { ...latest, fields, title: entry.title, updatedAt: this.stamp });
+        return;
+      }
+    }
+    const rec: Activity = {
+      id: entry.id ?? newId(),
+      shareId,
+      taskId: entry.taskId ?? null,
+      actorId: me,
+      kind,
+      title: entry.title,
+      fields: entry.fields ?? [],
+      detail: entry.detail ?? null,
+      createdAt: at,
+      updatedAt: this.stamp,
+      deleted: false,
+    };
+    this.write('activity', rec);
+  }
+
+  private latestEdit(shareId: string, me: string): Activity | undefined {
+    return latestEditsOf(this.map('activity')).get(`${shareId}\u0000${me}`);
+  }
+
+  commit(): void {
+    if (!this.changed) return;
+    const partial: Record<string, unknown> = { ...this.extra };
+    for (const kind of Object.keys(this.maps)) partial[kind] = this.maps[kind as ChangeKind];
+    if (this.dirtyMap) partial.dirty = this.dirtyMap;
+    if (this.shadowMap) partial.shadow = this.shadowMap;
+    this.host.set(partial as Partial<VeskData>);
+  }
+}
+
+const editIndex = new WeakMap<ReadonlyMap<string, Activity>, Map<string, Activity>>();
+
+/** Newest live "task.edited" entry per share and user, memoised on the map. */
+function latestEditsOf(activity: ReadonlyMap<string, Activity>): Map<string, Activity> {
+  let index = editIndex.get(activity);
+  if (index) return index;
+  index = new Map();
+  for (const a of activity.values()) {
+    if (a.deleted || a.kind !== 'task.edited') continue;
+    const k = `${a.shareId}\u0000${a.actorId}`;
+    const cur = index.get(k);
+    if (!cur || a.createdAt > cur.createdAt) index.set(k, a);
+  }
+  editIndex.set(activity, index);
+  return index;
+}
+
+export type { List };
