@@ -33,7 +33,9 @@ export function lazily<T extends object>(build: () => T): T {
       const found = Reflect.getOwnPropertyDescriptor(now, key);
       if (!found) return undefined;
       // A proxy may only report as fixed what its stand-in also holds as fixed ("length" of a list).
-      if (isList && key === 'length') return { value: (now as unknown[]).length, writable: true, enumerable: false, configurable: false };
+      if (isList && key === 'length') {
+        return { value: (now as unknown[]).length, writable: true, enumerable: false, configurable: false };
+      }
       return { ...found, configurable: true };
     },
   });

@@ -46,7 +46,8 @@ const VANISHING = (['unit', 'hintUnit'] as const).map((name) => ({
 }));
 
 function lookup(key: string): Message | undefined {
-  return Object.hasOwn(state.table, key) ? state.table[key] : Object.hasOwn(EN_MESSAGES, key) ? EN_MESSAGES[key] : undefined;
+  if (Object.hasOwn(state.table, key)) return state.table[key];
+  return Object.hasOwn(EN_MESSAGES, key) ? EN_MESSAGES[key] : undefined;
 }
 
 function chooseForm(entry: Message | undefined, count: number): string {
