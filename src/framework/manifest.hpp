@@ -1,0 +1,47 @@
+#pragma once
+// The application manifest: the program's fixed configuration, compiled in from manifest/ and the
+// build settings (service origin, update endpoint, updater key). Nothing in it changes while the
+// program runs, and no file or environment variable overrides it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/grants.hpp"
+#include "framework/json.hpp"
+
+namespace app {
+
+struct Identity {
+    std::string product_name, version, identifier, package_name, description, authors;
+};
+
+struct WindowConfig {
+    std::string label, page, title;
+    int width, height, min_width, min_height;
+    bool background_throttling;
+};
+
+struct AppContext {
+    Identity identity;
+    WindowConfig main_window;
+    std::string csp;  // the full policy sent with HTML answers, script hashes included
+    Json plugins;     // plug-in settings, e.g. plugins["deep-link"]["desktop"]["schemes"], plugins["updater"]
+    GrantTable grants;
+    std::vector<std::uint8_t> default_icon_rgba;  // default_icon_size² pixels, 4 bytes each
+    int default_icon_size;
+    std::string dev_url;  // the development server; empty in a build that embeds its pages
+};
+
+// Builds the whole context from the compiled-in data. Called once by start-up.
+AppContext build_app_context();
+
+// The content security policy for the given origins: the manifest's directives in their order,
+// then, when there are script hashes, a script-src of 'self' and those hashes.
+std::string content_security_policy(std::string_view service_origin, std::string_view update_endpoint,
+                                    const std::vector<std::string>& script_hashes);
+
+// "https://host:port" of a URL: its scheme and authority, without path, query or fragment.
+std::string origin_of(std::string_view url);
+
+}  // namespace app
