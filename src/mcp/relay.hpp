@@ -1,0 +1,43 @@
+#pragma once
+// Relay mode: each line of standard input becomes one POST /mcp to the running desktop instance's
+// agents endpoint on loopback, and each answer becomes one line of standard output.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::mcp {
+
+inline constexpr std::uint16_t kRelayPort = 27827;
+inline constexpr std::chrono::milliseconds kRelayReceiveTimeout{35'000};
+
+inline constexpr const char* kRelayNoTokenText =
+    "Quorvane: set QUORVANE_MCP_TOKEN to the token from Settings \u2192 AI agents.";
+inline constexpr const char* kRelayNotRunningText =
+    "Quorvane isn't running, or AI agents are off in its Settings.";
+inline constexpr const char* kRelayRefusedText =
+    "Quorvane didn't accept this token. Make a new one in Settings \u2192 AI agents.";
+inline constexpr const char* kRelayNoAnswerText = "Quorvane didn't answer. Try again in a moment.";
+
+// Runs relay mode with the process's arguments (program path first); returns the exit code.
+int run_mcp_relay(const std::vector<std::string>& args);
+
+// What the relay talks to and through; the process uses its own standard streams, the
+// environment's token and the fixed port.
+struct RelaySetup {
+    std::optional<std::string> env_token;  // the raw value of QUORVANE_MCP_TOKEN, none when unset
+    int input_fd = 0;
+    int output_fd = 1;
+    int error_fd = 2;
+    std::uint16_t port = kRelayPort;
+    std::chrono::milliseconds receive_timeout = kRelayReceiveTimeout;
+};
+
+int run_relay(const std::vector<std::string>& args, const RelaySetup& setup);
+
+// The token from "--token <value>" (the first "--token" counts), else from the environment value
+// when that is valid UTF-8; empty when there is none. Never trimmed.
+std::string relay_token(const std::vector<std::string>& args, const std::optional<std::string>& env_token);
+
+}  // namespace app::mcp
