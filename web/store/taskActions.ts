@@ -1,5 +1,5 @@
 import type { List, Task, TaskInput } from '../model';
-import { isDeviceOnlyList, resolveTagName, taskRowFrom } from '../model';
+import { isDeviceOnlyList, newId as newTaskId, resolveTagName, taskRowFrom } from '../model';
 import { sameValue } from '../sync';
 import { FILE_DELETE_GRACE_MS, cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
 import { collaborators } from './collaborators';
@@ -224,7 +224,6 @@ export function moveTaskToListTx(tx: Tx, id: string, listId: string | null): str
   return copy.id;
 }
 
-import { newId as newTaskId } from '../model';
 
 export function taskActions(ctx: Ctx) {
   return {

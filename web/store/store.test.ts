@@ -1,0 +1,334 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { List, Task } from '../model';
+import { createVeskStore, type VeskStore } from './createVeskStore';
+import { memoryPersistence } from './memoryPersistence';
+import type { Snapshot } from './types';
+
+const T0 = Date.UTC(2026, 2, 10, 12);
+
+function makeStore(start = T0): { store: VeskStore; clock: { now: number } } {
+  const clock = { now: start };
+  return { store: createVeskStore({ now: () => clock.now }), clock };
+}
+
+function addList(store: VeskStore, id: string, extra: Partial<List> = {}): List {
+  const list: List = {
+    id, name: id, color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
+    createdAt: T0, updatedAt: T0, deleted: false, ...extra,
+  };
+  store.setState({ lists: new Map(store.getState().lists).set(id, list) });
+  return list;
+}
+
+function task(store: VeskStore, id: string): Task {
+  const t = store.getState().tasks.get(id);
+  if (!t) throw new Error(`no task ${id}`);
+  return t;
+}
+
+describe('the writer', () => {
+  it('marks an edited task dirty once, keeping the copy before the first edit as shadow', () => {
+    const { store, clock } = makeStore();
+    const s = store.getState();
+    const added = s.addTask({ title: 'a' })!;
+    store.getState().clearDirty(store.getState().takeDirty().taken);
+    clock.now += 10;
+    store.getState().updateTask(added.id, { title: 'b' });
+    clock.now += 10;
+    store.getState().updateTask(added.id, { title: 'c' });
+    const st = store.getState();
+    expect([...st.dirty.keys()]).toEqual([`tasks:${added.id}`]);
+    expect((st.shadow.get(`tasks:${added.id}`) as Task).title).toBe('a');
+    expect(task(store, added.id).updatedAt).toBe(T0 + 20);
+  });
+
+  it('stamps with the service clock offset, taking offsets only above a second', () => {
+    const { store } = makeStore();
+    store.getState().setClockOffset(900);
+    expect(store.getState().clockOffset).toBe(0);
+    store.getState().setClockOffset(5000);
+    expect(store.getState().addTask({ title: 'x' })!.updatedAt).toBe(T0 + 5000);
+  });
+
+  it('drops writes into a list where the user is a viewer', () => {
+    const { store } = makeStore();
+    addList(store, 'sharedlist1', { shareId: 'sharedlist1' });
+    store.getState().setShareRoles({ sharedlist1: 'viewer' });
+    expect(store.getState().addTask({ title: 'x', listId: 'sharedlist1' })).toBeUndefined();
+    expect(store.getState().tasks.size).toBe(0);
+  });
+
+  it('never marks tasks of a device-only list, even after markAllDirty', () => {
+    const { store } = makeStore();
+    addList(store, 'locallist1', { deviceOnly: true });
+    const t = store.getState().addTask({ title: 'here only', listId: 'locallist1' })!;
+    expect(store.getState().dirty.has(`tasks:${t.id}`)).toBe(false);
+    store.getState().markAllDirty();
+    expect(store.getState().takeDirty().changes.tasks).toEqual([]);
+  });
+
+  it('sets state once for a batch of tasks', () => {
+    const { store } = makeStore();
+    const listener = vi.fn();
+    store.subscribe(listener);
+    const created = store.getState().addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c', done: true, completedAt: T0 - 1 }], { imported: true });
+    expect(listener).toHaveBeenCalledTimes(1);
+    expect(created.map((t) => t.sortOrder)).toEqual([1, 2, 3]);
+    expect(created[2]).toMatchObject({ status: 'done', importedDone: true });
+    expect(store.getState().imported.size).toBe(3);
+  });
+
+  it('returns an existing task for a known id and changes nothing', () => {
+    const { store } = makeStore();
+    const t = store.getState().addTask({ title: 'a', id: 'existingid01' })!;
+    const before = store.getState();
+    expect(store.getState().addTask({ title: 'other', id: 'existingid01' })).toBe(t);
+    expect(store.getState()).toBe(before);
+  });
+});
+
+describe('shared-list activity', () => {
+  it.each<[string, number, number]>([
+    ['5 minutes apart merge', 5, 1],
+    ['11 minutes apart stay apart', 11, 2],
+  ])('two edits %s', (_name, minutes, entries) => {
+    const { store, clock } = makeStore();
+    addList(store, 'sharedlist1', { shareId: 'sharedlist1' });
+    store.getState().setCurrentUserId('user1');
+    const t = store.getState().addTask({ title: 'a', listId: 'sharedlist1' })!;
+    store.getState().updateTask(t.id, { title: 'b' });
+    clock.now += minutes * 60_000;
+    store.getState().updateTask(t.id, { priority: 2 });
+    const edits = [...store.getState().activity.values()].filter((a) => a.kind === 'task.edited');
+    expect(edits).toHaveLength(entries);
+    if (entries === 1) expect(edits[0]!.fields).toEqual(['title', 'priority']);
+    expect(task(store, t.id).updatedBy).toBe('user1');
+  });
+});
+
+describe('order', () => {
+  it('renumbers the list when the midpoint does not fit', () => {
+    const { store } = makeStore();
+    const [a, b, c] = store.getState().addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c' }]);
+    store.getState().updateTask(b!.id, { sortOrder: 1 });
+    store.getState().reorderTask(c!.id, b!.id);
+    const orders = [a, c, b].map((t) => task(store, t!.id).sortOrder);
+    expect(orders).toEqual([100, 200, 300]);
+  });
+});
+
+describe('the bin', () => {
+  it('sweeps expired tombstones but keeps them for sync', () => {
+    const { store, clock } = makeStore();
+    const t = store.getState().addTask({ title: 'gone', notes: 'n' })!;
+    store.getState().deleteTask(t.id);
+    clock.now += 31 * 86_400_000;
+    expect(store.getState().sweepBin()).toBe(1);
+    expect(task(store, t.id)).toMatchObject({ deleted: true, title: '', notes: '', binnedAt: null });
+  });
+});
+
+describe('sync interface', () => {
+  function dirtyStore() {
+    const made = makeStore();
+    const ids = made.store.getState().addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c' }]).map((t) => t.id);
+    return { ...made, ids };
+  }
+
+  it.each<[string, { maxEntities?: number; maxBytes?: number }, number, boolean]>([
+    ['no limits', {}, 3, false],
+    ['one entity', { maxEntities: 1 }, 1, true],
+    ['a byte budget smaller than one record still takes one', { maxBytes: 1 }, 1, true],
+    ['a budget that fits all', { maxEntities: 10, maxBytes: 1e6 }, 3, false],
+  ])('takeDirty with %s', (_name, limits, count, more) => {
+    const { store } = dirtyStore();
+    const sel = store.getState().takeDirty(limits);
+    expect(sel.taken.size).toBe(count);
+    expect(sel.more).toBe(more);
+  });
+
+  it('keeps a key dirty when it changed during the upload, with the uploaded copy as shadow', () => {
+    const { store, clock, ids } = dirtyStore();
+    const sel = store.getState().takeDirty();
+    clock.now += 5;
+    store.getState().updateTask(ids[0]!, { title: 'edited' });
+    store.getState().clearDirty(sel.taken);
+    const st = store.getState();
+    expect([...st.dirty.keys()]).toEqual([`tasks:${ids[0]}`]);
+    expect((st.shadow.get(`tasks:${ids[0]}`) as Task).title).toBe('a');
+  });
+
+  it('keeps a key dirty when it changed within the same millisecond as the upload', () => {
+    const { store, ids } = dirtyStore();
+    const sel = store.getState().takeDirty();
+    store.getState().updateTask(ids[0]!, { title: 'same ms' });
+    store.getState().clearDirty(sel.taken);
+    expect(store.getState().dirty.has(`tasks:${ids[0]}`)).toBe(true);
+  });
+
+  it('skips records of shares that may not push, leaving them dirty', () => {
+    const { store } = makeStore();
+    addList(store, 'sharedlist1', { shareId: 'sharedlist1' });
+    store.getState().setCurrentUserId('u');
+    store.getState().addTask({ title: 's', listId: 'sharedlist1' });
+    store.getState().addTask({ title: 'own' });
+    const sel = store.getState().takeDirty(null, { canPush: () => false });
+    expect(sel.changes.tasks.map((t) => t.title)).toEqual(['own']);
+    expect(sel.shares.size).toBe(0);
+    expect(store.getState().takeDirty().shares.get('sharedlist1')?.tasks).toHaveLength(1);
+  });
+
+  it.each<[string, number, string]>([
+    ['an older version of a clean task is ignored', -1, 'mine'],
+    ['a newer version of a clean task replaces it', +1, 'theirs'],
+  ])('%s', (_name, delta, title) => {
+    const { store } = makeStore();
+    const t = store.getState().addTask({ title: 'mine' })!;
+    store.getState().clearDirty(store.getState().takeDirty().taken);
+    store.getState().applyServerChanges({ tasks: [{ ...t, title: 'theirs', updatedAt: t.updatedAt + delta }] }, 7);
+    expect(task(store, t.id).title).toBe(title);
+    expect(store.getState().cursor).toBe(7);
+    expect(store.getState().dirty.size).toBe(0);
+  });
+
+  it('merges a dirty task with a remote change of another field', () => {
+    const { store, clock } = makeStore();
+    const t = store.getState().addTask({ title: 'a' })!;
+    store.getState().clearDirty(store.getState().takeDirty().taken);
+    clock.now += 10;
+    store.getState().updateTask(t.id, { title: 'local' });
+    const remote = { ...t, notes: 'remote', updatedAt: T0 + 50 };
+    store.getState().applyServerChanges({ tasks: [remote] }, 1);
+    const merged = task(store, t.id);
+    expect(merged).toMatchObject({ title: 'local', notes: 'remote', updatedAt: T0 + 51 });
+    expect(store.getState().dirty.has(`tasks:${t.id}`)).toBe(true);
+    expect(store.getState().shadow.get(`tasks:${t.id}`)).toMatchObject({ notes: 'remote', title: 'a' });
+  });
+
+  it('a share batch cannot write records of other kinds or of another scope', () => {
+    const { store } = makeStore();
+    store.getState().updateSettings({ journal: true });
+    const own = store.getState().addTask({ title: 'own' })!;
+    store.getState().clearDirty(store.getState().takeDirty().taken);
+    store.getState().applyServerChanges(
+      {
+        settings: [{ ...store.getState().getSettings(), journal: false, updatedAt: T0 + 1e6 }],
+        tags: [{ id: 'tagx', name: 'evil', color: '', createdAt: 0, updatedAt: T0 + 1e6, deleted: false }],
+        tasks: [{ ...own, title: 'hijacked', updatedAt: T0 + 1e6 }],
+      },
+      3,
+      { shareId: 'share1' },
+    );
+    const st = store.getState();
+    expect(st.getSettings().journal).toBe(true);
+    expect(st.tags.has('tagx')).toBe(false);
+    expect(task(store, own.id)).toMatchObject({ title: 'own', shareId: null });
+    expect(st.shareCursors.get('share1')).toBe(3);
+  });
+
+  it('creates tags for names used by incoming tasks', () => {
+    const { store } = makeStore();
+    const t = { ...store.getState().addTask({ title: 'x' })!, id: 'remotetask01', tags: ['fresh'] };
+    store.getState().applyServerChanges({ tasks: [t] }, 1);
+    expect([...store.getState().tags.values()].map((g) => g.name)).toEqual(['fresh']);
+  });
+
+  it('a full resync tombstones only clean, own, missing records', () => {
+    const { store } = makeStore();
+    addList(store, 'sharedlist1', { shareId: 'sharedlist1' });
+    const [kept, gone, dirty] = store.getState().addTasks([{ title: 'kept' }, { title: 'gone' }, { title: 'dirty' }]);
+    const shared = store.getState().addTask({ title: 'shared', listId: 'sharedlist1' })!;
+    store.getState().clearDirty(store.getState().takeDirty().taken);
+    store.getState().updateTask(dirty!.id, { title: 'dirty 2' });
+    store.getState().reconcileAfterResync({ tasks: new Set([kept!.id]) }, null);
+    expect([kept, gone, dirty, shared].map((t) => task(store, t!.id).deleted)).toEqual([false, true, false, false]);
+  });
+
+  it('detaching the account removes shares and forgets cursors', () => {
+    const { store } = makeStore();
+    addList(store, 'sharedlist1', { shareId: 'sharedlist1' });
+    store.getState().addTask({ title: 'shared', listId: 'sharedlist1' });
+    store.getState().addTask({ title: 'own' });
+    store.getState().applyServerChanges({}, 9);
+    store.getState().detachAccount();
+    const st = store.getState();
+    expect([...st.tasks.values()].map((t) => t.title)).toEqual(['own']);
+    expect(st.lists.size).toBe(0);
+    expect(st.cursor).toBe(0);
+  });
+
+  it('marks runs of imported-looking completions', () => {
+    const { store } = makeStore();
+    const inputs = Array.from({ length: 20 }, (_, i) => ({ title: `t${i}` }));
+    const made = store.getState().addTasks(inputs);
+    const done = new Map(store.getState().tasks);
+    made.forEach((t, i) => done.set(t.id, { ...t, createdAt: T0 + i * 500, status: 'done', completedAt: T0 + 1e6 }));
+    store.setState({ tasks: done });
+    expect(store.getState().repairImportedCompletions()).toBe(20);
+    expect(store.getState().repairImportedCompletions()).toBe(0);
+  });
+});
+
+describe('persistence', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  const base: Snapshot = {
+    version: 3, tasks: [], lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [],
+    settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [],
+    cursor: 4, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [],
+  };
+
+  it('loads old dirty keys and missing later kinds', async () => {
+    const old = { ...base, dirty: ['task:abcdefgh1', 'list:abcdefgh2'], shadow: { 'task:abcdefgh1': { id: 'abcdefgh1' } } } as Record<string, unknown>;
+    delete old.habits;
+    delete old.dayNotes;
+    const store = createVeskStore({ persistence: memoryPersistence(old as unknown as Snapshot) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    const st = store.getState();
+    expect([...st.dirty.keys()]).toEqual(['tasks:abcdefgh1', 'lists:abcdefgh2']);
+    expect(st.shadow.has('tasks:abcdefgh1')).toBe(true);
+    expect(st.habits.size + st.dayNotes.size).toBe(0);
+    expect(st.cursor).toBe(4);
+  });
+
+  it('collapses a burst of actions into one save, and a hidden page saves at once', async () => {
+    const persistence = memoryPersistence(base);
+    const store = createVeskStore({ persistence, now: () => T0 });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    for (let i = 0; i < 10; i++) {
+      store.getState().addTask({ title: `t${i}` });
+      vi.advanceTimersByTime(10);
+    }
+    expect(persistence.saves).toBe(0);
+    vi.advanceTimersByTime(250);
+    await vi.waitFor(() => expect(persistence.saves).toBe(1));
+    expect(persistence.stored?.tasks).toHaveLength(10);
+
+    store.getState().addTask({ title: 'last' });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await vi.waitFor(() => expect(persistence.saves).toBe(2));
+    expect(persistence.stored?.tasks).toHaveLength(11);
+  });
+
+  it('empties the bin once after loading', async () => {
+    const binned = { id: 'binnedtask1', deleted: true, binnedAt: T0 - 40 * 86_400_000, title: 'x', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
+    const store = createVeskStore({ persistence: memoryPersistence({ ...base, tasks: [binned as unknown as Task] }), now: () => T0 });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    expect(store.getState().tasks.get('binnedtask1')).toMatchObject({ title: '', binnedAt: null });
+  });
+
+  it('does not save over a snapshot that could not be kept aside', async () => {
+    const persistence = { ...memoryPersistence({ tasks: 'broken' } as unknown as Snapshot), rescue: async () => false };
+    const save = vi.spyOn(persistence, 'save');
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'new' });
+    vi.advanceTimersByTime(1000);
+    expect(save).not.toHaveBeenCalled();
+    expect(errors.mock.calls.some((c) => String(c[0]).startsWith('Quorvane: '))).toBe(true);
+    errors.mockRestore();
+  });
+});
