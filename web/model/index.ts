@@ -142,3 +142,22 @@ export {
   wallClockIn,
   zonedTimeToInstant,
 } from './zones';
+export {
+  MAX_PREVIEWS,
+  firstRepeatDay,
+  isValidRecurrence,
+  nextOccurrence,
+  nextOccurrenceAfterCompletion,
+  nthWeekdayOfMonth,
+  occurrenceOnOrAfter,
+  pruneExcept,
+  repeatKey,
+  repeatPicksDays,
+  timesUntil,
+  untilAfterTimes,
+  upcomingOccurrences,
+  weekdayOfMonth,
+  withMonthDayAnchor,
+} from './recurrence';
+export { completionSnapshot, planAhead, planCompletion, planSkip } from './completion';
+export type { CompletionPlan, CompletionSnapshot } from './completion';
