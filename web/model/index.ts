@@ -161,3 +161,15 @@ export {
 } from './recurrence';
 export { completionSnapshot, planAhead, planCompletion, planSkip } from './completion';
 export type { CompletionPlan, CompletionSnapshot } from './completion';
+export { levenshtein, normalizeTagName, resolveTagName, suggestTags } from './tags';
+export {
+  cleanDayNote,
+  cleanSectionName,
+  dayNoteFor,
+  isDeviceOnlyList,
+  isDeviceOnlyRow,
+  isDeviceOnlyTag,
+  listSections,
+  startListFor,
+  taskSection,
+} from './lists';
