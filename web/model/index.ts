@@ -173,3 +173,15 @@ export {
   startListFor,
   taskSection,
 } from './lists';
+export {
+  inlinePlainText,
+  noteChecklist,
+  notesPlainText,
+  notesPreview,
+  parseInline,
+  parseNotes,
+  safeNoteHref,
+  titleParts,
+  toggleNoteCheckbox,
+} from './markdown';
+export type { InlineNode, NoteBlock, NoteListItem, TitlePart } from './markdown';
