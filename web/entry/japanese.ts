@@ -189,7 +189,7 @@ const DAY_RULES: readonly DayRule[] = [
   // A single weekday needs 曜: a bare 月 or 日 is far more often a month or a day.
   [new RegExp(`[${WD_CHARS}]曜日?`, 'gu'), (m, t) => ({ day: nextWeekday(t, WD_CHARS.indexOf(m[0][0]!)) })],
   [
-    /(\d{1,2})日(?![間後前ごお目])/gu,
+    /(?<!月\s{0,2}\d{0,2})(\d{1,2})日(?![間後前ごお目])/gu,
     (m, t, text) => {
       const n = Number(m[1]);
       const end = m.index + m[0].length;

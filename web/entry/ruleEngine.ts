@@ -412,10 +412,9 @@ function acceptTime(c: CompiledLang, tm: TimeMatcher, text: string, m: RegExpExe
   if (hour > 24 || minutes > 59) return null;
   const lead = tm.hasLead ? m[1] : undefined;
   const hasMinutes = mmStr !== undefined || tm.half;
-  if (tm.loose && !lead && !hasMinutes && !pod) {
+  if (tm.loose && !lead && !hasMinutes && !pod && !(c.table.timeThenDay && readDateAt(c, text, end, null))) {
     if (hour < 6 || hour > 23) return null;
     if (/^\s{1,24}(?:de|d['’]|da|do|of)(?![\p{L}\p{N}])/iu.test(text.slice(end, end + 30))) return null;
-    if (c.table.code === 'vi' && c.table.timeThenDay && readDateAt(c, text, end, null)) return null;
   }
   if (tm.counts && !hasMinutes && !pod) {
     if (!followsDate(c, text, end) && !/^ {2}/.test(text.slice(end, end + 2))) return null;
@@ -599,7 +598,9 @@ function readers(c: CompiledLang): { m: Matcher; read: DateReader }[] {
     m: dom,
     read: (cl, text, m, today) => {
       const end = m.index + m[0].length;
-      if (/^[./]\d/.test(text.slice(end, end + 2))) return null;
+      if ((m[0].endsWith('.') ? /^\d/ : /^[./]\d/).test(text.slice(end, end + 2))) return null;
+      // the tail of a numeric date such as 31.02.
+      if (/\d[./]$/.test(text.slice(Math.max(0, m.index - 2), m.index))) return null;
       const own = /(día|dia|ngày|mùng|\.)/iu.test(m[0]);
       const lead = cl.dayLeadBefore.test(textBefore(text, m.index)) || /^l['’]/iu.test(m[0]);
       if (!own && !(lead && followsDate(cl, text, end))) return null;
