@@ -153,8 +153,9 @@ Result<Answer> exchange(const std::string& token, std::string_view line, const R
     request += line;
     // The endpoint refuses an oversized line before reading it and closes, so the send can fail
     // with the refusal already on its way. A failed send is therefore not yet a failed exchange:
-    // the read below fails at once on a dead connection, and finds the refusal when there is one.
-    send_all(socket.get(), request);
+    // the read below finds the refusal when there is one, and fails at once otherwise (the
+    // shutdown tells an endpoint still waiting for the rest of the line that none will come).
+    if (!send_all(socket.get(), request)) ::shutdown(socket.get(), SHUT_WR);
 
     std::string received;
     std::size_t head_end = 0;
