@@ -6,7 +6,7 @@ import type { ParsedTaskInput } from './parseTaskInput';
 const at = (h: number, m = 0) => new Date(2026, 2, 10, h, m);
 const NOW = at(10);
 
-type Expect = Partial<ParsedTaskInput>;
+type Expect = Record<string, unknown>;
 
 function check(text: string, expected: Expect, now = NOW, extra: Parameters<typeof parseTaskInput>[1] = {}) {
   const r = parseTaskInput(text, { now, language: 'en', ...extra });

@@ -1,12 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import { parseTaskInput } from './parseTaskInput';
-import type { ParsedTaskInput } from './parseTaskInput';
+
 import { chooseRuleLanguages } from './ruleEngine';
 
 // Tuesday 10 March 2026, 10:00 (tests run with TZ=UTC)
 const NOW = new Date(2026, 2, 10, 10, 0);
 
-type Case = [text: string, expected: Partial<ParsedTaskInput>];
+type Case = [text: string, expected: Record<string, unknown>];
 
 function table(language: string, cases: Case[]) {
   it.each(cases)('%j', (text, expected) => {
