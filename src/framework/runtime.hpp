@@ -23,7 +23,8 @@ public:
         asio::post(io_, std::forward<Fn>(fn));
     }
 
-    // Stops the workers after the work already queued; called on shutdown and by tests.
+    // Stops the workers and drops what is still queued; called on shutdown, when no page is left
+    // to answer.
     void stop();
 
 private:

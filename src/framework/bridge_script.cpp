@@ -1,0 +1,64 @@
+#include "framework/bridge_script.hpp"
+
+#include "framework/json.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kBridge = R"JS((() => {
+  if (window.__QUORVANE__) return;
+  const handler = window.webkit.messageHandlers.ipc;
+  const listeners = new Map();
+  const bridge = {
+    label: LABEL,
+    invoke(cmd, args) {
+      return handler.postMessage(JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
+        const r = JSON.parse(reply);
+        if (r.ok) return r.value;
+        throw r.error;
+      });
+    },
+    listen(event, handler) {
+      let set = listeners.get(event);
+      if (!set) listeners.set(event, (set = new Set()));
+      const h = (payload) => handler(payload);
+      set.add(h);
+      return () => { set.delete(h); };
+    },
+  };
+  Object.defineProperty(bridge, '__deliver', {
+    value(event, payload) {
+      const set = listeners.get(event);
+      if (!set) return;
+      for (const h of [...set]) {
+        try { h(payload); } catch (e) { console.error(e); }
+      }
+    },
+  });
+  Object.freeze(bridge);
+  Object.defineProperty(window, '__QUORVANE__', { value: bridge });
+})();)JS";
+
+std::string js_string(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string bridge_script(std::string_view label) {
+    std::string script{kBridge};
+    script.replace(script.find("LABEL"), 5, js_string(label));
+    return script;
+}
+
+std::string deliver_event_script(std::string_view event, std::string_view payload_json) {
+    std::string script = "window.__QUORVANE__ && window.__QUORVANE__.__deliver(";
+    script += js_string(event);
+    script += ',';
+    script += payload_json;
+    script += ");";
+    return script;
+}
+
+}  // namespace app

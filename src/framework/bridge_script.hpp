@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The page bridge injected at document start into the top-level page of our scheme: `invoke`
+// posts one JSON message to the window's "ipc" handler and resolves with the reply; events
+// arrive through `__deliver`.
+std::string bridge_script(std::string_view label);
+
+// The script that hands one event to a page's listeners. `payload_json` is JSON text.
+std::string deliver_event_script(std::string_view event, std::string_view payload_json);
+
+}  // namespace app

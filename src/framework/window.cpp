@@ -1,0 +1,224 @@
+#include "framework/window.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "framework/bridge_script.hpp"
+#include "framework/gobj.hpp"
+
+namespace app {
+
+using MessageReply =
+    Gobj<WebKitScriptMessageReply, webkit_script_message_reply_ref, webkit_script_message_reply_unref>;
+
+namespace {
+
+bool has_prefix(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Links to the web go to the desktop's handler; anything else off our scheme is dropped.
+void open_outside_of_window(const char* uri) {
+    std::string_view u{uri};
+    if (has_prefix(u, "http:") || has_prefix(u, "https:") || has_prefix(u, "mailto:") ||
+        has_prefix(u, "tel:"))
+        g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+struct WindowSignals {
+    static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
+                               WebKitScriptMessageReply* raw_reply, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        auto reply = MessageReply::retain(raw_reply);  // answered later, maybe after a task ends
+        auto context = Gobj<JSCContext>::retain(jsc_value_get_context(value));
+        auto answer = [reply, context](std::string text) {
+            auto js = Gobj<JSCValue>::adopt(jsc_value_new_string(context.get(), text.c_str()));
+            webkit_script_message_reply_return_value(reply.get(), js.get());
+        };
+        if (!self->shows_own_page() || !jsc_value_is_string(value)) {
+            answer(R"({"ok":false,"error":"not allowed"})");
+            return TRUE;
+        }
+        GStr text{jsc_value_to_string(value)};
+        if (self->on_message_) self->on_message_(*self, text.get(), std::move(answer));
+        return TRUE;
+    }
+
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+        auto* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        std::string_view u{uri ? uri : ""};
+        bool own = u == self->origin_ || has_prefix(u, self->origin_ + "/");
+        if (own && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+            webkit_policy_decision_use(decision);
+            return TRUE;
+        }
+        // Never navigate away from our pages, and never open a second web view.
+        webkit_policy_decision_ignore(decision);
+        if (uri && webkit_navigation_action_is_user_gesture(action)) open_outside_of_window(uri);
+        return TRUE;
+    }
+
+    static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        bool prevent = false;
+        self->on_event_({WindowEventKind::CloseRequested, self->label_, &prevent});
+        return prevent ? TRUE : FALSE;
+    }
+
+    static void on_destroy(GtkWidget*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        self->destroyed_ = true;
+        self->window_ = nullptr;
+        self->view_ = nullptr;
+        self->on_event_({WindowEventKind::Destroyed, self->label_});
+    }
+
+    static gboolean on_focus_in(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        self->on_event_({WindowEventKind::Focused, self->label_});
+        return FALSE;
+    }
+
+    static gboolean on_focus_out(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        self->on_event_({WindowEventKind::Unfocused, self->label_});
+        return FALSE;
+    }
+
+    static gboolean on_configure(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        self->on_event_({WindowEventKind::Moved, self->label_});
+        self->on_event_({WindowEventKind::Resized, self->label_});
+        return FALSE;
+    }
+
+    static gboolean on_state(GtkWidget*, GdkEvent*, gpointer data) {
+        auto* self = static_cast<Window*>(data);
+        self->on_event_({WindowEventKind::StateChanged, self->label_});
+        return FALSE;
+    }
+};
+
+Window::Window(WebKitWebContext* context, const WindowOptions& options, std::string origin,
+               EventSink on_event, MessageSink on_message)
+    : label_{options.label},
+      origin_{std::move(origin)},
+      on_event_{std::move(on_event)},
+      on_message_{std::move(on_message)} {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    auto* win = GTK_WINDOW(window_);
+    gtk_window_set_title(win, options.title.c_str());
+    gtk_window_set_default_size(win, options.width, options.height);
+    if (options.min_width > 0 || options.min_height > 0) {
+        GdkGeometry hints{};
+        hints.min_width = options.min_width;
+        hints.min_height = options.min_height;
+        gtk_window_set_geometry_hints(win, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    }
+    if (options.centered) gtk_window_set_position(win, GTK_WIN_POS_CENTER);
+    gtk_window_set_decorated(win, options.decorated);
+    gtk_window_set_skip_taskbar_hint(win, options.skip_taskbar);
+    if (options.transparent) {
+        if (auto* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window_)))
+            gtk_widget_set_visual(window_, visual);
+        gtk_widget_set_app_paintable(window_, TRUE);
+    }
+
+    auto manager = Gobj<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+    const std::string allow = origin_ + "/*";
+    const char* allow_list[] = {allow.c_str(), nullptr};
+    std::string bridge = bridge_script(label_);
+    WebKitUserScript* script =
+        webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(manager.get(), script);
+    webkit_user_script_unref(script);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), "ipc", nullptr);
+    g_signal_connect(manager.get(), "script-message-with-reply-received::ipc",
+                     G_CALLBACK(WindowSignals::on_message), this);
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                         manager.get(), "is-controlled-by-automation",
+                                         options.controlled_by_automation ? TRUE : FALSE, nullptr));
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    if (options.transparent) {
+        GdkRGBA clear{0, 0, 0, 0};
+        webkit_web_view_set_background_color(view_, &clear);
+    }
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::on_decide_policy), this);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+
+    g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::on_delete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::on_destroy), this);
+    g_signal_connect(window_, "focus-in-event", G_CALLBACK(WindowSignals::on_focus_in), this);
+    g_signal_connect(window_, "focus-out-event", G_CALLBACK(WindowSignals::on_focus_out), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(WindowSignals::on_configure), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(WindowSignals::on_state), this);
+
+    load_page(options.page);
+    gtk_widget_show(GTK_WIDGET(view_));
+    if (options.visible) gtk_widget_show(window_);
+}
+
+Window::~Window() {
+    if (destroyed_ || !window_) return;
+    g_signal_handlers_disconnect_by_data(window_, this);
+    if (view_) {
+        g_signal_handlers_disconnect_by_data(view_, this);
+        g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_), this);
+    }
+    gtk_widget_destroy(window_);
+}
+
+GtkWindow* Window::gtk_window() const { return window_ ? GTK_WINDOW(window_) : nullptr; }
+
+void Window::load_page(std::string_view page) {
+    if (!view_) return;
+    std::string uri = origin_ + "/";
+    uri += page.substr(page.starts_with('/') ? 1 : 0);
+    webkit_web_view_load_uri(view_, uri.c_str());
+}
+
+void Window::emit(std::string_view event, const Json& payload) {
+    if (!view_) return;
+    std::string script =
+        deliver_event_script(event, payload.dump(-1, ' ', false, Json::error_handler_t::replace));
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+}
+
+void Window::show() {
+    if (window_) gtk_widget_show(window_);
+}
+void Window::hide() {
+    if (window_) gtk_widget_hide(window_);
+}
+void Window::present() {
+    if (!window_) return;
+    gtk_window_deiconify(GTK_WINDOW(window_));
+    gtk_window_present(GTK_WINDOW(window_));
+}
+bool Window::is_visible() const { return window_ && gtk_widget_get_visible(window_); }
+bool Window::is_focused() const { return window_ && gtk_window_is_active(GTK_WINDOW(window_)); }
+bool Window::is_maximized() const { return window_ && gtk_window_is_maximized(GTK_WINDOW(window_)); }
+void Window::set_title(const std::string& title) {
+    if (window_) gtk_window_set_title(GTK_WINDOW(window_), title.c_str());
+}
+
+bool Window::shows_own_page() const {
+    if (!view_) return false;
+    const char* uri = webkit_web_view_get_uri(view_);
+    std::string_view u{uri ? uri : ""};
+    return has_prefix(u, origin_ + "/");
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "lib/run.hpp"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/application.hpp"
+#include "framework/manifest.hpp"
+#include "framework/paths.hpp"
+#include "lib/dispatch.hpp"
+#include "plugins/process.hpp"
+#include "plugins/window_state.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr std::size_t kContextStack = 8u * 1024u * 1024u;
+
+// The manifest is built on a thread of its own with a large stack, and waited for.
+std::optional<AppContext> build_context_on_own_thread() {
+    struct Job {
+        std::optional<AppContext> context;
+        bool failed = false;
+    } job;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kContextStack);
+    pthread_t thread;
+    int rc = pthread_create(
+        &thread, &attr,
+        [](void* p) -> void* {
+            auto* j = static_cast<Job*>(p);
+            try {
+                j->context = build_app_context();
+            } catch (...) {
+                j->failed = true;
+            }
+            return nullptr;
+        },
+        &job);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        std::fprintf(stderr, "Quorvane: failed to spawn the thread that builds the application context\n");
+        std::exit(101);
+    }
+    pthread_join(thread, nullptr);
+    if (job.failed || !job.context) {
+        std::fprintf(stderr,
+                     "Quorvane: the generated application context failed while it was being created\n");
+        std::exit(101);
+    }
+    return std::move(job.context);
+}
+
+// A plug-in the program registers in its place in the order; its operations arrive with the
+// work that builds them.
+Plugin registered(std::string name) { return Plugin{.name = std::move(name)}; }
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    // 1. Every web view created later must see this; set while only this thread exists.
+    if (!std::getenv("WEBKIT_DISABLE_DMABUF_RENDERER")) setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
+
+    // 2. The manifest.
+    AppContext context = *build_context_on_own_thread();
+
+    // 3. The at-rest step on the web view's storage folders runs here, before any window.
+
+    std::vector<std::string> args(argv, argv + argc);
+    Paths paths = Paths::from_environment(context.identity.identifier);
+    ShellApp shell{std::move(context), std::move(paths)};
+
+    // 4. The plug-ins, in their order.
+    shell.register_plugin(registered("single-instance"));
+    shell.register_plugin(registered("global-shortcut"));
+    shell.register_plugin(registered("deep-link"));
+    shell.register_plugin(registered("opener"));
+    shell.register_plugin(registered("updater"));
+    shell.register_plugin(plugins::process(args));
+    shell.register_plugin(registered("notification"));
+    shell.register_plugin(registered("dialog"));
+    shell.register_plugin(registered("fs"));
+    shell.register_plugin(plugins::window_state({"panel"}));
+
+    // 5. Managed state is created here as the subsystems that own it arrive.
+
+    // 6. The hooks.
+    shell.set_hooks(Hooks{.dispatch = dispatch_command});
+
+    // 7. Build and run; a second start hands over its arguments and ends inside.
+    return shell.run(argc, argv);
+}
+
+}  // namespace app

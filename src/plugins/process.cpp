@@ -1,0 +1,45 @@
+#include "plugins/process.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "framework/application.hpp"
+
+namespace app::plugins {
+
+namespace {
+
+void restart(const std::vector<std::string>& argv, const Responder& responder) {
+    std::vector<char*> raw;
+    for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
+    raw.push_back(nullptr);
+    // exec keeps the process id and drops every descriptor marked close-on-exec, the session-bus
+    // connection among them, so the new start becomes the one instance again.
+    execv("/proc/self/exe", raw.data());
+    responder.fail(std::string{"restart failed: "} + std::strerror(errno));
+}
+
+}  // namespace
+
+Plugin process(std::vector<std::string> argv) {
+    Plugin plugin{.name = "process", .areas = {"process"}};
+    plugin.handle = [argv = std::move(argv)](ShellApp& app, std::string_view op, CommandCall& call) {
+        if (op == "exit") {
+            auto code = call.args.find("code");
+            int status = code != call.args.end() && code->is_number_integer() ? code->get<int>() : 0;
+            call.responder.ok();
+            app.quit(status);
+            return true;
+        }
+        if (op == "restart") {
+            restart(argv, call.responder);
+            return true;
+        }
+        return false;
+    };
+    return plugin;
+}
+
+}  // namespace app::plugins

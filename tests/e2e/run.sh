@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real executable: a virtual display, a session bus of their own and a
+# keyring on it, WebKit's WebDriver starting the program with --automation.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+exe=$(realpath "${1:?path to the quorvane executable}")
+export QUORVANE_EXE="$exe"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  dbus-run-session -- bash -c 'echo -n "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+    npx vitest run --config tests/e2e/vitest.config.ts'
