@@ -104,12 +104,12 @@ bool picked_matches(const std::vector<PickedPath>& picked, const std::string& pa
         auto base = normalise_path(p.path);
         if (!base) continue;
         if (path == *base) return true;
-        std::string prefix = *base == "/" ? "/" : *base + "/";
-        if (!path.starts_with(prefix)) continue;
-        if (p.recursive) return true;
+        // Below a picked folder: everything when picked recursively, else its direct entries.
         struct stat st {};
-        bool is_dir = ::stat(base->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        if (is_dir && path.find('/', prefix.size()) == std::string::npos) return true;
+        if (::stat(base->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const std::string prefix = *base == "/" ? "/" : *base + "/";
+        if (!path.starts_with(prefix)) continue;
+        if (p.recursive || path.find('/', prefix.size()) == std::string::npos) return true;
     }
     return false;
 }
@@ -161,7 +161,7 @@ Result<GrantTable> resolve_grants(const Json& declared) {
                 scope_number = static_cast<int>(table.scopes.size());
             }
             auto added = add_operations(resolved, label, entry.value("area", std::string{}),
-                                        entry.value("operations", Json::array()), scope_number);
+                                        entry.value("operations", Json{}), scope_number);
             if (!added) return added.failure();
         }
     }
