@@ -7,40 +7,6 @@ namespace app::mcp {
 
 namespace {
 
-constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is invalid; `consumed` is
-// then the length of the maximal invalid subpart (at least 1) that one U+FFFD replaces.
-std::size_t valid_sequence(std::string_view s, std::size_t& consumed) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t need;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        consumed = 1;
-        return 0;
-    }
-    for (std::size_t i = 1; i < need; ++i) {
-        unsigned char lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
-        if (i >= s.size() || byte(i) < lo || byte(i) > hi) {
-            consumed = i;
-            return 0;
-        }
-    }
-    return need;
-}
-
 // Decodes the code point at `s[i]` of valid UTF-8 and advances `i`.
 char32_t next_code_point(std::string_view s, std::size_t& i) {
     auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k])); };
@@ -110,23 +76,6 @@ std::size_t find_head_end(std::string_view buffer, std::size_t from) {
     return buffer.find("\r\n\r\n", from);
 }
 
-std::string decode_utf8_lossy(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    while (!bytes.empty()) {
-        std::size_t consumed = 0;
-        std::size_t n = valid_sequence(bytes, consumed);
-        if (n > 0) {
-            out.append(bytes.substr(0, n));
-            bytes.remove_prefix(n);
-        } else {
-            out.append(replacement);
-            bytes.remove_prefix(consumed);
-        }
-    }
-    return out;
-}
-
 RequestHead parse_request_head(std::string_view head_bytes) {
     std::string text = decode_utf8_lossy(head_bytes);
     std::string_view rest = text;
@@ -152,17 +101,7 @@ RequestHead parse_request_head(std::string_view head_bytes) {
 }
 
 std::uint64_t parse_content_length(std::string_view value) {
-    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
-    if (value.empty()) return 0;
-    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t n = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') return 0;
-        auto digit = static_cast<std::uint64_t>(c - '0');
-        if (n > (max - digit) / 10) return 0;
-        n = n * 10 + digit;
-    }
-    return n;
+    return parse_unsigned(value, std::numeric_limits<std::uint64_t>::max()).value_or(0);
 }
 
 std::optional<std::string_view> bearer_token(std::string_view authorization) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "mcp/relay_wire.hpp"  // decode_utf8_lossy, parse_unsigned: shared with the relay
+
 namespace app::mcp {
 
 // A head must be complete within this many buffered bytes, and a body may be at most this long.
@@ -19,9 +21,6 @@ inline constexpr std::size_t read_chunk_bytes = 8192;
 
 // The position of the first CR LF CR LF at or after `from`, or npos.
 std::size_t find_head_end(std::string_view buffer, std::size_t from = 0);
-
-// UTF-8 with every invalid sequence (each maximal invalid subpart) replaced by U+FFFD.
-std::string decode_utf8_lossy(std::string_view bytes);
 
 struct RequestHead {
     std::string method;  // empty when the request line has no such piece

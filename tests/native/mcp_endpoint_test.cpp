@@ -1,0 +1,611 @@
+// The agents endpoint over real loopback sockets, with a fake page answering through mcp_reply.
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/app.hpp"
+#include "framework/gui_thread.hpp"
+#include "mcp/endpoint.hpp"
+#include "mcp/mcp_state.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using app::Json;
+using app::mcp::Agent;
+using app::mcp::EndpointOptions;
+using app::mcp::Mcp;
+
+constexpr auto reply_wait = 300ms;
+
+// The GUI thread: a GLib main loop on the default context, as in the program, so that
+// post_to_gui from the workers queues to it.
+class GuiThread {
+public:
+    GuiThread() : loop_{g_main_loop_new(nullptr, FALSE)} {
+        thread_ = std::thread{[this] { g_main_loop_run(loop_); }};
+        for (int i = 0; i < 500 && !g_main_loop_is_running(loop_); ++i) std::this_thread::sleep_for(1ms);
+    }
+    ~GuiThread() {
+        drain();
+        g_main_loop_quit(loop_);
+        thread_.join();
+        g_main_loop_unref(loop_);
+    }
+    // Returns once everything posted so far has run.
+    void drain() {
+        std::promise<void> done;
+        app::post_to_gui([&] { done.set_value(); });
+        done.get_future().wait();
+    }
+
+private:
+    GMainLoop* loop_;
+    std::thread thread_;
+};
+
+struct Event {
+    std::string label, name;
+    Json payload;
+};
+
+// The application handle with an in-process page behind its events.
+class FakeApp : public app::App {
+public:
+    using Page = std::function<void(FakeApp&, const Json&)>;
+
+    FakeApp() : runtime_{std::make_unique<app::Runtime>(4)} { manage<Mcp>(); }
+    ~FakeApp() override {
+        runtime_->stop();
+        // Request slots hold timers of the runtime's io_context; let them go before it does.
+        auto& pending = state<Mcp>().pending;
+        std::lock_guard hold{pending.lock};
+        pending.value.clear();
+    }
+
+    const app::AppContext& context() const override { std::abort(); }
+    app::Runtime& runtime() override { return *runtime_; }
+    void emit_to(std::string_view label, std::string_view event, const Json& payload) override {
+        Page page;
+        {
+            std::lock_guard hold{lock_};
+            events_.push_back({std::string{label}, std::string{event}, payload});
+            page = page_;
+        }
+        if (page) page(*this, payload);
+    }
+    void emit(std::string_view, const Json&) override {}
+    app::Window* window(std::string_view label) override {
+        // Only compared with null by the endpoint, never used.
+        return label == "main" && has_main_ ? reinterpret_cast<app::Window*>(&has_main_) : nullptr;
+    }
+
+    void set_page(Page page) {
+        std::lock_guard hold{lock_};
+        page_ = std::move(page);
+    }
+    std::vector<Event> events() {
+        std::lock_guard hold{lock_};
+        return events_;
+    }
+    std::size_t pending_count() {
+        auto& pending = state<Mcp>().pending;
+        std::lock_guard hold{pending.lock};
+        return pending.value.size();
+    }
+    void stop_runtime() { runtime_->stop(); }
+
+    std::atomic<bool> has_main_{true};
+
+private:
+    std::unique_ptr<app::Runtime> runtime_;
+    std::mutex lock_;
+    Page page_;
+    std::vector<Event> events_;
+};
+
+// Answers by the request body: "null" gets null, "silent" nothing, anything else itself.
+void echo_page(FakeApp& app, const Json& request) {
+    std::string body = request.at("body");
+    if (body == "silent") return;
+    std::optional<std::string> answer;
+    if (body != "null") answer = body;
+    app::mcp::mcp_reply(app, request.at("rid").get<std::uint64_t>(), answer);
+}
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+std::uint16_t free_port() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A raw loopback client; every read gives up after a few seconds so a fault fails, not hangs.
+class Client {
+public:
+    explicit Client(std::uint16_t port) : fd_{::socket(AF_INET, SOCK_STREAM, 0)} {
+        timeval timeout{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address = loopback(port);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Client() { ::close(fd_); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool connected() const { return connected_; }
+
+    void send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // One whole response (head and Content-Length bytes of body), or what came before the end.
+    std::string response() {
+        std::size_t end;
+        while ((end = buffer_.find("\r\n\r\n")) == std::string::npos)
+            if (!fill()) return take(buffer_.size());
+        std::size_t length = 0;
+        if (auto at = buffer_.find("Content-Length: "); at != std::string::npos && at < end)
+            length = std::stoul(buffer_.substr(at + 16));
+        while (buffer_.size() < end + 4 + length)
+            if (!fill()) break;
+        return take(std::min(buffer_.size(), end + 4 + length));
+    }
+
+    // The server closed the connection, with nothing more sent.
+    bool closed() {
+        char byte;
+        ssize_t n = ::recv(fd_, &byte, 1, 0);
+        return n == 0 || (n < 0 && errno == ECONNRESET);
+    }
+
+private:
+    bool fill() {
+        char chunk[65536];
+        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        return true;
+    }
+    std::string take(std::size_t n) {
+        std::string out = buffer_.substr(0, n);
+        buffer_.erase(0, n);
+        return out;
+    }
+
+    int fd_;
+    bool connected_ = false;
+    std::string buffer_;
+};
+
+std::string post(std::string_view body, std::string_view headers = "Authorization: Bearer tok1\r\n") {
+    return "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string{headers} +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string{body};
+}
+
+std::string empty_response(std::string_view status_line, std::string_view extra = "") {
+    return "HTTP/1.1 " + std::string{status_line} + "\r\n" + std::string{extra} +
+           "Content-Length: 0\r\nCache-Control: no-store\r\n\r\n";
+}
+
+std::string ok_response(std::string_view body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nCache-Control: no-store\r\n\r\n" + std::string{body};
+}
+
+const std::string ok_follow_up = ok_response("again");
+
+class McpEndpointTest : public testing::Test {
+protected:
+    void SetUp() override {
+        options_.port = free_port();
+        options_.reply_wait = reply_wait;
+        app_->set_page(echo_page);
+        auto started = set(true, {{"a1", "tok1"}, {"a2", "tok2"}});
+        ASSERT_TRUE(started.ok()) << started.failure().text;
+    }
+    void TearDown() override {
+        set(false, {});
+        app_->stop_runtime();
+        gui_.drain();  // nothing queued for the GUI may outlive the app it points to
+    }
+
+    app::Result<Json> set(bool on, std::vector<Agent> agents) {
+        return app::mcp::mcp_set(*app_, on, std::move(agents), options_);
+    }
+    std::uint16_t port() const { return options_.port; }
+
+    // The connection still answers: a follow-up request gets its 200.
+    void expect_open(Client& client) {
+        client.send(post("again"));
+        EXPECT_EQ(client.response(), ok_follow_up);
+    }
+
+    GuiThread gui_;
+    std::unique_ptr<FakeApp> app_ = std::make_unique<FakeApp>();
+    EndpointOptions options_;
+};
+
+TEST_F(McpEndpointTest, AnswersEveryOutcomeWithItsExactBytes) {
+    const std::string unauthorized = empty_response("401 Unauthorized");
+    const std::string forbidden = empty_response("403 Forbidden");
+    const std::string not_found = empty_response("404 Not Found");
+    const std::string not_allowed = empty_response("405 Method Not Allowed", "Allow: POST\r\n");
+    struct Case {
+        std::string name, request, response;
+        bool closes;
+    } cases[] = {
+        {"answered", post("{\"id\":1}"), ok_response("{\"id\":1}"), false},
+        {"answered, then closed on request", post("x", "Authorization: Bearer tok1\r\nConnection: CLOSE\r\n"),
+         ok_response("x"), true},
+        {"close among other options keeps it open",
+         post("x", "Authorization: Bearer tok1\r\nConnection: keep-alive, close\r\n"), ok_response("x"),
+         false},
+        {"second agent", post("y", "Authorization: Bearer tok2\r\n"), ok_response("y"), false},
+        {"notification", post("null"), empty_response("202 Accepted"), false},
+        {"no answer in time", post("silent"), empty_response("503 Service Unavailable", "Retry-After: 2\r\n"),
+         false},
+        {"origin with a valid token", post("x", "Authorization: Bearer tok1\r\nOrigin: http://127.0.0.1\r\n"),
+         forbidden, true},
+        {"empty origin", post("x", "Authorization: Bearer tok1\r\norigin:\r\n"), forbidden, true},
+        {"origin before path", "GET /elsewhere HTTP/1.1\r\nOrigin: null\r\n\r\n", forbidden, true},
+        {"trailing slash", "POST /mcp/ HTTP/1.1\r\nAuthorization: Bearer tok1\r\n\r\n", not_found, false},
+        {"query", "POST /mcp?x=1 HTTP/1.1\r\nAuthorization: Bearer tok1\r\n\r\n", not_found, false},
+        {"letter case of the path", "POST /MCP HTTP/1.1\r\n\r\n", not_found, false},
+        {"no path", "POST\r\n\r\n", not_found, false},
+        {"path before method", "GET /other HTTP/1.1\r\n\r\n", not_found, false},
+        {"GET", "GET /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\n\r\n", not_allowed, false},
+        {"method in lower case", "post /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\n\r\n", not_allowed,
+         false},
+        {"method before token", "PUT /mcp HTTP/1.1\r\n\r\n", not_allowed, false},
+        {"405 then close on request", "GET /mcp HTTP/1.1\r\nConnection: close\r\n\r\n", not_allowed, true},
+        {"no authorization", post("x", ""), unauthorized, true},
+        {"scheme in lower case", post("x", "Authorization: bearer tok1\r\n"), unauthorized, true},
+        {"empty token", post("x", "Authorization: Bearer \r\n"), unauthorized, true},
+        {"other scheme", post("x", "Authorization: Basic tok1\r\n"), unauthorized, true},
+        {"unknown token", post("x", "Authorization: Bearer tok3\r\n"), unauthorized, true},
+        {"token prefix", post("x", "Authorization: Bearer tok\r\n"), unauthorized, true},
+        {"body too large",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: 1048577\r\n\r\n",
+         empty_response("413 Payload Too Large"), true},
+        {"head too large", std::string(65537, 'a'), empty_response("431 Request Header Fields Too Large"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client{port()};
+        ASSERT_TRUE(client.connected());
+        client.send(c.request);
+        EXPECT_EQ(client.response(), c.response);
+        if (c.closes)
+            EXPECT_TRUE(client.closed());
+        else
+            expect_open(client);
+    }
+    EXPECT_EQ(app_->pending_count(), 0u);
+}
+
+TEST_F(McpEndpointTest, TellsTheMainWindowWithNumbersFromZeroAcrossConnections) {
+    Client first{port()}, second{port()};
+    first.send(post("one"));
+    EXPECT_EQ(first.response(), ok_response("one"));
+    second.send(post("two", "Authorization: Bearer tok2\r\n"));
+    EXPECT_EQ(second.response(), ok_response("two"));
+    first.send(post("three"));
+    EXPECT_EQ(first.response(), ok_response("three"));
+
+    auto events = app_->events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].label, "main");
+    EXPECT_EQ(events[0].name, "mcp:request");
+    EXPECT_EQ(events[0].payload.dump(), R"({"agent":"a1","body":"one","rid":0})");
+    EXPECT_EQ(events[1].payload.dump(), R"({"agent":"a2","body":"two","rid":1})");
+    EXPECT_EQ(events[2].payload.dump(), R"({"agent":"a1","body":"three","rid":2})");
+}
+
+TEST_F(McpEndpointTest, AnswersPipelinedRequestsInOrder) {
+    Client client{port()};
+    client.send(post("one") + post("null") + post("three") + "GET /mcp HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(client.response(), ok_response("one"));
+    EXPECT_EQ(client.response(), empty_response("202 Accepted"));
+    EXPECT_EQ(client.response(), ok_response("three"));
+    EXPECT_EQ(client.response(), empty_response("405 Method Not Allowed", "Allow: POST\r\n"));
+}
+
+TEST_F(McpEndpointTest, WaitsForARequestSentOneByteAtATime) {
+    Client client{port()};
+    std::string request = post("{\"slow\":true}");
+    for (char byte : request) {
+        client.send(std::string_view{&byte, 1});
+        std::this_thread::sleep_for(std::chrono::microseconds{200});
+    }
+    EXPECT_EQ(client.response(), ok_response("{\"slow\":true}"));
+}
+
+TEST_F(McpEndpointTest, FramesBodiesByContentLengthOnly) {
+    const std::string not_allowed = empty_response("405 Method Not Allowed", "Allow: POST\r\n");
+    const std::string empty_ok = ok_response("");
+    struct Case {
+        std::string name, request;
+        std::vector<std::string> responses;
+    } cases[] = {
+        {"letters count as 0, the rest is the next request",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: 5abc\r\n\r\nGET /mcp "
+         "HTTP/1.1\r\n\r\n",
+         {empty_ok, not_allowed}},
+        {"a minus sign counts as 0",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: -5\r\n\r\nGET /mcp "
+         "HTTP/1.1\r\n\r\n",
+         {empty_ok, not_allowed}},
+        {"overflow counts as 0",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: "
+         "18446744073709551616\r\n\r\nGET "
+         "/mcp HTTP/1.1\r\n\r\n",
+         {empty_ok, not_allowed}},
+        {"name in capitals",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nCONTENT-LENGTH: +3\r\n\r\nabc",
+         {ok_response("abc")}},
+        {"the later header wins",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: 1\r\ncontent-length: "
+         "2\r\n\r\nab",
+         {ok_response("ab")}},
+        {"chunked framing is not understood",
+         "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "GET /mcp HTTP/1.1\r\n\r\n",
+         {empty_ok, not_allowed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client{port()};
+        client.send(c.request);
+        for (const auto& expected : c.responses) EXPECT_EQ(client.response(), expected);
+    }
+}
+
+TEST_F(McpEndpointTest, ReadsABodyOfExactlyTheLimit) {
+    std::string body(1048576, 'b');
+    Client client{port()};
+    client.send(post(body));
+    EXPECT_EQ(client.response(), ok_response(body));
+    expect_open(client);
+}
+
+TEST_F(McpEndpointTest, PassesInvalidUtf8OnWithReplacementCharacters) {
+    Client client{port()};
+    client.send(
+        post("a\xFF"
+             "b\xE2\x82"));
+    EXPECT_EQ(client.response(), ok_response("a\xEF\xBF\xBD"
+                                             "b\xEF\xBF\xBD"));
+    // Invalid bytes in the head neither break parsing nor the token check.
+    client.send(
+        "POST /mcp HTTP/1.1\r\nX-Junk: \xC0\xFF\r\nAuthorization: Bearer tok1\r\nContent-Length: 1\r\n\r\nz");
+    EXPECT_EQ(client.response(), ok_response("z"));
+}
+
+TEST_F(McpEndpointTest, AppliesANewAgentListToOpenConnectionsFromTheNextRequest) {
+    Client client{port()};
+    client.send(post("before"));
+    EXPECT_EQ(client.response(), ok_response("before"));
+
+    ASSERT_TRUE(set(true, {{"a2", "tok2"}}).ok());  // tok1 removed while the connection is open
+    client.send(post("after"));
+    EXPECT_EQ(client.response(), empty_response("401 Unauthorized"));
+    EXPECT_TRUE(client.closed());
+
+    Client other{port()};
+    other.send(post("still", "Authorization: Bearer tok2\r\n"));
+    EXPECT_EQ(other.response(), ok_response("still"));
+
+    ASSERT_TRUE(set(true, {}).ok());  // no agents: the endpoint stays open and refuses everyone
+    Client refused{port()};
+    ASSERT_TRUE(refused.connected());
+    refused.send(post("x", "Authorization: Bearer tok2\r\n"));
+    EXPECT_EQ(refused.response(), empty_response("401 Unauthorized"));
+}
+
+TEST_F(McpEndpointTest, AnswersTheFirstAgentWithAMatchingToken) {
+    ASSERT_TRUE(set(true, {{"first", "same"}, {"second", "same"}}).ok());
+    Client client{port()};
+    client.send(post("x", "Authorization: Bearer same\r\n"));
+    EXPECT_EQ(client.response(), ok_response("x"));
+    EXPECT_EQ(app_->events().back().payload.at("agent"), "first");
+}
+
+TEST_F(McpEndpointTest, DropsALateReplyAfterTheWait) {
+    Client client{port()};
+    client.send(post("silent"));
+    EXPECT_EQ(client.response(), empty_response("503 Service Unavailable", "Retry-After: 2\r\n"));
+    EXPECT_EQ(app_->pending_count(), 0u);
+
+    std::uint64_t rid = app_->events().back().payload.at("rid");
+    auto late = app::mcp::mcp_reply(*app_, rid, std::string{"too late"});
+    ASSERT_TRUE(late.ok());
+    EXPECT_TRUE(late->is_null());
+    for (std::uint64_t never : {rid + 1, std::uint64_t{12345}, UINT64_MAX}) {
+        auto reply = app::mcp::mcp_reply(*app_, never, std::nullopt);
+        ASSERT_TRUE(reply.ok());
+        EXPECT_TRUE(reply->is_null());
+    }
+    // The connection is still usable, and the late text never reaches it.
+    expect_open(client);
+}
+
+TEST_F(McpEndpointTest, IgnoresASecondReplyToOneRequest) {
+    app_->set_page([](FakeApp& app, const Json& request) {
+        auto rid = request.at("rid").get<std::uint64_t>();
+        app::mcp::mcp_reply(app, rid, std::string{"first"});
+        app::mcp::mcp_reply(app, rid, std::string{"second"});
+    });
+    Client client{port()};
+    client.send(post("x"));
+    EXPECT_EQ(client.response(), ok_response("first"));
+}
+
+TEST_F(McpEndpointTest, AnswersAtOnceWhenThereIsNoMainWindow) {
+    app_->has_main_ = false;
+    Client client{port()};
+    auto start = std::chrono::steady_clock::now();
+    client.send(post("x"));
+    EXPECT_EQ(client.response(), empty_response("503 Service Unavailable", "Retry-After: 2\r\n"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, reply_wait);
+    EXPECT_TRUE(app_->events().empty());
+    EXPECT_EQ(app_->pending_count(), 0u);
+}
+
+TEST_F(McpEndpointTest, SwitchingOffStopsAcceptingButServesOpenConnections) {
+    Client open{port()};
+    open.send(post("accepted"));  // answered, so accepted before the switch
+    ASSERT_EQ(open.response(), ok_response("accepted"));
+    ASSERT_TRUE(set(false, {{"a1", "tok1"}}).ok());
+    ASSERT_TRUE(set(false, {{"a1", "tok1"}}).ok());  // again while stopped: only the list changes
+
+    bool refused = false;
+    for (int i = 0; i < 100 && !refused; ++i) {  // the loop closes its socket on a worker
+        refused = !Client{port()}.connected();
+        if (!refused) std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(refused);
+    open.send(post("still served"));
+    EXPECT_EQ(open.response(), ok_response("still served"));
+
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    Client again{port()};
+    again.send(post("back"));
+    EXPECT_EQ(again.response(), ok_response("back"));
+}
+
+TEST_F(McpEndpointTest, ReportsATakenPortAndTriesAgainNextTime) {
+    ASSERT_TRUE(set(false, {}).ok());
+    for (int i = 0; i < 100 && Client{port()}.connected(); ++i) std::this_thread::sleep_for(5ms);
+
+    int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(port());
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(other, 1), 0);
+    auto taken = set(true, {{"a1", "tok1"}});
+    ASSERT_FALSE(taken.ok());
+    EXPECT_EQ(taken.failure().text, "port " + std::to_string(port()) + ": Address already in use");
+    // The list was replaced all the same.
+    {
+        auto& agents = app_->state<Mcp>().agents;
+        std::lock_guard hold{agents.lock};
+        ASSERT_EQ(agents.value.size(), 1u);
+    }
+    ::close(other);
+
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    Client client{port()};
+    client.send(post("mine now"));
+    EXPECT_EQ(client.response(), ok_response("mine now"));
+}
+
+TEST_F(McpEndpointTest, RunsOverlappingStartsOneAtATime) {
+    ASSERT_TRUE(set(false, {}).ok());
+    for (int i = 0; i < 100 && Client{port()}.connected(); ++i) std::this_thread::sleep_for(5ms);
+
+    std::vector<std::future<app::Result<Json>>> starts;
+    for (int i = 0; i < 8; ++i)
+        starts.push_back(std::async(std::launch::async, [this] { return set(true, {{"a1", "tok1"}}); }));
+    for (auto& start : starts) {
+        auto result = start.get();
+        EXPECT_TRUE(result.ok()) << result.failure().text;
+    }
+    Client client{port()};
+    client.send(post("one listener"));
+    EXPECT_EQ(client.response(), ok_response("one listener"));
+}
+
+// The listening socket of this process on `port`, or -1.
+int listening_socket(std::uint16_t port) {
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return -1;
+    int found = -1;
+    while (dirent* entry = ::readdir(fds)) {
+        int fd = std::atoi(entry->d_name);
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        int listening = 0;
+        socklen_t flag_size = sizeof listening;
+        if (entry->d_name[0] == '.' || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            continue;
+        if (address.sin_family != AF_INET || ntohs(address.sin_port) != port) continue;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flag_size) == 0 && listening) found = fd;
+    }
+    ::closedir(fds);
+    return found;
+}
+
+TEST_F(McpEndpointTest, ListensAgainAfterTheAcceptLoopEnded) {
+    int listener = listening_socket(port());
+    ASSERT_GE(listener, 0);
+    ::shutdown(listener, SHUT_RDWR);  // the next accept fails and ends the loop
+    auto& server = app_->state<Mcp>().server;
+    bool ended = false;
+    for (int i = 0; i < 400 && !ended; ++i) {
+        {
+            std::lock_guard hold{server.lock};
+            ended = server.value && server.value->ended;
+        }
+        if (!ended) std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(Client{port()}.connected());
+
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    Client client{port()};
+    ASSERT_TRUE(client.connected());
+    client.send(post("alive"));
+    EXPECT_EQ(client.response(), ok_response("alive"));
+}
+
+TEST_F(McpEndpointTest, KeepsServingWhileManyConnectionsComeAndGo) {
+    Client slow{port()};
+    slow.send("POST /mcp HTTP/1.1\r\nAuthorization: Bear");  // a head that never ends
+    for (int i = 0; i < 300; ++i) {
+        Client dropped{port()};
+        if (i % 3 == 1) dropped.send("POST /mcp HTTP/1.1\r\n");
+        if (i % 3 == 2) dropped.send(post("silent").substr(0, 60));
+    }
+    Client client{port()};
+    client.send(post("fine"));
+    EXPECT_EQ(client.response(), ok_response("fine"));
+    EXPECT_EQ(app_->pending_count(), 0u);
+}
+
+TEST(McpEndpointDefaults, ShipsPort27827AndAThirtySecondWait) {
+    EndpointOptions shipped;
+    EXPECT_EQ(shipped.port, 27827);
+    EXPECT_EQ(shipped.reply_wait, std::chrono::seconds{30});
+}
+
+}  // namespace
