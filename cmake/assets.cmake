@@ -19,12 +19,17 @@ file(MAKE_DIRECTORY "${QUORVANE_ASSETS_GEN}")
 # Content-hashed names come and go with each page build; CONFIGURE_DEPENDS re-globs on every
 # build, so an added or removed file regenerates the set as a changed one does.
 file(GLOB_RECURSE QUORVANE_DIST_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false "${QUORVANE_WEB_DIST}/*")
+# A removed file leaves no newer input behind, so the list itself is an input too; file(CONFIGURE)
+# rewrites it only when the set of names changes.
+string(REPLACE ";" "\n" _dist_list "${QUORVANE_DIST_FILES}")
+file(CONFIGURE OUTPUT "${QUORVANE_ASSETS_GEN}/dist-files.txt" CONTENT "${_dist_list}\n" @ONLY)
 
 add_custom_command(
   OUTPUT "${QUORVANE_ASSETS_GEN}/table.cpp" "${QUORVANE_ASSETS_GEN}/blob.S" "${QUORVANE_ASSETS_GEN}/blob.bin"
   COMMAND "${NODE_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/scripts/embed-assets.mjs"
           --dist "${QUORVANE_WEB_DIST}" --out "${QUORVANE_ASSETS_GEN}" --gperf "${GPERF_EXECUTABLE}"
-  DEPENDS "${CMAKE_SOURCE_DIR}/scripts/embed-assets.mjs" ${QUORVANE_DIST_FILES}
+  DEPENDS "${CMAKE_SOURCE_DIR}/scripts/embed-assets.mjs" "${QUORVANE_ASSETS_GEN}/dist-files.txt"
+          ${QUORVANE_DIST_FILES}
   COMMENT "Embedding the pages of ${QUORVANE_WEB_DIST}"
   VERBATIM)
 
