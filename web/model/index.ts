@@ -222,3 +222,35 @@ export {
   timeAgo,
 } from './format';
 export type { ClockStyle, DateOrder, FormatDueOptions } from './format';
+export {
+  LATER_CHOICES,
+  deferralOf,
+  describeLater,
+  isDeferred,
+  laterDate,
+  laterLabel,
+  laterPatch,
+  laterToast,
+} from './later';
+export type { Deferral, LaterChoice } from './later';
+export {
+  afterCandidates,
+  blockerOf,
+  byTaskId,
+  canWaitFor,
+  isWaiting,
+  waitingFor,
+  waitingLast,
+  withoutWaiting,
+} from './waiting';
+export {
+  awayDateMoves,
+  awayLength,
+  awayOn,
+  awayWithin,
+  currentAway,
+  describeAway,
+  describeAwayRange,
+  isAwayAt,
+} from './away';
+export type { AwayDateMove } from './away';
