@@ -5,11 +5,11 @@ import {
   SHARE_KINDS,
   USER_KINDS,
   emptyChanges,
-  isDeviceOnlyRow,
   normalizeTask,
 } from '../model';
 import { mergeEntity, sameValue } from '../sync';
 import { run, type Ctx } from './context';
+import { isDeviceOnly } from './deviceOnly';
 import { keyOf, splitKey } from './keys';
 import { dedupeTagsTx, ensureTagsTx } from './tagActions';
 import { deviceOnlyTagNames, tagsByName } from './tagIndex';
@@ -79,7 +79,7 @@ export function syncActions(ctx: Ctx) {
         const { kind, id } = parsed;
         const rec = s[kind].get(id);
         if (!rec) continue;
-        if (isDeviceOnlyRow(kind, rec, s.lists, s.tasks)) continue;
+        if (isDeviceOnly(kind, rec, s.lists, s.tasks)) continue;
         if (kind === 'tags') {
           localTags ??= deviceOnlyTagNames(s.tasks, s.lists);
           if (localTags.has((rec as { name: string }).name)) continue;
@@ -209,7 +209,7 @@ export function syncActions(ctx: Ctx) {
             if (SCOPED.has(kind) && scopeOf(rec) !== shareId) continue;
             if (sent.has(rec.id)) continue;
             if (tx.dirty.has(keyOf(kind, rec.id))) continue;
-            if (isDeviceOnlyRow(kind, rec, tx.map('lists'), tx.map('tasks'))) continue;
+            if (isDeviceOnly(kind, rec, tx.map('lists'), tx.map('tasks'))) continue;
             gone.push(rec);
           }
           for (const rec of gone) tx.put(kind, { ...rec, deleted: true, updatedAt: tx.stamp } as never);
@@ -223,7 +223,7 @@ export function syncActions(ctx: Ctx) {
         for (const kind of CHANGE_KINDS) {
           if (kind === 'settings') continue;
           for (const rec of tx.map(kind).values() as Iterable<Entity>) {
-            if (rec.deleted || isDeviceOnlyRow(kind, rec, tx.map('lists'), tx.map('tasks'))) continue;
+            if (rec.deleted || isDeviceOnly(kind, rec, tx.map('lists'), tx.map('tasks'))) continue;
             dirty.set(keyOf(kind, rec.id), true);
           }
         }

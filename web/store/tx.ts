@@ -1,5 +1,6 @@
 import type { Activity, ActivityKind, ChangeKind, Entity, EntityOfKind, List, Task } from '../model';
-import { isDeviceOnlyRow, newId } from '../model';
+import { newId } from '../model';
+import { isDeviceOnly } from './deviceOnly';
 import { keyOf } from './keys';
 import type { EntityMaps, VeskData } from './types';
 
@@ -134,7 +135,7 @@ export class Tx {
     const previous = m.get(rec.id);
     m.set(rec.id, rec);
     const key = keyOf(kind, rec.id);
-    if (isDeviceOnlyRow(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
+    if (isDeviceOnly(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
     else this.mark(key, previous);
     return true;
   }
