@@ -4,7 +4,8 @@ import { mkdtempSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Builder, Capabilities, type WebDriver } from 'selenium-webdriver';
+import { Capabilities, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http';
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
 
@@ -62,7 +63,8 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
   });
   let driver: WebDriver;
   try {
-    driver = await new Builder().usingServer(url).withCapabilities(caps).build();
+    // No browser name: WebKitWebDriver starts whatever binary the options name.
+    driver = await WebDriver.createSession(new Executor(new HttpClient(url)), caps);
   } catch (e) {
     server.kill();
     throw e;
