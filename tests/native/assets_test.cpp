@@ -1,9 +1,18 @@
 #include "framework/assets.hpp"
 
+#include <brotli/decode.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace app {
@@ -156,6 +165,82 @@ TEST(Assets, ContentTypesByExtension) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(content_type_for(c.path), c.type);
     }
+}
+
+std::string read_all(const std::filesystem::path& file) {
+    std::ifstream in{file, std::ios::binary};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The build step on a small set of its own: every file is embedded, dot-files and odd names
+// included, identical files share one stored body, and each body unpacks to the file's bytes.
+TEST(EmbedScript, EmbedsEveryFileAndSharesIdenticalBodies) {
+    namespace fs = std::filesystem;
+    if (std::system("node --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
+    std::string templ = (fs::temp_directory_path() / "embed-test-XXXXXX").string();
+    const fs::path root{::mkdtemp(templ.data())};
+    const fs::path dist = root / "dist";
+    const std::map<std::string, std::string> files{
+        {"/index.html", "<!doctype html><script>boot()</script><script src=\"/a.js\"></script>"},
+        {"/a.js", "export const a = 1;\n"},
+        {"/.well-known/assetlinks.json", "[]"},
+        {"/_headers", "/*\n  X: y\n"},
+        {"/app-icons/one-64.png", std::string("\x89PNG\0\x01\x02", 8)},
+        {"/app-icons/two-64.png", std::string("\x89PNG\0\x01\x02", 8)},
+        {"/odd name \"\xc3\xa9\".txt", "odd"},
+        {"/empty.txt", ""},
+    };
+    for (const auto& [path, body] : files) {
+        fs::create_directories((dist / path.substr(1)).parent_path());
+        std::ofstream{dist / path.substr(1), std::ios::binary} << body;
+    }
+    const auto script = fs::path{__FILE__}.parent_path() / "../../scripts/embed-assets.mjs";
+    const std::string command = "node '" + script.string() + "' --dist '" + dist.string() + "' --out '" +
+                                (root / "out").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    // Keyword lines of the perfect-hash input: "path", offset, size, unpacked size.
+    const std::string table = read_all(root / "out/table.gperf");
+    const std::string blob = read_all(root / "out/blob.bin");
+    std::map<std::string, std::array<std::size_t, 3>> entries;
+    const std::regex line{R"re(^"((?:[^"\\]|\\.)*)", (\d+), (\d+), (\d+)$)re", std::regex::multiline};
+    for (std::sregex_iterator it{table.begin(), table.end(), line}, end; it != end; ++it) {
+        std::string name;
+        const std::string quoted = (*it)[1];
+        for (std::size_t i = 0; i < quoted.size(); ++i) {
+            if (quoted[i] != '\\') {
+                name += quoted[i];
+            } else if (std::isdigit(static_cast<unsigned char>(quoted[i + 1]))) {
+                name += static_cast<char>(std::stoi(quoted.substr(i + 1, 3), nullptr, 8));
+                i += 3;
+            } else {
+                name += quoted[++i];
+            }
+        }
+        entries[name] = {std::stoul((*it)[2]), std::stoul((*it)[3]), std::stoul((*it)[4])};
+    }
+    ASSERT_EQ(entries.size(), files.size());
+    for (const auto& [path, body] : files) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(entries.contains(path));
+        const auto [offset, size, raw] = entries[path];
+        ASSERT_LE(offset + size, blob.size());
+        std::string out(raw + 1, '\0');
+        std::size_t decoded = out.size();
+        ASSERT_EQ(BrotliDecoderDecompress(size, reinterpret_cast<const uint8_t*>(blob.data()) + offset,
+                                          &decoded, reinterpret_cast<uint8_t*>(out.data())),
+                  BROTLI_DECODER_RESULT_SUCCESS);
+        EXPECT_EQ(out.substr(0, decoded), body);
+    }
+    EXPECT_EQ(entries["/app-icons/one-64.png"], entries["/app-icons/two-64.png"]);
+    // The script file and the page's inline script each have a hash source.
+    std::size_t hashes = 0;
+    for (auto at = table.find("'sha256-"); at != std::string::npos; at = table.find("'sha256-", at + 1))
+        ++hashes;
+    EXPECT_EQ(hashes, 2u);
+    fs::remove_all(root);
 }
 
 }  // namespace
