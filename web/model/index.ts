@@ -254,3 +254,7 @@ export {
   isAwayAt,
 } from './away';
 export type { AwayDateMove } from './away';
+export { describeRecurrence, describeRepeatAnchor, monthRepeatChoiceKey, monthRepeatChoices } from './recurrenceText';
+export type { MonthRepeatChoice } from './recurrenceText';
+export { REPEAT_HEALTH_MIN_DONE, describeRepeatSuggestion, occurrencesOf, repeatHealth } from './repeatHealth';
+export type { RepeatHealth } from './repeatHealth';
