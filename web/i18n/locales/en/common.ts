@@ -4,4 +4,6 @@ export default {
   'common.add': 'Add',
   'common.cancel': 'Cancel',
   'common.undo': 'Undo',
+  'common.today': 'Today',
+  'common.tomorrow': 'Tomorrow',
 } satisfies TranslationTable;

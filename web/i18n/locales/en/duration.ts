@@ -1,0 +1,11 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'duration.weeks': { one: '{count} week', other: '{count} weeks' },
+  'duration.days': { one: '{count} day', other: '{count} days' },
+  'duration.hours': { one: '{count} hour', other: '{count} hours' },
+  'duration.minutes': { one: '{count} minute', other: '{count} minutes' },
+  'duration.hoursMinutes': '{hours} h {minutes} min',
+  'duration.before': '{duration} before',
+  'duration.atTimeOfTask': 'At time of task',
+} satisfies TranslationTable;
