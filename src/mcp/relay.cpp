@@ -168,17 +168,15 @@ Result<Answer> exchange(const std::string& token, std::string_view line, const R
 
     const ResponseHead head = parse_response_head(std::string_view{received}.substr(0, head_end));
     const std::size_t body_start = head_end + 4;
-    // Without a length the answer ends where the endpoint closes, as "Connection: close" implies.
-    for (;;) {
-        const std::size_t have = received.size() - body_start;
-        if (head.content_length && have >= *head.content_length) break;
+    // Without a readable length the body is empty; a shorter answer ends where the endpoint closes.
+    const std::uint64_t length = head.content_length.value_or(0);
+    while (received.size() - body_start < length) {
         const Received got = receive_some(socket.get(), received);
         if (got == Received::closed) break;
         if (got == Received::failed) return failed;
     }
-    std::size_t body_size = received.size() - body_start;
-    if (head.content_length && *head.content_length < body_size)
-        body_size = static_cast<std::size_t>(*head.content_length);
+    const std::size_t body_size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(length, received.size() - body_start));
     return Answer{head.status, decode_utf8_lossy(std::string_view{received}.substr(body_start, body_size))};
 }
 

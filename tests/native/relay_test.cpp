@@ -431,8 +431,8 @@ TEST(RelayAnswer, WritesEachOutcomeAsTheClientExpects) {
          answer(
              "HTTP/1.1 200 OK\r\nContent-Length: x\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\nabcdef"),
          "ab\n"},
-        {"missing length reads until close", request, answer("HTTP/1.1 200 OK\r\nX: y\r\n\r\nall of it"),
-         "all of it\n"},
+        {"missing length is an empty body", request, answer("HTTP/1.1 200 OK\r\nX: y\r\n\r\nall of it"),
+         "\n"},
         {"length beyond what arrives", request, answer("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort"),
          "short\n"},
         {"invalid UTF-8 body replaced", request, answer(http("HTTP/1.1 200 OK", "a\xff\xe2\x82z")),
