@@ -46,11 +46,17 @@ async function waitForServer(url: string, deadline: number): Promise<void> {
 export interface Program {
   driver: WebDriver;
   env: Record<string, string>;
+  /** The WebDriver server's process id; the program and its helpers run below it. */
+  serverPid: number;
   stop(): Promise<void>;
 }
 
-/** Starts WebKitWebDriver and, through it, the program with `--automation` and `env`. */
-export async function startProgram(env: Record<string, string>, extraArgs: string[] = []): Promise<Program> {
+/** Starts WebKitWebDriver and, through it, the program (or `binary`) with `--automation` and `env`. */
+export async function startProgram(
+  env: Record<string, string>,
+  extraArgs: string[] = [],
+  binary: string = EXE,
+): Promise<Program> {
   const port = await freePort();
   const server: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...env },
@@ -59,7 +65,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
   const url = `http://127.0.0.1:${port}`;
   await waitForServer(url, Date.now() + 15_000);
   const caps = new Capabilities({
-    'webkitgtk:browserOptions': { binary: EXE, args: ['--automation', ...extraArgs] },
+    'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] },
   });
   let driver: WebDriver;
   try {
@@ -72,6 +78,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
   return {
     driver,
     env,
+    serverPid: server.pid ?? 0,
     async stop() {
       try {
         await driver.quit();

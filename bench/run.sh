@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Benchmarks: start-up and memory against MiniBrowser, the embedded set's size, the cost of one
+# asset request, and the page benchmarks. Figures go to bench/results/ and are copied by hand
+# into bench/README.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:?build folder}")
+mkdir -p bench/results
+"$build/quorvane_bench" --benchmark_format=console --benchmark_out=bench/results/native.json \
+  --benchmark_out_format=json
+QUORVANE_EXE="$build/quorvane" xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+  npx vitest run --config bench/vitest.config.ts
+npx vitest bench --run web
