@@ -1,4 +1,5 @@
 import type { Entity } from '../model';
+import { RecordMap } from './recordMap';
 import { Tx, type TxHost } from './tx';
 import type { VeskData } from './types';
 
@@ -18,19 +19,19 @@ export function run<R>(ctx: Ctx, body: (tx: Tx) => R): R {
 
 export function emptyData(hydrated: boolean): VeskData {
   return {
-    tasks: new Map(),
-    lists: new Map(),
-    tags: new Map(),
-    habits: new Map(),
-    habitLogs: new Map(),
-    countdowns: new Map(),
-    focusSessions: new Map(),
-    settings: new Map(),
-    goals: new Map(),
-    calendarMirrors: new Map(),
-    dayNotes: new Map(),
-    comments: new Map(),
-    activity: new Map(),
+    tasks: RecordMap.empty(),
+    lists: RecordMap.empty(),
+    tags: RecordMap.empty(),
+    habits: RecordMap.empty(),
+    habitLogs: RecordMap.empty(),
+    countdowns: RecordMap.empty(),
+    focusSessions: RecordMap.empty(),
+    settings: RecordMap.empty(),
+    goals: RecordMap.empty(),
+    calendarMirrors: RecordMap.empty(),
+    dayNotes: RecordMap.empty(),
+    comments: RecordMap.empty(),
+    activity: RecordMap.empty(),
     kindsKnown: null,
     dirty: new Map(),
     imported: new Map(),

@@ -1,6 +1,7 @@
 import type { ChangeKind, Entity, Task } from '../model';
 import { CHANGE_KINDS, normalizeTask } from '../model';
 import { upgradeKey } from './keys';
+import { RecordMap } from './recordMap';
 import type { FileOp, Snapshot, VeskData } from './types';
 
 /** Kinds whose arrays every snapshot has had; a snapshot without one is unreadable. */
@@ -50,12 +51,12 @@ function isFileOp(value: unknown): value is FileOp {
  */
 export function snapshotToData(raw: unknown): Omit<VeskData, 'clockOffset' | 'currentUserId' | 'shareRoles' | 'adoptingSettings' | 'hydrated'> {
   if (!isRecord(raw)) throw new UnreadableSnapshot('snapshot is not an object');
-  const maps = {} as Record<ChangeKind, Map<string, Entity>>;
+  const maps = {} as Record<ChangeKind, RecordMap<Entity>>;
   for (const kind of CHANGE_KINDS) {
     const arr = raw[kind];
     if (!Array.isArray(arr)) {
       if (FIRST_KINDS.has(kind)) throw new UnreadableSnapshot(`snapshot has no ${kind}`);
-      maps[kind] = new Map();
+      maps[kind] = RecordMap.empty();
       continue;
     }
     const m = new Map<string, Entity>();
@@ -70,7 +71,7 @@ export function snapshotToData(raw: unknown): Omit<VeskData, 'clockOffset' | 'cu
       }
       m.set(item.id, item as unknown as Entity);
     }
-    maps[kind] = m;
+    maps[kind] = RecordMap.from(m);
   }
   const dirty = new Map<string, true>();
   if (Array.isArray(raw.dirty)) for (const k of raw.dirty) if (typeof k === 'string') dirty.set(upgradeKey(k), true);

@@ -108,8 +108,11 @@ describe('shared-list activity', () => {
 
 describe('order', () => {
   it('renumbers the list when the midpoint does not fit', () => {
-    const { store } = makeStore();
-    const [a, b, c] = store.getState().addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c' }]);
+    const { store, clock } = makeStore();
+    const [a, b, c] = ['a', 'b', 'c'].map((title) => {
+      clock.now += 1;
+      return store.getState().addTask({ title });
+    });
     store.getState().updateTask(b!.id, { sortOrder: 1 });
     store.getState().reorderTask(c!.id, b!.id);
     const orders = [a, c, b].map((t) => task(store, t!.id).sortOrder);

@@ -327,7 +327,8 @@ function deleteTaskTx(tx: Tx, id: string, bin: boolean): void {
 }
 
 function byOrder(a: Task, b: Task): number {
-  return a.sortOrder - b.sortOrder || a.createdAt - b.createdAt;
+  // The id settles full ties, so every device orders them alike.
+  return a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 }
 
 function reorderTaskTx(tx: Tx, id: string, beforeId: string | null): void {

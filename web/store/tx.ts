@@ -1,6 +1,7 @@
 import type { Activity, ActivityKind, ChangeKind, Entity, EntityOfKind, List, Task } from '../model';
 import { newId } from '../model';
 import { isDeviceOnly } from './deviceOnly';
+import { RecordMap } from './recordMap';
 import { keyOf } from './keys';
 import type { EntityMaps, VeskData } from './types';
 
@@ -14,16 +15,17 @@ export interface TxHost {
   clock(): number;
 }
 
-type MutableMaps = { [K in ChangeKind]?: Map<string, EntityOfKind[K]> };
+type ChangedMaps = { [K in ChangeKind]?: RecordMap<EntityOfKind[K]> };
 
 /**
- * One action's worth of writes: each kind's map, the dirty marks and the shadows
- * are copied at most once, and the state is set once on `commit`.
+ * One action's worth of writes: each write makes a new version of its kind's
+ * persistent map, the dirty marks and shadows are copied at most once, and the
+ * state is set once on `commit`.
  */
 export class Tx {
   readonly base: VeskData;
   readonly stamp: number;
-  private readonly maps: MutableMaps = {};
+  private readonly maps: ChangedMaps = {};
   private dirtyMap: Map<string, true> | null = null;
   private shadowMap: Map<string, Entity> | null = null;
   private extra: Partial<VeskData> = {};
@@ -35,7 +37,7 @@ export class Tx {
   }
 
   map<K extends ChangeKind>(kind: K): ReadonlyMap<string, EntityOfKind[K]> {
-    return (this.maps[kind] as Map<string, EntityOfKind[K]> | undefined) ?? (this.base as EntityMaps)[kind];
+    return (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? (this.base as EntityMaps)[kind];
   }
 
   get<K extends ChangeKind>(kind: K, id: string | null | undefined): EntityOfKind[K] | undefined {
@@ -48,14 +50,13 @@ export class Tx {
     return rec && !rec.deleted ? rec : undefined;
   }
 
-  private mutable<K extends ChangeKind>(kind: K): Map<string, EntityOfKind[K]> {
-    let m = this.maps[kind] as Map<string, EntityOfKind[K]> | undefined;
-    if (!m) {
-      m = new Map((this.base as EntityMaps)[kind]);
-      (this.maps as Record<string, unknown>)[kind] = m;
-    }
+  private current<K extends ChangeKind>(kind: K): RecordMap<EntityOfKind[K]> {
+    return (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? RecordMap.from((this.base as EntityMaps)[kind]);
+  }
+
+  private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>): void {
+    (this.maps as Record<string, unknown>)[kind] = next;
     this.changed = true;
-    return m;
   }
 
   get dirty(): ReadonlyMap<string, true> {
@@ -131,9 +132,9 @@ export class Tx {
     if (kind === 'tasks' && shareId && me && (rec as Task).updatedBy !== me) {
       rec = { ...rec, updatedBy: me } as EntityOfKind[K];
     }
-    const m = this.mutable(kind);
+    const m = this.current(kind);
     const previous = m.get(rec.id);
-    m.set(rec.id, rec);
+    this.replace(kind, m.with(rec.id, rec));
     const key = keyOf(kind, rec.id);
     if (isDeviceOnly(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
     else this.mark(key, previous);
@@ -142,13 +143,13 @@ export class Tx {
 
   /** Stores a record as it is, without dirty bookkeeping. */
   put<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): void {
-    this.mutable(kind).set(record.id, record);
+    this.replace(kind, this.current(kind).with(record.id, record));
   }
 
   /** Removes a record outright (no tombstone) together with its marks. */
   drop(kind: ChangeKind, id: string): void {
     if (!this.map(kind).has(id)) return;
-    this.mutable(kind).delete(id);
+    this.replace(kind, this.current(kind).without(id));
     this.unmark(keyOf(kind, id));
   }
 

@@ -1,0 +1,82 @@
+import { describe, expect, it } from 'vitest';
+import { RecordMap } from './recordMap';
+
+/** A small deterministic generator, so a failing run can be replayed. */
+function random(seed: number): () => number {
+  let s = seed >>> 0;
+  return () => {
+    s = (Math.imul(s, 1664525) + 1013904223) >>> 0;
+    return s / 2 ** 32;
+  };
+}
+
+function sorted<V>(map: ReadonlyMap<string, V>): [string, V][] {
+  return [...map.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+}
+
+function expectSame<V>(actual: RecordMap<V>, expected: Map<string, V>): void {
+  expect(actual.size).toBe(expected.size);
+  expect(sorted(actual)).toEqual(sorted(expected));
+  const misread = [...expected].filter(([k, v]) => actual.get(k) !== v || !actual.has(k));
+  expect(misread).toEqual([]);
+}
+
+describe('RecordMap', () => {
+  it.each([
+    ['few keys, many overwrites', 1, 20, 2_000],
+    ['a thousand keys', 2, 1_000, 6_000],
+    ['keys that share hash prefixes and fully collide', 3, 0, 0],
+  ])('behaves like a Map under random writes and removals: %s', (_name, seed, keySpace, steps) => {
+    const next = random(seed);
+    // "k4uzx"/"kf2ad" and "k4uzy"/"kf2ae" have equal 32-bit hashes.
+    const keys =
+      keySpace > 0
+        ? Array.from({ length: keySpace }, (_, i) => `id${i.toString(36)}`)
+        : ['k4uzx', 'kf2ad', 'k4uzy', 'kf2ae', 'a', 'b'];
+    const rounds = steps > 0 ? steps : 400;
+    let actual = RecordMap.empty<number>();
+    const expected = new Map<string, number>();
+    const versions: [RecordMap<number>, Map<string, number>][] = [];
+    for (let i = 0; i < rounds; i++) {
+      const key = keys[Math.floor(next() * keys.length)]!;
+      if (next() < 0.3) {
+        actual = actual.without(key);
+        expected.delete(key);
+      } else {
+        actual = actual.with(key, i);
+        expected.set(key, i);
+      }
+      if (i % 50 === 0) versions.push([actual, new Map(expected)]);
+    }
+    expectSame(actual, expected);
+    // Old versions are untouched by later writes.
+    for (const [version, copy] of versions) expectSame(version, copy);
+  });
+
+  it('keeps its identity when nothing changes and gets a new one when something does', () => {
+    const value = { id: 'a' };
+    const map = RecordMap.from(new Map([['a', value]]));
+    expect(map.with('a', value)).toBe(map);
+    expect(map.without('zz')).toBe(map);
+    expect(RecordMap.from(map)).toBe(map);
+    const changed = map.with('a', { id: 'a' });
+    expect(changed).not.toBe(map);
+    expect(map.get('a')).toBe(value);
+  });
+
+  it('iterates every entry once through every way of reading it', () => {
+    const source = new Map<string, number>(Array.from({ length: 300 }, (_, i) => [`t${i}`, i]));
+    const map = RecordMap.from(source);
+    const seen: string[] = [];
+    map.forEach((v, k) => {
+      expect(source.get(k)).toBe(v);
+      seen.push(k);
+    });
+    expect(new Set(seen).size).toBe(300);
+    expect([...map.keys()].sort()).toEqual([...source.keys()].sort());
+    expect([...map.values()].reduce((a, b) => a + b, 0)).toBe((299 * 300) / 2);
+    expect(new Map(map).size).toBe(300);
+    expect(RecordMap.empty<number>().size).toBe(0);
+    expect([...RecordMap.empty<number>()]).toEqual([]);
+  });
+});

@@ -1,0 +1,267 @@
+// A persistent map from record id to record. Every change gives a new map
+// object (so selectors memoised on a map's identity keep working) while sharing
+// all untouched structure with the old one: a write costs a handful of small
+// array copies instead of copying tens of thousands of entries.
+//
+// It is a hash array mapped trie: 5 bits of a 32-bit string hash per level,
+// nodes holding only their occupied slots. Iteration follows the trie, not the
+// order of insertion; nothing that reads these maps may rely on that order.
+
+const BITS = 5;
+const MASK = (1 << BITS) - 1;
+/** Below this depth the 32 hash bits are used up: full collisions live in a bucket. */
+const MAX_SHIFT = 30;
+
+class Leaf<V> {
+  constructor(
+    readonly hash: number,
+    readonly key: string,
+    readonly value: V,
+  ) {}
+}
+
+class Branch<V> {
+  constructor(
+    readonly bitmap: number,
+    readonly slots: readonly Slot<V>[],
+  ) {}
+}
+
+/** Keys whose whole hashes are equal. */
+class Bucket<V> {
+  constructor(
+    readonly hash: number,
+    readonly leaves: readonly Leaf<V>[],
+  ) {}
+}
+
+type Slot<V> = Leaf<V> | Branch<V> | Bucket<V>;
+
+function hashOf(key: string): number {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < key.length; i++) {
+    h ^= key.charCodeAt(i);
+    h = Math.imul(h, 0x01000193);
+  }
+  return h >>> 0;
+}
+
+function popcount(x: number): number {
+  x -= (x >>> 1) & 0x55555555;
+  x = (x & 0x33333333) + ((x >>> 2) & 0x33333333);
+  x = (x + (x >>> 4)) & 0x0f0f0f0f;
+  return Math.imul(x, 0x01010101) >>> 24;
+}
+
+function replaced<T>(arr: readonly T[], at: number, value: T): T[] {
+  const out = arr.slice();
+  out[at] = value;
+  return out;
+}
+
+function inserted<T>(arr: readonly T[], at: number, value: T): T[] {
+  const out = arr.slice(0, at);
+  out.push(value);
+  for (let i = at; i < arr.length; i++) out.push(arr[i] as T);
+  return out;
+}
+
+function removed<T>(arr: readonly T[], at: number): T[] {
+  const out = arr.slice(0, at);
+  for (let i = at + 1; i < arr.length; i++) out.push(arr[i] as T);
+  return out;
+}
+
+/** A node holding two leaves whose hashes first differ at or below `shift`. */
+function pair<V>(shift: number, a: Leaf<V>, b: Leaf<V>): Slot<V> {
+  if (shift > MAX_SHIFT) return new Bucket(a.hash, [a, b]);
+  const ia = (a.hash >>> shift) & MASK;
+  const ib = (b.hash >>> shift) & MASK;
+  if (ia === ib) return new Branch(1 << ia, [pair(shift + BITS, a, b)]);
+  return new Branch((1 << ia) | (1 << ib), ia < ib ? [a, b] : [b, a]);
+}
+
+interface Change {
+  /** +1 when a key was added, -1 when one was removed. */
+  delta: number;
+}
+
+function put<V>(node: Slot<V>, shift: number, leaf: Leaf<V>, change: Change): Slot<V> {
+  if (node instanceof Leaf) {
+    if (node.key === leaf.key) return node.value === leaf.value ? node : leaf;
+    change.delta = 1;
+    return pair(shift, node, leaf);
+  }
+  if (node instanceof Bucket) {
+    const at = node.leaves.findIndex((l) => l.key === leaf.key);
+    if (at >= 0) return node.leaves[at]!.value === leaf.value ? node : new Bucket(node.hash, replaced(node.leaves, at, leaf));
+    change.delta = 1;
+    return new Bucket(node.hash, [...node.leaves, leaf]);
+  }
+  const bit = 1 << ((leaf.hash >>> shift) & MASK);
+  const at = popcount(node.bitmap & (bit - 1));
+  if ((node.bitmap & bit) === 0) {
+    change.delta = 1;
+    return new Branch(node.bitmap | bit, inserted(node.slots, at, leaf));
+  }
+  const child = node.slots[at]!;
+  const next = put(child, shift + BITS, leaf, change);
+  return next === child ? node : new Branch(node.bitmap, replaced(node.slots, at, next));
+}
+
+/** The node without the key; null when it became empty. */
+function take<V>(node: Slot<V>, shift: number, hash: number, key: string, change: Change): Slot<V> | null {
+  if (node instanceof Leaf) {
+    if (node.key !== key) return node;
+    change.delta = -1;
+    return null;
+  }
+  if (node instanceof Bucket) {
+    const at = node.leaves.findIndex((l) => l.key === key);
+    if (at < 0) return node;
+    change.delta = -1;
+    const rest = removed(node.leaves, at);
+    return rest.length === 1 ? rest[0]! : new Bucket(node.hash, rest);
+  }
+  const bit = 1 << ((hash >>> shift) & MASK);
+  if ((node.bitmap & bit) === 0) return node;
+  const at = popcount(node.bitmap & (bit - 1));
+  const child = node.slots[at]!;
+  const next = take(child, shift + BITS, hash, key, change);
+  if (next === child) return node;
+  if (next === null) {
+    if (node.slots.length === 1) return null;
+    const slots = removed(node.slots, at);
+    // A branch left with one leaf collapses into it, keeping lookups short.
+    if (slots.length === 1 && slots[0] instanceof Leaf) return slots[0];
+    return new Branch(node.bitmap & ~bit, slots);
+  }
+  if (node.slots.length === 1 && next instanceof Leaf) return next;
+  return new Branch(node.bitmap, replaced(node.slots, at, next));
+}
+
+function find<V>(root: Slot<V> | null, key: string): Leaf<V> | undefined {
+  if (root === null) return undefined;
+  const hash = hashOf(key);
+  let node: Slot<V> = root;
+  let shift = 0;
+  for (;;) {
+    if (node instanceof Leaf) return node.key === key ? node : undefined;
+    if (node instanceof Bucket) return node.leaves.find((l) => l.key === key);
+    const bit = 1 << ((hash >>> shift) & MASK);
+    if ((node.bitmap & bit) === 0) return undefined;
+    node = node.slots[popcount(node.bitmap & (bit - 1))]!;
+    shift += BITS;
+  }
+}
+
+function eachLeaf<V>(node: Slot<V>, fn: (leaf: Leaf<V>) => void): void {
+  if (node instanceof Leaf) fn(node);
+  else if (node instanceof Bucket) for (const l of node.leaves) fn(l);
+  else for (const s of node.slots) eachLeaf(s, fn);
+}
+
+export class RecordMap<V> implements ReadonlyMap<string, V> {
+  // Filled on first iteration: views walk the same version many times, and
+  // array iterators are far quicker than walking the trie each time.
+  private keyList: string[] | null = null;
+  private valueList: V[] | null = null;
+
+  private constructor(
+    private readonly root: Slot<V> | null,
+    readonly size: number,
+  ) {}
+
+  static empty<V>(): RecordMap<V> {
+    return new RecordMap<V>(null, 0);
+  }
+
+  /** The map itself when it already is one, else a persistent copy of it. */
+  static from<V>(source: ReadonlyMap<string, V> | Iterable<readonly [string, V]>): RecordMap<V> {
+    if (source instanceof RecordMap) return source as RecordMap<V>;
+    let root: Slot<V> | null = null;
+    let size = 0;
+    const change: Change = { delta: 0 };
+    for (const [key, value] of source) {
+      const leaf = new Leaf(hashOf(key), key, value);
+      if (root === null) {
+        root = leaf;
+        size = 1;
+        continue;
+      }
+      change.delta = 0;
+      root = put(root, 0, leaf, change);
+      size += change.delta;
+    }
+    return new RecordMap(root, size);
+  }
+
+  get(key: string): V | undefined {
+    return find(this.root, key)?.value;
+  }
+
+  has(key: string): boolean {
+    return find(this.root, key) !== undefined;
+  }
+
+  /** A new map with the key set; this one when nothing changes. */
+  with(key: string, value: V): RecordMap<V> {
+    const leaf = new Leaf(hashOf(key), key, value);
+    if (this.root === null) return new RecordMap(leaf, 1);
+    const change: Change = { delta: 0 };
+    const root = put(this.root, 0, leaf, change);
+    return root === this.root ? this : new RecordMap(root, this.size + change.delta);
+  }
+
+  /** A new map without the key; this one when it was absent. */
+  without(key: string): RecordMap<V> {
+    if (this.root === null) return this;
+    const change: Change = { delta: 0 };
+    const root = take(this.root, 0, hashOf(key), key, change);
+    return root === this.root ? this : new RecordMap(root, this.size + change.delta);
+  }
+
+  private fill(): void {
+    const keys: string[] = [];
+    const values: V[] = [];
+    if (this.root !== null) {
+      eachLeaf(this.root, (l) => {
+        keys.push(l.key);
+        values.push(l.value);
+      });
+    }
+    this.keyList = keys;
+    this.valueList = values;
+  }
+
+  private lists(): { keys: string[]; values: V[] } {
+    if (this.keyList === null || this.valueList === null) this.fill();
+    return { keys: this.keyList!, values: this.valueList! };
+  }
+
+  forEach(fn: (value: V, key: string, map: ReadonlyMap<string, V>) => void): void {
+    const { keys, values } = this.lists();
+    for (let i = 0; i < keys.length; i++) fn(values[i]!, keys[i]!, this);
+  }
+
+  entries(): MapIterator<[string, V]> {
+    const { keys, values } = this.lists();
+    return keys.map((k, i): [string, V] => [k, values[i]!]).values();
+  }
+
+  keys(): MapIterator<string> {
+    return this.lists().keys.values();
+  }
+
+  values(): MapIterator<V> {
+    return this.lists().values.values();
+  }
+
+  [Symbol.iterator](): MapIterator<[string, V]> {
+    return this.entries();
+  }
+
+  get [Symbol.toStringTag](): string {
+    return 'RecordMap';
+  }
+}
