@@ -1,5 +1,6 @@
 #include "framework/grants.hpp"
 
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -215,7 +216,10 @@ bool is_allowed(const GrantTable& table, std::string_view label, std::string_vie
 }
 
 std::optional<std::string> normalise_path(std::string_view path) {
-    if (path.empty() || path.front() != '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
+    // Longer paths cannot be handed to the system at all; refusing them also bounds the work below.
+    if (path.empty() || path.front() != '/' || path.size() >= PATH_MAX ||
+        path.find('\0') != std::string_view::npos)
+        return std::nullopt;
     std::vector<std::string> parts;
     for (std::size_t start = 0; start <= path.size();) {
         auto end = path.find('/', start);
@@ -225,12 +229,16 @@ std::optional<std::string> normalise_path(std::string_view path) {
         start = end + 1;
     }
     // The longest leading part that exists, resolved by the system itself (links and ".." alike).
+    std::string joined;
+    std::vector<std::size_t> ends{0};  // joined.substr(0, ends[k]) is the first k parts
+    for (const auto& part : parts) {
+        joined += "/" + part;
+        ends.push_back(joined.size());
+    }
     std::size_t known = parts.size();
     std::string base;
     for (;; --known) {
-        std::string prefix;
-        for (std::size_t i = 0; i < known; ++i) prefix += "/" + parts[i];
-        base = real_path(prefix.empty() ? "/" : prefix);
+        base = real_path(known == 0 ? std::string{"/"} : joined.substr(0, ends[known]));
         if (!base.empty() || known == 0) break;
     }
     if (base.empty()) return std::nullopt;

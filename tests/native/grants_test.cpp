@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -372,11 +373,15 @@ TEST(NormalisePath, ResolvesDotsAndRefusesWhatTheSystemWouldNotReach) {
         {"", std::nullopt},
         {"~/x", std::nullopt},
         {std::string{"/tmp\0/x", 7}, std::nullopt},
+        {tmp + std::string(PATH_MAX, '/'), std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.in);
+        SCOPED_TRACE(c.in.substr(0, 80));
         EXPECT_EQ(normalise_path(c.in), c.out);
     }
+    std::string deep = tmp;
+    while (deep.size() < PATH_MAX - 3) deep += "/a";
+    EXPECT_EQ(normalise_path(deep), deep);  // long but usable: every missing part kept
 }
 
 TEST(ResolveGrants, MalformedDeclarationsFailWithAReason) {
