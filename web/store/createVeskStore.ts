@@ -2,6 +2,7 @@ import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS } from '../model';
 import { binActions, sweepBinTx } from './binActions';
+import { completionActions } from './completionActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { snapshotToData, toSnapshot } from './snapshot';
@@ -22,6 +23,7 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...settingsActions(ctx),
     ...tagActions(ctx),
     ...taskActions(ctx),
+    ...completionActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

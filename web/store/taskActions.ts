@@ -280,15 +280,6 @@ export function taskActions(ctx: Ctx) {
     moveTasksToList(ids: readonly string[], listId: string | null): Map<string, string> {
       return run(ctx, (tx) => new Map(ids.map((id) => [id, moveTaskToListTx(tx, id, listId)])));
     },
-    reopenTask(id: string): void {
-      run(ctx, (tx) => {
-        const task = tx.live('tasks', id);
-        if (!task || task.status === 'open') return;
-        if (writeTask(tx, tx.touch(task, { status: 'open', completedAt: null, importedDone: false }))) {
-          tx.logActivity(task.shareId, 'task.reopened', { taskId: id, title: task.title });
-        }
-      });
-    },
     deleteTask(id: string, options: { bin?: boolean } = {}): void {
       run(ctx, (tx) => deleteTaskTx(tx, id, options.bin !== false));
     },
