@@ -108,7 +108,8 @@ export interface UiActions {
   requestDetailAction(kind: DetailActionKind): void;
   consumeDetailAction(): void;
   showToast(text: string, action?: ToastAction, sticky?: boolean): void;
-  dismissToast(): void;
+  /** Removes the toast; with an id, only when that toast is still the one shown. */
+  dismissToast(id?: number): void;
 }
 
 export type UiState = UiData & UiActions;
@@ -339,7 +340,8 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
           }, TOAST_MS);
         }
       },
-      dismissToast() {
+      dismissToast(id) {
+        if (id !== undefined && get().toast?.id !== id) return;
         stopToastTimer();
         set({ toast: null });
       },

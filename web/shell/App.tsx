@@ -1,0 +1,103 @@
+import { Suspense, useEffect } from 'react';
+import { whenHydrated } from '../store';
+import { AppRail } from './AppRail';
+import { ConfirmDialog } from './ConfirmDialog';
+import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
+import { lazyPage, prefetchLoaders, prefetchPages } from './pages';
+import { ToastHost } from './ToastHost';
+import { uiStore, useUi } from './uiStore';
+import type { PageId } from './views';
+
+/** The frame's style classes. */
+export function frameClass(detailShown: boolean, selected: boolean, detailFloats: boolean): string {
+  return ['app', 'app--rail', detailShown && 'app--detail', selected && 'app--selected', detailFloats && 'app--float-detail']
+    .filter(Boolean)
+    .join(' ');
+}
+
+/** The detail column stays for the list and matrix pages, elsewhere only while something is selected. */
+export function detailShown(page: PageId, selected: boolean): boolean {
+  if (page === 'year') return false;
+  return page === 'list' || page === 'matrix' || selected;
+}
+
+function focusSearch(): void {
+  document.getElementById('search-input')?.focus();
+}
+
+const RUN: Readonly<Record<KeyAction, () => void>> = {
+  clearSelected: () => uiStore.getState().clearSelected(),
+  closeSettings: () => uiStore.getState().setSettingsOpen(false),
+  closeDetail: () => uiStore.getState().selectTask(null),
+  closeSidebar: () => uiStore.getState().setSidebarOpen(false),
+  focusSearch,
+  selectAll: () => uiStore.getState().selectAll(),
+  focusQuickAdd: () => uiStore.getState().focusQuickAdd(),
+};
+
+function onKeyDown(event: KeyboardEvent): void {
+  const ui = uiStore.getState();
+  const otherDialogOpen = [...document.querySelectorAll('dialog[open]')].some((d) => !d.classList.contains('dialog--settings'));
+  const action = globalKeyAction(
+    { key: event.key, ctrlKey: event.ctrlKey, metaKey: event.metaKey, altKey: event.altKey, shiftKey: event.shiftKey, typing: isTypingTarget(document.activeElement) },
+    {
+      otherDialogOpen,
+      settingsOpen: ui.settingsOpen,
+      selectedCount: ui.selectedIds.length,
+      selectedTaskId: ui.selectedTaskId,
+      sidebarOpen: ui.sidebarOpen,
+      page: ui.page,
+      selectableCount: ui.selectable.length,
+    },
+  );
+  if (action === null) return;
+  event.preventDefault();
+  RUN[action]();
+}
+
+function PageArea({ page }: { readonly page: PageId }) {
+  const Page = lazyPage(page);
+  const busy = <main className="page page--busy" aria-busy="true" />;
+  if (!Page) return <main className="page" data-page={page} />;
+  return (
+    <Suspense fallback={busy}>
+      <Page />
+    </Suspense>
+  );
+}
+
+/** The application frame: rail, sidebar, page, detail column, then the dialogs and the toast. */
+export function App() {
+  const page = useUi((s) => s.page);
+  const selected = useUi((s) => s.selectedTaskId !== null);
+  const detailFloats = useUi((s) => s.detailFloats);
+  const showDetail = detailShown(page, selected);
+
+  useEffect(() => {
+    window.addEventListener('keydown', onKeyDown);
+    return () => window.removeEventListener('keydown', onKeyDown);
+  }, []);
+  useEffect(() => {
+    let live = true;
+    void whenHydrated().then(() => {
+      if (live) void prefetchPages(prefetchLoaders());
+    });
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  return (
+    <div className={frameClass(showDetail, selected, detailFloats)}>
+      <AppRail />
+      <PageArea page={page} />
+      {showDetail && (
+        <aside className="detail">
+          <div className="detail__empty" />
+        </aside>
+      )}
+      <ConfirmDialog />
+      <ToastHost />
+    </div>
+  );
+}

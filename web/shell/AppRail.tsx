@@ -1,0 +1,87 @@
+import {
+  BookOpen,
+  CalendarDays,
+  ChartColumn,
+  ClipboardCheck,
+  FileText,
+  Flame,
+  Grid2x2,
+  Hourglass,
+  ListChecks,
+  Mountain,
+  Target,
+  Timer,
+  type LucideIcon,
+} from 'lucide-react';
+import { t } from '../i18n';
+import { SETTINGS_ID } from '../model';
+import { useVeskAll } from '../store';
+import { uiStore, useUi } from './uiStore';
+import { TODAY_VIEW, type PageId, type View } from './views';
+
+interface RailEntry {
+  readonly page: PageId;
+  readonly icon: LucideIcon;
+  readonly label: () => string;
+}
+
+const ENTRIES: readonly RailEntry[] = [
+  { page: 'list', icon: ListChecks, label: () => t('sections.allTasks') },
+  { page: 'schedule', icon: CalendarDays, label: () => t('common.calendar') },
+  { page: 'pomodoro', icon: Timer, label: () => t('common.focus') },
+  { page: 'habits', icon: Flame, label: () => t('appRail.habits') },
+  { page: 'goals', icon: Target, label: () => t('common.resolutions') },
+  { page: 'bucket', icon: Mountain, label: () => t('common.bucketList') },
+  { page: 'matrix', icon: Grid2x2, label: () => t('appRail.matrix') },
+  { page: 'countdown', icon: Hourglass, label: () => t('appRail.countdown') },
+  { page: 'stats', icon: ChartColumn, label: () => t('common.statistics') },
+  { page: 'summary', icon: FileText, label: () => t('appRail.summary') },
+  { page: 'review', icon: ClipboardCheck, label: () => t('appRail.review') },
+];
+
+const JOURNAL: RailEntry = { page: 'journal', icon: BookOpen, label: () => t('dayLine.title') };
+
+/** The page whose rail button is current: a bucket item's list belongs to the bucket list. */
+export function currentRailPage(page: PageId, view: View, isBucketList: (listId: string) => boolean): PageId {
+  if (page === 'list' && view.kind === 'list' && isBucketList(view.id)) return 'bucket';
+  return page;
+}
+
+function go(page: PageId): void {
+  const ui = uiStore.getState();
+  if (page === 'list') ui.setView(ui.view.kind === 'search' ? TODAY_VIEW : ui.view);
+  else ui.setPage(page);
+}
+
+/** The column of page buttons on the far left. */
+export function AppRail() {
+  const page = useUi((s) => s.page);
+  const view = useUi((s) => s.view);
+  const journalOn = useVeskAll((s) => s.settings.get(SETTINGS_ID)?.journal === true);
+  const lists = useVeskAll((s) => s.lists);
+  const current = currentRailPage(page, view, (id) => lists.get(id)?.bucket === true);
+  const entries = journalOn ? [...ENTRIES, JOURNAL] : ENTRIES;
+
+  return (
+    <nav className="rail" aria-label={t('appRail.sections')}>
+      {entries.map(({ page: target, icon: Icon, label }) => {
+        const text = label();
+        const active = target === current;
+        return (
+          <button
+            key={target}
+            type="button"
+            className={active ? 'rail__item rail__item--active' : 'rail__item'}
+            aria-current={active ? 'page' : undefined}
+            aria-label={text}
+            title={text}
+            data-page={target}
+            onClick={() => go(target)}
+          >
+            <Icon size={20} aria-hidden />
+          </button>
+        );
+      })}
+    </nav>
+  );
+}

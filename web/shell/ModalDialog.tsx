@@ -1,0 +1,65 @@
+import { X } from 'lucide-react';
+import { useEffect, useRef, type CSSProperties, type MouseEvent, type ReactNode, type SyntheticEvent } from 'react';
+import { t } from '../i18n';
+import { firstTextField } from './dialogStack';
+
+export interface ModalDialogProps {
+  readonly open: boolean;
+  readonly title?: string;
+  /** Pixels; sets the dialog's width token. */
+  readonly width?: number;
+  readonly className?: string;
+  /** A backdrop click does not close it, and its first text field takes the focus. */
+  readonly staysOpen?: boolean;
+  readonly onClose: () => void;
+  readonly children?: ReactNode;
+}
+
+/** The one modal frame of the pages, on the platform's dialog element. */
+export function ModalDialog({ open, title, width, className, staysOpen, onClose, children }: ModalDialogProps) {
+  const ref = useRef<HTMLDialogElement>(null);
+  const bodyRef = useRef<HTMLDivElement>(null);
+  const headerRef = useRef<HTMLElement>(null);
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (!dialog) return;
+    if (open && !dialog.open) dialog.showModal();
+    else if (!open && dialog.open) dialog.close();
+    if (open && staysOpen && bodyRef.current) {
+      const active = document.activeElement;
+      const inside = active !== null && dialog.contains(active) && !headerRef.current?.contains(active);
+      if (!inside) firstTextField(bodyRef.current)?.focus();
+    }
+  }, [open, staysOpen]);
+
+  // Escape: the page decides whether the dialog closes.
+  const onCancel = (event: SyntheticEvent<HTMLDialogElement>) => {
+    event.preventDefault();
+    onClose();
+  };
+  const onBackdrop = (event: MouseEvent<HTMLDialogElement>) => {
+    if (event.target === ref.current && !staysOpen) onClose();
+  };
+  const style = width === undefined ? undefined : ({ '--dialog-w': `${width}px` } as CSSProperties);
+
+  return (
+    <dialog ref={ref} className={className ? `dialog ${className}` : 'dialog'} style={style} onCancel={onCancel} onClick={onBackdrop}>
+      {open && (
+        <>
+          {title !== undefined && (
+            <header ref={headerRef} className="dialog__header">
+              <h2 className="dialog__title">{title}</h2>
+              <button type="button" className="dialog__close icon-btn" aria-label={t('common.close')} title={t('common.close')} onClick={onClose}>
+                <X size={18} aria-hidden />
+              </button>
+            </header>
+          )}
+          <div ref={bodyRef} className="dialog__body">
+            {children}
+          </div>
+        </>
+      )}
+    </dialog>
+  );
+}

@@ -1,0 +1,32 @@
+/** The maker's support address shown on the crash screen. */
+export const SUPPORT_EMAIL = 'support@quorvane.app';
+
+/** "Name: message", a blank line and the stack, trimmed: the useful part of a crash. */
+export function crashDetails(error: unknown): string {
+  if (error instanceof Error) return `${error.name}: ${error.message}\n\n${error.stack ?? ''}`.trim();
+  return `Error: ${String(error)}`.trim();
+}
+
+/** "quorvane-export-" and today's date in UTC. */
+export function exportFileName(now: Date): string {
+  return `quorvane-export-${now.toISOString().slice(0, 10)}.json`;
+}
+
+/** Saves a copy of the local data as a JSON file; any failure is silent. */
+export async function downloadLocalData(now: Date = new Date()): Promise<void> {
+  try {
+    // Loaded only now, so that a crash in the data modules cannot stop the screen from showing.
+    const { store } = await import('../store');
+    const json = JSON.stringify(store.getState().toSnapshot());
+    const url = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = exportFileName(now);
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  } catch {
+    // Nothing more can be done from a crashed screen.
+  }
+}

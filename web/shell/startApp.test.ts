@@ -1,0 +1,66 @@
+import { describe, expect, it, vi } from 'vitest';
+import { START_STEPS } from './startSteps';
+import { START_ORDER, inStartOrder, startApp, type StartStep, type StartStepName } from './startApp';
+
+function deferred() {
+  let resolve!: () => void;
+  const promise = new Promise<void>((r) => (resolve = r));
+  return { promise, resolve };
+}
+
+describe('startApp', () => {
+  it('runs the steps in order, waiting only for awaited ones', async () => {
+    const calls: string[] = [];
+    const session = deferred();
+    const steps: StartStep[] = [
+      { name: 'restoreSession', awaits: true, run: () => (calls.push('session:start'), session.promise.then(() => calls.push('session:end'))) },
+      { name: 'theme', run: () => calls.push('theme') },
+      { name: 'sync', run: () => (calls.push('sync:start'), new Promise(() => undefined)) },
+      { name: 'persistentStorage', run: () => calls.push('persist') },
+    ];
+    const done = startApp(steps);
+    await Promise.resolve();
+    expect(calls).toEqual(['session:start']);
+    session.resolve();
+    await done;
+    expect(calls).toEqual(['session:start', 'session:end', 'theme', 'sync:start', 'persist']);
+  });
+
+  it('keeps going past a step that throws or rejects, and never rejects itself', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const calls: string[] = [];
+    const steps: StartStep[] = [
+      { name: 'restoreSession', awaits: true, run: () => Promise.reject(new Error('offline')) },
+      { name: 'theme', run: () => { throw new Error('bad theme'); } },
+      { name: 'sync', run: () => Promise.reject(new Error('later')) },
+      { name: 'settingsInAddress', run: () => calls.push('settings') },
+    ];
+    await expect(startApp(steps)).resolves.toBeUndefined();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(calls).toEqual(['settings']);
+    expect(error).toHaveBeenCalledTimes(3);
+    error.mockRestore();
+  });
+});
+
+describe('the start table', () => {
+  it('names its steps in start order, each once', () => {
+    expect(inStartOrder(START_STEPS)).toBe(true);
+  });
+
+  it.each<[string, StartStepName[], boolean]>([
+    ['in order with gaps', ['restoreSession', 'theme', 'settingsInAddress'], true],
+    ['swapped', ['theme', 'restoreSession'], false],
+    ['twice', ['theme', 'theme'], false],
+  ])('the order check: %s', (_name, names, expected) => {
+    expect(inStartOrder(names.map((name) => ({ name, run: () => undefined })))).toBe(expected);
+  });
+
+  it('has twenty-six named places, the settings page from the address last', () => {
+    expect(START_ORDER).toHaveLength(26);
+    expect(new Set(START_ORDER).size).toBe(26);
+    expect(START_ORDER.at(-1)).toBe('settingsInAddress');
+    expect(START_ORDER.indexOf('restoreSession')).toBeLessThan(START_ORDER.indexOf('sync'));
+    expect(START_ORDER.indexOf('sync')).toBeLessThan(START_ORDER.indexOf('milestones'));
+  });
+});
