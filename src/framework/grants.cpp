@@ -161,7 +161,9 @@ Result<GrantTable> resolve_grants(const Json& declared) {
                 table.scopes.push_back(std::move(scope.value()));
                 scope_number = static_cast<int>(table.scopes.size());
             }
-            auto added = add_operations(resolved, label, entry.value("area", std::string{}),
+            auto area = entry.find("area");
+            if (area == entry.end() || !area->is_string()) return Failure{"grants of " + label + ": no area"};
+            auto added = add_operations(resolved, label, area->get<std::string>(),
                                         entry.value("operations", Json{}), scope_number);
             if (!added) return added.failure();
         }

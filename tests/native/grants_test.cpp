@@ -393,6 +393,8 @@ TEST(ResolveGrants, MalformedDeclarationsFailWithAReason) {
         R"({"windows": {"main": [7]}})",
         R"({"windows": {"main": [{"set": "missing"}]}})",
         R"({"windows": {"main": [{"area": "fs"}]}})",
+        R"({"windows": {"main": [{"area": 5, "operations": ["write"]}]}})",
+        R"({"windows": {"main": [{"operations": ["write"]}]}})",
         R"({"windows": {"main": [{"area": "fs", "operations": [1]}]}})",
         R"({"windows": {"main": [{"area": "fs", "operations": ["write"], "scope": {"path": "/x"}}]}})",
         R"({"windows": {"main": [{"area": "fs", "operations": ["write"], "scope": [{"file": "/x"}]}]}})",
