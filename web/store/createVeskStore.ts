@@ -3,6 +3,8 @@ import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS } from '../model';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
+import { sectionActions } from './sectionActions';
+import { subtaskActions } from './subtaskActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { snapshotToData, toSnapshot } from './snapshot';
@@ -24,6 +26,8 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...tagActions(ctx),
     ...taskActions(ctx),
     ...completionActions(ctx),
+    ...sectionActions(ctx),
+    ...subtaskActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

@@ -317,12 +317,12 @@ function deleteTaskTx(tx: Tx, id: string, bin: boolean): void {
   }
 }
 
-function byOrder(a: Task, b: Task): number {
+export function byOrder(a: Task, b: Task): number {
   // The id settles full ties, so every device orders them alike.
   return a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 }
 
-function reorderTaskTx(tx: Tx, id: string, beforeId: string | null): void {
+export function reorderTaskTx(tx: Tx, id: string, beforeId: string | null): void {
   const task = tx.live('tasks', id);
   if (!task) return;
   const listKey = task.listId ?? null;
