@@ -1,15 +1,24 @@
 import { createRoot } from 'react-dom/client';
-import { invoke } from '../framework';
+import { disableBrowserDefaults, signalPageReady } from '../desktop';
+import { initLanguage } from '../i18n';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, installChunkReloadRule, startApp, uiStore } from '../shell';
+import '../styles/global.css';
 
-function App() {
-  return <main className="app">Quorvane</main>;
-}
-
-const root = document.getElementById('root');
-if (root) {
-  createRoot(root).render(<App />);
-  // The window is visible already; tell the shell once the first frame has been drawn.
-  requestAnimationFrame(() => {
-    void invoke('page_ready').catch(() => undefined);
-  });
-}
+void bootApp({
+  createUi: () => void uiStore.getState(),
+  disableBrowserDefaults,
+  initLanguage,
+  installChunkReloadRule,
+  cleanServiceWorkers,
+  startApp: () => startApp(START_STEPS),
+  render: () => {
+    const root = document.getElementById('root');
+    if (!root) return;
+    createRoot(root).render(
+      <CrashBoundary>
+        <App />
+      </CrashBoundary>,
+    );
+  },
+  signalPageReady,
+});

@@ -12,7 +12,7 @@ function CrashScreen({ error }: { readonly error: unknown }) {
           <button type="button" className="btn btn--primary" onClick={() => window.location.reload()}>
             {t('errorBoundary.reloadQuorvane')}
           </button>
-          <button type="button" className="btn" onClick={() => void downloadLocalData()}>
+          <button type="button" className="btn" onClick={() => downloadLocalData()}>
             {t('errorBoundary.downloadACopyOfMyData')}
           </button>
         </div>

@@ -1,3 +1,5 @@
+import { store } from '../store';
+
 /** The maker's support address shown on the crash screen. */
 export const SUPPORT_EMAIL = 'support@quorvane.app';
 
@@ -13,10 +15,8 @@ export function exportFileName(now: Date): string {
 }
 
 /** Saves a copy of the local data as a JSON file; any failure is silent. */
-export async function downloadLocalData(now: Date = new Date()): Promise<void> {
+export function downloadLocalData(now: Date = new Date()): void {
   try {
-    // Loaded only now, so that a crash in the data modules cannot stop the screen from showing.
-    const { store } = await import('../store');
     const json = JSON.stringify(store.getState().toSnapshot());
     const url = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
     const link = document.createElement('a');

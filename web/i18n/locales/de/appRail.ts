@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appRail.sections': 'Bereiche',
+  'appRail.habits': 'Gewohnheiten',
+  'appRail.matrix': 'Matrix',
+  'appRail.countdown': 'Countdowns',
+  'appRail.summary': 'Zusammenfassung',
+  'appRail.review': 'Rückblick',
+} satisfies TranslationTable;

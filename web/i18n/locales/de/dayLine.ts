@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'dayLine.title': 'Tagebuch',
+} satisfies TranslationTable;

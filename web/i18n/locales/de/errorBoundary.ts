@@ -1,0 +1,8 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'errorBoundary.reloadQuorvane': 'Quorvane neu laden',
+  'errorBoundary.downloadACopyOfMyData': 'Eine Kopie meiner Daten herunterladen',
+  'errorBoundary.whatWentWrong': 'Was schiefgelaufen ist',
+  'errorBoundary.stillStuck': 'Kommen Sie nicht weiter?',
+} satisfies TranslationTable;

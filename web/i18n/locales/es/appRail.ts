@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appRail.sections': 'Secciones',
+  'appRail.habits': 'Hábitos',
+  'appRail.matrix': 'Matriz',
+  'appRail.countdown': 'Cuentas atrás',
+  'appRail.summary': 'Resumen',
+  'appRail.review': 'Revisión',
+} satisfies TranslationTable;

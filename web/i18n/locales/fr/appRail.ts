@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appRail.sections': 'Sections',
+  'appRail.habits': 'Habitudes',
+  'appRail.matrix': 'Matrice',
+  'appRail.countdown': 'Comptes à rebours',
+  'appRail.summary': 'Résumé',
+  'appRail.review': 'Bilan',
+} satisfies TranslationTable;

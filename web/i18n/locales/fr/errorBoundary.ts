@@ -1,0 +1,8 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'errorBoundary.reloadQuorvane': 'Recharger Quorvane',
+  'errorBoundary.downloadACopyOfMyData': 'Télécharger une copie de mes données',
+  'errorBoundary.whatWentWrong': 'Ce qui s’est passé',
+  'errorBoundary.stillStuck': 'Toujours bloqué ?',
+} satisfies TranslationTable;

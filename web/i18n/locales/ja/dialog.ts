@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'dialog.ok': 'OK',
+} satisfies TranslationTable;

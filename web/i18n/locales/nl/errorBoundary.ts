@@ -1,0 +1,8 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'errorBoundary.reloadQuorvane': 'Quorvane opnieuw laden',
+  'errorBoundary.downloadACopyOfMyData': 'Een kopie van mijn gegevens downloaden',
+  'errorBoundary.whatWentWrong': 'Wat er misging',
+  'errorBoundary.stillStuck': 'Kom je er nog niet uit?',
+} satisfies TranslationTable;

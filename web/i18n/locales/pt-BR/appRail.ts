@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appRail.sections': 'Seções',
+  'appRail.habits': 'Hábitos',
+  'appRail.matrix': 'Matriz',
+  'appRail.countdown': 'Contagens regressivas',
+  'appRail.summary': 'Resumo',
+  'appRail.review': 'Revisão',
+} satisfies TranslationTable;

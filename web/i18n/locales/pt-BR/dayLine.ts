@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'dayLine.title': 'Diário',
+} satisfies TranslationTable;

@@ -1,0 +1,8 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'errorBoundary.reloadQuorvane': 'Recarregar o Quorvane',
+  'errorBoundary.downloadACopyOfMyData': 'Baixar uma cópia dos meus dados',
+  'errorBoundary.whatWentWrong': 'O que deu errado',
+  'errorBoundary.stillStuck': 'Ainda com problemas?',
+} satisfies TranslationTable;

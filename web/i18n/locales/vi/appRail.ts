@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appRail.sections': 'Mục',
+  'appRail.habits': 'Thói quen',
+  'appRail.matrix': 'Ma trận',
+  'appRail.countdown': 'Đếm ngược',
+  'appRail.summary': 'Tóm tắt',
+  'appRail.review': 'Nhìn lại',
+} satisfies TranslationTable;
