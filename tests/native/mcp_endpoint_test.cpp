@@ -1,6 +1,7 @@
 // The agents endpoint over real loopback sockets, with a fake page answering through mcp_reply.
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -21,6 +22,8 @@
 #include "framework/gui_thread.hpp"
 #include "mcp/endpoint.hpp"
 #include "mcp/mcp_state.hpp"
+#include "mcp/relay.hpp"
+#include "mcp/relay_wire.hpp"
 
 namespace {
 
@@ -600,6 +603,69 @@ TEST_F(McpEndpointTest, KeepsServingWhileManyConnectionsComeAndGo) {
     client.send(post("fine"));
     EXPECT_EQ(client.response(), ok_response("fine"));
     EXPECT_EQ(app_->pending_count(), 0u);
+}
+
+// The stdio relay, over pipes, against this endpoint: its lines in, its output and exit code out.
+struct RelayRun {
+    int code;
+    std::string output;
+};
+
+std::string read_pipe(int fd) {
+    std::string all;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) all.append(chunk, static_cast<std::size_t>(n));
+    return all;
+}
+
+RelayRun relay(std::uint16_t port, const std::string& token, const std::string& input) {
+    int in[2], out[2], err[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {-1, ""};
+    bool written = ::write(in[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    ::close(in[1]);  // the input is well below a pipe's capacity
+    if (!written) return {-1, ""};
+    app::mcp::RelaySetup setup;
+    setup.input_fd = in[0];
+    setup.output_fd = out[1];
+    setup.error_fd = err[1];
+    setup.port = port;
+    setup.receive_timeout = 5s;
+    int code = app::mcp::run_relay({"quorvane", "--mcp", "--token", token}, setup);
+    for (int fd : {in[0], out[1], err[1]}) ::close(fd);
+    RelayRun run{code, read_pipe(out[0])};
+    ::close(out[0]);
+    ::close(err[0]);
+    return run;
+}
+
+TEST_F(McpEndpointTest, CarriesTheRelaysLinesEndToEnd) {
+    // A page that answers requests, stays silent on "slow" and has nothing to say to notifications.
+    app_->set_page([](FakeApp& app, const Json& request) {
+        Json message = Json::parse(request.at("body").get<std::string>());
+        if (message.value("method", "") == "slow") return;
+        std::optional<std::string> answer;
+        if (message.contains("id"))
+            answer =
+                Json{{"id", message["id"]}, {"jsonrpc", "2.0"}, {"result", {{"agent", request["agent"]}}}}
+                    .dump();
+        app::mcp::mcp_reply(app, request.at("rid").get<std::uint64_t>(), answer);
+    });
+    RelayRun run = relay(port(), "tok2",
+                         "{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"ping\"}\n"
+                         "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
+                         "{\"jsonrpc\":\"2.0\",\"id\":\"s\",\"method\":\"slow\"}\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.output, std::string{"{\"id\":7,\"jsonrpc\":\"2.0\",\"result\":{\"agent\":\"a2\"}}\n"} +
+                              app::mcp::relay_error_line(app::mcp::kRelayNoAnswerText, "\"s\""));
+
+    RelayRun refused = relay(port(), "not-a-token", "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n");
+    EXPECT_EQ(refused.output, app::mcp::relay_error_line(app::mcp::kRelayRefusedText, "1"));
+
+    ASSERT_TRUE(set(false, {}).ok());
+    for (int i = 0; i < 100 && Client{port()}.connected(); ++i) std::this_thread::sleep_for(5ms);
+    RelayRun off = relay(port(), "tok2", "{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\n");
+    EXPECT_EQ(off.output, app::mcp::relay_error_line(app::mcp::kRelayNotRunningText, "2"));
 }
 
 TEST(McpEndpointDefaults, ShipsPort27827AndAThirtySecondWait) {
