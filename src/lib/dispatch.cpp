@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "lib/open_outside.hpp"
 #include "lib/shell_commands.hpp"
 
 namespace app {
@@ -18,6 +19,7 @@ constexpr Command commands[] = {
     {"managed_install", Runs::gui, shell::managed_install},
     {"microsoft_store", Runs::gui, shell::microsoft_store},
     {"system_languages", Runs::gui, shell::system_languages},
+    {"open_outside", Runs::gui, outside::open_outside},
 };
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered

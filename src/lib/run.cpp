@@ -13,6 +13,10 @@
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
 #include "lib/dispatch.hpp"
+#include "plugins/dialog.hpp"
+#include "plugins/fs.hpp"
+#include "plugins/notification.hpp"
+#include "plugins/opener.hpp"
 #include "plugins/process.hpp"
 #include "plugins/window_state.hpp"
 
@@ -81,12 +85,12 @@ int run(int argc, char** argv) {
     shell.register_plugin(registered("single-instance"));
     shell.register_plugin(registered("global-shortcut"));
     shell.register_plugin(registered("deep-link"));
-    shell.register_plugin(registered("opener"));
+    shell.register_plugin(plugins::opener());
     shell.register_plugin(registered("updater"));
     shell.register_plugin(plugins::process(args));
-    shell.register_plugin(registered("notification"));
-    shell.register_plugin(registered("dialog"));
-    shell.register_plugin(registered("fs"));
+    shell.register_plugin(plugins::notification(shell.context().identity.product_name));
+    shell.register_plugin(plugins::dialog());
+    shell.register_plugin(plugins::fs());
     shell.register_plugin(plugins::window_state({"panel"}));
 
     // 5. Managed state is created here as the subsystems that own it arrive.

@@ -1,0 +1,153 @@
+#include "plugins/notification.hpp"
+
+#include <gio/gio.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/gobj.hpp"
+
+namespace app::plugins {
+
+namespace {
+
+constexpr const char* kBusName = "org.freedesktop.Notifications";
+constexpr const char* kObjectPath = "/org/freedesktop/Notifications";
+constexpr const char* kInterface = "org.freedesktop.Notifications";
+constexpr int kCallTimeoutMs = 10'000;
+
+std::string valid_text(const std::string& text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+    GStr mended{g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))};
+    return mended.get();
+}
+
+// The session bus, connected at the first use; a failure is tried again at the next call.
+struct Bus {
+    Gobj<GDBusConnection> connection;
+
+    Result<GDBusConnection*> get() {
+        if (connection) return connection.get();
+        GError* raw = nullptr;
+        auto* c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw);
+        GErr error{raw};
+        if (!c) return Failure{std::string{"no session bus: "} + (error ? error->message : "unknown error")};
+        connection = Gobj<GDBusConnection>::adopt(c);
+        return c;
+    }
+};
+
+void call_notify(GDBusConnection* bus, const NotifyRequest& request, std::function<void(Result<Json>)> done) {
+    GVariantBuilder hints;
+    g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+    if (!request.sound.empty())
+        g_variant_builder_add(&hints, "{sv}", "sound-name", g_variant_new_string(request.sound.c_str()));
+    GVariant* params =
+        g_variant_new("(susssas@a{sv}i)", request.app_name.c_str(), 0u, "", request.summary.c_str(),
+                      request.body.c_str(), nullptr, g_variant_builder_end(&hints), -1);
+    using Done = std::function<void(Result<Json>)>;
+    g_dbus_connection_call(
+        bus, kBusName, kObjectPath, kInterface, "Notify", params, G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Done> done{static_cast<Done*>(data)};
+            GError* raw = nullptr;
+            GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &raw);
+            GErr error{raw};
+            if (!reply) {
+                (*done)(Failure{std::string{"the notification was not shown: "} +
+                                (error ? error->message : "unknown error")});
+                return;
+            }
+            guint32 id = 0;
+            g_variant_get(reply, "(u)", &id);
+            g_variant_unref(reply);
+            (*done)(Json(id));
+        },
+        new Done{std::move(done)});
+}
+
+void call_close(GDBusConnection* bus, guint32 id) {
+    g_dbus_connection_call(bus, kBusName, kObjectPath, kInterface, "CloseNotification",
+                           g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+                           nullptr, nullptr);
+}
+
+// Sends the notifications one after the other; answers with their ids, or the first failure.
+void send_all(std::shared_ptr<Bus> bus, std::vector<NotifyRequest> requests, Json ids, Responder responder) {
+    if (requests.empty()) return responder.ok(std::move(ids));
+    auto connection = bus->get();
+    if (!connection) return responder.fail(connection.failure().text);
+    NotifyRequest first = std::move(requests.front());
+    requests.erase(requests.begin());
+    call_notify(
+        *connection, first,
+        [bus, requests = std::move(requests), ids = std::move(ids), responder](Result<Json> answer) mutable {
+            if (!answer) return responder.respond(std::move(answer));
+            ids.push_back(answer.value());
+            send_all(bus, std::move(requests), std::move(ids), responder);
+        });
+}
+
+}  // namespace
+
+Result<NotifyRequest> notify_request(const Json& options, const std::string& app_name) {
+    if (!options.is_object()) return Failure{"options must be an object"};
+    auto title = options.find("title");
+    if (title == options.end() || !title->is_string()) return Failure{"title must be a string"};
+    NotifyRequest request{.app_name = app_name, .summary = valid_text(title->get<std::string>())};
+    for (auto [key, field] : {std::pair{"body", &request.body}, std::pair{"sound", &request.sound}}) {
+        auto it = options.find(key);
+        if (it == options.end() || it->is_null()) continue;
+        if (!it->is_string()) return Failure{std::string{key} + " must be a string"};
+        *field = valid_text(it->get<std::string>());
+    }
+    return request;
+}
+
+Plugin notification(std::string app_name) {
+    Plugin plugin{.name = "notification", .areas = {"notification"}};
+    auto bus = std::make_shared<Bus>();
+    plugin.handle = [bus, app_name = std::move(app_name)](ShellApp&, std::string_view op, CommandCall& call) {
+        const Responder& r = call.responder;
+        const Json& args = call.args;
+        if (op == "is_permission_granted") return r.ok(true), true;
+        if (op == "request_permission" || op == "permission_state" || op == "check_permissions")
+            return r.ok("granted"), true;
+        if (op == "notify" || op == "show" || op == "batch") {
+            std::vector<NotifyRequest> requests;
+            Json list = op == "batch" ? args.value("notifications", Json{})
+                                      : Json::array({args.value("options", Json{})});
+            if (!list.is_array()) return r.fail("notifications must be a list"), true;
+            for (const auto& options : list) {
+                auto request = notify_request(options, app_name);
+                if (!request) return r.fail(request.failure().text), true;
+                requests.push_back(std::move(request.value()));
+            }
+            bool single = op != "batch";
+            send_all(bus, std::move(requests), Json::array(), Responder{[r, single](Result<Json> answer) {
+                         if (single && answer.ok()) return r.respond(answer.value().at(0));
+                         r.respond(std::move(answer));
+                     }});
+            return true;
+        }
+        if (op == "cancel" || op == "remove_active") {
+            auto ids = args.value("notifications", Json::array());
+            if (!ids.is_array()) return r.fail("notifications must be a list"), true;
+            auto connection = bus->get();
+            if (!connection) return r.fail(connection.failure().text), true;
+            for (const auto& id : ids)
+                if (id.is_number_unsigned()) call_close(*connection, id.get<guint32>());
+            return r.ok(), true;
+        }
+        if (op == "get_active" || op == "get_pending" || op == "list_channels")
+            return r.ok(Json::array()), true;
+        if (op == "create_channel" || op == "delete_channel" || op == "register_action_types" ||
+            op == "register_listener")
+            return r.ok(), true;
+        return false;
+    };
+    return plugin;
+}
+
+}  // namespace app::plugins
