@@ -43,7 +43,8 @@ export function enqueueFileOpsTx(
 }
 
 function fileIdsOf(task: Task): string[] {
-  return (task.attachments ?? []).map((a) => a.key || a.id);
+  // The id names the file on the service; `key` is its secret key and never leaves the record.
+  return (task.attachments ?? []).map((a) => a.id);
 }
 
 /** Empties binned tombstones for good; the tombstones stay so the deletion syncs. */

@@ -5,6 +5,7 @@ import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
 import { subtaskActions } from './subtaskActions';
+import { listActions } from './listActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { snapshotToData, toSnapshot } from './snapshot';
@@ -28,6 +29,7 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...completionActions(ctx),
     ...sectionActions(ctx),
     ...subtaskActions(ctx),
+    ...listActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

@@ -302,7 +302,7 @@ export function taskActions(ctx: Ctx) {
   };
 }
 
-function deleteTaskTx(tx: Tx, id: string, bin: boolean): void {
+export function deleteTaskTx(tx: Tx, id: string, bin: boolean): void {
   const task = tx.live('tasks', id);
   if (!task) return;
   if (bin) {
