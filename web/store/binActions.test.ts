@@ -23,3 +23,19 @@ describe('bin', () => {
     expect(binDaysLeft(binned('x', daysAgo), NOW)).toBe(left);
   });
 });
+
+describe('file operations of deleted tasks', () => {
+  it('queue the file by its id, never by its secret key, and undeleting cancels the deletion', async () => {
+    const { createVeskStore } = await import('./createVeskStore');
+    const store = createVeskStore({ now: () => NOW });
+    const t = store.getState().addTask({ title: 'with a file' })!;
+    const attachment = { id: 'fileid000000000000001', key: 'k'.repeat(43), name: 'a.txt', size: 1, type: 'text/plain', addedAt: NOW };
+    store.setState({ tasks: new Map([[t.id, { ...t, attachments: [attachment] }]]) });
+    store.getState().deleteTask(t.id, { bin: false });
+    const ops = store.getState().fileOps;
+    expect(ops.map((op) => [op.op, op.fileId, op.notBefore])).toEqual([['delete', attachment.id, NOW + 15_000]]);
+    expect(JSON.stringify(ops)).not.toContain(attachment.key);
+    store.getState().undeleteTask(t.id);
+    expect(store.getState().fileOps).toEqual([]);
+  });
+});
