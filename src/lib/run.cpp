@@ -12,6 +12,7 @@
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
+#include "lib/color_scheme.hpp"
 #include "lib/dispatch.hpp"
 #include "plugins/dialog.hpp"
 #include "plugins/fs.hpp"
@@ -97,6 +98,9 @@ int run(int argc, char** argv) {
 
     // 6. The hooks.
     shell.set_hooks(Hooks{.dispatch = dispatch_command});
+
+    // The pages' "prefers-color-scheme" follows the desktop's light or dark choice.
+    color_scheme::follow_desktop();
 
     // 7. Build and run; a second start hands over its arguments and ends inside.
     return shell.run(argc, argv);
