@@ -79,7 +79,8 @@ std::optional<std::uint32_t> call(DBusConnection* connection, const char* method
     if (!request) return std::nullopt;
     const char* ns = kNamespace;
     const char* key = kKey;
-    if (!dbus_message_append_args(request.get(), DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key, DBUS_TYPE_INVALID))
+    if (!dbus_message_append_args(request.get(), DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key,
+                                  DBUS_TYPE_INVALID))
         return std::nullopt;
     ErrorFree error;
     Message reply{dbus_connection_send_with_reply_and_block(connection, request.get(), kReplyWaitMs, &error)};

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -64,7 +62,8 @@ TEST(ColorScheme, ReadsTheValueOutOfBothReplyShapesOnly) {
         std::optional<std::uint32_t> value;
     } cases[] = {
         {"ReadOne: a variant holding the value", [](DBusMessageIter* i) { append_uint_variant(i, 1); }, 1u},
-        {"Read: a variant holding a variant", [](DBusMessageIter* i) { append_nested_uint_variant(i, 2); }, 2u},
+        {"Read: a variant holding a variant", [](DBusMessageIter* i) { append_nested_uint_variant(i, 2); },
+         2u},
         {"a bare number, not in a variant",
          [](DBusMessageIter* i) {
              dbus_uint32_t v = 1;
@@ -143,8 +142,8 @@ private:
 };
 
 // Answers ReadOne and/or Read for the colour-scheme key until `stop` is set.
-void serve_portal(const std::string& address, std::uint32_t value, bool has_read_one, std::atomic<bool>& ready,
-                  std::atomic<bool>& stop) {
+void serve_portal(const std::string& address, std::uint32_t value, bool has_read_one,
+                  std::atomic<bool>& ready, std::atomic<bool>& stop) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* c = dbus_connection_open_private(address.c_str(), &error);
@@ -168,8 +167,10 @@ void serve_portal(const std::string& address, std::uint32_t value, bool has_read
                 reply.reset(dbus_message_new_method_return(raw));
                 DBusMessageIter iter;
                 dbus_message_iter_init_append(reply.get(), &iter);
-                if (one) append_uint_variant(&iter, value);
-                else append_nested_uint_variant(&iter, value);
+                if (one)
+                    append_uint_variant(&iter, value);
+                else
+                    append_nested_uint_variant(&iter, value);
             }
             dbus_connection_send(c, reply.get(), nullptr);
             dbus_connection_flush(c);
@@ -193,7 +194,8 @@ TEST(ColorScheme, AsksThePortalFallingBackToReadOnOlderPortals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::atomic<bool> ready{false}, stop{false};
-        std::thread portal{serve_portal, bus.address(), c.value, c.has_read_one, std::ref(ready), std::ref(stop)};
+        std::thread portal{serve_portal,   bus.address(),   c.value,
+                           c.has_read_one, std::ref(ready), std::ref(stop)};
         while (!ready) std::this_thread::yield();
         EXPECT_EQ(read_portal(bus.address().c_str()), c.value);
         stop = true;
