@@ -1,0 +1,117 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { answerAsk, ask, pendingAsk } from './ask';
+import { ConfirmDialog } from './ConfirmDialog';
+import { CrashBoundary } from './CrashBoundary';
+import { crashDetails, exportFileName } from './crashReport';
+import { ModalDialog } from './ModalDialog';
+import { ToastHost } from './ToastHost';
+import { uiStore } from './uiStore';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  uiStore.getState().dismissToast();
+  const pending = pendingAsk();
+  if (pending) answerAsk(pending.id, false);
+});
+
+function Boom(): never {
+  throw new TypeError('cannot read the list');
+}
+
+describe('the crash screen', () => {
+  it('replaces the application and shows what went wrong', () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    act(() =>
+      root.render(
+        <CrashBoundary>
+          <Boom />
+        </CrashBoundary>,
+      ),
+    );
+    expect(host.querySelector('.crash .crash__box')).not.toBeNull();
+    expect(host.querySelectorAll('.crash__actions button')).toHaveLength(2);
+    expect(host.querySelector('.crash__trace')?.textContent).toMatch(/^TypeError: cannot read the list\n\n/);
+    expect(host.querySelector('a[href^="mailto:"]')).not.toBeNull();
+    expect(logged.mock.calls.some((call) => call[0] === 'Quorvane crashed:')).toBe(true);
+    logged.mockRestore();
+  });
+
+  it.each<[string, unknown, RegExp]>([
+    ['an error', new RangeError('too far'), /^RangeError: too far\n\n\S/],
+    ['a thrown text', 'plain', /^Error: plain$/],
+  ])('details of %s', (_name, error, expected) => {
+    expect(crashDetails(error)).toMatch(expected);
+  });
+
+  it('names the export by the date in UTC', () => {
+    expect(exportFileName(new Date('2025-12-31T23:30:00-05:00'))).toBe('quorvane-export-2026-01-01.json');
+  });
+});
+
+describe('dialogs and the toast', () => {
+  it('the toast moves into the top-most open dialog and back out when it closes', async () => {
+    const view = (open: boolean) => (
+      <>
+        <ModalDialog open={open} title="Edit" onClose={() => undefined}>
+          <input />
+        </ModalDialog>
+        <ToastHost />
+      </>
+    );
+    act(() => root.render(view(false)));
+    act(() => uiStore.getState().showToast('Saved'));
+    expect(host.querySelector(':scope > .toast')).not.toBeNull();
+    await act(async () => root.render(view(true)));
+    await act(async () => undefined);
+    expect(host.querySelector('dialog[open] .toast')).not.toBeNull();
+    await act(async () => root.render(view(false)));
+    await act(async () => undefined);
+    expect(host.querySelector('dialog .toast')).toBeNull();
+    expect(host.querySelector('.toast')).not.toBeNull();
+  });
+
+  it('an action runs and then dismisses, unless it showed a toast of its own', () => {
+    act(() => root.render(<ToastHost />));
+    const undo = vi.fn(() => uiStore.getState().showToast('Restored'));
+    act(() => uiStore.getState().showToast('Deleted', { label: 'Undo', run: undo }));
+    act(() => host.querySelector<HTMLButtonElement>('.toast__action')!.click());
+    expect(undo).toHaveBeenCalledOnce();
+    expect(host.querySelector('.toast__text')?.textContent).toBe('Restored');
+    act(() => uiStore.getState().showToast('Sticky', undefined, true));
+    act(() => host.querySelector<HTMLButtonElement>('.toast__close')!.click());
+    expect(host.querySelector('.toast')).toBeNull();
+  });
+
+  it('the confirmation keeps its confirm button off until the word is typed', async () => {
+    act(() => root.render(<ConfirmDialog />));
+    let answer: Promise<unknown> = Promise.resolve();
+    await act(async () => {
+      answer = ask({ title: 'Delete everything?', mustType: 'DELETE', danger: true });
+    });
+    const confirm = host.querySelector<HTMLButtonElement>('.btn--danger')!;
+    expect(confirm.disabled).toBe(true);
+    const input = host.querySelector<HTMLInputElement>('.confirm__input')!;
+    await act(async () => {
+      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
+      setValue.call(input, 'delete');
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    expect(host.querySelector<HTMLButtonElement>('.btn--danger')!.disabled).toBe(false);
+    await act(async () => host.querySelector<HTMLButtonElement>('.btn--danger')!.click());
+    await expect(answer).resolves.toBe('ok');
+  });
+});
