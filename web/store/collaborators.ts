@@ -1,4 +1,4 @@
-import type { Task } from '../model';
+import type { Countdown, Task } from '../model';
 import type { Tx } from './tx';
 import type { VeskData } from './types';
 
@@ -14,12 +14,19 @@ export interface Collaborators {
   beforeTaskWrite(tx: Tx, previous: Task | undefined, next: Task): Task;
   /** A task's status changed; resolutions re-plan their milestones here. */
   afterStatusChange(tx: Tx, task: Task): void;
+  /** Live countdowns in the order the countdown page shows them. */
+  shownCountdowns(countdowns: readonly Countdown[], now: number): Countdown[];
+  /** Whether a list is locked and not opened in this session; its tasks are left alone. */
+  isClosedLockedList(listId: string | null | undefined): boolean;
 }
 
 const defaults: Collaborators = {
   lockedView: (state) => state,
   beforeTaskWrite: (_tx, _previous, next) => next,
   afterStatusChange: () => undefined,
+  shownCountdowns: (countdowns) =>
+    [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
+  isClosedLockedList: () => false,
 };
 
 let current: Collaborators = defaults;

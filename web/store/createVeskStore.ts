@@ -6,6 +6,8 @@ import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
 import { subtaskActions } from './subtaskActions';
 import { listActions } from './listActions';
+import { familyActions } from './familyActions';
+import { taskCopyActions } from './taskCopyActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { snapshotToData, toSnapshot } from './snapshot';
@@ -30,6 +32,8 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...sectionActions(ctx),
     ...subtaskActions(ctx),
     ...listActions(ctx),
+    ...taskCopyActions(ctx),
+    ...familyActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

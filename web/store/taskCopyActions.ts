@@ -1,0 +1,92 @@
+import type { Subtask, Task } from '../model';
+import { newId } from '../model';
+import { run, type Ctx } from './context';
+import { addTaskTx, byOrder, writeTask, type AddTaskInput } from './taskActions';
+import type { Tx } from './tx';
+
+/** Fields a duplicate may take in place of the original's (a new due, say). */
+export type DuplicateOverrides = Pick<AddTaskInput, 'due' | 'listId' | 'title'>;
+
+function freshSubtasks(subtasks: readonly Subtask[]): Subtask[] {
+  return subtasks.map((s) => ({ ...s, id: newId(12) }));
+}
+
+function duplicateTaskTx(tx: Tx, id: string, overrides: DuplicateOverrides): Task | null {
+  const task = tx.live('tasks', id);
+  if (!task) return null;
+  const input: AddTaskInput = {
+    listId: task.listId,
+    title: task.title,
+    notes: task.notes,
+    priority: task.priority,
+    due: task.due,
+    recurrence: task.recurrence,
+    reminders: task.reminders,
+    durationMinutes: task.durationMinutes,
+    tags: task.tags,
+    subtasks: freshSubtasks(task.subtasks),
+    deadline: task.deadline,
+    target: task.target,
+    targetUnit: task.targetUnit,
+    targetStep: task.targetStep,
+    progress: task.target ? 0 : null,
+    ...(task.sectionId ? { sectionId: task.sectionId } : {}),
+    ...overrides,
+  };
+  return addTaskTx(tx, input) ?? null;
+}
+
+/** True when the task is live and the user may write it. */
+function writable(tx: Tx, task: Task | undefined): task is Task {
+  return !!task && !task.deleted && !tx.isViewer(task.shareId);
+}
+
+function makeSubtasksTx(tx: Tx, ids: readonly string[], parentId: string): number {
+  const parent = tx.live('tasks', parentId);
+  if (!writable(tx, parent)) return 0;
+  const merged: Task[] = [];
+  for (const id of new Set(ids)) {
+    if (id === parentId) continue;
+    const task = tx.live('tasks', id);
+    if (writable(tx, task) && (task.attachments?.length ?? 0) === 0) merged.push(task);
+  }
+  if (merged.length === 0) return 0;
+  merged.sort(byOrder);
+  const subtasks = [...parent.subtasks];
+  const notes: string[] = parent.notes.trim() ? [parent.notes] : [];
+  for (const task of merged) {
+    subtasks.push({ id: newId(12), title: task.title, done: task.status === 'done' });
+    subtasks.push(...freshSubtasks(task.subtasks));
+    if (task.notes.trim()) notes.push(`${task.title}: ${task.notes}`);
+  }
+  if (!writeTask(tx, tx.touch(parent, { subtasks, notes: notes.join('\n\n') }))) return 0;
+  for (const task of merged) {
+    if (writeTask(tx, tx.touch(task, { deleted: true }))) {
+      tx.logActivity(task.shareId, 'task.deleted', { taskId: task.id, title: task.title });
+    }
+  }
+  return merged.length;
+}
+
+export function taskCopyActions(ctx: Ctx) {
+  return {
+    /** A copy of a task at the end of its list, with fresh subtask ids and no progress. */
+    duplicateTask(id: string, overrides: DuplicateOverrides = {}): Task | null {
+      return run(ctx, (tx) => duplicateTaskTx(tx, id, overrides));
+    },
+    /** Merges tasks into a parent as subtasks (with their notes); returns how many were merged. */
+    makeSubtasks(ids: readonly string[], parentId: string): number {
+      return run(ctx, (tx) => makeSubtasksTx(tx, ids, parentId));
+    },
+    /** Assigns a task of a shared list to a member (or nobody). */
+    assignTask(id: string, userId: string | null): void {
+      run(ctx, (tx) => {
+        const task = tx.live('tasks', id);
+        if (!task || !task.shareId || (task.assigneeId ?? null) === userId) return;
+        if (writeTask(tx, tx.touch(task, { assigneeId: userId }))) {
+          tx.logActivity(task.shareId, 'task.assigned', { taskId: id, title: task.title, detail: userId });
+        }
+      });
+    },
+  };
+}
