@@ -186,3 +186,34 @@ describe('attachments, mirrors and restore', () => {
     expect(st.getSettings().listFolders.map((f) => f.id)).toEqual(['folder000001']);
   });
 });
+
+describe('waiting and overdue tasks', () => {
+  it('waits only where no loop closes, and adds a task to wait for', () => {
+    const { store } = makeStore();
+    const a = store.getState().addTask({ title: 'a' })!;
+    const b = store.getState().addTask({ title: 'b' })!;
+    expect(store.getState().setTaskAfter(a.id, b.id)).toBe(true);
+    expect(store.getState().setTaskAfter(b.id, a.id)).toBe(false);
+    expect(store.getState().setTaskAfter(a.id, null)).toBe(true);
+    expect('afterId' in task(store, a.id)).toBe(false);
+    const first = store.getState().addTaskBefore(a.id, 'buy paint')!;
+    expect(task(store, a.id).afterId).toBe(first.id);
+    expect(first.listId).toBe(a.listId);
+  });
+
+  it('brings overdue tasks to today, except waiting ones; a passed hour becomes all day', () => {
+    const { store } = makeStore();
+    const s = () => store.getState();
+    const allDay = s().addTask({ title: 'all day', due: { date: '2026-03-08', time: null } })!;
+    const late = s().addTask({ title: 'passed hour', due: { date: '2026-03-09', time: '09:00' }, reminders: [10] })!;
+    const evening = s().addTask({ title: 'evening', due: { date: '2026-03-09', time: '18:00' } })!;
+    const blocker = s().addTask({ title: 'blocker' })!;
+    const waiting = s().addTask({ title: 'waiting', due: { date: '2026-03-01', time: null } })!;
+    s().setTaskAfter(waiting.id, blocker.id);
+    expect(s().rescheduleOverdueToToday()).toBe(3);
+    expect(task(store, allDay.id)).toMatchObject({ due: { date: '2026-03-10', time: null }, postponeCount: 1 });
+    expect(task(store, late.id)).toMatchObject({ due: { date: '2026-03-10', time: null }, reminders: [], reminderMinutes: null });
+    expect(task(store, evening.id).due).toEqual({ date: '2026-03-10', time: '18:00' });
+    expect(task(store, waiting.id).due?.date).toBe('2026-03-01');
+  });
+});

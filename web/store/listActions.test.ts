@@ -132,3 +132,25 @@ describe('day notes', () => {
     expect(store.getState().dayNotes.get(id)).toMatchObject({ text: 'again', deleted: false, createdAt: T0 });
   });
 });
+
+describe('away periods', () => {
+  it('moves dates inside the period past it, replaces overlapping periods and ends them', () => {
+    const { store } = makeStore();
+    const inside = store.getState().addTask({ title: 'in', due: { date: '2026-03-12', time: null } })!;
+    const outside = store.getState().addTask({ title: 'out', due: { date: '2026-03-20', time: null } })!;
+    expect(store.getState().startAway('2026-03-12', '2026-03-10', true)).toBeNull();
+    const first = store.getState().startAway('2026-03-11', '2026-03-13', false)!;
+    const result = store.getState().startAway('2026-03-12', '2026-03-14', true)!;
+    expect(result.moved).toBe(1);
+    expect(store.getState().tasks.get(inside.id)!.due?.date).toBe('2026-03-15');
+    expect(store.getState().tasks.get(outside.id)!.due?.date).toBe('2026-03-20');
+    const periods = () => store.getState().getSettings().awayPeriods;
+    expect(periods().map((p) => p.id)).toEqual([result.period.id]);
+    expect(first.period.id).not.toBe(result.period.id);
+    store.getState().endAway(result.period.id);
+    expect(periods()).toEqual([]);
+    const running = store.getState().startAway('2026-03-01', '2026-03-30', false)!;
+    store.getState().endAway(running.period.id);
+    expect(periods()[0]).toMatchObject({ from: '2026-03-01', to: '2026-03-09' });
+  });
+});

@@ -1,6 +1,8 @@
-import type { DayNote, List, ListFolder, SavedFilter, Task } from '../model';
+import type { AwayPeriod, DayNote, List, ListFolder, SavedFilter, Task } from '../model';
 import {
+  AWAY_PERIODS_MAX,
   PALETTE_OFFSET,
+  awayDateMoves,
   cleanDayNote,
   dayNoteId,
   isValidId,
@@ -15,7 +17,7 @@ import { t } from '../i18n';
 import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx } from './binActions';
 import { run, type Ctx } from './context';
 import { settingsOf, updateSettingsTx } from './settingsActions';
-import { addTaskTx, byOrder, deleteTaskTx } from './taskActions';
+import { addTaskTx, byOrder, deleteTaskTx, writeTask } from './taskActions';
 import type { Tx } from './tx';
 
 const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
@@ -154,6 +156,21 @@ function duplicateListTx(tx: Tx, id: string, options: { name?: string; includeCo
     });
   }
   return tx.get('lists', list.id) ?? list;
+}
+
+function startAwayTx(tx: Tx, from: string, to: string, move: boolean): { period: AwayPeriod; moved: number } | null {
+  if (!DAY_PATTERN.test(from) || !DAY_PATTERN.test(to) || from > to) return null;
+  const period: AwayPeriod = { id: newId(12), from, to, moved: move, createdAt: tx.stamp };
+  let moved = 0;
+  if (move) {
+    for (const m of awayDateMoves([...tx.map('tasks').values()], period)) {
+      const task = tx.live('tasks', m.id);
+      if (task && writeTask(tx, tx.touch(task, { due: m.due, deadline: m.deadline }))) moved += 1;
+    }
+  }
+  const kept = settingsOf(tx).awayPeriods.filter((p) => p.to < from || p.from > to);
+  updateSettingsTx(tx, { awayPeriods: [...kept, period].slice(-AWAY_PERIODS_MAX) });
+  return { period, moved };
 }
 
 export function listActions(ctx: Ctx) {
@@ -318,6 +335,10 @@ export function listActions(ctx: Ctx) {
       });
     },
 
+    /** Starts (or books) an away period; with `move`, dues and deadlines inside it move past it. */
+    startAway(from: string, to: string, move: boolean): { period: AwayPeriod; moved: number } | null {
+      return run(ctx, (tx) => startAwayTx(tx, from, to, move));
+    },
     /** Ends a period: one that has not begun is removed, else it ends yesterday. */
     endAway(id: string): void {
       run(ctx, (tx) => {

@@ -1,5 +1,6 @@
 import type { Subtask, Task } from '../model';
-import { newId } from '../model';
+import { canWaitFor, dueInstant, isWaiting, newId, todayStr } from '../model';
+import { collaborators } from './collaborators';
 import { run, type Ctx } from './context';
 import { addTaskTx, byOrder, writeTask, type AddTaskInput } from './taskActions';
 import type { Tx } from './tx';
@@ -68,6 +69,45 @@ function makeSubtasksTx(tx: Tx, ids: readonly string[], parentId: string): numbe
   return merged.length;
 }
 
+function setTaskAfterTx(tx: Tx, id: string, afterId: string | null): boolean {
+  const task = tx.live('tasks', id);
+  if (!task) return false;
+  if (afterId === null) {
+    if (!task.afterId) return false;
+    const next = tx.touch(task, {});
+    delete next.afterId;
+    return writeTask(tx, next);
+  }
+  const candidate = tx.live('tasks', afterId);
+  if (task.status !== 'open' || !candidate || task.afterId === afterId) return false;
+  if (!canWaitFor(task, candidate, tx.map('tasks'))) return false;
+  return writeTask(tx, tx.touch(task, { afterId }));
+}
+
+/** Overdue open tasks come to today; a timed one whose hour has passed becomes an all-day task. */
+function rescheduleOverdueTx(tx: Tx): number {
+  const today = todayStr(tx.stamp);
+  const tasks = tx.map('tasks');
+  const overdue: Task[] = [];
+  for (const task of tasks.values()) {
+    if (task.deleted || task.status !== 'open' || !task.due || !(task.due.date < today)) continue;
+    if (collaborators().isClosedLockedList(task.listId) || isWaiting(task, tasks, today)) continue;
+    overdue.push(task);
+  }
+  let moved = 0;
+  for (const task of overdue) {
+    const due = { ...task.due!, date: today };
+    const next = tx.touch(task, { due, postponeCount: (task.postponeCount ?? 0) + 1 });
+    if (due.time && !task.recurrence && dueInstant(due) <= tx.stamp) {
+      next.due = { date: today, time: null };
+      next.reminders = [];
+      next.reminderMinutes = null;
+    }
+    if (writeTask(tx, next)) moved += 1;
+  }
+  return moved;
+}
+
 export function taskCopyActions(ctx: Ctx) {
   return {
     /** A copy of a task at the end of its list, with fresh subtask ids and no progress. */
@@ -77,6 +117,24 @@ export function taskCopyActions(ctx: Ctx) {
     /** Merges tasks into a parent as subtasks (with their notes); returns how many were merged. */
     makeSubtasks(ids: readonly string[], parentId: string): number {
       return run(ctx, (tx) => makeSubtasksTx(tx, ids, parentId));
+    },
+    /** Makes a task wait for another (or, with null, stop waiting); false when refused. */
+    setTaskAfter(id: string, afterId: string | null): boolean {
+      return run(ctx, (tx) => setTaskAfterTx(tx, id, afterId));
+    },
+    /** Adds a task to the same list and makes the given one wait for it. */
+    addTaskBefore(id: string, title: string): Task | null {
+      return run(ctx, (tx) => {
+        const task = tx.live('tasks', id);
+        if (!task || task.status !== 'open' || !String(title ?? '').trim()) return null;
+        const before = addTaskTx(tx, { title, listId: task.listId });
+        if (!before) return null;
+        setTaskAfterTx(tx, id, before.id);
+        return before;
+      });
+    },
+    rescheduleOverdueToToday(): number {
+      return run(ctx, (tx) => rescheduleOverdueTx(tx));
     },
     /** Assigns a task of a shared list to a member (or nobody). */
     assignTask(id: string, userId: string | null): void {
