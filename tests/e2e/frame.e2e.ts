@@ -1,0 +1,43 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+let program: Program | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+async function waitForFrame(p: Program): Promise<void> {
+  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
+}
+
+describe('the application frame', () => {
+  it('draws the rail and the page in the desktop colour mode; the next start opens the start screen', async () => {
+    program = await startProgram(freshHome());
+    await waitForFrame(program);
+    const d = program.driver;
+    expect(await inPage(d, 'return document.querySelector(".app").className;')).toBe('app app--rail app--detail');
+    expect(await inPage(d, 'return document.documentElement.dataset.theme;')).toMatch(/^(light|dark)$/);
+    expect(await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')).toBe('list');
+    expect(await inPage(d, 'return getComputedStyle(document.body).backgroundColor;')).not.toBe('rgba(0, 0, 0, 0)');
+
+    await inPage(d, 'document.querySelector(".rail__item[data-page=habits]").click();');
+    await d.wait(async () => (await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')) === 'habits', 5_000);
+    expect(await inPage(d, 'return localStorage.getItem("quorvane.page");')).toBe('habits');
+    // The start screen (Today by default) wins over the page restored from the last visit.
+    await d.navigate().refresh();
+    await waitForFrame(program);
+    await d.wait(async () => (await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')) === 'list', 5_000);
+    expect(await inPage(d, 'return JSON.parse(localStorage.getItem("quorvane.view"));')).toEqual({ kind: 'smart', id: 'today' });
+  });
+
+  it('takes a settings page from the address and removes only that parameter', async () => {
+    program = await startProgram(freshHome());
+    await waitForFrame(program);
+    const d = program.driver;
+    await d.get('quorvane-app://localhost/index.html?keep=1&settings=theme');
+    await waitForFrame(program);
+    await d.wait(async () => !(await d.getCurrentUrl()).includes('settings='), 5_000);
+    expect(await d.getCurrentUrl()).toBe('quorvane-app://localhost/index.html?keep=1');
+  });
+});
