@@ -1,4 +1,4 @@
-import type { Countdown, Task } from '../model';
+import type { Countdown, Goal, Task } from '../model';
 import type { Tx } from './tx';
 import type { VeskData } from './types';
 
@@ -18,6 +18,8 @@ export interface Collaborators {
   shownCountdowns(countdowns: readonly Countdown[], now: number): Countdown[];
   /** Whether a list is locked and not opened in this session; its tasks are left alone. */
   isClosedLockedList(listId: string | null | undefined): boolean;
+  /** A resolution's target or reached amount changed; its milestone tasks are re-planned here. */
+  replanMilestones(tx: Tx, goal: Goal): void;
 }
 
 const defaults: Collaborators = {
@@ -27,6 +29,7 @@ const defaults: Collaborators = {
   shownCountdowns: (countdowns) =>
     [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
   isClosedLockedList: () => false,
+  replanMilestones: () => undefined,
 };
 
 let current: Collaborators = defaults;

@@ -7,6 +7,7 @@ import { sectionActions } from './sectionActions';
 import { subtaskActions } from './subtaskActions';
 import { listActions } from './listActions';
 import { familyActions } from './familyActions';
+import { goalActions } from './goalActions';
 import { taskCopyActions } from './taskCopyActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
@@ -34,6 +35,7 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...listActions(ctx),
     ...taskCopyActions(ctx),
     ...familyActions(ctx),
+    ...goalActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

@@ -2,6 +2,7 @@ export { clearLocalData, store, useVesk, useVeskAll, whenHydrated } from './app'
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { collaborators, setCollaborators } from './collaborators';
 export type { Collaborators } from './collaborators';
+export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
 export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export {
@@ -22,10 +23,15 @@ export {
 export type { StoredView, ThemePref } from './devicePrefs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
+export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';
+export type { GoalInput, GoalPatch } from './goalActions';
+export type { AddListOptions, ListPatch } from './listActions';
 export { memoryPersistence } from './memoryPersistence';
+export { RecordMap } from './recordMap';
 export type { MemoryPersistence } from './memoryPersistence';
 export { ACTIVITY_MERGE_MS } from './tx';
 export type { AddTaskInput, TaskPatch } from './taskActions';
+export type { DuplicateOverrides } from './taskCopyActions';
 export type {
   ApplyOptions,
   DirtyLimits,
