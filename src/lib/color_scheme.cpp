@@ -74,7 +74,9 @@ std::optional<std::uint32_t> uint_in(DBusMessageIter* iter, int depth) {
     return uint_in(&inner, depth - 1);
 }
 
-std::optional<std::uint32_t> call(DBusConnection* connection, const char* method) {
+// `unknown_method` tells an older portal (no such method) from one that is missing or slow.
+std::optional<std::uint32_t> call(DBusConnection* connection, const char* method,
+                                  bool* unknown_method = nullptr) {
     Message request{dbus_message_new_method_call(kPortalName, kPortalPath, kSettings, method)};
     if (!request) return std::nullopt;
     const char* ns = kNamespace;
@@ -84,7 +86,10 @@ std::optional<std::uint32_t> call(DBusConnection* connection, const char* method
         return std::nullopt;
     ErrorFree error;
     Message reply{dbus_connection_send_with_reply_and_block(connection, request.get(), kReplyWaitMs, &error)};
-    if (!reply) return std::nullopt;
+    if (!reply) {
+        if (unknown_method) *unknown_method = dbus_error_has_name(&error, DBUS_ERROR_UNKNOWN_METHOD);
+        return std::nullopt;
+    }
     return value_from_reply(reply.get());
 }
 
@@ -145,9 +150,10 @@ std::optional<std::uint32_t> value_from_reply(DBusMessage* reply) {
 std::optional<std::uint32_t> read_portal(const char* bus_address) {
     Connection connection = connect(bus_address);
     if (!connection) return std::nullopt;
-    // Portals before version 2 of the interface only have Read.
-    if (auto value = call(connection.get(), "ReadOne")) return value;
-    return call(connection.get(), "Read");
+    bool unknown_method = false;
+    if (auto value = call(connection.get(), "ReadOne", &unknown_method)) return value;
+    // Only a portal without ReadOne gets a second question; a silent one would only wait again.
+    return unknown_method ? call(connection.get(), "Read") : std::nullopt;
 }
 
 void follow_desktop() {
