@@ -48,6 +48,10 @@ for (const size of [10_000, 100_000]) {
       store.getState().updateTask(id, { title: `edited ${i}` });
     });
 
+    bench('one addTask', () => {
+      store.getState().addTask({ title: `added ${i++}`, listId: 'listaaaaaaa1' });
+    });
+
     bench('addTasks of 1,000', () => {
       const s = filled(0);
       s.setState({ tasks: store.getState().tasks, tags: store.getState().tags });
@@ -57,6 +61,14 @@ for (const size of [10_000, 100_000]) {
     bench('takeDirty of 250', () => {
       store.getState().takeDirty({ maxEntities: 250 });
     });
+
+    bench('takeDirty and clearDirty of 250 while everything is dirty', () => {
+      const s = filled(0);
+      s.setState({ tasks: store.getState().tasks });
+      s.getState().markAllDirty();
+      const { taken } = s.getState().takeDirty({ maxEntities: 250 });
+      s.getState().clearDirty(taken);
+    }, { iterations: 5 });
 
     const batch = serverBatch(store, 250);
     let cursor = 1;

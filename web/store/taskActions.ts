@@ -6,6 +6,7 @@ import { collaborators } from './collaborators';
 import { run, type Ctx } from './context';
 import { settingsOf } from './settingsActions';
 import { addTagTx } from './tagActions';
+import { maxOrders } from './orderIndex';
 import { liveTagNames } from './tagIndex';
 import type { Tx } from './tx';
 
@@ -16,23 +17,6 @@ export interface AddTaskInput extends TaskInput {
 }
 
 export type TaskPatch = Partial<Omit<Task, 'id' | 'createdAt'>>;
-
-const maxOrderIndex = new WeakMap<ReadonlyMap<string, Task>, Map<string, number>>();
-
-/** Largest sortOrder of live tasks per list ("" for the Inbox), memoised on the map. */
-function maxOrders(tasks: ReadonlyMap<string, Task>): Map<string, number> {
-  let index = maxOrderIndex.get(tasks);
-  if (index) return index;
-  index = new Map();
-  for (const t of tasks.values()) {
-    if (t.deleted) continue;
-    const k = t.listId ?? '';
-    const cur = index.get(k);
-    if (cur === undefined || t.sortOrder > cur) index.set(k, t.sortOrder);
-  }
-  maxOrderIndex.set(tasks, index);
-  return index;
-}
 
 function liveList(tx: Tx, listId: string | null | undefined): List | undefined {
   return tx.live('lists', listId);

@@ -1,6 +1,7 @@
 import type { Activity, ActivityKind, ChangeKind, Entity, EntityOfKind, List, Task } from '../model';
 import { newId } from '../model';
 import { isDeviceOnly } from './deviceOnly';
+import { carryMaxOrders } from './orderIndex';
 import { RecordMap } from './recordMap';
 import { keyOf } from './keys';
 import type { EntityMaps, VeskData } from './types';
@@ -29,6 +30,7 @@ export class Tx {
   private dirtyMap: Map<string, true> | null = null;
   private shadowMap: Map<string, Entity> | null = null;
   private extra: Partial<VeskData> = {};
+
   private changed = false;
 
   constructor(private readonly host: TxHost) {
@@ -54,7 +56,9 @@ export class Tx {
     return (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? RecordMap.from((this.base as EntityMaps)[kind]);
   }
 
-  private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>): void {
+  private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>, id: string): void {
+    // Each version of the task map inherits the order index of the one before.
+    if (kind === 'tasks') carryMaxOrders(this.map('tasks'), next as RecordMap<Task>, [id]);
     (this.maps as Record<string, unknown>)[kind] = next;
     this.changed = true;
   }
@@ -134,7 +138,7 @@ export class Tx {
     }
     const m = this.current(kind);
     const previous = m.get(rec.id);
-    this.replace(kind, m.with(rec.id, rec));
+    this.replace(kind, m.with(rec.id, rec), rec.id);
     const key = keyOf(kind, rec.id);
     if (isDeviceOnly(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
     else this.mark(key, previous);
@@ -143,13 +147,13 @@ export class Tx {
 
   /** Stores a record as it is, without dirty bookkeeping. */
   put<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): void {
-    this.replace(kind, this.current(kind).with(record.id, record));
+    this.replace(kind, this.current(kind).with(record.id, record), record.id);
   }
 
   /** Removes a record outright (no tombstone) together with its marks. */
   drop(kind: ChangeKind, id: string): void {
     if (!this.map(kind).has(id)) return;
-    this.replace(kind, this.current(kind).without(id));
+    this.replace(kind, this.current(kind).without(id), id);
     this.unmark(keyOf(kind, id));
   }
 
