@@ -25,7 +25,7 @@ export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
 export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';
 export type { GoalInput, GoalPatch } from './goalActions';
-export type { AddListOptions, ListPatch } from './listActions';
+export type { AddListOptions, BucketItemInput, ListPatch } from './listActions';
 export { memoryPersistence } from './memoryPersistence';
 export { RecordMap } from './recordMap';
 export type { MemoryPersistence } from './memoryPersistence';

@@ -154,3 +154,23 @@ describe('away periods', () => {
     expect(periods()[0]).toMatchObject({ from: '2026-03-01', to: '2026-03-09' });
   });
 });
+
+describe('bucket list', () => {
+  it('adds items as lists, ticks them off with their steps, reopens and arranges the open ones', () => {
+    const { store } = makeStore();
+    const s = () => store.getState();
+    const a = s().addBucketItem({ title: ' Surf ', note: '  waves ' });
+    expect(a).toMatchObject({ name: 'Surf', bucket: true, icon: '🌍', bucketNote: 'waves' });
+    expect(s().addBucketItem({ title: 'Other', id: a.id })).toBe(s().lists.get(a.id));
+    const b = s().addBucketItem({ title: 'Piano', icon: '🎹' });
+    const c = s().addBucketItem({ title: 'Book' });
+    const step = s().addTask({ title: 'lessons', listId: a.id })!;
+    s().tickOffBucket(a.id, { memory: ' great ', closeSteps: true });
+    expect(s().lists.get(a.id)).toMatchObject({ bucketDoneAt: T0, bucketMemory: 'great' });
+    expect(s().tasks.get(step.id)!.status).toBe('done');
+    s().arrangeBucket([c.id, c.id, 'unknownitem1', a.id]);
+    expect([c, b].map((l) => s().lists.get(l.id)!.sortOrder)).toEqual([100, 200]);
+    s().reopenBucket(a.id);
+    expect(s().lists.get(a.id)).toMatchObject({ bucketDoneAt: null, bucketMemory: 'great' });
+  });
+});

@@ -15,6 +15,7 @@ import {
 } from '../model';
 import { t } from '../i18n';
 import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx } from './binActions';
+import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
 import { settingsOf, updateSettingsTx } from './settingsActions';
 import { addTaskTx, byOrder, deleteTaskTx, writeTask } from './taskActions';
@@ -171,6 +172,19 @@ function startAwayTx(tx: Tx, from: string, to: string, move: boolean): { period:
   const kept = settingsOf(tx).awayPeriods.filter((p) => p.to < from || p.from > to);
   updateSettingsTx(tx, { awayPeriods: [...kept, period].slice(-AWAY_PERIODS_MAX) });
   return { period, moved };
+}
+
+export interface BucketItemInput {
+  title: string;
+  icon?: string;
+  color?: string | null;
+  note?: string;
+  id?: string;
+}
+
+function liveBucket(tx: Tx, id: string): List | undefined {
+  const list = tx.live('lists', id);
+  return list?.bucket === true ? list : undefined;
 }
 
 export function listActions(ctx: Ctx) {
@@ -332,6 +346,49 @@ export function listActions(ctx: Ctx) {
           ? tx.touch(current, { date, text: clean, deleted: false })
           : { id, date, text: clean, createdAt: tx.stamp, updatedAt: tx.stamp, deleted: false };
         tx.write('dayNotes', note);
+      });
+    },
+
+    /** A bucket-list item: a list marked as one; an existing list of the given id is returned as it is. */
+    addBucketItem(input: BucketItemInput): List {
+      return run(ctx, (tx) => {
+        const existing = input.id ? tx.get('lists', input.id) : undefined;
+        if (existing) return existing;
+        const list = addListTx(tx, input.title, input.color, input.id ? { id: input.id } : {});
+        const note = String(input.note ?? '').trim();
+        const item = tx.touch(list, { bucket: true, icon: input.icon || '🌍', ...(note ? { bucketNote: note } : {}) });
+        tx.write('lists', item);
+        return item;
+      });
+    },
+    /** Ticks off an item, optionally completing its open steps, with a memory to keep. */
+    tickOffBucket(id: string, options: { memory?: string; closeSteps?: boolean } = {}): void {
+      run(ctx, (tx) => {
+        if (!liveBucket(tx, id)) return;
+        if (options.closeSteps) {
+          const open = [...tx.map('tasks').values()].filter((t) => !t.deleted && t.status === 'open' && t.listId === id);
+          for (const task of open) completeTaskTx(tx, task.id);
+        }
+        const memory = String(options.memory ?? '').trim();
+        const item = liveBucket(tx, id)!;
+        tx.write('lists', tx.touch(item, { bucketDoneAt: tx.stamp, ...(memory ? { bucketMemory: memory } : {}) }));
+      });
+    },
+    /** Back to some day; the memory stays. */
+    reopenBucket(id: string): void {
+      run(ctx, (tx) => {
+        const item = liveBucket(tx, id);
+        if (item && item.bucketDoneAt != null) tx.write('lists', tx.touch(item, { bucketDoneAt: null }));
+      });
+    },
+    arrangeBucket(ids: readonly string[]): void {
+      run(ctx, (tx) => {
+        const open = [...tx.map('lists').values()].filter((l) => !l.deleted && l.bucket === true && l.bucketDoneAt == null);
+        open.sort((a, b) => a.sortOrder - b.sortOrder);
+        for (const item of arrangedOrders(open, ids, 100)) {
+          const current = tx.get('lists', item.id)!;
+          if (current.sortOrder !== item.sortOrder) tx.write('lists', tx.touch(current, { sortOrder: item.sortOrder }));
+        }
       });
     },
 
