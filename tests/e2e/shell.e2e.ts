@@ -24,6 +24,15 @@ describe('the desktop program', () => {
     expect(await inPage(d, 'return window.__QUORVANE__.invoke("plugin:app|version", {});')).toBe('1.6.0');
   });
 
+  it('shows the main page in the language the environment asks for', async () => {
+    program = await startProgram({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8', LANG: 'de_DE.UTF-8' });
+    const d = program.driver;
+    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+    expect(await inPage(d, 'return document.documentElement.lang;')).toBe('de');
+    const labels = await inPage<string[]>(d, 'return [...document.querySelectorAll(".rail__item")].map((e) => e.title);');
+    expect(labels).toContain('Kalender');
+  });
+
   it('refuses what the window holds no grant for, and unknown or malformed calls, without breaking', async () => {
     program = await startProgram(freshHome());
     await waitForRender(program);
