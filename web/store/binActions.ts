@@ -47,6 +47,13 @@ function fileIdsOf(task: Task): string[] {
   return (task.attachments ?? []).map((a) => a.id);
 }
 
+/** The file id of a photo reference (bucket items, countdowns), when it is one. */
+export function photoFileId(photo: unknown): string | null {
+  if (typeof photo !== 'object' || photo === null) return null;
+  const id = (photo as { id?: unknown }).id;
+  return typeof id === 'string' && id !== '' ? id : null;
+}
+
 /** Empties binned tombstones for good; the tombstones stay so the deletion syncs. */
 export function deleteForeverTx(tx: Tx, ids: readonly string[]): number {
   let count = 0;

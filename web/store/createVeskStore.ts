@@ -8,6 +8,7 @@ import { subtaskActions } from './subtaskActions';
 import { listActions } from './listActions';
 import { familyActions } from './familyActions';
 import { goalActions } from './goalActions';
+import { shareActions } from './shareActions';
 import { taskCopyActions } from './taskCopyActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
@@ -36,6 +37,7 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...taskCopyActions(ctx),
     ...familyActions(ctx),
     ...goalActions(ctx),
+    ...shareActions(ctx),
     ...binActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,

@@ -14,7 +14,7 @@ import {
   todayStr,
 } from '../model';
 import { t } from '../i18n';
-import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx } from './binActions';
+import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx, photoFileId } from './binActions';
 import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
 import { settingsOf, updateSettingsTx } from './settingsActions';
@@ -40,13 +40,6 @@ function largest<T>(items: Iterable<T>, of: (item: T) => number): number {
   let max = 0;
   for (const item of items) max = Math.max(max, of(item));
   return max;
-}
-
-/** The file id of a photo reference, when it is one. */
-function photoFileId(photo: unknown): string | null {
-  if (typeof photo !== 'object' || photo === null) return null;
-  const id = (photo as { id?: unknown }).id;
-  return typeof id === 'string' && id !== '' ? id : null;
 }
 
 export function addListTx(tx: Tx, name: string, color?: string | null, options: AddListOptions = {}): List {

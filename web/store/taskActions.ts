@@ -160,7 +160,7 @@ export function updateTaskTx(tx: Tx, id: string, patch: TaskPatch): boolean {
 }
 
 /** Moves a task; gives the id it has afterwards (new when it was re-created). */
-export function moveTaskToListTx(tx: Tx, id: string, listId: string | null): string {
+export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, options: { log?: boolean } = {}): string {
   const task = tx.live('tasks', id);
   if (!task || (task.listId ?? null) === listId) return id;
   const from = liveList(tx, task.listId);
@@ -203,8 +203,10 @@ export function moveTaskToListTx(tx: Tx, id: string, listId: string | null): str
     tx.write('comments', tx.touch(c, { deleted: true }));
     if (toShare) tx.write('comments', { ...c, id: newTaskId(), taskId: copy.id, shareId: toShare, updatedAt: tx.stamp });
   }
-  tx.logActivity(fromShare, 'task.deleted', { taskId: id, title: task.title });
-  tx.logActivity(toShare, 'task.moved_in', { taskId: copy.id, title: copy.title });
+  if (options.log !== false) {
+    tx.logActivity(fromShare, 'task.deleted', { taskId: id, title: task.title });
+    tx.logActivity(toShare, 'task.moved_in', { taskId: copy.id, title: copy.title });
+  }
   return copy.id;
 }
 
