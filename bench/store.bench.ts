@@ -62,13 +62,19 @@ for (const size of [10_000, 100_000]) {
       store.getState().takeDirty({ maxEntities: 250 });
     });
 
-    bench('takeDirty and clearDirty of 250 while everything is dirty', () => {
+    bench('markAllDirty', () => {
       const s = filled(0);
       s.setState({ tasks: store.getState().tasks });
       s.getState().markAllDirty();
-      const { taken } = s.getState().takeDirty({ maxEntities: 250 });
-      s.getState().clearDirty(taken);
-    }, { iterations: 5 });
+    }, { iterations: 5, time: 0 });
+
+    const allDirty = filled(0);
+    allDirty.setState({ tasks: store.getState().tasks });
+    allDirty.getState().markAllDirty();
+    bench('takeDirty + clearDirty of 250 with every task dirty', () => {
+      const { taken } = allDirty.getState().takeDirty({ maxEntities: 250 });
+      allDirty.getState().clearDirty(taken);
+    }, { iterations: 30, time: 0, warmupIterations: 0, warmupTime: 0 });
 
     const batch = serverBatch(store, 250);
     let cursor = 1;

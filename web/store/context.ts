@@ -1,4 +1,5 @@
 import type { Entity } from '../model';
+import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { Tx, type TxHost } from './tx';
 import type { VeskData } from './types';
@@ -33,9 +34,9 @@ export function emptyData(hydrated: boolean): VeskData {
     comments: RecordMap.empty(),
     activity: RecordMap.empty(),
     kindsKnown: null,
-    dirty: new Map(),
+    dirty: OrderedKeys.empty(),
     imported: new Map(),
-    shadow: new Map(),
+    shadow: RecordMap.empty(),
     fileOps: [],
     clockOffset: 0,
     cursor: 0,

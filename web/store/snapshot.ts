@@ -1,6 +1,7 @@
 import type { ChangeKind, Entity, Task } from '../model';
 import { CHANGE_KINDS, normalizeTask } from '../model';
 import { upgradeKey } from './keys';
+import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import type { FileOp, Snapshot, VeskData } from './types';
 
@@ -73,12 +74,14 @@ export function snapshotToData(raw: unknown): Omit<VeskData, 'clockOffset' | 'cu
     }
     maps[kind] = RecordMap.from(m);
   }
-  const dirty = new Map<string, true>();
-  if (Array.isArray(raw.dirty)) for (const k of raw.dirty) if (typeof k === 'string') dirty.set(upgradeKey(k), true);
-  const shadow = new Map<string, Entity>();
+  const dirtyKeys: string[] = [];
+  if (Array.isArray(raw.dirty)) for (const k of raw.dirty) if (typeof k === 'string') dirtyKeys.push(upgradeKey(k));
+  const dirty = OrderedKeys.from(dirtyKeys);
+  const shadowEntries = new Map<string, Entity>();
   if (isRecord(raw.shadow)) {
-    for (const [k, v] of Object.entries(raw.shadow)) if (isRecord(v)) shadow.set(upgradeKey(k), v as unknown as Entity);
+    for (const [k, v] of Object.entries(raw.shadow)) if (isRecord(v)) shadowEntries.set(upgradeKey(k), v as unknown as Entity);
   }
+  const shadow = RecordMap.from(shadowEntries);
   const imported = new Map<string, true>();
   if (Array.isArray(raw.imported)) for (const id of raw.imported) if (typeof id === 'string') imported.set(id, true);
   const shareCursors = new Map<string, number>();

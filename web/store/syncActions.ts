@@ -219,12 +219,12 @@ export function syncActions(ctx: Ctx) {
 
     markAllDirty(): void {
       run(ctx, (tx) => {
-        const dirty = new Map<string, true>();
+        const dirty: string[] = [];
         for (const kind of CHANGE_KINDS) {
           if (kind === 'settings') continue;
           for (const rec of tx.map(kind).values() as Iterable<Entity>) {
             if (rec.deleted || isDeviceOnly(kind, rec, tx.map('lists'), tx.map('tasks'))) continue;
-            dirty.set(keyOf(kind, rec.id), true);
+            dirty.push(keyOf(kind, rec.id));
           }
         }
         tx.replaceDirty(dirty);

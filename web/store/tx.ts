@@ -2,6 +2,7 @@ import type { Activity, ActivityKind, ChangeKind, Entity, EntityOfKind, List, Ta
 import { newId } from '../model';
 import { isDeviceOnly } from './deviceOnly';
 import { carryMaxOrders } from './orderIndex';
+import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { keyOf } from './keys';
 import type { EntityMaps, VeskData } from './types';
@@ -27,8 +28,8 @@ export class Tx {
   readonly base: VeskData;
   readonly stamp: number;
   private readonly maps: ChangedMaps = {};
-  private dirtyMap: Map<string, true> | null = null;
-  private shadowMap: Map<string, Entity> | null = null;
+  private dirtyMap: OrderedKeys | null = null;
+  private shadowMap: RecordMap<Entity> | null = null;
   private extra: Partial<VeskData> = {};
 
   private changed = false;
@@ -71,16 +72,16 @@ export class Tx {
     return this.shadowMap ?? this.base.shadow;
   }
 
-  private mutableDirty(): Map<string, true> {
-    if (!this.dirtyMap) this.dirtyMap = new Map(this.base.dirty);
+  private setDirty(next: OrderedKeys): void {
+    if (next === this.dirty) return;
+    this.dirtyMap = next;
     this.changed = true;
-    return this.dirtyMap;
   }
 
-  private mutableShadow(): Map<string, Entity> {
-    if (!this.shadowMap) this.shadowMap = new Map(this.base.shadow);
+  private setShadows(next: RecordMap<Entity>): void {
+    if (next === this.shadow) return;
+    this.shadowMap = next;
     this.changed = true;
-    return this.shadowMap;
   }
 
   field<F extends keyof VeskData>(name: F): VeskData[F] {
@@ -103,23 +104,23 @@ export class Tx {
   /** Marks a key dirty; the copy before the first mark becomes its shadow. */
   mark(key: string, previous: Entity | undefined): void {
     if (this.dirty.has(key)) return;
-    this.mutableDirty().set(key, true);
-    if (previous) this.mutableShadow().set(key, previous);
+    this.setDirty(OrderedKeys.from(this.dirty).with(key));
+    if (previous) this.setShadows(RecordMap.from(this.shadow).with(key, previous));
   }
 
   /** Forgets a key's dirty mark and shadow. */
   unmark(key: string): void {
-    if (this.dirty.has(key)) this.mutableDirty().delete(key);
-    if (this.shadow.has(key)) this.mutableShadow().delete(key);
+    if (this.dirty.has(key)) this.setDirty(OrderedKeys.from(this.dirty).without(key));
+    if (this.shadow.has(key)) this.setShadows(RecordMap.from(this.shadow).without(key));
   }
 
   setShadow(key: string, record: Entity): void {
-    this.mutableShadow().set(key, record);
+    this.setShadows(RecordMap.from(this.shadow).with(key, record));
   }
 
   /** Replaces the dirty marks wholesale. */
-  replaceDirty(dirty: Map<string, true>): void {
-    this.dirtyMap = dirty;
+  replaceDirty(keys: Iterable<string>): void {
+    this.dirtyMap = OrderedKeys.from(keys);
     this.changed = true;
   }
 

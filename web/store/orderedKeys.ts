@@ -1,0 +1,117 @@
+// A persistent set of keys that iterates in the order the keys were added, used
+// for the dirty marks: sync walks them in marking order, and after signing in
+// every record may be marked at once. Marking or clearing a key gives a new
+// object without copying the whole set, so confirming one upload batch costs the
+// batch, not the number of records still waiting.
+//
+// Keys live in an append-only log cut into chunks; a map from key to its log
+// position says which log entries are current. Removing a key only drops it from
+// the map; the log is compacted once more than half of it is stale.
+
+import { RecordMap } from './recordMap';
+
+const CHUNK = 64;
+
+interface Entry {
+  readonly key: string;
+  readonly seq: number;
+}
+
+export class OrderedKeys implements ReadonlyMap<string, true> {
+  private constructor(
+    private readonly seqOf: RecordMap<number>,
+    private readonly chunks: readonly (readonly Entry[])[],
+    private readonly nextSeq: number,
+    private readonly logLength: number,
+  ) {}
+
+  static empty(): OrderedKeys {
+    return new OrderedKeys(RecordMap.empty(), [], 0, 0);
+  }
+
+  /** The set itself when it already is one, else the keys in the order given. */
+  static from(keys: ReadonlyMap<string, unknown> | Iterable<string>): OrderedKeys {
+    if (keys instanceof OrderedKeys) return keys;
+    const list = isMapLike(keys) ? keys.keys() : keys;
+    const entries: Entry[] = [];
+    const seqs: [string, number][] = [];
+    const seen = new Set<string>();
+    for (const key of list) {
+      if (seen.has(key)) continue;
+      seen.add(key);
+      entries.push({ key, seq: entries.length });
+      seqs.push([key, entries.length - 1]);
+    }
+    const chunks: Entry[][] = [];
+    for (let i = 0; i < entries.length; i += CHUNK) chunks.push(entries.slice(i, i + CHUNK));
+    return new OrderedKeys(RecordMap.from(seqs), chunks, entries.length, entries.length);
+  }
+
+  get size(): number {
+    return this.seqOf.size;
+  }
+
+  has(key: string): boolean {
+    return this.seqOf.has(key);
+  }
+
+  get(key: string): true | undefined {
+    return this.seqOf.has(key) ? true : undefined;
+  }
+
+  /** A new set with the key added at the end; this one when it is already there. */
+  with(key: string): OrderedKeys {
+    if (this.seqOf.has(key)) return this;
+    const entry: Entry = { key, seq: this.nextSeq };
+    const last = this.chunks[this.chunks.length - 1];
+    let chunks: (readonly Entry[])[];
+    if (last && last.length < CHUNK) {
+      chunks = this.chunks.slice();
+      chunks[chunks.length - 1] = [...last, entry];
+    } else {
+      chunks = [...this.chunks, [entry]];
+    }
+    return new OrderedKeys(this.seqOf.with(key, entry.seq), chunks, this.nextSeq + 1, this.logLength + 1);
+  }
+
+  /** A new set without the key; this one when it was absent. */
+  without(key: string): OrderedKeys {
+    if (!this.seqOf.has(key)) return this;
+    const next = new OrderedKeys(this.seqOf.without(key), this.chunks, this.nextSeq, this.logLength);
+    return next.logLength > CHUNK && next.logLength > 2 * next.size ? OrderedKeys.from(next.keys()) : next;
+  }
+
+  *keys(): Generator<string, undefined, unknown> {
+    for (const chunk of this.chunks) {
+      for (const entry of chunk) if (this.seqOf.get(entry.key) === entry.seq) yield entry.key;
+    }
+    return undefined;
+  }
+
+  *values(): Generator<true, undefined, unknown> {
+    for (const _key of this.keys()) yield true;
+    return undefined;
+  }
+
+  *entries(): Generator<[string, true], undefined, unknown> {
+    for (const key of this.keys()) yield [key, true];
+    return undefined;
+  }
+
+  [Symbol.iterator](): Generator<[string, true], undefined, unknown> {
+    return this.entries();
+  }
+
+  forEach(fn: (value: true, key: string, map: ReadonlyMap<string, true>) => void): void {
+    for (const key of this.keys()) fn(true, key, this);
+  }
+
+  get [Symbol.toStringTag](): string {
+    return 'OrderedKeys';
+  }
+}
+
+function isMapLike(value: ReadonlyMap<string, unknown> | Iterable<string>): value is ReadonlyMap<string, unknown> {
+  const v = value as Partial<ReadonlyMap<string, unknown>>;
+  return typeof v.has === 'function' && typeof v.get === 'function' && typeof v.keys === 'function';
+}
