@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Etwas ist schiefgelaufen',
   'common.yourTasksAreSafeOnThis': 'Ihre Aufgaben sind auf diesem Gerät sicher. Hier versagt die Anzeige, nicht Ihre Daten.',
   'common.ifYouTellUsAboutThis': 'Wenn Sie uns davon berichten, sind die folgenden Zeilen der nützliche Teil.',
+  'common.folder': 'Ordner',
+  'common.filter': 'Filter',
 } satisfies TranslationTable;

@@ -16,4 +16,6 @@ export default {
   'common.somethingWentWrong': 'Something went wrong',
   'common.yourTasksAreSafeOnThis': 'Your tasks are safe on this device. This is the screen failing, not your data.',
   'common.ifYouTellUsAboutThis': 'If you tell us about this, the lines below are the useful part.',
+  'common.folder': 'Folder',
+  'common.filter': 'Filter',
 } satisfies TranslationTable;

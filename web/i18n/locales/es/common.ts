@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Algo ha fallado',
   'common.yourTasksAreSafeOnThis': 'Tus tareas están a salvo en este dispositivo. Lo que falla es la pantalla, no tus datos.',
   'common.ifYouTellUsAboutThis': 'Si nos lo cuentas, las líneas de abajo son la parte útil.',
+  'common.folder': 'Carpeta',
+  'common.filter': 'Filtro',
 } satisfies TranslationTable;

@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Une erreur s’est produite',
   'common.yourTasksAreSafeOnThis': 'Vos tâches sont en sécurité sur cet appareil. C’est l’écran qui échoue, pas vos données.',
   'common.ifYouTellUsAboutThis': 'Si vous nous le signalez, les lignes ci-dessous sont la partie utile.',
+  'common.folder': 'Dossier',
+  'common.filter': 'Filtre',
 } satisfies TranslationTable;

@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Qualcosa è andato storto',
   'common.yourTasksAreSafeOnThis': 'Le tue attività sono al sicuro su questo dispositivo. È la schermata a non funzionare, non i tuoi dati.',
   'common.ifYouTellUsAboutThis': 'Se ce lo segnali, le righe qui sotto sono la parte utile.',
+  'common.folder': 'Cartella',
+  'common.filter': 'Filtro',
 } satisfies TranslationTable;

@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': '問題が発生しました',
   'common.yourTasksAreSafeOnThis': 'タスクはこのデバイスに安全に保存されています。問題は画面の表示で、データではありません。',
   'common.ifYouTellUsAboutThis': 'お問い合わせの際は、以下の行が役に立ちます。',
+  'common.folder': 'フォルダー',
+  'common.filter': 'フィルター',
 } satisfies TranslationTable;

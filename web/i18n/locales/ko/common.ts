@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': '문제가 발생했습니다',
   'common.yourTasksAreSafeOnThis': '할 일은 이 기기에 안전하게 있습니다. 문제는 화면이지 데이터가 아닙니다.',
   'common.ifYouTellUsAboutThis': '저희에게 알려 주실 때는 아래 내용이 도움이 됩니다.',
+  'common.folder': '폴더',
+  'common.filter': '필터',
 } satisfies TranslationTable;

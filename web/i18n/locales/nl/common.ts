@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Er ging iets mis',
   'common.yourTasksAreSafeOnThis': 'Je taken zijn veilig op dit apparaat. Het scherm faalt, niet je gegevens.',
   'common.ifYouTellUsAboutThis': 'Als je dit aan ons meldt, zijn de regels hieronder het nuttige deel.',
+  'common.folder': 'Map',
+  'common.filter': 'Filter',
 } satisfies TranslationTable;

@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Algo deu errado',
   'common.yourTasksAreSafeOnThis': 'Suas tarefas estão seguras neste dispositivo. Quem falhou foi a tela, não seus dados.',
   'common.ifYouTellUsAboutThis': 'Se você nos contar sobre isso, as linhas abaixo são a parte útil.',
+  'common.folder': 'Pasta',
+  'common.filter': 'Filtro',
 } satisfies TranslationTable;

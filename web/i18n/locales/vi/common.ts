@@ -14,4 +14,6 @@ export default {
   'common.somethingWentWrong': 'Đã xảy ra lỗi',
   'common.yourTasksAreSafeOnThis': 'Công việc của bạn vẫn an toàn trên thiết bị này. Lỗi nằm ở màn hình, không phải dữ liệu.',
   'common.ifYouTellUsAboutThis': 'Nếu bạn báo cho chúng tôi, các dòng dưới đây là phần hữu ích.',
+  'common.folder': 'Thư mục',
+  'common.filter': 'Bộ lọc',
 } satisfies TranslationTable;
