@@ -6,6 +6,8 @@
 
 #include "lib/open_outside.hpp"
 #include "lib/shell_commands.hpp"
+#include "menu_bar/menu_bar.hpp"
+#include "quick_add/quick_add.hpp"
 
 namespace app {
 
@@ -20,6 +22,13 @@ constexpr Command commands[] = {
     {"microsoft_store", Runs::gui, shell::microsoft_store},
     {"system_languages", Runs::gui, shell::system_languages},
     {"open_outside", Runs::gui, outside::open_outside},
+    {"quick_add_set", Runs::task, quick_add::quick_add_set},
+    {"quick_add_info", Runs::gui, quick_add::quick_add_info},
+    {"quick_add_hide", Runs::gui, quick_add::quick_add_hide},
+    {"set_menu_bar", Runs::task, menu_bar::set_menu_bar},
+    {"menu_bar_count", Runs::gui, menu_bar::menu_bar_count},
+    {"menu_bar_hide", Runs::gui, menu_bar::menu_bar_hide},
+    {"menu_bar_open_main", Runs::gui, menu_bar::menu_bar_open_main},
 };
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered

@@ -14,12 +14,19 @@
 #include "framework/paths.hpp"
 #include "lib/color_scheme.hpp"
 #include "lib/dispatch.hpp"
+#include "lib/second_start.hpp"
+#include "lib/setup.hpp"
+#include "lib/window_place.hpp"
+#include "menu_bar/menu_bar.hpp"
+#include "plugins/deep_link.hpp"
 #include "plugins/dialog.hpp"
 #include "plugins/fs.hpp"
+#include "plugins/global_shortcut.hpp"
 #include "plugins/notification.hpp"
 #include "plugins/opener.hpp"
 #include "plugins/process.hpp"
 #include "plugins/window_state.hpp"
+#include "quick_add/quick_add.hpp"
 
 namespace app {
 
@@ -84,8 +91,10 @@ int run(int argc, char** argv) {
 
     // 4. The plug-ins, in their order.
     shell.register_plugin(registered("single-instance"));
-    shell.register_plugin(registered("global-shortcut"));
-    shell.register_plugin(registered("deep-link"));
+    shell.register_plugin(plugins::global_shortcut(quick_add::on_quick_add_shortcut));
+    auto links = std::make_shared<plugins::DeepLinks>(
+        plugins::configured_schemes(shell.context().plugins.value("deep-link", Json::object())), args);
+    shell.register_plugin(plugins::deep_link(links));
     shell.register_plugin(plugins::opener());
     shell.register_plugin(registered("updater"));
     shell.register_plugin(plugins::process(args));
@@ -94,10 +103,19 @@ int run(int argc, char** argv) {
     shell.register_plugin(plugins::fs());
     shell.register_plugin(plugins::window_state({"panel"}));
 
-    // 5. Managed state is created here as the subsystems that own it arrive.
+    // 5. Managed state, in this order.
+    shell.manage<menu_bar::MenuBar>();
+    // (the agents endpoint's Mcp goes here)
+    shell.manage<quick_add::QuickAdd>();
 
     // 6. The hooks.
-    shell.set_hooks(Hooks{.dispatch = dispatch_command});
+    shell.set_hooks(Hooks{
+        .dispatch = dispatch_command,
+        .window_event = on_window_event,
+        .setup = [links](App& app, const std::vector<std::string>& a) { setup_app(app, *links, a); },
+        .second_instance = [links](App& app, const std::vector<std::string>& a,
+                                   const std::string& cwd) { on_second_instance(app, *links, a, cwd); },
+    });
 
     // The pages' "prefers-color-scheme" follows the desktop's light or dark choice.
     color_scheme::follow_desktop();

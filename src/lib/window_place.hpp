@@ -1,0 +1,52 @@
+#pragma once
+// The main window's saved place ("window-place.json" in the configuration folder) and the one
+// window-event hook for the three windows: it saves the place on every move or resize, turns a
+// close of the main window into a hide while the tray is on, and hides the floating windows when
+// they lose the focus.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/app.hpp"
+#include "framework/window.hpp"
+#include "lib/window_place_desk.hpp"
+#include "menu_bar/menu_bar.hpp"
+
+namespace app {
+
+inline constexpr const char* window_place_file = "window-place.json";
+
+// The main window's place in logical pixels: outer frame position, content size.
+struct Place {
+    double x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Place&) const = default;
+};
+
+// The object {"x","y","width","height"} (other keys ignored) or the array [x, y, width, height];
+// every value a finite number. Nothing for anything else.
+std::optional<Place> parse_place(std::string_view text);
+// Compact, keys in the record's order, each number in its shortest form with a point: 120.0.
+std::string place_text(const Place& place);
+
+// The file's path, or nothing when the configuration folder is unknown.
+std::optional<std::string> window_place_path(App& app);
+std::optional<std::string> window_place_path(const std::string& config_dir);
+
+// The first monitor (physical rectangles) that holds the place's test point, the middle of its
+// top edge 14 pixels down, in logical pixels.
+bool place_on_some_monitor(const Place& place, const std::vector<desk::Monitor>& monitors);
+
+// Puts the main window back from the file: not when it is maximised, nor when the file is
+// missing or invalid, nor when the place lies on no monitor.
+void restore_place(desk::Desk& desk, const std::optional<std::string>& path);
+// Writes the main window's place unless it is maximised, minimised or full screen.
+void save_place(desk::Desk& desk, const std::optional<std::string>& path);
+
+// The hook's rules behind their seams.
+void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar,
+                         const std::optional<std::string>& path, const WindowEvent& event,
+                         menu_bar::Clock::time_point now);
+// The window-event hook given to the framework.
+void on_window_event(App& app, const WindowEvent& event);
+
+}  // namespace app
