@@ -98,6 +98,13 @@ asio::awaitable<Response> answer(App& app, const RequestHead& head, std::string 
     co_return Response{200, "Content-Type: application/json\r\n", std::move(**outcome), false};
 }
 
+void close_listener(ServeTask& task) {
+    std::lock_guard hold{task.closing};
+    asio::error_code ignored;
+    task.acceptor.close(ignored);
+    task.ended = true;
+}
+
 }  // namespace
 
 void ReplySlot::settle(const std::shared_ptr<ReplySlot>& slot, std::optional<PageAnswer> outcome) {
@@ -124,10 +131,14 @@ std::optional<PageAnswer> ReplySlot::take() {
 }
 
 void stop_serving(const std::shared_ptr<ServeTask>& task) {
-    asio::post(task->strand, [task] {
-        asio::error_code ignored;
-        task->acceptor.close(ignored);
-    });
+    {
+        // Closing is the loop's business on its strand, which may run later; shutting the socket
+        // down here stops it listening at once, so an mcp_set on right after this can bind the
+        // port again. The pending accept then fails and the loop ends and closes.
+        std::lock_guard hold{task->closing};
+        if (!task->ended) ::shutdown(task->acceptor.native_handle(), SHUT_RDWR);
+    }
+    asio::post(task->strand, [task] { close_listener(*task); });
 }
 
 Result<std::shared_ptr<ServeTask>> open_listener(asio::io_context& io, std::uint16_t port) {
@@ -172,9 +183,7 @@ asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
         auto executor = peer.get_executor();
         asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait), asio::detached);
     }
-    asio::error_code ignored;
-    task->acceptor.close(ignored);
-    task->ended = true;
+    close_listener(*task);
 }
 
 asio::awaitable<asio::error_code> write_mcp_response(tcp::socket& socket, int status,

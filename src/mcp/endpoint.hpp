@@ -46,9 +46,13 @@ struct ServeTask {
     asio::strand<asio::io_context::executor_type> strand;
     asio::ip::tcp::acceptor acceptor;  // used on `strand` only, once the loop runs
     std::atomic<bool> ended{false};    // the loop has ended and closed the listening socket
+    // Held while the listening socket is closed, and by stop_serving while it shuts the socket
+    // down from another thread, so that it never touches a descriptor already closed and reused.
+    std::mutex closing;
 };
 
-// Stops the accept loop; connections already accepted carry on.
+// Stops the accept loop; connections already accepted carry on. The port is free for a new
+// listener when this returns.
 void stop_serving(const std::shared_ptr<ServeTask>& task);
 
 // A listening socket on 127.0.0.1:port (non-blocking, closed on exec, address reuse, backlog 128),

@@ -507,11 +507,24 @@ TEST_F(McpEndpointTest, SwitchingOffStopsAcceptingButServesOpenConnections) {
     EXPECT_EQ(again.response(), ok_response("back"));
 }
 
+TEST_F(McpEndpointTest, SwitchesOffAndStraightBackOn) {
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(set(false, {{"a1", "tok1"}}).ok());
+        auto again = set(true, {{"a1", "tok1"}});
+        ASSERT_TRUE(again.ok()) << "round " << i << ": " << again.failure().text;
+    }
+    Client client{port()};
+    client.send(post("on"));
+    EXPECT_EQ(client.response(), ok_response("on"));
+}
+
 TEST_F(McpEndpointTest, ReportsATakenPortAndTriesAgainNextTime) {
     ASSERT_TRUE(set(false, {}).ok());
     for (int i = 0; i < 100 && Client{port()}.connected(); ++i) std::this_thread::sleep_for(5ms);
 
     int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    int reuse = 1;  // our stopped listener may not have closed yet; it no longer listens
+    ::setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address = loopback(port());
     ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(other, 1), 0);
