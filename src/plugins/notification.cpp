@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -137,7 +138,9 @@ Plugin notification(std::string app_name) {
             auto connection = bus->get();
             if (!connection) return r.fail(connection.failure().text), true;
             for (const auto& id : ids)
-                if (id.is_number_unsigned()) call_close(*connection, id.get<guint32>());
+                if (id.is_number_integer() && id.get<std::int64_t>() >= 0 &&
+                    id.get<std::int64_t>() <= G_MAXUINT32)
+                    call_close(*connection, static_cast<guint32>(id.get<std::int64_t>()));
             return r.ok(), true;
         }
         if (op == "get_active" || op == "get_pending" || op == "list_channels")
