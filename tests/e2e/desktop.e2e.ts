@@ -1,0 +1,155 @@
+// The real program opening links and files with the desktop, showing notifications through the
+// session bus, and saving a file the user picked.
+import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
+import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+// A notification server for the test's own session bus: owns org.freedesktop.Notifications and
+// writes one line per Notify call (app name, summary, body, sound hint) to the file it is given.
+const SERVER_SOURCE = String.raw`
+#include <gio/gio.h>
+#include <stdio.h>
+static const char *xml = "<node><interface name='org.freedesktop.Notifications'>"
+  "<method name='Notify'><arg type='s' direction='in'/><arg type='u' direction='in'/>"
+  "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='s' direction='in'/>"
+  "<arg type='as' direction='in'/><arg type='a{sv}' direction='in'/><arg type='i' direction='in'/>"
+  "<arg type='u' direction='out'/></method></interface></node>";
+static const char *out;
+static guint32 next_id = 0;
+static void call(GDBusConnection *c, const gchar *s, const gchar *p, const gchar *i, const gchar *m,
+                 GVariant *params, GDBusMethodInvocation *inv, gpointer d) {
+  const char *app, *icon, *summary, *body, *sound = "";
+  guint32 replaces; gint32 expire; GVariantIter *actions; GVariant *hints;
+  g_variant_get(params, "(&su&s&s&sas@a{sv}i)", &app, &replaces, &icon, &summary, &body, &actions, &hints, &expire);
+  g_variant_lookup(hints, "sound-name", "&s", &sound);
+  FILE *f = fopen(out, "a");
+  fprintf(f, "%s\t%s\t%s\t%s\n", app, summary, body, sound);
+  fclose(f);
+  g_variant_iter_free(actions); g_variant_unref(hints);
+  g_dbus_method_invocation_return_value(inv, g_variant_new("(u)", ++next_id));
+}
+static const GDBusInterfaceVTable vtable = { call, NULL, NULL };
+static void acquired(GDBusConnection *c, const gchar *n, gpointer d) {
+  GDBusNodeInfo *info = g_dbus_node_info_new_for_xml(xml, NULL);
+  g_dbus_connection_register_object(c, "/org/freedesktop/Notifications", info->interfaces[0], &vtable, NULL, NULL, NULL);
+}
+static void owned(GDBusConnection *c, const gchar *n, gpointer d) { printf("ready\n"); fflush(stdout); }
+int main(int argc, char **argv) {
+  out = argv[1];
+  g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_NONE,
+                 acquired, owned, NULL, NULL, NULL);
+  g_main_loop_run(g_main_loop_new(NULL, FALSE));
+}
+`;
+
+let work: Record<string, string>;
+let bin = '';
+let server: ChildProcess | undefined;
+let serverExe = '';
+let program: Program | undefined;
+
+beforeAll(() => {
+  work = freshHome();
+  bin = join(work.HOME!, 'bin');
+  mkdirSync(bin, { recursive: true });
+  // A stand-in for the desktop's opener, first on the program's PATH: records its arguments.
+  const opener = join(bin, 'xdg-open');
+  writeFileSync(opener, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${join(work.HOME!, 'opened.txt')}'\n`);
+  chmodSync(opener, 0o755);
+  const source = join(work.HOME!, 'server.c');
+  serverExe = join(work.HOME!, 'notification-server');
+  writeFileSync(source, SERVER_SOURCE);
+  const flags = spawnSync('pkg-config', ['--cflags', '--libs', 'gio-2.0'], { encoding: 'utf8' }).stdout.trim().split(/\s+/);
+  const cc = spawnSync('cc', ['-o', serverExe, source, ...flags], { encoding: 'utf8' });
+  if (cc.status !== 0) throw new Error(`the notification server did not build: ${cc.stderr}`);
+});
+
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+afterAll(() => {
+  server?.kill();
+});
+
+function startServer(record: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    server = spawn(serverExe, [record], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout?.once('data', () => resolve());
+    server.once('exit', (code) => reject(new Error(`the notification server ended (${code})`)));
+  });
+}
+
+async function waitFor(check: () => boolean, what: string): Promise<void> {
+  for (let i = 0; i < 100 && !check(); i++) await new Promise((r) => setTimeout(r, 50));
+  if (!check()) throw new Error(`${what} did not happen`);
+}
+
+async function startShell(extra: Record<string, string> = {}): Promise<Program> {
+  const p = await startProgram({ ...work, ...extra, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` });
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
+  return p;
+}
+
+function call(p: Program, cmd: string, args: Record<string, unknown>): Promise<unknown> {
+  return inPage(p.driver, `return window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)});`);
+}
+
+function refusal(p: Program, cmd: string, args: Record<string, unknown>): Promise<string> {
+  return inPage<string>(
+    p.driver,
+    `try { await window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)}); return 'resolved'; }
+     catch (e) { return String(e); }`,
+  );
+}
+
+describe('the desktop program and the desktop', () => {
+  it('opens allowed links and cache files with the desktop opener and refuses the rest', async () => {
+    program = await startShell();
+    const opened = join(work.HOME!, 'opened.txt');
+    const cacheFile = join(work.XDG_CACHE_HOME!, 'app.quorvane.desktop', 'exports', 'review.html');
+    mkdirSync(join(cacheFile, '..'), { recursive: true });
+    writeFileSync(cacheFile, '<p>review</p>');
+
+    expect(await call(program, 'open_outside', { target: 'https://example.com/?q=a b' })).toBeNull();
+    expect(await call(program, 'open_outside', { target: cacheFile })).toBeNull();
+    expect(await call(program, 'plugin:opener|open_url', { url: 'mailto:ada@example.com' })).toBeNull();
+    await waitFor(() => existsSync(opened) && readFileSync(opened, 'utf8').split('\n').length > 3, 'opening');
+    expect(readFileSync(opened, 'utf8').trim().split('\n').sort()).toEqual(
+      ['https://example.com/?q=a b', cacheFile, 'mailto:ada@example.com'].sort(),
+    );
+
+    expect(await refusal(program, 'open_outside', { target: work.HOME! })).toBe('not allowed');
+    expect(await refusal(program, 'open_outside', { target: 'HTTPS://example.com' })).toBe('No such file or directory');
+    expect(await refusal(program, 'plugin:opener|open_url', { url: 'file:///etc/passwd' })).toMatch(/not allowed/);
+  });
+
+  it('shows a notification through the session bus', async () => {
+    const record = join(work.HOME!, 'notifications.txt');
+    await startServer(record);
+    program = await startShell();
+    expect(await call(program, 'plugin:notification|is_permission_granted', {})).toBe(true);
+    const id = await call(program, 'plugin:notification|notify', {
+      options: { title: 'Call Ada', body: 'at 10:00', sound: 'Glass' },
+    });
+    expect(typeof id).toBe('number');
+    await waitFor(() => existsSync(record), 'the notification');
+    expect(readFileSync(record, 'utf8')).toBe('Quorvane\tCall Ada\tat 10:00\tGlass\n');
+  });
+
+  it('writes a file where the user chose to save it, and nowhere else', async () => {
+    const chosen = join(work.HOME!, 'picked', 'tasks.csv');
+    mkdirSync(join(chosen, '..'), { recursive: true });
+    program = await startShell({ QUORVANE_TEST_DIALOG: JSON.stringify({ save: [chosen] }) });
+    const sibling = join(work.HOME!, 'picked', 'other.csv');
+    expect(await refusal(program, 'plugin:fs|write_file', { path: chosen, data: [104, 105] })).toMatch(/not allowed/);
+    expect(await call(program, 'plugin:dialog|save', { options: { defaultPath: 'tasks.csv' } })).toBe(chosen);
+    expect(await call(program, 'plugin:fs|write', { path: chosen, data: 'title,done\n' })).toBeNull();
+    expect(readFileSync(chosen, 'utf8')).toBe('title,done\n');
+    expect(await refusal(program, 'plugin:fs|write', { path: sibling, data: 'x' })).toMatch(/not allowed/);
+    expect(existsSync(sibling)).toBe(false);
+  });
+});
