@@ -1,6 +1,5 @@
 #include "mcp/endpoint.hpp"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
