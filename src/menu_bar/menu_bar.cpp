@@ -172,7 +172,14 @@ void create_panel_window(App& app, const desk::Rect& anchor) {
                                                        .visible = false,
                                                        .skip_taskbar = true});
                 if (GtkWindow* w = window.gtk_window()) {
-                    gtk_window_set_resizable(w, FALSE);
+                    // A window that may not be resized takes its web view's natural size, so
+                    // the fixed size is held by equal minimum and maximum instead.
+                    GdkGeometry fixed{};
+                    fixed.min_width = fixed.max_width = static_cast<int>(panel_width);
+                    fixed.min_height = fixed.max_height = static_cast<int>(panel_height);
+                    gtk_window_set_geometry_hints(
+                        w, nullptr, &fixed,
+                        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
                     gtk_window_set_keep_above(w, TRUE);
                     gtk_window_set_keep_below(w, FALSE);
                     gtk_window_stick(w);
