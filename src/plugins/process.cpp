@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "framework/application.hpp"
 
@@ -11,13 +13,22 @@ namespace app::plugins {
 
 namespace {
 
-void restart(const std::vector<std::string>& argv, const Responder& responder) {
+// The program's file as it was named at start: an update replaces that file, and an AppImage is
+// started through its image, not through the mount it runs from.
+std::string program_file() {
+    if (const char* image = std::getenv("APPIMAGE"); image && *image && std::getenv("APPDIR")) return image;
+    std::error_code ec;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string{"/proc/self/exe"} : path.string();
+}
+
+void restart(const std::string& file, const std::vector<std::string>& argv, const Responder& responder) {
     std::vector<char*> raw;
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
     // exec keeps the process id and drops every descriptor marked close-on-exec, the session-bus
     // connection among them, so the new start becomes the one instance again.
-    execv("/proc/self/exe", raw.data());
+    execv(file.c_str(), raw.data());
     responder.fail(std::string{"restart failed: "} + std::strerror(errno));
 }
 
@@ -25,7 +36,8 @@ void restart(const std::vector<std::string>& argv, const Responder& responder) {
 
 Plugin process(std::vector<std::string> argv) {
     Plugin plugin{.name = "process", .areas = {"process"}};
-    plugin.handle = [argv = std::move(argv)](ShellApp& app, std::string_view op, CommandCall& call) {
+    plugin.handle = [file = program_file(), argv = std::move(argv)](ShellApp& app, std::string_view op,
+                                                                    CommandCall& call) {
         if (op == "exit") {
             auto code = call.args.find("code");
             int status = code != call.args.end() && code->is_number_integer() ? code->get<int>() : 0;
@@ -34,7 +46,7 @@ Plugin process(std::vector<std::string> argv) {
             return true;
         }
         if (op == "restart") {
-            restart(argv, call.responder);
+            restart(file, argv, call.responder);
             return true;
         }
         return false;
