@@ -6,6 +6,7 @@
 
 #include "lib/open_outside.hpp"
 #include "lib/shell_commands.hpp"
+#include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"
 #include "quick_add/quick_add.hpp"
 
@@ -22,6 +23,8 @@ constexpr Command commands[] = {
     {"microsoft_store", Runs::gui, shell::microsoft_store},
     {"system_languages", Runs::gui, shell::system_languages},
     {"open_outside", Runs::gui, outside::open_outside},
+    {"mcp_set", Runs::task, mcp::mcp_set_command},
+    {"mcp_reply", Runs::gui, mcp::mcp_reply_command},
     {"quick_add_set", Runs::task, quick_add::quick_add_set},
     {"quick_add_info", Runs::gui, quick_add::quick_add_info},
     {"quick_add_hide", Runs::gui, quick_add::quick_add_hide},

@@ -17,6 +17,7 @@
 #include "lib/second_start.hpp"
 #include "lib/setup.hpp"
 #include "lib/window_place.hpp"
+#include "mcp/mcp_state.hpp"
 #include "menu_bar/menu_bar.hpp"
 #include "plugins/deep_link.hpp"
 #include "plugins/dialog.hpp"
@@ -105,7 +106,7 @@ int run(int argc, char** argv) {
 
     // 5. Managed state, in this order.
     shell.manage<menu_bar::MenuBar>();
-    // (the agents endpoint's Mcp goes here)
+    shell.manage<mcp::Mcp>();
     shell.manage<quick_add::QuickAdd>();
 
     // 6. The hooks.

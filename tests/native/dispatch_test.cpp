@@ -127,7 +127,7 @@ TEST(Dispatch, SystemLanguagesReadsTheProcessEnvironment) {
 TEST(Dispatch, UnknownNamesAreLeftToTheFramework) {
     FakeApp app;
     for (const char* name : {"PAGE_READY", "page_ready ", " page_ready", "page_ready\n", "Page_ready",
-                             "page_read", "", "open_outside", "mcp_reply", "plugin:window|show"}) {
+                             "page_read", "", "no_such_command", "plugin:window|show"}) {
         SCOPED_TRACE(name);
         Answers answers;
         EXPECT_FALSE(dispatch_command(app, answers.call(name)));
