@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libayatana-appindicator3-1 xdotool
   webkit2gtk-driver xvfb xauth dbus dbus-x11 gnome-keyring imagemagick
+  chromium
   python3 nodejs npm
 )
 
