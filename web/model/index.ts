@@ -58,6 +58,7 @@ export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from '
 export type { TaskContext, TaskInput } from './tasks';
 export { SESSIONS_PER_TASK, sessionOk, validSession } from './sessions';
 export { PROGRESS_LOG_MAX, addProgressEntry, logProgress, validProgressEntry } from './progress';
+export { progressStep, taskStep, tickAddsProgress } from './targets';
 export {
   BADGE_MODES,
   BADGE_MODE_LABEL,
