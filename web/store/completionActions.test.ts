@@ -100,6 +100,52 @@ describe('progress of countable tasks', () => {
   });
 });
 
+describe('ticking', () => {
+  it.each<[string, { target: number; progress: number; targetStep?: number }, number, 'open' | 'done']>([
+    ['adds the automatic step', { target: 1000, progress: 0 }, 50, 'open'],
+    ['adds only what is left and completes at the target', { target: 1000, progress: 970 }, 1000, 'done'],
+    ['adds the task\'s own step', { target: 10, progress: 2, targetStep: 3 }, 5, 'open'],
+  ])('%s', (_name, fields, progress, status) => {
+    const { store } = makeStore();
+    const t = store.getState().addTask({ title: 'pages', ...fields })!;
+    store.getState().tickTask(t.id);
+    expect(task(store, t.id)).toMatchObject({ progress, status });
+  });
+
+  it('toggles a plain task, and a done countable task reopens', () => {
+    const { store } = makeStore();
+    const plain = store.getState().addTask({ title: 'plain' })!;
+    store.getState().tickTask(plain.id);
+    expect(task(store, plain.id).status).toBe('done');
+    store.getState().tickTask(plain.id);
+    expect(task(store, plain.id).status).toBe('open');
+    const full = store.getState().addTask({ title: 'laps', target: 2, progress: 1 })!;
+    store.getState().tickTask(full.id);
+    expect(task(store, full.id)).toMatchObject({ status: 'done', progress: 2 });
+    store.getState().tickTask(full.id);
+    expect(task(store, full.id).status).toBe('open');
+  });
+
+  it('rolls a repeating countable task forward when a tick reaches the target', () => {
+    const { store } = makeStore();
+    const t = store.getState().addTask({
+      title: 'push-ups', target: 20, progress: 19, due: { date: '2026-03-10', time: null }, recurrence: DAILY,
+    })!;
+    store.getState().tickTask(t.id);
+    const series = task(store, t.id);
+    expect(series).toMatchObject({ status: 'open', progress: 0, due: { date: '2026-03-11' } });
+    const copy = [...store.getState().tasks.values()].find((x) => x.seriesId === t.id)!;
+    expect(copy).toMatchObject({ status: 'done', progress: 20 });
+  });
+
+  it('leaves unknown ids alone', () => {
+    const { store } = makeStore();
+    const before = store.getState();
+    store.getState().tickTask('missing00001');
+    expect(store.getState()).toBe(before);
+  });
+});
+
 describe('occurrences', () => {
   it('settles a later occurrence as done and undoes it', () => {
     const { store } = makeStore();

@@ -1,5 +1,14 @@
 import type { CompletionSnapshot, Task } from '../model';
-import { completionSnapshot, logProgress, planAhead, planCompletion, planSkip, todayStr } from '../model';
+import {
+  completionSnapshot,
+  logProgress,
+  planAhead,
+  planCompletion,
+  planSkip,
+  taskStep,
+  tickAddsProgress,
+  todayStr,
+} from '../model';
 import { run, type Ctx } from './context';
 import { settingsOf } from './settingsActions';
 import { writeTask } from './taskActions';
@@ -84,6 +93,13 @@ function setTaskProgressTx(tx: Tx, id: string, value: number): boolean {
   return true;
 }
 
+function toggleTaskTx(tx: Tx, id: string): void {
+  const task = tx.live('tasks', id);
+  if (!task) return;
+  if (task.status === 'done') reopenTaskTx(tx, id);
+  else completeTaskTx(tx, id);
+}
+
 function occurrenceDay(task: Task): string | null {
   return task.due?.date ?? task.deadline?.date ?? null;
 }
@@ -112,11 +128,15 @@ export function completionActions(ctx: Ctx) {
       run(ctx, (tx) => reopenTaskTx(tx, id));
     },
     toggleTask(id: string): void {
+      run(ctx, (tx) => toggleTaskTx(tx, id));
+    },
+    /** A countable task with room gains one step (completing it at the target); any other task toggles. */
+    tickTask(id: string): void {
       run(ctx, (tx) => {
         const task = tx.live('tasks', id);
         if (!task) return;
-        if (task.status === 'done') reopenTaskTx(tx, id);
-        else completeTaskTx(tx, id);
+        if (tickAddsProgress(task)) setTaskProgressTx(tx, id, (task.progress ?? 0) + taskStep(task));
+        else toggleTaskTx(tx, id);
       });
     },
     /** Adds a value, clamped to the target; reaching it completes an open task. */
