@@ -1,4 +1,5 @@
-import type { Due, TaskInput } from '../model';
+import type { Due } from '../model';
+import type { AddTaskInput, VeskState } from '../store';
 import { parseTaskInput } from './parseTaskInput';
 import type { ParsedTaskInput } from './parseTaskInput';
 
@@ -8,11 +9,8 @@ export function resolveDue(parsed: Due | null, explicit: boolean, defaultDue: Du
   return { date: defaultDue.date, time: parsed?.time ?? defaultDue.time };
 }
 
-/** What `buildQuickAddInput` needs of the store: its live lists and the action that adds one. */
-export interface QuickAddStore {
-  readonly lists: ReadonlyMap<string, { readonly id: string; readonly name: string; readonly deleted?: boolean }>;
-  addList(name: string, color?: string): { readonly id: string } | null | undefined;
-}
+/** The part of the store's state `buildQuickAddInput` reads and calls: the lists and `addList`. */
+export type QuickAddState = Pick<VeskState, 'lists' | 'addList'>;
 
 export interface QuickAddOptions {
   now?: number | Date;
@@ -26,7 +24,7 @@ export interface QuickAddOptions {
   createLists?: boolean;
 }
 
-export interface QuickAddInput extends TaskInput {
+export interface QuickAddInput extends AddTaskInput {
   title: string;
   listId: string | null;
   sectionId: string | null;
@@ -37,7 +35,7 @@ export interface QuickAddInput extends TaskInput {
 
 /** Parses typed text into the input of the store's addTask, creating a named list on the way. */
 export function buildQuickAddInput(
-  state: QuickAddStore,
+  state: QuickAddState,
   text: string,
   options: QuickAddOptions = {},
 ): { input: QuickAddInput; parsed: ParsedTaskInput } | null {
@@ -56,7 +54,7 @@ export function buildQuickAddInput(
     const lower = parsed.listName.toLowerCase();
     const found = live.find((l) => l.name.toLowerCase() === lower);
     if (found) listId = found.id;
-    else if (options.createLists !== false) listId = state.addList(parsed.listName)?.id ?? listId;
+    else if (options.createLists !== false) listId = state.addList(parsed.listName).id;
   }
   const tags = [...parsed.tags];
   const defaultTag = options.defaultTag?.trim().toLowerCase();
