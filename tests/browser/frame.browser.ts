@@ -1,0 +1,120 @@
+import { resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { buildPages } from './buildPages';
+import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+
+let chromium: Chromium;
+let served: Served;
+
+beforeAll(async () => {
+  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
+  // The built main page at the root, the store helper page beside it on the same origin.
+  served = await serve({ '/': DIST, '/fixture/': fixture });
+  chromium = await startChromium();
+});
+
+afterAll(async () => {
+  await chromium?.close();
+  await served?.close();
+});
+
+const ICONS_AND_MANIFEST = new Set(['/favicon-32.png', '/apple-touch-icon.png', '/manifest.webmanifest', '/favicon.ico']);
+
+interface Watched {
+  readonly page: Page;
+  readonly errors: string[];
+}
+
+/** A page in a context of its own, with page errors and console errors collected. */
+async function openPage(colorScheme: 'light' | 'dark' = 'light'): Promise<Watched & { close(): Promise<void> }> {
+  const context = await chromium.browser.browser()!.newContext({ colorScheme });
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on('pageerror', (e) => errors.push(`pageerror: ${e.message}`));
+  page.on('console', (m) => {
+    // Failed loads are judged below by their address.
+    if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) errors.push(`console: ${m.text()}`);
+  });
+  page.on('response', (r) => {
+    const path = new URL(r.url()).pathname;
+    // The icons and the web manifest are the browser's business; the page itself must load whole.
+    if (r.status() >= 400 && !ICONS_AND_MANIFEST.has(path)) errors.push(`${r.status()}: ${path}`);
+  });
+  return { page, errors, close: () => context.close() };
+}
+
+const railPages = (page: Page) => page.$$eval('.app .rail__item', (items) => items.map((i) => (i as HTMLElement).dataset.page));
+
+describe('the built main page in a plain browser', () => {
+  it('draws the frame without the shell, in the browser colour scheme, without errors', async () => {
+    for (const scheme of ['light', 'dark'] as const) {
+      const { page, errors, close } = await openPage(scheme);
+      await page.goto(`${served.origin}/index.html`);
+      await page.waitForSelector('.app .rail__item--active');
+      expect(await page.evaluate(() => 'QUORVANE' in window || '__QUORVANE__' in window)).toBe(false);
+      expect(await page.$eval('.app', (e) => e.className)).toBe('app app--rail app--detail');
+      expect(await page.$eval('.rail__item--active', (e) => (e as HTMLElement).dataset.page)).toBe('list');
+      expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(scheme);
+      expect(await railPages(page)).not.toContain('journal');
+      // A page switch works the same without the shell.
+      await page.click('.rail__item[data-page=habits]');
+      await page.waitForSelector('.rail__item--active[data-page=habits]');
+      expect(errors).toEqual([]);
+      await close();
+    }
+  });
+
+  it('leaves the browser its context menu and reload keys; only the shell takes them away', async () => {
+    const { page, close } = await openPage();
+    await page.goto(`${served.origin}/index.html`);
+    await page.waitForSelector('.app .rail__item');
+    const prevented = await page.evaluate(() => {
+      const target = document.querySelector('.rail')!;
+      const events = [
+        new MouseEvent('contextmenu', { bubbles: true, cancelable: true }),
+        new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true }),
+        new KeyboardEvent('keydown', { key: 'r', ctrlKey: true, bubbles: true, cancelable: true }),
+      ];
+      return events.map((e) => !target.dispatchEvent(e));
+    });
+    expect(prevented).toEqual([false, false, false]);
+    await close();
+  });
+
+  it('draws the frame before a large stored snapshot has loaded, then shows what the data switches on', async () => {
+    const { page, errors, close } = await openPage();
+    await page.goto(`${served.origin}/fixture/store.html`);
+    expect(await page.evaluate(() => window.storeUnderTest.writeSnapshot(10_000))).toBe(10_000);
+    // Watch the root from the very start: when the rail first appears, and when the journal
+    // button (switched on in the stored settings) appears.
+    await page.addInitScript(() => {
+      const seen: Record<string, number> = {};
+      (window as unknown as { seen: Record<string, number> }).seen = seen;
+      new MutationObserver(() => {
+        if (seen.rail === undefined && document.querySelector('.rail__item')) seen.rail = performance.now();
+        if (seen.journal === undefined && document.querySelector('.rail__item[data-page=journal]')) seen.journal = performance.now();
+      }).observe(document, { subtree: true, childList: true });
+    });
+    await page.goto(`${served.origin}/index.html`);
+    await page.waitForSelector('.rail__item[data-page=journal]', { timeout: 20_000 });
+    const seen = await page.evaluate(() => (window as unknown as { seen: Record<string, number> }).seen);
+    expect(seen.rail).toBeLessThan(seen.journal!);
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it('shows the crash screen, not a blank window, when something outside breaks the frame', async () => {
+    const { page, close } = await openPage();
+    await page.goto(`${served.origin}/index.html`);
+    await page.waitForSelector('.app .detail');
+    // Another script takes the detail column away; the next page switch must remove it.
+    await page.evaluate(() => document.querySelector('.app .detail')!.remove());
+    await page.click('.rail__item[data-page=habits]');
+    await page.waitForSelector('.crash');
+    expect(await page.locator('.app').count()).toBe(0);
+    expect(await page.locator('.crash__actions .btn').count()).toBe(2);
+    expect(await page.locator('.crash__trace').textContent()).not.toBe('');
+    await close();
+  });
+});
