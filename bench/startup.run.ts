@@ -1,11 +1,11 @@
 // Cold start to the first rendered frame and resident memory of every process, for the program
 // and for the MiniBrowser of the same WebKitGTK loading the same built main page. Both are
 // started the same way (WebKit's WebDriver), so its overhead cancels out in the ratios.
-import { readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { extname, join, resolve } from 'node:path';
 import { it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { descendants, freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -31,34 +31,16 @@ function serveDist(): Promise<{ server: Server; url: string }> {
   );
 }
 
-function children(pid: number): number[] {
-  const out: number[] = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (ppid === pid) out.push(Number(entry));
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return out;
-}
-
 /** Proportional set size, in KiB, of everything below the WebDriver server but the server. */
 function treePss(serverPid: number): number {
   let total = 0;
-  const queue = children(serverPid);
-  while (queue.length) {
-    const pid = queue.shift()!;
+  for (const pid of descendants(serverPid)) {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
       total += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
     } catch {
       // gone meanwhile
     }
-    queue.push(...children(pid));
   }
   return total;
 }

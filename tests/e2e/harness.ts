@@ -1,6 +1,6 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
 import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -43,6 +43,58 @@ async function waitForServer(url: string, deadline: number): Promise<void> {
   throw new Error('WebKitWebDriver did not start');
 }
 
+/** Every process below `pid`, children before grandchildren. */
+export function descendants(pid: number): number[] {
+  const parentOf = new Map<number, number>();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parentOf.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const out: number[] = [];
+  const queue = [pid];
+  while (queue.length) {
+    const p = queue.shift()!;
+    for (const [child, parent] of parentOf) {
+      if (parent === p) {
+        out.push(child);
+        queue.push(child);
+      }
+    }
+  }
+  return out;
+}
+
+function killAll(pids: number[]): void {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // already gone
+    }
+  }
+}
+
+function withTimeout<T>(promise: Promise<T>, ms: number, what: string): Promise<T> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`${what} took longer than ${ms} ms`)), ms);
+    promise.then(
+      (v) => {
+        clearTimeout(timer);
+        resolve(v);
+      },
+      (e: unknown) => {
+        clearTimeout(timer);
+        reject(e);
+      },
+    );
+  });
+}
+
 export interface Program {
   driver: WebDriver;
   env: Record<string, string>;
@@ -70,9 +122,11 @@ export async function startProgram(
   let driver: WebDriver;
   try {
     // No browser name: WebKitWebDriver starts whatever binary the options name.
-    driver = await WebDriver.createSession(new Executor(new HttpClient(url)), caps);
+    driver = WebDriver.createSession(new Executor(new HttpClient(url)), caps);
+    await withTimeout(driver.getSession(), 30_000, 'starting the program');
   } catch (e) {
-    server.kill();
+    killAll(descendants(server.pid ?? -1));
+    server.kill('SIGKILL');
     throw e;
   }
   return {
@@ -80,12 +134,15 @@ export async function startProgram(
     env,
     serverPid: server.pid ?? 0,
     async stop() {
+      // A program left running would take the next test's start as a second start.
+      const below = descendants(server.pid ?? -1);
       try {
-        await driver.quit();
+        await withTimeout(driver.quit(), 10_000, 'ending the session');
       } catch {
         // the program may have ended by itself
       }
-      server.kill();
+      killAll(below);
+      server.kill('SIGKILL');
     },
   };
 }
