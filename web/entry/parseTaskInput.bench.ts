@@ -32,6 +32,7 @@ const WORST: readonly [string, string][] = [
   ['weekday lists', 'mon tue wed thu fri sat sun '.repeat(72)],
   ['tildes and quotes', '~"'.repeat(1000)],
   ['day words', 'morgen heute übermorgen '.repeat(80)],
+  ['what follows a date', 'am 5 um 9 x '.repeat(170)],
   ['japanese', '毎週月火水木金土日曜日'.repeat(180)],
 ];
 describe('worst case', () => {

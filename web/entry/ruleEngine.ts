@@ -4,7 +4,7 @@
 import { addDays, addMonths, addYears, isValidDateStr, weekdayOf } from '../model';
 import type { Recurrence } from '../model';
 import { AFTER, BEFORE, SP, SP0, compileList, compilePhrase, splitTop, wordRegex } from './notation';
-import type { Phrase, Slot } from './notation';
+import type { Phrase, Slot, SlotSources } from './notation';
 import { RULE_LANGUAGES, RULE_TABLES } from './ruleTables';
 import type { LangTable, RepeatBuild, RuleLanguage, UnitName } from './ruleTables';
 
@@ -66,7 +66,7 @@ export interface CompiledLang {
   readonly abbrLeadBefore: RegExp;
   readonly ordinalBefore: RegExp | null;
   readonly follows: RegExp;
-  readonly timeOrPodAhead: RegExp;
+  readonly podAhead: RegExp;
   readonly partOfDayAt: RegExp;
   readonly times: readonly TimeMatcher[];
   readonly alternate: readonly Matcher[];
@@ -121,6 +121,19 @@ function beforeRe(source: string): RegExp {
   return new RegExp(`${BEFORE}(?:${source})\\s{0,24}$`, 'iu');
 }
 
+// Between two words, or none after an elided article or preposition (fin d'avril, fino all'8).
+const GAP = `(?:(?<=['’])\\s{0,24}|${SP})`;
+
+/** until [endOf] MONTH [YYYY]: the end of a month as the end of a repeat. */
+function untilMonthMatcher(t: LangTable, sources: SlotSources): Matcher {
+  const month = compilePhrase('MONTH[ YYYY]', sources);
+  const endOf = t.ends.endOf ? `(?:${compileList(t.ends.endOf)}${GAP})?` : '';
+  return {
+    re: new RegExp(`${BEFORE}(?:${compileList(t.ends.until)})${GAP}${endOf}(?:${month.source})${AFTER}`, 'giu'),
+    slots: month.slots,
+  };
+}
+
 function compile(t: LangTable): CompiledLang {
   const daySrc = compileList(t.days.join(', '));
   const monthPhrases = t.months.flatMap((m) => splitTop(m, ','));
@@ -133,16 +146,14 @@ function compile(t: LangTable): CompiledLang {
   for (const [w, v] of t.numbers) for (const word of splitTop(w, ',')) numbers.set(word.toLowerCase(), v);
 
   const anyLead = compileList([t.leads, t.byLeads, t.dayLead].join(', '));
-  const timeStart = '\\d{1,2}(?::\\d{2}|h\\d{0,2}|g)?';
-  const followWords = [t.after, t.byLeads, t.partOfDay, t.pod, t.dayWords.map((d) => d.pat).join(', '), t.days.join(', '), t.timeLead]
+  // What may follow a date, apart from a time (checked with the time matchers themselves): the end,
+  // punctuation, the after words, a day word, a weekday, a deadline word or a part of day.
+  const followWords = [t.after, t.byLeads, t.partOfDay, t.pod, t.dayWords.map((d) => d.pat).join(', '), t.days.join(', ')]
     .filter((s) => s.length > 0)
     .join(', ');
-  const follows = new RegExp(
-    `(?=(\\s*))\\1(?:$|[^\\p{L}\\p{N}\\s]|${timeStart}${AFTER}|${compileList(followWords)}${AFTER})`,
-    'iuy',
-  );
-  const aheadWords = [t.partOfDay, t.pod, t.nextAfter ?? '', t.thisAfter ?? '', t.timeLead].filter((s) => s).join(', ');
-  const timeOrPodAhead = new RegExp(`\\s{1,24}(?:${timeStart}${AFTER}|${compileList(aheadWords)}${AFTER})`, 'iuy');
+  const follows = new RegExp(`(?=(\\s*))\\1(?:$|[^\\p{L}\\p{N}\\s]|${compileList(followWords)}${AFTER})`, 'iuy');
+  const aheadWords = [t.partOfDay, t.pod, t.nextAfter ?? '', t.thisAfter ?? ''].filter((s) => s).join(', ');
+  const podAhead = new RegExp(`\\s{1,24}(?:${compileList(aheadWords)})${AFTER}`, 'iuy');
 
   const times: TimeMatcher[] = t.times.map((r) => {
     const p = compilePhrase(r.pat, sources);
@@ -167,7 +178,6 @@ function compile(t: LangTable): CompiledLang {
   );
   const opt = (s: string | undefined): Matcher | null => (s ? matcher(s, sources) : null);
   const untilSrc = compileList(t.ends.until);
-  const endOf = t.ends.endOf ? `(?:${compileList(t.ends.endOf)}${SP})?` : '';
   const timesLead = t.ends.timesLead ? `(?:${compileList(t.ends.timesLead)}${SP})?` : '';
 
   return {
@@ -215,7 +225,7 @@ function compile(t: LangTable): CompiledLang {
     abbrLeadBefore: beforeRe(t.abbrLead ? compileList(t.abbrLead) : anyLead),
     ordinalBefore: t.ordinalBefore ? beforeRe(compileList(t.ordinalBefore)) : null,
     follows,
-    timeOrPodAhead,
+    podAhead,
     partOfDayAt: new RegExp(`\\s{1,24}(${compileList([t.partOfDay, t.pod].join(', '))})${AFTER}`, 'iuy'),
     times,
     alternate: t.alternateDays.map((a) => matcher(a, sources)),
@@ -237,8 +247,8 @@ function compile(t: LangTable): CompiledLang {
     habitNotAfter: t.habitArticle ? new RegExp(`${SP}(?:${compileList(t.habitArticle.notAfter)})${AFTER}`, 'iuy') : null,
     habitNotBefore: t.habitArticle ? beforeRe(compileList(t.habitArticle.notBefore)) : null,
     timesWordAt: new RegExp(`${SP}(?:${compileList(t.ends.times)})${AFTER}`, 'iuy'),
-    untilMonth: matcher(`(${splitTop(t.ends.until, ',').join('/')}) ${endOf ? `[${t.ends.endOf!.includes(',') ? `(${splitTop(t.ends.endOf!, ',').join('/')})` : t.ends.endOf} ]` : ''}MONTH[ YYYY]`, sources),
-    untilAt: new RegExp(`${BEFORE}(?:${untilSrc})${SP}`, 'giu'),
+    untilMonth: untilMonthMatcher(t, sources),
+    untilAt: new RegExp(`${BEFORE}(?:${untilSrc})${GAP}`, 'giu'),
     count: {
       re: new RegExp(`${BEFORE}${timesLead}(\\d{1,3}|${numSrc})${SP}(?:${compileList(t.ends.times)})${AFTER}`, 'giu'),
       slots: ['N3'],
@@ -292,8 +302,23 @@ function stickyAt(re: RegExp, text: string, pos: number): RegExpExecArray | null
   return re.exec(text);
 }
 
+// A time after a date may itself need what follows it (um 9, de las 5); that inner check looks at
+// words and punctuation only, so a chain of such pieces costs one level, never a recursion per piece.
+let timeCheckDepth = 0;
+
+function timeAhead(c: CompiledLang, text: string, pos: number): boolean {
+  if (timeCheckDepth > 0) return false;
+  timeCheckDepth++;
+  try {
+    return readTimeAt(c, text, pos, false) !== null;
+  } finally {
+    timeCheckDepth--;
+  }
+}
+
+/** Whether what stands at pos may follow a date. */
 function followsDate(c: CompiledLang, text: string, pos: number): boolean {
-  return stickyAt(c.follows, text, pos) !== null;
+  return stickyAt(c.follows, text, pos) !== null || timeAhead(c, text, pos);
 }
 
 function indexIn(list: readonly RegExp[], word: string): number {
@@ -309,12 +334,32 @@ function numberOf(c: CompiledLang, word: string): number {
   return c.numbers.get(word.toLowerCase()) ?? NaN;
 }
 
-/** Whether a word starts with a capital and stands inside a sentence (so reads as a name). */
-function capitalInSentence(text: string, start: number): boolean {
-  const ch = text[start] ?? '';
-  if (ch === ch.toLowerCase()) return false;
-  const before = text.slice(0, start).trimEnd();
-  return before.length > 0 && !/[.!?:;\n]$/.test(before);
+const OPENERS = /[("'«“„‘¿¡\[]/u;
+const SENTENCE_END = /[.!?:;…。]/u;
+const NAME_LOOKBACK = 1000;
+
+function isUpper(ch: string): boolean {
+  return ch !== ch.toLowerCase() && ch === ch.toUpperCase();
+}
+
+/**
+ * Whether a word is written as a name: a capital followed by small letters (a word in capitals says
+ * nothing), standing after another word of the same sentence. A sentence starts at the beginning of
+ * the text, after a line break or after closing punctuation, opening quotes and brackets aside.
+ */
+export function capitalInSentence(text: string, start: number): boolean {
+  const first = text[start] ?? '';
+  if (!isUpper(first)) return false;
+  const next = text.codePointAt(start + first.length);
+  if (next !== undefined && isUpper(String.fromCodePoint(next))) return false;
+  const stop = Math.max(0, start - NAME_LOOKBACK);
+  for (let i = start - 1; i >= stop; i--) {
+    const ch = text[i]!;
+    if (ch === '\n' || ch === '\r') return false;
+    if (/\s/u.test(ch) || OPENERS.test(ch)) continue;
+    return !SENTENCE_END.test(ch);
+  }
+  return false;
 }
 
 function pad2(n: number): string {
@@ -510,7 +555,9 @@ function weekdayAccepted(c: CompiledLang, text: string, start: number, end: numb
   if (c.ordinalBefore?.test(before)) return false;
   const afterLead = c.dayLeadBefore.test(before);
   if (c.strict?.test(word)) {
-    if (!afterLead && !stickyAt(c.timeOrPodAhead, text, end)) return false;
+    if (!afterLead && !stickyAt(c.podAhead, text, end) && !(/^\s/.test(text[end] ?? '') && timeAhead(c, text, end))) {
+      return false;
+    }
   }
   if (c.ambiguous?.test(word)) {
     if (!afterLead && !followsDate(c, text, end)) return false;

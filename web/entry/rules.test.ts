@@ -49,6 +49,15 @@ describe('German', () => {
     ['Pillen täglich 10 mal', { recurrence: { freq: 'daily', until: '2026-03-19' } }],
     ['Guten Morgen sagen', { due: null, title: 'Guten Morgen sagen' }],
     ['Treffen am 31.02.', { due: null }],
+    // um H without minutes is a time only before what may follow a date
+    ['Essen um 9 Personen', { due: null, title: 'Essen um 9 Personen' }],
+    ['Treffen morgen um 9 Leute', { due: { date: '2026-03-11', time: null }, title: 'Treffen um 9 Leute' }],
+    ['Essen um 9, danach Kino', { due: { date: '2026-03-11', time: '09:00' }, title: 'Essen, danach Kino' }],
+    ['Essen um 9 bitte', { due: { date: '2026-03-11', time: '09:00' }, title: 'Essen bitte' }],
+    ['Essen um 9 am Montag', { due: { date: '2026-03-16', time: '09:00' }, title: 'Essen' }],
+    ['Sitzung um 9 heute', { due: { date: '2026-03-10', time: '09:00' } }],
+    ['Essen um 9  Personen', { due: { date: '2026-03-11', time: '09:00' } }],
+    ['Essen um 9:30 Personen', { due: { date: '2026-03-11', time: '09:30' } }],
   ]);
 });
 
@@ -65,6 +74,11 @@ describe('French', () => {
     ['Payer le 5 de chaque mois', { title: 'Payer', recurrence: { freq: 'monthly', byMonthDay: 5 } }],
     ['Payer le 5 du mois', { recurrence: { freq: 'monthly', byMonthDay: 5 } }],
     ['Lire dans 2 semaines', { due: { date: '2026-03-24', time: null } }],
+    ["Réunion chaque lundi jusqu'à fin d'avril", { title: 'Réunion', recurrence: { until: '2026-04-30' } }],
+    ['Réunion chaque lundi jusqu’à fin d’avril', { title: 'Réunion', recurrence: { until: '2026-04-30' } }],
+    ["Réunion chaque lundi jusqu'à la fin d'octobre", { recurrence: { until: '2026-10-31' } }],
+    ["Réunion chaque lundi jusqu'à la fin de janvier 2027", { recurrence: { until: '2027-01-31' } }],
+    ["Réunion chaque lundi jusqu'en avril", { recurrence: { until: '2026-04-30' } }],
   ]);
 });
 
@@ -79,6 +93,16 @@ describe('Spanish', () => {
     ['Pagar el 15 de cada mes', { recurrence: { freq: 'monthly', byMonthDay: 15 }, due: { date: '2026-03-15', time: null } }],
     ['Viaje el 20 de abril', { due: { date: '2026-04-20', time: null } }],
     ['Visitar a Domingo', { due: null }],
+    // a capitalised ambiguous weekday inside a sentence is a name; at a sentence start or in capitals it is a day
+    ['Llamar a Domingo mañana', { title: 'Llamar a Domingo', due: { date: '2026-03-11', time: null } }],
+    ['Llamar DOMINGO', { title: 'Llamar', due: { date: '2026-03-15', time: null } }],
+    ['Ir al cine\nDomingo a las 5', { title: 'Ir al cine', due: { date: '2026-03-15', time: '05:00' } }],
+    ['¿Domingo? Cena', { due: { date: '2026-03-15', time: null } }],
+    ['Fiesta (Domingo)', { due: null }],
+    // only a time that is accepted counts as what may follow the day
+    ['Cena domingo de las 5', { title: 'Cena', due: { date: '2026-03-15', time: '05:00' } }],
+    ['Cena domingo de las 5 personas', { due: null, title: 'Cena domingo de las 5 personas' }],
+    ['Cena domingo 5 personas', { due: null }],
   ]);
 });
 
@@ -91,6 +115,8 @@ describe('Portuguese', () => {
     ['Limpar quinzenalmente', { recurrence: { freq: 'weekly', interval: 2 } }],
     ['Festa dia 25 de dezembro', { due: { date: '2026-12-25', time: null } }],
     ['Segunda chance', { due: null }],
+    ['Reunião Sexta às 10', { title: 'Reunião Sexta', due: { date: '2026-03-11', time: '10:00' } }],
+    ['Reunião. Sexta às 10', { due: { date: '2026-03-13', time: '10:00' } }],
   ]);
 });
 
@@ -104,6 +130,9 @@ describe('Italian', () => {
     ['Correre ogni 2 giorni', { recurrence: { freq: 'daily', interval: 2 } }],
     ['Pagare il 5 di ogni mese', { recurrence: { freq: 'monthly', byMonthDay: 5 } }],
     ['Esame il 3 aprile', { due: { date: '2026-04-03', time: null } }],
+    ["Pranzo ogni lunedì fino all'8 maggio", { title: 'Pranzo', recurrence: { byWeekday: [1], until: '2026-05-08' } }],
+    ['Pranzo con Domenica', { due: null }],
+    ['Pranzo la Domenica', { recurrence: null, due: null }],
   ]);
 });
 
@@ -119,6 +148,10 @@ describe('Vietnamese', () => {
     ['Trả tiền ngày 5 hằng tháng', { recurrence: { freq: 'monthly', byMonthDay: 5 } }],
     ['Họp tuần sau', { due: { date: '2026-03-16', time: null } }],
     ['Làm việc các ngày làm việc', { recurrence: { freq: 'weekdays' } }],
+    // cn counts only after a day lead or before a time, part of day, next or this word
+    ['Họp cn lúc 9', { due: { date: '2026-03-15', time: '09:00' } }],
+    ['Họp cn 9h', { due: { date: '2026-03-15', time: '09:00' } }],
+    ['Họp cn vào', { due: null }],
   ]);
 
   it('reads decomposed accents and maps positions back to the typed text', () => {
