@@ -1,6 +1,7 @@
 #include "plugins/dialog.hpp"
 
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <cstdlib>
 #include <functional>
@@ -56,12 +57,12 @@ GtkWindow* parent_of(ShellApp& app) {
     return main ? main->gtk_window() : nullptr;
 }
 
-void show_message(ShellApp& app, const MessageRequest& request, std::function<void(bool)> done) {
+void show_message(GtkWindow* parent, const MessageRequest& request, std::function<void(bool)> done) {
     GtkMessageType type = request.kind == MessageKind::error     ? GTK_MESSAGE_ERROR
                           : request.kind == MessageKind::warning ? GTK_MESSAGE_WARNING
                           : request.cancel_label.empty()         ? GTK_MESSAGE_INFO
                                                                  : GTK_MESSAGE_QUESTION;
-    GtkWidget* dialog = gtk_message_dialog_new(parent_of(app), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
+    GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
                                                request.message.c_str());
     if (!request.title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
     if (!request.cancel_label.empty())
@@ -152,6 +153,50 @@ void answer_files(ShellApp& app, const FileRequest& request, const std::vector<s
     responder.ok(answer->answer);
 }
 
+// The page's `alert` and `confirm` as native message dialogs over the page's window. The page
+// waits in the call until the dialog is closed; a confirm answers whether the user chose OK.
+// Prompts and leave-page questions keep the web view's own dialogs.
+gboolean on_script_dialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer data) {
+    auto type = webkit_script_dialog_get_dialog_type(dialog);
+    if (type != WEBKIT_SCRIPT_DIALOG_ALERT && type != WEBKIT_SCRIPT_DIALOG_CONFIRM) return FALSE;
+    const bool confirm = type == WEBKIT_SCRIPT_DIALOG_CONFIRM;
+    auto& app = *static_cast<ShellApp*>(data);
+    MessageRequest request{.message = webkit_script_dialog_get_message(dialog)};
+    if (confirm) request.cancel_label = gtk_word("_Cancel");
+    if (auto seam = seam_answer(app, "message")) {
+        if (confirm)
+            webkit_script_dialog_confirm_set_confirmed(dialog, seam->is_boolean() && seam->get<bool>());
+        return TRUE;
+    }
+    GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    GtkWindow* parent = gtk_widget_is_toplevel(top) ? GTK_WINDOW(top) : nullptr;
+    // The page may be gone when the user answers. Closing the page's dialog then (and dropping
+    // its last reference closes it) would reach into the destroyed web view, so in that case the
+    // small dialog record is left behind instead.
+    struct Pending {
+        WebKitScriptDialog* dialog;
+        GWeakRef view;
+        Pending(WebKitScriptDialog* d, WebKitWebView* v) : dialog{webkit_script_dialog_ref(d)} {
+            g_weak_ref_init(&view, v);
+        }
+        ~Pending() {
+            auto alive = Gobj<GObject>::adopt(static_cast<GObject*>(g_weak_ref_get(&view)));
+            g_weak_ref_clear(&view);
+            if (alive) webkit_script_dialog_unref(dialog);
+        }
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+    };
+    auto pending = std::make_shared<Pending>(dialog, view);
+    show_message(parent, request, [pending, confirm](bool accepted) {
+        auto alive = Gobj<GObject>::adopt(static_cast<GObject*>(g_weak_ref_get(&pending->view)));
+        if (!alive) return;
+        if (confirm) webkit_script_dialog_confirm_set_confirmed(pending->dialog, accepted);
+        webkit_script_dialog_close(pending->dialog);
+    });
+    return TRUE;
+}
+
 }  // namespace
 
 Result<MessageRequest> message_request(const Json& args) {
@@ -227,7 +272,7 @@ Plugin dialog() {
             if (!request) return responder.fail(request.failure().text), true;
             if (auto seam = seam_answer(app, op))
                 return responder.ok(seam->is_boolean() && seam->get<bool>()), true;
-            show_message(app, *request, [responder](bool accepted) { responder.ok(accepted); });
+            show_message(parent_of(app), *request, [responder](bool accepted) { responder.ok(accepted); });
             return true;
         }
         if (op == "open" || op == "save") {
@@ -248,6 +293,10 @@ Plugin dialog() {
             return true;
         }
         return false;
+    };
+    plugin.window_created = [](ShellApp& app, Window& window) {
+        if (window.web_view() != nullptr)
+            g_signal_connect(window.web_view(), "script-dialog", G_CALLBACK(on_script_dialog), &app);
     };
     return plugin;
 }

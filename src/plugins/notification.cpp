@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/gobj.hpp"
+#include "plugins/opener.hpp"
 
 namespace app::plugins {
 
@@ -16,6 +17,77 @@ constexpr const char* kBusName = "org.freedesktop.Notifications";
 constexpr const char* kObjectPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
 constexpr int kCallTimeoutMs = 10'000;
+
+// The page's `Notification`, shown through this plug-in. The permission starts as "default" and
+// follows the plug-in's answer; where the window holds no grant it becomes "denied".
+constexpr std::string_view kNotificationScript = R"JS((() => {
+  const bridge = window.__QUORVANE__;
+  if (!bridge) return;
+  let permission = 'default';
+  bridge.invoke('plugin:notification|is_permission_granted', {}).then(
+    (granted) => { permission = granted === true ? 'granted' : 'default'; },
+    () => { permission = 'denied'; });
+  class Notification extends EventTarget {
+    #id = null;
+    #closed = false;
+    constructor(title, options = {}) {
+      super();
+      if (arguments.length === 0) throw new TypeError('Notification needs a title');
+      const o = options ?? {};
+      this.title = String(title);
+      this.body = o.body == null ? '' : String(o.body);
+      this.tag = o.tag == null ? '' : String(o.tag);
+      this.icon = o.icon == null ? '' : String(o.icon);
+      this.data = o.data ?? null;
+      this.silent = o.silent ?? null;
+      this.onclick = null;
+      this.onshow = null;
+      this.onerror = null;
+      this.onclose = null;
+      if (permission === 'denied') {
+        setTimeout(() => this.#fire('error'));
+        return;
+      }
+      bridge.invoke('plugin:notification|notify', { options: { title: this.title, body: this.body } }).then(
+        (id) => {
+          this.#id = typeof id === 'number' ? id : null;
+          if (this.#closed) this.#cancel();
+          else this.#fire('show');
+        },
+        () => this.#fire('error'));
+    }
+    #fire(type) {
+      const event = new Event(type);
+      const handler = this['on' + type];
+      if (typeof handler === 'function') {
+        try { handler.call(this, event); } catch (e) { console.error(e); }
+      }
+      this.dispatchEvent(event);
+    }
+    #cancel() {
+      if (this.#id === null) return;
+      bridge.invoke('plugin:notification|cancel', { notifications: [this.#id] }).catch(() => {});
+    }
+    close() {
+      if (this.#closed) return;
+      this.#closed = true;
+      this.#cancel();
+      setTimeout(() => this.#fire('close'));
+    }
+    static get permission() { return permission; }
+    static get maxActions() { return 0; }
+    static requestPermission(callback) {
+      return bridge.invoke('plugin:notification|request_permission', {})
+        .then((answer) => (answer === 'granted' ? 'granted' : 'denied'), () => 'denied')
+        .then((answer) => {
+          permission = answer;
+          if (typeof callback === 'function') callback(answer);
+          return answer;
+        });
+    }
+  }
+  Object.defineProperty(window, 'Notification', { value: Notification, writable: true, configurable: true });
+})();)JS";
 
 std::string valid_text(const std::string& text) {
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
@@ -150,6 +222,7 @@ Plugin notification(std::string app_name) {
             return r.ok(), true;
         return false;
     };
+    plugin.window_created = [](ShellApp&, Window& window) { add_page_script(window, kNotificationScript); };
     return plugin;
 }
 
