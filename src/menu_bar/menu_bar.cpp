@@ -10,6 +10,7 @@
 
 #include "framework/application.hpp"
 #include "framework/gui_thread.hpp"
+#include "lib/floating_window.hpp"
 #include "quick_add/quick_add.hpp"
 
 namespace app::menu_bar {
@@ -154,41 +155,8 @@ void toggle_panel(App& app, const desk::Rect& anchor) {
 }
 
 void create_panel_window(App& app, const desk::Rect& anchor) {
-    app.runtime().spawn([&app, anchor] {
-        post_to_gui([&app, anchor] {
-            auto* shell = dynamic_cast<ShellApp*>(&app);
-            if (!shell) return;
-            if (!shell->window(panel_label)) {
-                const std::string& product = app.context().identity.product_name;
-                Window& window =
-                    shell->create_window(WindowOptions{.label = panel_label,
-                                                       .page = "menubar.html",
-                                                       .title = product.empty() ? "Quorvane" : product,
-                                                       .width = static_cast<int>(panel_width),
-                                                       .height = static_cast<int>(panel_height),
-                                                       .centered = false,
-                                                       .decorated = false,
-                                                       .transparent = true,
-                                                       .visible = false,
-                                                       .skip_taskbar = true});
-                if (GtkWindow* w = window.gtk_window()) {
-                    // A window that may not be resized takes its web view's natural size, so
-                    // the fixed size is held by equal minimum and maximum instead.
-                    GdkGeometry fixed{};
-                    fixed.min_width = fixed.max_width = static_cast<int>(panel_width);
-                    fixed.min_height = fixed.max_height = static_cast<int>(panel_height);
-                    gtk_window_set_geometry_hints(
-                        w, nullptr, &fixed,
-                        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
-                    gtk_window_set_keep_above(w, TRUE);
-                    gtk_window_set_keep_below(w, FALSE);
-                    gtk_window_stick(w);
-                    gtk_window_set_skip_pager_hint(w, TRUE);
-                }
-            }
-            if (shell->window(panel_label)) toggle_panel(app, anchor);
-        });
-    });
+    create_floating_window(app, std::string{panel_label}, "menubar.html", static_cast<int>(panel_width),
+                           static_cast<int>(panel_height), [&app, anchor] { toggle_panel(app, anchor); });
 }
 
 Result<Json> apply_menu_bar(MenuBar& state, desk::Desk& desk, bool on, const Labels& labels,

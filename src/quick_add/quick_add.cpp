@@ -11,6 +11,7 @@
 #include "framework/application.hpp"
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
+#include "lib/floating_window.hpp"
 
 namespace app::quick_add {
 
@@ -113,42 +114,8 @@ void toggle_quick_add(App& app) {
 }
 
 void create_quick_add_window(App& app) {
-    // Building a web view takes a while; the caller never waits for it.
-    app.runtime().spawn([&app] {
-        post_to_gui([&app] {
-            auto* shell = dynamic_cast<ShellApp*>(&app);
-            if (!shell) return;
-            if (!shell->window(label)) {
-                const std::string& product = app.context().identity.product_name;
-                Window& window =
-                    shell->create_window(WindowOptions{.label = label,
-                                                       .page = "quickadd.html",
-                                                       .title = product.empty() ? "Quorvane" : product,
-                                                       .width = static_cast<int>(width),
-                                                       .height = static_cast<int>(height),
-                                                       .centered = false,
-                                                       .decorated = false,
-                                                       .transparent = true,
-                                                       .visible = false,
-                                                       .skip_taskbar = true});
-                if (GtkWindow* w = window.gtk_window()) {
-                    // A window that may not be resized takes its web view's natural size, so
-                    // the fixed size is held by equal minimum and maximum instead.
-                    GdkGeometry fixed{};
-                    fixed.min_width = fixed.max_width = static_cast<int>(width);
-                    fixed.min_height = fixed.max_height = static_cast<int>(height);
-                    gtk_window_set_geometry_hints(
-                        w, nullptr, &fixed,
-                        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
-                    gtk_window_set_keep_above(w, TRUE);
-                    gtk_window_set_keep_below(w, FALSE);
-                    gtk_window_stick(w);
-                    gtk_window_set_skip_pager_hint(w, TRUE);
-                }
-            }
-            if (shell->window(label)) toggle_quick_add(app);
-        });
-    });
+    create_floating_window(app, std::string{label}, "quickadd.html", static_cast<int>(width),
+                           static_cast<int>(height), [&app] { toggle_quick_add(app); });
 }
 
 void on_quick_add_shortcut(App& app, const plugins::Shortcut&, plugins::ShortcutState state) {
