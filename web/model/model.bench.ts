@@ -29,12 +29,22 @@ const tasks: Task[] = Array.from({ length: 10_000 }, (_, i) => {
   );
 });
 
+// The same tasks due in 2023 on the day-based rules: series left overdue for years.
+const longOverdue: Task[] = tasks.map((t, i) => ({
+  ...t,
+  due: { date: new Date(Date.UTC(2023, 0, 1) + (i % 365) * 86_400_000).toISOString().slice(0, 10), time: null },
+  recurrence: RULES[i % 3]!,
+}));
+
 describe('10,000 tasks', () => {
   bench('nextOccurrence', () => {
     for (const t of tasks) if (t.due && t.recurrence) nextOccurrence(t.due, t.recurrence);
   });
   bench('planCompletion', () => {
     for (const t of tasks) planCompletion(t, NOW);
+  });
+  bench('planCompletion, years overdue', () => {
+    for (const t of longOverdue) planCompletion(t, NOW);
   });
   bench('dueSortKey + isOverdue', () => {
     for (const t of tasks) {

@@ -184,10 +184,32 @@ export function pruneExcept(rule: Recurrence, day: string): Recurrence {
   return out;
 }
 
+/**
+ * A day to step from instead of the due when the rule repeats with a fixed period of days (daily,
+ * weekdays, weekly): the last whole period before today. The rule picks the same days after it as
+ * after the due, and excepted days and `until` are met the same way, so stepping from there ends
+ * where stepping from the due would; the due itself is kept when the step cap could have cut that
+ * walk short.
+ */
+function completionStart(due: Due, rule: Recurrence, today: string): Due {
+  if (!hasDay(due)) return due;
+  if (Array.isArray(rule.except) && rule.except.length >= EXCEPT_SKIPS) return due;
+  const n = intervalOf(rule);
+  const period = rule.freq === 'daily' ? n : rule.freq === 'weekly' ? 7 * n : rule.freq === 'weekdays' ? 7 : 0;
+  if (period === 0) return due;
+  const from = dayNum(due.date);
+  const days = dayNum(today) - from;
+  // Occurrences stepped over before today (each at least a day apart; daily ones exactly n apart).
+  const before = rule.freq === 'daily' ? Math.ceil(days / n) - 1 : days - 1;
+  if (before > COMPLETION_STEPS) return due;
+  const periods = Math.floor((days - 1) / period);
+  return periods > 0 ? { ...due, date: numDay(from + periods * period) } : due;
+}
+
 /** The first occurrence after the due that falls on or after today. */
 export function nextOccurrenceAfterCompletion(due: Due, rule: Recurrence, now: number = Date.now()): Due | null {
   const today = todayStr(now);
-  let next = nextOccurrence(due, rule);
+  let next = nextOccurrence(completionStart(due, rule, today), rule);
   for (let i = 0; next !== null && next.date < today && i < COMPLETION_STEPS; i++) next = nextOccurrence(next, rule);
   return next;
 }
