@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "framework/files.hpp"
 #include "framework/gobj.hpp"
 #include "lib/open_outside.hpp"
 
@@ -27,15 +27,6 @@ namespace {
 std::string lossy_text(std::string_view bytes) {
     GStr valid{g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()))};
     return valid.get();
-}
-
-std::optional<std::string> read_whole(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
 }
 
 // The program's path in the search path of `env` (or as given when it names a folder).
@@ -152,7 +143,7 @@ void register_url_handler(const RegistrationJob& job, const RunProgram& run) {
     std::filesystem::create_directories(job.applications_dir, ec);
     if (ec || !std::filesystem::is_directory(job.applications_dir, ec)) return;
     auto path = std::filesystem::path{job.applications_dir} / job.file_name;
-    if (read_whole(path) != job.content) {
+    if (read_whole_file(path) != job.content) {
         std::ofstream out{path, std::ios::binary | std::ios::trunc};
         out << job.content;
         out.close();

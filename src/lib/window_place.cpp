@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "framework/application.hpp"
+#include "framework/files.hpp"
 #include "quick_add/quick_add.hpp"
 
 namespace app {
@@ -24,15 +24,6 @@ std::string number_text(double d) {
     std::string text = Json(d).dump();
     if (text.find_first_of(".eE") == std::string::npos) text += ".0";
     return text;
-}
-
-std::optional<std::string> read_whole(const std::string& path) {
-    std::ifstream in{path, std::ios::binary};
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
 }
 
 }  // namespace
@@ -89,7 +80,7 @@ void restore_place(desk::Desk& desk, const std::optional<std::string>& path) {
     if (!desk.exists("main")) return;
     if (desk.maximized("main").value_or(false)) return;
     if (!path) return;
-    auto text = read_whole(*path);
+    auto text = read_whole_file(*path);
     if (!text) return;
     auto place = parse_place(*text);
     if (!place) return;

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "framework/application.hpp"
+#include "framework/files.hpp"
 
 namespace app::plugins {
 
@@ -18,27 +17,6 @@ constexpr const char* kFileName = "window-state.json";
 
 std::filesystem::path state_file(const ShellApp& app) {
     return std::filesystem::path{app.paths().config_dir()} / kFileName;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A crash while writing leaves the old file whole: write beside it, then rename over it.
-void write_file_atomically(const std::filesystem::path& path, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    auto tmp = path;
-    tmp += ".tmp";
-    {
-        std::ofstream out{tmp, std::ios::binary | std::ios::trunc};
-        out << text;
-        if (!out) return;
-    }
-    std::filesystem::rename(tmp, path, ec);
 }
 
 bool denied(const std::vector<std::string>& deny, std::string_view label) {
@@ -68,7 +46,7 @@ Plugin window_state(std::vector<std::string> deny) {
     Plugin plugin{.name = "window-state"};
     plugin.window_created = [deny](ShellApp& app, Window& window) {
         if (denied(deny, window.label()) || !window.gtk_window()) return;
-        auto states = parse_window_states(read_file(state_file(app)));
+        auto states = parse_window_states(read_whole_file(state_file(app)).value_or(""));
         for (const auto& [label, flag] : states.maximized)
             if (label == window.label() && flag) gtk_window_maximize(window.gtk_window());
     };
@@ -79,7 +57,7 @@ Plugin window_state(std::vector<std::string> deny) {
         Window* window = app.window(event.label);
         if (!window) return;
         auto path = state_file(app);
-        auto states = parse_window_states(read_file(path));
+        auto states = parse_window_states(read_whole_file(path).value_or(""));
         bool flag = window->is_maximized();
         auto it = std::find_if(states.maximized.begin(), states.maximized.end(),
                                [&](const auto& e) { return e.first == event.label; });
