@@ -347,7 +347,7 @@ function isUpper(ch: string): boolean {
  * nothing), standing after another word of the same sentence. A sentence starts at the beginning of
  * the text, after a line break or after closing punctuation, opening quotes and brackets aside.
  */
-export function capitalInSentence(text: string, start: number): boolean {
+function capitalInSentence(text: string, start: number): boolean {
   const first = text[start] ?? '';
   if (!isUpper(first)) return false;
   const next = text.codePointAt(start + first.length);
