@@ -48,10 +48,9 @@ function watchStart(): void {
 
 async function startOnce(context: BrowserContext, origin: string, tasks: number): Promise<StartTimes> {
   const page = await context.newPage();
-  if (tasks > 0) {
-    await page.goto(`${origin}/fixture/store.html`);
-    await page.evaluate((n) => window.storeUnderTest.writeSnapshot(n), tasks);
-  }
+  // Both cases visit the origin once first, so that neither pays alone for a cold connection.
+  await page.goto(`${origin}/fixture/store.html`);
+  if (tasks > 0) await page.evaluate((n) => window.storeUnderTest.writeSnapshot(n), tasks);
   await page.addInitScript(watchStart);
   await page.goto(`${origin}/index.html`);
   await page.waitForFunction(
