@@ -4,5 +4,5 @@ export default {
   'errorBoundary.reloadQuorvane': 'Quorvane neu laden',
   'errorBoundary.downloadACopyOfMyData': 'Eine Kopie meiner Daten herunterladen',
   'errorBoundary.whatWentWrong': 'Was schiefgelaufen ist',
-  'errorBoundary.stillStuck': 'Kommen Sie nicht weiter?',
+  'errorBoundary.stillStuck': 'Kommst du nicht weiter?',
 } satisfies TranslationTable;

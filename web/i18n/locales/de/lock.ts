@@ -1,5 +1,5 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'lock.shareLocked': 'Gesperrte Listen können nicht geteilt werden. Entfernen Sie zuerst die Sperre.',
+  'lock.shareLocked': 'Gesperrte Listen können nicht geteilt werden. Entferne zuerst die Sperre.',
 } satisfies TranslationTable;
