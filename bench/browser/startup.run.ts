@@ -115,6 +115,7 @@ it('start-up and snapshot persistence in Chromium', { timeout: 900_000 }, async 
         {
           toSnapshotMs: med(rows, (r) => r.toSnapshotMs),
           writeMs: med(rows, (r) => r.writeMs),
+          writeLongestStallMs: med(rows, (r) => r.writeLongestStallMs),
           readMs: med(rows, (r) => r.readMs),
           loadMs: med(rows, (r) => r.loadMs),
           tasksBack: med(rows, (r) => r.tasksBack),
