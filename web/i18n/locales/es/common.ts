@@ -4,6 +4,8 @@ export default {
   'common.add': 'Añadir',
   'common.cancel': 'Cancelar',
   'common.undo': 'Deshacer',
+  'common.today': 'Hoy',
+  'common.tomorrow': 'Mañana',
   'common.calendar': 'Calendario',
   'common.focus': 'Enfoque',
   'common.resolutions': 'Propósitos',

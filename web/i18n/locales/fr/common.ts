@@ -4,6 +4,8 @@ export default {
   'common.add': 'Ajouter',
   'common.cancel': 'Annuler',
   'common.undo': 'Annuler',
+  'common.today': 'Aujourd’hui',
+  'common.tomorrow': 'Demain',
   'common.calendar': 'Calendrier',
   'common.focus': 'Concentration',
   'common.resolutions': 'Résolutions',

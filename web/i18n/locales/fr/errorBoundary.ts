@@ -4,5 +4,5 @@ export default {
   'errorBoundary.reloadQuorvane': 'Recharger Quorvane',
   'errorBoundary.downloadACopyOfMyData': 'Télécharger une copie de mes données',
   'errorBoundary.whatWentWrong': 'Ce qui s’est passé',
-  'errorBoundary.stillStuck': 'Toujours bloqué ?',
+  'errorBoundary.stillStuck': 'Toujours bloqué\u00a0?',
 } satisfies TranslationTable;

@@ -1,0 +1,11 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'duration.weeks': { one: '{count} semaine', many: '{count} de semaines', other: '{count} semaines' },
+  'duration.days': { one: '{count} jour', many: '{count} de jours', other: '{count} jours' },
+  'duration.hours': { one: '{count} heure', many: '{count} d’heures', other: '{count} heures' },
+  'duration.minutes': { one: '{count} minute', many: '{count} de minutes', other: '{count} minutes' },
+  'duration.hoursMinutes': '{hours} h {minutes} min',
+  'duration.before': '{duration} avant',
+  'duration.atTimeOfTask': 'À l’heure de la tâche',
+} satisfies TranslationTable;
