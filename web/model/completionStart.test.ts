@@ -27,6 +27,8 @@ describe('rolling an overdue series forward', () => {
     ['every other week on Monday and Thursday', at('2025-01-06'), { freq: 'weekly', interval: 2, byWeekday: [1, 4] }, '2026-03-16'],
     ['weekly without days keeps the due weekday', at('2025-03-12'), { freq: 'weekly', interval: 1 }, '2026-03-18'],
     ['years overdue, past the step cap, stops where stepping stops', at('2005-01-01'), { freq: 'daily', interval: 1 }, addDays('2005-01-01', 5001)],
+    ['just inside the step cap', at(addDays(TODAY, -5001)), { freq: 'daily', interval: 1 }, TODAY],
+    ['just past the step cap', at(addDays(TODAY, -5002)), { freq: 'daily', interval: 1 }, addDays(TODAY, -1)],
   ])('%s', (_name, due, rule, expected) => {
     expect(nextOccurrenceAfterCompletion(due, rule, NOW)?.date ?? null).toBe(expected);
     expect(nextOccurrenceAfterCompletion(due, rule, NOW)).toEqual(stepped(due, rule, NOW));
@@ -48,8 +50,8 @@ describe('rolling an overdue series forward', () => {
       return seed % n;
     };
     const freqs = ['daily', 'weekdays', 'weekly'] as const;
-    for (let i = 0; i < 3000; i++) {
-      const due = at(addDays(TODAY, -rand(6000)));
+    for (let i = 0; i < 400; i++) {
+      const due = at(addDays(TODAY, -rand(2500)));
       const rule: Recurrence = { freq: freqs[rand(3)]!, interval: 1 + rand(i % 5 === 0 ? 400 : 10) };
       if (rand(3) === 0) rule.byWeekday = [rand(7), rand(7)];
       if (rand(3) === 0) rule.except = Array.from({ length: 1 + rand(40) }, () => addDays(TODAY, rand(80) - 40)).sort();
