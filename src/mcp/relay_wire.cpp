@@ -165,6 +165,42 @@ private:
     std::string text_;
 };
 
+// The compact text of a parsed value, exactly as dump() writes it, but with a stack of its own
+// instead of one call per level: a line may nest its id a million levels deep, which would
+// exhaust the thread's stack.
+std::string compact_text(const Json& root) {
+    struct Level {
+        Json::const_iterator at, end;
+        bool object;
+        bool first = true;
+    };
+    std::string out;
+    std::vector<Level> open;
+    const Json* next = &root;
+    for (;;) {
+        if (next->is_array() || next->is_object()) {
+            out += next->is_object() ? '{' : '[';
+            open.push_back(Level{next->cbegin(), next->cend(), next->is_object()});
+        } else {
+            out += next->dump();
+        }
+        while (!open.empty() && open.back().at == open.back().end) {
+            out += open.back().object ? '}' : ']';
+            open.pop_back();
+        }
+        if (open.empty()) return out;
+        Level& level = open.back();
+        if (!level.first) out += ',';
+        level.first = false;
+        if (level.object) {
+            out += Json(level.at.key()).dump();
+            out += ':';
+        }
+        next = &*level.at;
+        ++level.at;
+    }
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
@@ -222,7 +258,7 @@ std::optional<std::string> line_id(std::string_view line) {
     // An object or array as id is rare enough to parse the whole line for it.
     const Json whole = Json::parse(line, nullptr, false);
     if (whole.is_discarded() || !whole.is_object() || !whole.contains("id")) return std::nullopt;
-    return whole["id"].dump();
+    return compact_text(whole["id"]);
 }
 
 ResponseHead parse_response_head(std::string_view head) {
