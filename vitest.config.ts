@@ -6,5 +6,7 @@ export default defineConfig({
     environment: 'happy-dom',
     setupFiles: ['fake-indexeddb/auto'],
     env: { TZ: 'UTC' },
+    // Property-style tests run thousands of inputs; a machine with two cores needs headroom.
+    testTimeout: 20_000,
   },
 });
