@@ -4,6 +4,8 @@ export default {
   'common.add': 'Aggiungi',
   'common.cancel': 'Annulla',
   'common.undo': 'Annulla',
+  'common.today': 'Oggi',
+  'common.tomorrow': 'Domani',
   'common.calendar': 'Calendario',
   'common.focus': 'Concentrazione',
   'common.resolutions': 'Propositi',

@@ -4,6 +4,8 @@ export default {
   'common.add': 'Toevoegen',
   'common.cancel': 'Annuleren',
   'common.undo': 'Ongedaan maken',
+  'common.today': 'Vandaag',
+  'common.tomorrow': 'Morgen',
   'common.calendar': 'Agenda',
   'common.focus': 'Focus',
   'common.resolutions': 'Voornemens',

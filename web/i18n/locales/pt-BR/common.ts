@@ -4,6 +4,8 @@ export default {
   'common.add': 'Adicionar',
   'common.cancel': 'Cancelar',
   'common.undo': 'Desfazer',
+  'common.today': 'Hoje',
+  'common.tomorrow': 'Amanhã',
   'common.calendar': 'Calendário',
   'common.focus': 'Foco',
   'common.resolutions': 'Metas',

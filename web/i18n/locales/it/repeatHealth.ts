@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'repeatHealth.suggestion': 'Ripetere invece così: {rule}?',
+} satisfies TranslationTable;

@@ -1,0 +1,11 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'duration.weeks': { one: '{count} semana', many: '{count} de semanas', other: '{count} semanas' },
+  'duration.days': { one: '{count} dia', many: '{count} de dias', other: '{count} dias' },
+  'duration.hours': { one: '{count} hora', many: '{count} de horas', other: '{count} horas' },
+  'duration.minutes': { one: '{count} minuto', many: '{count} de minutos', other: '{count} minutos' },
+  'duration.hoursMinutes': '{hours} h {minutes} min',
+  'duration.before': '{duration} antes',
+  'duration.atTimeOfTask': 'Na hora da tarefa',
+} satisfies TranslationTable;
