@@ -21,6 +21,7 @@ afterAll(async () => {
 
 beforeEach(async () => {
   page = await chromium.browser.newPage();
+  page.setDefaultTimeout(10_000);
   await page.goto(`${served.origin}/frame.html`);
   await page.waitForSelector('.app .rail__item');
 });
