@@ -4,6 +4,8 @@ export default {
   'common.add': '追加',
   'common.cancel': 'キャンセル',
   'common.undo': '元に戻す',
+  'common.today': '今日',
+  'common.tomorrow': '明日',
   'common.calendar': 'カレンダー',
   'common.focus': '集中',
   'common.resolutions': '目標',

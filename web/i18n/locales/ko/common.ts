@@ -4,6 +4,8 @@ export default {
   'common.add': '추가',
   'common.cancel': '취소',
   'common.undo': '실행 취소',
+  'common.today': '오늘',
+  'common.tomorrow': '내일',
   'common.calendar': '캘린더',
   'common.focus': '집중',
   'common.resolutions': '다짐',

@@ -4,6 +4,8 @@ export default {
   'common.add': 'Thêm',
   'common.cancel': 'Hủy',
   'common.undo': 'Hoàn tác',
+  'common.today': 'Hôm nay',
+  'common.tomorrow': 'Ngày mai',
   'common.calendar': 'Lịch',
   'common.focus': 'Tập trung',
   'common.resolutions': 'Quyết tâm',

@@ -1,0 +1,11 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'duration.weeks': { other: '{count} tuần' },
+  'duration.days': { other: '{count} ngày' },
+  'duration.hours': { other: '{count} giờ' },
+  'duration.minutes': { other: '{count} phút' },
+  'duration.hoursMinutes': '{hours} giờ {minutes} phút',
+  'duration.before': 'Trước {duration}',
+  'duration.atTimeOfTask': 'Đúng giờ của công việc',
+} satisfies TranslationTable;
