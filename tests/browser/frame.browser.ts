@@ -1,3 +1,4 @@
+import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -115,6 +116,11 @@ describe('the built main page in a plain browser', () => {
     expect(await page.locator('.app').count()).toBe(0);
     expect(await page.locator('.crash__actions .btn').count()).toBe(2);
     expect(await page.locator('.crash__trace').textContent()).not.toBe('');
+    // The copy of the data the crash screen offers is a whole snapshot.
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('.crash__actions .btn:not(.btn--primary)')]);
+    expect(download.suggestedFilename()).toMatch(/^quorvane-export-\d{4}-\d{2}-\d{2}\.json$/);
+    const saved = JSON.parse(readFileSync((await download.path())!, 'utf8')) as { version: number; tasks: unknown[]; lists: unknown[] };
+    expect({ version: saved.version, tasks: Array.isArray(saved.tasks), lists: Array.isArray(saved.lists) }).toEqual({ version: 3, tasks: true, lists: true });
     await close();
   });
 });
