@@ -19,5 +19,5 @@ export default {
   'recurrence.onNth4': '{base}の第4{weekday}',
   'recurrence.onNthLast': '{base}の最終{weekday}',
   'recurrence.ofMonth': '{text}（{month}）',
-  'recurrence.until': '{base}（{date}まで）',
+  'recurrence.until': '{base}、{date}まで',
 } satisfies TranslationTable;
