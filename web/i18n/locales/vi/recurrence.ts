@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'recurrence.daily': 'Hằng ngày',
   'recurrence.everyDays': { other: 'Mỗi {count} ngày' },
-  'recurrence.weekdays': 'Các ngày trong tuần',
+  'recurrence.weekdays': 'Ngày làm việc',
   'recurrence.weekly': 'Hằng tuần',
   'recurrence.everyWeeks': { other: 'Mỗi {count} tuần' },
   'recurrence.monthly': 'Hằng tháng',
