@@ -179,6 +179,9 @@ asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
         co_await task->acceptor.async_accept(peer, on_error(ec));
         if (ec == asio::error::would_block || ec == asio::error::try_again) continue;
         if (ec) break;
+        // The head and the body go out as two writes; with Nagle's algorithm the body would wait
+        // for the client's delayed acknowledgement of the head, some 40 ms on every answer.
+        peer.set_option(tcp::no_delay(true), ec);
         auto executor = peer.get_executor();
         asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait), asio::detached);
     }
