@@ -55,7 +55,11 @@ struct WindowSignals {
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         std::string_view u{uri ? uri : ""};
         bool own = u == self->origin_ || has_prefix(u, self->origin_ + "/");
-        if (own && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+        // A blob the page made itself (a file it offers for download) is its own content too;
+        // WebKit turns a link with a download attribute into a download into the user's
+        // downloads folder.
+        bool own_blob = has_prefix(u, "blob:" + self->origin_ + "/");
+        if ((own || own_blob) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
             webkit_policy_decision_use(decision);
             return TRUE;
         }

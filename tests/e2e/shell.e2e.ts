@@ -1,4 +1,6 @@
 import { spawnSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
 
@@ -69,6 +71,24 @@ describe('the desktop program', () => {
     const running = spawnSync('pgrep', ['-c', '-f', `^${EXE}`], { encoding: 'utf8' });
     expect(running.stdout.trim()).toBe('1');
     expect(await inPage(program.driver, 'return document.visibilityState;')).toBe('visible');
+  });
+
+  it('saves a file the page offers for download and stays on its page', async () => {
+    const env = freshHome();
+    program = await startProgram(env);
+    await waitForRender(program);
+    await inPage(program.driver, `
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob(['{"kept":true}'], { type: 'application/json' }));
+      a.download = 'quorvane-e2e.json';
+      document.body.append(a);
+      a.click();
+      return null;`);
+    // Without a configured downloads folder the desktop's rule is the home folder.
+    const saved = join(env.HOME!, 'quorvane-e2e.json');
+    await program.driver.wait(async () => existsSync(saved), 10_000);
+    expect(readFileSync(saved, 'utf8')).toBe('{"kept":true}');
+    expect(await program.driver.getCurrentUrl()).toMatch(/^quorvane-app:\/\/localhost\//);
   });
 
   it('keeps IndexedDB and local storage across a quit and a new start', async () => {
