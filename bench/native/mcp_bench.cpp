@@ -1,0 +1,262 @@
+// The agents endpoint: requests per second and latency through real loopback keep-alive
+// connections while an in-process page answers every request at once, the heap held by an idle
+// connection, and the cost of reading one request head.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <glib.h>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/app.hpp"
+#include "framework/gui_thread.hpp"
+#include "mcp/endpoint_http.hpp"
+#include "mcp/mcp_state.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The application handle with a page that hands every request's body straight back, on the GUI
+// thread as the real page's answer arrives.
+class EchoApp : public app::App {
+public:
+    EchoApp() : runtime_{std::make_unique<app::Runtime>(4)} { manage<app::mcp::Mcp>(); }
+    ~EchoApp() override {
+        runtime_->stop();
+        auto& pending = state<app::mcp::Mcp>().pending;
+        std::lock_guard hold{pending.lock};
+        pending.value.clear();
+    }
+
+    const app::AppContext& context() const override { std::abort(); }
+    app::Runtime& runtime() override { return *runtime_; }
+    void emit_to(std::string_view, std::string_view, const app::Json& payload) override {
+        app::mcp::mcp_reply(*this, payload.at("rid").get<std::uint64_t>(),
+                            payload.at("body").get<std::string>());
+    }
+    void emit(std::string_view, const app::Json&) override {}
+    app::Window* window(std::string_view label) override {
+        // Only compared with null by the endpoint.
+        return label == "main" ? reinterpret_cast<app::Window*>(this) : nullptr;
+    }
+
+private:
+    std::unique_ptr<app::Runtime> runtime_;
+};
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+std::uint16_t free_port() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The GUI thread's main loop, the app and a listening endpoint, for one benchmark run.
+struct Endpoint {
+    Endpoint() : loop{g_main_loop_new(nullptr, FALSE)} {
+        gui = std::thread{[this] { g_main_loop_run(loop); }};
+        options.port = free_port();
+        auto started = app::mcp::mcp_set(echo, true, {{"bench", "token"}}, options);
+        if (!started) {
+            std::fprintf(stderr, "endpoint: %s\n", started.failure().text.c_str());
+            std::abort();
+        }
+    }
+    ~Endpoint() {
+        app::mcp::mcp_set(echo, false, {}, options);
+        echo.runtime().stop();
+        std::promise<void> drained;
+        app::post_to_gui([&] { drained.set_value(); });
+        drained.get_future().wait();
+        g_main_loop_quit(loop);
+        gui.join();
+        g_main_loop_unref(loop);
+    }
+
+    GMainLoop* loop;
+    std::thread gui;
+    EchoApp echo;
+    app::mcp::EndpointOptions options;
+};
+
+std::unique_ptr<Endpoint> endpoint;
+void start_endpoint(const benchmark::State&) { endpoint = std::make_unique<Endpoint>(); }
+void stop_endpoint(const benchmark::State&) { endpoint.reset(); }
+
+// A JSON-RPC call of typical size, as an agent client sends it.
+const std::string rpc_body =
+    R"({"jsonrpc":"2.0","id":42,"method":"tools/call","params":{"name":"add_task",)"
+    R"("arguments":{"title":"Water the plants","list":"Home","due":"tomorrow 9am"}}})";
+
+std::string request_bytes(std::string_view body) {
+    return "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:27827\r\nAuthorization: Bearer token\r\n"
+           "Content-Type: application/json\r\nAccept: application/json, text/event-stream\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + std::string{body};
+}
+
+// One blocking keep-alive connection.
+class Client {
+public:
+    explicit Client(std::uint16_t port) : fd_{::socket(AF_INET, SOCK_STREAM, 0)} {
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        timeval timeout{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address = loopback(port);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Client() { ::close(fd_); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool connected() const { return connected_; }
+
+    // Sends one request and reads its whole answer; false on any failure or a status other than 200.
+    bool exchange(std::string_view request) {
+        for (std::string_view rest = request; !rest.empty();) {
+            ssize_t n = ::send(fd_, rest.data(), rest.size(), MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        std::size_t end;
+        while ((end = buffer_.find("\r\n\r\n")) == std::string::npos)
+            if (!fill()) return false;
+        if (!buffer_.starts_with("HTTP/1.1 200 ")) return false;
+        std::size_t at = buffer_.find("Content-Length: ");
+        if (at == std::string::npos || at > end) return false;
+        std::size_t total = end + 4 + std::stoul(buffer_.substr(at + 16));
+        while (buffer_.size() < total)
+            if (!fill()) return false;
+        buffer_.erase(0, total);
+        return true;
+    }
+
+private:
+    bool fill() {
+        char chunk[16384];
+        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int fd_;
+    bool connected_ = false;
+    std::string buffer_;
+};
+
+// Each benchmark thread is one client on its own connection; the rate counter adds the clients
+// up, the latency percentiles are each client's own, averaged over the clients.
+void BM_McpRoundTrip(benchmark::State& state) {
+    Client client{endpoint->options.port};
+    if (!client.connected()) {
+        state.SkipWithError("could not connect");
+        return;
+    }
+    const std::string request = request_bytes(rpc_body);
+    std::vector<double> latencies;
+    latencies.reserve(1 << 20);
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        if (!client.exchange(request)) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+        latencies.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
+    }
+    if (latencies.empty()) return;
+    std::sort(latencies.begin(), latencies.end());
+    auto percentile = [&](double p) {
+        return latencies[static_cast<std::size_t>(p * (latencies.size() - 1))];
+    };
+    state.counters["requests_per_s"] =
+        benchmark::Counter(static_cast<double>(latencies.size()), benchmark::Counter::kIsRate);
+    state.counters["p50_us"] = benchmark::Counter(percentile(0.50), benchmark::Counter::kAvgThreads);
+    state.counters["p99_us"] = benchmark::Counter(percentile(0.99), benchmark::Counter::kAvgThreads);
+}
+BENCHMARK(BM_McpRoundTrip)
+    ->Setup(start_endpoint)
+    ->Teardown(stop_endpoint)
+    ->Threads(1)
+    ->Threads(50)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+std::size_t heap_in_use() { return mallinfo2().uordblks; }
+
+// The heap the endpoint holds for each connection that is open but sends nothing.
+void BM_McpIdleConnectionMemory(benchmark::State& state) {
+    constexpr std::size_t connections = 1000;
+    double per_connection = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(100ms);
+        const std::size_t before = heap_in_use();
+        std::vector<std::unique_ptr<Client>> clients;
+        for (std::size_t i = 0; i < connections; ++i) {
+            clients.push_back(std::make_unique<Client>(endpoint->options.port));
+            if (!clients.back()->connected()) {
+                state.SkipWithError("could not connect");
+                return;
+            }
+            // Connections faster than the accept loop takes them would overflow the listening
+            // socket's backlog of 128, and the kernel's one-second SYN retry would be measured.
+            if (i % 64 == 63) std::this_thread::sleep_for(5ms);
+        }
+        // The accept loop takes the connections in the background; give it time to reach all.
+        std::size_t held = 0;
+        for (int settled = 0, i = 0; settled < 3 && i < 100; ++i) {
+            std::this_thread::sleep_for(50ms);
+            const std::size_t now = heap_in_use() - before;
+            // Within a kilobyte: the runtime's threads allocate a little of their own meanwhile.
+            const std::size_t change = now > held ? now - held : held - now;
+            settled = change < 1024 ? settled + 1 : 0;
+            held = now;
+        }
+        per_connection = static_cast<double>(held) / connections;
+    }
+    state.counters["heap_bytes_per_idle_connection"] = per_connection;
+}
+BENCHMARK(BM_McpIdleConnectionMemory)->Setup(start_endpoint)->Teardown(stop_endpoint)->Iterations(1);
+
+// Finding, reading and checking one head as a connection does before it answers.
+void BM_McpRequestHead(benchmark::State& state) {
+    const std::string bytes = request_bytes(rpc_body);
+    for (auto _ : state) {
+        std::size_t end = app::mcp::find_head_end(bytes);
+        app::mcp::RequestHead head = app::mcp::parse_request_head(std::string_view{bytes}.substr(0, end));
+        std::uint64_t length = app::mcp::parse_content_length(head.headers["content-length"]);
+        auto token = app::mcp::bearer_token(head.headers["authorization"]);
+        benchmark::DoNotOptimize(length);
+        benchmark::DoNotOptimize(token);
+        benchmark::DoNotOptimize(head);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_McpRequestHead);
+
+}  // namespace
