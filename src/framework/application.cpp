@@ -268,47 +268,55 @@ void ShellApp::route(CommandCall call) {
 // The framework's own operations that the pages use: app facts, events and window facts.
 bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCall& call) {
     const Responder& r = call.responder;
+    // Each answers the call and reports it handled.
+    auto answer = [&r](Json value = nullptr) {
+        r.ok(std::move(value));
+        return true;
+    };
+    auto refuse = [&r](std::string text) {
+        r.fail(std::move(text));
+        return true;
+    };
     Window* self = window(call.label);
     if (area == "app") {
-        if (op == "version") return r.ok(context_.identity.version), true;
-        if (op == "name") return r.ok(context_.identity.product_name), true;
-        if (op == "identifier") return r.ok(context_.identity.identifier), true;
+        if (op == "version") return answer(context_.identity.version);
+        if (op == "name") return answer(context_.identity.product_name);
+        if (op == "identifier") return answer(context_.identity.identifier);
         return false;
     }
     if (area == "event") {
-        if (op == "listen" || op == "unlisten") return r.ok(), true;  // listeners live in the page
+        if (op == "listen" || op == "unlisten") return answer();  // listeners live in the page
         auto event = call.args.find("event");
-        if (event == call.args.end() || !event->is_string()) return r.fail("event must be a string"), true;
+        if (event == call.args.end() || !event->is_string()) return refuse("event must be a string");
         Json payload = call.args.value("payload", Json{});
         if (op == "emit") {
             emit(event->get<std::string>(), payload);
-            return r.ok(), true;
+            return answer();
         }
         if (op == "emit_to") {
             auto target = call.args.find("target");
-            if (target == call.args.end() || !target->is_string())
-                return r.fail("target must be a string"), true;
+            if (target == call.args.end() || !target->is_string()) return refuse("target must be a string");
             emit_to(target->get<std::string>(), event->get<std::string>(), payload);
-            return r.ok(), true;
+            return answer();
         }
         return false;
     }
     if (area == "window") {
-        if (op == "is_visible") return r.ok(self && self->is_visible()), true;
-        if (op == "is_focused") return r.ok(self && self->is_focused()), true;
-        if (op == "is_maximized") return r.ok(self && self->is_maximized()), true;
+        if (op == "is_visible") return answer(self && self->is_visible());
+        if (op == "is_focused") return answer(self && self->is_focused());
+        if (op == "is_maximized") return answer(self && self->is_maximized());
         if (op == "set_focus") {
             if (self) self->present();
-            return r.ok(), true;
+            return answer();
         }
         if (op == "inner_size" && self && self->gtk_window()) {
             int w = 0, h = 0;
             gtk_window_get_size(self->gtk_window(), &w, &h);
             int scale = gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window()));
-            return r.ok(Json{{"width", w * scale}, {"height", h * scale}}), true;
+            return answer(Json{{"width", w * scale}, {"height", h * scale}});
         }
         if (op == "scale_factor" && self && self->gtk_window())
-            return r.ok(gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window()))), true;
+            return answer(gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window())));
         return false;
     }
     return false;
