@@ -4,7 +4,7 @@ BUILD_APP := build/app
 BUILD_TEST := build/test
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps web native native-test run test test-native test-web test-browser test-e2e bench format clean
+.PHONY: deps web native native-test run test test-native test-web test-browser test-e2e test-fuzz bench format clean
 
 deps: node_modules/.installed
 	@bash scripts/install-deps.sh
@@ -33,7 +33,7 @@ run: native
 	@bash scripts/run.sh $(BUILD_APP)/quorvane
 
 test: native-test
-	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e
+	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e test-fuzz
 
 test-native:
 	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(NINJA_JOBS)
@@ -44,6 +44,10 @@ test-web:
 
 test-browser:
 	bash tests/browser/run.sh
+
+# Bounded runs of the fuzzers of outside bytes (clang's libFuzzer).
+test-fuzz:
+	bash tests/fuzz/run.sh
 
 test-e2e:
 	bash tests/e2e/run.sh $(BUILD_TEST)/quorvane
