@@ -97,7 +97,8 @@ function startPersistence(store: VeskStore, persistence: Persistence, saveDelayM
 
   const saveNow = () => {
     timer = null;
-    persistence.save(store.getState().toSnapshot()).catch((error: unknown) => console.error('persist failed', error));
+    const state = store.getState();
+    (persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot())).catch((error: unknown) => console.error('persist failed', error));
   };
   const flush = () => {
     if (timer === null) return;

@@ -81,6 +81,44 @@ export class OrderedKeys implements ReadonlyMap<string, true> {
     return next.logLength > CHUNK && next.logLength > 2 * next.size ? OrderedKeys.from(next.keys()) : next;
   }
 
+  /**
+   * How this set differs from an earlier version of it, as the keys to drop and the keys to
+   * append at the end (a key marked again after being cleared moves to the end); null when the
+   * change cannot be said that way, and the whole list must be taken instead.
+   */
+  changesSince(earlier: OrderedKeys): { removed: string[]; appended: string[] } | null {
+    const removed: string[] = [];
+    const moved: Entry[] = [];
+    this.seqOf.changesSince(
+      earlier.seqOf,
+      (key, seq) => {
+        moved.push({ key, seq });
+        // A key that is still there under a new position is dropped before it is appended.
+        if (earlier.seqOf.has(key)) removed.push(key);
+      },
+      (key) => removed.push(key),
+    );
+    moved.sort((a, b) => a.seq - b.seq);
+    // Appending is right only when the new positions are exactly the last ones of this set.
+    const tail = this.lastKeys(moved.length);
+    if (tail.length !== moved.length) return null;
+    for (let i = 0; i < moved.length; i++) if (tail[i] !== moved[i]!.key) return null;
+    return { removed, appended: tail };
+  }
+
+  /** The last `count` keys, in order. */
+  private lastKeys(count: number): string[] {
+    const out: string[] = [];
+    for (let c = this.chunks.length - 1; c >= 0 && out.length < count; c--) {
+      const chunk = this.chunks[c]!;
+      for (let i = chunk.length - 1; i >= 0 && out.length < count; i--) {
+        const entry = chunk[i]!;
+        if (this.seqOf.get(entry.key) === entry.seq) out.push(entry.key);
+      }
+    }
+    return out.reverse();
+  }
+
   *keys(): Generator<string, undefined, unknown> {
     for (const chunk of this.chunks) {
       for (const entry of chunk) if (this.seqOf.get(entry.key) === entry.seq) yield entry.key;

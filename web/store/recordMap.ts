@@ -161,6 +161,37 @@ function eachLeaf<V>(node: Slot<V>, fn: (leaf: Leaf<V>) => void): void {
   else for (const s of node.slots) eachLeaf(s, fn);
 }
 
+/**
+ * Every difference between two tries: keys set (added or given another value) in `b`, keys
+ * gone from `a`. Subtrees the two share are skipped, so two versions a few edits apart cost
+ * those edits, not their size.
+ */
+function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set: (key: string, value: V) => void, del: (key: string) => void): void {
+  if (a === b) return;
+  if (a === null) return eachLeaf(b!, (l) => set(l.key, l.value));
+  if (b === null) return eachLeaf(a, (l) => del(l.key));
+  if (a instanceof Branch && b instanceof Branch) {
+    let bits = a.bitmap | b.bitmap;
+    while (bits !== 0) {
+      const bit = bits & -bits;
+      bits ^= bit;
+      const below = bit - 1;
+      const ca = (a.bitmap & bit) !== 0 ? a.slots[popcount(a.bitmap & below)]! : null;
+      const cb = (b.bitmap & bit) !== 0 ? b.slots[popcount(b.bitmap & below)]! : null;
+      eachChange(ca, cb, shift + BITS, set, del);
+    }
+    return;
+  }
+  // A leaf or a bucket on one side: that side holds few keys here, so compare by key.
+  const before = new Map<string, V>();
+  eachLeaf(a, (l) => before.set(l.key, l.value));
+  eachLeaf(b, (l) => {
+    if (!before.has(l.key) || before.get(l.key) !== l.value) set(l.key, l.value);
+    before.delete(l.key);
+  });
+  for (const key of before.keys()) del(key);
+}
+
 export class RecordMap<V> implements ReadonlyMap<string, V> {
   // Filled on first iteration: views walk the same version many times, and
   // array iterators are far quicker than walking the trie each time.
@@ -219,6 +250,14 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
     const change: Change = { delta: 0 };
     const root = take(this.root, 0, hashOf(key), key, change);
     return root === this.root ? this : new RecordMap(root, this.size + change.delta);
+  }
+
+  /**
+   * Reports how this map differs from an earlier version of it: `set` for every key added or
+   * given another value (compared by identity), `del` for every key removed.
+   */
+  changesSince(earlier: RecordMap<V>, set: (key: string, value: V) => void, del: (key: string) => void): void {
+    eachChange(earlier.root, this.root, 0, set, del);
   }
 
   private fill(): void {

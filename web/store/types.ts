@@ -62,6 +62,11 @@ export interface Snapshot {
 export interface Persistence {
   load(): Promise<unknown>;
   save(snapshot: Snapshot): Promise<void>;
+  /**
+   * Saves the snapshot of `data`; the store calls it instead of `save` when present, so a
+   * persistence can store only what changed since its last save.
+   */
+  saveState?(data: VeskData): Promise<void>;
   clear(): Promise<void>;
   /**
    * Called when a stored value exists but could not be loaded: keeps it somewhere

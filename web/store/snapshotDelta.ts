@@ -1,0 +1,198 @@
+// The snapshot is written whole, and writing a value of many megabytes to IndexedDB blocks the
+// thread that writes it for about as long as it takes to copy it. So the page keeps a copy of
+// the snapshot in a worker and sends it only what changed since the last save; the worker puts
+// the whole value. `SnapshotDeltas` works out the changes on the page, `SnapshotMirror` keeps
+// the copy and makes the stored value from it; both are plain code so they can be tested alone.
+import type { ChangeKind, Entity } from '../model';
+import { CHANGE_KINDS } from '../model';
+import { OrderedKeys } from './orderedKeys';
+import { RecordMap } from './recordMap';
+import type { FileOp, Snapshot, VeskData } from './types';
+
+/** A map of the snapshot kept by id (the record kinds) or by dirty key (the shadows). */
+export type MirroredField = ChangeKind | 'shadow';
+
+export const MIRRORED_FIELDS: readonly MirroredField[] = [...CHANGE_KINDS, 'shadow'];
+
+/** One message to the writer; they are applied in the order sent. */
+export type WriterMessage =
+  /** Empties a map before the entries that follow refill it. */
+  | { readonly op: 'replace'; readonly field: MirroredField }
+  | { readonly op: 'put'; readonly field: MirroredField; readonly entries: readonly (readonly [string, Entity])[] }
+  | { readonly op: 'delete'; readonly field: MirroredField; readonly keys: readonly string[] }
+  /** The dirty keys: `full` replaces them all, otherwise `removed` go and `appended` come last. */
+  | { readonly op: 'dirty'; readonly full: boolean; readonly removed: readonly string[]; readonly appended: readonly string[] }
+  /** The small fields, then the whole snapshot is stored; answered with the same `seq`. */
+  | { readonly op: 'write'; readonly seq: number; readonly rest: SnapshotRest }
+  /** Deletes the stored snapshot; answered with the same `seq`. */
+  | { readonly op: 'clear'; readonly seq: number };
+
+/** The writer's answer to a write or a clear: `error` says what failed. */
+export interface WriterReply {
+  readonly seq: number;
+  readonly error?: string;
+}
+
+/** The fields small enough to send whole with every write (`imported` only when it changed). */
+export interface SnapshotRest {
+  readonly kindsKnown: string[] | null;
+  readonly cursor: number;
+  readonly shareCursors: Record<string, number>;
+  readonly imported?: string[];
+  readonly fileOps: FileOp[];
+}
+
+/** Records per message, so that a large first send can be spread over several turns. */
+const SLICE = 500;
+
+type Sent = Pick<VeskData, MirroredField | 'dirty' | 'imported'>;
+
+function emptySent(): Sent {
+  const maps = Object.fromEntries(MIRRORED_FIELDS.map((f) => [f, RecordMap.empty<Entity>()]));
+  return { ...(maps as unknown as Sent), dirty: OrderedKeys.empty(), imported: new Map() };
+}
+
+/** What the writer has been sent so far, and the messages that bring it up to a new state. */
+export class SnapshotDeltas {
+  private sent: Sent = emptySent();
+  private importedSent = false;
+
+  /**
+   * The messages that make the writer's copy equal to `data`, ending with a write. They are
+   * made as they are taken, so that a caller can spread a large hand-over over several turns;
+   * take them all before asking for the next save.
+   */
+  *messages(data: VeskData, seq: number): Generator<WriterMessage, void, undefined> {
+    for (const field of MIRRORED_FIELDS) yield* mapMessages(field, this.sent[field], data[field]);
+    yield* dirtyMessages(this.sent.dirty, data.dirty);
+    const rest: SnapshotRest = {
+      kindsKnown: data.kindsKnown ? [...data.kindsKnown] : null,
+      cursor: data.cursor,
+      shareCursors: Object.fromEntries(data.shareCursors),
+      fileOps: [...data.fileOps],
+      ...(!this.importedSent || data.imported !== this.sent.imported ? { imported: [...data.imported.keys()] } : {}),
+    };
+    const sent = { dirty: data.dirty, imported: data.imported } as Record<keyof Sent, unknown>;
+    for (const field of MIRRORED_FIELDS) sent[field] = data[field];
+    this.sent = sent as Sent;
+    this.importedSent = true;
+    yield { op: 'write', seq, rest };
+  }
+
+  /** Forgets what was sent: the next messages carry everything (for a fresh writer). */
+  restart(): void {
+    this.sent = emptySent();
+    this.importedSent = false;
+  }
+}
+
+function* sliced<T>(items: Iterable<T>): Generator<T[], void, undefined> {
+  let slice: T[] = [];
+  for (const item of items) {
+    slice.push(item);
+    if (slice.length >= SLICE) {
+      yield slice;
+      slice = [];
+    }
+  }
+  if (slice.length > 0) yield slice;
+}
+
+function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>, after: ReadonlyMap<string, Entity>): Generator<WriterMessage, void, undefined> {
+  if (before === after) return;
+  if (before.size === 0 || !(before instanceof RecordMap && after instanceof RecordMap)) {
+    // Nothing sent yet, or not two versions of one persistent map: send the map whole.
+    if (before.size > 0) yield { op: 'replace', field };
+    for (const entries of sliced(after)) yield { op: 'put', field, entries };
+    return;
+  }
+  const puts: [string, Entity][] = [];
+  const keys: string[] = [];
+  (after as RecordMap<Entity>).changesSince(before as RecordMap<Entity>, (key, value) => puts.push([key, value]), (key) => keys.push(key));
+  for (const entries of sliced(puts)) yield { op: 'put', field, entries };
+  if (keys.length > 0) yield { op: 'delete', field, keys };
+}
+
+function* dirtyMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<string, true>): Generator<WriterMessage, void, undefined> {
+  if (before === after) return;
+  const change = before.size > 0 && before instanceof OrderedKeys && after instanceof OrderedKeys ? after.changesSince(before) : null;
+  if (change) {
+    yield { op: 'dirty', full: false, ...change };
+    return;
+  }
+  let full = true;
+  for (const appended of sliced(after.keys())) {
+    yield { op: 'dirty', full, removed: [], appended };
+    full = false;
+  }
+  if (full) yield { op: 'dirty', full, removed: [], appended: [] };
+}
+
+/** The writer's copy of the snapshot. */
+export class SnapshotMirror {
+  private readonly maps = new Map<MirroredField, Map<string, Entity>>(MIRRORED_FIELDS.map((f) => [f, new Map()]));
+  private readonly dirty = new Map<string, true>();
+  private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, imported: [], fileOps: [] };
+  private imported: string[] = [];
+
+  /** Applies one message; a write message gives the snapshot to store, the others nothing. */
+  apply(message: WriterMessage): Snapshot | null {
+    switch (message.op) {
+      case 'replace':
+        this.maps.get(message.field)!.clear();
+        return null;
+      case 'put': {
+        const map = this.maps.get(message.field)!;
+        for (const [key, value] of message.entries) map.set(key, value);
+        return null;
+      }
+      case 'delete': {
+        const map = this.maps.get(message.field)!;
+        for (const key of message.keys) map.delete(key);
+        return null;
+      }
+      case 'dirty':
+        if (message.full) this.dirty.clear();
+        for (const key of message.removed) this.dirty.delete(key);
+        for (const key of message.appended) {
+          this.dirty.delete(key);
+          this.dirty.set(key, true);
+        }
+        return null;
+      case 'write':
+        this.rest = message.rest;
+        if (message.rest.imported) this.imported = message.rest.imported;
+        return this.snapshot();
+      case 'clear':
+        return null;
+    }
+  }
+
+  /** The stored form, with its fields in the order the snapshot has always had them. */
+  snapshot(): Snapshot {
+    const all = (field: MirroredField): never => [...this.maps.get(field)!.values()] as never;
+    return {
+      version: 3,
+      tasks: all('tasks'),
+      lists: all('lists'),
+      tags: all('tags'),
+      habits: all('habits'),
+      habitLogs: all('habitLogs'),
+      countdowns: all('countdowns'),
+      focusSessions: all('focusSessions'),
+      settings: all('settings'),
+      goals: all('goals'),
+      calendarMirrors: all('calendarMirrors'),
+      dayNotes: all('dayNotes'),
+      kindsKnown: this.rest.kindsKnown,
+      comments: all('comments'),
+      activity: all('activity'),
+      cursor: this.rest.cursor,
+      shareCursors: this.rest.shareCursors,
+      dirty: [...this.dirty.keys()],
+      imported: this.imported,
+      shadow: Object.fromEntries(this.maps.get('shadow')!),
+      fileOps: this.rest.fileOps,
+    };
+  }
+}
