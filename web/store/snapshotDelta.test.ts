@@ -1,0 +1,235 @@
+import { createStore as createIdbStore, get, set } from 'idb-keyval';
+import { describe, expect, it, vi } from 'vitest';
+import type { Entity, Task } from '../model';
+import { createVeskStore, type VeskStore } from './createVeskStore';
+import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersistence';
+import { OrderedKeys } from './orderedKeys';
+import { RecordMap } from './recordMap';
+import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { serveSnapshotWriter } from './snapshotWriter';
+import type { Snapshot, VeskData } from './types';
+
+const T0 = Date.UTC(2026, 2, 10, 12);
+
+/** A snapshot with its record arrays in id order, so two of the same data compare equal. */
+function comparable(snapshot: Snapshot): Snapshot {
+  const byId = (records: readonly unknown[]) => [...(records as Entity[])].sort((a, b) => (a.id < b.id ? -1 : 1));
+  const out = { ...snapshot } as Record<string, unknown>;
+  for (const [field, value] of Object.entries(snapshot)) if (Array.isArray(value) && field !== 'dirty' && field !== 'imported' && field !== 'kindsKnown' && field !== 'fileOps') out[field] = byId(value);
+  out.shadow = Object.fromEntries(Object.entries(snapshot.shadow).sort(([a], [b]) => (a < b ? -1 : 1)));
+  return out as unknown as Snapshot;
+}
+
+/** Hands the state to a mirror the way the page hands it to the worker (each message cloned). */
+function handOver(deltas: SnapshotDeltas, mirror: SnapshotMirror, data: VeskData, seq = 1): Snapshot {
+  let stored: Snapshot | null = null;
+  for (const message of deltas.messages(data, seq)) stored = mirror.apply(structuredClone(message)) ?? stored;
+  return stored!;
+}
+
+describe('RecordMap.changesSince', () => {
+  it('reports exactly the keys set or removed between two versions, however far apart', () => {
+    const rnd = (() => {
+      let x = 7;
+      return () => ((x = Math.imul(x, 1103515245) + 12345) >>> 0) / 2 ** 32;
+    })();
+    let base = RecordMap.empty<number>();
+    for (let i = 0; i < 3000; i++) base = base.with(`k${i}`, i);
+    // Few edits, many edits, everything removed, and a rebuilt map sharing nothing.
+    for (const edits of [1, 20, 2000, 6000]) {
+      let next = base;
+      for (let e = 0; e < edits; e++) {
+        const key = `k${Math.floor(rnd() * 4000)}`;
+        next = rnd() < 0.3 ? next.without(key) : next.with(key, rnd() < 0.2 ? (next.get(key) ?? -1) : e + 10_000);
+      }
+      const set = new Map<string, number>();
+      const removed: string[] = [];
+      next.changesSince(base, (k, v) => set.set(k, v), (k) => removed.push(k));
+      const expectedSet = [...next].filter(([k, v]) => base.get(k) !== v || !base.has(k));
+      const expectedRemoved = [...base.keys()].filter((k) => !next.has(k));
+      expect(new Map(expectedSet)).toEqual(set);
+      expect(removed.sort()).toEqual(expectedRemoved.sort());
+    }
+    const emptied = RecordMap.empty<number>();
+    const gone: string[] = [];
+    emptied.changesSince(base, () => expect.fail('nothing was set'), (k) => gone.push(k));
+    expect(gone).toHaveLength(3000);
+  });
+});
+
+describe('the dirty keys in the mirror', () => {
+  it('keep the marking order through clears, re-marks and compaction', () => {
+    const deltas = new SnapshotDeltas();
+    const mirror = new SnapshotMirror();
+    const store = createVeskStore();
+    let keys = OrderedKeys.empty();
+    const check = () => {
+      store.setState({ dirty: keys });
+      expect(handOver(deltas, mirror, store.getState()).dirty).toEqual([...keys.keys()]);
+    };
+    for (let i = 0; i < 200; i++) keys = keys.with(`tasks:${i}`);
+    check();
+    keys = keys.without('tasks:5').with('tasks:5').with('tasks:new');
+    check();
+    // Clearing most keys compacts the set and renumbers what is left.
+    for (let i = 0; i < 180; i++) keys = keys.without(`tasks:${i}`);
+    check();
+    keys = keys.with('tasks:3').without('tasks:190');
+    check();
+    keys = OrderedKeys.empty();
+    check();
+    // Random marks and clears between saves.
+    let x = 11;
+    const rnd = (m: number) => ((x = (Math.imul(x, 1103515245) + 12345) >>> 0) % m);
+    for (let save = 0; save < 60; save++) {
+      for (let op = rnd(300); op > 0; op--) keys = rnd(3) === 0 ? keys.with(`tasks:${rnd(150)}`) : keys.without(`tasks:${rnd(150)}`);
+      check();
+    }
+  });
+});
+
+function seeded(): VeskStore {
+  const store = createVeskStore({ now: () => T0 });
+  const s = store.getState();
+  const list = s.addList('Home');
+  const tasks = s.addTasks(Array.from({ length: 40 }, (_, i) => ({ title: `task ${i}`, listId: i % 2 ? list.id : null, tags: i % 5 ? [] : ['work'] })));
+  store.getState().clearDirty(store.getState().takeDirty().taken);
+  store.getState().updateTask(tasks[3]!.id, { title: 'renamed' });
+  store.getState().deleteTask(tasks[4]!.id, { bin: true });
+  store.getState().updateSettings({ journal: true });
+  return store;
+}
+
+describe('SnapshotDeltas and SnapshotMirror', () => {
+  it('give the same stored value as a whole snapshot after every kind of change', () => {
+    const store = seeded();
+    const deltas = new SnapshotDeltas();
+    const mirror = new SnapshotMirror();
+    const ids = [...store.getState().tasks.keys()];
+    const steps: [string, () => void][] = [
+      ['first hand-over', () => undefined],
+      ['an edit', () => store.getState().updateTask(ids[7]!, { title: 'seven', notes: 'n' })],
+      ['a task to the bin and back', () => (store.getState().deleteTask(ids[8]!, { bin: true }), store.getState().undeleteTask(ids[8]!))],
+      ['a sync round', () => store.getState().clearDirty(store.getState().takeDirty().taken)],
+      ['everything dirty', () => store.getState().markAllDirty()],
+      ['a cursor and share cursors', () => store.setState({ cursor: 42, shareCursors: new Map([['share1', 7]]) })],
+      ['imports and known kinds', () => store.setState({ imported: new Map([[ids[9]!, true as const]]), kindsKnown: ['tasks', 'lists'] })],
+      ['a plain map in place of a persistent one', () => store.setState({ lists: new Map(store.getState().lists) })],
+      ['records removed', () => store.setState({ tasks: (store.getState().tasks as RecordMap<Task>).without(ids[10]!).without(ids[11]!) })],
+      ['a reset', () => store.getState().reset()],
+      ['new data after the reset', () => store.getState().addTask({ title: 'after reset' })],
+    ];
+    for (const [name, change] of steps) {
+      change();
+      const stored = handOver(deltas, mirror, store.getState());
+      expect(comparable(stored), name).toEqual(comparable(store.getState().toSnapshot()));
+      expect(Object.keys(stored), name).toEqual(Object.keys(store.getState().toSnapshot()));
+    }
+  });
+
+  it('send only what changed after the first hand-over, in slices', () => {
+    const store = createVeskStore();
+    store.getState().addTasks(Array.from({ length: 1200 }, (_, i) => ({ title: `t${i}` })));
+    const deltas = new SnapshotDeltas();
+    const first = [...deltas.messages(store.getState(), 1)];
+    const taskPuts = first.filter((m): m is Extract<WriterMessage, { op: 'put' }> => m.op === 'put' && m.field === 'tasks');
+    expect(taskPuts.map((m) => m.entries.length)).toEqual([500, 500, 200]);
+    const id = [...store.getState().tasks.keys()][0]!;
+    store.getState().updateTask(id, { title: 'edited' });
+    const second = [...deltas.messages(store.getState(), 2)];
+    // The task was dirty already and has no shadow: only its record travels.
+    expect(second.map((m) => m.op)).toEqual(['put', 'write']);
+    expect(second.find((m) => m.op === 'put' && m.field === 'tasks')).toMatchObject({ entries: [[id, { title: 'edited' }]] });
+  });
+});
+
+/** A worker in this process: messages are cloned and delivered on later turns, as between threads. */
+function inProcessWorker(db: ReturnType<typeof createIdbStore>, fail = false): SnapshotWorker {
+  const toPage: ((event: { data: WriterReply }) => void)[] = [];
+  const toWorker: ((event: { data: WriterMessage }) => void)[] = [];
+  const onError: ((event: unknown) => void)[] = [];
+  serveSnapshotWriter(
+    {
+      postMessage: (reply) => setTimeout(() => toPage.forEach((l) => l({ data: structuredClone(reply) }))),
+      addEventListener: (_type, listener) => toWorker.push(listener),
+    },
+    db,
+    SNAPSHOT_KEY,
+  );
+  return {
+    postMessage: (message) => {
+      const data = structuredClone(message);
+      setTimeout(() => (fail ? onError.forEach((l) => l(new Error('worker died'))) : toWorker.forEach((l) => l({ data }))));
+    },
+    addEventListener: ((type: string, listener: (event: { data: WriterReply }) => void) => {
+      if (type === 'message') toPage.push(listener);
+      else onError.push(listener as (event: unknown) => void);
+    }) as SnapshotWorker['addEventListener'],
+  };
+}
+
+let n = 0;
+const freshDb = () => createIdbStore(`delta-db-${++n}`, 'keyval');
+
+describe('saving through the writer worker', () => {
+  it('stores a snapshot that the loader reads back as the same data, across edits', async () => {
+    const db = freshDb();
+    const persistence = idbPersistence({ db, worker: () => inProcessWorker(db) });
+    const store = createVeskStore({ persistence, now: () => T0, saveDelayMs: 0 });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    const a = store.getState().addTask({ title: 'first' })!;
+    await persistence.saveState!(store.getState());
+    store.getState().updateTask(a.id, { title: 'second' });
+    store.getState().addTask({ title: 'third', tags: ['home'] });
+    await persistence.saveState!(store.getState());
+
+    const loaded = createVeskStore({ persistence: idbPersistence({ db, worker: () => null }) });
+    await vi.waitFor(() => expect(loaded.getState().hydrated).toBe(true));
+    const expected = createVeskStore();
+    expected.getState().loadSnapshot(store.getState().toSnapshot());
+    expect(comparable(loaded.getState().toSnapshot())).toEqual(comparable(expected.getState().toSnapshot()));
+    expect([...loaded.getState().tasks.values()].map((t) => t.title).sort()).toEqual(['second', 'third']);
+  });
+
+  it('carries an old snapshot forward: loaded, saved by the worker, loaded again', async () => {
+    const db = freshDb();
+    const old = seeded().getState().toSnapshot();
+    const [t1, t2] = old.tasks;
+    // An older version: singular dirty kinds, and no arrays for the kinds added later.
+    const older = { ...old, dirty: [`task:${t1!.id}`, `list:${old.lists[0]!.id}`], shadow: { [`task:${t2!.id}`]: t2 } } as Record<string, unknown>;
+    delete older.habits;
+    delete older.dayNotes;
+    await set(SNAPSHOT_KEY, older, db);
+
+    const persistence = idbPersistence({ db, worker: () => inProcessWorker(db) });
+    const store = createVeskStore({ persistence, now: () => T0 });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    await persistence.saveState!(store.getState());
+    const stored = (await get(SNAPSHOT_KEY, db)) as Snapshot;
+    expect(stored.dirty).toEqual([`tasks:${t1!.id}`, `lists:${old.lists[0]!.id}`]);
+    expect(Object.keys(stored.shadow)).toEqual([`tasks:${t2!.id}`]);
+    expect(stored.habits).toEqual([]);
+    expect(stored.dayNotes).toEqual([]);
+    expect(stored.tasks).toHaveLength(old.tasks.length);
+  });
+
+  it('falls back to the page thread when the worker fails, losing no save', async () => {
+    const db = freshDb();
+    const persistence = idbPersistence({ db, worker: () => inProcessWorker(db, true) });
+    const store = createVeskStore();
+    store.getState().addTask({ title: 'kept anyway' });
+    await persistence.saveState!(store.getState());
+    expect(((await get(SNAPSHOT_KEY, db)) as Snapshot).tasks.map((t) => t.title)).toEqual(['kept anyway']);
+  });
+
+  it('clears through the worker once it runs, after the writes asked for before', async () => {
+    const db = freshDb();
+    const persistence = idbPersistence({ db, worker: () => inProcessWorker(db) });
+    const store = createVeskStore();
+    store.getState().addTask({ title: 'x' });
+    const saving = persistence.saveState!(store.getState());
+    await persistence.clear();
+    await saving;
+    expect(await get(SNAPSHOT_KEY, db)).toBeUndefined();
+  });
+});
