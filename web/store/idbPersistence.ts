@@ -58,13 +58,35 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
   };
 
   const writer = workerLink(startWorker);
-  let pending: VeskData | null = null;
-  let running: Promise<void> | null = null;
+  // A hand-over to the worker under way, and the save asked for meanwhile: made once it is
+  // over, with the latest state. Saves are not held back while the worker writes; it drops
+  // writes that a newer one makes pointless.
+  let handingOver: Promise<unknown> | null = null;
+  let next: { data: VeskData; done: Promise<void> } | null = null;
 
-  const saveOnce = async (data: VeskData) => {
-    const reply = await writer.write(data);
-    if (reply === null) return saveSnapshot(toSnapshot(data));
-    if (reply.error !== undefined) console.error('persist failed', reply.error);
+  const saveState = (data: VeskData): Promise<void> => {
+    if (handingOver) {
+      if (next) {
+        next.data = data;
+        return next.done;
+      }
+      const waiting = { data, done: Promise.resolve() };
+      waiting.done = handingOver.then(() => {
+        next = null;
+        return saveState(waiting.data);
+      });
+      next = waiting;
+      return waiting.done;
+    }
+    const { handedOver, reply } = writer.write(data);
+    const current = handedOver.finally(() => {
+      if (handingOver === current) handingOver = null;
+    });
+    handingOver = current;
+    return reply.then((answer) => {
+      if (answer === null) return saveSnapshot(toSnapshot(data));
+      if (answer.error !== undefined) console.error('persist failed', answer.error);
+    });
   };
 
   return {
@@ -74,23 +96,7 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
       return codec.read(stored);
     },
     save: saveSnapshot,
-    saveState(data) {
-      // Saves run one at a time; one asked for meanwhile is made once, with the latest state.
-      pending = data;
-      running ??= (async () => {
-        while (pending) {
-          const next = pending;
-          pending = null;
-          try {
-            await saveOnce(next);
-          } catch (error) {
-            console.error('persist failed', error);
-          }
-        }
-        running = null;
-      })();
-      return running;
-    },
+    saveState,
     async clear() {
       try {
         if (!(await writer.clear())) await del(SNAPSHOT_KEY, db);
@@ -113,8 +119,11 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
 }
 
 interface WorkerLink {
-  /** Brings the worker's copy up to `data` and stores it: its answer, or null without a worker. */
-  write(data: VeskData): Promise<WriterReply | null>;
+  /**
+   * Brings the worker's copy up to `data` and has it stored. `handedOver` settles when every
+   * change is posted, `reply` with the worker's answer, or null without a working worker.
+   */
+  write(data: VeskData): { handedOver: Promise<void>; reply: Promise<WriterReply | null> };
   /** Deletes the stored snapshot through the worker: false without a worker. */
   clear(): Promise<boolean>;
 }
@@ -153,28 +162,30 @@ function workerLink(start: () => SnapshotWorker | null): WorkerLink {
   const answer = (id: number) => new Promise<WriterReply | null>((resolve) => waiting.set(id, resolve));
 
   return {
-    async write(data) {
+    write(data) {
       const w = started();
-      if (!w) return null;
+      if (!w) return { handedOver: Promise.resolve(), reply: Promise.resolve(null) };
       const id = ++seq;
       const reply = answer(id);
-      try {
-        let sliceStart = performance.now();
-        for (const message of deltas.messages(data, id)) {
-          if (worker !== w) break;
-          w.postMessage(message);
-          // A large first hand-over is spread over several turns, unless the page is going away.
-          if (performance.now() - sliceStart > SLICE_MS && !pageHidden()) {
-            await new Promise((resolve) => setTimeout(resolve, 0));
-            sliceStart = performance.now();
+      const handedOver = (async () => {
+        try {
+          let sliceStart = performance.now();
+          for (const message of deltas.messages(data, id)) {
+            if (worker !== w) break;
+            w.postMessage(message);
+            // A large first hand-over is spread over several turns, unless the page is going away.
+            if (performance.now() - sliceStart > SLICE_MS && !pageHidden()) {
+              await new Promise((resolve) => setTimeout(resolve, 0));
+              sliceStart = performance.now();
+            }
           }
+        } catch {
+          // A record that cannot be sent leaves the worker's copy part-way: stop using it, so
+          // the page's thread stores (or reports) this save and the ones after it.
+          broken();
         }
-      } catch {
-        // A record that cannot be sent leaves the worker's copy part-way: stop using it, so
-        // the page's thread stores (or reports) this save and the ones after it.
-        broken();
-      }
-      return reply;
+      })();
+      return { handedOver, reply };
     },
     async clear() {
       // Without a worker running, no write of it can still be under way.

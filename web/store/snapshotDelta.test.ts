@@ -22,9 +22,8 @@ function comparable(snapshot: Snapshot): Snapshot {
 
 /** Hands the state to a mirror the way the page hands it to the worker (each message cloned). */
 function handOver(deltas: SnapshotDeltas, mirror: SnapshotMirror, data: VeskData, seq = 1): Snapshot {
-  let stored: Snapshot | null = null;
-  for (const message of deltas.messages(data, seq)) stored = mirror.apply(structuredClone(message)) ?? stored;
-  return stored!;
+  for (const message of deltas.messages(data, seq)) mirror.apply(structuredClone(message));
+  return mirror.snapshot();
 }
 
 describe('RecordMap.changesSince', () => {
@@ -231,5 +230,60 @@ describe('saving through the writer worker', () => {
     await persistence.clear();
     await saving;
     expect(await get(SNAPSHOT_KEY, db)).toBeUndefined();
+  });
+});
+
+describe('serveSnapshotWriter', () => {
+  /** The writer on a database that counts its write transactions; replies land in `answered`. */
+  function writer() {
+    const db = freshDb();
+    const counted = { writes: 0 };
+    const countingDb: typeof db = (mode, callback) => {
+      if (mode === 'readwrite') counted.writes += 1;
+      return db(mode, callback);
+    };
+    let deliver: (event: { data: WriterMessage }) => void = () => undefined;
+    const answered: WriterReply[] = [];
+    serveSnapshotWriter({ postMessage: (reply) => answered.push(reply), addEventListener: (_type, l) => (deliver = l) }, countingDb, SNAPSHOT_KEY);
+    const deltas = new SnapshotDeltas();
+    let seq = 0;
+    const send = (message: WriterMessage) => deliver({ data: structuredClone(message) });
+    return {
+      db,
+      counted,
+      answered,
+      write: (data: VeskData) => [...deltas.messages(data, ++seq)].forEach(send),
+      clear: () => send({ op: 'clear', seq: ++seq }),
+    };
+  }
+  const titles = async (db: ReturnType<typeof freshDb>) => ((await get(SNAPSHOT_KEY, db)) as Snapshot | undefined)?.tasks.map((t) => t.title);
+
+  it('answers every write but makes those asked for during a write once, with the latest copy', async () => {
+    const w = writer();
+    const store = createVeskStore();
+    const t = store.getState().addTask({ title: 'v1' })!;
+    w.write(store.getState());
+    for (const title of ['v2', 'v3', 'v4']) {
+      store.getState().updateTask(t.id, { title });
+      w.write(store.getState());
+    }
+    await vi.waitFor(() => expect(w.answered.map((a) => a.seq)).toEqual([1, 2, 3, 4]));
+    expect(w.counted.writes).toBe(2);
+    expect(await titles(w.db)).toEqual(['v4']);
+  });
+
+  it('keeps clears and writes in the order asked for', async () => {
+    for (const [order, expected] of [
+      [['write', 'clear'], undefined],
+      [['write', 'clear', 'write'], ['x']],
+      [['write', 'write', 'clear'], undefined],
+    ] as const) {
+      const w = writer();
+      const store = createVeskStore();
+      store.getState().addTask({ title: 'x' });
+      for (const op of order) (op === 'write' ? w.write(store.getState()) : w.clear());
+      await vi.waitFor(() => expect(w.answered).toHaveLength(order.length));
+      expect(await titles(w.db), order.join(',')).toEqual(expected);
+    }
   });
 });

@@ -135,21 +135,21 @@ export class SnapshotMirror {
   private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, imported: [], fileOps: [] };
   private imported: string[] = [];
 
-  /** Applies one message; a write message gives the snapshot to store, the others nothing. */
-  apply(message: WriterMessage): Snapshot | null {
+  /** Applies one message to the copy. */
+  apply(message: WriterMessage): void {
     switch (message.op) {
       case 'replace':
         this.maps.get(message.field)!.clear();
-        return null;
+        return;
       case 'put': {
         const map = this.maps.get(message.field)!;
         for (const [key, value] of message.entries) map.set(key, value);
-        return null;
+        return;
       }
       case 'delete': {
         const map = this.maps.get(message.field)!;
         for (const key of message.keys) map.delete(key);
-        return null;
+        return;
       }
       case 'dirty':
         if (message.full) this.dirty.clear();
@@ -158,13 +158,13 @@ export class SnapshotMirror {
           this.dirty.delete(key);
           this.dirty.set(key, true);
         }
-        return null;
+        return;
       case 'write':
         this.rest = message.rest;
         if (message.rest.imported) this.imported = message.rest.imported;
-        return this.snapshot();
+        return;
       case 'clear':
-        return null;
+        return;
     }
   }
 

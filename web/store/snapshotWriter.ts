@@ -7,26 +7,43 @@ export interface WriterEndpoint {
   addEventListener(type: 'message', listener: (event: { data: WriterMessage }) => void): void;
 }
 
+interface Job {
+  readonly op: 'write' | 'clear';
+  /** The requests this job answers. */
+  readonly seqs: number[];
+}
+
 /**
- * Keeps the snapshot copy for the messages arriving at `endpoint` and stores it under `key` on
- * every write. Writes run one after another, in the order they were asked for.
+ * Keeps the snapshot copy for the messages arriving at `endpoint` and stores it under `key`.
+ * Writes and clears run one after another in the order asked for. Writes asked for while one
+ * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
+ * only the latest matters, and a long write is never followed by a queue of stale ones.
  */
 export function serveSnapshotWriter(endpoint: WriterEndpoint, db: UseStore, key: string): void {
   const mirror = new SnapshotMirror();
-  let queue: Promise<void> = Promise.resolve();
-  const answer = (seq: number, work: () => Promise<void>) => {
-    queue = queue.then(work).then(
-      () => endpoint.postMessage({ seq }),
-      (error: unknown) => endpoint.postMessage({ seq, error: error instanceof Error ? `${error.name}: ${error.message}` : String(error) }),
-    );
-  };
-  endpoint.addEventListener('message', ({ data: message }) => {
-    try {
-      const snapshot = mirror.apply(message);
-      if (snapshot && message.op === 'write') answer(message.seq, () => set(key, snapshot, db));
-      else if (message.op === 'clear') answer(message.seq, () => del(key, db));
-    } catch (error) {
-      if (message.op === 'write' || message.op === 'clear') answer(message.seq, () => Promise.reject(error));
+  const jobs: Job[] = [];
+  let busy = false;
+
+  const run = async () => {
+    busy = true;
+    for (let job = jobs.shift(); job; job = jobs.shift()) {
+      let error: string | undefined;
+      try {
+        await (job.op === 'write' ? set(key, mirror.snapshot(), db) : del(key, db));
+      } catch (e) {
+        error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
+      }
+      for (const seq of job.seqs) endpoint.postMessage(error === undefined ? { seq } : { seq, error });
     }
+    busy = false;
+  };
+
+  endpoint.addEventListener('message', ({ data: message }) => {
+    mirror.apply(message);
+    if (message.op !== 'write' && message.op !== 'clear') return;
+    const last = jobs[jobs.length - 1];
+    if (message.op === 'write' && last?.op === 'write') last.seqs.push(message.seq);
+    else jobs.push({ op: message.op, seqs: [message.seq] });
+    if (!busy) void run();
   });
 }
