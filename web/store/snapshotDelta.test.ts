@@ -212,6 +212,17 @@ describe('saving through the writer worker', () => {
     expect(stored.tasks).toHaveLength(old.tasks.length);
   });
 
+  it('is how the store saves on its own, 250 ms after a change', async () => {
+    const db = freshDb();
+    const worker = inProcessWorker(db);
+    const posted = vi.spyOn(worker, 'postMessage');
+    const store = createVeskStore({ persistence: idbPersistence({ db, worker: () => worker }) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'saved by the store' });
+    await vi.waitFor(async () => expect(((await get(SNAPSHOT_KEY, db)) as Snapshot | undefined)?.tasks.map((t) => t.title)).toEqual(['saved by the store']));
+    expect(posted.mock.calls.map(([m]) => m.op)).toContain('write');
+  });
+
   it('falls back to the page thread when the worker fails, losing no save', async () => {
     const db = freshDb();
     const persistence = idbPersistence({ db, worker: () => inProcessWorker(db, true) });
