@@ -78,12 +78,6 @@ export class SnapshotDeltas {
     this.importedSent = true;
     yield { op: 'write', seq, rest };
   }
-
-  /** Forgets what was sent: the next messages carry everything (for a fresh writer). */
-  restart(): void {
-    this.sent = emptySent();
-    this.importedSent = false;
-  }
 }
 
 function* sliced<T>(items: Iterable<T>): Generator<T[], void, undefined> {
