@@ -8,8 +8,21 @@ import type { FileOp, Snapshot, VeskData } from './types';
 /** Kinds whose arrays every snapshot has had; a snapshot without one is unreadable. */
 const FIRST_KINDS: ReadonlySet<ChangeKind> = new Set(['tasks', 'lists', 'tags']);
 
-export function toSnapshot(s: VeskData): Snapshot {
-  const all = <K extends ChangeKind>(kind: K): never => [...s[kind].values()] as never;
+/** What a snapshot is made of, however the records are held. */
+export interface SnapshotSource {
+  records(kind: ChangeKind): unknown[];
+  readonly kindsKnown: string[] | null;
+  readonly cursor: number;
+  readonly shareCursors: Record<string, number>;
+  readonly dirty: string[];
+  readonly imported: string[];
+  readonly shadow: Record<string, unknown>;
+  readonly fileOps: FileOp[];
+}
+
+/** The stored form, with its fields in the order the snapshot has always had them. */
+export function assembleSnapshot(src: SnapshotSource): Snapshot {
+  const all = (kind: ChangeKind): never => src.records(kind) as never;
   return {
     version: 3,
     tasks: all('tasks'),
@@ -23,16 +36,29 @@ export function toSnapshot(s: VeskData): Snapshot {
     goals: all('goals'),
     calendarMirrors: all('calendarMirrors'),
     dayNotes: all('dayNotes'),
-    kindsKnown: s.kindsKnown ? [...s.kindsKnown] : null,
+    kindsKnown: src.kindsKnown,
     comments: all('comments'),
     activity: all('activity'),
+    cursor: src.cursor,
+    shareCursors: src.shareCursors,
+    dirty: src.dirty,
+    imported: src.imported,
+    shadow: src.shadow as never,
+    fileOps: src.fileOps,
+  };
+}
+
+export function toSnapshot(s: VeskData): Snapshot {
+  return assembleSnapshot({
+    records: (kind) => [...s[kind].values()],
+    kindsKnown: s.kindsKnown ? [...s.kindsKnown] : null,
     cursor: s.cursor,
     shareCursors: Object.fromEntries(s.shareCursors),
     dirty: [...s.dirty.keys()],
     imported: [...s.imported.keys()],
     shadow: Object.fromEntries(s.shadow),
     fileOps: [...s.fileOps],
-  };
+  });
 }
 
 export class UnreadableSnapshot extends Error {}

@@ -7,6 +7,7 @@ import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS } from '../model';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
+import { assembleSnapshot } from './snapshot';
 import type { FileOp, Snapshot, VeskData } from './types';
 
 /** A map of the snapshot kept by id (the record kinds) or by dirty key (the shadows). */
@@ -162,31 +163,17 @@ export class SnapshotMirror {
     }
   }
 
-  /** The stored form, with its fields in the order the snapshot has always had them. */
+  /** The stored form of the copy. */
   snapshot(): Snapshot {
-    const all = (field: MirroredField): never => [...this.maps.get(field)!.values()] as never;
-    return {
-      version: 3,
-      tasks: all('tasks'),
-      lists: all('lists'),
-      tags: all('tags'),
-      habits: all('habits'),
-      habitLogs: all('habitLogs'),
-      countdowns: all('countdowns'),
-      focusSessions: all('focusSessions'),
-      settings: all('settings'),
-      goals: all('goals'),
-      calendarMirrors: all('calendarMirrors'),
-      dayNotes: all('dayNotes'),
+    return assembleSnapshot({
+      records: (kind) => [...this.maps.get(kind)!.values()],
       kindsKnown: this.rest.kindsKnown,
-      comments: all('comments'),
-      activity: all('activity'),
       cursor: this.rest.cursor,
       shareCursors: this.rest.shareCursors,
       dirty: [...this.dirty.keys()],
       imported: this.imported,
       shadow: Object.fromEntries(this.maps.get('shadow')!),
       fileOps: this.rest.fileOps,
-    };
+    });
   }
 }
