@@ -23,62 +23,21 @@
 #include "framework/gui_thread.hpp"
 #include "mcp/endpoint_http.hpp"
 #include "mcp/mcp_state.hpp"
+#include "mcp_support.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The application handle with a page that hands every request's body straight back, on the GUI
-// thread as the real page's answer arrives.
-class EchoApp : public app::App {
-public:
-    EchoApp() : runtime_{std::make_unique<app::Runtime>(4)} { manage<app::mcp::Mcp>(); }
-    ~EchoApp() override {
-        runtime_->stop();
-        auto& pending = state<app::mcp::Mcp>().pending;
-        std::lock_guard hold{pending.lock};
-        pending.value.clear();
-    }
-
-    const app::AppContext& context() const override { std::abort(); }
-    app::Runtime& runtime() override { return *runtime_; }
-    void emit_to(std::string_view, std::string_view, const app::Json& payload) override {
-        app::mcp::mcp_reply(*this, payload.at("rid").get<std::uint64_t>(),
-                            payload.at("body").get<std::string>());
-    }
-    void emit(std::string_view, const app::Json&) override {}
-    app::Window* window(std::string_view label) override {
-        // Only compared with null by the endpoint.
-        return label == "main" ? reinterpret_cast<app::Window*>(this) : nullptr;
-    }
-
-private:
-    std::unique_ptr<app::Runtime> runtime_;
-};
-
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-std::uint16_t free_port() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-// The GUI thread's main loop, the app and a listening endpoint, for one benchmark run.
+// The GUI thread's main loop, an app whose page hands every request's body straight back, and a
+// listening endpoint, for one benchmark run.
 struct Endpoint {
-    Endpoint() : loop{g_main_loop_new(nullptr, FALSE)} {
-        gui = std::thread{[this] { g_main_loop_run(loop); }};
-        options.port = free_port();
+    Endpoint() {
+        echo.set_page([](mcp_support::FakeApp& app, const app::Json& request) {
+            app::mcp::mcp_reply(app, request.at("rid").get<std::uint64_t>(),
+                                request.at("body").get<std::string>());
+        });
+        options.port = mcp_support::free_port();
         auto started = app::mcp::mcp_set(echo, true, {{"bench", "token"}}, options);
         if (!started) {
             std::fprintf(stderr, "endpoint: %s\n", started.failure().text.c_str());
@@ -87,18 +46,11 @@ struct Endpoint {
     }
     ~Endpoint() {
         app::mcp::mcp_set(echo, false, {}, options);
-        echo.runtime().stop();
-        std::promise<void> drained;
-        app::post_to_gui([&] { drained.set_value(); });
-        drained.get_future().wait();
-        g_main_loop_quit(loop);
-        gui.join();
-        g_main_loop_unref(loop);
+        echo.stop_runtime();
     }
 
-    GMainLoop* loop;
-    std::thread gui;
-    EchoApp echo;
+    mcp_support::GuiThread gui;  // declared first: it outlives the app and drains its posts
+    mcp_support::FakeApp echo;
     app::mcp::EndpointOptions options;
 };
 
@@ -126,7 +78,7 @@ public:
         ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         timeval timeout{5, 0};
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address = loopback(port);
+        sockaddr_in address = mcp_support::loopback(port);
         connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~Client() { ::close(fd_); }
