@@ -1,11 +1,14 @@
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage } from '../i18n';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, installChunkReloadRule, startApp, uiStore } from '../shell';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, startApp, uiStore } from '../shell';
 import '../styles/global.css';
 
 void bootApp({
-  createUi: () => void uiStore.getState(),
+  createUi: () => {
+    void uiStore.getState();
+    exposeToAutomation();
+  },
   disableBrowserDefaults,
   initLanguage,
   installChunkReloadRule,

@@ -1,5 +1,7 @@
 export { App } from './App';
 export { AppRail } from './AppRail';
+export { exposeToAutomation } from './automation';
+export type { AutomationHandle } from './automation';
 export { ask, askText, typedWordMatches } from './ask';
 export type { AskAnswer, AskRequest } from './ask';
 export { Avatar } from './Avatar';

@@ -1,0 +1,24 @@
+import { ask } from './ask';
+import { uiStore } from './uiStore';
+
+/** What a page driven by WebDriver offers its end-to-end tests. */
+export interface AutomationHandle {
+  readonly uiStore: typeof uiStore;
+  readonly ask: typeof ask;
+}
+
+declare global {
+  interface Window {
+    __quorvaneAutomation?: AutomationHandle;
+  }
+}
+
+/**
+ * Hands the end-to-end tests the UI store and `ask` when — and only when — the page is driven by
+ * WebDriver, so they can raise a toast or a dialog in the real program before any page of its own
+ * does. An ordinary run never has the handle.
+ */
+export function exposeToAutomation(target: Window = window): void {
+  if (target.navigator.webdriver !== true) return;
+  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask }), enumerable: false });
+}
