@@ -10,7 +10,7 @@ packages=(
   libx11-dev libayatana-appindicator3-1 xdotool
   webkit2gtk-driver xvfb xauth dbus dbus-x11 gnome-keyring imagemagick
   chromium
-  python3 nodejs npm
+  python3 python3-gi gir1.2-glib-2.0 nodejs npm
 )
 
 missing=()

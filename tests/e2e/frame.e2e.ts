@@ -1,11 +1,27 @@
+import { spawn, type ChildProcess } from 'node:child_process';
+import { once } from 'node:events';
+import { fileURLToPath } from 'node:url';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
+let portal: ChildProcess | undefined;
 afterEach(async () => {
   await program?.stop();
   program = undefined;
+  portal?.kill();
+  portal = undefined;
 });
+
+/** A desktop portal on the test's session bus that reports `scheme` (1 dark, 2 light) and can change it. */
+async function startPortal(scheme: number): Promise<ChildProcess> {
+  const child = spawn('/usr/bin/python3', [fileURLToPath(new URL('./fake_portal.py', import.meta.url)), String(scheme)], {
+    stdio: ['pipe', 'pipe', 'inherit'],
+  });
+  const [line] = (await once(child.stdout!, 'data')) as [Buffer];
+  if (!line.toString().startsWith('ready')) throw new Error('the stand-in portal did not start');
+  return child;
+}
 
 async function waitForFrame(p: Program): Promise<void> {
   await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
@@ -29,6 +45,27 @@ describe('the application frame', () => {
     await waitForFrame(program);
     await d.wait(async () => (await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')) === 'list', 5_000);
     expect(await inPage(d, 'return JSON.parse(localStorage.getItem("quorvane.view"));')).toEqual({ kind: 'smart', id: 'today' });
+  });
+
+  it("follows the desktop's colour scheme at start and when it changes", async () => {
+    portal = await startPortal(1);
+    program = await startProgram(freshHome());
+    await waitForFrame(program);
+    const d = program.driver;
+    const look = () =>
+      inPage<{ theme: string; dark: boolean; background: string }>(
+        d,
+        `return { theme: document.documentElement.dataset.theme, dark: matchMedia('(prefers-color-scheme: dark)').matches,
+                  background: getComputedStyle(document.body).backgroundColor };`,
+      );
+    const dark = await look();
+    expect(dark).toMatchObject({ theme: 'dark', dark: true });
+
+    portal.stdin!.write('2\n');
+    await d.wait(async () => (await look()).theme === 'light', 5_000);
+    const light = await look();
+    expect(light.dark).toBe(false);
+    expect(light.background).not.toBe(dark.background);
   });
 
   it('takes a settings page from the address and removes only that parameter', async () => {
