@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
 #include "framework/assets.hpp"
+#include "framework/files.hpp"
 
 namespace app {
 namespace {
@@ -114,6 +116,32 @@ TEST(Manifest, PluginSettings) {
     EXPECT_EQ(u.at("windows"), (Json{{"installMode", "passive"}}));
     EXPECT_EQ(p.size(), 2u);
     EXPECT_EQ(p.dump().find('$'), std::string::npos);  // every build setting was filled in
+}
+
+TEST(Manifest, PackagingIconsExistInTheirSizes) {
+    const auto manifest = std::filesystem::path{__FILE__}.parent_path() / "../../manifest";
+    const auto data = nlohmann::json::parse(read_whole_file(manifest / "app.json").value());
+    const struct {
+        const char* path;
+        int size;  // 0: a container of several sizes
+    } expected[] = {{"icons/32x32.png", 32},
+                    {"icons/128x128.png", 128},
+                    {"icons/128x128@2x.png", 256},
+                    {"icons/icon.icns", 0},
+                    {"icons/icon.ico", 0}};
+    ASSERT_EQ(data.at("bundleIcons").size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].path);
+        EXPECT_EQ(data.at("bundleIcons").at(i), expected[i].path);
+        GError* error = nullptr;
+        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file((manifest / expected[i].path).c_str(), &error);
+        ASSERT_NE(pixbuf, nullptr) << (error ? error->message : "");
+        if (expected[i].size) {
+            EXPECT_EQ(gdk_pixbuf_get_width(pixbuf), expected[i].size);
+            EXPECT_EQ(gdk_pixbuf_get_height(pixbuf), expected[i].size);
+        }
+        g_object_unref(pixbuf);
+    }
 }
 
 TEST(Manifest, DefaultWindowIconIsThePackagingPicture) {
