@@ -2,9 +2,10 @@
 SHELL := /bin/bash
 BUILD_APP := build/app
 BUILD_TEST := build/test
+BUILD_DEV := build/dev
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps web native native-test run test test-native test-web test-browser test-e2e test-fuzz bench format clean
+.PHONY: deps web native native-test run dev test test-native test-web test-browser test-e2e test-fuzz bench format clean
 
 deps: node_modules/.installed
 	@bash scripts/install-deps.sh
@@ -31,6 +32,12 @@ native-test: web
 
 run: native
 	@bash scripts/run.sh $(BUILD_APP)/quorvane
+
+# The pages from Vite's development server (hot reload), the shell built to load them from there.
+dev: web
+	cmake -S . -B $(BUILD_DEV) -G Ninja -DQUORVANE_TESTS=OFF -DQUORVANE_DEV_SERVER=ON
+	cmake --build $(BUILD_DEV) -j $(NINJA_JOBS)
+	@bash scripts/dev.sh $(BUILD_DEV)/quorvane
 
 test: native-test
 	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e test-fuzz

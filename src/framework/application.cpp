@@ -172,10 +172,14 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     return 0;
 }
 
+std::string page_origin(const AppContext& ctx) {
+    return ctx.dev_url.empty() ? std::string{kPageOrigin} : origin_of(ctx.dev_url);
+}
+
 Window& ShellApp::create_window(const WindowOptions& options) {
     if (auto it = windows_.find(options.label); it != windows_.end()) return *it->second;
     auto window = std::make_unique<Window>(
-        web_context_, options, kPageOrigin, [this](const WindowEvent& e) { on_window_event(e); },
+        web_context_, options, page_origin(context_), [this](const WindowEvent& e) { on_window_event(e); },
         [this](Window& w, std::string text, std::function<void(std::string)> reply) {
             handle_message(w, std::move(text), std::move(reply));
         });

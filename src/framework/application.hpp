@@ -26,6 +26,10 @@ namespace app {
 inline constexpr const char* kPageScheme = "quorvane-app";
 inline constexpr const char* kPageOrigin = "quorvane-app://localhost";
 
+// Where the windows load their pages from: the development server's origin in a development
+// build, else the embedded pages' own scheme.
+std::string page_origin(const AppContext& ctx);
+
 struct Hooks {
     // The program's command dispatcher: false when it does not know the command.
     std::function<bool(App&, CommandCall)> dispatch = {};

@@ -14,7 +14,7 @@ struct Failure {
 template <typename T>
 class Result {
 public:
-    Result(T value) : v_{std::move(value)} {}  // NOLINT(google-explicit-constructor)
+    Result(T value) : v_{std::move(value)} {}            // NOLINT(google-explicit-constructor)
     Result(Failure failure) : v_{std::move(failure)} {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return v_.index() == 0; }

@@ -52,6 +52,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     const std::string& label() const { return label_; }
+    // The origin of the pages this window shows: "scheme://host[:port]".
+    const std::string& origin() const { return origin_; }
     GtkWindow* gtk_window() const;
     WebKitWebView* web_view() const { return view_; }
 
@@ -71,7 +73,7 @@ public:
 
 private:
     std::string label_;
-    std::string origin_;             // "scheme://host"
+    std::string origin_;             // "scheme://host[:port]"
     GtkWidget* window_ = nullptr;    // owned by GTK's toplevel list; destroyed in ~Window
     WebKitWebView* view_ = nullptr;  // owned by window_
     EventSink on_event_;

@@ -69,7 +69,7 @@ Plugin opener() {
 
 void add_page_script(Window& window, std::string_view source) {
     if (window.web_view() == nullptr) return;
-    const std::string allow = std::string{kPageOrigin} + "/*";
+    const std::string allow = window.origin() + "/*";
     const char* allow_list[] = {allow.c_str(), nullptr};
     const std::string text{source};
     WebKitUserScript* script =

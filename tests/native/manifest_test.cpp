@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "framework/application.hpp"
 #include "framework/assets.hpp"
 #include "framework/files.hpp"
 
@@ -105,6 +106,14 @@ TEST(Manifest, OriginOfAUrl) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(origin_of(c.url), c.origin);
     }
+}
+
+TEST(Manifest, PagesComeFromTheDevelopmentServerOnlyInADevelopmentBuild) {
+    AppContext ctx = context();
+    EXPECT_EQ(ctx.dev_url, "");  // this build embeds its pages
+    EXPECT_EQ(page_origin(ctx), kPageOrigin);
+    ctx.dev_url = "http://127.0.0.1:5173/";
+    EXPECT_EQ(page_origin(ctx), "http://127.0.0.1:5173");
 }
 
 TEST(Manifest, PluginSettings) {
