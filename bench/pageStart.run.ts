@@ -5,7 +5,7 @@ import { it } from 'vitest';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
-import { createVeskStore } from '../web/store';
+import { filledStore } from '../tests/browser/fixture/pageWork';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
@@ -15,19 +15,7 @@ const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[
 
 /** A stored snapshot of `count` tasks with the journal switched on, made by the real store. */
 function snapshotOf(count: number): unknown {
-  const store = createVeskStore();
-  const s = store.getState();
-  const lists = ['Home', 'Work', 'Errands'].map((name) => s.addList(name).id);
-  s.addTasks(
-    Array.from({ length: count }, (_, i) => ({
-      title: `Task number ${i} with a fairly ordinary title`,
-      notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
-      listId: i % 4 === 0 ? null : lists[i % 3]!,
-      tags: i % 7 === 0 ? ['work'] : [],
-    })),
-  );
-  s.updateSettings({ journal: true });
-  return JSON.parse(JSON.stringify(s.toSnapshot())) as unknown;
+  return JSON.parse(JSON.stringify(filledStore(count).getState().toSnapshot())) as unknown;
 }
 
 async function putSnapshot(p: Program, snapshot: unknown): Promise<void> {

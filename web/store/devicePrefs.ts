@@ -8,7 +8,8 @@ export interface StoredView {
   id: string;
 }
 
-function read(key: string): string | null {
+/** A stored value; storage that cannot be read counts as absent. */
+export function readLocal(key: string): string | null {
   try {
     return globalThis.localStorage?.getItem(key) ?? null;
   } catch {
@@ -16,8 +17,9 @@ function read(key: string): string | null {
   }
 }
 
-function readJson(key: string): unknown {
-  const text = read(key);
+/** A stored JSON value; absent, unreadable or malformed storage gives undefined. */
+export function readLocalJson(key: string): unknown {
+  const text = readLocal(key);
   if (text === null) return undefined;
   try {
     return JSON.parse(text) as unknown;
@@ -31,41 +33,41 @@ function isPlainObject(value: unknown): value is Record<string, unknown> {
 }
 
 export function readTheme(): ThemePref {
-  const v = read('quorvane.theme');
+  const v = readLocal('quorvane.theme');
   return v === 'light' || v === 'dark' || v === 'system' ? v : 'system';
 }
 
 export function readAccent(): string {
-  return read('quorvane.accent') || 'cobalt';
+  return readLocal('quorvane.accent') || 'cobalt';
 }
 
 export function readTrueBlack(): boolean {
-  return read('quorvane.trueBlack') === '1';
+  return readLocal('quorvane.trueBlack') === '1';
 }
 
 export function readSeasonal(): boolean {
-  return read('quorvane.seasonal') !== '0';
+  return readLocal('quorvane.seasonal') !== '0';
 }
 
 export function readAppIcon(): string {
-  return read('quorvane.appIcon') || 'cobalt';
+  return readLocal('quorvane.appIcon') || 'cobalt';
 }
 
 export function readSyncAppearance(): boolean {
-  return read('quorvane.syncAppearance') !== '0';
+  return readLocal('quorvane.syncAppearance') !== '0';
 }
 
 export function readNotifyOnThisDevice(): boolean {
-  return read('quorvane.notifyOnThisDevice') !== '0';
+  return readLocal('quorvane.notifyOnThisDevice') !== '0';
 }
 
 export function readCalendarHidden(): string[] {
-  const v = readJson('quorvane.calendarHidden');
+  const v = readLocalJson('quorvane.calendarHidden');
   return Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [];
 }
 
 export function readListSeen(): Record<string, number> {
-  const v = readJson('quorvane.listSeen');
+  const v = readLocalJson('quorvane.listSeen');
   if (!isPlainObject(v)) return {};
   const out: Record<string, number> = {};
   for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
@@ -73,7 +75,7 @@ export function readListSeen(): Record<string, number> {
 }
 
 export function readFoldersCollapsed(): Record<string, true> {
-  const v = readJson('quorvane.foldersCollapsed');
+  const v = readLocalJson('quorvane.foldersCollapsed');
   if (!isPlainObject(v)) return {};
   const out: Record<string, true> = {};
   for (const [k, on] of Object.entries(v)) if (on === true) out[k] = true;
@@ -81,14 +83,14 @@ export function readFoldersCollapsed(): Record<string, true> {
 }
 
 export function readDetailFloats(): boolean {
-  return read('quorvane.detailFloats') === '1';
+  return readLocal('quorvane.detailFloats') === '1';
 }
 
 const VIEW_KINDS: ReadonlySet<string> = new Set(['smart', 'list', 'tag', 'filter']);
 const TODAY: StoredView = { kind: 'smart', id: 'today' };
 
 export function readView(): StoredView {
-  const v = readJson('quorvane.view');
+  const v = readLocalJson('quorvane.view');
   if (!isPlainObject(v) || typeof v.kind !== 'string' || !VIEW_KINDS.has(v.kind) || typeof v.id !== 'string') {
     return TODAY;
   }
@@ -97,6 +99,6 @@ export function readView(): StoredView {
 
 /** The stored page id when it is one the caller knows, else "list". */
 export function readPage<P extends string>(pages: readonly P[]): P | 'list' {
-  const v = read('quorvane.page');
+  const v = readLocal('quorvane.page');
   return v !== null && (pages as readonly string[]).includes(v) ? (v as P) : 'list';
 }

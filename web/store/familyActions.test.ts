@@ -43,13 +43,15 @@ describe('merging tasks into subtasks, duplicating and assigning', () => {
     expect(task(store, withFile.id).deleted).toBe(false);
   });
 
-  it('duplicates a task with fresh subtask ids and a given due', () => {
+  it('duplicates a task with fresh subtask ids, its ticks and deadline, and a given due', () => {
     const { store } = makeStore();
-    const t = store.getState().addTask({ title: 'Call', target: 3, progress: 2, subtasks: [{ id: 'sub000000001', title: 's', done: true }] })!;
+    const t = store.getState().addTask({ title: 'Call', target: 3, progress: 2, deadline: { date: '2026-04-01', time: null }, subtasks: [{ id: 'sub000000001', title: 's', done: true }] })!;
     const copy = store.getState().duplicateTask(t.id, { due: { date: '2026-03-12', time: null } })!;
     expect(copy).toMatchObject({ title: 'Call', progress: 0, target: 3, due: { date: '2026-03-12' } });
     expect(copy.id).not.toBe(t.id);
+    expect(copy.subtasks[0]).toMatchObject({ title: 's', done: true });
     expect(copy.subtasks[0]!.id).not.toBe('sub000000001');
+    expect(copy.deadline).toEqual({ date: '2026-04-01', time: null });
     expect(copy.sortOrder).toBeGreaterThan(t.sortOrder);
   });
 

@@ -12,6 +12,8 @@ export {
   readDetailFloats,
   readFoldersCollapsed,
   readListSeen,
+  readLocal,
+  readLocalJson,
   readNotifyOnThisDevice,
   readPage,
   readSeasonal,

@@ -60,7 +60,7 @@ describe('lists', () => {
     const { store, clock } = makeStore();
     const l = store.getState().addList('Trip', '#22c55e');
     const section = store.getState().addSection(l.id, 'Packing')!;
-    const open = store.getState().addTask({ title: 'bags', listId: l.id, sectionId: section.id, target: 5, progress: 3, subtasks: [{ id: 'sub000000001', title: 's', done: true }] })!;
+    const open = store.getState().addTask({ title: 'bags', listId: l.id, sectionId: section.id, target: 5, progress: 3, deadline: { date: '2026-04-01', time: null }, subtasks: [{ id: 'sub000000001', title: 's', done: true }] })!;
     clock.now += 1;
     const done = store.getState().addTask({ title: 'book', listId: l.id })!;
     store.getState().completeTask(done.id);
@@ -72,6 +72,7 @@ describe('lists', () => {
     expect(copied.map((t) => t.title)).toEqual(['bags']);
     expect(copied[0]).toMatchObject({ sectionId: copy.sections![0]!.id, progress: 0, target: 5, status: 'open' });
     expect(copied[0]!.subtasks[0]).toMatchObject({ title: 's', done: false });
+    expect(copied[0]!.deadline ?? null).toBeNull(); // a list copy is a template without deadlines
     expect(copied[0]!.subtasks[0]!.id).not.toBe(open.subtasks[0]!.id);
     const all = store.getState().duplicateList(l.id, { name: 'Again', includeCompleted: true })!;
     expect(tasksOf(store, all.id).map((t) => [t.title, t.status]).sort()).toEqual([['bags', 'open'], ['book', 'open']]);

@@ -19,6 +19,7 @@ import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
 import { settingsOf, updateSettingsTx } from './settingsActions';
 import { addTaskTx, byOrder, deleteTaskTx, writeTask } from './taskActions';
+import { copiedContent } from './taskCopyActions';
 import type { Tx } from './tx';
 
 const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
@@ -132,20 +133,10 @@ function duplicateListTx(tx: Tx, id: string, options: { name?: string; includeCo
   for (const task of tasks) {
     const sectionId = task.sectionId ? sectionIds.get(task.sectionId) : undefined;
     addTaskTx(tx, {
+      ...copiedContent(task),
       listId: list.id,
-      title: task.title,
-      notes: task.notes,
-      priority: task.priority,
-      due: task.due,
-      recurrence: task.recurrence,
-      reminders: task.reminders,
-      durationMinutes: task.durationMinutes,
-      tags: task.tags,
+      // A list copy is a template: its subtasks start unticked.
       subtasks: task.subtasks.map((s) => ({ id: newId(12), title: s.title, done: false })),
-      target: task.target,
-      targetUnit: task.targetUnit,
-      targetStep: task.targetStep,
-      progress: task.target ? 0 : null,
       ...(sectionId ? { sectionId } : {}),
     });
   }

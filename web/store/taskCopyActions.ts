@@ -12,11 +12,12 @@ function freshSubtasks(subtasks: readonly Subtask[]): Subtask[] {
   return subtasks.map((s) => ({ ...s, id: newId(12) }));
 }
 
-function duplicateTaskTx(tx: Tx, id: string, overrides: DuplicateOverrides): Task | null {
-  const task = tx.live('tasks', id);
-  if (!task) return null;
-  const input: AddTaskInput = {
-    listId: task.listId,
+/**
+ * What every copy of a task takes over: its words, plan and target, with the progress started
+ * anew. Where it goes, its subtasks and its deadline are each copy's own choice.
+ */
+export function copiedContent(task: Task): Omit<AddTaskInput, 'listId' | 'subtasks'> {
+  return {
     title: task.title,
     notes: task.notes,
     priority: task.priority,
@@ -25,12 +26,21 @@ function duplicateTaskTx(tx: Tx, id: string, overrides: DuplicateOverrides): Tas
     reminders: task.reminders,
     durationMinutes: task.durationMinutes,
     tags: task.tags,
-    subtasks: freshSubtasks(task.subtasks),
-    deadline: task.deadline,
     target: task.target,
     targetUnit: task.targetUnit,
     targetStep: task.targetStep,
     progress: task.target ? 0 : null,
+  };
+}
+
+function duplicateTaskTx(tx: Tx, id: string, overrides: DuplicateOverrides): Task | null {
+  const task = tx.live('tasks', id);
+  if (!task) return null;
+  const input: AddTaskInput = {
+    ...copiedContent(task),
+    listId: task.listId,
+    subtasks: freshSubtasks(task.subtasks),
+    deadline: task.deadline,
     ...(task.sectionId ? { sectionId: task.sectionId } : {}),
     ...overrides,
   };
