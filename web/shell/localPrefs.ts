@@ -1,23 +1,5 @@
-// Local storage of the main window's own preferences. Every access is guarded: storage that
-// cannot be read counts as absent, storage that cannot be written is left as it was.
-
-export function readLocal(key: string): string | null {
-  try {
-    return globalThis.localStorage?.getItem(key) ?? null;
-  } catch {
-    return null;
-  }
-}
-
-export function readLocalJson(key: string): unknown {
-  const text = readLocal(key);
-  if (text === null) return undefined;
-  try {
-    return JSON.parse(text) as unknown;
-  } catch {
-    return undefined;
-  }
-}
+// Writing the main window's own preferences, and its per-window session values. Every access is
+// guarded: storage that cannot be written is left as it was; the guarded readers are the store's.
 
 export function writeLocal(key: string, value: string | null): void {
   try {

@@ -8,6 +8,8 @@ import {
   readDetailFloats,
   readFoldersCollapsed,
   readListSeen,
+  readLocal,
+  readLocalJson,
   readNotifyOnThisDevice,
   readSeasonal,
   readSyncAppearance,
@@ -15,7 +17,7 @@ import {
   readTrueBlack,
   store,
 } from '../store';
-import { readLocal, readLocalJson, writeLocal, writeLocalJson } from './localPrefs';
+import { writeLocal, writeLocalJson } from './localPrefs';
 import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
 import { isPageId, parseStoredView, storedViewOf, type PageId, type View } from './views';
 
