@@ -37,7 +37,8 @@ add_custom_command(
 set(QUORVANE_MANIFEST_FILES
   app "${CMAKE_SOURCE_DIR}/manifest/app.json"
   grants "${CMAKE_SOURCE_DIR}/manifest/grants.json"
-  icon "${CMAKE_SOURCE_DIR}/manifest/icons/32x32.rgba")
+  icon "${CMAKE_SOURCE_DIR}/manifest/icons/32x32.rgba"
+  icon_png "${CMAKE_SOURCE_DIR}/manifest/icons/32x32.png")
 set(QUORVANE_MANIFEST_ASM "\t.section .rodata\n")
 set(QUORVANE_MANIFEST_DEPS "")
 list(LENGTH QUORVANE_MANIFEST_FILES _count)

@@ -2,6 +2,8 @@
 // The application handle every command body, hook and plug-in gets: windows, events, managed
 // state, the runtime and the program folders. Window and event calls are made on the GUI thread;
 // from a worker, post them with post_to_gui.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,9 +40,21 @@ public:
         states_[std::type_index(typeid(T))] = std::move(p);
         return ref;
     }
+    // Throws std::out_of_range when start-up never created it.
     template <typename T>
     T& state() {
         return *static_cast<T*>(states_.at(std::type_index(typeid(T))).get());
+    }
+    // State the program cannot run without: a missing one is a start-up bug, reported with
+    // `what` before the process aborts.
+    template <typename T>
+    T& required_state(const char* what) {
+        auto it = states_.find(std::type_index(typeid(T)));
+        if (it == states_.end()) {
+            std::fprintf(stderr, "%s was never created\n", what);
+            std::abort();
+        }
+        return *static_cast<T*>(it->second.get());
     }
 
 private:

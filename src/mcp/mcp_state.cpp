@@ -1,21 +1,10 @@
 #include "mcp/mcp_state.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-
 #include "mcp/endpoint.hpp"
 
 namespace app::mcp {
 
-Mcp& mcp_state(App& app) {
-    try {
-        return app.state<Mcp>();
-    } catch (const std::out_of_range&) {
-        std::fputs("the agents endpoint's state was never created\n", stderr);
-        std::abort();
-    }
-}
+Mcp& mcp_state(App& app) { return app.required_state<Mcp>("the agents endpoint's state"); }
 
 Result<Json> mcp_set(App& app, bool on, std::vector<Agent> agents, const EndpointOptions& options) {
     Mcp& mcp = mcp_state(app);

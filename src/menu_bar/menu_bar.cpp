@@ -4,9 +4,6 @@
 #include <gtk/gtk.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "framework/application.hpp"
 #include "framework/gui_thread.hpp"
@@ -74,14 +71,7 @@ std::vector<MenuEntry> menu_entries(const Labels& labels) {
     return menu;
 }
 
-MenuBar& menu_bar_state(App& app) {
-    try {
-        return app.state<MenuBar>();
-    } catch (const std::out_of_range&) {
-        std::fputs("the tray's state was never created\n", stderr);
-        std::abort();
-    }
-}
+MenuBar& menu_bar_state(App& app) { return app.required_state<MenuBar>("the tray's state"); }
 
 std::optional<desk::Pixel> panel_position(const std::vector<desk::Monitor>& monitors,
                                           const desk::Rect& anchor) {

@@ -4,10 +4,6 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-
 #include "framework/application.hpp"
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
@@ -42,14 +38,7 @@ std::optional<std::string> executable_path() {
 
 }  // namespace
 
-QuickAdd& quick_add_state(App& app) {
-    try {
-        return app.state<QuickAdd>();
-    } catch (const std::out_of_range&) {
-        std::fputs("the quick-add state was never created\n", stderr);
-        std::abort();
-    }
-}
+QuickAdd& quick_add_state(App& app) { return app.required_state<QuickAdd>("the quick-add state"); }
 
 bool is_wayland(const GetEnv& getenv) {
     if (const char* type = getenv("XDG_SESSION_TYPE"); type && ascii_lower(type) == "wayland") return true;

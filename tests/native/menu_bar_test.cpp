@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "framework/files.hpp"
 #include "window_place_fake_desk.hpp"
 
 namespace app::menu_bar {
@@ -11,6 +14,13 @@ using app::testing::FakeDesk;
 using app::testing::FakeWindow;
 using app::testing::monitor;
 using namespace std::chrono_literals;
+
+TEST(MenuBar, TrayIconIsThePackagingPicture) {
+    const auto file = std::filesystem::path{__FILE__}.parent_path() / "../../manifest/icons/32x32.png";
+    const auto expected = read_whole_file(file);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(std::string(tray_icon_png().begin(), tray_icon_png().end()), *expected);
+}
 
 TEST(LabelsTest, ObjectAndArrayFormsWithDefaults) {
     const Labels full{"Open", "Quit", "Tip", "Today", "Add", "Control+Alt+KeyN"};
