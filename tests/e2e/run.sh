@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 exe=$(realpath "${1:?path to the quorvane executable}")
+shift
 export QUORVANE_EXE="$exe"
+# Further arguments pick test files, as vitest takes them (`run.sh EXE tests/e2e/frame.e2e.ts`).
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   dbus-run-session -- bash -c 'echo -n "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-    npx vitest run --config tests/e2e/vitest.config.ts'
+    npx vitest run --config tests/e2e/vitest.config.ts "$@"' e2e "$@"
