@@ -18,4 +18,9 @@ export default {
   'common.ifYouTellUsAboutThis': 'If you tell us about this, the lines below are the useful part.',
   'common.folder': 'Folder',
   'common.filter': 'Filter',
+  'common.inbox': 'Inbox',
+  'common.overdue': 'Overdue',
+  'common.thatList': 'that list',
+  'common.deadline': 'Deadline {due}',
+  'common.tasksMovedToToday': { one: '{count} task moved to today', other: '{count} tasks moved to today' },
 } satisfies TranslationTable;

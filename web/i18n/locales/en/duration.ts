@@ -8,4 +8,7 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} before',
   'duration.atTimeOfTask': 'At time of task',
+  'duration.compactMinutes': '{minutes}m',
+  'duration.compactHours': '{hours}h',
+  'duration.compactHoursMinutes': '{hours}h {minutes}m',
 } satisfies TranslationTable;
