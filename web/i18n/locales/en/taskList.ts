@@ -56,5 +56,6 @@ export default {
   'taskList.addLabel': 'Add a task to {view}',
   'taskList.openMenu': 'Open the sidebar',
   'taskList.count': { one: '{count} task', other: '{count} tasks' },
-  'taskList.tasksOf': 'Tasks of {view}',
+  'taskList.views': 'Views',
+  'taskList.lists': 'Lists',
 } satisfies TranslationTable;
