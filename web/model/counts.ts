@@ -1,13 +1,10 @@
-import { addDays, todayStr } from './days';
-import { matchesFilter } from './filters';
+import { todayStr } from './days';
+import { filterMatcher } from './filters';
 import { normalizeFilterRules } from './filterRules';
-import { isDeferred } from './later';
-import type { Task } from './records';
-import { dueDay, hasSessionBetween, hasSessionOn } from './sessions';
+import { dueDay } from './sessions';
 import type { BadgeMode } from './settings';
-import { savedFiltersOf, type ViewState } from './view';
-import { isInInbox, openTasks } from './views';
-import { isWaiting } from './waiting';
+import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
+import { isInInbox, openTasks, tasksForView } from './views';
 import { isOverdue } from './zones';
 
 export interface SidebarCounts {
@@ -34,52 +31,45 @@ function bump(map: Record<string, number>, key: string): void {
   map[key] = (map[key] ?? 0) + 1;
 }
 
-function sessionsWithin(task: Task, from: string, before: string): boolean {
-  return !!task.sessions?.length && hasSessionBetween(task, from, before);
-}
-
-/** Every count of the sidebar in one pass over the open tasks. */
+/**
+ * Every count of the sidebar. The day counts are the lengths of the day views (found by halving
+ * the sorted open tasks); lists, tags and saved filters take one pass over the open tasks.
+ */
 export function sidebarCounts(state: ViewState, now: number, options: CountOptions = {}): SidebarCounts {
   const today = todayStr(now);
-  const tomorrow = addDays(today, 1);
-  const in3 = addDays(today, 3);
-  const in7 = addDays(today, 7);
+  const size = (id: SmartViewId) => tasksForView(state, { kind: 'smart', id }, now).length;
   const filters = savedFiltersOf(state)
     .map((f) => ({ id: f.id, rules: normalizeFilterRules(f.rules) }))
-    .filter((f) => f.rules.status !== 'done');
+    .filter((f) => f.rules.status !== 'done')
+    .map((f) => ({ id: f.id, matches: filterMatcher(f.rules, now, state.lists) }));
+  const todays = tasksForView(state, { kind: 'smart', id: 'today' }, now);
+  let todayOverdue = 0;
+  let overdueNow = 0;
+  for (const task of todays) {
+    if (!task.due) continue;
+    if (dueDay(task.due) < today) todayOverdue++;
+    if (isOverdue(task.due, now)) overdueNow++;
+  }
+  const open = openTasks(state);
   const c: SidebarCounts = {
-    inbox: 0,
-    today: options.habitsLeft ?? 0,
-    tomorrow: 0,
-    todayOverdue: 0,
-    overdueNow: 0,
-    next3: 0,
-    upcoming: 0,
-    all: 0,
-    someday: 0,
+    inbox: size('inbox'),
+    today: todays.length + (options.habitsLeft ?? 0),
+    tomorrow: size('tomorrow'),
+    todayOverdue,
+    overdueNow,
+    next3: size('next3'),
+    upcoming: size('upcoming'),
+    all: open.length,
+    someday: size('someday'),
     byList: {},
     byTag: {},
     byFilter: {},
   };
   for (const f of filters) c.byFilter[f.id] = 0;
-  for (const task of openTasks(state)) {
-    c.all++;
-    const deferred = isDeferred(task, today);
-    if (deferred) c.someday++;
-    for (const f of filters) if (matchesFilter(task, f.rules, now, state.lists)) bump(c.byFilter, f.id);
-    if (isInInbox(task, state.lists)) {
-      if (!deferred) c.inbox++;
-    } else bump(c.byList, task.listId!);
+  for (const task of open) {
+    if (task.listId !== null && !isInInbox(task, state.lists)) bump(c.byList, task.listId);
     for (const tag of task.tags) bump(c.byTag, tag);
-    if (deferred || isWaiting(task, state.tasks, today)) continue;
-    const day = task.due ? dueDay(task.due) : null;
-    const hasSessions = !!task.sessions?.length;
-    if ((day !== null && day <= today) || (hasSessions && hasSessionOn(task, today))) c.today++;
-    if (day === tomorrow || (hasSessions && hasSessionOn(task, tomorrow))) c.tomorrow++;
-    if (day !== null && day < today) c.todayOverdue++;
-    if (isOverdue(task.due, now)) c.overdueNow++;
-    if ((day !== null && day < in3) || sessionsWithin(task, today, in3)) c.next3++;
-    if ((day !== null && day < in7) || sessionsWithin(task, today, in7)) c.upcoming++;
+    for (const f of filters) if (f.matches(task)) bump(c.byFilter, f.id);
   }
   return c;
 }

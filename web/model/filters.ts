@@ -26,36 +26,51 @@ function listKeyOf(task: Task, lists: ReadonlyMap<string, List>): string {
   return list && !list.deleted ? task.listId : 'inbox';
 }
 
-function dueMatches(task: Task, rules: FilterRules, today: string): boolean {
-  if (rules.due === 'any') return true;
-  if (rules.due === 'none') return task.due === null;
-  if (task.due === null) return false;
-  const day = dueDay(task.due);
+/** The due rule as a test of a due's day, with its bounds worked out once. */
+function dueTest(rules: FilterRules, today: string): ((day: string | null) => boolean) | null {
+  const week = addDays(today, 7);
+  const month = addDays(today, 30);
   switch (rules.due) {
+    case 'any':
+      return null;
+    case 'none':
+      return (day) => day === null;
     case 'overdue':
-      return day < today;
+      return (day) => day !== null && day < today;
     case 'today':
-      return day === today;
+      return (day) => day === today;
     case 'week':
-      return day >= today && day < addDays(today, 7);
+      return (day) => day !== null && day >= today && day < week;
     case 'month':
-      return day >= today && day < addDays(today, 30);
-    case 'range':
-      return (rules.dueFrom === null || day >= rules.dueFrom) && (rules.dueTo === null || day <= rules.dueTo);
+      return (day) => day !== null && day >= today && day < month;
+    case 'range': {
+      const { dueFrom, dueTo } = rules;
+      return (day) => day !== null && (dueFrom === null || day >= dueFrom) && (dueTo === null || day <= dueTo);
+    }
   }
+}
+
+/** A test of the rules, worked out once for many tasks. */
+export function filterMatcher(rules: FilterRules, now: number, lists: ReadonlyMap<string, List>): (task: Task) => boolean {
+  const due = dueTest(rules, todayStr(now));
+  const status = rules.status;
+  const has = (task: Task, tag: string) => task.tags.some((x) => x.toLowerCase() === tag);
+  return (task) => {
+    if (status !== 'all' && task.status !== status) return false;
+    if (rules.priorities.length > 0 && !rules.priorities.includes(task.priority)) return false;
+    if (due && !due(task.due ? dueDay(task.due) : null)) return false;
+    if (rules.tags.length > 0) {
+      if (task.tags.length === 0) return false;
+      if (rules.tagMatch === 'all' ? !rules.tags.every((tag) => has(task, tag)) : !rules.tags.some((tag) => has(task, tag))) return false;
+    }
+    if (rules.lists.length > 0 && !rules.lists.includes(listKeyOf(task, lists))) return false;
+    return rules.query === '' || matchesSearch(task, rules.query);
+  };
 }
 
 /** Whether a task passes every rule. */
 export function matchesFilter(task: Task, rules: FilterRules, now: number, lists: ReadonlyMap<string, List>): boolean {
-  if (rules.status === 'open' ? task.status !== 'open' : rules.status === 'done' ? task.status !== 'done' : false) return false;
-  if (rules.query !== '' && !matchesSearch(task, rules.query)) return false;
-  if (rules.tags.length > 0) {
-    const has = (tag: string) => task.tags.some((x) => x.toLowerCase() === tag);
-    if (rules.tagMatch === 'all' ? !rules.tags.every(has) : !rules.tags.some(has)) return false;
-  }
-  if (rules.priorities.length > 0 && !rules.priorities.includes(task.priority)) return false;
-  if (rules.lists.length > 0 && !rules.lists.includes(listKeyOf(task, lists))) return false;
-  return dueMatches(task, rules, todayStr(now));
+  return filterMatcher(rules, now, lists)(task);
 }
 
 /** Live matching tasks: open ones in the open-task order, then the others newest completion first. */
@@ -67,8 +82,9 @@ export function tasksMatchingFilter(
 ): Task[] {
   const open: Task[] = [];
   const rest: Task[] = [];
+  const matches = filterMatcher(rules, now, lists);
   for (const task of tasks) {
-    if (task.deleted || !matchesFilter(task, rules, now, lists)) continue;
+    if (task.deleted || !matches(task)) continue;
     (task.status === 'open' ? open : rest).push(task);
   }
   return [...sortOpenTasks(open), ...rest.sort(byCompletionNewest)];

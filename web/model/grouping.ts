@@ -3,7 +3,7 @@ import { addDays, daysBetween, todayStr } from './days';
 import { formatWeekdayDateLong } from './format';
 import { listSections } from './lists';
 import type { List, Section, Tag, Task } from './records';
-import { nextRelevantDate } from './sessions';
+import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
 import { isInInbox } from './views';
 
@@ -122,11 +122,22 @@ function dayLabel(key: string): string {
 export function groupTasksByDay(tasks: readonly Task[], now: number): DayGroup[] {
   const today = todayStr(now);
   const buckets = new Map<string, Task[]>();
+  // Tasks mostly come in due order, so the last day's bucket is usually the next one's too.
+  let lastDay: string | null | undefined;
+  let lastBucket: Task[] = [];
   for (const task of tasks) {
-    const key = dayKey(nextRelevantDate(task, today), today);
-    const bucket = buckets.get(key);
-    if (bucket) bucket.push(task);
-    else buckets.set(key, [task]);
+    const day = task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
+    if (day !== lastDay) {
+      const key = dayKey(day, today);
+      let bucket = buckets.get(key);
+      if (!bucket) {
+        bucket = [];
+        buckets.set(key, bucket);
+      }
+      lastDay = day;
+      lastBucket = bucket;
+    }
+    lastBucket.push(task);
   }
   return [...buckets.keys()].sort().map((key) => ({ key, label: dayLabel(key), tasks: buckets.get(key)! }));
 }

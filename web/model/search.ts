@@ -1,12 +1,26 @@
 import { addDays, addMonths, dayOfMonth, startOfWeek, toDateStr, yearOf } from './days';
 import type { Task } from './records';
+import { byCompletionNewest } from './taskIndex';
+
+// Searches and saved filters test the same records over and over; their lower-cased text is kept
+// per record (a new record after an edit gets its own).
+const lowered = new WeakMap<Task, { title: string; notes: string }>();
+
+function lowerOf(task: Task): { title: string; notes: string } {
+  let text = lowered.get(task);
+  if (!text) {
+    text = { title: task.title.toLowerCase(), notes: task.notes ? task.notes.toLowerCase() : '' };
+    lowered.set(task, text);
+  }
+  return text;
+}
 
 /** Whether the trimmed query is found in the title, notes, a tag or a subtask's title. */
 export function matchesSearch(task: Task, query: string): boolean {
   const q = query.trim().toLowerCase();
   if (q === '') return false;
-  if (task.title.toLowerCase().includes(q)) return true;
-  if (task.notes && task.notes.toLowerCase().includes(q)) return true;
+  const text = lowerOf(task);
+  if (text.title.includes(q) || text.notes.includes(q)) return true;
   const tagQ = q.startsWith('#') ? q.slice(1) : q;
   if (task.tags.some((tag) => tag.toLowerCase().includes(tagQ))) return true;
   return task.subtasks.some((s) => s.title.toLowerCase().includes(q));
@@ -60,9 +74,7 @@ export function donePeriodDays(period: DonePeriod, today: string, weekStartsOn =
   }
 }
 
-export function byCompletionNewest(a: Task, b: Task): number {
-  return (b.completedAt ?? 0) - (a.completedAt ?? 0);
-}
+export { byCompletionNewest };
 
 /** Live done tasks completed on a local day from `from` to `to` (both included), newest first. */
 export function doneBetween(tasks: Iterable<Task>, from: string, to: string): Task[] {

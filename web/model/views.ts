@@ -1,42 +1,21 @@
 import { t } from '../i18n';
 import { addDays, daysBetween, toDateStr, todayStr } from './days';
 import { normalizeFilterRules } from './filterRules';
-import { matchesFilter, tasksMatchingFilter } from './filters';
+import { filterMatcher, tasksMatchingFilter } from './filters';
 import { isDeferred } from './later';
-import { byManualOrder, sortListTasks, sortOpenTasks } from './order';
+import { byManualOrder, sortListTasks } from './order';
+import { bySmartOrder, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
-import { byCompletionNewest, doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
+import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
 import { dueDay, hasSessionBetween, hasSessionOn } from './sessions';
 import type { SavedFilter } from './settings';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
-import { waitingLast, withoutWaiting } from './waiting';
+import { isWaiting } from './waiting';
+import { localMidnight } from './days';
+import { deviceTimeZone } from './zones';
 
-interface TaskIndex {
-  readonly live: readonly Task[];
-  /** Live open tasks in the open-task order. */
-  readonly open: readonly Task[];
-  /** Live done tasks, newest completion first. */
-  readonly done: readonly Task[];
-}
-
-const indexes = new WeakMap<ReadonlyMap<string, Task>, TaskIndex>();
-
-// Every view of one store state starts from the same sorted sets, made once per tasks map.
 function indexOf(tasks: ReadonlyMap<string, Task>): TaskIndex {
-  let index = indexes.get(tasks);
-  if (!index) {
-    const live: Task[] = [];
-    const open: Task[] = [];
-    const done: Task[] = [];
-    for (const task of tasks.values()) {
-      if (task.deleted) continue;
-      live.push(task);
-      (task.status === 'open' ? open : done).push(task);
-    }
-    index = { live, open: sortOpenTasks(open), done: done.sort(byCompletionNewest) };
-    indexes.set(tasks, index);
-  }
-  return index;
+  return taskIndex(tasks);
 }
 
 /** All tasks that are not deleted. */
@@ -90,14 +69,82 @@ export function smartListDefaultDate(id: string, now: number): string | null {
   return id === 'today' ? today : id === 'tomorrow' ? addDays(today, 1) : null;
 }
 
-function dueBefore(task: Task, before: string): boolean {
-  return task.due !== null && dueDay(task.due) < before;
+/** The first position whose due key is at or after `key`. */
+function firstAtOrAfter(sorted: readonly Task[], key: number): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >>> 1;
+    if (dueKeyOf(sorted[mid]!) < key) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
 }
 
-/** Ready tasks (not waiting) that are due before `before` or have a session from today on. */
-function dayView(state: ViewState, today: string, before: string): readonly Task[] {
-  const ready = withoutWaiting(openTasks(state), state.tasks, today);
-  return ready.filter((t) => dueBefore(t, before) || (!!t.sessions?.length && hasSessionBetween(t, today, before)));
+/**
+ * Open tasks due on a day from `from` (null: any earlier day) to before `before`, in order. The
+ * open tasks are sorted by their due's key, so the span is found by halving; only a zoned due in
+ * the last minute before a boundary can sit on the wrong side of it, and those are checked.
+ */
+function dueSpan(open: readonly Task[], from: string | null, before: string): Task[] {
+  const zone = deviceTimeZone();
+  const edge = (day: string) => localMidnight(day, zone);
+  const lo = from === null ? 0 : firstAtOrAfter(open, edge(from));
+  const loSure = from === null ? 0 : firstAtOrAfter(open, edge(from) + 60_000);
+  const hi = firstAtOrAfter(open, edge(before));
+  const hiSure = firstAtOrAfter(open, edge(before) + 60_000);
+  const inSpan = (t: Task) => t.due !== null && (from === null || dueDay(t.due) >= from) && dueDay(t.due) < before;
+  const out = open.slice(lo, Math.min(loSure, hi)).filter(inSpan);
+  for (let i = Math.max(lo, loSure); i < hi; i++) out.push(open[i]!);
+  for (let i = Math.max(hi, lo); i < hiSure; i++) if (inSpan(open[i]!)) out.push(open[i]!);
+  return out;
+}
+
+/** Two lists in the open-task order merged into one, each task once. */
+function mergeOpen(a: readonly Task[], b: readonly Task[]): readonly Task[] {
+  if (b.length === 0) return a;
+  const seen = new Set(a);
+  const extra = b.filter((t) => !seen.has(t));
+  if (extra.length === 0) return a;
+  const out: Task[] = [];
+  let i = 0;
+  let j = 0;
+  while (i < a.length || j < extra.length) {
+    if (j >= extra.length || (i < a.length && bySmartOrder(a[i]!, extra[j]!) <= 0)) out.push(a[i++]!);
+    else out.push(extra[j++]!);
+  }
+  return out;
+}
+
+const waitingSets = new WeakMap<TaskIndex, { today: string; set: ReadonlySet<Task> }>();
+
+/** The open tasks that wait today; only the few that may wait are looked at. */
+function waitingOn(index: TaskIndex, tasks: ReadonlyMap<string, Task>, today: string): ReadonlySet<Task> {
+  const hit = waitingSets.get(index);
+  if (hit && hit.today === today) return hit.set;
+  const set = new Set(index.mayWait.filter((t) => isWaiting(t, tasks, today)));
+  waitingSets.set(index, { today, set });
+  return set;
+}
+
+function ready(state: ViewState, tasks: readonly Task[], today: string): readonly Task[] {
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  return waiting.size === 0 ? tasks : tasks.filter((t) => !waiting.has(t));
+}
+
+function readyLast(state: ViewState, tasks: readonly Task[], today: string): readonly Task[] {
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  if (waiting.size === 0) return tasks;
+  const first = tasks.filter((t) => !waiting.has(t));
+  return first.length === tasks.length ? tasks : [...first, ...tasks.filter((t) => waiting.has(t))];
+}
+
+/** Ready tasks due before `before` (overdue included) or with a session from `from` to before `before`. */
+function dayView(state: ViewState, today: string, dueFrom: string | null, sessionFrom: string, before: string): readonly Task[] {
+  const index = indexOf(state.tasks);
+  const due = dueSpan(index.open, dueFrom, before);
+  const planned = index.withSessions.filter((t) => hasSessionBetween(t, sessionFrom, before));
+  return ready(state, mergeOpen(due, planned), today);
 }
 
 /** A done copy of a repeating task: the record a completion leaves behind. */
@@ -118,31 +165,29 @@ function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly 
   const open = openTasks(state);
   switch (id) {
     case 'inbox':
-      return waitingLast(
+      return readyLast(
+        state,
         open.filter((t) => isInInbox(t, state.lists) && !isDeferred(t, today)),
-        state.tasks,
         today,
       );
     case 'someday': {
-      const shelf = open.filter((t) => t.status === 'open' && t.someday);
-      const later = open.filter((t) => !t.someday && typeof t.startDate === 'string' && t.startDate > today);
+      const { mayWait } = indexOf(state.tasks);
+      const shelf = mayWait.filter((t) => t.someday);
+      const later = mayWait.filter((t) => !t.someday && typeof t.startDate === 'string' && t.startDate > today);
       return [...shelf, ...later.sort((a, b) => (a.startDate! < b.startDate! ? -1 : a.startDate! > b.startDate! ? 1 : 0))];
     }
-    case 'today': {
-      const ready = withoutWaiting(open, state.tasks, today);
-      return ready.filter((t) => (t.due !== null && dueDay(t.due) <= today) || (!!t.sessions?.length && hasSessionOn(t, today)));
-    }
+    case 'today':
+      return dayView(state, today, null, today, addDays(today, 1));
     case 'tomorrow': {
       const tomorrow = addDays(today, 1);
-      const ready = withoutWaiting(open, state.tasks, today);
-      return ready.filter((t) => (t.due !== null && dueDay(t.due) === tomorrow) || (!!t.sessions?.length && hasSessionOn(t, tomorrow)));
+      return dayView(state, today, tomorrow, tomorrow, addDays(today, 2));
     }
     case 'next3':
-      return dayView(state, today, addDays(today, 3));
+      return dayView(state, today, null, today, addDays(today, 3));
     case 'upcoming':
-      return dayView(state, today, addDays(today, 7));
+      return dayView(state, today, null, today, addDays(today, 7));
     case 'all':
-      return waitingLast(open, state.tasks, today);
+      return readyLast(state, open, today);
     case 'completed':
       return indexOf(state.tasks).done;
   }
@@ -196,23 +241,23 @@ function computeView(state: ViewState, view: View, now: number, today: string, o
       const mine = live.filter((t) => t.listId === view.id && (t.status === 'open' || (options.done === true && !isDoneCopy(t))));
       const mode = state.lists.get(view.id)?.sortMode;
       const sorted = sortListTasks(mine, mode);
-      return mode === 'manual' ? sorted : waitingLast(sorted, state.tasks, today);
+      return mode === 'manual' ? sorted : readyLast(state, sorted, today);
     }
     case 'tag':
-      return waitingLast(openTasks(state).filter((t) => hasTag(t, view.name)), state.tasks, today);
+      return readyLast(state, openTasks(state).filter((t) => hasTag(t, view.name)), today);
     case 'search': {
       const period = doneSearchPeriod(view.query);
       if (period) {
         const { from, to } = donePeriodDays(period, today, weekStartOf(state));
         return doneBetween(liveTasks(state), from, to);
       }
-      return waitingLast(openTasks(state).filter((t) => matchesSearch(t, view.query)), state.tasks, today);
+      return readyLast(state, openTasks(state).filter((t) => matchesSearch(t, view.query)), today);
     }
     case 'filter': {
       const filter = savedFilter(state, view.id);
       if (!filter) return [];
       const rules = normalizeFilterRules(filter.rules);
-      return waitingLast(tasksMatchingFilter(liveTasks(state), rules, now, state.lists), state.tasks, today);
+      return readyLast(state, tasksMatchingFilter(liveTasks(state), rules, now, state.lists), today);
     }
   }
 }
@@ -254,8 +299,8 @@ export function completedTasksForView(state: ViewState, view: View, now: number)
     case 'filter': {
       const filter = savedFilter(state, view.id);
       if (!filter) return [];
-      const rules = { ...normalizeFilterRules(filter.rules), status: 'done' as const };
-      return done.filter((t) => matchesFilter(t, rules, now, state.lists));
+      const matches = filterMatcher({ ...normalizeFilterRules(filter.rules), status: 'done' }, now, state.lists);
+      return done.filter(matches);
     }
   }
 }
