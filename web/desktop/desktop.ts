@@ -112,7 +112,7 @@ function deliver(urls: readonly string[], callback: (url: URL) => void): void {
 /** Delivers the links that started the program, then every new one; answers the stop function. */
 export async function listenDeepLinks(callback: (url: URL) => void): Promise<() => void> {
   if (!inDesktopShell()) return () => {};
-  let current: string[] | null = null;
+  let current: string[] | null;
   try {
     current = await currentDeepLinks();
   } catch {

@@ -341,7 +341,7 @@ function readTruncatedWeekday(p: Parse, s: DateState, today: string): void {
 
 const LEAD_BACK = new RegExp(`(?<![\\p{L}\\p{N}])(${LEAD_WORDS})\\s{1,24}$`, 'iu');
 
-function applyEnglishDates(p: Parse, now: Date, s: DateState, today: string): void {
+function applyEnglishDates(p: Parse, now: Date, s: DateState): void {
   const results = parseEnglishDates(p.text, now, { forwardDate: true });
   let taken = 0;
   for (const r of results) {
@@ -440,9 +440,12 @@ function buildTitle(typed: string, matches: readonly ParseMatch[], japanese: boo
   }
   let out = '';
   for (let i = 0; i < units.length; i++) out += state[i] === 2 ? '' : state[i] === 1 ? '\u0000' : units[i];
+  // NUL marks where a piece was taken out, until the joins between Japanese characters are decided.
   if (japanese) {
+    // eslint-disable-next-line no-control-regex
     out = out.replace(/(?<=(.))\u0000+(?=(.))/gu, (run, a: string, b: string) => (CJK.test(a) && CJK.test(b) ? '' : ' '.repeat(run.length)));
   }
+  // eslint-disable-next-line no-control-regex
   out = out.replace(/\u0000/g, ' ');
   return out.replace(/\s+/g, ' ').replace(/^[\s,;:-]+|[\s,;:-]+$/g, '');
 }
@@ -543,7 +546,7 @@ export function parseTaskInput(text: string, options: ParseOptions = {}): Parsed
   else if (langs.length) applyLangPieces(p, langs, s, today, nowTime);
   if (!japanese) {
     readTruncatedWeekday(p, s, today);
-    applyEnglishDates(p, now, s, today);
+    applyEnglishDates(p, now, s);
     readDayOfMonth(p, s, today);
   }
 

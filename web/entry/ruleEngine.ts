@@ -334,7 +334,7 @@ function numberOf(c: CompiledLang, word: string): number {
   return c.numbers.get(word.toLowerCase()) ?? NaN;
 }
 
-const OPENERS = /[("'«“„‘¿¡\[]/u;
+const OPENERS = /[("'«“„‘¿¡[]/u;
 const SENTENCE_END = /[.!?:;…。]/u;
 const NAME_LOOKBACK = 1000;
 

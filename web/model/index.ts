@@ -259,3 +259,4 @@ export { describeRecurrence, describeRepeatAnchor, monthRepeatChoiceKey, monthRe
 export type { MonthRepeatChoice } from './recurrenceText';
 export { REPEAT_HEALTH_MIN_DONE, describeRepeatSuggestion, occurrencesOf, repeatHealth } from './repeatHealth';
 export type { RepeatHealth } from './repeatHealth';
+export { mergeEntity, sameValue } from './merge';
