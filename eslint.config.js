@@ -4,6 +4,7 @@
 
 import path from 'node:path';
 import js from '@eslint/js';
+import { defineConfig } from 'eslint/config';
 import tseslint from 'typescript-eslint';
 
 // Floors of the page subsystems, lowest first. A folder may import folders on its own floor or
@@ -80,11 +81,11 @@ const layersRule = {
   },
 };
 
-export default tseslint.config(
+export default defineConfig(
   { ignores: ['web/dist/**', 'node_modules/**'] },
   {
     files: ['web/**/*.{ts,tsx}', 'devapi/**/*.ts'],
-    extends: [js.configs.recommended, ...tseslint.configs.recommended],
+    extends: [js.configs.recommended, tseslint.configs.recommended],
     plugins: { quorvane: { rules: { layers: layersRule } } },
     rules: {
       'quorvane/layers': 'error',
