@@ -41,6 +41,10 @@ function parseJson(text: string | null): unknown {
   }
 }
 
+function texts(value: unknown): readonly string[] {
+  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
+}
+
 function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
@@ -77,9 +81,10 @@ export const DEVICE_PREFS = {
   notifyOnThisDevice: onUnlessOff('quorvane.notifyOnThisDevice'),
   // Off removes the key rather than storing "0".
   detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
-  calendarHidden: json('quorvane.calendarHidden', (v): readonly string[] =>
-    Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [],
-  ),
+  calendarHidden: json('quorvane.calendarHidden', texts),
+  // Section ids and "today:" + a group key.
+  collapsedSections: json('quorvane.collapsedSections', texts),
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => texts(v).filter((id) => id === 'next3' || id === 'upcoming')),
   listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
     const out: Record<string, number> = {};
     if (isPlainObject(v)) for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
