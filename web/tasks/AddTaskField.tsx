@@ -1,12 +1,12 @@
-import { Plus } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
-import { buildQuickAddInput, type QuickAddOptions } from '../entry';
-import { useUi } from '../shell';
-import { store } from '../store';
+import { useMemo } from 'react';
+import { SmartInput, type QuickAddOptions, type SmartInputHost } from '../entry';
+import type { View } from '../model';
+import { uiStore, useUi } from '../shell';
 
 export interface AddTaskFieldProps {
   readonly label: string;
-  readonly placeholder: string;
+  /** A column's own placeholder; the main field shows the one for its view. */
+  readonly placeholder?: string;
   /** What a task added here gets unless the text says otherwise. */
   readonly defaults: QuickAddOptions;
   /** Takes the focus when the frame asks for the add field. */
@@ -14,45 +14,36 @@ export interface AddTaskFieldProps {
   readonly className?: string;
 }
 
-/** Reads the typed text (dates, #tags, ~lists, priorities) and adds the task. */
-export function addTypedTask(text: string, defaults: QuickAddOptions): boolean {
-  const built = buildQuickAddInput(store.getState(), text, { ...defaults, now: Date.now() });
-  if (!built) return false;
-  return store.getState().addTask(built.input) !== undefined;
+/** The view a field adds into: its list or tag when it has one, else the page's view. */
+function fieldView(defaults: QuickAddOptions, current: View): View {
+  if (defaults.defaultListId) return { kind: 'list', id: defaults.defaultListId };
+  if (defaults.defaultTag) return { kind: 'tag', name: defaults.defaultTag };
+  return current;
 }
 
+/** The page's add field: the smart input wired to this window's focus requests and toasts. */
 export function AddTaskField({ label, placeholder, defaults, main, className }: AddTaskFieldProps) {
-  const [text, setText] = useState('');
-  const ref = useRef<HTMLInputElement>(null);
+  const current = useUi((s) => s.view);
   const focusNonce = useUi((s) => s.quickAddFocusNonce);
-  useEffect(() => {
-    if (main && focusNonce > 0) ref.current?.focus();
-  }, [main, focusNonce]);
-
+  const host: SmartInputHost = useMemo(
+    () => ({
+      focusNonce,
+      showToast: (text, action) => uiStore.getState().showToast(text, action),
+      openTask: (id) => uiStore.getState().selectTask(id),
+    }),
+    [focusNonce],
+  );
   return (
-    <form
-      className={className ? `add-task ${className}` : 'add-task'}
-      onSubmit={(e) => {
-        e.preventDefault();
-        if (addTypedTask(text, defaults)) setText('');
-      }}
-    >
-      <Plus size={16} className="add-task__icon" aria-hidden />
-      <input
-        ref={ref}
-        className="add-task__input"
-        value={text}
-        aria-label={label}
-        placeholder={placeholder}
-        maxLength={1000}
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => {
-          if (e.key === 'Escape') {
-            setText('');
-            e.currentTarget.blur();
-          }
-        }}
-      />
-    </form>
+    <SmartInput
+      view={fieldView(defaults, current)}
+      defaultDue={defaults.defaultDue ?? null}
+      {...(defaults.defaultSectionId ? { sectionId: defaults.defaultSectionId } : {})}
+      {...(placeholder !== undefined ? { placeholder } : {})}
+      label={label}
+      main={main ?? false}
+      short={!main}
+      {...(className !== undefined ? { className } : {})}
+      host={host}
+    />
   );
 }

@@ -158,7 +158,7 @@ export function TaskListView() {
           )}
         </header>
         <div className="task-list__scroll" data-drop-target="area">
-          {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
+          {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
           {layout === 'loading' ? (
             <p className="task-list__empty" aria-busy="true">
               {t('taskList.loading')}
