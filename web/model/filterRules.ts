@@ -81,3 +81,20 @@ export function filterRulesAreNormal(value: unknown): boolean {
     r.status === n.status
   );
 }
+
+/** String-table keys of the due choices, in `FILTER_DUE_OPTIONS` order. */
+export const FILTER_DUE_LABEL: Readonly<Record<FilterDue, string>> = {
+  any: 'filter.dueAny',
+  none: 'filter.dueNone',
+  overdue: 'filter.dueOverdue',
+  today: 'filter.dueToday',
+  week: 'filter.dueWeek',
+  month: 'filter.dueMonth',
+  range: 'filter.dueRange',
+};
+
+export const FILTER_STATUS_LABEL: Readonly<Record<FilterStatus, string>> = {
+  open: 'filter.statusOpen',
+  done: 'filter.statusDone',
+  all: 'filter.statusAll',
+};

@@ -143,7 +143,7 @@ export type {
   StartScreen,
   WeeklyReview,
 } from './settings';
-export { EMPTY_FILTER_RULES, FILTER_DUE_OPTIONS, normalizeFilterRules } from './filterRules';
+export { EMPTY_FILTER_RULES, FILTER_DUE_LABEL, FILTER_DUE_OPTIONS, FILTER_STATUS_LABEL, normalizeFilterRules } from './filterRules';
 export type { FilterDue, FilterRules, FilterStatus } from './filterRules';
 export { AWAY_PERIODS_MAX, validAwayPeriod } from './away';
 export {

@@ -2,6 +2,8 @@ import { Suspense, useEffect } from 'react';
 import { whenHydrated } from '../store';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
+import { DetailResizer } from './Resizers';
+import { Sidebar } from './Sidebar';
 import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
 import { lazyPage, prefetchLoaders, prefetchPages } from './pages';
 import { ToastHost } from './ToastHost';
@@ -90,9 +92,11 @@ export function App() {
   return (
     <div className={frameClass(showDetail, selected, detailFloats)}>
       <AppRail />
+      <Sidebar />
       <PageArea page={page} />
       {showDetail && (
         <aside className="detail">
+          {!detailFloats && <DetailResizer />}
           <div className="detail__empty" />
         </aside>
       )}

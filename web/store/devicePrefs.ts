@@ -99,6 +99,9 @@ export const DEVICE_PREFS = {
   // The page and the view are the shell's to validate: their ids are its own.
   page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
   view: json('quorvane.view', (v): unknown => v),
+  // Widths in pixels; the shell owns their bounds.
+  sidebarWidth: { key: 'quorvane.sidebarWidth', read: (v: string | null) => v, write: (v: string | null) => v },
+  detailWidth: { key: 'quorvane.detailWidth', read: (v: string | null) => v, write: (v: string | null) => v },
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {

@@ -37,7 +37,6 @@ import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem } from './Menu';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
-import { ViewNav } from './ViewNav';
 import './taskList.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
@@ -122,7 +121,6 @@ export function TaskListView() {
 
   return (
     <main className="page page--list" data-page="list">
-      <ViewNav />
       <div className="task-list">
         <header className="task-list__header">
           <button type="button" className="icon-btn task-list__drawer" aria-label={t('taskList.openMenu')} title={t('taskList.openMenu')} onClick={() => uiStore.getState().setSidebarOpen(true)}>

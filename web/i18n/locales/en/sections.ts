@@ -13,4 +13,5 @@ export default {
   'sections.empty': 'No tasks. Drag one here.',
   'sections.namePlaceholder': 'Section name',
   'sections.nameLabel': 'Section name',
+  'sections.deleteTitle': 'Delete “{name}”?',
 } satisfies TranslationTable;

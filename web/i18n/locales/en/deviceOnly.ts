@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'deviceOnly.hint': 'Its tasks stay on this computer and are never synced.',
+  'deviceOnly.isSet': 'This list stays on this device and is never synced.',
+} satisfies TranslationTable;

@@ -1,0 +1,28 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'filter.newFilter': 'New filter',
+  'filter.editFilter': 'Edit filter',
+  'filter.words': 'Words',
+  'filter.wordsPlaceholder': 'In the title, notes, tags or subtasks',
+  'filter.addTag': 'Add a tag',
+  'filter.tagMatch': 'Tasks with',
+  'filter.allOfThem': 'all of them',
+  'filter.anyOfThem': 'any of them',
+  'filter.priority': 'Priority',
+  'filter.date': 'Date',
+  'filter.from': 'From',
+  'filter.to': 'To',
+  'filter.show': 'Show',
+  'filter.deleteFilter': 'Delete filter',
+  'filter.dueAny': 'Any date',
+  'filter.dueNone': 'No date',
+  'filter.dueOverdue': 'Overdue',
+  'filter.dueToday': 'Due today',
+  'filter.dueWeek': 'Due within 7 days',
+  'filter.dueMonth': 'Due within 30 days',
+  'filter.dueRange': 'Between two days',
+  'filter.statusOpen': 'Open tasks',
+  'filter.statusDone': 'Done tasks',
+  'filter.statusAll': 'All tasks',
+} satisfies TranslationTable;

@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'list.newList': 'New list',
+  'list.name': 'Name',
+  'list.colour': 'Colour',
+  'list.newFolder': 'New folder…',
+  'list.privacy': 'Privacy',
+  'list.off': 'Off',
+} satisfies TranslationTable;

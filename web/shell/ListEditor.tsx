@@ -1,0 +1,124 @@
+import { useEffect, useId, useMemo, useState } from 'react';
+import { t } from '../i18n';
+import { LIST_COLORS, isDeviceOnlyList, listFoldersOf, type List } from '../model';
+import { store, useVesk } from '../store';
+import { ModalDialog } from './ModalDialog';
+import { newFolderAsking } from './sidebarActions';
+import { uiStore } from './uiStore';
+import { ColorSwatches } from './ColorSwatches';
+
+export const LIST_NAME_MAX = 100;
+
+export interface ListEditorProps {
+  readonly open: boolean;
+  readonly list: List | null;
+  readonly folderId?: string;
+  readonly onClose: () => void;
+}
+
+const NEW_FOLDER = '@new';
+
+/** Creates a list or edits one: name, colour, folder and privacy. */
+export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
+  const listMap = useVesk((s) => s.lists);
+  const settings = useVesk((s) => s.settings);
+  const folders = useMemo(() => listFoldersOf({ tasks: new Map(), lists: listMap, settings }), [listMap, settings]);
+  const [name, setName] = useState('');
+  const [color, setColor] = useState<string>(LIST_COLORS[0]);
+  const [folder, setFolder] = useState<string>('');
+  const [deviceOnly, setDeviceOnly] = useState(false);
+  const ids = useId();
+
+  useEffect(() => {
+    if (!open) return;
+    setName(list?.name ?? '');
+    setColor(list?.color ?? LIST_COLORS[listMap.size % LIST_COLORS.length]!);
+    const holder = list ? folders.find((f) => f.listIds.includes(list.id)) : undefined;
+    setFolder(list ? (holder?.id ?? '') : (folderId ?? ''));
+    setDeviceOnly(false);
+    // Seeded once per opening; later store changes do not overwrite what is being typed.
+  }, [open, list?.id]);
+
+  const pickFolder = async (value: string) => {
+    if (value !== NEW_FOLDER) return setFolder(value);
+    const made = await newFolderAsking();
+    if (made) setFolder(made.id);
+  };
+
+  const save = () => {
+    const clean = name.trim();
+    if (!clean) return;
+    const s = store.getState();
+    const to = folder || null;
+    if (list) {
+      s.updateList(list.id, { name: clean, color });
+      s.moveListToFolder(list.id, to);
+    } else {
+      const made = s.addList(clean, color, { deviceOnly });
+      if (to) s.moveListToFolder(made.id, to);
+      uiStore.getState().setView({ kind: 'list', id: made.id });
+    }
+    onClose();
+  };
+
+  const privacy = [list?.lock ? t('sidebar.locked') : null, (list ? isDeviceOnlyList(list) : deviceOnly) ? t('sidebar.onlyOnDevice') : null].filter(Boolean).join(' · ') || t('list.off');
+
+  return (
+    <ModalDialog open={open} title={t(list ? 'sidebar.editList' : 'list.newList')} width={400} staysOpen onClose={onClose}>
+      <form
+        className="editor"
+        onSubmit={(e) => {
+          e.preventDefault();
+          save();
+        }}
+      >
+        <label className="editor__field">
+          <span className="editor__label">{t('list.name')}</span>
+          <input className="field" value={name} maxLength={LIST_NAME_MAX} onChange={(e) => setName(e.target.value)} autoFocus />
+        </label>
+        <div className="editor__field" role="group" aria-labelledby={`${ids}-colour`}>
+          <span className="editor__label" id={`${ids}-colour`}>
+            {t('list.colour')}
+          </span>
+          <ColorSwatches value={color} onPick={setColor} />
+        </div>
+        <label className="editor__field">
+          <span className="editor__label">{t('common.folder')}</span>
+          <select className="field" value={folder} onChange={(e) => void pickFolder(e.target.value)}>
+            <option value="">{t('common.none')}</option>
+            {folders.map((f) => (
+              <option key={f.id} value={f.id}>
+                {f.name}
+              </option>
+            ))}
+            <option value={NEW_FOLDER}>{t('list.newFolder')}</option>
+          </select>
+        </label>
+        <details className="editor__disclosure">
+          <summary>
+            {t('list.privacy')} <span className="editor__summary">{privacy}</span>
+          </summary>
+          {!list ? (
+            <label className="editor__switch">
+              <input type="checkbox" checked={deviceOnly} onChange={(e) => setDeviceOnly(e.target.checked)} />
+              <span>
+                {t('sidebar.onlyOnDevice')}
+                <small className="editor__hint">{t('deviceOnly.hint')}</small>
+              </span>
+            </label>
+          ) : isDeviceOnlyList(list) ? (
+            <p className="editor__hint">{t('deviceOnly.isSet')}</p>
+          ) : null}
+        </details>
+        <footer className="editor__actions">
+          <button type="button" className="btn" onClick={onClose}>
+            {t('common.cancel')}
+          </button>
+          <button type="submit" className="btn btn--primary" disabled={!name.trim()}>
+            {t('common.save')}
+          </button>
+        </footer>
+      </form>
+    </ModalDialog>
+  );
+}

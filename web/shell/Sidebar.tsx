@@ -1,0 +1,213 @@
+import { CalendarCheck, CalendarDays, CalendarRange, CheckCheck, Inbox, Layers, Moon, Search, Sun, Trash2, User, X, type LucideIcon } from 'lucide-react';
+import { useEffect, useMemo, useRef, useState } from 'react';
+import { t } from '../i18n';
+import {
+  defaultSettings,
+  liveLists,
+  listFoldersOf,
+  orderedTags,
+  savedFiltersOf,
+  SETTINGS_ID,
+  sidebarCounts,
+  liveTags,
+  type List,
+  type SavedFilter,
+  type ViewState,
+} from '../model';
+import { binnedTasks, useVesk } from '../store';
+import { FilterEditor } from './FilterEditor';
+import { ListEditor } from './ListEditor';
+import { NavItem } from './NavItem';
+import { SidebarResizer } from './Resizers';
+import { SidebarFilters, SidebarTags } from './SidebarFilters';
+import { SidebarLists } from './SidebarLists';
+import { uiStore, useUi } from './uiStore';
+import { useNow } from './useNow';
+import { TODAY_VIEW, type View } from './views';
+import './sidebar.css';
+
+const FALLBACK_SETTINGS = defaultSettings();
+
+type CountKey = 'inbox' | 'today' | 'tomorrow' | 'next3' | 'upcoming' | 'all' | 'someday';
+
+const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon; label: string }[] = [
+  { id: 'inbox', icon: Inbox, label: 'common.inbox' },
+  { id: 'today', icon: Sun, label: 'common.today' },
+  { id: 'tomorrow', icon: CalendarCheck, label: 'common.tomorrow' },
+  { id: 'next3', icon: CalendarRange, label: 'sidebar.next3' },
+  { id: 'upcoming', icon: CalendarDays, label: 'sidebar.next7' },
+  { id: 'all', icon: Layers, label: 'sidebar.all' },
+  { id: 'someday', icon: Moon, label: 'sidebar.someday' },
+  { id: 'completed', icon: CheckCheck, label: 'sidebar.completed' },
+];
+
+/** The search field: a typed text shows the search view; clearing it goes back to where it started. */
+function SearchField() {
+  const view = useUi((s) => s.view);
+  const [query, setQuery] = useState('');
+  const before = useRef<View | null>(null);
+
+  useEffect(() => {
+    if (view.kind !== 'search' && query) {
+      setQuery('');
+      before.current = null;
+    }
+  }, [view]); // A view chosen elsewhere ends the search.
+
+  const clear = () => {
+    const back = before.current;
+    before.current = null;
+    setQuery('');
+    uiStore.getState().setView(back && back.kind !== 'search' ? back : TODAY_VIEW);
+  };
+  const change = (text: string) => {
+    if (!text.trim()) {
+      if (before.current) clear();
+      else setQuery(text);
+      return;
+    }
+    if (before.current === null) before.current = uiStore.getState().view;
+    setQuery(text);
+    uiStore.getState().setView({ kind: 'search', query: text });
+  };
+
+  return (
+    <div className="sidebar__search" role="search">
+      <Search size={15} className="sidebar__search-icon" aria-hidden />
+      <input
+        id="search-input"
+        className="sidebar__search-input"
+        type="search"
+        value={query}
+        placeholder={t('common.search')}
+        aria-label={t('common.search')}
+        autoComplete="off"
+        onChange={(e) => change(e.target.value)}
+        onKeyDown={(e) => {
+          if (e.key !== 'Escape') return;
+          e.preventDefault();
+          e.stopPropagation();
+          if (query) clear();
+          e.currentTarget.blur();
+        }}
+      />
+      {query && (
+        <button type="button" className="icon-btn sidebar__clear" aria-label={t('common.clearSearch')} title={t('common.clearSearch')} onClick={clear}>
+          <X size={14} aria-hidden />
+        </button>
+      )}
+    </div>
+  );
+}
+
+function AppMark() {
+  return (
+    <svg className="sidebar__mark" viewBox="0 0 100 100" width="28" height="28" aria-hidden>
+      <defs>
+        <linearGradient id="sidebar-mark" x1="0" y1="0" x2="0" y2="1">
+          <stop offset="0" stopColor="var(--mark-top, #3b82f6)" />
+          <stop offset="1" stopColor="var(--mark-bottom, #1d4ed8)" />
+        </linearGradient>
+      </defs>
+      <rect width="100" height="100" rx="24" fill="url(#sidebar-mark)" />
+      <path d="M28 48 l14 14 l30 -30" fill="none" stroke="#fff" strokeWidth="9" strokeLinecap="round" strokeLinejoin="round" />
+      <path d="M28 76 h44" stroke="#fff" strokeWidth="7" strokeLinecap="round" opacity="0.8" />
+    </svg>
+  );
+}
+
+/** The account block: without a session, the way to the settings and the sign-in. */
+function AccountBlock() {
+  return (
+    <button type="button" className="sidebar__account" onClick={() => uiStore.getState().setSettingsOpen(true)}>
+      <span className="sidebar__avatar" aria-hidden>
+        <User size={16} />
+      </span>
+      <span className="sidebar__account-text">
+        <span className="sidebar__account-name">{t('common.settings')}</span>
+        <span className="sidebar__account-status">{t('sidebar.signInToSync')}</span>
+      </span>
+    </button>
+  );
+}
+
+type Editor = { readonly kind: 'list'; readonly list: List | null; readonly folderId?: string } | { readonly kind: 'filter'; readonly filter: SavedFilter | null } | null;
+
+/** The frame's second column: search, smart views, lists in folders, saved filters, tags, account. */
+export function Sidebar() {
+  const tasks = useVesk((s) => s.tasks);
+  const listMap = useVesk((s) => s.lists);
+  const tagMap = useVesk((s) => s.tags);
+  const settingsMap = useVesk((s) => s.settings);
+  const roles = useVesk((s) => s.shareRoles);
+  const open = useUi((s) => s.sidebarOpen);
+  const page = useUi((s) => s.page);
+  const now = useNow();
+  const minute = Math.floor(now / 60_000);
+  const [editor, setEditor] = useState<Editor>(null);
+
+  const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
+  const counts = useMemo(() => sidebarCounts(state, minute * 60_000), [state, minute]);
+  const settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
+  const lists = useMemo(() => liveLists(listMap), [listMap]);
+  const folders = useMemo(() => listFoldersOf(state), [state]);
+  const filters = useMemo(() => [...savedFiltersOf(state)].sort((a, b) => a.sortOrder - b.sortOrder), [state]);
+  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks.values(), settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
+  const binCount = useMemo(() => binnedTasks(tasks.values(), minute * 60_000).length, [tasks, minute]);
+
+  const close = () => uiStore.getState().setSidebarOpen(false);
+
+  return (
+    <>
+      {open && <div className="sidebar__scrim" onClick={close} aria-hidden />}
+      <aside className={open ? 'sidebar sidebar--open' : 'sidebar'} aria-label={t('sidebar.label')}>
+        <div className="sidebar__top">
+          <div className="sidebar__brand">
+            <AppMark />
+            <span className="sidebar__name">Quorvane</span>
+            <button type="button" className="icon-btn sidebar__close" aria-label={t('sidebar.closeMenu')} title={t('sidebar.closeMenu')} onClick={close}>
+              <X size={18} aria-hidden />
+            </button>
+          </div>
+          <SearchField />
+        </div>
+        <nav className="sidebar__scroll" aria-label={t('sidebar.label')}>
+          <ul className="sidebar__rows sidebar__smart">
+            {SMART_ROWS.map(({ id, icon, label }) => {
+              if (id === 'someday' && counts.someday === 0) return null;
+              return (
+                <NavItem
+                  key={id}
+                  view={{ kind: 'smart', id }}
+                  label={t(label)}
+                  icon={icon}
+                  {...(id === 'completed' ? {} : { count: counts[id] })}
+                  badge={
+                    id === 'today' && counts.todayOverdue > 0 ? (
+                      <span className="nav-item__overdue" title={t('common.overdue')}>
+                        {counts.todayOverdue}
+                      </span>
+                    ) : undefined
+                  }
+                />
+              );
+            })}
+            {(binCount > 0 || page === 'bin') && <NavItem view={{ kind: 'smart', id: 'all' }} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
+          </ul>
+          <SidebarLists lists={lists} folders={folders} byList={counts.byList} roles={roles} openListEditor={(list, folderId) => setEditor({ kind: 'list', list, ...(folderId ? { folderId } : {}) })} />
+          <SidebarFilters filters={filters} byFilter={counts.byFilter} lists={listMap} openFilterEditor={(filter) => setEditor({ kind: 'filter', filter })} />
+          <SidebarTags tags={tags} byTag={counts.byTag} tagOrder={settings.tagOrder} />
+        </nav>
+        <AccountBlock />
+        <SidebarResizer />
+      </aside>
+      <ListEditor
+        open={editor?.kind === 'list'}
+        list={editor?.kind === 'list' ? editor.list : null}
+        {...(editor?.kind === 'list' && editor.folderId ? { folderId: editor.folderId } : {})}
+        onClose={() => setEditor(null)}
+      />
+      <FilterEditor open={editor?.kind === 'filter'} filter={editor?.kind === 'filter' ? editor.filter : null} onClose={() => setEditor(null)} />
+    </>
+  );
+}

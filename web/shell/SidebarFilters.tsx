@@ -1,0 +1,136 @@
+import { ChevronDown, ChevronRight, Clock, Filter, Hash, Pencil, Plus, Trash2 } from 'lucide-react';
+import { useState, type ReactNode } from 'react';
+import { t } from '../i18n';
+import { describeFilter, type List, type SavedFilter, type Tag } from '../model';
+import { store } from '../store';
+import { NavItem } from './NavItem';
+import { startPointerDrag } from './pointerDrag';
+import { deleteFilterAsking, deleteTagAsking, renameTagAsking } from './sidebarActions';
+import { planRowDrop } from './sidebarDrop';
+import { uiStore, useUi } from './uiStore';
+import type { PageId } from './views';
+
+function SectionHeader({ fold, page, title, children }: { readonly fold: string; readonly page: PageId; readonly title: string; readonly children?: ReactNode }) {
+  const folded = useUi((s) => s.collapsedFolders[fold] === true);
+  return (
+    <div className="sidebar__header">
+      <button type="button" className="sidebar__fold" aria-expanded={!folded} aria-label={t('sidebar.fold', { name: title })} onClick={() => uiStore.getState().toggleFolder(fold)}>
+        {folded ? <ChevronRight size={14} aria-hidden /> : <ChevronDown size={14} aria-hidden />}
+      </button>
+      <button type="button" className="sidebar__heading" onClick={() => uiStore.getState().setPage(page)}>
+        {title}
+      </button>
+      {children}
+    </div>
+  );
+}
+
+/** Drags a tag or filter row onto another of its kind to change their order. */
+function useRowDrag(kind: 'tag' | 'filter', ids: readonly string[], arrange: (ids: string[]) => void) {
+  const [dragging, setDragging] = useState<string | null>(null);
+  const start = (id: string, label: string) => (e: React.PointerEvent<HTMLElement>) => {
+    if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
+    startPointerDrag(e, {
+      label,
+      onStart: () => setDragging(id),
+      onEnd: () => setDragging(null),
+      onDrop: (target) => {
+        const order = planRowDrop(kind, ids, id, target);
+        if (order) arrange(order);
+      },
+    });
+  };
+  return { dragging, start };
+}
+
+export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
+  readonly filters: readonly SavedFilter[];
+  readonly byFilter: Readonly<Record<string, number>>;
+  readonly lists: ReadonlyMap<string, List>;
+  readonly openFilterEditor: (filter: SavedFilter | null) => void;
+}) {
+  const folded = useUi((s) => s.collapsedFolders['@filters'] === true);
+  const ids = filters.map((f) => f.id);
+  const drag = useRowDrag('filter', ids, (order) => store.getState().arrangeFilters(order));
+  return (
+    <section className="sidebar__section" aria-label={t('common.filters')}>
+      <SectionHeader fold="@filters" page="filters" title={t('common.filters')}>
+        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newFilterASearchSavedAs')} title={t('sidebar.newFilterASearchSavedAs')} onClick={() => openFilterEditor(null)}>
+          <Plus size={16} aria-hidden />
+        </button>
+      </SectionHeader>
+      {!folded && (
+        <ul className="sidebar__rows">
+          {filters.length === 0 && (
+            <li>
+              <button type="button" className="sidebar__empty" onClick={() => openFilterEditor(null)}>
+                {t('sidebar.saveASearchAsAFilter')}
+              </button>
+            </li>
+          )}
+          {filters.map((f) => (
+            <NavItem
+              key={f.id}
+              view={{ kind: 'filter', id: f.id }}
+              label={f.name}
+              mark={f.icon ? <span className="nav-item__icon nav-item__emoji" aria-hidden>{f.icon}</span> : <Filter size={15} className="nav-item__icon" style={{ color: f.color }} aria-hidden />}
+              title={describeFilter(f.rules, lists)}
+              count={byFilter[f.id] ?? 0}
+              dropTarget={`filterrow:${f.id}`}
+              dragging={drag.dragging === f.id}
+              onPointerDown={drag.start(f.id, f.name)}
+              menu={{
+                label: t('sections.options', { name: f.name }),
+                colors: { value: f.color, onPick: (color) => store.getState().updateSavedFilter(f.id, { color }) },
+                items: [
+                  { label: t('sidebar.edit'), icon: Pencil, onClick: () => openFilterEditor(f) },
+                  { label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteFilterAsking(f) },
+                ],
+              }}
+            />
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
+
+export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly Tag[]; readonly byTag: Readonly<Record<string, number>>; readonly tagOrder: 'recent' | 'manual' }) {
+  const folded = useUi((s) => s.collapsedFolders['@tags'] === true);
+  const drag = useRowDrag(
+    'tag',
+    tags.map((tag) => tag.id),
+    (order) => store.getState().arrangeTags(order),
+  );
+  if (tags.length === 0) return null;
+  return (
+    <section className="sidebar__section" aria-label={t('common.tags')}>
+      <SectionHeader fold="@tags" page="tags" title={t('common.tags')} />
+      {!folded && (
+        <ul className="sidebar__rows">
+          {tags.map((tag) => (
+            <NavItem
+              key={tag.id}
+              view={{ kind: 'tag', name: tag.name }}
+              label={tag.name}
+              mark={<Hash size={15} className="nav-item__icon" style={{ color: tag.color }} aria-hidden />}
+              count={byTag[tag.name] ?? 0}
+              dropTarget={`tagrow:${tag.id}`}
+              dragging={drag.dragging === tag.id}
+              onPointerDown={drag.start(tag.id, `#${tag.name}`)}
+              menu={{
+                label: t('sections.options', { name: `#${tag.name}` }),
+                colors: { value: tag.color, onPick: (color) => store.getState().updateTag(tag.id, { color }) },
+                items: [
+                  { label: t('sidebar.rename'), icon: Pencil, onClick: () => void renameTagAsking(tag) },
+                  { label: t('sidebar.recentFirst'), icon: Clock, checked: tagOrder === 'recent', onClick: () => store.getState().updateSettings({ tagOrder: 'recent' }) },
+                  { label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteTagAsking(tag) },
+                ],
+              }}
+            />
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,234 @@
+import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Share2, Trash2, Users } from 'lucide-react';
+import { useEffect, useMemo, useState, type ReactNode } from 'react';
+import { t } from '../i18n';
+import { groupListsByFolder, isDeviceOnlyList, type List, type ListFolder } from '../model';
+import { store } from '../store';
+import { ItemMenu } from './ItemMenu';
+import { NavItem } from './NavItem';
+import { startPointerDrag } from './pointerDrag';
+import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
+import { planListDrop, type ShownLists } from './sidebarDrop';
+import { uiStore, useUi } from './uiStore';
+
+/** How long a folded folder waits under a dragged item before it opens. */
+export const UNFOLD_AFTER_MS = 600;
+
+export interface SidebarListsProps {
+  readonly lists: readonly List[];
+  readonly folders: readonly ListFolder[];
+  readonly byList: Readonly<Record<string, number>>;
+  readonly roles: ReadonlyMap<string, string>;
+  readonly openListEditor: (list: List | null, folderId?: string) => void;
+}
+
+function ListBadge({ list }: { readonly list: List }) {
+  if (isDeviceOnlyList(list) && !list.lock)
+    return (
+      <span className="nav-item__badge" title={t('sidebar.onlyOnDevice')}>
+        <MonitorSmartphone size={13} aria-label={t('sidebar.onlyOnDevice')} />
+      </span>
+    );
+  if (list.lock)
+    return (
+      <span className="nav-item__badge" title={t('sidebar.locked')}>
+        <Lock size={13} aria-label={t('sidebar.locked')} />
+      </span>
+    );
+  if (list.shareId)
+    return (
+      <span className="nav-item__badge" title={t('sidebar.sharedList')}>
+        <Users size={13} aria-label={t('sidebar.sharedList')} />
+      </span>
+    );
+  return null;
+}
+
+/** A folded folder under a dragged item opens after a moment. */
+function useUnfoldUnderDrag(folderId: string, folded: boolean): void {
+  const over = useUi((s) => s.dragOver === `folder:${folderId}`);
+  useEffect(() => {
+    if (!over || !folded) return;
+    const timer = setTimeout(() => uiStore.getState().toggleFolder(folderId), UNFOLD_AFTER_MS);
+    return () => clearTimeout(timer);
+  }, [over, folded, folderId]);
+}
+
+function FolderRow({ folder, lists, count, order, openListEditor, children }: {
+  readonly folder: ListFolder;
+  readonly lists: readonly List[];
+  readonly count: number;
+  readonly order: readonly ListFolder[];
+  readonly openListEditor: SidebarListsProps['openListEditor'];
+  readonly children: ReactNode;
+}) {
+  const folded = useUi((s) => s.collapsedFolders[folder.id] === true);
+  const over = useUi((s) => s.dragOver === `folder:${folder.id}`);
+  useUnfoldUnderDrag(folder.id, folded);
+  const several = order.length > 1;
+  const label = `${folder.name}, ${t('stats.listsCount', { count: lists.length })}`;
+  return (
+    <li className="sidebar__folder">
+      <div className={over ? 'nav-item nav-item--folder nav-item--drop' : 'nav-item nav-item--folder'} data-drop-target={`folder:${folder.id}`}>
+        <button type="button" className="nav-item__button" aria-expanded={!folded} aria-label={label} onClick={() => uiStore.getState().toggleFolder(folder.id)}>
+          {folded ? <ChevronRight size={14} className="nav-item__icon" aria-hidden /> : <ChevronDown size={14} className="nav-item__icon" aria-hidden />}
+          <Folder size={15} className="nav-item__icon" aria-hidden />
+          <span className="nav-item__label">{folder.name}</span>
+          {folded && count > 0 && <span className="nav-item__count">{count}</span>}
+        </button>
+        <ItemMenu
+          label={t('sections.options', { name: folder.name })}
+          items={[
+            { label: t('sidebar.newListHere'), icon: Plus, onClick: () => openListEditor(null, folder.id) },
+            { label: t('sidebar.rename'), icon: Pencil, onClick: () => void renameFolderAsking(folder) },
+            ...(several
+              ? [
+                  { label: t('sidebar.moveUp'), onClick: () => moveFolder(order, folder.id, -1) },
+                  { label: t('sidebar.moveDown'), onClick: () => moveFolder(order, folder.id, 1) },
+                ]
+              : []),
+            { label: t('sidebar.deleteFolder'), icon: Trash2, danger: true, onClick: () => void deleteFolderAsking(folder, lists.length) },
+          ]}
+        />
+      </div>
+      {!folded &&
+        (lists.length > 0 ? (
+          <ul className="sidebar__rows">{children}</ul>
+        ) : (
+          <p className="sidebar__note sidebar__note--nested" data-drop-target={`folder:${folder.id}`}>
+            {t('sidebar.noListsHere')}
+          </p>
+        ))}
+    </li>
+  );
+}
+
+/** The lists section: folders with their lists, the loose lists and the archived ones. */
+export function SidebarLists({ lists, folders, byList, roles, openListEditor }: SidebarListsProps) {
+  const folded = useUi((s) => s.collapsedFolders['@lists'] === true);
+  const archivedOpen = useUi((s) => s.collapsedFolders['@archived:open'] === true);
+  const headerOver = useUi((s) => s.dragOver === 'folder:none');
+  const [dragging, setDragging] = useState<string | null>(null);
+
+  const shownLists = useMemo(() => lists.filter((l) => !l.archived && !l.bucket), [lists]);
+  const archived = useMemo(() => lists.filter((l) => l.archived && !l.bucket), [lists]);
+  const groups = useMemo(() => groupListsByFolder(shownLists, folders), [shownLists, folders]);
+  const shown: ShownLists = useMemo(
+    () => ({ folders: groups.folders.map((g) => ({ id: g.folder.id, listIds: g.lists.map((l) => l.id) })), loose: groups.loose.map((l) => l.id) }),
+    [groups],
+  );
+  const order = groups.folders.map((g) => g.folder);
+  const folderName = (id: string) => folders.find((f) => f.id === id)?.name ?? '';
+
+  const row = (list: List, nested: boolean) => {
+    const owner = !list.shareId || roles.get(list.shareId) === 'owner';
+    const menuItems = [
+      ...(owner ? [{ label: t('sidebar.editList'), icon: Pencil, onClick: () => openListEditor(list) }] : []),
+      ...(owner && folders.length > 0 ? [{ label: t('sidebar.moveToFolder'), icon: FolderPlus, onClick: () => openListEditor(list) }] : []),
+      { label: t(list.shareId ? 'sidebar.sharingSettings' : 'sidebar.share'), icon: Share2, onClick: () => uiStore.getState().openShare(list.id) },
+      ...(list.shareId ? [{ label: t('sidebar.activity'), onClick: () => uiStore.getState().openActivity(list.id) }] : []),
+      {
+        label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
+        icon: list.archived ? ArchiveRestore : Archive,
+        onClick: () => store.getState().updateList(list.id, { archived: !list.archived }),
+      },
+      {
+        label: t('sidebar.duplicateAsTemplate'),
+        icon: Copy,
+        onClick: () => {
+          const copy = store.getState().duplicateList(list.id);
+          if (copy) uiStore.getState().setView({ kind: 'list', id: copy.id });
+        },
+      },
+      ...(owner
+        ? list.lock
+          ? []
+          : [{ label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteListAsking(list, byList[list.id] ?? 0) }]
+        : [{ label: t('sidebar.leaveList'), icon: Trash2, danger: true, onClick: () => uiStore.getState().openShare(list.id) }]),
+    ];
+    return (
+      <NavItem
+        key={list.id}
+        view={{ kind: 'list', id: list.id }}
+        label={list.name}
+        mark={<span className="dot nav-item__icon" style={{ background: list.color }} aria-hidden />}
+        count={byList[list.id] ?? 0}
+        badge={<ListBadge list={list} />}
+        nested={nested}
+        dragging={dragging === list.id}
+        onPointerDown={(e) => {
+          if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
+          startPointerDrag(e, {
+            label: list.name,
+            onStart: () => setDragging(list.id),
+            onEnd: () => setDragging(null),
+            onDrop: (target) => {
+              const plan = planListDrop(shown, list.id, target);
+              if (plan) applyListDrop(list, plan, folderName);
+            },
+          });
+        }}
+        menu={{
+          label: t('sections.options', { name: list.name }),
+          ...(owner ? { colors: { value: list.color, onPick: (color: string) => store.getState().updateList(list.id, { color }) } } : {}),
+          items: menuItems,
+        }}
+      />
+    );
+  };
+
+  return (
+    <section className="sidebar__section" aria-label={t('common.lists')}>
+      <div className={headerOver ? 'sidebar__header sidebar__header--drop' : 'sidebar__header'} data-drop-target="folder:none">
+        <button type="button" className="sidebar__fold" aria-expanded={!folded} aria-label={t('sidebar.foldLists')} onClick={() => uiStore.getState().toggleFolder('@lists')}>
+          {folded ? <ChevronRight size={14} aria-hidden /> : <ChevronDown size={14} aria-hidden />}
+        </button>
+        <button type="button" className="sidebar__heading" onClick={() => uiStore.getState().setPage('lists')}>
+          {t('common.lists')}
+        </button>
+        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newFolder')} title={t('sidebar.newFolder')} onClick={() => void newFolderAsking()}>
+          <FolderPlus size={15} aria-hidden />
+        </button>
+        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newList')} title={t('sidebar.newList')} onClick={() => openListEditor(null)}>
+          <Plus size={16} aria-hidden />
+        </button>
+      </div>
+      {!folded && (
+        <ul className="sidebar__rows">
+          {lists.length === 0 && (
+            <li>
+              <button type="button" className="sidebar__empty" onClick={() => openListEditor(null)}>
+                {t('sidebar.createYourFirstList')}
+              </button>
+            </li>
+          )}
+          {groups.folders.map((g) => (
+            <FolderRow
+              key={g.folder.id}
+              folder={g.folder}
+              lists={g.lists}
+              count={g.lists.reduce((n, l) => n + (byList[l.id] ?? 0), 0)}
+              order={order}
+              openListEditor={openListEditor}
+            >
+              {g.lists.map((l) => row(l, true))}
+            </FolderRow>
+          ))}
+          {groups.loose.map((l) => row(l, false))}
+          {archived.length > 0 && (
+            <li className="sidebar__folder">
+              <div className="nav-item nav-item--folder">
+                <button type="button" className="nav-item__button" aria-expanded={archivedOpen} onClick={() => uiStore.getState().toggleFolder('@archived:open')}>
+                  {archivedOpen ? <ChevronDown size={14} className="nav-item__icon" aria-hidden /> : <ChevronRight size={14} className="nav-item__icon" aria-hidden />}
+                  <Archive size={15} className="nav-item__icon" aria-hidden />
+                  <span className="nav-item__label">{t('drawerContent.archivedLists')}</span>
+                  <span className="nav-item__count">{archived.length}</span>
+                </button>
+              </div>
+              {archivedOpen && <ul className="sidebar__rows">{archived.map((l) => row(l, true))}</ul>}
+            </li>
+          )}
+        </ul>
+      )}
+    </section>
+  );
+}
