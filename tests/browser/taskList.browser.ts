@@ -63,7 +63,7 @@ describe('the task list page with a few hundred tasks', () => {
   it('adds typed tasks with their date and tag, and keeps a list in sections with a folded one', async () => {
     const { page, errors, close } = await openFilled();
     const field = page.getByRole('textbox', { name: 'Add a task to Today' });
-    await field.fill('Buy milk tomorrow #shop');
+    await field.fill('Buy milk tomorrow #shop ');
     await field.press('Enter');
     await expect.poll(() => field.inputValue()).toBe('');
     await view(page, 'Tomorrow').click();

@@ -60,9 +60,9 @@ describe('the task list page in the real program', () => {
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'heading', 'Today');
 
-    await addTask(d, 'Add a task to Today', 'Buy milk tomorrow #shop');
+    await addTask(d, 'Add a task to Today', 'Buy milk tomorrow #shop ');
     await addTask(d, 'Add a task to Today', 'Call the bank');
-    await addTask(d, 'Add a task to Today', 'Book the ferry ~Holiday');
+    await addTask(d, 'Add a task to Today', 'Book the ferry ~Holiday ');
     // Tasks typed on Today are due today unless the text names a day; tomorrow's is not here.
     await d.wait(async () => (await rowTitles(d)).length === 2, 5_000);
     expect((await rowTitles(d)).sort()).toEqual(['Book the ferry', 'Call the bank']);

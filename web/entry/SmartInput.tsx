@@ -188,9 +188,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
           aria-label={label}
           placeholder={placeholder ?? quickAddPlaceholder(view, tasksMade, { short: short ?? false })}
           maxLength={TITLE_MAX}
-          role="combobox"
-          aria-expanded={open}
-          aria-controls={listboxId}
+          aria-controls={open ? listboxId : undefined}
           aria-autocomplete="list"
           aria-activedescendant={open && highlight >= 0 ? `${listboxId}-${highlight}` : undefined}
           autoComplete="off"

@@ -2,15 +2,22 @@ import { Check } from 'lucide-react';
 import { t } from '../i18n';
 import { LIST_COLORS } from '../model';
 
+export interface ColorSwatchesProps {
+  readonly value: string;
+  readonly onPick: (color: string) => void;
+  /** Inside a menu the swatches are its radio items. */
+  readonly inMenu?: boolean;
+}
+
 /** The list colours as a row of radio buttons. */
-export function ColorSwatches({ value, onPick }: { readonly value: string; readonly onPick: (color: string) => void }) {
+export function ColorSwatches({ value, onPick, inMenu }: ColorSwatchesProps) {
   return (
-    <div className="swatches" role="radiogroup">
+    <div className={inMenu ? 'swatches item-menu__colors' : 'swatches'} role={inMenu ? 'group' : 'radiogroup'}>
       {LIST_COLORS.map((c) => (
         <button
           key={c}
           type="button"
-          role="radio"
+          role={inMenu ? 'menuitemradio' : 'radio'}
           aria-checked={c === value}
           className="swatch"
           style={{ background: c }}

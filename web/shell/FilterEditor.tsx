@@ -117,7 +117,7 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
       >
         <label className="editor__field">
           <span className="editor__label">{t('list.name')}</span>
-          <input className="field" value={name} maxLength={FILTER_NAME_MAX} onChange={(e) => setName(e.target.value)} />
+          <input className="field" aria-label={t('list.name')} value={name} maxLength={FILTER_NAME_MAX} onChange={(e) => setName(e.target.value)} />
         </label>
         <Group label={t('list.colour')}>
           <ColorSwatches value={color} onPick={setColor} />
@@ -125,7 +125,7 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
         <p className="editor__hint">{t('common.aTaskIsInTheFilter')}</p>
         <label className="editor__field">
           <span className="editor__label">{t('filter.words')}</span>
-          <input className="field" value={rules.query} placeholder={t('filter.wordsPlaceholder')} onChange={(e) => patch({ query: e.target.value })} />
+          <input className="field" aria-label={t('filter.words')} value={rules.query} placeholder={t('filter.wordsPlaceholder')} onChange={(e) => patch({ query: e.target.value })} />
         </label>
         <Group label={t('common.tags')}>
           {knownTags.map((n) => (
@@ -177,7 +177,7 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
         </Group>
         <label className="editor__field">
           <span className="editor__label">{t('filter.date')}</span>
-          <select className="field" value={rules.due} onChange={(e) => patch({ due: e.target.value as FilterDue })}>
+          <select className="field" aria-label={t('filter.date')} value={rules.due} onChange={(e) => patch({ due: e.target.value as FilterDue })}>
             {FILTER_DUE_OPTIONS.map((d) => (
               <option key={d} value={d}>
                 {t(FILTER_DUE_LABEL[d])}
@@ -189,17 +189,17 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
           <div className="editor__row">
             <label className="editor__field">
               <span className="editor__label">{t('filter.from')}</span>
-              <input type="date" className="field" value={rules.dueFrom ?? ''} onChange={(e) => patch({ dueFrom: e.target.value || null })} />
+              <input type="date" className="field" aria-label={t('filter.from')} value={rules.dueFrom ?? ''} onChange={(e) => patch({ dueFrom: e.target.value || null })} />
             </label>
             <label className="editor__field">
               <span className="editor__label">{t('filter.to')}</span>
-              <input type="date" className="field" value={rules.dueTo ?? ''} onChange={(e) => patch({ dueTo: e.target.value || null })} />
+              <input type="date" className="field" aria-label={t('filter.to')} value={rules.dueTo ?? ''} onChange={(e) => patch({ dueTo: e.target.value || null })} />
             </label>
           </div>
         )}
         <label className="editor__field">
           <span className="editor__label">{t('filter.show')}</span>
-          <select className="field" value={rules.status} onChange={(e) => patch({ status: e.target.value as FilterStatus })}>
+          <select className="field" aria-label={t('filter.show')} value={rules.status} onChange={(e) => patch({ status: e.target.value as FilterStatus })}>
             {(Object.keys(FILTER_STATUS_LABEL) as FilterStatus[]).map((s) => (
               <option key={s} value={s}>
                 {t(FILTER_STATUS_LABEL[s])}

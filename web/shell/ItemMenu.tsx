@@ -1,7 +1,6 @@
 import { MoreHorizontal, type LucideIcon } from 'lucide-react';
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from 'react';
-import { t } from '../i18n';
-import { LIST_COLORS } from '../model';
+import { ColorSwatches } from './ColorSwatches';
 
 export interface ItemMenuEntry {
   readonly label: string;
@@ -96,21 +95,7 @@ export function ItemMenu({ label, colors, items }: ItemMenuProps) {
         <div ref={menuRef} className="item-menu" role="menu" aria-label={label} style={style}>
           {colors && (
             <>
-              <div className="item-menu__colors" role="group">
-                {LIST_COLORS.map((c) => (
-                  <button
-                    key={c}
-                    type="button"
-                    role="menuitemradio"
-                    aria-checked={c === colors.value}
-                    className="swatch"
-                    style={{ background: c }}
-                    aria-label={t('sidebar.colour', { c })}
-                    title={t('sidebar.colour', { c })}
-                    onClick={() => run(() => colors.onPick(c))}
-                  />
-                ))}
-              </div>
+              <ColorSwatches value={colors.value} onPick={(c) => run(() => colors.onPick(c))} inMenu />
               <div className="item-menu__divider" role="separator" />
             </>
           )}

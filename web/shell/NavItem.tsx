@@ -1,5 +1,5 @@
 import type { LucideIcon } from 'lucide-react';
-import type { PointerEvent as ReactPointerEvent, ReactNode } from 'react';
+import { useId, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
 import { ItemMenu, type ItemMenuProps } from './ItemMenu';
 import { uiStore, useUi } from './uiStore';
 import { sameView, type PageId, type View } from './views';
@@ -34,6 +34,8 @@ export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dro
   const active = useUi((s) => (page ? s.page === page : s.page === 'list' && sameView(s.view, view)));
   const target = dropTarget ?? defaultDropTarget(view);
   const over = useUi((s) => target !== undefined && s.dragOver === target);
+  const countId = useId();
+  const counted = count !== undefined && count > 0;
   const classes = ['nav-item', active && 'nav-item--active', over && 'nav-item--drop', nested && 'nav-item--nested', dragging && 'nav-item--dragging']
     .filter(Boolean)
     .join(' ');
@@ -43,13 +45,19 @@ export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dro
         type="button"
         className="nav-item__button"
         aria-current={active ? 'page' : undefined}
+        aria-label={label}
+        aria-describedby={counted ? countId : undefined}
         title={title}
         onClick={() => (page ? uiStore.getState().setPage(page) : uiStore.getState().setView(view))}
       >
         {mark ?? (Icon && <Icon size={16} className="nav-item__icon" aria-hidden />)}
         <span className="nav-item__label">{label}</span>
         {badge}
-        {count !== undefined && count > 0 && <span className="nav-item__count">{count}</span>}
+        {counted && (
+          <span className="nav-item__count" id={countId}>
+            {count}
+          </span>
+        )}
       </button>
       {menu && <ItemMenu {...menu} />}
     </li>

@@ -3,8 +3,6 @@ import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 import {
   RESIZE_STEP,
-  SIDEBAR_MAX,
-  SIDEBAR_MIN,
   SIDEBAR_START,
   clampSidebar,
   detailDragAt,
@@ -42,24 +40,43 @@ function followDrag(event: ReactPointerEvent<HTMLElement>, onMove: (x: number) =
   window.addEventListener('pointerup', up);
 }
 
+interface HandleProps {
+  readonly side: 'sidebar' | 'detail';
+  readonly label: string;
+  readonly onPointerDown: (event: ReactPointerEvent<HTMLDivElement>) => void;
+  readonly onDoubleClick: () => void;
+  readonly onArrow: (key: 'ArrowLeft' | 'ArrowRight') => void;
+}
+
+/** A vertical separator that a pointer drags, a double click resets and arrow keys move. */
+function ResizeHandle({ side, label, onPointerDown, onDoubleClick, onArrow }: HandleProps) {
+  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
+    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
+    e.preventDefault();
+    onArrow(e.key);
+  };
+  return (
+    <div
+      className={`resizer resizer--${side}`}
+      role="separator"
+      aria-orientation="vertical"
+      aria-label={label}
+      tabIndex={0}
+      onPointerDown={onPointerDown}
+      onDoubleClick={onDoubleClick}
+      onKeyDown={onKeyDown}
+    />
+  );
+}
+
 /** The handle on the sidebar's right edge. */
 export function SidebarResizer() {
   useEffect(() => setSidebarWidth(readSidebarWidth(readPref(DEVICE_PREFS.sidebarWidth)), false), []);
   const widthAt = (x: number) => clampSidebar(x - (document.querySelector('.sidebar')?.getBoundingClientRect().left ?? 0));
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
-    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
-    e.preventDefault();
-    setSidebarWidth(clampSidebar(currentSidebarWidth() + (e.key === 'ArrowRight' ? RESIZE_STEP : -RESIZE_STEP)), true);
-  };
   return (
-    <div
-      className="resizer resizer--sidebar"
-      role="separator"
-      aria-orientation="vertical"
-      aria-label={t('sidebar.resize')}
-      aria-valuemin={SIDEBAR_MIN}
-      aria-valuemax={SIDEBAR_MAX}
-      tabIndex={0}
+    <ResizeHandle
+      side="sidebar"
+      label={t('sidebar.resize')}
       onPointerDown={(e) =>
         followDrag(
           e,
@@ -68,7 +85,7 @@ export function SidebarResizer() {
         )
       }
       onDoubleClick={() => setSidebarWidth(SIDEBAR_START, true)}
-      onKeyDown={onKeyDown}
+      onArrow={(key) => setSidebarWidth(clampSidebar(currentSidebarWidth() + (key === 'ArrowRight' ? RESIZE_STEP : -RESIZE_STEP)), true)}
     />
   );
 }
@@ -109,23 +126,10 @@ export function DetailResizer() {
       },
     );
   };
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
-    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
-    e.preventDefault();
+  const onArrow = (key: 'ArrowLeft' | 'ArrowRight') => {
     const stored = readDetailWidth(root().getPropertyValue('--task-detail-w').replace('px', '') || null);
     const measured = document.querySelector('.detail')?.getBoundingClientRect().width;
-    setDetailWidth(detailKeyStep(stored ?? (measured ? Math.round(measured) : 360), e.key), true);
+    setDetailWidth(detailKeyStep(stored ?? (measured ? Math.round(measured) : 360), key), true);
   };
-  return (
-    <div
-      className="resizer resizer--detail"
-      role="separator"
-      aria-orientation="vertical"
-      aria-label={t('sidebar.resizeDetail')}
-      tabIndex={0}
-      onPointerDown={onPointerDown}
-      onDoubleClick={() => setDetailWidth(null, true)}
-      onKeyDown={onKeyDown}
-    />
-  );
+  return <ResizeHandle side="detail" label={t('sidebar.resizeDetail')} onPointerDown={onPointerDown} onDoubleClick={() => setDetailWidth(null, true)} onArrow={onArrow} />;
 }

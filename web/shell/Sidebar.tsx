@@ -12,6 +12,7 @@ import {
   liveTags,
   type List,
   type SavedFilter,
+  viewTitle,
   type ViewState,
 } from '../model';
 import { binnedTasks, useVesk } from '../store';
@@ -30,16 +31,18 @@ const FALLBACK_SETTINGS = defaultSettings();
 
 type CountKey = 'inbox' | 'today' | 'tomorrow' | 'next3' | 'upcoming' | 'all' | 'someday';
 
-const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon; label: string }[] = [
-  { id: 'inbox', icon: Inbox, label: 'common.inbox' },
-  { id: 'today', icon: Sun, label: 'common.today' },
-  { id: 'tomorrow', icon: CalendarCheck, label: 'common.tomorrow' },
-  { id: 'next3', icon: CalendarRange, label: 'sidebar.next3' },
-  { id: 'upcoming', icon: CalendarDays, label: 'sidebar.next7' },
-  { id: 'all', icon: Layers, label: 'sidebar.all' },
-  { id: 'someday', icon: Moon, label: 'sidebar.someday' },
-  { id: 'completed', icon: CheckCheck, label: 'sidebar.completed' },
+const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon }[] = [
+  { id: 'inbox', icon: Inbox },
+  { id: 'today', icon: Sun },
+  { id: 'tomorrow', icon: CalendarCheck },
+  { id: 'next3', icon: CalendarRange },
+  { id: 'upcoming', icon: CalendarDays },
+  { id: 'all', icon: Layers },
+  { id: 'someday', icon: Moon },
+  { id: 'completed', icon: CheckCheck },
 ];
+
+const NO_FILTERS: readonly never[] = [];
 
 /** The search field: a typed text shows the search view; clearing it goes back to where it started. */
 function SearchField() {
@@ -171,15 +174,15 @@ export function Sidebar() {
           </div>
           <SearchField />
         </div>
-        <nav className="sidebar__scroll" aria-label={t('sidebar.label')}>
+        <nav className="sidebar__scroll" aria-label={t('sidebar.views')}>
           <ul className="sidebar__rows sidebar__smart">
-            {SMART_ROWS.map(({ id, icon, label }) => {
+            {SMART_ROWS.map(({ id, icon }) => {
               if (id === 'someday' && counts.someday === 0) return null;
               return (
                 <NavItem
                   key={id}
                   view={{ kind: 'smart', id }}
-                  label={t(label)}
+                  label={viewTitle({ kind: 'smart', id }, listMap, NO_FILTERS)}
                   icon={icon}
                   {...(id === 'completed' ? {} : { count: counts[id] })}
                   badge={

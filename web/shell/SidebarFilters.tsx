@@ -53,7 +53,7 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
   const ids = filters.map((f) => f.id);
   const drag = useRowDrag('filter', ids, (order) => store.getState().arrangeFilters(order));
   return (
-    <section className="sidebar__section" aria-label={t('common.filters')}>
+    <div className="sidebar__section" role="group" aria-label={t('common.filters')}>
       <SectionHeader fold="@filters" page="filters" title={t('common.filters')}>
         <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newFilterASearchSavedAs')} title={t('sidebar.newFilterASearchSavedAs')} onClick={() => openFilterEditor(null)}>
           <Plus size={16} aria-hidden />
@@ -91,7 +91,7 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
           ))}
         </ul>
       )}
-    </section>
+    </div>
   );
 }
 
@@ -104,7 +104,7 @@ export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly
   );
   if (tags.length === 0) return null;
   return (
-    <section className="sidebar__section" aria-label={t('common.tags')}>
+    <div className="sidebar__section" role="group" aria-label={t('common.tags')}>
       <SectionHeader fold="@tags" page="tags" title={t('common.tags')} />
       {!folded && (
         <ul className="sidebar__rows">
@@ -131,6 +131,6 @@ export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly
           ))}
         </ul>
       )}
-    </section>
+    </div>
   );
 }

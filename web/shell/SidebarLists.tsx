@@ -177,7 +177,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
   };
 
   return (
-    <section className="sidebar__section" aria-label={t('common.lists')}>
+    <div className="sidebar__section" role="group" aria-label={t('common.lists')}>
       <div className={headerOver ? 'sidebar__header sidebar__header--drop' : 'sidebar__header'} data-drop-target="folder:none">
         <button type="button" className="sidebar__fold" aria-expanded={!folded} aria-label={t('sidebar.foldLists')} onClick={() => uiStore.getState().toggleFolder('@lists')}>
           {folded ? <ChevronRight size={14} aria-hidden /> : <ChevronDown size={14} aria-hidden />}
@@ -229,6 +229,6 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
           )}
         </ul>
       )}
-    </section>
+    </div>
   );
 }

@@ -1,13 +1,9 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'sidebar.label': 'Views and lists',
+  'sidebar.label': 'Sidebar',
+  'sidebar.views': 'Views',
   'sidebar.closeMenu': 'Close menu',
-  'sidebar.next3': 'Next 3 days',
-  'sidebar.next7': 'Next 7 days',
-  'sidebar.all': 'All',
-  'sidebar.someday': 'Someday',
-  'sidebar.completed': 'Completed',
   'sidebar.folderName': 'Folder name',
   'sidebar.newFolder': 'New folder',
   'sidebar.newList': 'New list',

@@ -1,0 +1,87 @@
+// Keystroke to chips in the real program: with 10,000 tasks and 200 lists stored, a sentence is
+// typed into the main add field one character at a time. For each character the page's own clock
+// times the input event (parse, suggestions and the chips' render, which React does inside the
+// event) and the wait until the next frame is drawn. Medians and the worst over BENCH_RUNS runs,
+// as shares of one 60 Hz frame (16.7 ms).
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { expect, it } from 'vitest';
+import { EXE, freshHome, inPage, startProgram } from '../tests/e2e/harness';
+
+const RUNS = Number(process.env.BENCH_RUNS ?? 3);
+const FRAME_MS = 1000 / 60;
+const SENTENCE = 'Call mum tomorrow at 5pm #family ~List 17 !high every week';
+
+const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
+
+interface Typed {
+  readonly work: number[];
+  readonly toFrame: number[];
+  readonly chips: number;
+}
+
+it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout: 600_000 }, async () => {
+  const p = await startProgram(freshHome());
+  const work: number[] = [];
+  const toFrame: number[] = [];
+  try {
+    const d = p.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("#quick-add-input").length;')) > 0, 30_000);
+    await inPage(
+      d,
+      `const lists = Array.from({ length: 200 }, (_, i) => ({ id: 'list' + String(i).padStart(17, '0'), name: 'List ' + i, color: '#3b82f6', icon: null, sortOrder: i * 100, archived: false, createdAt: 1, updatedAt: 1, deleted: false }));
+       const task = (i) => ({ id: 'task' + String(i).padStart(17, '0'), title: 'Task number ' + i + ' with a fairly ordinary title', notes: '', listId: i % 4 ? lists[i % 200].id : null, tags: i % 7 ? [] : ['family'], done: false, doneAt: null, due: i % 3 ? null : { date: '2026-0' + (1 + (i % 9)) + '-1' + (i % 10), time: null }, deadline: null, priority: i % 4, sortOrder: i, createdAt: 1, updatedAt: 1, deleted: false, subtasks: [], attachments: [], reminders: [], sessions: [], progressLog: [], repeat: null, seriesId: null, binnedAt: null, durationMinutes: null, postponeCount: 0, sectionId: null, parentId: null, goalId: null, goalAmount: null, goalWeek: null, timeZone: null, someday: false, starred: false });
+       const snapshot = { version: 3, tasks: Array.from({ length: 10000 }, (_, i) => task(i)), lists, tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] };
+       const db = await new Promise((ok, no) => { const r = indexedDB.open('keyval-store'); r.onupgradeneeded = () => r.result.createObjectStore('keyval'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
+       await new Promise((ok, no) => { const tx = db.transaction('keyval', 'readwrite'); tx.objectStore('keyval').put(snapshot, 'quorvane.snapshot.v1'); tx.oncomplete = ok; tx.onerror = () => no(tx.error); });
+       db.close();`,
+    );
+    await d.navigate().refresh();
+    // Hydrated: the sidebar shows the stored lists.
+    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("[data-drop-target^=\\"list:list\\"]").length;')) >= 200, 60_000);
+    for (let run = 0; run < RUNS; run++) {
+      const typed = await inPage<Typed>(
+        d,
+        `const field = document.getElementById('quick-add-input');
+         field.focus();
+         const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+         const text = ${JSON.stringify(SENTENCE)};
+         const work = [], toFrame = [];
+         for (let i = 1; i <= text.length; i++) {
+           const t0 = performance.now();
+           set.call(field, text.slice(0, i));
+           field.setSelectionRange(i, i);
+           field.dispatchEvent(new Event('input', { bubbles: true }));
+           // React renders a discrete event's update in a microtask queued before this one.
+           await null;
+           const t1 = performance.now();
+           await new Promise((ok) => requestAnimationFrame(() => ok()));
+           work.push(t1 - t0);
+           toFrame.push(performance.now() - t0);
+         }
+         const chips = document.querySelectorAll('ul[aria-label="Read as"] > li').length;
+         set.call(field, '');
+         field.dispatchEvent(new Event('input', { bubbles: true }));
+         return { work, toFrame, chips };`,
+      );
+      expect(typed.chips).toBeGreaterThanOrEqual(6);
+      work.push(...typed.work);
+      toFrame.push(...typed.toFrame);
+    }
+  } finally {
+    await p.stop();
+  }
+  const share = (ms: number) => Math.round((ms / FRAME_MS) * 100) / 100;
+  const result = {
+    keystrokes: work.length,
+    workMedianMs: Math.round(median(work) * 100) / 100,
+    workWorstMs: Math.round(Math.max(...work) * 100) / 100,
+    workMedianFrames: share(median(work)),
+    workWorstFrames: share(Math.max(...work)),
+    toNextFrameMedianFrames: share(median(toFrame)),
+  };
+  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
+  writeFileSync(resolve(import.meta.dirname, 'results/keystroke.json'), JSON.stringify(result, null, 2));
+  console.log(result);
+});

@@ -1,0 +1,123 @@
+import { resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { buildPages } from './buildPages';
+import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+
+let chromium: Chromium;
+let served: Served;
+
+beforeAll(async () => {
+  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
+  served = await serve({ '/': DIST, '/fixture/': fixture });
+  chromium = await startChromium();
+});
+
+afterAll(async () => {
+  await chromium?.close();
+  await served?.close();
+});
+
+async function openPage(tasks = 0, storage: Record<string, string> = {}): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
+  const context = await chromium.browser.browser()!.newContext();
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${served.origin}/fixture/store.html`);
+  await page.evaluate(async ([n, items]) => {
+    if (n > 0) await window.storeUnderTest.writeSnapshot(n, true);
+    for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+  }, [tasks, storage] as const);
+  await page.goto(`${served.origin}/index.html`);
+  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
+  return { page, errors, close: () => context.close() };
+}
+
+const nav = (page: Page) => page.getByRole('navigation', { name: 'Views' });
+const chips = (page: Page) => page.getByRole('list', { name: 'Read as' }).getByRole('listitem');
+const options = (page: Page) => page.getByRole('listbox', { name: 'Suggestions' }).getByRole('option');
+
+describe('typing into the add field', () => {
+  it('shows chips while typing, suggests tags and lists, and keeps an undone date as text', async () => {
+    const { page, errors, close } = await openPage();
+    const field = page.getByRole('textbox', { name: 'Add a task to Today' });
+    for (const text of ['Seed one #work ', 'Seed two #world ~"Summer trip" ']) {
+      await field.fill(text);
+      await field.press('Enter');
+      await expect.poll(() => field.inputValue()).toBe('');
+    }
+
+    // Typing #wo with the tags work and world: both, then the create entry; Tab takes the first.
+    await field.pressSequentially('Plan #wo');
+    await expect.poll(() => options(page).allTextContents()).toEqual(['#work', '#world', 'Create “wo”']);
+    await field.press('Tab');
+    expect(await field.inputValue()).toBe('Plan #work ');
+    expect(await field.evaluate((el: HTMLInputElement) => el.selectionStart)).toBe('Plan #work '.length);
+    await expect.poll(() => chips(page).allTextContents()).toEqual(['Plan', '#work']);
+
+    // A list is inserted quoted; an unknown one is offered to be created.
+    await field.pressSequentially('~Sum');
+    await expect.poll(() => options(page).allTextContents()).toEqual(['Summer trip']);
+    await field.press('Enter');
+    expect(await field.inputValue()).toBe('Plan #work ~"Summer trip" ');
+    await field.pressSequentially('~Zz');
+    await expect.poll(() => options(page).allTextContents()).toEqual(['Create list “Zz”']);
+    // Escape dismisses the suggestions of this token only; Escape again clears the field.
+    await field.press('Escape');
+    await expect.poll(() => options(page).count()).toBe(0);
+    await field.press('Escape');
+    expect(await field.inputValue()).toBe('');
+    await expect.poll(() => chips(page).count()).toBe(0);
+
+    // Undoing the date chip of "Meet Friday" leaves it in the title, and no date is read.
+    await field.pressSequentially('Meet Friday');
+    await expect.poll(() => chips(page).count()).toBe(2);
+    await page.getByRole('button', { name: /^Keep as text/ }).click();
+    await expect.poll(() => chips(page).count()).toBe(0);
+    await field.press('Enter');
+    await page.getByRole('listitem', { name: 'Meet Friday' }).waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+});
+
+describe('the sidebar', () => {
+  it('shows for each smart view the count of open tasks that view lists', async () => {
+    const { page, errors, close } = await openPage(120);
+    await page.locator('li[data-task-id]').first().waitFor();
+    for (const name of ['Inbox', 'Today', 'Tomorrow', 'Next 3 days', 'Next 7 days']) {
+      const button = nav(page).getByRole('button', { name, exact: true });
+      await button.click();
+      await page.getByRole('heading', { level: 1, name }).waitFor();
+      const shown = await page.locator('li[data-task-id]').count();
+      const counted = await button.evaluate((b) => Number(b.querySelector('.nav-item__count')?.textContent ?? '0'));
+      expect([name, counted]).toEqual([name, shown]);
+    }
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it('starts at a stored width within its bounds, moves by arrow keys and stores it', async () => {
+    const { page, close } = await openPage(0, { 'quorvane.sidebarWidth': '1000', 'quorvane.detailWidth': '250' });
+    const width = () => page.getByRole('complementary', { name: 'Sidebar' }).evaluate((el) => Math.round(el.getBoundingClientRect().width));
+    await expect.poll(width).toBe(480);
+    // A detail width outside 300 to 720 is not applied.
+    expect(await page.evaluate(() => document.documentElement.style.getPropertyValue('--task-detail-w'))).toBe('');
+    const handle = page.getByRole('separator', { name: 'Resize the sidebar' });
+    await handle.focus();
+    await handle.press('ArrowLeft');
+    await expect.poll(width).toBe(464);
+    expect(await page.evaluate(() => localStorage.getItem('quorvane.sidebarWidth'))).toBe('464');
+    await handle.dblclick();
+    await expect.poll(width).toBe(248);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    const box = (await handle.boundingBox())!;
+    await page.mouse.move(box.x + 3, box.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(box.x - 200, box.y + 100, { steps: 4 });
+    await page.mouse.up();
+    await expect.poll(width).toBe(200);
+    expect(await page.evaluate(() => localStorage.getItem('quorvane.sidebarWidth'))).toBe('200');
+    await close();
+  });
+});

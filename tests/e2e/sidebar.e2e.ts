@@ -1,0 +1,148 @@
+import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { afterEach, describe, expect, it } from 'vitest';
+import { control, controls, gone, shot } from './find';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+let program: Program | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+async function rowTitles(d: WebDriver): Promise<string[]> {
+  return inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
+}
+
+/** The texts of the chips under the add field. */
+async function chips(d: WebDriver): Promise<string[]> {
+  if ((await controls(d, 'list', 'Read as')).length === 0) return [];
+  return inPage<string[]>(d, `return [...document.querySelectorAll('ul[aria-label="Read as"] > li')].map((li) => li.textContent.trim());`);
+}
+
+async function open(d: WebDriver, view: string): Promise<void> {
+  await (await control(d, 'button', view)).click();
+  await control(d, 'heading', view);
+}
+
+/** Whether the stored snapshot's settings hold every given text. */
+function storedSettingsHave(d: WebDriver, texts: readonly string[]): () => Promise<boolean> {
+  return () =>
+    inPage<boolean>(
+      d,
+      `const db = await new Promise((ok, no) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
+       const v = await new Promise((ok) => { const r = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); r.onsuccess = () => ok(r.result); r.onerror = () => ok(null); });
+       db.close();
+       const settings = JSON.stringify(v && v.settings);
+       return ${JSON.stringify(texts)}.every((t) => settings.includes(t));`,
+    );
+}
+
+/** Presses on one element, moves in steps to another and lets go, as a hand with a mouse does. */
+async function drag(d: WebDriver, from: WebElement, to: WebElement): Promise<void> {
+  await d
+    .actions({ async: true })
+    .move({ origin: from })
+    .press()
+    .move({ origin: Origin.POINTER, x: 0, y: 12, duration: 100 })
+    .move({ origin: to, duration: 200 })
+    .move({ origin: to, x: 2, y: 1, duration: 50 })
+    .release()
+    .perform();
+}
+
+describe('the add field and the sidebar in the real program', () => {
+  it('reads typed pieces into chips, adds the task, keeps lists, folders, filters and searches across a restart', async () => {
+    const env = freshHome();
+    program = await startProgram(env);
+    let d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await control(d, 'heading', 'Today');
+
+    // Chips appear while typing; the task lands in Tomorrow with its tag and priority.
+    const field = await control(d, 'textbox', 'Add a task to Today');
+    await field.sendKeys('Call mum tomorrow at 5pm #family !high');
+    await d.wait(async () => (await chips(d)).length >= 4, 5_000, 'chips');
+    const read = await chips(d);
+    expect(read[0]).toBe('Call mum');
+    expect(read).toContain('#family');
+    expect(read).toContain('High');
+    expect(read.some((c) => c.startsWith('Tomorrow'))).toBe(true);
+    await shot(d, 'smart-input-light');
+    await field.sendKeys(' ', Key.ENTER);
+    await d.wait(async () => (await field.getAttribute('value')) === '', 5_000);
+    // Due tomorrow, so not on Today: the toast offers to open it.
+    await control(d, 'button', 'Open');
+    expect(await chips(d)).toEqual([]);
+
+    // Undoing the date chip keeps the word in the title; the task then takes Today's day.
+    await field.sendKeys('Meet Friday');
+    await d.wait(async () => (await chips(d)).length === 2, 5_000, 'date chip');
+    const keep = (await d.executeScript(`return [...document.querySelectorAll('button')].find((b) => (b.getAttribute('aria-label') || '').startsWith('Keep as text'));`)) as WebElement;
+    await keep.click();
+    await d.wait(async () => (await chips(d)).length === 0, 5_000, 'chip undone');
+    await field.sendKeys(Key.ENTER);
+    await d.wait(async () => (await rowTitles(d)).includes('Meet Friday'), 5_000);
+
+    await open(d, 'Tomorrow');
+    expect(await rowTitles(d)).toEqual(['Call mum']);
+    const row = await inPage<string>(d, `return document.querySelector('li[aria-label="Call mum"]').textContent;`);
+    expect(row).toContain('#family');
+
+    // A list and a folder from the sidebar, then the list dragged into the folder.
+    await (await control(d, 'button', 'New list')).click();
+    await control(d, 'heading', 'New list');
+    await (await control(d, 'textbox', 'Name')).sendKeys('Garden', Key.ENTER);
+    await control(d, 'heading', 'Garden');
+    await (await control(d, 'button', 'New folder')).click();
+    await (await control(d, 'textbox', 'Folder name')).sendKeys('Home', Key.ENTER);
+    const folder = await control(d, 'button', 'Home, 0 lists');
+    // The question's dialog must be gone: while it closes, the window behind it takes no pointer.
+    await d.wait(async () => (await inPage<number>(d, `return document.querySelectorAll('dialog[open]').length;`)) === 0, 5_000);
+    await drag(d, await control(d, 'button', 'Garden'), folder);
+    await control(d, 'button', 'Home, 1 list');
+    await control(d, 'button', 'Undo');
+    await shot(d, 'sidebar-light');
+
+    // A saved filter of the family tag.
+    await (await control(d, 'button', 'New filter: a search saved with its rules')).click();
+    await control(d, 'heading', 'New filter');
+    await (await control(d, 'textbox', 'Name')).sendKeys('Family');
+    await (await control(d, 'button', '#family')).click();
+    await (await control(d, 'button', 'Save')).click();
+    await control(d, 'heading', 'Family');
+    expect(await rowTitles(d)).toEqual(['Call mum']);
+
+    // Search, then Escape goes back to the view before it.
+    const search = await control(d, 'textbox', 'Search');
+    await search.sendKeys('mum');
+    await control(d, 'heading', 'Search: mum');
+    expect(await rowTitles(d)).toEqual(['Call mum']);
+    await search.sendKeys(Key.ESCAPE);
+    await control(d, 'heading', 'Family');
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
+    await shot(d, 'sidebar-dark');
+
+    // The store saves a moment after the last change; the next start reads what it saved.
+    await d.wait(storedSettingsHave(d, ['"name":"Family"', '"name":"Home","listIds":["']), 15_000, 'the saved snapshot');
+    await program.stop();
+    program = await startProgram(env);
+    d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await control(d, 'button', 'Home, 1 list');
+    await open(d, 'Garden');
+    await open(d, 'Family');
+    expect(await rowTitles(d)).toEqual(['Call mum']);
+    await open(d, 'Today');
+    expect(await rowTitles(d)).toEqual(['Meet Friday']);
+
+    // A narrow window keeps the sidebar in a drawer.
+    await d.manage().window().setRect({ width: 720, height: 800 });
+    await gone(d, 'button', 'Garden');
+    await (await control(d, 'button', 'Open the sidebar')).click();
+    await control(d, 'button', 'Garden');
+    // It slides in; a click lands where it comes to rest.
+    await d.wait(async () => (await inPage<number>(d, 'return document.getAnimations().length;')) === 0, 5_000);
+    await (await control(d, 'button', 'Close menu')).click();
+    await gone(d, 'button', 'Garden');
+  });
+});
