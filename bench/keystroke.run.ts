@@ -45,6 +45,8 @@ it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout:
         d,
         `const field = document.getElementById('quick-add-input');
          field.focus();
+         // A person takes longer than this between reaching the field and the first key.
+         await new Promise((ok) => setTimeout(ok, 300));
          const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
          const text = ${JSON.stringify(SENTENCE)};
          const work = [], toFrame = [];
@@ -73,13 +75,16 @@ it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout:
     await p.stop();
   }
   const share = (ms: number) => Math.round((ms / FRAME_MS) * 100) / 100;
+  // The page's first keystroke also compiles the parser's rule tables, once per page.
+  const warm = work.slice(1);
+  const p95 = (xs: readonly number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length * 0.95)]!;
   const result = {
     keystrokes: work.length,
-    workMedianMs: Math.round(median(work) * 100) / 100,
-    workWorstMs: Math.round(Math.max(...work) * 100) / 100,
-    workMedianFrames: share(median(work)),
-    workWorstFrames: share(Math.max(...work)),
-    toNextFrameMedianFrames: share(median(toFrame)),
+    firstKeystrokeFrames: share(work[0]!),
+    workMedianFrames: share(median(warm)),
+    workP95Frames: share(p95(warm)),
+    workWorstFrames: share(Math.max(...warm)),
+    toNextFrameMedianFrames: share(median(toFrame.slice(1))),
   };
   mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
   writeFileSync(resolve(import.meta.dirname, 'results/keystroke.json'), JSON.stringify(result, null, 2));

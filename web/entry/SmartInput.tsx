@@ -60,6 +60,18 @@ const HELP_ROWS: readonly { example: string; key: string }[] = [
   { example: 'estimate 1h, est 30m', key: 'quickAdd.helpEstimate' },
 ];
 
+let warmed = false;
+
+/**
+ * The parser builds its rule tables on first use, which takes several frames; doing that while the
+ * user reaches for the first key keeps the first keystroke as quick as the rest.
+ */
+function warmParser(): void {
+  if (warmed) return;
+  warmed = true;
+  setTimeout(() => parseTaskInput('a tomorrow', { knownLists: [] }), 0);
+}
+
 /** The add-task field: reads the text as it is typed, shows chips and suggestions, adds on Enter. */
 export function SmartInput({ view, defaultDue = null, sectionId, placeholder, onAdded, label, main, short, className, host }: SmartInputProps) {
   const [text, setText] = useState('');
@@ -195,6 +207,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
           spellCheck={false}
           onChange={(e) => change(e.target.value, e.target.selectionStart ?? e.target.value.length)}
           onSelect={(e) => setCaret(e.currentTarget.selectionStart ?? 0)}
+          onFocus={warmParser}
           onCompositionStart={() => (composing.current = true)}
           onCompositionEnd={() => (composing.current = false)}
           onKeyDown={onKeyDown}

@@ -1,8 +1,8 @@
 import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Share2, Trash2, Users } from 'lucide-react';
 import { useEffect, useMemo, useState, type ReactNode } from 'react';
 import { t } from '../i18n';
-import { groupListsByFolder, isDeviceOnlyList, type List, type ListFolder } from '../model';
-import { store } from '../store';
+import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
+import { store, useVesk } from '../store';
 import { ItemMenu } from './ItemMenu';
 import { NavItem } from './NavItem';
 import { startPointerDrag } from './pointerDrag';
@@ -21,7 +21,7 @@ export interface SidebarListsProps {
   readonly openListEditor: (list: List | null, folderId?: string) => void;
 }
 
-function ListBadge({ list }: { readonly list: List }) {
+function ListBadge({ list, changed }: { readonly list: List; readonly changed: boolean }) {
   if (isDeviceOnlyList(list) && !list.lock)
     return (
       <span className="nav-item__badge" title={t('sidebar.onlyOnDevice')}>
@@ -36,11 +36,29 @@ function ListBadge({ list }: { readonly list: List }) {
     );
   if (list.shareId)
     return (
-      <span className="nav-item__badge" title={t('sidebar.sharedList')}>
-        <Users size={13} aria-label={t('sidebar.sharedList')} />
-      </span>
+      <>
+        {changed && <span className="nav-item__changed" title={t('sidebar.changedSince')} aria-label={t('sidebar.changedSince')} />}
+        <span className="nav-item__badge" title={t('sidebar.sharedList')}>
+          <Users size={13} aria-label={t('sidebar.sharedList')} />
+        </span>
+      </>
     );
   return null;
+}
+
+/** The shared lists that others changed since this device last showed them. */
+function useChangedShares(lists: readonly List[]): ReadonlySet<string> {
+  const tasks = useVesk((s) => s.tasks);
+  const comments = useVesk((s) => s.comments);
+  const activity = useVesk((s) => s.activity);
+  const me = useVesk((s) => s.currentUserId);
+  const seen = useUi((s) => s.listSeen);
+  return useMemo(() => {
+    const out = new Set<string>();
+    for (const list of lists)
+      if (list.shareId && lastActivityByOthers({ tasks, comments, activity }, list.shareId, me) > (seen[list.id] ?? 0)) out.add(list.id);
+    return out;
+  }, [lists, tasks, comments, activity, me, seen]);
 }
 
 /** A folded folder under a dragged item opens after a moment. */
@@ -108,6 +126,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
   const archivedOpen = useUi((s) => s.collapsedFolders['@archived:open'] === true);
   const headerOver = useUi((s) => s.dragOver === 'folder:none');
   const [dragging, setDragging] = useState<string | null>(null);
+  const changed = useChangedShares(lists);
 
   const shownLists = useMemo(() => lists.filter((l) => !l.archived && !l.bucket), [lists]);
   const archived = useMemo(() => lists.filter((l) => l.archived && !l.bucket), [lists]);
@@ -152,7 +171,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
         label={list.name}
         mark={<span className="dot nav-item__icon" style={{ background: list.color }} aria-hidden />}
         count={byList[list.id] ?? 0}
-        badge={<ListBadge list={list} />}
+        badge={<ListBadge list={list} changed={changed.has(list.id)} />}
         nested={nested}
         dragging={dragging === list.id}
         onPointerDown={(e) => {

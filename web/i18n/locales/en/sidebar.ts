@@ -31,6 +31,7 @@ export default {
   'sidebar.onlyOnDevice': 'Only on this device',
   'sidebar.locked': 'Locked',
   'sidebar.sharedList': 'Shared list',
+  'sidebar.changedSince': 'Changed since you last looked',
   'sidebar.newListHere': 'New list here…',
   'sidebar.rename': 'Rename…',
   'sidebar.renameFolder': 'Rename folder',
