@@ -97,6 +97,42 @@ describe('the sidebar', () => {
     await close();
   });
 
+  it('opens a folded folder held under a dragged task, and drops a list into a folder', async () => {
+    const { page, errors, close } = await openPage();
+    await page.getByRole('button', { name: 'New list' }).click();
+    await page.getByRole('textbox', { name: 'Name' }).fill('Garden');
+    await page.getByRole('button', { name: 'Save', exact: true }).click();
+    await page.getByRole('heading', { level: 1, name: 'Garden' }).waitFor();
+    await page.getByRole('button', { name: 'New folder' }).click();
+    await page.getByRole('textbox', { name: 'Folder name' }).fill('Home');
+    await page.getByRole('textbox', { name: 'Folder name' }).press('Enter');
+    const folder = page.getByRole('button', { name: /^Home, / });
+    await folder.waitFor();
+
+    // A list dropped on the folder goes in, and Undo takes it out again.
+    const list = nav(page).getByRole('button', { name: 'Garden', exact: true });
+    const from = (await list.boundingBox())!;
+    const to = (await folder.boundingBox())!;
+    await page.mouse.move(from.x + 20, from.y + from.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(to.x + 20, to.y + to.height / 2, { steps: 6 });
+    await page.mouse.up();
+    await page.getByRole('button', { name: 'Home, 1 list' }).waitFor();
+    await page.getByRole('button', { name: 'Undo' }).click();
+    await page.getByRole('button', { name: 'Home, 0 lists' }).waitFor();
+
+    // Folded, it opens once a dragged item has stayed over it for a moment, and only then.
+    await page.getByRole('button', { name: 'Home, 0 lists' }).click();
+    expect(await page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded')).toBe('false');
+    const target = await page.locator('[data-drop-target^="folder:"]:not([data-drop-target="folder:none"])').first().getAttribute('data-drop-target');
+    await page.evaluate((t) => window.__quorvaneAutomation!.uiStore.getState().setDragOver(t), target);
+    await page.waitForTimeout(200);
+    expect(await page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded')).toBe('false');
+    await expect.poll(() => page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded'), { timeout: 3000 }).toBe('true');
+    expect(errors).toEqual([]);
+    await close();
+  });
+
   it('starts at a stored width within its bounds, moves by arrow keys and stores it', async () => {
     const { page, close } = await openPage(0, { 'quorvane.sidebarWidth': '1000', 'quorvane.detailWidth': '250' });
     const width = () => page.getByRole('complementary', { name: 'Sidebar' }).evaluate((el) => Math.round(el.getBoundingClientRect().width));

@@ -1,0 +1,90 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import { isInInbox } from '../model';
+import { store } from '../store';
+import { answerAsk, pendingAsk } from './ask';
+import { deleteFilterAsking, deleteListAsking, deleteTagAsking, moveFolder } from './sidebarActions';
+import { uiStore } from './uiStore';
+import type { View } from './views';
+
+/** Answers the question on screen once it is asked. */
+async function answer(value: string | false): Promise<void> {
+  await Promise.resolve();
+  const pending = pendingAsk();
+  if (!pending) throw new Error('nothing was asked');
+  answerAsk(pending.id, value);
+}
+
+afterEach(() => uiStore.getState().setView({ kind: 'smart', id: 'today' }));
+
+describe('deleting what is on screen', () => {
+  it.each<[string, () => { view: View; run: () => Promise<unknown> }, View]>([
+    [
+      'a list goes to Today',
+      () => {
+        const list = store.getState().addList('Groceries');
+        return { view: { kind: 'list', id: list.id }, run: () => deleteListAsking(list, 0) };
+      },
+      { kind: 'smart', id: 'today' },
+    ],
+    [
+      'a saved filter goes to Today',
+      () => {
+        const filter = store.getState().addSavedFilter('Urgent', { priorities: [3] });
+        return { view: { kind: 'filter', id: filter.id }, run: () => deleteFilterAsking(filter) };
+      },
+      { kind: 'smart', id: 'today' },
+    ],
+    [
+      'a tag goes to the Inbox',
+      () => {
+        store.getState().addTask({ title: 'Water plants', tags: ['garden'] });
+        const tag = [...store.getState().tags.values()].find((t) => t.name === 'garden')!;
+        return { view: { kind: 'tag', name: 'garden' }, run: () => deleteTagAsking(tag) };
+      },
+      { kind: 'smart', id: 'inbox' },
+    ],
+  ])('%s', async (_name, make, after) => {
+    const { view, run } = make();
+    uiStore.getState().setView(view);
+    const done = run();
+    await answer('ok');
+    await done;
+    expect(uiStore.getState().view).toEqual(after);
+  });
+
+  it('a cancelled question changes nothing', async () => {
+    const list = store.getState().addList('Keep me');
+    uiStore.getState().setView({ kind: 'list', id: list.id });
+    const done = deleteListAsking(list, 2);
+    await answer(false);
+    await done;
+    expect(store.getState().lists.get(list.id)?.deleted).toBe(false);
+    expect(uiStore.getState().view).toEqual({ kind: 'list', id: list.id });
+  });
+
+  it('moving its tasks to the Inbox keeps them', async () => {
+    const list = store.getState().addList('Errands');
+    const task = store.getState().addTask({ title: 'Post the letter', listId: list.id })!;
+    const done = deleteListAsking(list, 1);
+    await answer('move');
+    await done;
+    const kept = store.getState().tasks.get(task.id)!;
+    expect(kept.deleted).toBe(false);
+    expect(isInInbox(kept, store.getState().lists)).toBe(true);
+  });
+});
+
+describe('moving a folder', () => {
+  it('swaps it with its neighbour and does nothing at either end', () => {
+    const s = store.getState();
+    const [a, , c] = ['A', 'B', 'C'].map((n) => s.addListFolder(n));
+    const folders = () => [...(store.getState().settings.get('settings')?.listFolders ?? [])].sort((x, y) => x.sortOrder - y.sortOrder);
+    const order = () => folders().map((f) => f.name);
+    moveFolder(folders(), a!.id, -1);
+    expect(order()).toEqual(['A', 'B', 'C']);
+    moveFolder(folders(), a!.id, 1);
+    expect(order()).toEqual(['B', 'A', 'C']);
+    moveFolder(folders(), c!.id, 1);
+    expect(order()).toEqual(['B', 'A', 'C']);
+  });
+});
