@@ -1,5 +1,5 @@
 import { CalendarCheck, CalendarDays, CalendarRange, CheckCheck, Inbox, Layers, Moon, Search, Sun, Trash2, User, X, type LucideIcon } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
   defaultSettings,
@@ -150,7 +150,9 @@ export function Sidebar() {
   const [editor, setEditor] = useState<Editor>(null);
 
   const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
-  const counts = useMemo(() => sidebarCounts(state, minute * 60_000), [state, minute]);
+  // Counting every view takes a while with many tasks; it follows an edit without holding it up.
+  const countedState = useDeferredValue(state);
+  const counts = useMemo(() => sidebarCounts(countedState, minute * 60_000), [countedState, minute]);
   const settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const folders = useMemo(() => listFoldersOf(state), [state]);
