@@ -12,6 +12,8 @@
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
+#include "framework/path_ops.hpp"
+#include "framework/window_facts.hpp"
 
 namespace app {
 
@@ -347,6 +349,17 @@ bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCa
         }
         if (op == "scale_factor" && self && self->gtk_window())
             return answer(gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window())));
+        if (op == "get_all_windows") {
+            Json labels = Json::array();
+            for (const auto& [label, w] : windows_) labels.push_back(label);
+            return answer(std::move(labels));
+        }
+        if (auto fact = window_fact(op, call.args, self ? self->gtk_window() : nullptr))
+            return r.respond(*fact), true;
+        return false;
+    }
+    if (area == "path") {
+        if (auto result = path_operation(op, Args{call.name, call.args})) return r.respond(*result), true;
         return false;
     }
     return false;

@@ -52,6 +52,35 @@ describe('the page bridge', () => {
   });
 });
 
+describe('the framework operations the grants promise', () => {
+  it('read monitors, the pointer, the window and its theme, and work on paths', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    const screen = {
+      name: expect.anything(),
+      position: { x: 0, y: 0 },
+      size: { width: 1920, height: 1080 },
+      workArea: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1080 } },
+      scaleFactor: 1,
+    };
+    expect(await invoke(program, 'plugin:window|available_monitors')).toEqual([screen]);
+    expect(await invoke(program, 'plugin:window|primary_monitor')).toEqual(screen);
+    expect(await invoke(program, 'plugin:window|current_monitor')).toEqual(screen);
+    expect(await invoke(program, 'plugin:window|monitor_from_point', { x: 5000, y: 5 })).toBeNull();
+    spawnSync('xdotool', ['mousemove', '--sync', '123', '456']);
+    expect(await invoke(program, 'plugin:window|cursor_position')).toEqual({ x: 123, y: 456 });
+    const rect = await program.driver.manage().window().getRect();
+    expect(await invoke(program, 'plugin:window|outer_position')).toEqual({ x: rect.x, y: rect.y });
+    expect(await invoke(program, 'plugin:window|outer_size')).toEqual({ width: rect.width, height: rect.height });
+    expect(['light', 'dark']).toContain(await invoke(program, 'plugin:window|theme'));
+    expect(await invoke(program, 'plugin:window|title')).toBe('Quorvane');
+    expect(await invoke(program, 'plugin:window|get_all_windows')).toEqual(['main']);
+    expect(await invoke(program, 'plugin:window|is_minimized')).toBe(false);
+    expect(await invoke(program, 'plugin:path|join', { paths: ['/home/a', '../b', 'c.txt'] })).toBe('/home/b/c.txt');
+    expect(await invoke(program, 'plugin:path|basename', { path: '/home/b/c.txt', ext: '.txt' })).toBe('c');
+  });
+});
+
 describe('the content security policy of the real pages', () => {
   it('refuses an inline script and a script from another origin', async () => {
     program = await startProgram(freshHome());
