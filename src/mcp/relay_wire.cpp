@@ -210,10 +210,15 @@ std::string compact_text(const Json& root) {
     }
 }
 
+// The k-th stand-in for a number too large for a double: a JSON text no input line writes for
+// itself by chance.
+std::string stand_in(std::size_t k) {
+    return Json(std::string("\x00\x01huge:", 7) + std::to_string(k)).dump();
+}
+
 // JSON allows numbers of any size, the parser only those a double holds. Each number outside
-// strings that does not fit becomes a distinct tiny stand-in ("0e-1000000", "0e-1000001", …),
-// so the rest of the text parses; `originals` maps each stand-in back to what was written.
-// Nothing when every number fits.
+// strings that does not fit becomes a distinct stand-in, so the rest of the text parses;
+// `originals` keeps what was written, in order. Nothing when every number fits.
 std::optional<std::string> tame_huge_numbers(std::string_view text, std::vector<std::string>* originals) {
     std::string out;
     bool changed = false;
@@ -245,8 +250,8 @@ std::optional<std::string> tame_huge_numbers(std::string_view text, std::vector<
         static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", nullptr);  // "." whatever the user's
         const double value = ::strtod_l(token.c_str(), nullptr, c_locale);
         if (std::isinf(value)) {
+            out += stand_in(originals ? originals->size() : 0);
             if (originals) originals->push_back(token);
-            out += "0e-" + std::to_string(1000000 + (originals ? originals->size() - 1 : 0));
             changed = true;
         } else {
             out += token;
@@ -327,9 +332,13 @@ std::optional<std::string> line_id(std::string_view line, bool cut) {
     if (!tamed) return std::nullopt;
     auto id = id_of(*tamed, cut);
     if (!id) return std::nullopt;
-    // The id itself may have been a huge number: give it back as written.
-    for (std::size_t k = 0; k < originals.size(); ++k)
-        if (*id == "0e-" + std::to_string(1000000 + k)) return originals[k];
+    // The id may hold huge numbers, or be one: give them back as written.
+    for (std::size_t k = 0; k < originals.size(); ++k) {
+        const std::string mark = stand_in(k);
+        for (std::size_t at = id->find(mark); at != std::string::npos;
+             at = id->find(mark, at + originals[k].size()))
+            id->replace(at, mark.size(), originals[k]);
+    }
     return id;
 }
 

@@ -367,6 +367,7 @@ TEST(RelayLineId, IsTheTopLevelIdMemberAsWritten) {
         {R"({"id":7,"params":{"x":1e400,"y":[-2E+999]}})", "7"},
         {R"({"a":"1e400","b":123456789e99999,"id":"k"})", R"("k")"},
         {R"({"id":1e400,"id":-1e500})", "-1e500"},
+        {R"({"id":{"a":[1,2.50,1e400]},"x":[{"id":3}]})", R"({"a":[1,2.5,1e400]})"},
         {R"({"id":5,"x":1e400} trailing)", std::nullopt},
         {R"({"id":"\ud800"})", std::nullopt},
         {std::string(100000, '['), std::nullopt},
