@@ -110,6 +110,17 @@ std::optional<Result<Json>> window_fact(std::string_view op, const Json& args, G
     if (op == "is_minimizable") return Result<Json>{window != nullptr};
     if (op == "is_closable") return Result<Json>{window && gtk_window_get_deletable(window)};
     if (op == "is_enabled") return Result<Json>{window && gtk_widget_is_sensitive(GTK_WIDGET(window))};
+    // The one change a page may make through these: a window that can be resized is maximised or
+    // put back, as a double click on its title bar would.
+    if (op == "internal_toggle_maximize") {
+        if (window && gtk_window_get_resizable(window)) {
+            if (gtk_window_is_maximized(window))
+                gtk_window_unmaximize(window);
+            else
+                gtk_window_maximize(window);
+        }
+        return Result<Json>{Json(nullptr)};
+    }
     return std::nullopt;
 }
 

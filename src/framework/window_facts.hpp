@@ -1,6 +1,7 @@
 #pragma once
 // The window and monitor facts a page may read through "plugin:window|…": monitors, the pointer,
-// the window's frame and flags, the theme. Positions and sizes in physical pixels. GUI thread.
+// the window's frame and flags, the theme; and the maximise toggle. Positions and sizes in
+// physical pixels. GUI thread.
 #include <optional>
 #include <string_view>
 

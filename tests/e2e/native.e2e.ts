@@ -174,7 +174,8 @@ describe('the saved maximised flag, under a window manager', () => {
     await ready(program);
     for (let i = 0; i < 50 && !(await invoke<boolean>(program, 'plugin:window|is_maximized')); i++) await sleep(100);
     expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);
-    await program.driver.manage().window().setRect({ width: 900, height: 700 });
+    expect(await invoke(program, 'plugin:window|internal_toggle_maximize')).toBeNull();
     expect(await until(false)).toBe(false);
+    expect(await invoke(program, 'plugin:window|is_maximized')).toBe(false);
   });
 });
