@@ -116,9 +116,13 @@ export class ApiClient {
   ): Promise<Response> {
     const tokens = await this.usableTokens();
     const send = async (token: string): Promise<Response> => {
-      const all = { ...headers, authorization: `Bearer ${token}` };
+      const all: Record<string, string> = { ...headers, authorization: `Bearer ${token}` };
       try {
-        if (onProgress && body && this.xhr) return await this.xhr(method, this.baseUrl + path, all, body, onProgress);
+        if (onProgress && body && this.xhr) {
+          // The platform computes the length of a progress upload itself and refuses one set by hand.
+          const { 'content-length': _length, ...rest } = all;
+          return await this.xhr(method, this.baseUrl + path, rest, body, onProgress);
+        }
         return await this.transport(this.baseUrl + path, { method, headers: all, body: body as Uint8Array<ArrayBuffer> | undefined });
       } catch (e) {
         throw networkError(e);

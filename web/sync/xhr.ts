@@ -26,10 +26,7 @@ export const xhrRequest: XhrTransport = (method, url, headers, body, onProgress)
     const xhr = new XMLHttpRequest();
     xhr.open(method, url);
     xhr.responseType = 'arraybuffer';
-    for (const [name, value] of Object.entries(headers)) {
-      // The platform computes the length itself and refuses one set by hand.
-      if (name.toLowerCase() !== 'content-length') xhr.setRequestHeader(name, value);
-    }
+    for (const [name, value] of Object.entries(headers)) xhr.setRequestHeader(name, value);
     xhr.upload.onprogress = (e) => onProgress(e.loaded, e.lengthComputable ? e.total : body.byteLength);
     xhr.onload = () => {
       const status = xhr.status;
