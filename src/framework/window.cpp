@@ -5,6 +5,7 @@
 
 #include "framework/bridge_script.hpp"
 #include "framework/gobj.hpp"
+#include "framework/manifest.hpp"
 
 namespace app {
 
@@ -138,7 +139,7 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
     auto manager = Gobj<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
     const std::string allow = origin_ + "/*";
     const char* allow_list[] = {allow.c_str(), nullptr};
-    std::string bridge = bridge_script(label_);
+    std::string bridge = bridge_script(label_, service_origin());
     WebKitUserScript* script =
         webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createDevApi } from '../../devapi/server';
-import type { DevApi } from '../../devapi/server';
+import { createDevApi } from '../../devapi';
+import type { DevApi } from '../../devapi';
 import { ApiClient } from './apiClient';
 import { ApiError } from './apiError';
 import { memoryTokenStore } from './tokens';
