@@ -1,6 +1,6 @@
 import { CHANGE_KINDS, isValidId, SHARE_KINDS, USER_KINDS } from '../web/model';
 import type { ChangeKind } from '../web/model';
-import { validateEncryptedChanges } from '../web/sync';
+import { CHANGES_PER_KIND_MAX, validateEncryptedChanges } from '../web/sync';
 import type { EncryptedChangeSet, EncryptedEntity } from '../web/sync';
 import type { Core, Ctx, Route } from './core';
 import { signedIn } from './core';
@@ -67,7 +67,8 @@ function exchange(core: Core, scopeId: string, req: ScopeRequest, maxKv: number 
   const newer = Object.values(scope.records)
     .filter((r) => r.seq > cursor)
     .sort((a, b) => a.seq - b.seq);
-  const page = newer.slice(0, core.settings.pageSize);
+  // A page never carries more of one kind than the change-set bound allows.
+  const page = newer.slice(0, Math.min(core.settings.pageSize, CHANGES_PER_KIND_MAX));
   const hasMore = newer.length > page.length;
   const changes = emptyEncrypted();
   for (const r of page) changes[r.kind].push(r.record);
