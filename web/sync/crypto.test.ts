@@ -1,4 +1,3 @@
-import { gcm } from '@noble/ciphers/aes.js';
 import { createCipheriv, createDecipheriv, createHash, createHmac, hkdfSync } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { CHANGE_KINDS, emptyChanges } from '../model';
@@ -49,24 +48,14 @@ describe('AES-GCM test vectors', () => {
 
   it.each(cases.map((c) => [c.tcId, c.comment, c] as const))('%i %s', (_id, _comment, c) => {
     const blob = { v: 1 as const, iv: toB64url(hex(c.iv)), ct: toB64url(hex(c.ct + c.tag)) };
-    const label = c.aad === '' ? undefined : Buffer.from(c.aad, 'hex').toString('latin1');
-    // The blob's label is UTF-8 text; vectors with arbitrary associated data go through the
-    // cipher directly when their bytes are not a UTF-8 encoding.
-    const aadIsText = label === undefined || Buffer.from(utf8(label)).toString('hex') === c.aad;
-    const open = () =>
-      aadIsText
-        ? decryptBytes(hex(c.key), blob, label)
-        : decryptWithAad(hex(c.key), hex(c.iv), hex(c.aad), hex(c.ct + c.tag));
+    const label = c.aad === '' ? undefined : Buffer.from(c.aad, 'hex').toString('utf8');
+    const open = () => decryptBytes(hex(c.key), blob, label);
     if (c.result === 'valid') expect(Buffer.from(open()).toString('hex')).toBe(c.msg);
     else expect(open).toThrow();
     // The fixture itself is re-checked against an independent implementation on every run.
     expect(nodeOpens(c)).toBe(c.result === 'valid');
   });
 });
-
-function decryptWithAad(k: Uint8Array, iv: Uint8Array, aad: Uint8Array, data: Uint8Array): Uint8Array {
-  return gcm(k, iv, aad).decrypt(data);
-}
 
 function nodeOpens(c: { key: string; iv: string; aad: string; ct: string; tag: string }): boolean {
   try {

@@ -45,7 +45,7 @@ function seal(key: Uint8Array, kind: ChangeKind, entity: SyncedRecord): Encrypte
 function open<K extends ChangeKind>(key: Uint8Array, kind: K, record: EncryptedEntity): EntityOfKind[K] {
   const inner = JSON.parse(decoder.decode(decryptBytes(key, record.enc, labelOf(kind, record.id)))) as
     EntityOfKind[K];
-  if (inner.id !== record.id) throw new Error('entity id mismatch');
+  if (typeof inner !== 'object' || inner === null || inner.id !== record.id) throw new Error('entity id mismatch');
   // The service may stamp the clear fields; its stamp wins.
   if (typeof record.updatedAt === 'number' && Number.isFinite(record.updatedAt)) inner.updatedAt = record.updatedAt;
   if (typeof record.deleted === 'boolean') inner.deleted = record.deleted;
