@@ -277,7 +277,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
         return await handle(new Request(url, init));
       } catch (e) {
         // In-process, a dropped connection looks to the caller exactly as the platform's does.
-        if (e instanceof DropConnection) throw new TypeError('fetch failed');
+        if (e instanceof DropConnection) throw new TypeError('fetch failed', { cause: e });
         throw e;
       }
     },

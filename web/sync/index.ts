@@ -1,4 +1,5 @@
-export { mergeEntity, sameValue } from './merge';
+// The record merge is model knowledge the store also needs; sync offers it under its own name too.
+export { mergeEntity, sameValue } from '../model';
 export { toB64url, fromB64url } from './b64url';
 export { encryptBytes, decryptBytes, deriveSubkey, macHex, randomBytes, KEY_BYTES } from './sealed';
 export type { SealedBlob } from './sealed';

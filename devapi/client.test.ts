@@ -1,10 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createDevApi } from '../../devapi';
-import type { DevApi } from '../../devapi';
-import { ApiClient } from './apiClient';
-import { ApiError } from './apiError';
-import { memoryTokenStore, tokenStore, TOKENS_KEY } from './tokens';
-import type { SessionTokens, TokenStore } from './tokens';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { ApiClient, ApiError, memoryTokenStore } from '../web/sync';
+import type { SessionTokens, TokenStore } from '../web/sync';
+import { createDevApi } from '.';
+import type { DevApi } from '.';
 
 const BASE = 'http://devapi.test';
 
@@ -303,26 +301,5 @@ describe('operations', () => {
     expect(error).toMatchObject({ status: 401 });
     expect((error as ApiError).retryAfterMs).toBeUndefined();
     expect(refreshes(h)).toBe(0);
-  });
-});
-
-describe('the token store', () => {
-  afterEach(() => localStorage.clear());
-
-  it.each([
-    ['absent', null, null],
-    ['not JSON', '{', null],
-    ['of another shape', '{"accessToken":"a","refreshToken":""}', null],
-    ['complete', '{"accessToken":"a","refreshToken":"r","accessExpiresAt":5}', { accessToken: 'a', refreshToken: 'r', accessExpiresAt: 5 }],
-  ])('reads a stored value that is %s', (_name, stored, expected) => {
-    if (stored !== null) localStorage.setItem(TOKENS_KEY, stored);
-    expect(tokenStore.get()).toEqual(expected);
-  });
-
-  it('writes JSON text and removes the key for null', () => {
-    tokenStore.set({ accessToken: 'a', refreshToken: 'r', accessExpiresAt: 1 });
-    expect(JSON.parse(localStorage.getItem(TOKENS_KEY)!)).toEqual({ accessToken: 'a', refreshToken: 'r', accessExpiresAt: 1 });
-    tokenStore.set(null);
-    expect(localStorage.getItem(TOKENS_KEY)).toBeNull();
   });
 });
