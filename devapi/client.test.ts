@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiClient, ApiError, memoryTokenStore } from '../web/sync';
+import { api, ApiClient, ApiError, memoryTokenStore, onSignedOut, tokenStore, USER_KEY } from '../web/sync';
 import type { SessionTokens, TokenStore } from '../web/sync';
 import { createDevApi } from '.';
 import type { DevApi } from '.';
@@ -301,5 +301,26 @@ describe('operations', () => {
     expect(error).toMatchObject({ status: 401 });
     expect((error as ApiError).retryAfterMs).toBeUndefined();
     expect(refreshes(h)).toBe(0);
+  });
+});
+
+describe('the application’s client', () => {
+  it('forgets the remembered user and tells the session when the service ends it', async () => {
+    const devapi = createDevApi();
+    vi.stubGlobal('fetch', (url: string, init: RequestInit) => devapi.transport(url, init));
+    const heard = vi.fn();
+    const stop = onSignedOut(heard);
+    try {
+      localStorage.setItem(USER_KEY, '{"id":"u_1"}');
+      tokenStore.set({ accessToken: 'a'.repeat(43), refreshToken: 'r'.repeat(43), accessExpiresAt: 0 });
+      await expect(api.me()).rejects.toMatchObject({ status: 401 });
+      expect(localStorage.getItem(USER_KEY)).toBeNull();
+      expect(tokenStore.get()).toBeNull();
+      expect(heard).toHaveBeenCalledTimes(1);
+    } finally {
+      stop();
+      vi.unstubAllGlobals();
+      localStorage.clear();
+    }
   });
 });
