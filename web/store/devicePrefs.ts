@@ -28,6 +28,37 @@ export function readLocalJson(key: string): unknown {
   }
 }
 
+/** Stores a value, or removes it for null; storage that cannot be written is left as it was. */
+export function writeLocal(key: string, value: string | null): void {
+  try {
+    if (value === null) globalThis.localStorage?.removeItem(key);
+    else globalThis.localStorage?.setItem(key, value);
+  } catch {
+    // Full or forbidden storage only costs the value at the next start.
+  }
+}
+
+export function writeLocalJson(key: string, value: unknown): void {
+  writeLocal(key, JSON.stringify(value));
+}
+
+/** A value of this window's session; storage that cannot be read counts as absent. */
+export function readSession(key: string): string | null {
+  try {
+    return globalThis.sessionStorage?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export function writeSession(key: string, value: string): void {
+  try {
+    globalThis.sessionStorage?.setItem(key, value);
+  } catch {
+    // The value then lasts only as long as the page keeps it in memory.
+  }
+}
+
 function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }

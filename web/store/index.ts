@@ -16,11 +16,15 @@ export {
   readLocalJson,
   readNotifyOnThisDevice,
   readPage,
+  readSession,
   readSeasonal,
   readSyncAppearance,
   readTheme,
   readTrueBlack,
   readView,
+  writeLocal,
+  writeLocalJson,
+  writeSession,
 } from './devicePrefs';
 export type { StoredView, ThemePref } from './devicePrefs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';

@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'If you tell us about this, the lines below are the useful part.',
   'common.folder': 'Folder',
   'common.filter': 'Filter',
+  'common.open': 'Open',
+  'common.min': '{m} min',
 } satisfies TranslationTable;
