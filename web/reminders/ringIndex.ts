@@ -1,14 +1,10 @@
 // The rings of all tasks kept sorted by instant, so that a poll finds what fell due with a binary
-// search instead of going through every task. The index is rebuilt only when the task map, the
-// settings or the device's zone change, and even then a task's own rings are reused while the
-// task record is the same.
-import { deviceTimeZone, type ConstantReminder, type Task } from '../model';
-import { finishRings, ringsOfTask, waitsForAnother, type ReminderInstant, type RingSettings } from './instants';
-
-interface TaskRings {
-  readonly basis: Basis;
-  readonly rings: readonly ReminderInstant[];
-}
+// search instead of going through every task. When the store's task map changes, only the tasks
+// that changed are looked at (the persistent map tells which); everything is made again only when
+// the settings the rings depend on or the device's zone change.
+import { deviceTimeZone, isAwayAt, type AwayPeriod, type ConstantReminder, type Task } from '../model';
+import { RecordMap } from '../store';
+import { ringsOfTask, waitsForAnother, type ReminderInstant, type RingSettings } from './instants';
 
 /** What a task's rings depend on besides the task itself. */
 interface Basis {
@@ -17,13 +13,8 @@ interface Basis {
   readonly zone: string;
 }
 
-interface Built {
-  readonly tasks: ReadonlyMap<string, Task>;
-  readonly constant: ConstantReminder | null | undefined;
-  readonly settings: RingSettings | null | undefined;
-  readonly zone: string;
-  readonly rings: readonly ReminderInstant[];
-}
+/** Beyond this many changed tasks, making the index again is quicker than patching it. */
+const PATCH_MAX = 256;
 
 function mayRing(task: Task): boolean {
   return (
@@ -33,63 +24,105 @@ function mayRing(task: Task): boolean {
   );
 }
 
-export interface RingIndex {
-  /** All rings by instant, for this task map and these settings. */
-  rings(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined): readonly ReminderInstant[];
-}
-
-export function createRingIndex(): RingIndex {
-  const perTask = new WeakMap<Task, TaskRings>();
-  let built: Built | null = null;
-  let basis: Basis | null = null;
-
-  const basisFor = (constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined, zone: string): Basis => {
-    const sessionMinutes = settings?.sessionReminderMinutes;
-    if (!basis || basis.constant !== constant || basis.sessionMinutes !== sessionMinutes || basis.zone !== zone) {
-      basis = { constant, sessionMinutes, zone };
-    }
-    return basis;
-  };
-
-  const ringsOf = (task: Task, current: Basis, settings: RingSettings | null | undefined): readonly ReminderInstant[] => {
-    const known = perTask.get(task);
-    if (known && known.basis === current) return known.rings;
-    const rings = ringsOfTask(task, current.constant, settings);
-    perTask.set(task, { basis: current, rings });
-    return rings;
-  };
-
-  return {
-    rings(tasks, constant, settings) {
-      const zone = deviceTimeZone();
-      if (built && built.tasks === tasks && built.constant === constant && built.settings === settings && built.zone === zone) {
-        return built.rings;
-      }
-      const current = basisFor(constant, settings, zone);
-      const all: ReminderInstant[] = [];
-      let someWait = false;
-      for (const task of tasks.values()) {
-        if (task.afterId) someWait = true;
-        if (!mayRing(task)) continue;
-        for (const ring of ringsOf(task, current, settings)) all.push(ring);
-      }
-      const ready = someWait ? all.filter((ring) => !waitsForAnother(ring.task, tasks)) : all;
-      built = { tasks, constant, settings, zone, rings: finishRings(ready, settings) };
-      return built.rings;
-    },
-  };
-}
-
-/** The rings with from < at ≤ to, found by binary search in rings sorted by instant. */
-export function ringsBetween(rings: readonly ReminderInstant[], from: number, to: number): ReminderInstant[] {
+/** The first position whose ring is later than `at` (or at `at` too, with `orEqual`). */
+function positionAfter(rings: readonly ReminderInstant[], at: number, orEqual: boolean): number {
   let lo = 0;
   let hi = rings.length;
   while (lo < hi) {
     const mid = (lo + hi) >>> 1;
-    if (rings[mid]!.at <= from) lo = mid + 1;
+    const v = rings[mid]!.at;
+    if (v < at || (!orEqual && v === at)) lo = mid + 1;
     else hi = mid;
   }
+  return lo;
+}
+
+export interface RingIndex {
+  /**
+   * All rings of the task map by instant, before waiting tasks and away periods are taken out
+   * (those depend on other records and are applied to the few rings a poll takes).
+   */
+  rings(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined): readonly ReminderInstant[];
+}
+
+export function createRingIndex(): RingIndex {
+  const byTask = new Map<string, readonly ReminderInstant[]>();
+  let sorted: ReminderInstant[] = [];
+  let seen: ReadonlyMap<string, Task> | null = null;
+  let basis: Basis | null = null;
+
+  const ringsOf = (task: Task, settings: RingSettings | null | undefined) =>
+    mayRing(task) ? ringsOfTask(task, basis!.constant, settings) : [];
+
+  function rebuild(tasks: ReadonlyMap<string, Task>, settings: RingSettings | null | undefined): void {
+    byTask.clear();
+    const all: ReminderInstant[] = [];
+    for (const task of tasks.values()) {
+      const rings = ringsOf(task, settings);
+      if (rings.length === 0) continue;
+      byTask.set(task.id, rings);
+      for (const ring of rings) all.push(ring);
+    }
+    sorted = all.sort((a, b) => a.at - b.at);
+  }
+
+  function replace(id: string, task: Task | undefined, settings: RingSettings | null | undefined): void {
+    for (const old of byTask.get(id) ?? []) {
+      let i = positionAfter(sorted, old.at, true);
+      while (i < sorted.length && sorted[i] !== old) i++;
+      if (i < sorted.length) sorted.splice(i, 1);
+    }
+    const rings = task ? ringsOf(task, settings) : [];
+    if (rings.length === 0) {
+      byTask.delete(id);
+      return;
+    }
+    byTask.set(id, rings);
+    // After the rings of equal instant already there, so equal instants keep their order.
+    for (const ring of rings) sorted.splice(positionAfter(sorted, ring.at, false), 0, ring);
+  }
+
+  return {
+    rings(tasks, constant, settings) {
+      const zone = deviceTimeZone();
+      const sessionMinutes = settings?.sessionReminderMinutes;
+      const sameBasis = basis !== null && basis.constant === constant && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
+      if (sameBasis && tasks === seen) return sorted;
+      if (!sameBasis) basis = { constant, sessionMinutes, zone };
+      const changed: [string, Task | undefined][] = [];
+      const patchable = sameBasis && seen instanceof RecordMap && tasks instanceof RecordMap;
+      if (patchable) {
+        (tasks as RecordMap<Task>).changesSince(
+          seen as RecordMap<Task>,
+          (id, task) => changed.push([id, task]),
+          (id) => changed.push([id, undefined]),
+        );
+      }
+      if (patchable && changed.length <= PATCH_MAX) for (const [id, task] of changed) replace(id, task, settings);
+      else rebuild(tasks, settings);
+      seen = tasks;
+      return sorted;
+    },
+  };
+}
+
+/**
+ * The rings with from < at ≤ to, found by binary search, without the rings of tasks that wait
+ * for another open task and without those inside away periods.
+ */
+export function ringsBetween(
+  rings: readonly ReminderInstant[],
+  from: number,
+  to: number,
+  tasks: ReadonlyMap<string, Task>,
+  awayPeriods: readonly AwayPeriod[] | undefined,
+): ReminderInstant[] {
   const out: ReminderInstant[] = [];
-  for (let i = lo; i < rings.length && rings[i]!.at <= to; i++) out.push(rings[i]!);
+  for (let i = positionAfter(rings, from, false); i < rings.length && rings[i]!.at <= to; i++) {
+    const ring = rings[i]!;
+    if (waitsForAnother(ring.task, tasks)) continue;
+    if (awayPeriods && awayPeriods.length > 0 && isAwayAt(awayPeriods, ring.at)) continue;
+    out.push(ring);
+  }
   return out;
 }

@@ -139,7 +139,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     const enabled = onDevice && settings.remindersEnabled;
     if (onDevice) sendDailySummary(now, state, settings);
     const rings = index.rings(state.tasks, settings.constantReminder, settings);
-    for (const ring of ringsBetween(rings, from, now)) {
+    for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
       if (fired.has(ring.key)) continue;
       // Marked even when not shown, so switching reminders back on never rings old instants.
       fired.add(ring.key);
