@@ -37,6 +37,11 @@ function positionAfter(rings: readonly ReminderInstant[], at: number, orEqual: b
   return lo;
 }
 
+// Any settings edit gives new settings objects; only a change of these values changes rings.
+function sameConstant(a: ConstantReminder | null | undefined, b: ConstantReminder | null | undefined): boolean {
+  return a === b || (!!a && !!b && a.enabled === b.enabled && a.everyMinutes === b.everyMinutes && a.repeats === b.repeats);
+}
+
 export interface RingIndex {
   /**
    * All rings of the task map by instant, before waiting tasks and away periods are taken out
@@ -86,7 +91,7 @@ export function createRingIndex(): RingIndex {
     rings(tasks, constant, settings) {
       const zone = deviceTimeZone();
       const sessionMinutes = settings?.sessionReminderMinutes;
-      const sameBasis = basis !== null && basis.constant === constant && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
+      const sameBasis = basis !== null && sameConstant(basis.constant, constant) && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
       if (sameBasis && tasks === seen) return sorted;
       if (!sameBasis) basis = { constant, sessionMinutes, zone };
       const changed: [string, Task | undefined][] = [];
