@@ -1,7 +1,19 @@
 // The engine that reads dates, times, repeat rules and repeat ends with the language tables.
 // Each language's matchers are compiled once, on first use, and cached.
 
-import { addDays, addMonths, addYears, isValidDateStr, weekdayOf } from '../model';
+import {
+  addDays,
+  addMinutesToTime,
+  addMonths,
+  addUnit,
+  addYears,
+  dayOfMonthAhead,
+  lastDayOfMonth,
+  monthDayAhead,
+  nextWeekday,
+  timeText,
+  weekdayNextWeek,
+} from '../model';
 import type { Recurrence } from '../model';
 import { AFTER, BEFORE, SP, SP0, compileList, compilePhrase, splitTop, wordRegex } from './notation';
 import type { Phrase, Slot, SlotSources } from './notation';
@@ -334,7 +346,7 @@ function numberOf(c: CompiledLang, word: string): number {
   return c.numbers.get(word.toLowerCase()) ?? NaN;
 }
 
-const OPENERS = /[("'«“„‘¿¡\[]/u;
+const OPENERS = /[("'«“„‘¿¡[]/u;
 const SENTENCE_END = /[.!?:;…。]/u;
 const NAME_LOOKBACK = 1000;
 
@@ -360,63 +372,6 @@ function capitalInSentence(text: string, start: number): boolean {
     return !SENTENCE_END.test(ch);
   }
   return false;
-}
-
-function pad2(n: number): string {
-  return String(n).padStart(2, '0');
-}
-
-function dayStr(y: number, m: number, d: number): string {
-  return `${String(y).padStart(4, '0')}-${pad2(m)}-${pad2(d)}`;
-}
-
-export function lastDayOfMonth(year: number, month: number): string {
-  return addDays(addMonths(dayStr(year, month, 1), 1), -1);
-}
-
-/** The next such weekday, today included. */
-export function nextWeekday(today: string, wd: number): string {
-  return addDays(today, (wd - weekdayOf(today) + 7) % 7);
-}
-
-/** That weekday in the Monday-to-Sunday week after this one. */
-export function weekdayNextWeek(today: string, wd: number): string {
-  const monday = addDays(today, -((weekdayOf(today) + 6) % 7));
-  return addDays(monday, 7 + ((wd + 6) % 7));
-}
-
-/** A month date without a year: this year when not yet past, else next year; null when invalid. */
-export function monthDayAhead(today: string, month: number, day: number, year?: number): string | null {
-  if (month < 1 || month > 12 || day < 1 || day > 31) return null;
-  if (year !== undefined) {
-    const s = dayStr(year, month, day);
-    return isValidDateStr(s) ? s : null;
-  }
-  const y = Number(today.slice(0, 4));
-  const s = dayStr(y, month, day);
-  if (isValidDateStr(s) && s >= today) return s;
-  const n = dayStr(y + 1, month, day);
-  return isValidDateStr(n) ? n : null;
-}
-
-/** Day N of this month (clamped) when not yet past, else of next month. */
-export function dayOfMonthAhead(today: string, n: number): string {
-  const first = `${today.slice(0, 8)}01`;
-  const here = addMonths(first, 0, n);
-  return here >= today ? here : addMonths(first, 1, n);
-}
-
-export function addUnit(day: string, unit: UnitName, n: number): string {
-  switch (unit) {
-    case 'day':
-      return addDays(day, n);
-    case 'week':
-      return addDays(day, 7 * n);
-    case 'month':
-      return addMonths(day, n);
-    case 'year':
-      return addYears(day, n);
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,7 +427,7 @@ function acceptTime(c: CompiledLang, tm: TimeMatcher, text: string, m: RegExpExe
   }
   if (hour === 24) hour = 0;
   minutes = Math.min(minutes, 59);
-  return { start, end, time: `${pad2(hour)}:${pad2(minutes)}` };
+  return { start, end, time: timeText(hour, minutes) };
 }
 
 /** The first time hit that starts at pos (after white space). */
@@ -792,7 +747,7 @@ export function readLangDate(langs: readonly RuleLanguage[], text: string, today
         if (after) {
           let time = t.time;
           const h = Number(time.slice(0, 2));
-          if (after.evening && h < 12 && h >= 1) time = `${pad2(h + 12)}${time.slice(2)}`;
+          if (after.evening && h < 12 && h >= 1) time = addMinutesToTime(time, 12 * 60);
           tp = { start: t.start, end: after.end, day: after.day, time, by: after.by };
         }
       }

@@ -19,7 +19,7 @@ let zoneAskedAt = -Infinity;
 /** The platform's zone name, "UTC" when unknown; asked at most once a second. */
 export function deviceTimeZone(now: number = Date.now()): string {
   if (now - zoneAskedAt < 1000 && now >= zoneAskedAt && zoneName !== '') return zoneName;
-  let name = '';
+  let name: string;
   try {
     name = new Intl.DateTimeFormat().resolvedOptions().timeZone ?? '';
   } catch {

@@ -3,7 +3,6 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { inDesktopShell, notificationPermission, requestNotificationPermission } from '../desktop';
 import type { Task } from '../model';
-import { readSession, writeSession } from '../store';
 
 export type ReminderPermission = 'granted' | 'default' | 'denied';
 
@@ -16,10 +15,27 @@ export interface ReminderPermissionState {
 
 const BANNER_KEY = 'quorvane.remBanner';
 
+// The banner's dismissal lasts this window's life; storage that cannot be used keeps it in memory only.
+function bannerWasDismissed(): boolean {
+  try {
+    return globalThis.sessionStorage?.getItem(BANNER_KEY) === '1';
+  } catch {
+    return false;
+  }
+}
+
+function keepBannerDismissed(): void {
+  try {
+    globalThis.sessionStorage?.setItem(BANNER_KEY, '1');
+  } catch {
+    // Shown again only after a reload.
+  }
+}
+
 export const reminderPermissionStore = createStore<ReminderPermissionState>()(() => ({
   // The shell may always notify unless the desktop says otherwise.
   permission: inDesktopShell() ? 'granted' : 'default',
-  bannerDismissed: readSession(BANNER_KEY) === '1',
+  bannerDismissed: bannerWasDismissed(),
   whileLocked: 0,
 }));
 
@@ -43,7 +59,7 @@ export async function requestReminderPermission(): Promise<ReminderPermission> {
 }
 
 export function dismissReminderBanner(): void {
-  writeSession(BANNER_KEY, '1');
+  keepBannerDismissed();
   reminderPermissionStore.setState({ bannerDismissed: true });
 }
 

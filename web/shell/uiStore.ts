@@ -1,23 +1,7 @@
 import { useStore } from 'zustand';
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import { t } from '../i18n';
-import {
-  readAccent,
-  readAppIcon,
-  readCalendarHidden,
-  readDetailFloats,
-  readFoldersCollapsed,
-  readListSeen,
-  readLocal,
-  readLocalJson,
-  readNotifyOnThisDevice,
-  readSeasonal,
-  readSyncAppearance,
-  readTheme,
-  readTrueBlack,
-  store,
-} from '../store';
-import { writeLocal, writeLocalJson } from './localPrefs';
+import { DEVICE_PREFS, readPref, store, writePref } from '../store';
 import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
 import { isPageId, parseStoredView, storedViewOf, type PageId, type View } from './views';
 
@@ -126,11 +110,8 @@ export interface UiStoreOptions {
   readonly isListLocked?: (listId: string) => boolean;
 }
 
-const PAGE_KEY = 'quorvane.page';
-const VIEW_KEY = 'quorvane.view';
-
 function storedPage(): PageId {
-  const page = readLocal(PAGE_KEY);
+  const page = readPref(DEVICE_PREFS.page);
   return isPageId(page) && page !== 'list' ? page : 'list';
 }
 
@@ -138,17 +119,17 @@ function storedPage(): PageId {
 export function initialUiData(): UiData {
   return {
     page: storedPage(),
-    view: parseStoredView(readLocalJson(VIEW_KEY)),
+    view: parseStoredView(readPref(DEVICE_PREFS.view)),
     selectedTaskId: null,
-    theme: readTheme(),
-    accent: readAccent(),
-    trueBlack: readTrueBlack(),
-    seasonal: readSeasonal(),
+    theme: readPref(DEVICE_PREFS.theme),
+    accent: readPref(DEVICE_PREFS.accent),
+    trueBlack: readPref(DEVICE_PREFS.trueBlack),
+    seasonal: readPref(DEVICE_PREFS.seasonal),
     dragOver: null,
-    appIcon: readAppIcon(),
-    syncAppearance: readSyncAppearance(),
-    notifyOnThisDevice: readNotifyOnThisDevice(),
-    calendarHidden: readCalendarHidden(),
+    appIcon: readPref(DEVICE_PREFS.appIcon),
+    syncAppearance: readPref(DEVICE_PREFS.syncAppearance),
+    notifyOnThisDevice: readPref(DEVICE_PREFS.notifyOnThisDevice),
+    calendarHidden: readPref(DEVICE_PREFS.calendarHidden),
     selectedIds: [],
     selectable: [],
     rangeBase: [],
@@ -157,9 +138,9 @@ export function initialUiData(): UiData {
     settingsTab: 'account',
     shareListId: null,
     activityListId: null,
-    listSeen: readListSeen(),
-    collapsedFolders: readFoldersCollapsed(),
-    detailFloats: readDetailFloats(),
+    listSeen: readPref(DEVICE_PREFS.listSeen),
+    collapsedFolders: readPref(DEVICE_PREFS.foldersCollapsed),
+    detailFloats: readPref(DEVICE_PREFS.detailFloats),
     sidebarOpen: false,
     quickAddFocusNonce: 0,
     detailAction: null,
@@ -189,7 +170,7 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
 
   const uiStore = createStore<UiState>()((set, get) => {
     const goTo = (page: PageId) => {
-      writeLocal(PAGE_KEY, page);
+      writePref(DEVICE_PREFS.page, page);
       set({ page, ...NO_SELECTION, sidebarOpen: false });
     };
     const stopToastTimer = () => {
@@ -201,24 +182,24 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
       ...initialUiData(),
 
       setView(view) {
-        writeLocalJson(VIEW_KEY, storedViewOf(view));
-        writeLocal(PAGE_KEY, 'list');
+        writePref(DEVICE_PREFS.view, storedViewOf(view));
+        writePref(DEVICE_PREFS.page, 'list');
         set({ view, page: 'list', ...NO_SELECTION, sidebarOpen: false });
         if (view.kind === 'list') get().markListSeen(view.id);
       },
       setPage: goTo,
       markListSeen(listId) {
         const listSeen = { ...get().listSeen, [listId]: now() };
-        writeLocalJson('quorvane.listSeen', listSeen);
+        writePref(DEVICE_PREFS.listSeen, listSeen);
         set({ listSeen });
       },
       toggleFolder(key) {
         const collapsedFolders = { ...get().collapsedFolders, [key]: !get().collapsedFolders[key] };
-        writeLocalJson('quorvane.foldersCollapsed', collapsedFolders);
+        writePref(DEVICE_PREFS.foldersCollapsed, collapsedFolders);
         set({ collapsedFolders });
       },
       setDetailFloats(on) {
-        writeLocal('quorvane.detailFloats', on ? '1' : null);
+        writePref(DEVICE_PREFS.detailFloats, on);
         set({ detailFloats: on });
       },
       openJournal(date) {
@@ -269,36 +250,36 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
       },
 
       setTheme(theme) {
-        writeLocal('quorvane.theme', theme);
+        writePref(DEVICE_PREFS.theme, theme);
         set({ theme });
         putTheme(theme);
       },
       setAccent(accent) {
-        writeLocal('quorvane.accent', accent);
+        writePref(DEVICE_PREFS.accent, accent);
         set({ accent });
         putTheme(get().theme);
       },
       setTrueBlack(on) {
-        writeLocal('quorvane.trueBlack', on ? '1' : '0');
+        writePref(DEVICE_PREFS.trueBlack, on);
         set({ trueBlack: on });
         putTheme(get().theme);
       },
       setSeasonal(on) {
-        writeLocal('quorvane.seasonal', on ? '1' : '0');
+        writePref(DEVICE_PREFS.seasonal, on);
         set({ seasonal: on });
       },
       setSyncAppearance(on) {
-        writeLocal('quorvane.syncAppearance', on ? '1' : '0');
+        writePref(DEVICE_PREFS.syncAppearance, on);
         set({ syncAppearance: on });
       },
       setNotifyOnThisDevice(on) {
-        writeLocal('quorvane.notifyOnThisDevice', on ? '1' : '0');
+        writePref(DEVICE_PREFS.notifyOnThisDevice, on);
         set({ notifyOnThisDevice: on });
       },
       toggleCalendarSource(id, hidden) {
         const rest = get().calendarHidden.filter((x) => x !== id);
         const calendarHidden = hidden ? [...rest, id] : rest;
-        writeLocalJson('quorvane.calendarHidden', calendarHidden);
+        writePref(DEVICE_PREFS.calendarHidden, calendarHidden);
         set({ calendarHidden });
       },
       setDragOver(target) {

@@ -17,7 +17,7 @@ import type {
   ListFolder,
   SavedFilter,
 } from '../model';
-import { ATTACHMENTS_PER_TASK, CHANGE_KINDS, PALETTE_OFFSET, newId, paletteColor } from '../model';
+import { ATTACHMENTS_PER_TASK, CHANGE_KINDS, DAY_PATTERN, PALETTE_OFFSET, newId, paletteColor } from '../model';
 import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx } from './binActions';
 import { collaborators } from './collaborators';
 import { run, type Ctx } from './context';
@@ -27,7 +27,6 @@ import { writeTask } from './taskActions';
 import type { Tx } from './tx';
 
 const MINUTE_MS = 60_000;
-const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
 const ACTIVITY_DETAIL_MAX = 140;
 
 export interface HabitInput {

@@ -5,28 +5,8 @@ export type { Collaborators } from './collaborators';
 export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
 export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
-export {
-  readAccent,
-  readAppIcon,
-  readCalendarHidden,
-  readDetailFloats,
-  readFoldersCollapsed,
-  readListSeen,
-  readLocal,
-  readLocalJson,
-  readNotifyOnThisDevice,
-  readPage,
-  readSession,
-  readSeasonal,
-  readSyncAppearance,
-  readTheme,
-  readTrueBlack,
-  readView,
-  writeLocal,
-  writeLocalJson,
-  writeSession,
-} from './devicePrefs';
-export type { StoredView, ThemePref } from './devicePrefs';
+export { DEVICE_PREFS, readPref, writePref } from './devicePrefs';
+export type { DevicePref, ThemePref } from './devicePrefs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
 export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';
