@@ -4,15 +4,18 @@
 
 import path from 'node:path';
 import js from '@eslint/js';
+import { defineConfig } from 'eslint/config';
 import tseslint from 'typescript-eslint';
 
 // Floors of the page subsystems, lowest first. A folder may import folders on its own floor or
-// below. A new subsystem gets a line here; a folder missing from the table is reported.
+// below. A new subsystem gets a name here; a folder missing from the table is reported.
 const FLOORS = [
   ['framework', 'i18n', 'model'],
   ['store'],
-  ['sync', 'atrest', 'reminders', 'habits', 'entry', 'desktop', 'sharing', 'import', 'agents'],
-  ['shell', 'tasks', 'settings', 'goals', 'review', 'celebrate'],
+  // services the pages build on
+  ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
+  // the shell and the feature pages
+  ['shell', 'tasks', 'habits', 'goals', 'review', 'celebrate', 'import', 'agents', 'settings'],
   ['pages'],
 ];
 
@@ -78,11 +81,11 @@ const layersRule = {
   },
 };
 
-export default tseslint.config(
+export default defineConfig(
   { ignores: ['web/dist/**', 'node_modules/**'] },
   {
     files: ['web/**/*.{ts,tsx}', 'devapi/**/*.ts'],
-    extends: [js.configs.recommended, ...tseslint.configs.recommended],
+    extends: [js.configs.recommended, tseslint.configs.recommended],
     plugins: { quorvane: { rules: { layers: layersRule } } },
     rules: {
       'quorvane/layers': 'error',

@@ -3,7 +3,8 @@
 
 import { addDays, addMonths, addUnit, dayOfMonthAhead, lastDayOfMonth, monthDayAhead, nextWeekday, timeText, weekdayOf } from '../model';
 import type { Recurrence } from '../model';
-import type { LangEnd, LangPiece, LangRepeat } from './ruleEngine';
+import type { LangPiece } from './ruleDates';
+import type { LangEnd, LangRepeat } from './ruleRepeats';
 import type { UnitName } from './ruleTables';
 
 const WD_CHARS = '日月火水木金土';

@@ -27,8 +27,11 @@ import {
   readNthWeekdayRule,
 } from './englishRules';
 import { JAPANESE_SCRIPT, normalizeJapanese, readJapaneseDate, readJapaneseEnd, readJapaneseRepeat } from './japanese';
-import { chooseRuleLanguages, readLangDate, readLangEnd, readLangRepeat } from './ruleEngine';
-import type { LangEnd, LangPiece } from './ruleEngine';
+import { chooseRuleLanguages } from './ruleCompile';
+import { readLangDate } from './ruleDates';
+import type { LangPiece } from './ruleDates';
+import { readLangEnd, readLangRepeat } from './ruleRepeats';
+import type { LangEnd } from './ruleRepeats';
 import type { RuleLanguage, UnitName } from './ruleTables';
 import { composedWork, fill, insertAt, typedSpan } from './workText';
 import type { WorkText } from './workText';
