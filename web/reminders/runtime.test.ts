@@ -52,6 +52,17 @@ describe('the reminder poll', () => {
     expect(second.rings.map((r) => r.title)).toEqual(['Call Ada']);
   });
 
+  it('does not ring an instant twice when the clock is set back past it, even after a reload', async () => {
+    vi.setSystemTime(Date.parse('2026-03-12T09:59:50Z'));
+    const first = started(harness({ tasks: [due10] }));
+    await vi.advanceTimersByTimeAsync(30_000);
+    first.runtime.stop();
+    vi.setSystemTime(Date.parse('2026-03-12T09:55:00Z'));
+    const second = started(harness({ tasks: [due10] }));
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect([...first.rings, ...second.rings].map((r) => r.title)).toEqual(['Call Ada']);
+  });
+
   it.each<[string, number | null, string, string[]]>([
     // Slept from 08:00 to 10:05: only what fell in the last 15 minutes rings.
     ['after an hour asleep', Date.parse('2026-03-12T08:00:00Z'), '2026-03-12T10:05:00Z', ['0']],
