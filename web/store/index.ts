@@ -23,6 +23,7 @@ export {
   readView,
 } from './devicePrefs';
 export type { StoredView, ThemePref } from './devicePrefs';
+export { findHabitLog } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
 export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';

@@ -1,0 +1,11 @@
+import type { HabitLog } from '../model';
+
+/** The newest live log of a habit's day; several devices may have written one. */
+export function findHabitLog(logs: Iterable<HabitLog>, habitId: string, date: string): HabitLog | undefined {
+  let found: HabitLog | undefined;
+  for (const log of logs) {
+    if (log.deleted || log.habitId !== habitId || log.date !== date) continue;
+    if (!found || log.updatedAt > found.updatedAt || (log.updatedAt === found.updatedAt && log.id > found.id)) found = log;
+  }
+  return found;
+}
