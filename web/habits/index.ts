@@ -4,6 +4,10 @@ export type { HabitFrequency } from './frequency';
 export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
 export { playHabitSound } from './habitSound';
+export { HabitsView } from './HabitsView';
+export { FocusView } from './FocusView';
+export { EmojiPicker } from './EmojiPicker';
+export type { EmojiPickerProps } from './EmojiPicker';
 export {
   habitCountOn,
   habitCountsOn,
