@@ -78,7 +78,7 @@ describe('habits and the focus timer in the real program', () => {
 
     const todayButton = await findSoon(d, () => d.findElement(By.css(`button[aria-label^=${JSON.stringify(`Read, ${today}:`)}]`)));
     await todayButton.click();
-    await d.wait(async () => (await todayButton.getAttribute('title')).startsWith('1/2'), 5_000);
+    await d.wait(async () => ((await todayButton.getAttribute('title')) ?? '').startsWith('1/2'), 5_000);
     await todayButton.click();
     await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', 5_000);
     expect(await textSoon(d, '.habit-row__rhythm', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');

@@ -1,7 +1,7 @@
 import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID, addDays, formatDayMonth, localeTag, toDateStr } from '../model';
+import { SETTINGS_ID, WEEKDAY_SHORT, addDays, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
 import { ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
@@ -226,7 +226,7 @@ function Side() {
         {stats.daily.map((d) => (
           <div key={d.date} className="focus-days__day" title={t('focus.dayMinutes', { date: formatDayMonth(d.date), minutes: d.minutes })}>
             <span className="focus-days__bar" style={{ height: `${Math.max(3, (d.minutes / largestDay) * 100)}%` }} />
-            <span className="focus-days__name small">{formatDayMonth(d.date).split(' ')[0]}</span>
+            <span className="focus-days__name small">{WEEKDAY_SHORT[weekdayOf(d.date)]}</span>
           </div>
         ))}
       </div>

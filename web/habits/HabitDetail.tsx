@@ -6,7 +6,7 @@ import { ask } from '../shell';
 import { store } from '../store';
 import { draftFromHabit, habitFields, type HabitDraft } from './habitDraft';
 import { HabitForm } from './HabitForm';
-import { streakText } from './habitsPage';
+import { STREAK_UNIT_KEY } from './habitsPage';
 import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
 import { habitStats, type HabitHistoryDay } from './stats';
 
@@ -65,7 +65,7 @@ export function HabitDetail({ habit, index, now, today, away, skipsPause, onClos
   };
 
   const numbers: [string, string][] = [
-    [String(stats.currentStreak), t('habits.streakLabel', { streakUnit: streakText(stats.currentStreak, stats.streakUnit) })],
+    [String(stats.currentStreak), t('habits.streakLabel', { streakUnit: t(STREAK_UNIT_KEY[stats.streakUnit]) })],
     [String(stats.bestStreak), t('habits.bestStreak')],
     [`${Math.round(stats.last30Rate * 100)}%`, t('habits.rate30')],
     [`${stats.thisWeekDone}/${stats.thisWeekTarget}`, stats.streakUnit === 'months' ? t('habits.thisMonth') : t('habits.thisWeek')],

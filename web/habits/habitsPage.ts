@@ -37,6 +37,13 @@ const STREAK_KEY: Readonly<Record<StreakUnit, string>> = {
   months: 'habits.streakMonths',
 };
 
+/** String-table keys of the streak units on their own ("Day", "Week", "Month"). */
+export const STREAK_UNIT_KEY: Readonly<Record<StreakUnit, string>> = {
+  days: 'habits.unitDay',
+  weeks: 'habits.unitWeek',
+  months: 'habits.unitMonth',
+};
+
 export function streakText(count: number, unit: StreakUnit): string {
   return t(STREAK_KEY[unit], { count });
 }

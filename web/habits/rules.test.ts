@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest';
 import type { AwayPeriod, Habit, HabitLog } from '../model';
 import { describeHabitRhythm } from './describe';
 import { habitCountsOn, habitsLeftOn, indexHabitLogs, isHabitDue, logsOf, weeklyTarget } from './rules';
-import { habitStats } from './stats';
+import { habitCalendar, habitStats } from './stats';
+import { monthTotals } from './habitsPage';
 
 function habit(fields: Partial<Habit> = {}): Habit {
   return {
@@ -162,5 +163,24 @@ describe('habit rhythm texts', () => {
     [{ months: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12] }, 'Every day'],
   ])('%j reads %j', (fields, text) => {
     expect(describeHabitRhythm(habit(fields))).toBe(text);
+  });
+});
+
+describe('habitCalendar', () => {
+  it('counts due habits per day up to today, not before a habit existed unless done then', () => {
+    const a = habit({ id: 'a', createdAt: at('2026-06-10') });
+    const b = habit({ id: 'b', createdAt: at('2026-06-01'), frequency: { type: 'weekdays', days: [1] } });
+    const index = indexHabitLogs([log('2026-06-08', 1, { habitId: 'a' }), log('2026-06-15', 1, { habitId: 'b' })]);
+    const cells = habitCalendar([a, b], index, 2026, 6, '2026-06-16');
+    expect(cells).toHaveLength(42);
+    expect(cells[0]!.date).toBe('2026-06-01'); // a Monday
+    const byDate = new Map(cells.map((c) => [c.date, c]));
+    const summary = (d: string) => [byDate.get(d)!.done.map((h) => h.id), byDate.get(d)!.due];
+    expect(summary('2026-06-01')).toEqual([[], 1]);
+    expect(summary('2026-06-08')).toEqual([['a'], 2]);
+    expect(summary('2026-06-09')).toEqual([[], 0]);
+    expect(summary('2026-06-15')).toEqual([['b'], 2]);
+    expect(summary('2026-06-17')).toEqual([[], 0]);
+    expect(monthTotals(cells)).toEqual({ monthDone: 0, monthDue: 9 });
   });
 });
