@@ -18,5 +18,7 @@ export function shellBridge(): ShellBridge | undefined {
   return typeof window === 'undefined' ? undefined : window.__QUORVANE__;
 }
 
-/** True when the page runs inside the desktop shell. */
-export const inDesktopShell: boolean = shellBridge() !== undefined;
+/** True when the page runs inside the desktop shell (its page bridge is present). */
+export function inDesktopShell(): boolean {
+  return shellBridge() !== undefined;
+}

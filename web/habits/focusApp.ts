@@ -1,10 +1,10 @@
 import { useStore } from 'zustand';
 import { requestNotificationPermission, showSystemNotification } from '../desktop';
 import { t } from '../i18n';
-import { readLocalJson, store, whenHydrated } from '../store';
+import { readPref, store, whenHydrated, writePref, type DevicePref } from '../store';
 import { playFocusChime, setAmbientNoise } from './focusAudio';
 import { formatClock } from './focusStats';
-import { createFocusTimer, readFocusSnapshot, type AmbientSound, type FocusPhase, type FocusSessionRecord, type FocusTimerState } from './focusTimer';
+import { createFocusTimer, readFocusSnapshot, type AmbientSound, type FocusPhase, type FocusSessionRecord, type FocusTimerSnapshot, type FocusTimerState } from './focusTimer';
 
 export const FOCUS_STORAGE_KEY = 'quorvane.focus.v1';
 export const FOCUS_RING_EVERY_MS = 30_000;
@@ -30,13 +30,19 @@ export const AMBIENT_HINT: Readonly<Record<AmbientSound, string>> = {
   brown: 'focus.brownNoiseHint',
 };
 
-function saveSnapshot(snapshot: unknown): void {
-  try {
-    localStorage.setItem(FOCUS_STORAGE_KEY, JSON.stringify(snapshot));
-  } catch {
-    // The timer keeps running; only its survival across a reload is lost.
-  }
-}
+/** The timer saved on this device; an unreadable one counts as none (a fresh timer). */
+export const FOCUS_PREF: DevicePref<FocusTimerSnapshot | null> = {
+  key: FOCUS_STORAGE_KEY,
+  read: (text) => {
+    if (text === null) return null;
+    try {
+      return readFocusSnapshot(JSON.parse(text));
+    } catch {
+      return null;
+    }
+  },
+  write: (snapshot) => (snapshot === null ? null : JSON.stringify(snapshot)),
+};
 
 /** Shows a focus notification; one that cannot be shown is skipped. */
 export function notifyFocus(title: string, body: string): void {
@@ -98,8 +104,9 @@ function onPhaseEnd(session: FocusSessionRecord, completed: boolean): void {
 
 /** The application's one focus timer, restored from the last save on this device. */
 export const focusTimer = createFocusTimer({
-  initial: readFocusSnapshot(readLocalJson(FOCUS_STORAGE_KEY)),
-  persist: saveSnapshot,
+  initial: readPref(FOCUS_PREF),
+  // A failed save keeps the timer running; only its survival across a reload is lost.
+  persist: (snapshot) => writePref(FOCUS_PREF, snapshot),
   onPhaseEnd,
 });
 

@@ -1,1 +1,2 @@
-export { mergeEntity, sameValue } from './merge';
+// The record merge is model knowledge the store also needs; sync offers it under its own name too.
+export { mergeEntity, sameValue } from '../model';
