@@ -67,7 +67,6 @@ describe('habits and the focus timer in the real program', () => {
     );
     await d.navigate().refresh();
     await waitForFrame(d);
-    const today = await inPage<string>(d, `const n = new Date(); return [n.getFullYear(), String(n.getMonth() + 1).padStart(2, '0'), String(n.getDate()).padStart(2, '0')].join('-');`);
 
     await (await findSoon(d, () => named(d, 'Habits'))).click();
     await (await findSoon(d, () => button(d, 'New habit'))).click();
@@ -76,22 +75,22 @@ describe('habits and the focus timer in the real program', () => {
     await d.findElement(By.css('[role=group][aria-label="Daily goal"] button[aria-label="More"]')).click();
     await button(d, 'Create habit').click();
 
-    const todayButton = await findSoon(d, () => d.findElement(By.css(`button[aria-label^=${JSON.stringify(`Read, ${today}:`)}]`)));
+    const todayButton = await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')));
     await todayButton.click();
     await d.wait(async () => ((await todayButton.getAttribute('title')) ?? '').startsWith('1/2'), 5_000);
     await todayButton.click();
     await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', 5_000);
-    expect(await textSoon(d, '.habit-row__rhythm', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');
-    expect(await textSoon(d, '.habits-page__today', /1\/1 today/)).toBe('1/1 today');
+    expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');
+    expect(await textSoon(d, 'main header', /1\/1 today/)).toContain('1/1 today');
 
     await named(d, 'Focus').click();
-    expect(await textSoon(d, '.focus-ring__time', /0:30/)).toBe('0:30');
+    expect(await textSoon(d, '[role=timer]', /0:30/)).toContain('0:30');
     await (await findSoon(d, () => button(d, 'Start'))).click();
     await findSoon(d, () => button(d, 'Pause'));
     // The phase runs out by itself; the tick records it and leaves the break waiting.
-    const history = await textSoon(d, '.focus-recent', /No task\s*1 min ·/, 45_000);
+    const history = await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/, 45_000);
     expect(history).toMatch(/No task\s*1 min ·/);
-    await textSoon(d, '.focus-ring__label', /Short break/);
+    await textSoon(d, '[role=timer]', /Short break/);
     await savedHas(d, `text.includes('"Read"') && /"focusSessions":\\[\\{/.test(text)`);
 
     await program.stop();
@@ -99,10 +98,10 @@ describe('habits and the focus timer in the real program', () => {
     d = program.driver;
     await waitForFrame(d);
     await (await findSoon(d, () => named(d, 'Habits'))).click();
-    expect(await textSoon(d, '.habit-row__rhythm', /🔥 1 day/)).toContain('🔥 1 day');
-    expect(await (await findSoon(d, () => d.findElement(By.css(`button[aria-label^=${JSON.stringify(`Read, ${today}:`)}]`)))).getAttribute('aria-pressed')).toBe('true');
+    expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('🔥 1 day');
+    expect(await (await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')))).getAttribute('aria-pressed')).toBe('true');
     await named(d, 'Focus').click();
-    expect(await textSoon(d, '.focus-recent', /No task\s*1 min ·/)).toMatch(/No task/);
-    expect(await textSoon(d, '.focus-ring__label', /Short break/)).toBe('Short break');
+    expect(await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/)).toMatch(/No task/);
+    expect(await textSoon(d, '[role=timer]', /Short break/)).toContain('Short break');
   }, 150_000);
 });

@@ -1,6 +1,6 @@
 import { Check, X } from 'lucide-react';
 import type { CSSProperties, DragEvent, KeyboardEvent } from 'react';
-import type { Habit } from '../model';
+import { formatWeekdayDateLong, type Habit } from '../model';
 import { store } from '../store';
 import { describeHabitRhythm } from './describe';
 import { playHabitSound } from './habitSound';
@@ -89,7 +89,8 @@ export function HabitRow({ habit, index, weeks, today, streak, selected, onSelec
                   style={{ '--habit-color': habit.color } as CSSProperties}
                   disabled={day > today}
                   title={shown.title}
-                  aria-label={`${habit.name}, ${day}: ${shown.title}`}
+                  aria-label={`${habit.name}, ${formatWeekdayDateLong(day)}: ${shown.title}`}
+                  aria-current={day === today ? 'date' : undefined}
                   aria-pressed={shown.state === 'done'}
                   onClick={() => onDay(habit, day)}
                   onContextMenu={(event) => {

@@ -1,4 +1,5 @@
 import { addDays, awayOn, daysInMonth, mondayOf, weekdayOf, type AwayPeriod, type Habit, type HabitLog } from '../model';
+import { newerHabitLog } from '../store';
 import { frequencyOf, seasonOf } from './frequency';
 
 /** One habit's logs by date: the log that counts for each day. */
@@ -32,10 +33,6 @@ export function weekStartOf(day: string): string {
   return mondayOf(day);
 }
 
-function newer(a: HabitLog, b: HabitLog): boolean {
-  return a.updatedAt > b.updatedAt || (a.updatedAt === b.updatedAt && a.id > b.id);
-}
-
 /** Habit id → date → the newest live log; logs written on different devices meet here. */
 export function indexHabitLogs(logs: Iterable<HabitLog>): Map<string, Map<string, HabitLog>> {
   const index = new Map<string, Map<string, HabitLog>>();
@@ -44,7 +41,7 @@ export function indexHabitLogs(logs: Iterable<HabitLog>): Map<string, Map<string
     let days = index.get(log.habitId);
     if (!days) index.set(log.habitId, (days = new Map()));
     const held = days.get(log.date);
-    if (!held || newer(log, held)) days.set(log.date, log);
+    if (!held || newerHabitLog(log, held)) days.set(log.date, log);
   }
   return index;
 }
