@@ -97,7 +97,7 @@ function Controls() {
       </div>
       {locked && <p className="focus-note small">{t('focus.strictModeNote')}</p>}
       {status === 'running' && phase === 'focus' && settings.ambient !== 'off' && (
-        <button type="button" className="link-btn" onClick={() => timer.updateSettings({ ambient: 'off' })}>
+        <button type="button" className="habit-link" onClick={() => timer.updateSettings({ ambient: 'off' })}>
           {t('focus.turnTheSoundOff')}
         </button>
       )}
@@ -287,7 +287,7 @@ export function FocusView() {
         </header>
         <div className="focus-tabs" role="group" aria-label={t('focus.phase')}>
           {FOCUS_PHASES.map((p) => (
-            <button key={p} type="button" className="chip" aria-pressed={p === phase} disabled={status !== 'idle'} onClick={() => focusTimer.getState().setPhase(p)}>
+            <button key={p} type="button" className="habit-chip" aria-pressed={p === phase} disabled={status !== 'idle'} onClick={() => focusTimer.getState().setPhase(p)}>
               {t(FOCUS_KIND_LABEL[p])}
             </button>
           ))}
@@ -295,7 +295,7 @@ export function FocusView() {
         <Ring />
         <TaskChoice />
         <Controls />
-        <button type="button" className="link-btn focus-page__settings-link" aria-expanded={settingsOpen} onClick={() => setSettingsOpen(!settingsOpen)}>
+        <button type="button" className="habit-link focus-page__settings-link" aria-expanded={settingsOpen} onClick={() => setSettingsOpen(!settingsOpen)}>
           {settingsOpen ? t('focus.hideSettings') : t('focus.timerSettings')}
         </button>
         {settingsOpen && <SettingsPanel />}

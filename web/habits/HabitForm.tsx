@@ -44,7 +44,7 @@ function Chips({ label, values, chosen, name, onChange }: {
   return (
     <div className="habit-form__chips" role="group" aria-label={label}>
       {values.map((v) => (
-        <button key={v} type="button" className="chip" aria-pressed={chosen.includes(v)} onClick={() => onChange(toggled(chosen, v))}>
+        <button key={v} type="button" className="habit-chip" aria-pressed={chosen.includes(v)} onClick={() => onChange(toggled(chosen, v))}>
           {name(v)}
         </button>
       ))}
@@ -82,7 +82,7 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
             <button
               key={color}
               type="button"
-              className="swatch"
+              className="habit-swatch"
               style={{ background: color }}
               aria-label={color}
               aria-pressed={draft.color === color}
@@ -147,7 +147,7 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         <label className="habit-form__label" htmlFor={`${id}-time`}>{t('habits.reminderTime')}</label>
         <input id={`${id}-time`} className="field habit-form__time" type="time" value={draft.reminderTime ?? ''} onChange={(e) => set({ reminderTime: e.target.value || null })} />
         {draft.reminderTime && (
-          <button type="button" className="link-btn" onClick={() => set({ reminderTime: null })}>
+          <button type="button" className="habit-link" onClick={() => set({ reminderTime: null })}>
             {t('habits.clear')}
           </button>
         )}

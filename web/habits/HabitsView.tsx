@@ -134,7 +134,7 @@ export function HabitsView() {
                   <ChevronRight size={18} aria-hidden />
                 </button>
                 {!atThisWeek && (
-                  <button type="button" className="link-btn" onClick={() => setShownWeekEnd(null)}>
+                  <button type="button" className="habit-link" onClick={() => setShownWeekEnd(null)}>
                     {t('habits.backToThisWeek')}
                   </button>
                 )}
@@ -158,7 +158,7 @@ export function HabitsView() {
               {active.length > 0 && <Rows habits={active} {...rowProps} />}
               {archived.length > 0 && (
                 <>
-                  <button type="button" className="link-btn habits-page__archived" aria-expanded={showArchived} onClick={() => setShowArchived(!showArchived)}>
+                  <button type="button" className="habit-link habits-page__archived" aria-expanded={showArchived} onClick={() => setShowArchived(!showArchived)}>
                     {showArchived ? t('habits.hideArchived', { count: archived.length }) : t('habits.showArchived', { count: archived.length })}
                   </button>
                   {showArchived && <Rows habits={archived} {...rowProps} />}

@@ -52,7 +52,7 @@ export function NewHabitDialog({ open, currentMonth, onClose, onCreated }: NewHa
               </div>
             </section>
           ))}
-          <div className="dialog__buttons">
+          <div className="habit-dialog__buttons">
             <button type="button" className="btn" onClick={() => setDraft(emptyDraft())}>
               {t('habits.customHabit')}
             </button>
@@ -66,7 +66,7 @@ export function NewHabitDialog({ open, currentMonth, onClose, onCreated }: NewHa
           }}
         >
           <HabitForm draft={draft} onChange={setDraft} currentMonth={currentMonth} />
-          <div className="dialog__buttons">
+          <div className="habit-dialog__buttons">
             <button type="button" className="btn" onClick={close}>
               {t('common.cancel')}
             </button>

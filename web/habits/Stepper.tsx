@@ -16,12 +16,12 @@ export interface StepperProps {
 export function Stepper({ label, value, min, max, step = 1, suffix, onChange }: StepperProps) {
   const set = (n: number) => onChange(Math.min(max, Math.max(min, Math.round(n / step) * step)));
   return (
-    <div className="stepper" role="group" aria-label={label}>
+    <div className="habit-stepper" role="group" aria-label={label}>
       <button type="button" className="icon-btn" aria-label={t('habits.fewer')} disabled={value <= min} onClick={() => set(value - step)}>
         <Minus size={16} aria-hidden />
       </button>
       <input
-        className="stepper__value"
+        className="habit-stepper__value"
         type="number"
         aria-label={label}
         min={min}
@@ -33,7 +33,7 @@ export function Stepper({ label, value, min, max, step = 1, suffix, onChange }: 
           if (event.target.value !== '' && Number.isFinite(n)) set(n);
         }}
       />
-      {suffix && <span className="stepper__suffix">{suffix}</span>}
+      {suffix && <span className="habit-stepper__suffix">{suffix}</span>}
       <button type="button" className="icon-btn" aria-label={t('habits.more')} disabled={value >= max} onClick={() => set(value + step)}>
         <Plus size={16} aria-hidden />
       </button>
