@@ -3,7 +3,7 @@ import { t } from '../i18n';
 import { LIST_COLORS, MONTH_SHORT, WEEKDAY_SHORT } from '../model';
 import { EmojiPicker } from './EmojiPicker';
 import type { HabitFrequency } from './frequency';
-import { NAME_MAX, UNIT_MAX, type HabitDraft } from './habitDraft';
+import { NAME_MAX, UNIT_MAX, toggled, type HabitDraft } from './habitDraft';
 import { HABIT_ICONS } from './library';
 import { Stepper } from './Stepper';
 
@@ -27,12 +27,6 @@ const RHYTHM_START: Readonly<Record<RhythmType, HabitFrequency>> = {
 
 const MONDAY_FIRST = [1, 2, 3, 4, 5, 6, 0];
 const MONTH_DAYS = [...Array.from({ length: 31 }, (_, i) => i + 1), -1];
-
-/** Toggles one value, keeping at least one chosen. */
-function toggled(values: readonly number[], value: number): number[] {
-  if (values.includes(value)) return values.length > 1 ? values.filter((v) => v !== value) : [...values];
-  return [...values, value].sort((a, b) => (a === -1 ? 1 : b === -1 ? -1 : a - b));
-}
 
 function Chips({ label, values, chosen, name, onChange }: {
   readonly label: string;

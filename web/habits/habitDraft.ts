@@ -58,3 +58,9 @@ export function habitFields(draft: HabitDraft): HabitInput & { unit: string | nu
     months: draft.months ? [...draft.months] : [],
   };
 }
+
+/** Toggles one chosen day or month, keeping at least one; "last" (−1) sorts after the numbers. */
+export function toggled(values: readonly number[], value: number): number[] {
+  if (values.includes(value)) return values.length > 1 ? values.filter((v) => v !== value) : [...values];
+  return [...values, value].sort((a, b) => (a === -1 ? 1 : b === -1 ? -1 : a - b));
+}
