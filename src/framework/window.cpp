@@ -6,6 +6,7 @@
 #include "framework/bridge_script.hpp"
 #include "framework/gobj.hpp"
 #include "framework/link_schemes.hpp"
+#include "framework/manifest.hpp"
 
 namespace app {
 
@@ -150,7 +151,7 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
         webkit_web_view_set_background_color(view_, &clear);
     }
     g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::on_decide_policy), this);
-    add_page_script(bridge_script(label_));  // first, so every later script finds the bridge
+    add_page_script(bridge_script(label_, service_origin()));  // first, so every later script finds the bridge
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::on_delete), this);
