@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Tomorrow',
   'common.calendar': 'Calendar',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Short break',
+  'common.longBreak': 'Long break',
   'common.resolutions': 'Resolutions',
   'common.bucketList': 'Bucket list',
   'common.statistics': 'Statistics',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'If you tell us about this, the lines below are the useful part.',
   'common.folder': 'Folder',
   'common.filter': 'Filter',
+  'common.open': 'Open',
+  'common.min': '{m} min',
 } satisfies TranslationTable;
