@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Lists',
   'common.habits': 'Habits',
   'common.matrix': 'Matrix',
+  'common.someone': 'Someone',
+  'common.open': 'Open',
 } satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signInFailed': 'Sign-in failed ({authError})',
+} satisfies TranslationTable;
