@@ -1,14 +1,17 @@
 import { t } from '../i18n';
-import { store, whenHydrated } from '../store';
+import { storageHealth, store, whenHydrated } from '../store';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
 import { sessionHooks } from './session';
+import { watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
 import { uiStore } from './uiStore';
 
-async function askPersistentStorage(): Promise<void> {
+/** Tells the user about trouble keeping the data, and asks the browser to keep it for good. */
+async function persistentStorage(): Promise<void> {
+  watchStorage(storageHealth, uiStore);
   try {
     await navigator.storage?.persist?.();
   } catch {
@@ -44,7 +47,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
-  { name: 'persistentStorage', run: askPersistentStorage },
+  { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];

@@ -1,8 +1,24 @@
 import { useStore } from 'zustand';
+import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
-import { createVeskStore, whenStoreHydrated, type VeskState, type VeskStore } from './createVeskStore';
+import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence } from './idbPersistence';
 import type { Persistence } from './types';
+
+export interface StorageHealth {
+  /** The last save failed; saving is retried until one works. */
+  readonly saveFailing: boolean;
+  /** What loading found: stored data kept aside, or stored data that blocks saving. */
+  readonly loadProblem: 'keptAside' | 'saveOff' | null;
+}
+
+/** How keeping the application's data goes, for the page to tell the user. */
+export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null }));
+
+function noteStorage(event: StorageEvent): void {
+  if (event === 'saveFailing' || event === 'saveWorking') storageHealth.setState({ saveFailing: event === 'saveFailing' });
+  else storageHealth.setState({ loadProblem: event });
+}
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
 
@@ -10,7 +26,7 @@ let instance: { store: VeskStore; persistence: Persistence } | null = null;
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
     const persistence = idbPersistence();
-    instance = { store: createVeskStore({ persistence }), persistence };
+    instance = { store: createVeskStore({ persistence, onStorage: noteStorage }), persistence };
   }
   return instance;
 }
