@@ -11,6 +11,7 @@
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
+#include "framework/web_process_watch.hpp"
 
 namespace app {
 
@@ -150,6 +151,7 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     auto args = arguments_of(cmdline);
     if (started_ || g_application_command_line_get_is_remote(cmdline)) {
         const char* cwd = g_application_command_line_get_cwd(cmdline);
+        if (Window* main = window("main")) revive_web_process(main->web_view());
         if (hooks_.second_instance) {
             hooks_.second_instance(*this, args, cwd ? cwd : "");
         } else if (Window* main = window("main")) {
@@ -184,6 +186,7 @@ Window& ShellApp::create_window(const WindowOptions& options) {
             handle_message(w, std::move(text), std::move(reply));
         });
     Window& ref = *window;
+    watch_web_process(ref.web_view());
     gtk_application_add_window(gtk_app_, ref.gtk_window());
     windows_.emplace(options.label, std::move(window));
     for (auto& plugin : plugins_)

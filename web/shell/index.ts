@@ -11,6 +11,7 @@ export type { BootSteps } from './boot';
 export { installChunkReloadRule } from './chunkReload';
 export { ConfirmDialog } from './ConfirmDialog';
 export { CrashBoundary } from './CrashBoundary';
+export { keptCrashing } from './crashReport';
 export { ModalDialog } from './ModalDialog';
 export type { ModalDialogProps } from './ModalDialog';
 export { PAGE_MODULES } from './pages';
