@@ -11,6 +11,7 @@
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
+#include "framework/storage_check.hpp"
 #include "framework/web_process_watch.hpp"
 
 namespace app {
@@ -125,6 +126,9 @@ int ShellApp::run(int argc, char** argv) {
 
 void ShellApp::on_startup() {
     std::string data_dir = paths_.data_dir() + "/webview";
+    storage_kept_aside_ = !set_aside_damaged_databases(data_dir + "/databases/indexeddb",
+                                                       paths_.data_dir() + "/damaged-storage")
+                               .empty();
     std::string cache_dir = paths_.cache_dir() + "/webview";
     auto* manager = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                     "base-cache-directory", cache_dir.c_str(), nullptr);
@@ -161,8 +165,11 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     }
     started_ = true;
     const auto& mw = context_.main_window;
+    std::string page = mw.page;
+    if (storage_kept_aside_)
+        page += (page.find('?') == std::string::npos ? "?" : "&") + std::string{kStorageKeptAsideQuery};
     WindowOptions options{.label = mw.label,
-                          .page = mw.page,
+                          .page = page,
                           .title = mw.title,
                           .width = mw.width,
                           .height = mw.height,

@@ -3,7 +3,7 @@ import { storageHealth, store, whenHydrated } from '../store';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
 import { sessionHooks } from './session';
-import { watchStorage } from './storageNotices';
+import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
@@ -11,6 +11,7 @@ import { uiStore } from './uiStore';
 
 /** Tells the user about trouble keeping the data, and asks the browser to keep it for good. */
 async function persistentStorage(): Promise<void> {
+  storageKeptAsideInAddress(uiStore);
   watchStorage(storageHealth, uiStore);
   try {
     await navigator.storage?.persist?.();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { createStore } from 'zustand/vanilla';
 import type { StorageHealth } from '../store';
-import { watchStorage } from './storageNotices';
+import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { createUiStore } from './uiStore';
 
 function setup(start: Partial<StorageHealth> = {}) {
@@ -27,5 +27,18 @@ describe('storage notices', () => {
   ])('tells about stored data found %s, also when loading ended before the watch began', (problem, text) => {
     const { ui } = setup({ loadProblem: problem });
     expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining(text), sticky: true });
+  });
+});
+
+describe('a database kept aside by the shell', () => {
+  it('tells the user once and takes the mark out of the address', () => {
+    const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+    window.history.replaceState(null, '', '/index.html?storage=kept-aside&settings=theme');
+    storageKeptAsideInAddress(ui);
+    expect(window.location.pathname + window.location.search).toBe('/index.html?settings=theme');
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('damaged-storage'), sticky: true });
+    ui.getState().dismissToast();
+    storageKeptAsideInAddress(ui);
+    expect(ui.getState().toast).toBeNull();
   });
 });

@@ -26,3 +26,15 @@ export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore): () =
   tell(health.getState(), null);
   return health.subscribe((now, before) => tell(now, before));
 }
+
+/**
+ * The shell marks the address ("storage=kept-aside") when it found the database damaged at start
+ * and kept it aside; the mark is taken out of the address and the user told.
+ */
+export function storageKeptAsideInAddress(ui: UiStore, history: History = window.history, location: Location = window.location): void {
+  const url = new URL(location.href);
+  if (url.searchParams.get('storage') !== 'kept-aside') return;
+  url.searchParams.delete('storage');
+  history.replaceState(history.state, '', `${url.pathname}${url.search}${url.hash}`);
+  ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
+}

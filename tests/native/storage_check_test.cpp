@@ -1,0 +1,77 @@
+#include "framework/storage_check.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A database like WebKit's: one table with rows large enough to span many pages.
+void make_database(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql = "BEGIN; CREATE TABLE Records (key TEXT, value BLOB);";
+    for (int i = 0; i < 200; ++i)
+        sql += "INSERT INTO Records VALUES ('k" + std::to_string(i) + "', randomblob(3000));";
+    sql += "COMMIT;";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void overwrite(const fs::path& file, std::uintmax_t at, std::size_t count, char byte) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    std::string bytes(count, byte);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(StorageCheck, KeepsAsideEveryDamagedDatabaseAndLeavesSoundOnes) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        bool kept_aside;
+    };
+    const Case cases[] = {
+        {"sound", [](const fs::path&) {}, false},
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, true},
+        {"zeroed header", [](const fs::path& f) { overwrite(f, 0, 100, '\0'); }, true},
+        {"a damaged page", [](const fs::path& f) { overwrite(f, 4096 * 3, 4096, '\xab'); }, true},
+        {"not a database at all", [](const fs::path& f) { overwrite(f, 0, 4096, 'x'); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = fs::temp_directory_path() / ("quorvane-storage-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        const fs::path idb = root / "indexeddb";
+        const fs::path folder = idb / "v1" / "origin" / "HASH";
+        make_database(folder / "IndexedDB.sqlite3");
+        c.damage(folder / "IndexedDB.sqlite3");
+
+        auto kept = app::set_aside_damaged_databases(idb.string(), (root / "aside").string());
+        if (c.kept_aside) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_FALSE(fs::exists(folder));
+            EXPECT_TRUE(fs::exists(fs::path{kept[0]} / "IndexedDB.sqlite3"));
+            EXPECT_EQ(fs::path{kept[0]}.filename(), "HASH");
+            EXPECT_EQ(fs::path{kept[0]}.parent_path().parent_path().parent_path().parent_path(),
+                      root / "aside");
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_TRUE(fs::exists(folder / "IndexedDB.sqlite3"));
+        }
+        fs::remove_all(root);
+    }
+}
+
+TEST(StorageCheck, NoFolderIsNothingToDo) {
+    EXPECT_TRUE(app::set_aside_damaged_databases("/nonexistent/quorvane/indexeddb", "/tmp/aside").empty());
+}
+
+}  // namespace
