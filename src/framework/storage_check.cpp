@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -17,6 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDatabaseFile = "IndexedDB.sqlite3";
+constexpr const char* kWebKitCollation = "IDBKEY";
+
+int binary_compare(void*, int left_size, const void* left, int right_size, const void* right) {
+    int common = std::memcmp(left, right, static_cast<std::size_t>(std::min(left_size, right_size)));
+    return common != 0 ? common : left_size - right_size;
+}
 
 struct CloseDb {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -37,14 +45,25 @@ std::string stamp_now() {
 
 bool database_sound(const std::string& file) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // Opened for writing, as WebKit opens it: after a hard stop the journal of the last writes is
+    // replayed into the file, and only a read-write connection can do that. Never created here.
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Db db{raw};
     if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db.get(), 2000);
+    // WebKit's tables name a collation of its own; the check only needs it to exist, not to sort
+    // as WebKit does (it does not verify index contents).
+    sqlite3_create_collation_v2(db.get(), kWebKitCollation, SQLITE_UTF8, nullptr, binary_compare, nullptr);
     sqlite3_stmt* raw_stmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &raw_stmt, nullptr) != SQLITE_OK) return false;
+    rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &raw_stmt, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt{raw_stmt, sqlite3_finalize};
+    // Held by another process: not ours to judge, and not damaged for all we know.
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return true;
+    if (rc != SQLITE_OK) return false;
     // A sound database answers exactly one row, "ok".
-    if (sqlite3_step(stmt.get()) != SQLITE_ROW) return false;
+    rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return true;
+    if (rc != SQLITE_ROW) return false;
     const unsigned char* first = sqlite3_column_text(stmt.get(), 0);
     bool ok = first && std::string_view{reinterpret_cast<const char*>(first)} == "ok";
     return ok && sqlite3_step(stmt.get()) == SQLITE_DONE;

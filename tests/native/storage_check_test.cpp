@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,12 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A database like WebKit's: one table with rows large enough to span many pages.
+int compare_bytes(void*, int an, const void* a, int bn, const void* b) {
+    int c = std::memcmp(a, b, static_cast<std::size_t>(std::min(an, bn)));
+    return c != 0 ? c : an - bn;
+}
+
+// A database like WebKit's: its own collation, rows large enough to span many pages.
 void make_database(const fs::path& file) {
     fs::create_directories(file.parent_path());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    std::string sql = "BEGIN; CREATE TABLE Records (key TEXT, value BLOB);";
+    sqlite3_create_collation(db, "IDBKEY", SQLITE_UTF8, nullptr, compare_bytes);
+    std::string sql =
+        "BEGIN; CREATE TABLE Records (key TEXT COLLATE IDBKEY, value BLOB);"
+        "CREATE UNIQUE INDEX RecordsIndex ON Records (key);";
     for (int i = 0; i < 200; ++i)
         sql += "INSERT INTO Records VALUES ('k" + std::to_string(i) + "', randomblob(3000));";
     sql += "COMMIT;";
@@ -72,6 +84,38 @@ TEST(StorageCheck, KeepsAsideEveryDamagedDatabaseAndLeavesSoundOnes) {
 
 TEST(StorageCheck, NoFolderIsNothingToDo) {
     EXPECT_TRUE(app::set_aside_damaged_databases("/nonexistent/quorvane/indexeddb", "/tmp/aside").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What kill -9 of a writer leaves: a database in write-ahead mode with its journal not yet
+// folded into the file.
+TEST(StorageCheck, AJournalLeftByAHardStopIsSound) {
+    const fs::path root = fs::temp_directory_path() / ("quorvane-wal-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path folder = root / "indexeddb" / "v1" / "origin" / "HASH";
+    fs::create_directories(folder);
+    const fs::path file = folder / "IndexedDB.sqlite3";
+    // A child process writes and dies without closing its connection.
+    pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; CREATE TABLE Records (key TEXT, value BLOB);"
+                     "INSERT INTO Records VALUES ('k', randomblob(20000));",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(fs::path{file.string() + "-wal"}));
+    EXPECT_TRUE(app::database_sound(file.string()));
+    EXPECT_TRUE(
+        app::set_aside_damaged_databases((root / "indexeddb").string(), (root / "aside").string()).empty());
+    fs::remove_all(root);
 }
 
 }  // namespace

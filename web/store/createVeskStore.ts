@@ -40,6 +40,21 @@ export interface VeskStoreOptions {
 
 /** The longest wait before a failed save is tried again. */
 const RETRY_MAX_MS = 30_000;
+/**
+ * A save not settled by then counts as failed: a database whose helper process has ended may
+ * never answer at all.
+ */
+const SAVE_STALL_MS = 8000;
+
+function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the save did not finish within ${ms} ms`)), ms);
+    work.then(
+      (value) => (clearTimeout(timer), resolve(value)),
+      (error: unknown) => (clearTimeout(timer), reject(error)),
+    );
+  });
+}
 
 function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) => void) {
   return {
@@ -132,7 +147,7 @@ function startPersistence(
     firstUnsaved = null;
     const mine = ++attempt;
     const state = store.getState();
-    const saving = persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot());
+    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
         if (mine !== attempt || failures === 0) return;

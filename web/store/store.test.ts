@@ -348,6 +348,25 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
+  it('counts a save that never settles as failed, and tries again', async () => {
+    const persistence = memoryPersistence(base);
+    const stored = persistence.save;
+    let hang = true;
+    persistence.save = (snapshot) => (hang ? new Promise<void>(() => undefined) : stored(snapshot));
+    const events: string[] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'x' });
+    await vi.advanceTimersByTimeAsync(250 + 8000);
+    expect(events).toEqual(['saveFailing']);
+    hang = false;
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(persistence.saves).toBe(1);
+    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    errors.mockRestore();
+  });
+
   it('empties the bin once after loading', async () => {
     const binned = { id: 'binnedtask1', deleted: true, binnedAt: T0 - 40 * 86_400_000, title: 'x', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
     const store = createVeskStore({ persistence: memoryPersistence({ ...base, tasks: [binned as unknown as Task] }), now: () => T0 });
