@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Listen',
   'common.habits': 'Gewohnheiten',
   'common.matrix': 'Matrix',
+  'common.someone': 'Jemand',
+  'common.open': 'Öffnen',
 } satisfies TranslationTable;

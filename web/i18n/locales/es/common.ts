@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Listas',
   'common.habits': 'Hábitos',
   'common.matrix': 'Matriz',
+  'common.someone': 'Alguien',
+  'common.open': 'Abrir',
 } satisfies TranslationTable;

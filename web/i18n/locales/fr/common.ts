@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Listes',
   'common.habits': 'Habitudes',
   'common.matrix': 'Matrice',
+  'common.someone': 'Quelqu’un',
+  'common.open': 'Ouvrir',
 } satisfies TranslationTable;

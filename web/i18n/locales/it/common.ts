@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Liste',
   'common.habits': 'Abitudini',
   'common.matrix': 'Matrice',
+  'common.someone': 'Qualcuno',
+  'common.open': 'Apri',
 } satisfies TranslationTable;

@@ -28,4 +28,6 @@ export default {
   'common.lists': 'リスト',
   'common.habits': '習慣',
   'common.matrix': 'マトリクス',
+  'common.someone': '誰か',
+  'common.open': '開く',
 } satisfies TranslationTable;

@@ -28,4 +28,6 @@ export default {
   'common.lists': '목록',
   'common.habits': '습관',
   'common.matrix': '매트릭스',
+  'common.someone': '누군가',
+  'common.open': '열기',
 } satisfies TranslationTable;

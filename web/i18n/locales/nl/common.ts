@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Lijsten',
   'common.habits': 'Gewoonten',
   'common.matrix': 'Matrix',
+  'common.someone': 'Iemand',
+  'common.open': 'Openen',
 } satisfies TranslationTable;

@@ -28,4 +28,6 @@ export default {
   'common.lists': 'Danh sách',
   'common.habits': 'Thói quen',
   'common.matrix': 'Ma trận',
+  'common.someone': 'Ai đó',
+  'common.open': 'Mở',
 } satisfies TranslationTable;
