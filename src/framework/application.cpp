@@ -13,9 +13,9 @@
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
 #include "framework/path_ops.hpp"
-#include "framework/window_facts.hpp"
 #include "framework/storage_check.hpp"
 #include "framework/web_process_watch.hpp"
+#include "framework/window_facts.hpp"
 
 namespace app {
 
