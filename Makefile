@@ -5,7 +5,7 @@ BUILD_TEST := build/test
 BUILD_DEV := build/dev
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps web native native-test run dev test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
+.PHONY: deps web native native-test run dev devapi test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
 
 deps: node_modules/.installed
 	@bash scripts/install-deps.sh
@@ -23,9 +23,11 @@ native: web
 	cmake -S . -B $(BUILD_APP) -G Ninja -DQUORVANE_TESTS=OFF
 	cmake --build $(BUILD_APP) -j $(NINJA_JOBS)
 
-# The test build: automation handshake on, service and update origins on loopback stand-ins.
+# The test build: automation handshake on, service and update origins on loopback stand-ins, and
+# an updater key of its own.
 native-test: web
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON \
+	  -DQUORVANE_UPDATER_PUBKEY=$$(node scripts/test-updater-key.mjs) \
 	  -DQUORVANE_SERVICE_ORIGIN=http://127.0.0.1:8787 \
 	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json
 	cmake --build $(BUILD_TEST) -j $(NINJA_JOBS)
@@ -38,6 +40,10 @@ dev: web
 	cmake -S . -B $(BUILD_DEV) -G Ninja -DQUORVANE_TESTS=OFF -DQUORVANE_DEV_SERVER=ON
 	cmake --build $(BUILD_DEV) -j $(NINJA_JOBS)
 	@bash scripts/dev.sh $(BUILD_DEV)/quorvane
+
+# The stand-in service on 127.0.0.1:8787, which the test build talks to (state kept in memory).
+devapi: deps
+	npm run --silent devapi
 
 test: native-test
 	$(MAKE) --no-print-directory lint test-native test-web test-browser test-e2e test-fuzz

@@ -41,12 +41,12 @@ function parseJson(text: string | null): unknown {
   }
 }
 
-function texts(value: unknown): readonly string[] {
-  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
-}
-
 function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function textsOf(value: unknown): readonly string[] {
+  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
 }
 
 /** A switch that is on unless stored as "0". */
@@ -81,10 +81,10 @@ export const DEVICE_PREFS = {
   notifyOnThisDevice: onUnlessOff('quorvane.notifyOnThisDevice'),
   // Off removes the key rather than storing "0".
   detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
-  calendarHidden: json('quorvane.calendarHidden', texts),
   // Section ids and "today:" + a group key.
-  collapsedSections: json('quorvane.collapsedSections', texts),
-  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => texts(v).filter((id) => id === 'next3' || id === 'upcoming')),
+  collapsedSections: json('quorvane.collapsedSections', textsOf),
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => textsOf(v).filter((id) => id === 'next3' || id === 'upcoming')),
+  calendarHidden: json('quorvane.calendarHidden', textsOf),
   listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
     const out: Record<string, number> = {};
     if (isPlainObject(v)) for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
@@ -102,6 +102,15 @@ export const DEVICE_PREFS = {
   // Widths in pixels; the shell owns their bounds.
   sidebarWidth: { key: 'quorvane.sidebarWidth', read: (v: string | null) => v, write: (v: string | null) => v },
   detailWidth: { key: 'quorvane.detailWidth', read: (v: string | null) => v, write: (v: string | null) => v },
+  // The reminders' marks against ringing twice: the newest fired ring keys, the last poll, and the
+  // daily-summary slots sent today.
+  remindersFired: json('quorvane.remindersFired.v1', textsOf),
+  remindersLastCheck: {
+    key: 'quorvane.remindersLastCheck.v1',
+    read: (v: string | null): number | null => (v !== null && Number.isFinite(Number(v)) && Number(v) !== 0 ? Number(v) : null),
+    write: (at: number | null) => (at === null ? null : String(at)),
+  },
+  agendaFired: json('quorvane.agendaFired.v1', textsOf),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {
