@@ -121,6 +121,12 @@ describe('the add field and the sidebar in the real program', () => {
     await control(d, 'heading', 'Family');
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
     await shot(d, 'sidebar-dark');
+    await (await control(d, 'button', 'What you can type')).click();
+    await (await control(d, 'button', 'Repeat')).click();
+    await control(d, 'button', 'Does not repeat');
+    await shot(d, 'smart-input-help-dark');
+    await (await control(d, 'button', 'Does not repeat')).click();
+    await (await control(d, 'button', 'What you can type')).click();
 
     // The store saves a moment after the last change; the next start reads what it saved.
     await d.wait(storedSettingsHave(d, ['"name":"Family"', '"name":"Home","listIds":["']), 15_000, 'the saved snapshot');

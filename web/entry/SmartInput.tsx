@@ -226,48 +226,48 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
         <button type="button" className="icon-btn smart-input__tool" aria-pressed={helpOpen} aria-label={t('quickAdd.help')} title={t('quickAdd.help')} onClick={() => setHelpOpen((o) => !o)}>
           <CircleHelp size={16} aria-hidden />
         </button>
+        {open && (
+          <ul className="smart-input__suggestions" role="listbox" id={listboxId} aria-label={t('quickAdd.suggestions')}>
+            {suggestions.map((s, i) => (
+              <li
+                key={s.key}
+                id={`${listboxId}-${i}`}
+                role="option"
+                aria-selected={i === highlight}
+                className={i === highlight ? 'smart-input__option smart-input__option--active' : 'smart-input__option'}
+                onMouseDown={(e) => {
+                  e.preventDefault();
+                  pick(s);
+                }}
+              >
+                {s.color && <span className="dot" style={{ background: s.color }} aria-hidden />}
+                {s.create && <Plus size={14} aria-hidden />}
+                <span className="smart-input__option-label">{s.label}</span>
+                {s.hint && <span className="smart-input__hint">{s.hint}</span>}
+              </li>
+            ))}
+          </ul>
+        )}
+        {pickerOpen && (
+          <div className="smart-input__picker" role="group" aria-label={t('quickAdd.repeat')}>
+            {REPEAT_CHOICES.map(({ key, rule }) => (
+              <button
+                key={key}
+                type="button"
+                className="smart-input__choice"
+                aria-pressed={rule === null ? repeat === null : repeat?.freq === rule.freq}
+                onClick={() => {
+                  setRepeatOverride(rule);
+                  setPickerOpen(false);
+                  ref.current?.focus();
+                }}
+              >
+                {rule ? describeRecurrence(rule, now, seedDay) : t(key)}
+              </button>
+            ))}
+          </div>
+        )}
       </div>
-      {open && (
-        <ul className="smart-input__suggestions" role="listbox" id={listboxId} aria-label={t('quickAdd.suggestions')}>
-          {suggestions.map((s, i) => (
-            <li
-              key={s.key}
-              id={`${listboxId}-${i}`}
-              role="option"
-              aria-selected={i === highlight}
-              className={i === highlight ? 'smart-input__option smart-input__option--active' : 'smart-input__option'}
-              onMouseDown={(e) => {
-                e.preventDefault();
-                pick(s);
-              }}
-            >
-              {s.color && <span className="dot" style={{ background: s.color }} aria-hidden />}
-              {s.create && <Plus size={14} aria-hidden />}
-              <span className="smart-input__option-label">{s.label}</span>
-              {s.hint && <span className="smart-input__hint">{s.hint}</span>}
-            </li>
-          ))}
-        </ul>
-      )}
-      {pickerOpen && (
-        <div className="smart-input__picker" role="group" aria-label={t('quickAdd.repeat')}>
-          {REPEAT_CHOICES.map(({ key, rule }) => (
-            <button
-              key={key}
-              type="button"
-              className="smart-input__choice"
-              aria-pressed={rule === null ? repeat === null : repeat?.freq === rule.freq}
-              onClick={() => {
-                setRepeatOverride(rule);
-                setPickerOpen(false);
-                ref.current?.focus();
-              }}
-            >
-              {rule ? describeRecurrence(rule, now, seedDay) : t(key)}
-            </button>
-          ))}
-        </div>
-      )}
       {chips.length > 0 && (
         <ul className="smart-input__chips" aria-label={t('quickAdd.readAs')}>
           {chips.map((chip) => (
