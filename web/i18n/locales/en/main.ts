@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Signed in',
+  'main.signInFailed': 'Sign-in failed ({authError})',
+} satisfies TranslationTable;
