@@ -2,6 +2,7 @@ import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage } from '../i18n';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, startApp, uiStore } from '../shell';
+import { SettingsDialog, UnlockDialog } from '../settings';
 import '../styles/global.css';
 
 void bootApp({
@@ -20,6 +21,8 @@ void bootApp({
     createRoot(root).render(
       <CrashBoundary>
         <App />
+        <SettingsDialog />
+        <UnlockDialog />
       </CrashBoundary>,
     );
   },

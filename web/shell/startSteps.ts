@@ -1,5 +1,6 @@
 import { store } from '../store';
 import { settingsPageIn } from './address';
+import { listenForSignInLinks, signInReturn, startSession } from './session';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
@@ -25,8 +26,11 @@ function openSettingsFromAddress(): void {
  * step here, in its place, when it is built.
  */
 export const START_STEPS: readonly StartStep[] = [
+  { name: 'restoreSession', awaits: true, run: startSession },
+  { name: 'signInReturn', awaits: true, run: signInReturn },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   { name: 'persistentStorage', run: askPersistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
+  { name: 'deepLinks', run: listenForSignInLinks },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];
