@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { SIGN_IN_PROVIDERS, startEmailSignIn, startSignIn, useAuth, verifyEmailSignIn, type SignInProvider } from '../sync';
 import { useActions } from './actions';
 import { codeDigits, looksLikeEmail } from './forms';
+import { TextField } from './TextField';
 
 const PROVIDER_LABEL: Readonly<Record<SignInProvider, string>> = {
   google: 'common.continueWithGoogle',
@@ -63,15 +64,7 @@ export function SignInOptions() {
       <p className="signin__or">{t('account.orEmail')}</p>
       {sentTo === null ? (
         <form className="signin__form" onSubmit={onAddress}>
-          <input
-            className="field"
-            type="email"
-            autoComplete="email"
-            aria-label={t('emailSignIn.emailAddress')}
-            placeholder={t('emailSignIn.emailAddress')}
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
-          />
+          <TextField type="email" autoComplete="email" label={t('emailSignIn.emailAddress')} value={email} onText={setEmail} />
           <button type="submit" className="btn btn--primary" disabled={!looksLikeEmail(email) || actions.isBusy('emailStart')}>
             {t('common.continueWithEMail')}
           </button>
@@ -82,14 +75,14 @@ export function SignInOptions() {
             {t('settings.codeSent', { email: sentTo })}
             {devCode !== undefined && <> {t('emailSignIn.devServerTheCodeIs', { code: devCode })}</>}
           </p>
-          <input
-            className="field signin__code"
+          <TextField
+            className="signin__code"
             inputMode="numeric"
             autoComplete="one-time-code"
-            aria-label={t('emailSignIn.sixDigitCode')}
+            label={t('emailSignIn.sixDigitCode')}
             placeholder="000000"
             value={code}
-            onChange={(e) => setCode(codeDigits(e.target.value))}
+            onText={(typed) => setCode(codeDigits(typed))}
           />
           <button type="submit" className="btn btn--primary" disabled={code.length !== 6 || actions.isBusy('emailVerify')}>
             {t('common.signIn')}

@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { ModalDialog } from '../shell';
 import { unlockDataKey, useKeys } from '../sync';
 import { passphraseReady, unlockReady } from './forms';
+import { TextField } from './TextField';
 
 export interface PassphraseDialogProps {
   /** Turning strict mode on, or changing the passphrase of a strict record. */
@@ -41,24 +42,8 @@ export function PassphraseDialog({ change, offerRecovery, onSubmit, onClose }: P
           <p>{t('common.sharedListsKeepWorking')}</p>
           {!change && <p>{t('encryption.reminderTimesStrict')}</p>}
         </div>
-        <input
-          className="field"
-          type="password"
-          autoComplete="new-password"
-          aria-label={t('common.passphrase8Characters')}
-          placeholder={t('common.passphrase8Characters')}
-          value={passphrase}
-          onChange={(e) => setPassphrase(e.target.value)}
-        />
-        <input
-          className="field"
-          type="password"
-          autoComplete="new-password"
-          aria-label={t('common.repeatPassphrase')}
-          placeholder={t('common.repeatPassphrase')}
-          value={repeat}
-          onChange={(e) => setRepeat(e.target.value)}
-        />
+        <TextField type="password" autoComplete="new-password" label={t('common.passphrase8Characters')} value={passphrase} onText={setPassphrase} />
+        <TextField type="password" autoComplete="new-password" label={t('common.repeatPassphrase')} value={repeat} onText={setRepeat} />
         {repeat !== '' && repeat !== passphrase && (
           <p className="settings__error" role="alert">
             {t('common.passphrasesDontMatch')}
@@ -174,15 +159,13 @@ export function UnlockDialog() {
       <form className="keyform" onSubmit={(e) => void submit(e)}>
         <h2 className="confirm__title">{t('common.unlockYourTasks')}</h2>
         <p className="confirm__message">{t('common.thisAccountUsesStrictEncryptionEnter')}</p>
-        <input
+        <TextField
           key={useCode ? 'code' : 'passphrase'}
-          className="field"
           type={useCode ? 'text' : 'password'}
           autoComplete={useCode ? 'off' : 'current-password'}
-          aria-label={label}
-          placeholder={label}
+          label={label}
           value={text}
-          onChange={(e) => setText(e.target.value)}
+          onText={setText}
         />
         {error && (
           <p className="settings__error" role="alert">
