@@ -128,7 +128,7 @@ export function AccountPage() {
         </section>
       )}
       {user && <Profile user={user} />}
-      <div className="settings__row">
+      <div className="settings__row account__danger">
         <button type="button" className="btn" disabled={actions.isBusy('others')} onClick={() => void actions.run('others', confirmSignOutOthers)}>
           {t('common.signOutOtherDevices2')}
         </button>

@@ -97,27 +97,29 @@ export function RecoveryCodeDialog({ code, onDone }: { readonly code: string; re
 
   return (
     <ModalDialog open width={460} staysOpen onClose={close}>
-      <h2 className="confirm__title">{t('common.yourRecoveryCode')}</h2>
-      <p className="confirm__message">{t('common.ifYouForgetYourPassphraseThis')}</p>
-      <output className="recovery__code" aria-label={t('common.yourRecoveryCode')}>
-        {code}
-      </output>
-      <div className="settings__row">
-        <button type="button" className="btn" onClick={() => void copy()}>
-          {t(copied ? 'encryption.copied' : 'encryption.copy')}
-        </button>
-        <button type="button" className="btn" onClick={() => download(code)}>
-          {t('encryption.download')}
-        </button>
-      </div>
-      <label className="settings__check">
-        <input type="checkbox" checked={saved} onChange={(e) => setSaved(e.target.checked)} />
-        {t('common.iHaveSavedThisCodeSomewhere')}
-      </label>
-      <div className="confirm__buttons">
-        <button type="button" className="btn btn--primary" disabled={!saved} onClick={close}>
-          {t('common.done')}
-        </button>
+      <div className="keyform">
+        <h2 className="confirm__title">{t('common.yourRecoveryCode')}</h2>
+        <p className="confirm__message">{t('common.ifYouForgetYourPassphraseThis')}</p>
+        <output className="recovery__code" aria-label={t('common.yourRecoveryCode')}>
+          {code}
+        </output>
+        <div className="settings__row">
+          <button type="button" className="btn" onClick={() => void copy()}>
+            {t(copied ? 'encryption.copied' : 'encryption.copy')}
+          </button>
+          <button type="button" className="btn" onClick={() => download(code)}>
+            {t('encryption.download')}
+          </button>
+        </div>
+        <label className="settings__check">
+          <input type="checkbox" checked={saved} onChange={(e) => setSaved(e.target.checked)} />
+          {t('common.iHaveSavedThisCodeSomewhere')}
+        </label>
+        <div className="confirm__buttons">
+          <button type="button" className="btn btn--primary" disabled={!saved} onClick={close}>
+            {t('common.done')}
+          </button>
+        </div>
       </div>
     </ModalDialog>
   );
