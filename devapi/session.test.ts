@@ -28,6 +28,7 @@ import {
   unlockDataKey,
   verifyEmailSignIn,
 } from '../web/sync';
+import { store } from '../web/store';
 import { createDevApi, type DevApi } from '.';
 import { STAND_IN_ESCROW_PRIVATE_KEY } from './server';
 
@@ -35,7 +36,7 @@ let devapi: DevApi;
 const toasts: string[] = [];
 const settingsOpened: string[] = [];
 
-beforeEach(() => {
+beforeEach(async () => {
   devapi = createDevApi();
   vi.stubGlobal('fetch', (url: string, init?: RequestInit) => devapi.transport(url, init));
   localStorage.clear();
@@ -44,6 +45,8 @@ beforeEach(() => {
   connectSessionUi({ toast: (text) => toasts.push(text), openSettings: (page) => settingsOpened.push(page) });
   resetKeys();
   authStore.setState({ status: 'signed_out', user: null, reauth: false, verifiedAt: null, error: null });
+  // Without tokens this only installs the session's watches.
+  await restoreSession();
 });
 
 afterEach(() => {
@@ -103,6 +106,33 @@ describe('sign-in', () => {
     localStorage.setItem(REAUTH_KEY, 'someone-else');
     expect(await finishSignInFromLink('c')).toBe(false);
     expect(toasts).toEqual(['That sign-in link was not started on this device. Start again from here.']);
+  });
+
+  it('uploads local tasks of a never-synced store, and lets the account settings win over an empty one', async () => {
+    store.getState().reset();
+    await signInByEmail();
+    expect(store.getState()).toMatchObject({ adoptingSettings: true });
+    expect(store.getState().dirty.size).toBe(0);
+    expect(store.getState().currentUserId).toBe(authStore.getState().user!.id);
+    await signOutAccount({ removeLocalData: false });
+
+    store.getState().reset();
+    const task = store.getState().addTask({ title: 'kept from before the account' })!;
+    store.setState({ dirty: new Map() });
+    await signInByEmail();
+    expect([...store.getState().dirty.keys()].some((key) => key.includes(task.id))).toBe(true);
+  });
+
+  it('signs out with "remove local data" to an empty store, or keeps the tasks without it', async () => {
+    store.getState().reset();
+    await signInByEmail();
+    store.getState().addTask({ title: 'mine' });
+    await signOutAccount({ removeLocalData: false });
+    expect(store.getState().tasks.size).toBe(1);
+    expect(store.getState().currentUserId).toBeNull();
+    await signInByEmail();
+    await signOutAccount({ removeLocalData: true });
+    expect(store.getState().tasks.size).toBe(0);
   });
 
   it('signs out: no tokens, no user, no key', async () => {
