@@ -10,6 +10,7 @@ import {
   escrowUnwrap,
   finishSignIn,
   finishSignInFromLink,
+  handleReauthRequired,
   generateEscrowKeyPair,
   keyStore,
   loadKeys,
@@ -185,6 +186,24 @@ describe('the data key', () => {
     await loadKeys();
     expect(keyStore.getState()).toMatchObject({ status: 'unlocked', record: { mode: 'managed' } });
     expect(toB64url(currentDataKey()!)).toBe(key);
+  });
+
+  it('asks to confirm it is you when the service wants a fresh sign-in, then lets the change through', async () => {
+    await signInByEmail();
+    await loadKeys();
+    devapi.settings.reauthWindowMs = -1;
+    const refused = await turnOnStrictMode('correct horse battery', false).catch((error: unknown) => error);
+    expect(handleReauthRequired(refused)).toBe(true);
+    expect(handleReauthRequired(new Error('other'))).toBe(false);
+    expect(authStore.getState().reauth).toBe(true);
+    expect(toasts).toEqual(["To change this, confirm it's you first: sign in again, then try once more."]);
+    expect(keyStore.getState().record?.mode).toBe('managed');
+    devapi.settings.reauthWindowMs = 60_000;
+    await signInByEmail();
+    expect(authStore.getState().reauth).toBe(false);
+    expect(settingsOpened).toEqual(['account', 'encryption']);
+    await turnOnStrictMode('correct horse battery', false);
+    expect(keyStore.getState().record).toMatchObject({ mode: 'strict', escrow: null });
   });
 
   it('keeps the remembered key when the service offers another, and shows the mismatch', async () => {

@@ -1,6 +1,6 @@
 import { useCallback, useRef, useState } from 'react';
 import { uiStore } from '../shell';
-import { handleReauthRequired, startReauth } from '../sync';
+import { handleReauthRequired } from '../sync';
 
 function errorText(error: unknown): string {
   return error instanceof Error && error.message ? error.message : String(error);
@@ -12,7 +12,7 @@ export function toast(text: string): void {
 
 /** Shows an action's failure: a demand to sign in again starts that, anything else is a toast. */
 export function showFailure(error: unknown): void {
-  if (!handleReauthRequired(error, startReauth, toast)) toast(errorText(error));
+  if (!handleReauthRequired(error)) toast(errorText(error));
 }
 
 export interface Actions {

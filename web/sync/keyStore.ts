@@ -3,7 +3,6 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { API_BASE_URL, api } from './api';
-import { ApiError } from './apiError';
 import { fromB64url, toB64url } from './b64url';
 import { createCipher, type EntityCipher } from './entityCipher';
 import {
@@ -268,12 +267,4 @@ export async function setSupportRecovery(on: boolean): Promise<void> {
   const escrow = keyStore.getState().escrowPublicKey;
   const next = setEscrow(record, key, on ? escrow : null, Date.now());
   await saveKeyRecord(next, record.mode === 'managed' ? { dataKey: toB64url(key) } : {});
-}
-
-/** Hands a service's demand for a fresh sign-in to the session; false for any other error. */
-export function handleReauthRequired(error: unknown, startReauth: () => void, toast: (text: string) => void): boolean {
-  if (!(error instanceof ApiError) || error.code !== 'reauth_required') return false;
-  toast(t('keys.confirmItsYouFirst'));
-  startReauth();
-  return true;
 }

@@ -308,3 +308,11 @@ export async function deleteAccountAndData(): Promise<void> {
   signedOut();
   await clearLocalData();
 }
+
+/** Hands a service's demand for a fresh sign-in to the re-authentication; false for any other error. */
+export function handleReauthRequired(error: unknown): boolean {
+  if (!(error instanceof ApiError) || error.code !== 'reauth_required') return false;
+  ui.toast(t('keys.confirmItsYouFirst'));
+  startReauth();
+  return true;
+}
