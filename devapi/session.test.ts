@@ -136,6 +136,17 @@ describe('sign-in', () => {
     expect(store.getState().tasks.size).toBe(0);
   });
 
+  it('forgets the data key when the service refuses to renew the session', async () => {
+    await signInByEmail();
+    await loadKeys();
+    const tokens = tokenStore.get()!;
+    tokenStore.set({ ...tokens, accessToken: 'expired', accessExpiresAt: 0, refreshToken: 'revoked' });
+    await api.me().catch(() => undefined);
+    expect(authStore.getState()).toMatchObject({ status: 'signed_out', user: null });
+    expect(keyStore.getState().status).toBe('none');
+    expect(currentDataKey()).toBeNull();
+  });
+
   it('signs out: no tokens, no user, no key', async () => {
     await signInByEmail();
     await loadKeys();

@@ -99,7 +99,12 @@ function installWatches(): void {
   const follow = (state: AuthState) => store.getState().setCurrentUserId(state.status === 'signed_in' ? (state.user?.id ?? null) : null);
   authStore.subscribe(follow);
   follow(authStore.getState());
-  onSignedOut(() => signedOut());
+  // The service ended the session: the data key goes too, or the next account to sign in here
+  // would find another account's key in place and write with it.
+  onSignedOut(() => {
+    resetKeys();
+    signedOut();
+  });
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'visible' || authStore.getState().status !== 'signed_in') return;
     const now = Date.now();
