@@ -8,7 +8,6 @@ export default {
   'account.deleteTypeWord': 'DELETE',
   'account.deleteMyAccount': 'Delete my account',
   'account.deleteAccount': 'Delete account',
-  'account.signedInAs': 'Signed in as {email}',
   'account.signInIntro': 'Sign in to sync your tasks between devices. Without an account everything stays on this computer.',
   'account.orEmail': 'or with e-mail',
 } satisfies TranslationTable;

@@ -3,7 +3,6 @@ import type { TranslationTable } from '../../types';
 export default {
   'keys.strictModeIsNotOn': 'Strict mode is not on',
   'keys.noRecoveryCode': 'This account has no recovery code',
-  'keys.wrongPassphrase': 'Wrong passphrase',
   'keys.thatWasADifferentAccount': 'That sign-in was for a different account, so nothing changed.',
   'keys.confirmedNowChange': 'Confirmed. You can change the encryption setting now.',
   'keys.confirmItsYou': "Confirm it's you",
@@ -14,5 +13,4 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'That recovery code is not right.',
   'keys.thatPassphraseIsNotRight': 'That passphrase is not right.',
   'keys.serverKeyDiffers': 'The service offers a different key than the one this device remembers. This device keeps using its own key.',
-  'keys.itemsCouldNotBeDecrypted': { one: '{count} item could not be decrypted.', other: '{count} items could not be decrypted.' },
 } satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Angemeldet',
+  'main.signInFailed': 'Anmeldung fehlgeschlagen ({authError})',
+} satisfies TranslationTable;

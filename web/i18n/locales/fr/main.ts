@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Connecté',
+  'main.signInFailed': 'Échec de la connexion ({authError})',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Aangemeld',
+  'main.signInFailed': 'Aanmelden mislukt ({authError})',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Conectado',
+  'main.signInFailed': 'Falha ao entrar ({authError})',
+} satisfies TranslationTable;
