@@ -1,3 +1,4 @@
+import { store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
 
@@ -5,6 +6,8 @@ import { uiStore } from './uiStore';
 export interface AutomationHandle {
   readonly uiStore: typeof uiStore;
   readonly ask: typeof ask;
+  /** The data store, so a test can put the records it needs in place without the screens that make them. */
+  readonly store: typeof store;
 }
 
 declare global {
@@ -14,11 +17,11 @@ declare global {
 }
 
 /**
- * Hands the end-to-end tests the UI store and `ask` when — and only when — the page is driven by
+ * Hands the end-to-end tests the UI store, `ask` and the data store when — and only when — the page is driven by
  * WebDriver, so they can raise a toast or a dialog in the real program before any page of its own
  * does. An ordinary run never has the handle.
  */
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
-  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask }), enumerable: false });
+  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store }), enumerable: false });
 }

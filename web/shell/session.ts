@@ -1,47 +1,43 @@
-// The shell's side of the session: the window effects it asks for and the ways a sign-in comes back.
-import { listenDeepLinks } from '../desktop';
-import { t } from '../i18n';
-import { whenHydrated } from '../store';
-import { authStore, connectSessionUi, finishSignIn, finishSignInFromLink, keyStore, loadKeys, restoreSession, type AuthState } from '../sync';
-import { completeSignInReturn } from './address';
-import { uiStore } from './uiStore';
+import { store } from '../store';
 
-function followKeys(state: AuthState): void {
-  if (state.status === 'signed_in' && keyStore.getState().status === 'none') void loadKeys();
+/** A member of a shared list as the sharing subsystem knows them. */
+export interface Member {
+  readonly name?: string | null;
+  readonly email?: string | null;
 }
 
-/** Restores the session, and fetches the data key whenever a session begins. */
-export async function startSession(): Promise<void> {
-  connectSessionUi({
-    toast: (text) => uiStore.getState().showToast(text),
-    openSettings: (page) => uiStore.getState().setSettingsOpen(true, page),
-  });
-  await restoreSession();
-  authStore.subscribe(followKeys);
-  followKeys(authStore.getState());
+/**
+ * What start-up needs of the account: the sign-in and sharing subsystems install their own with
+ * `setSessionHooks` when they start. Until then nobody is signed in and members are unknown.
+ */
+export interface SessionHooks {
+  finishSignIn(code: string): Promise<unknown>;
+  /** Marks the session signed out, with the failure text or without one. */
+  signedOut(errorText: string | null): void;
+  isSignedIn(): boolean;
+  /** The signed-in user's id. */
+  userId(): string | null;
+  memberOf(shareId: string | null, userId: string): Member | null;
 }
 
-export function signInReturn(): Promise<void> {
-  return completeSignInReturn(new URL(window.location.href), {
-    whenHydrated,
-    finishSignIn,
-    signedOut: (error) => authStore.setState({ status: 'signed_out', user: null, error }),
-    isSignedIn: () => authStore.getState().status === 'signed_in',
-    openSettings: (page) => uiStore.getState().setSettingsOpen(true, page),
-    replaceAddress: (address) => window.history.replaceState(window.history.state, '', address),
-    failureText: (authError) => t('main.signInFailed', { authError }),
-  });
+const defaults: SessionHooks = {
+  finishSignIn: async () => undefined,
+  signedOut: () => undefined,
+  isSignedIn: () => false,
+  userId: () => store.getState().currentUserId,
+  memberOf: () => null,
+};
+
+let current: SessionHooks = defaults;
+
+export function sessionHooks(): SessionHooks {
+  return current;
 }
 
-/** A link of the program's scheme that carries a code completes a browser sign-in. */
-export function signInLinkCode(url: URL): string | null {
-  if (`${url.host}${url.pathname}` === 'import/microsoft') return null;
-  return url.searchParams.get('code');
+export function setSessionHooks(patch: Partial<SessionHooks>): void {
+  current = { ...current, ...patch };
 }
 
-export function listenForSignInLinks(): Promise<() => void> {
-  return listenDeepLinks((url) => {
-    const code = signInLinkCode(url);
-    if (code !== null) void finishSignInFromLink(code);
-  });
+export function resetSessionHooks(): void {
+  current = defaults;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { signInLinkCode } from './session';
+import { signInLinkCode } from './signIn';
 
 describe('links handed to the program', () => {
   it.each([
