@@ -80,7 +80,6 @@ export function deriveKeyFromPassphrase(passphrase: string, salt: string, kdf: K
     p: kdf.p,
     dkLen: KEY_BYTES,
     asyncTick: 10,
-    maxmem: 2 ** 31,
   });
 }
 
