@@ -1,3 +1,4 @@
+// e2e: fixed ports (the agents endpoint 27827, the stand-in service 8787): never beside another such file.
 // Signing in to the stand-in service, strict encryption and unlocking on a second computer,
 // and a browser sign-in coming back as a second start. The test build talks to the stand-in on
 // its fixed loopback origin, so this file alone starts it on that port.
