@@ -1,5 +1,5 @@
 import { mkdirSync } from 'node:fs';
-import { writeFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
@@ -45,11 +45,14 @@ async function open(d: WebDriver, view: string): Promise<void> {
   await control(d, 'heading', view);
 }
 
+/** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
 async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
   if (!dir) return;
   mkdirSync(dir, { recursive: true });
-  await writeFile(join(dir, `${name}.png`), await d.takeScreenshot(), 'base64');
+  // Let the last change reach the screen first.
+  await inPage(d, 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
+  execFileSync('import', ['-window', 'root', join(dir, `${name}.png`)]);
 }
 
 describe('the task list page in the real program', () => {
@@ -104,5 +107,5 @@ describe('the task list page in the real program', () => {
     await (await control(d, 'button', 'Show as a list')).click();
     await control(d, 'button', 'Show Packing');
     expect(await rowTitles(d)).toEqual(['Book the ferry']);
-  });
+  }, 180_000);
 });

@@ -1,3 +1,4 @@
+import { store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
 
@@ -5,6 +6,8 @@ import { uiStore } from './uiStore';
 export interface AutomationHandle {
   readonly uiStore: typeof uiStore;
   readonly ask: typeof ask;
+  /** The data store, for benchmarks that time the page's answer to a change. */
+  readonly store: typeof store;
 }
 
 declare global {
@@ -20,5 +23,5 @@ declare global {
  */
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
-  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask }), enumerable: false });
+  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store }), enumerable: false });
 }
