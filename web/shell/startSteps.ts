@@ -1,5 +1,6 @@
 import { store } from '../store';
 import { settingsPageIn } from './address';
+import { watchDeadlineNotices } from './deadlineNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
@@ -26,6 +27,7 @@ function openSettingsFromAddress(): void {
  */
 export const START_STEPS: readonly StartStep[] = [
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
   { name: 'persistentStorage', run: askPersistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
