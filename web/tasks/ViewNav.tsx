@@ -38,10 +38,11 @@ function Entry({ view, label, current, children }: { readonly view: View; readon
 /** The views and lists to switch between, until the full sidebar takes this place. */
 export function ViewNav() {
   const current = useUi((s) => s.view);
+  const drawerOpen = useUi((s) => s.sidebarOpen);
   const listMap = useVesk((s) => s.lists);
   const lists = useMemo(() => listsInSidebarOrder(liveLists(listMap), []).filter((l) => !l.archived && !l.bucket), [listMap]);
   return (
-    <nav className="view-nav" aria-label={t('taskList.views')}>
+    <nav className={drawerOpen ? 'view-nav view-nav--open' : 'view-nav'} aria-label={t('taskList.views')}>
       <ul>
         {SMART.map(({ id, icon: Icon }) => {
           const view: View = { kind: 'smart', id };
