@@ -124,7 +124,7 @@ export function TaskListView() {
     view.kind === 'smart' || view.kind === 'search'
       ? smartMenu(view, settings, shown.length > 0)
       : liveList
-        ? listMenu({ list: liveList, settings, canEdit, owner: canEdit, rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
+        ? listMenu({ list: liveList, settings, canEdit, owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner', rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
         : null;
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
