@@ -12,6 +12,8 @@
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
+#include "framework/path_ops.hpp"
+#include "framework/window_facts.hpp"
 
 namespace app {
 
@@ -26,6 +28,17 @@ std::array<unsigned, 3> version_parts(const std::string& version) {
     std::array<unsigned, 3> parts{};
     std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
     return parts;
+}
+
+// Every window without an icon of its own shows the manifest's picture.
+void set_default_icon(const AppContext& ctx) {
+    const int size = ctx.default_icon_size;
+    if (size <= 0 || ctx.default_icon_rgba.size() != static_cast<std::size_t>(size) * size * 4) return;
+    auto bytes = Gobj<GBytes, g_bytes_ref, g_bytes_unref>::adopt(
+        g_bytes_new(ctx.default_icon_rgba.data(), ctx.default_icon_rgba.size()));
+    auto icon = Gobj<GdkPixbuf>::adopt(
+        gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4));
+    gtk_window_set_default_icon(icon.get());
 }
 
 std::vector<std::string> arguments_of(GApplicationCommandLine* cmdline) {
@@ -146,6 +159,7 @@ void ShellApp::on_startup() {
                                                  cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     webkit_web_context_register_uri_scheme(web_context_.get(), kPageScheme, AppSignals::on_scheme_request,
                                            this, nullptr);
+    set_default_icon(context_);
     auto* security = webkit_web_context_get_security_manager(web_context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);
@@ -178,7 +192,8 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
                           .height = mw.height,
                           .min_width = mw.min_width,
                           .min_height = mw.min_height,
-                          .controlled_by_automation = automation_};
+                          .controlled_by_automation = automation_,
+                          .background_throttling = mw.background_throttling};
     create_window(options);
     if (hooks_.setup) hooks_.setup(*this, args);
     return 0;
@@ -244,7 +259,7 @@ void ShellApp::handle_message(Window& window, std::string text, std::function<vo
     Responder responder{[reply = std::move(reply)](Result<Json> answer) {
         post_to_gui([reply, text = encode_ipc_reply(answer)] { reply(text); });
     }};
-    route(CommandCall{message->cmd, message->args, window.label(), responder});
+    route(CommandCall{message->cmd, message->args, window.label(), responder, message->repeated});
 }
 
 void ShellApp::route(CommandCall call) {
@@ -334,6 +349,17 @@ bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCa
         }
         if (op == "scale_factor" && self && self->gtk_window())
             return answer(gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window())));
+        if (op == "get_all_windows") {
+            Json labels = Json::array();
+            for (const auto& [label, w] : windows_) labels.push_back(label);
+            return answer(std::move(labels));
+        }
+        if (auto fact = window_fact(op, call.args, self ? self->gtk_window() : nullptr))
+            return r.respond(*fact), true;
+        return false;
+    }
+    if (area == "path") {
+        if (auto result = path_operation(op, Args{call.name, call.args})) return r.respond(*result), true;
         return false;
     }
     return false;

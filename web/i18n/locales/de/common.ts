@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Morgen',
   'common.calendar': 'Kalender',
   'common.focus': 'Fokus',
+  'common.shortBreak': 'Kurze Pause',
+  'common.longBreak': 'Lange Pause',
   'common.resolutions': 'Vorsätze',
   'common.bucketList': 'Lebensziele',
   'common.statistics': 'Statistik',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Wenn du uns davon berichtest, sind die folgenden Zeilen der nützliche Teil.',
   'common.folder': 'Ordner',
   'common.filter': 'Filter',
+  'common.open': 'Öffnen',
+  'common.min': '{m} Min.',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Tomorrow',
   'common.calendar': 'Calendar',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Short break',
+  'common.longBreak': 'Long break',
   'common.resolutions': 'Resolutions',
   'common.bucketList': 'Bucket list',
   'common.statistics': 'Statistics',
@@ -23,4 +25,6 @@ export default {
   'common.thatList': 'that list',
   'common.deadline': 'Deadline {due}',
   'common.tasksMovedToToday': { one: '{count} task moved to today', other: '{count} tasks moved to today' },
+  'common.open': 'Open',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

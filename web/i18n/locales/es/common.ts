@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Mañana',
   'common.calendar': 'Calendario',
   'common.focus': 'Enfoque',
+  'common.shortBreak': 'Descanso corto',
+  'common.longBreak': 'Descanso largo',
   'common.resolutions': 'Propósitos',
   'common.bucketList': 'Lista de deseos',
   'common.statistics': 'Estadísticas',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Si nos lo cuentas, las líneas de abajo son la parte útil.',
   'common.folder': 'Carpeta',
   'common.filter': 'Filtro',
+  'common.open': 'Abrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Demain',
   'common.calendar': 'Calendrier',
   'common.focus': 'Concentration',
+  'common.shortBreak': 'Pause courte',
+  'common.longBreak': 'Longue pause',
   'common.resolutions': 'Résolutions',
   'common.bucketList': 'Liste de rêves',
   'common.statistics': 'Statistiques',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Si vous nous le signalez, les lignes ci-dessous sont la partie utile.',
   'common.folder': 'Dossier',
   'common.filter': 'Filtre',
+  'common.open': 'Ouvrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Domani',
   'common.calendar': 'Calendario',
   'common.focus': 'Concentrazione',
+  'common.shortBreak': 'Pausa breve',
+  'common.longBreak': 'Pausa lunga',
   'common.resolutions': 'Propositi',
   'common.bucketList': 'Lista dei desideri',
   'common.statistics': 'Statistiche',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Se ce lo segnali, le righe qui sotto sono la parte utile.',
   'common.folder': 'Cartella',
   'common.filter': 'Filtro',
+  'common.open': 'Apri',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': '내일',
   'common.calendar': '캘린더',
   'common.focus': '집중',
+  'common.shortBreak': '짧은 휴식',
+  'common.longBreak': '긴 휴식',
   'common.resolutions': '다짐',
   'common.bucketList': '버킷리스트',
   'common.statistics': '통계',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': '저희에게 알려 주실 때는 아래 내용이 도움이 됩니다.',
   'common.folder': '폴더',
   'common.filter': '필터',
+  'common.open': '열기',
+  'common.min': '{m}분',
 } satisfies TranslationTable;

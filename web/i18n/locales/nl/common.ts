@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Morgen',
   'common.calendar': 'Agenda',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Korte pauze',
+  'common.longBreak': 'Lange pauze',
   'common.resolutions': 'Voornemens',
   'common.bucketList': 'Bucketlist',
   'common.statistics': 'Statistieken',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Als je dit aan ons meldt, zijn de regels hieronder het nuttige deel.',
   'common.folder': 'Map',
   'common.filter': 'Filter',
+  'common.open': 'Openen',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Amanhã',
   'common.calendar': 'Calendário',
   'common.focus': 'Foco',
+  'common.shortBreak': 'Pausa curta',
+  'common.longBreak': 'Pausa longa',
   'common.resolutions': 'Metas',
   'common.bucketList': 'Lista de desejos',
   'common.statistics': 'Estatísticas',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Se você nos contar sobre isso, as linhas abaixo são a parte útil.',
   'common.folder': 'Pasta',
   'common.filter': 'Filtro',
+  'common.open': 'Abrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Ngày mai',
   'common.calendar': 'Lịch',
   'common.focus': 'Tập trung',
+  'common.shortBreak': 'Nghỉ ngắn',
+  'common.longBreak': 'Nghỉ dài',
   'common.resolutions': 'Quyết tâm',
   'common.bucketList': 'Danh sách ước mơ',
   'common.statistics': 'Thống kê',
@@ -18,4 +20,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Nếu bạn báo cho chúng tôi, các dòng dưới đây là phần hữu ích.',
   'common.folder': 'Thư mục',
   'common.filter': 'Bộ lọc',
+  'common.open': 'Mở',
+  'common.min': '{m} phút',
 } satisfies TranslationTable;
