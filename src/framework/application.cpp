@@ -13,6 +13,8 @@
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
 #include "framework/path_ops.hpp"
+#include "framework/storage_check.hpp"
+#include "framework/web_process_watch.hpp"
 #include "framework/window_facts.hpp"
 
 namespace app {
@@ -149,6 +151,9 @@ int ShellApp::run(int argc, char** argv) {
 
 void ShellApp::on_startup() {
     std::string data_dir = paths_.data_dir() + "/webview";
+    storage_kept_aside_ = !set_aside_damaged_databases(data_dir + "/databases/indexeddb",
+                                                       paths_.data_dir() + "/damaged-storage")
+                               .empty();
     std::string cache_dir = paths_.cache_dir() + "/webview";
     auto manager = Gobj<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
@@ -176,6 +181,7 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     auto args = arguments_of(cmdline);
     if (started_ || g_application_command_line_get_is_remote(cmdline)) {
         const char* cwd = g_application_command_line_get_cwd(cmdline);
+        if (Window* main = window("main")) revive_web_process(main->web_view());
         if (hooks_.second_instance) {
             hooks_.second_instance(*this, args, cwd ? cwd : "");
         } else if (Window* main = window("main")) {
@@ -185,8 +191,11 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     }
     started_ = true;
     const auto& mw = context_.main_window;
+    std::string page = mw.page;
+    if (storage_kept_aside_)
+        page += (page.find('?') == std::string::npos ? "?" : "&") + std::string{kStorageKeptAsideQuery};
     WindowOptions options{.label = mw.label,
-                          .page = mw.page,
+                          .page = page,
                           .title = mw.title,
                           .width = mw.width,
                           .height = mw.height,
@@ -212,6 +221,7 @@ Window& ShellApp::create_window(const WindowOptions& options) {
             handle_message(w, std::move(text), std::move(reply));
         });
     Window& ref = *window;
+    watch_web_process(ref.web_view());
     gtk_application_add_window(gtk_app_.get(), ref.gtk_window());
     windows_.emplace(options.label, std::move(window));
     for (auto& plugin : plugins_)
