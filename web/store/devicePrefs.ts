@@ -81,9 +81,6 @@ export const DEVICE_PREFS = {
   notifyOnThisDevice: onUnlessOff('quorvane.notifyOnThisDevice'),
   // Off removes the key rather than storing "0".
   detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
-  // Section ids and "today:" + a group key.
-  collapsedSections: json('quorvane.collapsedSections', textsOf),
-  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => textsOf(v).filter((id) => id === 'next3' || id === 'upcoming')),
   calendarHidden: json('quorvane.calendarHidden', textsOf),
   listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
     const out: Record<string, number> = {};
@@ -96,6 +93,12 @@ export const DEVICE_PREFS = {
     if (isPlainObject(v)) for (const [k, on] of Object.entries(v)) if (on === true) out[k] = true;
     return out;
   }),
+  // Folded sections (by id) and folded groups of Today ("today:" and the group's key).
+  collapsedSections: json('quorvane.collapsedSections', textsOf),
+  // The day views shown as day boards.
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] =>
+    Array.isArray(v) ? v.filter((x): x is string => x === 'next3' || x === 'upcoming') : [],
+  ),
   // The page and the view are the shell's to validate: their ids are its own.
   page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
   view: json('quorvane.view', (v): unknown => v),

@@ -26,12 +26,12 @@ export function BoardView({ list, tasks, canEdit, now, addPlace, setAddPlace }: 
   const close = () => setAddPlace(null);
 
   return (
-    <div className="board" role="list">
+    <div className="board">
       {columns.map((c) => {
         const name = c.section?.name ?? t(hasSections ? 'board.noSection' : 'board.tasks');
         return (
           <Fragment key={c.key}>
-            <section className="board__column" role="listitem" aria-label={t('board.column', { name })} data-drop-target={`section:${c.key}`}>
+            <section className="board__column" aria-label={t('board.column', { name })} data-drop-target={`section:${c.key}`}>
               {c.section ? (
                 <SectionHead
                   listId={list.id}
@@ -50,7 +50,7 @@ export function BoardView({ list, tasks, canEdit, now, addPlace, setAddPlace }: 
                 {c.tasks.length === 0 ? (
                   <p className="section__empty">{t('board.dropHere')}</p>
                 ) : (
-                  <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={null} siblings={ids} now={now} label={name} />
+                  <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={null} now={now} label={name} />
                 )}
               </div>
               {canEdit && (

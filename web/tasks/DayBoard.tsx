@@ -20,12 +20,12 @@ export function DayBoard({ columns, now, lists }: DayBoardProps) {
   const ids = useMemo(() => drawnIds(columns, counts), [columns, counts]);
   useSelectable(ids);
   return (
-    <div className="board board--days" role="list">
+    <div className="board board--days">
       {columns.map((c) => {
         const open = c.tasks.filter((task) => task.status === 'open').length;
         const classes = ['board__column', c.today && 'board__column--today', c.overdue && 'board__column--overdue'].filter(Boolean).join(' ');
         return (
-          <section key={c.key} className={classes} role="listitem" aria-label={c.label} data-drop-target={c.day ? `day:${c.day}` : undefined}>
+          <section key={c.key} className={classes} aria-label={c.label} data-drop-target={c.day ? `day:${c.day}` : undefined}>
             <div className="section-head">
               <h3 className="section-head__name">{c.label}</h3>
               {open > 0 && <span className="section-head__count">{t('dayBoard.toDo', { count: open })}</span>}
@@ -34,7 +34,7 @@ export function DayBoard({ columns, now, lists }: DayBoardProps) {
               {c.tasks.length === 0 ? (
                 <p className="section__empty">{t('dayBoard.nothingPlanned')}</p>
               ) : (
-                <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={c.day} lists={lists} siblings={ids} now={now} label={c.label} />
+                <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={c.day} lists={lists} now={now} label={c.label} />
               )}
             </div>
             {c.day && (

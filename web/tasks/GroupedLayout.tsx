@@ -102,7 +102,7 @@ export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, 
                 onShowMore={() => showMore(g.key)}
                 shownDay={g.day}
                 {...(lists ? { lists } : {})}
-                siblings={ids}
+               
                 now={now}
                 label={g.label || title}
               />

@@ -1,5 +1,5 @@
 import { Columns3, List as ListIcon, Menu as MenuIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { t } from '../i18n';
 import {
   addDays,
@@ -84,13 +84,24 @@ export function TaskListView() {
   const now = useNow();
   const [addPlace, setAddPlace] = useState<AddPlace>(null);
   const [severalOpen, setSeveralOpen] = useState(false);
+  const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
+  const me = useVesk((s) => s.currentUserId);
+  const comments = useVesk((s) => s.comments);
 
   const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
   const settings: Settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
   const list = view.kind === 'list' ? (listMap.get(view.id) ?? null) : null;
   const liveList = list && !list.deleted ? list : null;
   const canEdit = canEditList(liveList, roles);
-  const shown = tasksForView(state, view, now, { done: liveList?.showDone === true });
+  const shared = !!liveList?.shareId;
+  // The chip belongs to the view it was set in.
+  const assignedToMe = mineOnly.on && mineOnly.view === view && shared && me !== null;
+  const forView = tasksForView(state, view, now, { done: liveList?.showDone === true });
+  const shown = useMemo(() => (assignedToMe ? forView.filter((task) => task.assigneeId === me) : forView), [assignedToMe, forView, me]);
+  const sharedListId = shared ? liveList!.id : null;
+  useEffect(() => {
+    if (sharedListId) uiStore.getState().markListSeen(sharedListId);
+  }, [sharedListId, tasks, comments]);
   const openCount = useMemo(() => shown.filter((task) => task.status === 'open').length, [shown]);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
   const layout = chooseLayout({
@@ -104,7 +115,7 @@ export function TaskListView() {
   const today = todayStr(now);
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const showDates = settings.dayViewsShowDates;
-  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, today, showDates]);
+  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, now, showDates]);
   const mixed = view.kind !== 'list';
   const addSection = () => liveList && setAddPlace({ listId: liveList.id, at: 'end' });
 
@@ -112,7 +123,7 @@ export function TaskListView() {
     view.kind === 'smart' || view.kind === 'search'
       ? smartMenu(view, settings, shown.length > 0)
       : liveList
-        ? listMenu({ list: liveList, settings, canEdit, owner: canEdit, rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
+        ? listMenu({ list: liveList, settings, canEdit, owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner', rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
         : null;
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
@@ -131,6 +142,11 @@ export function TaskListView() {
             {title}
           </h1>
           {openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
+          {shared && me !== null && (
+            <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
+              {t('taskList.assignedToMe')}
+            </button>
+          )}
           {view.kind === 'smart' && view.id === 'today' && <span className="task-list__date">{formatDateLong(today, now)}</span>}
           {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
           <span className="task-list__spacer" />

@@ -11,14 +11,13 @@ export interface TaskRowProps {
   readonly shownDay: string | null;
   /** The list to name on the row, when the view mixes lists. */
   readonly list: List | null;
-  /** The drawn ids around the row, for range selection. */
-  readonly siblings: readonly string[];
   readonly now: number;
 }
 
-function onRowClick(event: MouseEvent, task: Task, siblings: readonly string[]): void {
+function onRowClick(event: MouseEvent, task: Task): void {
   const ui = uiStore.getState();
-  if (event.shiftKey) ui.selectRange(task.id, siblings);
+  // The drawn rows of the page, in order, are the range a shift-click selects from.
+  if (event.shiftKey) ui.selectRange(task.id, ui.selectable);
   else if (event.ctrlKey || event.metaKey) ui.toggleSelected(task.id);
   else ui.selectTask(task.id);
 }
@@ -33,7 +32,7 @@ function onRowKey(event: KeyboardEvent, task: Task): void {
 }
 
 /** One task in a list: its tick, title and the facts that fit on a line. */
-export const TaskRow = memo(function TaskRow({ task, shownDay, list, siblings, now }: TaskRowProps) {
+export const TaskRow = memo(function TaskRow({ task, shownDay, list, now }: TaskRowProps) {
   const selected = useUi((s) => s.selectedTaskId === task.id || s.selectedIds.includes(task.id));
   const done = task.status === 'done';
   const due = task.due ? formatDue(task.due, { now, shownDay }) : '';
@@ -46,7 +45,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, siblings, n
       tabIndex={0}
       aria-selected={selected}
       aria-label={task.title}
-      onClick={(e) => onRowClick(e, task, siblings)}
+      onClick={(e) => onRowClick(e, task)}
       onKeyDown={(e) => onRowKey(e, task)}
     >
       <button

@@ -9,13 +9,12 @@ export interface TaskRowsProps {
   readonly shownDay: string | null;
   /** Lists to name on the rows; absent when every row is of one list. */
   readonly lists?: ReadonlyMap<string, List>;
-  readonly siblings: readonly string[];
   readonly now: number;
   readonly label: string;
 }
 
 /** The drawn rows of one group and the button that draws more. */
-export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, siblings, now, label }: TaskRowsProps) {
+export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, now, label }: TaskRowsProps) {
   const shown = drawn >= tasks.length ? tasks : tasks.slice(0, drawn);
   return (
     <>
@@ -26,7 +25,6 @@ export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, siblings, 
             task={task}
             shownDay={shownDay}
             list={lists && task.listId ? (lists.get(task.listId) ?? null) : null}
-            siblings={siblings}
             now={now}
           />
         ))}

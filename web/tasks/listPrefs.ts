@@ -12,10 +12,7 @@ export interface ListPrefs {
 
 /** The stored choices; storage that is missing or unreadable gives the defaults. */
 export function readListPrefs(): ListPrefs {
-  return {
-    collapsed: readPref(DEVICE_PREFS.collapsedSections),
-    dayBoards: readPref(DEVICE_PREFS.dayBoards),
-  };
+  return { collapsed: readPref(DEVICE_PREFS.collapsedSections), dayBoards: readPref(DEVICE_PREFS.dayBoards) };
 }
 
 export const listPrefs = createStore<ListPrefs>()(() => readListPrefs());

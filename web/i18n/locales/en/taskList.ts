@@ -57,5 +57,6 @@ export default {
   'taskList.openMenu': 'Open the sidebar',
   'taskList.count': { one: '{count} task', other: '{count} tasks' },
   'taskList.views': 'Views',
+  'taskList.assignedToMe': 'Assigned to me',
   'taskList.lists': 'Lists',
 } satisfies TranslationTable;
