@@ -1,27 +1,12 @@
-import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, signalPageReady } from '../desktop';
-import { initLanguage } from '../i18n';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, startApp, uiStore } from '../shell';
-import '../styles/global.css';
+import { startAtRest } from '../atrest';
 
-void bootApp({
-  createUi: () => {
-    void uiStore.getState();
-    exposeToAutomation();
-  },
-  disableBrowserDefaults,
-  initLanguage,
-  installChunkReloadRule,
-  cleanServiceWorkers,
-  startApp: () => startApp(START_STEPS),
-  render: () => {
-    const root = document.getElementById('root');
-    if (!root) return;
-    createRoot(root).render(
-      <CrashBoundary>
-        <App />
-      </CrashBoundary>,
-    );
-  },
-  signalPageReady,
-});
+// The local copy is opened (or sealed) before the application module loads, so no application
+// code touches storage while that happens.
+void (async () => {
+  try {
+    await startAtRest();
+  } catch (error) {
+    console.error('Quorvane: at-rest encryption', error);
+  }
+  await import('./mainApp');
+})();

@@ -1,3 +1,5 @@
+import { atRestMode } from '../atrest';
+import { store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
 
@@ -5,6 +7,8 @@ import { uiStore } from './uiStore';
 export interface AutomationHandle {
   readonly uiStore: typeof uiStore;
   readonly ask: typeof ask;
+  readonly store: typeof store;
+  readonly atRestMode: typeof atRestMode;
 }
 
 declare global {
@@ -20,5 +24,5 @@ declare global {
  */
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
-  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask }), enumerable: false });
+  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store, atRestMode }), enumerable: false });
 }

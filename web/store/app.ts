@@ -1,15 +1,21 @@
 import { useStore } from 'zustand';
 import { collaborators } from './collaborators';
 import { createVeskStore, whenStoreHydrated, type VeskState, type VeskStore } from './createVeskStore';
-import { idbPersistence } from './idbPersistence';
+import { idbPersistence, type AtRestCodec } from './idbPersistence';
 import type { Persistence } from './types';
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
+let codec: AtRestCodec | undefined;
+
+/** How the snapshot is sealed at rest; set by the page's bootstrap before the store is first used. */
+export function setSnapshotCodec(c: AtRestCodec): void {
+  codec = c;
+}
 
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const persistence = idbPersistence();
+    const persistence = idbPersistence(codec ? { codec } : {});
     instance = { store: createVeskStore({ persistence }), persistence };
   }
   return instance;

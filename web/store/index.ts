@@ -1,4 +1,4 @@
-export { clearLocalData, store, useVesk, useVeskAll, whenHydrated } from './app';
+export { clearLocalData, setSnapshotCodec, store, useVesk, useVeskAll, whenHydrated } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { collaborators, setCollaborators } from './collaborators';
 export type { Collaborators } from './collaborators';

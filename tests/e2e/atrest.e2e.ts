@@ -1,0 +1,203 @@
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { By } from 'selenium-webdriver';
+import { afterAll, describe, expect, it } from 'vitest';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+// The local copy at rest in the real program, with the real keyring of the test bus: plain data
+// moves to sealed storage through one restart, the files keep no title in the clear, a lost key
+// leads to the missing-key screen, and a bus without a keyring leaves storage plain.
+
+const ID = 'app.quorvane.desktop';
+const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5561'];
+
+function dataDir(env: Record<string, string>): string {
+  return join(env.XDG_DATA_HOME!, ID);
+}
+
+/** A session bus of its own that starts no services, so no keyring can appear on it. */
+function busWithoutKeyring(): { address: string; proc: ChildProcess } {
+  const config = join(mkdtempSync(join(tmpdir(), 'quorvane-bus-')), 'bus.conf');
+  writeFileSync(
+    config,
+    `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>`,
+  );
+  const proc = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let address = '';
+  const deadline = Date.now() + 5000;
+  // The address is the first line the daemon prints.
+  while (!address && Date.now() < deadline) {
+    const chunk = proc.stdout?.read() as Buffer | null;
+    if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
+    else execFileSync('sleep', ['0.05']);
+  }
+  return { address, proc };
+}
+
+async function pageStarted(program: Program): Promise<void> {
+  await program.driver.wait(
+    async () => {
+      try {
+        return await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation !== undefined && document.querySelector("#root > *") !== null;');
+      } catch {
+        return false;
+      }
+    },
+    30_000,
+  );
+}
+
+const mode = (p: Program) => inPage<string>(p.driver, 'return window.__quorvaneAutomation.atRestMode();');
+const taskTitles = async (p: Program) => {
+  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation.store.getState().hydrated === true;'), 20_000);
+  return inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].map((t) => t.title).sort();');
+};
+
+/** Writes a plain snapshot with the tasks and a plain program value, as an older version left them. */
+async function seedPlain(p: Program): Promise<void> {
+  const tasks = TITLES.map((title, i) => ({ id: `seed-${i}`, title }));
+  await inPage<void>(
+    p.driver,
+    `const tasks = ${JSON.stringify(tasks)};
+     const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+     await new Promise((res, rej) => {
+       const tx = db.transaction('keyval', 'readwrite');
+       tx.objectStore('keyval').put({ version: 3, tasks, lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] }, 'quorvane.snapshot.v1');
+       tx.oncomplete = res; tx.onerror = () => rej(tx.error);
+     });
+     db.close();
+     localStorage.setItem('quorvane.notePlain', ${JSON.stringify(TITLES[0])});`,
+  );
+}
+
+/** Waits until a copy was parked and then taken back (the hand-over is over), or the time is up. */
+async function handOverDone(env: Record<string, string>, ms: number): Promise<boolean> {
+  const dir = dataDir(env);
+  const deadline = Date.now() + ms;
+  let parked = false;
+  while (Date.now() < deadline) {
+    const waiting = existsSync(join(dir, 'at-rest-restore.json')) || existsSync(join(dir, 'at-rest-copy-void'));
+    if (waiting) parked = true;
+    else if (parked) return true;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return false;
+}
+
+/** Every file below the folder whose bytes hold one of the titles. */
+function filesHolding(folder: string, needles: string[]): string[] {
+  const out: string[] = [];
+  const walk = (dir: string) => {
+    for (const name of readdirSync(dir)) {
+      const path = join(dir, name);
+      const st = statSync(path, { throwIfNoEntry: false });
+      if (!st) continue;
+      if (st.isDirectory()) walk(path);
+      else if (st.isFile()) {
+        const bytes = readFileSync(path);
+        // Titles in UTF-8 or UTF-16 (as some storage keeps text).
+        if (needles.some((n) => bytes.includes(n) || bytes.includes(Buffer.from(n, 'utf16le')))) out.push(path);
+      }
+    }
+  };
+  walk(folder);
+  return out;
+}
+
+function deleteKeychainItem(env: Record<string, string>): void {
+  const found = execFileSync('gdbus', [
+    'call', '--session', '--dest', 'org.freedesktop.secrets', '--object-path', '/org/freedesktop/secrets',
+    '--method', 'org.freedesktop.Secret.Service.SearchItems', `{'service': '${ID}', 'username': 'store-key'}`,
+  ], { env: { ...process.env, ...env } }).toString();
+  for (const path of found.match(/\/org\/freedesktop\/secrets\/collection\/[^'"]+/g) ?? []) {
+    execFileSync('gdbus', ['call', '--session', '--dest', 'org.freedesktop.secrets', '--object-path', path, '--method', 'org.freedesktop.Secret.Item.Delete']);
+  }
+}
+
+const started: Program[] = [];
+async function start(env: Record<string, string>): Promise<Program> {
+  const p = await startProgram(env);
+  started.push(p);
+  return p;
+}
+/** Runs the body on a started program and stops it whatever happens, so the next start is a first one. */
+async function withProgram(env: Record<string, string>, body: (p: Program) => Promise<void>): Promise<void> {
+  const p = await start(env);
+  try {
+    await body(p);
+  } finally {
+    await p.stop();
+  }
+}
+afterAll(async () => {
+  for (const p of started) await p.stop();
+});
+
+/** Waits until the web view has written the local-storage value to its file. */
+async function localValueOnDisk(env: Record<string, string>, text: string): Promise<void> {
+  const dir = join(dataDir(env), 'webview', 'localstorage');
+  const deadline = Date.now() + 20_000;
+  while (Date.now() < deadline && (!existsSync(dir) || filesHolding(dir, [text]).length === 0)) {
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+describe('the local copy at rest', () => {
+  const home = freshHome();
+
+  it('without a keyring on the bus runs on plain storage and says so', async () => {
+    const bus = busWithoutKeyring();
+    try {
+      const env = { ...home, DBUS_SESSION_BUS_ADDRESS: bus.address };
+      await withProgram(env, async (p) => {
+        await pageStarted(p);
+        expect(await mode(p)).toBe('no-keychain');
+        await seedPlain(p);
+        await localValueOnDisk(home, TITLES[0]!);
+      });
+    } finally {
+      bus.proc.kill('SIGKILL');
+    }
+    expect(filesHolding(dataDir(home), TITLES).length).toBeGreaterThan(0);
+  });
+
+  it('moves the plain data to sealed storage through one restart, keeping every task, with no title left in the clear', async () => {
+    const first = await start(home);
+    // The page seals, parks a copy and restarts the program; the new start clears and restores.
+    const over = await handOverDone(home, 60_000);
+    expect(over).toBe(true);
+    await first.stop();
+    expect(existsSync(join(dataDir(home), 'at-rest-cleared'))).toBe(false);
+
+    await withProgram(home, async (p) => {
+      await pageStarted(p);
+      expect(await mode(p)).toBe('on');
+      expect(await taskTitles(p)).toEqual([...TITLES].sort());
+      expect(await inPage<string>(p.driver, 'return localStorage.getItem("quorvane.notePlain");')).toBe(TITLES[0]);
+    });
+    expect(filesHolding(dataDir(home), TITLES)).toEqual([]);
+  });
+
+  it('a lost key shows the missing-key screen; starting fresh keeps the old copy in a file', async () => {
+    deleteKeychainItem(home);
+    await withProgram(home, async (p) => {
+    await p.driver.wait(async () => (await p.driver.findElements(By.xpath("//h1[normalize-space()=\"Quorvane can't find the key to your tasks\"]"))).length > 0, 30_000);
+    expect(await mode(p).catch(() => 'no handle')).not.toBe('on');
+    await p.driver.findElement(By.xpath("//button[normalize-space()='Start fresh']")).click();
+    await p.driver.wait(async () => {
+      try {
+        return (await mode(p)) === 'on';
+      } catch {
+        return false;
+      }
+    }, 30_000);
+    expect(await taskTitles(p)).toEqual([]);
+    const kept = readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n));
+    expect(kept).toHaveLength(1);
+    });
+  });
+});
