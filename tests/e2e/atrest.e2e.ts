@@ -1,10 +1,10 @@
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
 import { afterAll, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, startProgram, type Program } from './harness';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
@@ -38,7 +38,7 @@ function busWithoutKeyring(): { address: string; proc: ChildProcess } {
   return { address, proc };
 }
 
-async function pageStarted(program: Program): Promise<void> {
+async function pageStarted(program: Program, ms = 30_000): Promise<void> {
   await program.driver.wait(
     async () => {
       try {
@@ -47,7 +47,7 @@ async function pageStarted(program: Program): Promise<void> {
         return false;
       }
     },
-    30_000,
+    ms,
   );
 }
 
@@ -200,4 +200,107 @@ describe('the local copy at rest', () => {
     expect(kept).toHaveLength(1);
     });
   });
+});
+
+// Kill -9 at seeded moments while plain data moves to sealed storage: the whole program, or
+// only WebKit's network process (which writes the storage). Every run must come back to a store
+// that opens, sealed, with every task. QUORVANE_AT_REST_SEEDS sets the number of runs.
+const SEEDS = Number(process.env.QUORVANE_AT_REST_SEEDS ?? 12);
+
+function mulberry32(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function comm(pid: number): string {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return '';
+  }
+}
+
+function kill9(pids: number[]): void {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // gone already
+    }
+  }
+}
+
+/** Starts the program without WebDriver and kills it (or its network process) after `ms`. */
+async function startAndKill(env: Record<string, string>, ms: number, networkOnly: boolean): Promise<void> {
+  const child = spawn(EXE, [], { env: { ...process.env, ...env }, stdio: 'ignore' });
+  const pid = child.pid ?? -1;
+  await new Promise((r) => setTimeout(r, ms));
+  if (networkOnly) {
+    kill9(descendants(pid).filter((p) => comm(p).startsWith('WebKitNetwork')));
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  kill9([...descendants(pid), pid]);
+  await new Promise((r) => child.exitCode !== null || child.signalCode !== null ? r(null) : child.once('exit', r));
+}
+
+/** Starts under WebDriver until a start is not cut short by the restart that finishes a move. */
+async function settledProgram(env: Record<string, string>): Promise<Program> {
+  for (let attempt = 0; ; attempt++) {
+    const p = await start(env);
+    try {
+      // A start that restarts itself to finish the move loses its session; the page of one
+      // that does not shows within a few seconds.
+      await pageStarted(p, 10_000);
+      if ((await mode(p)) === 'on') return p;
+    } catch (e) {
+      if (attempt >= 3) throw e;
+    }
+    await p.stop();
+  }
+}
+
+describe('kill -9 while the copy moves to sealed storage', () => {
+  let template = '';
+
+  it('prepares plain data once', async () => {
+    const home = freshHome();
+    const bus = busWithoutKeyring();
+    try {
+      await withProgram({ ...home, DBUS_SESSION_BUS_ADDRESS: bus.address }, async (p) => {
+        await pageStarted(p);
+        await seedPlain(p);
+        await localValueOnDisk(home, TITLES[0]!);
+      });
+    } finally {
+      bus.proc.kill('SIGKILL');
+    }
+    template = dataDir(home);
+  });
+
+  it.each(Array.from({ length: SEEDS }, (_, i) => i + 1))(
+    'seed %i comes back with every task',
+    async (seed) => {
+      const random = mulberry32(seed);
+      const home = freshHome();
+      cpSync(template, dataDir(home), { recursive: true });
+      // Up to two kills at seeded moments, over the whole move (start, seal, park, restart, restore).
+      const kills = 1 + Math.floor(random() * 2);
+      for (let k = 0; k < kills; k++) await startAndKill(home, Math.floor(random() * 4000), random() < 0.4);
+      const p = await settledProgram(home);
+      try {
+        expect(await taskTitles(p)).toEqual([...TITLES].sort());
+        expect(await inPage<string>(p.driver, 'return localStorage.getItem("quorvane.notePlain");')).toBe(TITLES[0]);
+      } finally {
+        await p.stop();
+      }
+      expect(filesHolding(dataDir(home), TITLES)).toEqual([]);
+    },
+    120_000,
+  );
 });
