@@ -18,7 +18,8 @@ import {
   undoPrepare,
 } from './shellCalls';
 import { encryptSnapshotInPlace, hasSealedData, snapshotCodec } from './snapshot';
-import { setKeys, setMode } from './state';
+import { sealingWriter } from './sealedWriter';
+import { platformKey, setKeys, setMode } from './state';
 
 const never = () => new Promise<never>(() => undefined);
 
@@ -95,8 +96,13 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     return;
   }
 
-  setKeys(raw, await importPlatformKey(raw));
-  setSnapshotCodec(snapshotCodec);
+  const platform = await importPlatformKey(raw);
+  setKeys(raw, platform);
+  setSnapshotCodec(snapshotCodec, () => {
+    // Dropped keys (sealing failed below) mean plain saves, on the page's thread.
+    const key = platformKey();
+    return key ? sealingWriter(key) : null;
+  });
 
   let copyText: string | null = null;
   try {

@@ -1,21 +1,26 @@
 import { useStore } from 'zustand';
 import { collaborators } from './collaborators';
 import { createVeskStore, whenStoreHydrated, type VeskState, type VeskStore } from './createVeskStore';
-import { idbPersistence, type AtRestCodec } from './idbPersistence';
+import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { Persistence } from './types';
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
 let codec: AtRestCodec | undefined;
+let sealingWorker: (() => SnapshotWorker | null) | undefined;
 
-/** How the snapshot is sealed at rest; set by the page's bootstrap before the store is first used. */
-export function setSnapshotCodec(c: AtRestCodec): void {
+/**
+ * How the snapshot is sealed at rest, and the writer worker that seals it off the page's thread;
+ * set by the page's bootstrap before the store is first used.
+ */
+export function setSnapshotCodec(c: AtRestCodec, worker?: () => SnapshotWorker | null): void {
   codec = c;
+  sealingWorker = worker;
 }
 
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const persistence = idbPersistence(codec ? { codec } : {});
+    const persistence = idbPersistence(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {});
     instance = { store: createVeskStore({ persistence }), persistence };
   }
   return instance;

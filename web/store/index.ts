@@ -24,7 +24,10 @@ export {
 } from './devicePrefs';
 export type { StoredView, ThemePref } from './devicePrefs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
-export type { AtRestCodec } from './idbPersistence';
+export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
+export { serveSnapshotWriter } from './snapshotWriter';
+export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
+export type { WriterEndpoint } from './snapshotWriter';
 export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';
 export type { GoalInput, GoalPatch } from './goalActions';
 export type { AddListOptions, BucketItemInput, ListPatch } from './listActions';

@@ -1,5 +1,6 @@
 import { del, set, type UseStore } from 'idb-keyval';
 import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import type { Snapshot } from './types';
 
 /** The two ends of a worker's channel that the writer needs. */
 export interface WriterEndpoint {
@@ -19,7 +20,12 @@ interface Job {
  * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
  * only the latest matters, and a long write is never followed by a queue of stale ones.
  */
-export function serveSnapshotWriter(endpoint: WriterEndpoint, db: UseStore, key: string): void {
+export function serveSnapshotWriter(
+  endpoint: WriterEndpoint,
+  db: UseStore,
+  key: string,
+  encode: (snapshot: Snapshot) => Promise<unknown> = async (snapshot) => snapshot,
+): void {
   const mirror = new SnapshotMirror();
   const jobs: Job[] = [];
   let busy = false;
@@ -29,7 +35,7 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, db: UseStore, key:
     for (let job = jobs.shift(); job; job = jobs.shift()) {
       let error: string | undefined;
       try {
-        await (job.op === 'write' ? set(key, mirror.snapshot(), db) : del(key, db));
+        await (job.op === 'write' ? set(key, await encode(mirror.snapshot()), db) : del(key, db));
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
       }
