@@ -22,7 +22,8 @@ afterAll(async () => {
 });
 
 async function open(dark: boolean): Promise<Page> {
-  const page = await chromium.browser.newPage({ viewport: { width: 900, height: 600 } });
+  const page = await chromium.browser.newPage();
+  await page.setViewportSize({ width: 900, height: 600 });
   await page.emulateMedia({ colorScheme: dark ? 'dark' : 'light' });
   page.setDefaultTimeout(10_000);
   await page.goto(`${served.origin}/notices.html`);

@@ -79,6 +79,17 @@ describe('startAtRest', () => {
     expect(document.body.textContent).toBe('');
   });
 
+  it('keeps snapshots set aside as unreadable in a file before a clearing deletes them', async () => {
+    const shell = new FakeAtRestShell().enter();
+    const aside = { qvenc: 1, iv: new Uint8Array(12), ct: new Uint8Array(32).buffer };
+    await set('quorvane.snapshot.v1.unreadable', aside);
+    localStorage.setItem('quorvane.theme', 'dark');
+    expect(await settled(atRest.startAtRest())).toBe('pending');
+    expect(shell.restarted).toBe(1);
+    const [file] = [...shell.unreadable.values()];
+    expect(JSON.parse(file!).snapshots.map((s: { name: string }) => s.name)).toEqual(['quorvane.snapshot.v1.unreadable']);
+  });
+
   it.each<[string, (s: FakeAtRestShell) => void, boolean, string]>([
     ['locked keychain, sealed data', (s) => (s.keychainError = 'Cannot unlock'), true, 'locked-out'],
     ['locked keychain, plain data', (s) => (s.keychainError = 'Cannot unlock'), false, 'no-keychain'],

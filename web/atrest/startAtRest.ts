@@ -17,7 +17,8 @@ import {
   takeRestore,
   undoPrepare,
 } from './shellCalls';
-import { encryptSnapshotInPlace, hasSealedData, snapshotCodec } from './snapshot';
+import { encryptSnapshotInPlace, hasSealedData, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
+import { keepUnreadableCopy } from './unreadable';
 import { sealingWriter } from './sealedWriter';
 import { platformKey, setKeys, setMode } from './state';
 
@@ -147,6 +148,9 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
   if (sealedFine && (sealedValues!.length > 0 || snapshotStep === 1 || anotherClearing)) {
     try {
       if (!upgradingShown()) await showUpgradingNotice();
+      // The clearing deletes the IndexedDB folder and the parked copy holds only the main
+      // snapshot: snapshots set aside as unreadable go to a file of their own first.
+      if ((await unreadableSnapshotKeys()).length > 0) await keepUnreadableCopy();
       await prepareCopy(JSON.stringify(preparedCopy(await get(SNAPSHOT_KEY))));
       setMode('on');
       await restartProgram();
