@@ -304,3 +304,47 @@ describe('kill -9 while the copy moves to sealed storage', () => {
     120_000,
   );
 });
+
+// Kill -9 at a seeded moment while the application saves its sealed snapshot: what was saved
+// before the kill opens again, and nothing is set aside as unreadable.
+const SAVE_SEEDS = Number(process.env.QUORVANE_AT_REST_SAVE_SEEDS ?? 4);
+
+describe('kill -9 during sealed saves', () => {
+  it.each(Array.from({ length: SAVE_SEEDS }, (_, i) => i + 1))(
+    'seed %i: every saved task opens after the kill',
+    async (seed) => {
+      const random = mulberry32(1000 + seed);
+      const home = freshHome();
+      const add = (p: Program, prefix: string) =>
+        inPage<void>(p.driver, `const s = window.__quorvaneAutomation.store; for (let i = 0; i < 20; i++) s.getState().addTask({ title: '${prefix}-' + i });`);
+      const p = await settledProgram(home);
+      await taskTitles(p);
+      await add(p, 'kept');
+      // Well past the save's debounce and its write.
+      await new Promise((r) => setTimeout(r, 2000));
+      await add(p, 'maybe');
+      await new Promise((r) => setTimeout(r, Math.floor(random() * 800)));
+      const below = descendants(p.serverPid);
+      kill9(random() < 0.4 ? below.filter((pid) => comm(pid).startsWith('WebKitNetwork')) : below);
+      await p.stop();
+
+      const again = await settledProgram(home);
+      try {
+        const titles = await taskTitles(again);
+        for (let i = 0; i < 20; i++) expect(titles).toContain(`kept-${i}`);
+        const keys = await inPage<string[]>(
+          again.driver,
+          `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+           const keys = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').getAllKeys(); r.onsuccess = () => res(r.result); });
+           db.close();
+           return keys.map(String);`,
+        );
+        expect(keys.filter((k) => k.includes('unreadable'))).toEqual([]);
+      } finally {
+        await again.stop();
+      }
+      expect(filesHolding(dataDir(home), ['kept-1', 'maybe-1'])).toEqual([]);
+    },
+    120_000,
+  );
+});
