@@ -36,8 +36,7 @@ bool rename_with_retries(const fs::path& from, const fs::path& to, const Startup
     return false;
 }
 
-void clear_storage(const fs::path& folder, const StartupHooks& hooks) {
-    const std::int64_t when = hooks.now_seconds();
+void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks& hooks) {
     std::vector<std::pair<fs::path, fs::path>> moves;
     for (const fs::path& storage : storage_folders(folder)) {
         if (!present(storage)) continue;
@@ -126,10 +125,12 @@ void at_rest_startup(const fs::path& folder, const StartupHooks& hooks) {
     if (!is_plain_file(folder / kRestoreFile)) return;
     if (present(folder / kClearedFile)) return;
 
+    // One reading of the clock serves the copy's age and the moved-away names.
+    const std::int64_t now = hooks.now_seconds();
     struct stat st {};
     bool stale = ::stat((folder / kRestoreFile).c_str(), &st) != 0;
     if (!stale) {
-        std::int64_t age = hooks.now_seconds() - static_cast<std::int64_t>(st.st_mtim.tv_sec);
+        std::int64_t age = now - static_cast<std::int64_t>(st.st_mtim.tv_sec);
         stale = age >= kStaleAfterSeconds;
     }
     if (stale) {
@@ -141,7 +142,7 @@ void at_rest_startup(const fs::path& folder, const StartupHooks& hooks) {
     // A second start must not move away the storage the running instance still uses; that
     // instance restarts and clears it itself.
     if (hooks.other_instance_running()) return;
-    clear_storage(folder, hooks);
+    clear_storage(folder, now, hooks);
 }
 
 void at_rest_startup(std::string_view identifier) {
