@@ -105,12 +105,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     return key ? sealingWriter(key) : null;
   });
 
-  let copyText: string | null = null;
-  try {
-    copyText = await takeRestore();
-  } catch {
-    copyText = null;
-  }
+  const copyText = await takeRestore().catch(() => null);
   if (copyText !== null || hasPlainValues()) await showUpgradingNotice();
 
   if (copyText !== null) {
@@ -124,7 +119,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     }
   }
 
-  let sealedValues: [string, string][] | null = null;
+  let sealedValues: [string, string][] | null;
   let snapshotStep: 1 | 0 | -1 = -1;
   try {
     sealedValues = encryptLocalStorage(rawLocalStorage.get, rawLocalStorage.set);
@@ -165,13 +160,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
 
   if (!sealedFine) {
     console.error("Quorvane: encrypting this computer's copy didn't read back; the copy stays unchanged");
-    let sealedLeft = true;
-    try {
-      sealedLeft = await hasSealedData();
-    } catch {
-      sealedLeft = true;
-    }
-    if (sealedLeft) {
+    if (await hasSealedData().catch(() => true)) {
       setMode('on');
     } else {
       setKeys(null, null);

@@ -27,12 +27,7 @@ export async function buildUnreadableCopy(now: () => number = Date.now): Promise
     .keys()
     .filter(isOwnKey)
     .map((k): [string, string] => [k, rawLocalStorage.get(k) ?? '']);
-  let waiting: string | null = null;
-  try {
-    waiting = await takeRestore();
-  } catch {
-    waiting = null;
-  }
+  const waiting = await takeRestore().catch(() => null);
   return { v: 1, at: now(), snapshots, local, waiting };
 }
 

@@ -108,11 +108,15 @@ export { EMPTY_FILTER_RULES, FILTER_DUE_OPTIONS, normalizeFilterRules } from './
 export type { FilterDue, FilterRules, FilterStatus } from './filterRules';
 export { AWAY_PERIODS_MAX, validAwayPeriod } from './away';
 export {
+  DAY_PATTERN,
   addDays,
   addMinutesToTime,
   addMonths,
+  addUnit,
   addYears,
   dateStrOf,
+  dayOfMonthAhead,
+  dayText,
   daysBetween,
   daysInMonth,
   fromDateStr,
@@ -120,15 +124,23 @@ export {
   isoWeekKey,
   isValidDateStr,
   isValidTimeStr,
+  lastDayOfMonth,
+  minutesOfTime,
   mondayOf,
+  monthDayAhead,
+  nextWeekday,
   startOfWeek,
+  timeOfMinutes,
+  timeText,
   toDateStr,
   toTimeStr,
   todayStr,
+  weekdayNextWeek,
   weekdayOf,
   weekdayOrder,
   weekKeyOf,
 } from './days';
+export type { DayUnit } from './days';
 export {
   deviceTimeZone,
   dueInOtherZone,
@@ -259,3 +271,4 @@ export { describeRecurrence, describeRepeatAnchor, monthRepeatChoiceKey, monthRe
 export type { MonthRepeatChoice } from './recurrenceText';
 export { REPEAT_HEALTH_MIN_DONE, describeRepeatSuggestion, occurrencesOf, repeatHealth } from './repeatHealth';
 export type { RepeatHealth } from './repeatHealth';
+export { mergeEntity, sameValue } from './merge';

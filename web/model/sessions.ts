@@ -1,4 +1,5 @@
-import { DAY_PATTERN, isRecord } from './keepValid';
+import { DAY_PATTERN } from './days';
+import { isRecord } from './keepValid';
 import type { PlannedSession } from './records';
 
 export const SESSIONS_PER_TASK = 20;

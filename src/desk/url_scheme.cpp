@@ -1,4 +1,4 @@
-#include "lib/url_scheme.hpp"
+#include "desk/url_scheme.hpp"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -14,9 +14,9 @@
 #include <fstream>
 #include <thread>
 
+#include "desk/open_outside.hpp"
 #include "framework/files.hpp"
 #include "framework/gobj.hpp"
-#include "lib/open_outside.hpp"
 
 extern char** environ;
 

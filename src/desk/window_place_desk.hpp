@@ -4,7 +4,6 @@
 // never fails its caller: a failed query answers "unknown" (nullopt, or an empty list) and a
 // failed action is dropped. Tests drive the rules that use it through a fake.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -74,13 +73,5 @@ public:
 
 // The real window system behind the application's windows (GUI thread only).
 std::unique_ptr<Desk> gtk_desk(App& app);
-
-}  // namespace app::desk
-
-namespace app::desk {
-
-// Runs `fn` on the GUI thread and waits for it (at once when already there). False when it did
-// not run: the loop has ended, or it did not come round within a long grace time.
-bool run_on_gui_and_wait(std::function<void()> fn);
 
 }  // namespace app::desk

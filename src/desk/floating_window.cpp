@@ -1,4 +1,4 @@
-#include "lib/floating_window.hpp"
+#include "desk/floating_window.hpp"
 
 #include <gtk/gtk.h>
 
@@ -49,6 +49,23 @@ void create_floating_window(App& app, std::string label, std::string page, int w
                 if (shell->window(label)) then();
             });
         });
+}
+
+void toggle_floating_window(desk::Desk& desk, const FloatingToggle& window,
+                            const std::function<void()>& create) {
+    if (!desk.exists(window.label)) {
+        create();
+        return;
+    }
+    if (desk.visible(window.label).value_or(false)) {
+        desk.hide(window.label);
+        return;
+    }
+    if (window.may_show && !window.may_show()) return;
+    if (auto place = window.place()) desk.move_to(window.label, *place);
+    desk.show(window.label);
+    desk.focus(window.label);
+    desk.emit(window.shown_event);
 }
 
 }  // namespace app

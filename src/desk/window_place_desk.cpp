@@ -1,4 +1,4 @@
-#include "lib/window_place_desk.hpp"
+#include "desk/window_place_desk.hpp"
 
 #include <gtk/gtk.h>
 
@@ -170,32 +170,5 @@ private:
 }  // namespace
 
 std::unique_ptr<Desk> gtk_desk(App& app) { return std::make_unique<GtkDesk>(app); }
-
-}  // namespace app::desk
-
-#include <chrono>
-#include <future>
-
-#include "framework/gui_thread.hpp"
-
-namespace app::desk {
-
-bool run_on_gui_and_wait(std::function<void()> fn) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    post_to_gui([done, fn = std::move(fn)] {
-        fn();
-        done->set_value();
-    });
-    // A worker may wait for the GUI thread, never the other way round; once the loop has ended
-    // nothing runs posted work any more, and the worker must not hang the shutdown.
-    if (finished.wait_for(std::chrono::seconds{20}) != std::future_status::ready) return false;
-    try {
-        finished.get();
-        return true;
-    } catch (const std::future_error&) {
-        return false;
-    }
-}
 
 }  // namespace app::desk

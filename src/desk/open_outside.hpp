@@ -63,11 +63,9 @@ std::vector<HostCommand> opener_candidates(const std::string& target, const EnvE
 // the system's message for the last candidate's failure. Nothing checks the target here.
 Result<Json> start_opener(const std::string& target, const EnvEntries& env);
 
-// Whether `target` may be opened as it is: "https://…", "mailto:…" or "http://localhost:…",
-// byte for byte and case-sensitive.
-bool is_allowed_url(std::string_view target);
-
-// The command's work with its inputs spelled out: null when an opener was started, else the
+// The command's work with its inputs spelled out: an address the link table allows the command
+// is opened as it is, anything else must be a path inside the cache folder. Null when an opener
+// was started, else the
 // failure ("not allowed", or the system's message).
 Result<Json> open_outside_in(const std::string& target, const std::string& cache_dir, const EnvEntries& env);
 

@@ -1,4 +1,4 @@
-#include "lib/open_outside.hpp"
+#include "desk/open_outside.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "framework/link_schemes.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
 
@@ -214,13 +215,8 @@ std::vector<HostCommand> opener_candidates(const std::string& target, const EnvE
     return candidates;
 }
 
-bool is_allowed_url(std::string_view target) {
-    return target.starts_with("https://") || target.starts_with("mailto:") ||
-           target.starts_with("http://localhost:");
-}
-
 Result<Json> open_outside_in(const std::string& target, const std::string& cache_dir, const EnvEntries& env) {
-    if (!is_allowed_url(target)) {
+    if (!is_outside_command_url(target)) {
         auto cache = canonical(cache_dir);
         if (!cache) return cache.failure();
         auto resolved = canonical(target);
