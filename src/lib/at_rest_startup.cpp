@@ -28,6 +28,16 @@ fs::path moved_away_name(const fs::path& folder, std::int64_t when) {
     return folder.parent_path() / (name.string() + ".cleared-" + std::to_string(when));
 }
 
+void remove_leftovers(const fs::path& storage) {
+    const std::string prefix = storage.filename().string() + ".cleared-";
+    std::error_code ec;
+    for (fs::directory_iterator it{storage.parent_path(), ec}, end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+    }
+}
+
 bool rename_with_retries(const fs::path& from, const fs::path& to, const StartupHooks& hooks) {
     for (int attempt = 0; attempt < kRenameTries; ++attempt) {
         if (::rename(from.c_str(), to.c_str()) == 0) return true;
@@ -66,6 +76,9 @@ void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks
         std::error_code ec;
         if (present(away)) fs::remove_all(away, ec);
     }
+    // A clearing cut short after its renames left its moved-away folders, with the old plain
+    // data, beside these; they go too.
+    for (const fs::path& storage : storage_folders(folder)) remove_leftovers(storage);
 }
 
 // Another process of ours owns the single-instance name. After a restart the name may still be

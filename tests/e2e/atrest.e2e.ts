@@ -249,6 +249,16 @@ async function startAndKill(env: Record<string, string>, ms: number, networkOnly
   await new Promise((r) => child.exitCode !== null || child.signalCode !== null ? r(null) : child.once('exit', r));
 }
 
+/** The keys of the page's IndexedDB entries. */
+const storedKeys = (p: Program) =>
+  inPage<string[]>(
+    p.driver,
+    `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+     const keys = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').getAllKeys(); r.onsuccess = () => res(r.result); });
+     db.close();
+     return keys.map(String);`,
+  );
+
 /** Starts under WebDriver until a start is not cut short by the restart that finishes a move. */
 async function settledProgram(env: Record<string, string>): Promise<Program> {
   for (let attempt = 0; ; attempt++) {
@@ -294,7 +304,10 @@ describe('kill -9 while the copy moves to sealed storage', () => {
       for (let k = 0; k < kills; k++) await startAndKill(home, Math.floor(random() * 4000), random() < 0.4);
       const p = await settledProgram(home);
       try {
-        expect(await taskTitles(p)).toEqual([...TITLES].sort());
+        const titles = await taskTitles(p);
+        // On a loss, say where the data went: the stored keys and the files of the data folder.
+        const where = titles.length === TITLES.length ? '' : `${JSON.stringify(await storedKeys(p))} ${JSON.stringify(readdirSync(dataDir(home)))}`;
+        expect(titles, where).toEqual([...TITLES].sort());
         expect(await inPage<string>(p.driver, 'return localStorage.getItem("quorvane.notePlain");')).toBe(TITLES[0]);
       } finally {
         await p.stop();
@@ -332,13 +345,7 @@ describe('kill -9 during sealed saves', () => {
       try {
         const titles = await taskTitles(again);
         for (let i = 0; i < 20; i++) expect(titles).toContain(`kept-${i}`);
-        const keys = await inPage<string[]>(
-          again.driver,
-          `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
-           const keys = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').getAllKeys(); r.onsuccess = () => res(r.result); });
-           db.close();
-           return keys.map(String);`,
-        );
+        const keys = await storedKeys(again);
         expect(keys.filter((k) => k.includes('unreadable'))).toEqual([]);
       } finally {
         await again.stop();

@@ -17,7 +17,7 @@ import {
   takeRestore,
   undoPrepare,
 } from './shellCalls';
-import { encryptSnapshotInPlace, hasSealedData, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
+import { encryptSnapshotInPlace, hasSealedData, isEncryptedSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
 import { keepUnreadableCopy } from './unreadable';
 import { sealingWriter } from './sealedWriter';
 import { platformKey, setKeys, setMode } from './state';
@@ -146,7 +146,13 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
       // The clearing deletes the IndexedDB folder and the parked copy holds only the main
       // snapshot: snapshots set aside as unreadable go to a file of their own first.
       if ((await unreadableSnapshotKeys()).length > 0) await keepUnreadableCopy();
-      await prepareCopy(JSON.stringify(preparedCopy(await get(SNAPSHOT_KEY))));
+      // The clearing deletes whatever snapshot the copy does not hold: a plain one, or one that
+      // could not be read just now, must not be left to it.
+      const stored: unknown = await get(SNAPSHOT_KEY);
+      if ((stored !== undefined && !isEncryptedSnapshot(stored)) || (stored === undefined && snapshotStep === 1)) {
+        throw new Error('the sealed snapshot did not read back for the copy');
+      }
+      await prepareCopy(JSON.stringify(preparedCopy(stored)));
       setMode('on');
       await restartProgram();
       return never();
