@@ -76,9 +76,6 @@ void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks
         std::error_code ec;
         if (present(away)) fs::remove_all(away, ec);
     }
-    // A clearing cut short after its renames left its moved-away folders, with the old plain
-    // data, beside these; they go too.
-    for (const fs::path& storage : storage_folders(folder)) remove_leftovers(storage);
 }
 
 // Another process of ours owns the single-instance name. After a restart the name may still be
@@ -131,6 +128,9 @@ StartupHooks default_startup_hooks(std::string identifier) {
 }
 
 void at_rest_startup(const fs::path& folder, const StartupHooks& hooks) {
+    // A clearing cut short after its renames, or while it deleted, left moved-away folders with
+    // the old plain data; whatever state the copy is in, they are garbage.
+    for (const fs::path& storage : storage_folders(folder)) remove_leftovers(storage);
     if (present(folder / kVoidFile)) {
         drop_copy(folder);
         return;

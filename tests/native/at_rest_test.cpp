@@ -198,26 +198,31 @@ TEST(AtRestStartup, DecisionTableAndClearingOnRealFolders) {
     reset_startup_clear_failed_for_test();
 }
 
-TEST(AtRestStartup, ClearingRemovesWhatAnInterruptedClearingLeft) {
-    TempDir home;
-    const fs::path dir = home.path;
-    const auto storage = storage_folders(dir);
-    write(storage[0] / "now", "plain title");
-    write(fs::path{storage[0].string() + ".cleared-5"} / "old", "plain title");
-    write(fs::path{storage[1].string() + ".cleared-5"} / "old", "plain title");
-    write(storage[0].parent_path() / "localstorage-other" / "keep", "x");
-    write(dir / kRestoreFile, "{}");
-    set_mtime(dir / kRestoreFile, kNow);
-    StartupHooks hooks{.now_seconds = [] { return kNow; },
-                       .retry_pause = [] {},
-                       .other_instance_running = [] { return false; },
-                       .diagnose = [](const std::string&) {}};
-    at_rest_startup(dir, hooks);
-    EXPECT_TRUE(present(dir / kClearedFile));
-    EXPECT_FALSE(present(storage[0]));
-    EXPECT_FALSE(present(fs::path{storage[0].string() + ".cleared-5"}));
-    EXPECT_FALSE(present(fs::path{storage[1].string() + ".cleared-5"}));
-    EXPECT_TRUE(present(storage[0].parent_path() / "localstorage-other" / "keep"));
+TEST(AtRestStartup, WhatAnInterruptedClearingLeftGoesWhateverTheState) {
+    for (bool copy_waits : {false, true}) {
+        SCOPED_TRACE(copy_waits ? "a fresh copy waits" : "idle");
+        TempDir home;
+        const fs::path dir = home.path;
+        const auto storage = storage_folders(dir);
+        write(storage[0] / "now", "plain title");
+        write(fs::path{storage[0].string() + ".cleared-5"} / "old", "plain title");
+        write(fs::path{storage[1].string() + ".cleared-5"} / "old", "plain title");
+        write(storage[0].parent_path() / "localstorage-other" / "keep", "x");
+        if (copy_waits) {
+            write(dir / kRestoreFile, "{}");
+            set_mtime(dir / kRestoreFile, kNow);
+        }
+        StartupHooks hooks{.now_seconds = [] { return kNow; },
+                           .retry_pause = [] {},
+                           .other_instance_running = [] { return false; },
+                           .diagnose = [](const std::string&) {}};
+        at_rest_startup(dir, hooks);
+        EXPECT_EQ(present(dir / kClearedFile), copy_waits);
+        EXPECT_EQ(present(storage[0] / "now"), !copy_waits);
+        EXPECT_FALSE(present(fs::path{storage[0].string() + ".cleared-5"}));
+        EXPECT_FALSE(present(fs::path{storage[1].string() + ".cleared-5"}));
+        EXPECT_TRUE(present(storage[0].parent_path() / "localstorage-other" / "keep"));
+    }
 }
 
 TEST(AtRestFiles, ListsAndNames) {
