@@ -76,10 +76,11 @@ export async function saveStoredSnapshot(snapshot: unknown): Promise<void> {
 /** The store's persistence goes through this: the sealed form in, the opened form out. */
 export const snapshotCodec: AtRestCodec = {
   read: (stored) => openStoredSnapshot(stored),
-  async write(snapshot: Snapshot) {
-    // While a recovered copy is written the application's saves must not land.
-    if (isRecovering()) throw new Error('a recovered copy is being written');
-    return platformKey() ? sealSnapshot(snapshot) : snapshot;
+  write(snapshot: Snapshot) {
+    // While a recovered copy is written the application's saves must not land, nor fail (a failing
+    // save would carry the application's state over the reload): they wait for the reload.
+    if (isRecovering()) return new Promise<never>(() => undefined);
+    return platformKey() ? sealSnapshot(snapshot) : Promise.resolve(snapshot);
   },
 };
 

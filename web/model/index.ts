@@ -56,7 +56,7 @@ export {
 } from './limits';
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from './tasks';
 export type { TaskContext, TaskInput } from './tasks';
-export { SESSIONS_PER_TASK, sessionOk, validSession } from './sessions';
+export { SESSIONS_PER_TASK, sessionDue, sessionOk, validSession } from './sessions';
 export { PROGRESS_LOG_MAX, addProgressEntry, logProgress, validProgressEntry } from './progress';
 export { progressStep, taskStep, tickAddsProgress } from './targets';
 export {

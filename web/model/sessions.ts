@@ -1,6 +1,6 @@
 import { DAY_PATTERN } from './days';
 import { isRecord } from './keepValid';
-import type { PlannedSession } from './records';
+import type { Due, PlannedSession } from './records';
 
 export const SESSIONS_PER_TASK = 20;
 const TIME_PATTERN = /^\d{2}:\d{2}$/;
@@ -37,4 +37,9 @@ export function sessionOk(value: unknown): value is PlannedSession {
     minutes <= 1440 &&
     (tz === undefined || (typeof tz === 'string' && tz !== ''))
   );
+}
+
+/** The session as a due: its day and start time, in its own zone when it has one. */
+export function sessionDue(session: PlannedSession): Due {
+  return session.tz ? { date: session.date, time: session.time, tz: session.tz } : { date: session.date, time: session.time };
 }

@@ -1,12 +1,16 @@
 import { startAtRest } from '../atrest';
+import { keptCrashing } from '../shell';
 
 // The local copy is opened (or sealed) before the application module loads, so no application
-// code touches storage while that happens.
+// code touches storage while that happens. A page that kept dying goes straight to its crash
+// screen, without the bootstrap, in case that is what killed it.
 void (async () => {
-  try {
-    await startAtRest();
-  } catch (error) {
-    console.error('Quorvane: at-rest encryption', error);
+  if (!keptCrashing(new URL(window.location.href))) {
+    try {
+      await startAtRest();
+    } catch (error) {
+      console.error('Quorvane: at-rest encryption', error);
+    }
   }
   await import('./mainApp');
 })();

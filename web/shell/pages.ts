@@ -8,7 +8,10 @@ type PageModule = { readonly default: ComponentType };
  * The pages other than the task list, each loaded on first use. A page enters this table with
  * the subsystem that builds it; until then the frame shows an empty main area for it.
  */
-export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {};
+export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {
+  habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
+  pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
+};
 
 /** Loaded one after another once the store is ready, in this order. */
 export const PREFETCH_ORDER: readonly PageId[] = [

@@ -45,6 +45,10 @@ function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
+function textsOf(value: unknown): readonly string[] {
+  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
+}
+
 /** A switch that is on unless stored as "0". */
 function onUnlessOff(key: string): DevicePref<boolean> {
   return { key, read: (v) => v !== '0', write: (on) => (on ? '1' : '0') };
@@ -77,9 +81,7 @@ export const DEVICE_PREFS = {
   notifyOnThisDevice: onUnlessOff('quorvane.notifyOnThisDevice'),
   // Off removes the key rather than storing "0".
   detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
-  calendarHidden: json('quorvane.calendarHidden', (v): readonly string[] =>
-    Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [],
-  ),
+  calendarHidden: json('quorvane.calendarHidden', textsOf),
   listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
     const out: Record<string, number> = {};
     if (isPlainObject(v)) for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
@@ -94,6 +96,15 @@ export const DEVICE_PREFS = {
   // The page and the view are the shell's to validate: their ids are its own.
   page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
   view: json('quorvane.view', (v): unknown => v),
+  // The reminders' marks against ringing twice: the newest fired ring keys, the last poll, and the
+  // daily-summary slots sent today.
+  remindersFired: json('quorvane.remindersFired.v1', textsOf),
+  remindersLastCheck: {
+    key: 'quorvane.remindersLastCheck.v1',
+    read: (v: string | null): number | null => (v !== null && Number.isFinite(Number(v)) && Number(v) !== 0 ? Number(v) : null),
+    write: (at: number | null) => (at === null ? null : String(at)),
+  },
+  agendaFired: json('quorvane.agendaFired.v1', textsOf),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {

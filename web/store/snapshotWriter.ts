@@ -1,4 +1,5 @@
 import { del, set, type UseStore } from 'idb-keyval';
+import { IdbConnection } from './idbConnection';
 import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
 import type { Snapshot } from './types';
 
@@ -22,11 +23,12 @@ interface Job {
  */
 export function serveSnapshotWriter(
   endpoint: WriterEndpoint,
-  db: UseStore,
+  openDb: () => UseStore,
   key: string,
   encode: (snapshot: Snapshot) => Promise<unknown> = async (snapshot) => snapshot,
 ): void {
   const mirror = new SnapshotMirror();
+  const connection = new IdbConnection(openDb);
   const jobs: Job[] = [];
   let busy = false;
 
@@ -35,7 +37,9 @@ export function serveSnapshotWriter(
     for (let job = jobs.shift(); job; job = jobs.shift()) {
       let error: string | undefined;
       try {
-        await (job.op === 'write' ? set(key, await encode(mirror.snapshot()), db) : del(key, db));
+        // Encoded once per job, so a retry on a new connection stores the same value.
+        const value = job.op === 'write' ? await encode(mirror.snapshot()) : undefined;
+        await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
       }

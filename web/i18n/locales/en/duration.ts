@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} before',
   'duration.atTimeOfTask': 'At time of task',
+  'duration.onTheDayAt': '{time} on the day',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;
