@@ -1,10 +1,9 @@
-import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { execFileSync, spawn } from 'node:child_process';
+import { cpSync, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
 import { afterAll, describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, busWithoutKeyring, descendants, freshHome, inPage, startProgram, type Program } from './harness';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
@@ -15,27 +14,6 @@ const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5
 
 function dataDir(env: Record<string, string>): string {
   return join(env.XDG_DATA_HOME!, ID);
-}
-
-/** A session bus of its own that starts no services, so no keyring can appear on it. */
-function busWithoutKeyring(): { address: string; proc: ChildProcess } {
-  const config = join(mkdtempSync(join(tmpdir(), 'quorvane-bus-')), 'bus.conf');
-  writeFileSync(
-    config,
-    `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>
-<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>`,
-  );
-  const proc = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
-  let address = '';
-  const deadline = Date.now() + 5000;
-  // The address is the first line the daemon prints.
-  while (!address && Date.now() < deadline) {
-    const chunk = proc.stdout?.read() as Buffer | null;
-    if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
-    else execFileSync('sleep', ['0.05']);
-  }
-  return { address, proc };
 }
 
 async function pageStarted(program: Program, ms = 30_000): Promise<void> {

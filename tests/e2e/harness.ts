@@ -1,6 +1,6 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
-import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -18,6 +18,42 @@ export function freshHome(): Record<string, string> {
     XDG_DATA_HOME: join(home, '.local/share'),
     XDG_CACHE_HOME: join(home, '.cache'),
   };
+}
+
+/**
+ * A session bus of its own that starts no services, so no keychain can appear on it: the program
+ * keeps its storage plain there ("no-keychain"). For tests that read the stored bytes themselves.
+ */
+export function busWithoutKeyring(): { address: string; proc: ChildProcess } {
+  const config = join(mkdtempSync(join(tmpdir(), 'quorvane-bus-')), 'bus.conf');
+  writeFileSync(
+    config,
+    `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>`,
+  );
+  const proc = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let address = '';
+  const deadline = Date.now() + 5000;
+  // The address is the first line the daemon prints.
+  while (!address && Date.now() < deadline) {
+    const chunk = proc.stdout?.read() as Buffer | null;
+    if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
+    else execFileSync('sleep', ['0.05']);
+  }
+  return { address, proc };
+}
+
+let plainBus: { address: string; proc: ChildProcess } | null = null;
+
+/** A fresh home on the bus without a keychain (one bus per test process, ended with it). */
+export function freshPlainHome(): Record<string, string> {
+  if (!plainBus) {
+    const bus = busWithoutKeyring();
+    process.once('exit', () => bus.proc.kill('SIGKILL'));
+    plainBus = bus;
+  }
+  return { ...freshHome(), DBUS_SESSION_BUS_ADDRESS: plainBus.address };
 }
 
 function freePort(): Promise<number> {

@@ -4,7 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { descendants, freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
@@ -121,7 +121,8 @@ async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<vo
 
 describe('saving through kill -9', () => {
   it(`keeps every task a save acknowledged, over ${SEEDS} seeded runs`, async () => {
-    const env = freshHome();
+    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+    const env = freshPlainHome();
     const acknowledged = new Set<string>();
     const targets: Target[] = ['program', 'web', 'network'];
     let afterNetworkDeath = 0;
@@ -205,7 +206,8 @@ const DAMAGE: [string, (file: string) => void][] = [
 
 describe('a damaged database', () => {
   it.each(DAMAGE)('%s never loses data silently, and new work is saved', async (_name, damage) => {
-    const env = freshHome();
+    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+    const env = freshPlainHome();
     const titles = Array.from({ length: 40 }, (_, i) => `kept ${i} ${'x'.repeat(300)}`);
     program = await startProgram(env);
     await opened(program);
