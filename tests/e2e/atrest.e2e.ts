@@ -3,7 +3,7 @@ import { cpSync, existsSync, readdirSync, readFileSync, statSync } from 'node:fs
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
 import { afterAll, describe, expect, it } from 'vitest';
-import { EXE, busWithoutKeyring, descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, busWithoutKeyring, descendants, freshHome, inPage, seededRandom, startProgram, type Program } from './harness';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
@@ -185,17 +185,6 @@ describe('the local copy at rest', () => {
 // that opens, sealed, with every task. QUORVANE_AT_REST_SEEDS sets the number of runs.
 const SEEDS = Number(process.env.QUORVANE_AT_REST_SEEDS ?? 12);
 
-function mulberry32(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 function comm(pid: number): string {
   try {
     return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
@@ -274,7 +263,7 @@ describe('kill -9 while the copy moves to sealed storage', () => {
   it.each(Array.from({ length: SEEDS }, (_, i) => i + 1))(
     'seed %i comes back with every task',
     async (seed) => {
-      const random = mulberry32(seed);
+      const random = seededRandom(seed);
       const home = freshHome();
       cpSync(template, dataDir(home), { recursive: true });
       // Up to two kills at seeded moments, over the whole move (start, seal, park, restart, restore).
@@ -304,7 +293,7 @@ describe('kill -9 during sealed saves', () => {
   it.each(Array.from({ length: SAVE_SEEDS }, (_, i) => i + 1))(
     'seed %i: every saved task opens after the kill',
     async (seed) => {
-      const random = mulberry32(1000 + seed);
+      const random = seededRandom(1000 + seed);
       const home = freshHome();
       const add = (p: Program, prefix: string) =>
         inPage<void>(p.driver, `const s = window.__quorvaneAutomation.store; for (let i = 0; i < 20; i++) s.getState().addTask({ title: '${prefix}-' + i });`);

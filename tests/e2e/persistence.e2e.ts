@@ -4,7 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { descendants, freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { descendants, freshPlainHome, inPage, seededRandom, startProgram, type Program } from './harness';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
@@ -14,17 +14,7 @@ afterEach(async () => {
   program = undefined;
 });
 
-/** A small seeded generator (mulberry32): the same seed gives the same run. */
-function random(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+const random = seededRandom;
 
 type Target = 'program' | 'web' | 'network';
 const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitWebProcess', network: 'WebKitNetworkProcess' };
