@@ -10,11 +10,13 @@ export function AtRestSettingsBlock() {
   const hint = on ? t('atRest.settingsOnHint') : mode === 'no-keychain' ? t('atRest.settingsNoKeychainHint') : t('atRest.settingsFailedHint');
   return (
     <section aria-labelledby="at-rest-settings-title">
-      <h3 id="at-rest-settings-title">{t('atRest.settingsTitle')}</h3>
-      <div role="group" aria-label={t('atRest.settingsTitle')}>
-        <div>{on ? t('atRest.settingsOn') : t('atRest.settingsOff')}</div>
-        <p>{hint}</p>
-      </div>
+      <h3 id="at-rest-settings-title" className="settings__subhead">
+        {t('atRest.settingsTitle')}
+      </h3>
+      <p>
+        <strong>{on ? t('atRest.settingsOn') : t('atRest.settingsOff')}</strong>
+      </p>
+      <p className="settings__hint">{hint}</p>
     </section>
   );
 }

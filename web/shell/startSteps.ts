@@ -5,6 +5,7 @@ import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
+import { listenForSignInLinks, startSession } from './signIn';
 import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
@@ -47,11 +48,13 @@ function finishSignInFromAddress(): Promise<void> {
  * step here, in its place, when it is built.
  */
 export const START_STEPS: readonly StartStep[] = [
+  { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
+  { name: 'deepLinks', run: listenForSignInLinks },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];
