@@ -3,6 +3,7 @@ import { startReminders } from '../reminders';
 import { storageHealth, store, whenHydrated } from '../store';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
+import { watchDeadlineNotices } from './deadlineNotices';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
 import { listenForSignInLinks, startSession } from './signIn';
@@ -53,6 +54,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
+  { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'deepLinks', run: listenForSignInLinks },
