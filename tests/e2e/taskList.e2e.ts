@@ -3,7 +3,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -73,7 +73,8 @@ async function shot(d: WebDriver, name: string): Promise<void> {
 
 describe('the task list page in the real program', () => {
   it('adds typed tasks, switches views, keeps a list in sections and as a board, and still has it all after a restart', async () => {
-    const env = freshHome();
+    // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
+    const env = freshPlainHome();
     program = await startProgram(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
