@@ -1,7 +1,7 @@
 import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { control, controls, gone, shot } from './find';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -52,7 +52,8 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement): Promise<voi
 
 describe('the add field and the sidebar in the real program', () => {
   it('reads typed pieces into chips, adds the task, keeps lists, folders, filters and searches across a restart', async () => {
-    const env = freshHome();
+    // Storage stays plain on a bus without a keychain, so the test can see when a change is saved.
+    const env = freshPlainHome();
     program = await startProgram(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
