@@ -5,7 +5,7 @@ BUILD_TEST := build/test
 BUILD_DEV := build/dev
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps web native native-test run dev test test-native test-web test-browser test-e2e test-fuzz bench format clean
+.PHONY: deps web native native-test run dev devapi test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
 
 deps: node_modules/.installed
 	@bash scripts/install-deps.sh
@@ -39,8 +39,16 @@ dev: web
 	cmake --build $(BUILD_DEV) -j $(NINJA_JOBS)
 	@bash scripts/dev.sh $(BUILD_DEV)/quorvane
 
+# The stand-in service on 127.0.0.1:8787, which the test build talks to (state kept in memory).
+devapi: deps
+	npm run --silent devapi
+
 test: native-test
-	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e test-fuzz
+	$(MAKE) --no-print-directory lint test-native test-web test-browser test-e2e test-fuzz
+
+# ESLint over the pages and the stand-in service, with the rule that keeps the page layers apart.
+lint: deps
+	npx eslint --no-error-on-unmatched-pattern web devapi
 
 test-native:
 	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(NINJA_JOBS)

@@ -2,7 +2,7 @@ import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
   test: {
-    include: ['web/**/*.test.{ts,tsx}', 'devapi/**/*.test.ts'],
+    include: ['web/**/*.test.{ts,tsx}', 'devapi/**/*.test.ts', 'tests/lint/**/*.test.ts'],
     environment: 'happy-dom',
     setupFiles: ['fake-indexeddb/auto'],
     env: { TZ: 'UTC' },

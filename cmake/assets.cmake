@@ -3,7 +3,7 @@
 # scripts/embed-assets.mjs compresses every file of ${QUORVANE_WEB_DIST} with brotli into one blob
 # (pulled in by an .incbin, so nothing large goes through the compiler) and writes the gperf perfect
 # hash over the request paths. The manifest's JSON files are pulled in the same way. The library
-# needs nothing from the rest of the program, and quorvane_core links it, so the program and the
+# needs nothing from the rest of the program, and the framework links it, so the program and the
 # native tests both answer from the real pages.
 
 find_program(NODE_EXECUTABLE node REQUIRED)
@@ -63,4 +63,4 @@ set_source_files_properties("${QUORVANE_ASSETS_GEN}/blob.S" PROPERTIES
 set_source_files_properties("${QUORVANE_ASSETS_GEN}/manifest.S" PROPERTIES
   OBJECT_DEPENDS "${QUORVANE_MANIFEST_DEPS}")
 
-target_link_libraries(quorvane_core PUBLIC quorvane_assets)
+target_link_libraries(quorvane_framework PUBLIC quorvane_assets)

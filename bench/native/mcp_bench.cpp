@@ -70,61 +70,17 @@ std::string request_bytes(std::string_view body) {
            std::to_string(body.size()) + "\r\n\r\n" + std::string{body};
 }
 
-// One blocking keep-alive connection.
-class Client {
-public:
-    explicit Client(std::uint16_t port) : fd_{::socket(AF_INET, SOCK_STREAM, 0)} {
-        int one = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        timeval timeout{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address = mcp_support::loopback(port);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    bool connected() const { return connected_; }
-
-    // Sends one request and reads its whole answer; false on any failure or a status other than 200.
-    bool exchange(std::string_view request) {
-        for (std::string_view rest = request; !rest.empty();) {
-            ssize_t n = ::send(fd_, rest.data(), rest.size(), MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        std::size_t end;
-        while ((end = buffer_.find("\r\n\r\n")) == std::string::npos)
-            if (!fill()) return false;
-        if (!buffer_.starts_with("HTTP/1.1 200 ")) return false;
-        std::size_t at = buffer_.find("Content-Length: ");
-        if (at == std::string::npos || at > end) return false;
-        std::size_t total = end + 4 + std::stoul(buffer_.substr(at + 16));
-        while (buffer_.size() < total)
-            if (!fill()) return false;
-        buffer_.erase(0, total);
-        return true;
-    }
-
-private:
-    bool fill() {
-        char chunk[16384];
-        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
-
-    int fd_;
-    bool connected_ = false;
-    std::string buffer_;
-};
+// Sends one request on a keep-alive connection and reads its whole answer; false on any failure
+// or a status other than 200.
+bool round_trip(mcp_support::Client& client, std::string_view request) {
+    client.send(request);
+    return client.response().starts_with("HTTP/1.1 200 ");
+}
 
 // Each benchmark thread is one client on its own connection; the rate counter adds the clients
 // up, the latency percentiles are each client's own, averaged over the clients.
 void BM_McpRoundTrip(benchmark::State& state) {
-    Client client{endpoint->options.port};
+    mcp_support::Client client{endpoint->options.port};
     if (!client.connected()) {
         state.SkipWithError("could not connect");
         return;
@@ -134,7 +90,7 @@ void BM_McpRoundTrip(benchmark::State& state) {
     latencies.reserve(1 << 20);
     for (auto _ : state) {
         auto started = std::chrono::steady_clock::now();
-        if (!client.exchange(request)) {
+        if (!round_trip(client, request)) {
             state.SkipWithError("exchange failed");
             break;
         }
@@ -168,9 +124,9 @@ void BM_McpIdleConnectionMemory(benchmark::State& state) {
     for (auto _ : state) {
         std::this_thread::sleep_for(100ms);
         const std::size_t before = heap_in_use();
-        std::vector<std::unique_ptr<Client>> clients;
+        std::vector<std::unique_ptr<mcp_support::Client>> clients;
         for (std::size_t i = 0; i < connections; ++i) {
-            clients.push_back(std::make_unique<Client>(endpoint->options.port));
+            clients.push_back(std::make_unique<mcp_support::Client>(endpoint->options.port));
             if (!clients.back()->connected()) {
                 state.SkipWithError("could not connect");
                 return;

@@ -4,6 +4,7 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <array>
 #include <cstdio>
 #include <exception>
 
@@ -16,13 +17,23 @@ namespace app {
 
 namespace {
 
+struct StrvFree {
+    void operator()(char** v) const { g_strfreev(v); }
+};
+
+// "major.minor.patch" of the manifest's version; missing or unreadable parts count as 0.
+std::array<unsigned, 3> version_parts(const std::string& version) {
+    std::array<unsigned, 3> parts{};
+    std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
+    return parts;
+}
+
 std::vector<std::string> arguments_of(GApplicationCommandLine* cmdline) {
     int argc = 0;
-    char** argv = g_application_command_line_get_arguments(cmdline, &argc);
+    std::unique_ptr<char*, StrvFree> argv{g_application_command_line_get_arguments(cmdline, &argc)};
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i)
-        if (g_utf8_validate(argv[i], -1, nullptr)) args.emplace_back(argv[i]);  // text only
-    g_strfreev(argv);
+        if (g_utf8_validate(argv.get()[i], -1, nullptr)) args.emplace_back(argv.get()[i]);  // text only
     return args;
 }
 
@@ -71,11 +82,13 @@ struct AppSignals {
         return main ? main->web_view() : nullptr;
     }
     static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-        auto* info = webkit_application_info_new();
-        webkit_application_info_set_name(info, "Quorvane");
-        webkit_application_info_set_version(info, 1, 6, 0);
-        webkit_automation_session_set_application_info(session, info);
-        webkit_application_info_unref(info);
+        auto* self = static_cast<ShellApp*>(data);
+        using Info = Gobj<WebKitApplicationInfo, webkit_application_info_ref, webkit_application_info_unref>;
+        auto info = Info::adopt(webkit_application_info_new());
+        webkit_application_info_set_name(info.get(), self->context_.identity.product_name.c_str());
+        auto [major, minor, patch] = version_parts(self->context_.identity.version);
+        webkit_application_info_set_version(info.get(), major, minor, patch);
+        webkit_automation_session_set_application_info(session, info.get());
         g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
     }
 #endif
@@ -87,8 +100,6 @@ ShellApp::ShellApp(AppContext context, Paths paths)
 ShellApp::~ShellApp() {
     windows_.clear();
     if (runtime_) runtime_->stop();
-    if (web_context_) g_object_unref(web_context_);
-    if (gtk_app_) g_object_unref(gtk_app_);
 }
 
 Runtime& ShellApp::runtime() {
@@ -113,35 +124,36 @@ int ShellApp::run(int argc, char** argv) {
                      error ? error->message : "the display cannot be opened");
         return 101;
     }
-    gtk_app_ = gtk_application_new(context_.identity.identifier.c_str(), G_APPLICATION_HANDLES_COMMAND_LINE);
-    g_signal_connect(gtk_app_, "startup", G_CALLBACK(AppSignals::on_startup), this);
-    g_signal_connect(gtk_app_, "command-line", G_CALLBACK(AppSignals::on_command_line), this);
+    gtk_app_ = Gobj<GtkApplication>::adopt(
+        gtk_application_new(context_.identity.identifier.c_str(), G_APPLICATION_HANDLES_COMMAND_LINE));
+    g_signal_connect(gtk_app_.get(), "startup", G_CALLBACK(AppSignals::on_startup), this);
+    g_signal_connect(gtk_app_.get(), "command-line", G_CALLBACK(AppSignals::on_command_line), this);
     for (auto& plugin : plugins_)
         if (plugin.init) plugin.init(*this);
-    int status = g_application_run(G_APPLICATION(gtk_app_), argc, argv);
+    int status = g_application_run(G_APPLICATION(gtk_app_.get()), argc, argv);
     return exit_status_ ? exit_status_ : status;
 }
 
 void ShellApp::on_startup() {
     std::string data_dir = paths_.data_dir() + "/webview";
     std::string cache_dir = paths_.cache_dir() + "/webview";
-    auto* manager = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
-                                                    "base-cache-directory", cache_dir.c_str(), nullptr);
-    web_context_ = webkit_web_context_new_with_website_data_manager(manager);
-    g_object_unref(manager);  // the context keeps it
+    auto manager = Gobj<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+        "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
+    web_context_ =
+        Gobj<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
     std::string cookies = data_dir + "/cookies.sqlite";
-    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(web_context_),
+    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(web_context_.get()),
                                                  cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-    webkit_web_context_register_uri_scheme(web_context_, kPageScheme, AppSignals::on_scheme_request, this,
-                                           nullptr);
-    auto* security = webkit_web_context_get_security_manager(web_context_);
+    webkit_web_context_register_uri_scheme(web_context_.get(), kPageScheme, AppSignals::on_scheme_request,
+                                           this, nullptr);
+    auto* security = webkit_web_context_get_security_manager(web_context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);
 #ifdef QUORVANE_AUTOMATION
     if (automation_) {
-        webkit_web_context_set_automation_allowed(web_context_, TRUE);
-        g_signal_connect(web_context_, "automation-started", G_CALLBACK(AppSignals::on_automation_started),
-                         this);
+        webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
+        g_signal_connect(web_context_.get(), "automation-started",
+                         G_CALLBACK(AppSignals::on_automation_started), this);
     }
 #endif
 }
@@ -179,12 +191,13 @@ std::string page_origin(const AppContext& ctx) {
 Window& ShellApp::create_window(const WindowOptions& options) {
     if (auto it = windows_.find(options.label); it != windows_.end()) return *it->second;
     auto window = std::make_unique<Window>(
-        web_context_, options, page_origin(context_), [this](const WindowEvent& e) { on_window_event(e); },
+        web_context_.get(), options, page_origin(context_),
+        [this](const WindowEvent& e) { on_window_event(e); },
         [this](Window& w, std::string text, std::function<void(std::string)> reply) {
             handle_message(w, std::move(text), std::move(reply));
         });
     Window& ref = *window;
-    gtk_application_add_window(gtk_app_, ref.gtk_window());
+    gtk_application_add_window(gtk_app_.get(), ref.gtk_window());
     windows_.emplace(options.label, std::move(window));
     for (auto& plugin : plugins_)
         if (plugin.window_created) plugin.window_created(*this, ref);
@@ -219,7 +232,7 @@ void ShellApp::emit(std::string_view event, const Json& payload) {
 
 void ShellApp::quit(int status) {
     exit_status_ = status;
-    if (gtk_app_) g_application_quit(G_APPLICATION(gtk_app_));
+    if (gtk_app_) g_application_quit(G_APPLICATION(gtk_app_.get()));
 }
 
 void ShellApp::handle_message(Window& window, std::string text, std::function<void(std::string)> reply) {

@@ -10,6 +10,7 @@
 
 #include "framework/app.hpp"
 #include "framework/command.hpp"
+#include "framework/gobj.hpp"
 #include "framework/grants.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
@@ -85,8 +86,8 @@ private:
     std::vector<Plugin> plugins_;
     Hooks hooks_;
     std::vector<PickedPath> picked_;
-    GtkApplication* gtk_app_ = nullptr;        // owned: unref in the destructor
-    WebKitWebContext* web_context_ = nullptr;  // owned
+    Gobj<GtkApplication> gtk_app_;
+    Gobj<WebKitWebContext> web_context_;
     std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
     bool started_ = false;
     bool automation_ = false;

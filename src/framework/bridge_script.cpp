@@ -12,6 +12,7 @@ constexpr std::string_view kBridge = R"JS((() => {
   const listeners = new Map();
   const bridge = {
     label: LABEL,
+    serviceOrigin: SERVICE,
     invoke(cmd, args) {
       return handler.postMessage(JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
         const r = JSON.parse(reply);
@@ -46,9 +47,10 @@ std::string js_string(std::string_view text) {
 
 }  // namespace
 
-std::string bridge_script(std::string_view label) {
+std::string bridge_script(std::string_view label, std::string_view service_origin) {
     std::string script{kBridge};
     script.replace(script.find("LABEL"), 5, js_string(label));
+    script.replace(script.find("SERVICE"), 7, js_string(service_origin));
     return script;
 }
 

@@ -65,6 +65,8 @@ std::string origin_of(std::string_view url) {
     return std::string{url.substr(0, authority_end)};
 }
 
+std::string service_origin() { return origin_of(QUORVANE_SERVICE_ORIGIN); }
+
 std::string content_security_policy(std::string_view service_origin, std::string_view update_endpoint,
                                     const std::vector<std::string>& script_hashes) {
     Json directives = app_data().at("securityPolicy");

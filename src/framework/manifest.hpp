@@ -44,4 +44,7 @@ std::string content_security_policy(std::string_view service_origin, std::string
 // "https://host:port" of a URL: its scheme and authority, without path, query or fragment.
 std::string origin_of(std::string_view url);
 
+// The origin of the service this build talks to (a build setting; loopback in a test build).
+std::string service_origin();
+
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include "framework/bridge_script.hpp"
 #include "framework/gobj.hpp"
+#include "framework/link_schemes.hpp"
+#include "framework/manifest.hpp"
 
 namespace app {
 
@@ -19,9 +21,7 @@ bool has_prefix(std::string_view text, std::string_view prefix) {
 
 // Links to the web go to the desktop's handler; anything else off our scheme is dropped.
 void open_outside_of_window(const char* uri) {
-    std::string_view u{uri};
-    if (has_prefix(u, "http:") || has_prefix(u, "https:") || has_prefix(u, "mailto:") ||
-        has_prefix(u, "tel:"))
+    if (is_outside_link(uri))
         g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -136,14 +136,6 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
     }
 
     auto manager = Gobj<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-    const std::string allow = origin_ + "/*";
-    const char* allow_list[] = {allow.c_str(), nullptr};
-    std::string bridge = bridge_script(label_);
-    WebKitUserScript* script =
-        webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-    webkit_user_content_manager_add_script(manager.get(), script);
-    webkit_user_script_unref(script);
     webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), "ipc", nullptr);
     g_signal_connect(manager.get(), "script-message-with-reply-received::ipc",
                      G_CALLBACK(WindowSignals::on_message), this);
@@ -159,6 +151,7 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
         webkit_web_view_set_background_color(view_, &clear);
     }
     g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::on_decide_policy), this);
+    add_page_script(bridge_script(label_, service_origin()));  // first, so every later script finds the bridge
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::on_delete), this);
@@ -190,6 +183,18 @@ void Window::load_page(std::string_view page) {
     std::string uri = origin_ + "/";
     uri += page.substr(page.starts_with('/') ? 1 : 0);
     webkit_web_view_load_uri(view_, uri.c_str());
+}
+
+void Window::add_page_script(std::string_view source) {
+    if (!view_) return;
+    const std::string allow = origin_ + "/*";
+    const char* allow_list[] = {allow.c_str(), nullptr};
+    const std::string text{source};
+    using UserScript = Gobj<WebKitUserScript, webkit_user_script_ref, webkit_user_script_unref>;
+    auto script = UserScript::adopt(webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                                                           allow_list, nullptr));
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view_), script.get());
 }
 
 void Window::emit(std::string_view event, const Json& payload) {

@@ -58,6 +58,10 @@ public:
     WebKitWebView* web_view() const { return view_; }
 
     void load_page(std::string_view page);
+    // Adds a script that runs at document start in this window's own top-level pages, after the
+    // page bridge. From a plug-in's `window_created` it reaches the window's first page too, which
+    // is still loading then.
+    void add_page_script(std::string_view source);
     void emit(std::string_view event, const Json& payload);
 
     void show();

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "lib/open_outside.hpp"
+#include "desk/open_outside.hpp"
 #include "lib/shell_commands.hpp"
 #include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "desk/url_scheme.hpp"
 #include "framework/manifest.hpp"
-#include "lib/url_scheme.hpp"
 #include "lib/window_place.hpp"
 #include "quick_add/quick_add.hpp"
 

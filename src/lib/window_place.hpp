@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "desk/window_place_desk.hpp"
 #include "framework/app.hpp"
 #include "framework/window.hpp"
-#include "lib/window_place_desk.hpp"
 #include "menu_bar/menu_bar.hpp"
 
 namespace app {

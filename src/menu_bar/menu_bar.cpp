@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "desk/floating_window.hpp"
 #include "framework/application.hpp"
 #include "framework/gui_thread.hpp"
-#include "lib/floating_window.hpp"
 #include "quick_add/quick_add.hpp"
 
 namespace app::menu_bar {
@@ -118,25 +118,18 @@ void show_main_window(App& app) { show_main_window(*desk::gtk_desk(app)); }
 
 void toggle_panel(MenuBar& state, desk::Desk& desk, const desk::Rect& anchor, Clock::time_point now,
                   const std::function<void()>& create) {
-    if (!desk.exists(panel_label)) {
-        create();
-        return;
-    }
-    if (desk.visible(panel_label).value_or(false)) {
-        desk.hide(panel_label);
-        return;
-    }
-    std::optional<Clock::time_point> hidden;
-    {
-        std::lock_guard hold{state.last_hidden.lock};
-        hidden = std::exchange(state.last_hidden.value, std::nullopt);
-    }
     // The click that took the focus from the panel (and so hid it) must not open it again.
-    if (hidden && now - *hidden < reopen_guard) return;
-    if (auto place = panel_position(desk.monitors(), anchor)) desk.move_to(panel_label, *place);
-    desk.show(panel_label);
-    desk.focus(panel_label);
-    desk.emit("menubar:shown");
+    auto not_just_hidden = [&state, now] {
+        std::lock_guard hold{state.last_hidden.lock};
+        auto hidden = std::exchange(state.last_hidden.value, std::nullopt);
+        return !hidden || now - *hidden >= reopen_guard;
+    };
+    toggle_floating_window(desk,
+                           {.label = panel_label,
+                            .shown_event = "menubar:shown",
+                            .place = [&desk, &anchor] { return panel_position(desk.monitors(), anchor); },
+                            .may_show = not_just_hidden},
+                           create);
 }
 
 void toggle_panel(App& app, const desk::Rect& anchor) {
@@ -204,7 +197,7 @@ Result<Json> set_menu_bar(App& app, const Args& args) {
     state.enabled.store(*on);
     // Shared with the GUI side, which may still run after a wait that gave up.
     auto answer = std::make_shared<Result<Json>>(Failure{"the window system did not answer"});
-    desk::run_on_gui_and_wait([&app, &state, answer, on = *on, labels = *labels] {
+    run_on_gui_and_wait([&app, &state, answer, on = *on, labels = *labels] {
         *answer = apply_menu_bar(state, *desk::gtk_desk(app), on, labels, [&app] {
             return indicator_tray([&app](std::string_view id) { on_tray_menu_event(app, id); },
                                   tray_icon_folder(app));

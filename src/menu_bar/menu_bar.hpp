@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "desk/window_place_desk.hpp"
 #include "framework/app.hpp"
 #include "framework/args.hpp"
 #include "framework/json.hpp"
 #include "framework/result.hpp"
-#include "lib/window_place_desk.hpp"
 #include "plugins/global_shortcut.hpp"
 
 namespace app::menu_bar {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "desk/url_scheme.hpp"
 #include "framework/application.hpp"
-#include "lib/url_scheme.hpp"
 
 namespace app::plugins {
 

@@ -116,8 +116,8 @@ void show_file_chooser(ShellApp& app, const FileRequest& request,
             if (response == GTK_RESPONSE_ACCEPT) {
                 GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(d));
                 for (GSList* n = names; n != nullptr; n = n->next) {
-                    chosen.emplace_back(static_cast<char*>(n->data));
-                    g_free(n->data);
+                    GStr name{static_cast<char*>(n->data)};
+                    chosen.emplace_back(name.get());
                 }
                 g_slist_free(names);
             }

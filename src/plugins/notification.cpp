@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/gobj.hpp"
-#include "plugins/opener.hpp"
 
 namespace app::plugins {
 
@@ -125,7 +124,8 @@ void call_notify(GDBusConnection* bus, const NotifyRequest& request, std::functi
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Done> done{static_cast<Done*>(data)};
             GError* raw = nullptr;
-            GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &raw);
+            auto reply = Gobj<GVariant, g_variant_ref, g_variant_unref>::adopt(
+                g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &raw));
             GErr error{raw};
             if (!reply) {
                 (*done)(Failure{std::string{"the notification was not shown: "} +
@@ -133,8 +133,7 @@ void call_notify(GDBusConnection* bus, const NotifyRequest& request, std::functi
                 return;
             }
             guint32 id = 0;
-            g_variant_get(reply, "(u)", &id);
-            g_variant_unref(reply);
+            g_variant_get(reply.get(), "(u)", &id);
             (*done)(Json(id));
         },
         new Done{std::move(done)});
@@ -222,7 +221,7 @@ Plugin notification(std::string app_name) {
             return r.ok(), true;
         return false;
     };
-    plugin.window_created = [](ShellApp&, Window& window) { add_page_script(window, kNotificationScript); };
+    plugin.window_created = [](ShellApp&, Window& window) { window.add_page_script(kNotificationScript); };
     return plugin;
 }
 

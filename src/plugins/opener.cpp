@@ -1,13 +1,12 @@
 #include "plugins/opener.hpp"
 
-#include <webkit2/webkit2.h>
-
 #include <string>
 
+#include "desk/open_outside.hpp"
 #include "framework/application.hpp"
 #include "framework/args.hpp"
 #include "framework/grants.hpp"
-#include "lib/open_outside.hpp"
+#include "framework/link_schemes.hpp"
 
 namespace app::plugins {
 
@@ -18,7 +17,7 @@ namespace {
 constexpr std::string_view kLinkScript = R"JS((() => {
   const bridge = window.__QUORVANE__;
   if (!bridge) return;
-  const schemes = ['http:', 'https:', 'mailto:', 'tel:'];
+  const schemes = @SCHEMES@;
   window.addEventListener('click', (event) => {
     if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
     const link = event.composedPath().find((n) => n instanceof HTMLAnchorElement && n.hasAttribute('href'));
@@ -30,6 +29,12 @@ constexpr std::string_view kLinkScript = R"JS((() => {
     bridge.invoke('plugin:opener|open_url', { url: link.href }).catch((e) => console.error(e));
   });
 })();)JS";
+
+std::string link_script() {
+    std::string script{kLinkScript};
+    constexpr std::string_view slot = "@SCHEMES@";
+    return script.replace(script.find(slot), slot.size(), outside_protocols_js());
+}
 
 Result<Json> open_url(const Json& args) {
     auto url = Args{"plugin:opener|open_url", args}.text("url");
@@ -63,21 +68,8 @@ Plugin opener() {
         if (op == "reveal_item_in_dir") return call.responder.respond(open_path(call.args, op, true)), true;
         return false;
     };
-    plugin.window_created = [](ShellApp&, Window& window) { add_page_script(window, kLinkScript); };
+    plugin.window_created = [](ShellApp&, Window& window) { window.add_page_script(link_script()); };
     return plugin;
-}
-
-void add_page_script(Window& window, std::string_view source) {
-    if (window.web_view() == nullptr) return;
-    const std::string allow = window.origin() + "/*";
-    const char* allow_list[] = {allow.c_str(), nullptr};
-    const std::string text{source};
-    WebKitUserScript* script =
-        webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(window.web_view()),
-                                           script);
-    webkit_user_script_unref(script);
 }
 
 }  // namespace app::plugins

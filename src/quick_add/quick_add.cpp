@@ -4,10 +4,10 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include "desk/floating_window.hpp"
 #include "framework/application.hpp"
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
-#include "lib/floating_window.hpp"
 
 namespace app::quick_add {
 
@@ -78,19 +78,13 @@ void hide_quick_add(desk::Desk& desk) {
 void hide_quick_add(App& app) { hide_quick_add(*desk::gtk_desk(app)); }
 
 void show_or_hide(desk::Desk& desk, const std::function<void()>& create) {
-    if (!desk.exists(label)) {
-        create();
-        return;
-    }
-    if (desk.visible(label).value_or(false)) {
-        desk.hide(label);
-        return;
-    }
-    if (auto place = quick_add_position(desk.monitors(), desk.pointer(), desk.primary_monitor()))
-        desk.move_to(label, *place);
-    desk.show(label);
-    desk.focus(label);
-    desk.emit("quickadd:shown");
+    toggle_floating_window(
+        desk,
+        {.label = label,
+         .shown_event = "quickadd:shown",
+         .place =
+             [&desk] { return quick_add_position(desk.monitors(), desk.pointer(), desk.primary_monitor()); }},
+        create);
 }
 
 void toggle_quick_add(App& app) {
@@ -157,7 +151,7 @@ public:
         auto parsed = plugins::parse_shortcut(text);
         if (!parsed) return false;
         auto answer = std::make_shared<bool>(false);
-        desk::run_on_gui_and_wait([app = &app_, answer, shortcut = *parsed] {
+        run_on_gui_and_wait([app = &app_, answer, shortcut = *parsed] {
             auto* service = plugins::global_shortcut_service(*app);
             *answer = service && service->is_registered(shortcut);
         });
@@ -169,7 +163,7 @@ public:
         if (!parsed) return parsed.failure();
         // Shared with the GUI side, which may still run after a wait that gave up.
         auto answer = std::make_shared<Result<bool>>(Failure{"the window system did not answer"});
-        desk::run_on_gui_and_wait([app = &app_, answer, shortcut = *parsed] {
+        run_on_gui_and_wait([app = &app_, answer, shortcut = *parsed] {
             auto* service = plugins::global_shortcut_service(*app);
             *answer = service ? service->register_shortcut(shortcut)
                               : Result<bool>{Failure{"the global-shortcut service is not running"}};
@@ -180,7 +174,7 @@ public:
     void remove(const std::string& text) override {
         auto parsed = plugins::parse_shortcut(text);
         if (!parsed) return;
-        desk::run_on_gui_and_wait([app = &app_, shortcut = *parsed] {
+        run_on_gui_and_wait([app = &app_, shortcut = *parsed] {
             if (auto* service = plugins::global_shortcut_service(*app))
                 (void)service->unregister_shortcut(shortcut);
         });

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "desk/window_place_desk.hpp"
 #include "framework/app.hpp"
 #include "framework/args.hpp"
 #include "framework/json.hpp"
 #include "framework/result.hpp"
-#include "lib/window_place_desk.hpp"
 #include "plugins/global_shortcut.hpp"
 
 namespace app::quick_add {

@@ -1,50 +1,13 @@
 // The real program opening links and files with the desktop, showing notifications through the
 // session bus, saving a file the user picked, and the plug-ins' scripts in its pages (links,
 // the page's Notification, alert and confirm).
-import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
+import type { ChildProcess } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { freshHome, inPage, startProgram, type Program } from './harness';
-
-// A notification server for the test's own session bus: owns org.freedesktop.Notifications and
-// writes one line per Notify call (app name, summary, body, sound hint) to the file it is given.
-const SERVER_SOURCE = String.raw`
-#include <gio/gio.h>
-#include <stdio.h>
-static const char *xml = "<node><interface name='org.freedesktop.Notifications'>"
-  "<method name='Notify'><arg type='s' direction='in'/><arg type='u' direction='in'/>"
-  "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='s' direction='in'/>"
-  "<arg type='as' direction='in'/><arg type='a{sv}' direction='in'/><arg type='i' direction='in'/>"
-  "<arg type='u' direction='out'/></method></interface></node>";
-static const char *out;
-static guint32 next_id = 0;
-static void call(GDBusConnection *c, const gchar *s, const gchar *p, const gchar *i, const gchar *m,
-                 GVariant *params, GDBusMethodInvocation *inv, gpointer d) {
-  const char *app, *icon, *summary, *body, *sound = "";
-  guint32 replaces; gint32 expire; GVariantIter *actions; GVariant *hints;
-  g_variant_get(params, "(&su&s&s&sas@a{sv}i)", &app, &replaces, &icon, &summary, &body, &actions, &hints, &expire);
-  g_variant_lookup(hints, "sound-name", "&s", &sound);
-  FILE *f = fopen(out, "a");
-  fprintf(f, "%s\t%s\t%s\t%s\n", app, summary, body, sound);
-  fclose(f);
-  g_variant_iter_free(actions); g_variant_unref(hints);
-  g_dbus_method_invocation_return_value(inv, g_variant_new("(u)", ++next_id));
-}
-static const GDBusInterfaceVTable vtable = { call, NULL, NULL };
-static void acquired(GDBusConnection *c, const gchar *n, gpointer d) {
-  GDBusNodeInfo *info = g_dbus_node_info_new_for_xml(xml, NULL);
-  g_dbus_connection_register_object(c, "/org/freedesktop/Notifications", info->interfaces[0], &vtable, NULL, NULL, NULL);
-}
-static void owned(GDBusConnection *c, const gchar *n, gpointer d) { printf("ready\n"); fflush(stdout); }
-int main(int argc, char **argv) {
-  out = argv[1];
-  g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_NONE,
-                 acquired, owned, NULL, NULL, NULL);
-  g_main_loop_run(g_main_loop_new(NULL, FALSE));
-}
-`;
+import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
 let work: Record<string, string>;
 let bin = '';
@@ -60,12 +23,7 @@ beforeAll(() => {
   const opener = join(bin, 'xdg-open');
   writeFileSync(opener, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${join(work.HOME!, 'opened.txt')}'\n`);
   chmodSync(opener, 0o755);
-  const source = join(work.HOME!, 'server.c');
-  serverExe = join(work.HOME!, 'notification-server');
-  writeFileSync(source, SERVER_SOURCE);
-  const flags = spawnSync('pkg-config', ['--cflags', '--libs', 'gio-2.0'], { encoding: 'utf8' }).stdout.trim().split(/\s+/);
-  const cc = spawnSync('cc', ['-o', serverExe, source, ...flags], { encoding: 'utf8' });
-  if (cc.status !== 0) throw new Error(`the notification server did not build: ${cc.stderr}`);
+  serverExe = buildNotificationServer(work.HOME!);
 });
 
 afterEach(async () => {
@@ -80,18 +38,15 @@ afterAll(() => {
 // One server for the whole file (the bus name can have one owner); answers the file it records to.
 let serverStarted: Promise<string> | undefined;
 function notificationServer(): Promise<string> {
-  serverStarted ??= new Promise((resolve, reject) => {
-    const record = join(work.HOME!, 'notifications.txt');
-    server = spawn(serverExe, [record], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout?.once('data', () => resolve(record));
-    server.once('exit', (code) => reject(new Error(`the notification server ended (${code})`)));
+  const record = join(work.HOME!, 'notifications.txt');
+  serverStarted ??= startNotificationServer(serverExe, record).then((started) => {
+    server = started;
+    return record;
   });
   return serverStarted;
 }
 
-function lines(file: string): string[] {
-  return existsSync(file) ? readFileSync(file, 'utf8').split('\n').filter((l) => l !== '') : [];
-}
+const lines = notificationLines;
 
 async function waitFor(check: () => boolean, what: string): Promise<void> {
   for (let i = 0; i < 100 && !check(); i++) await new Promise((r) => setTimeout(r, 50));

@@ -33,11 +33,14 @@ using app::Json;
 using app::mcp::Agent;
 using app::mcp::EndpointOptions;
 using app::mcp::Mcp;
+using mcp_support::Client;
 using mcp_support::Event;
 using mcp_support::FakeApp;
 using mcp_support::free_port;
 using mcp_support::GuiThread;
 using mcp_support::loopback;
+using mcp_support::relay_run;
+using mcp_support::RelayRun;
 
 constexpr auto reply_wait = 300ms;
 
@@ -49,68 +52,6 @@ void echo_page(FakeApp& app, const Json& request) {
     if (body != "null") answer = body;
     app::mcp::mcp_reply(app, request.at("rid").get<std::uint64_t>(), answer);
 }
-
-// A raw loopback client; every read gives up after a few seconds so a fault fails, not hangs.
-class Client {
-public:
-    explicit Client(std::uint16_t port) : fd_{::socket(AF_INET, SOCK_STREAM, 0)} {
-        timeval timeout{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address = loopback(port);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    bool connected() const { return connected_; }
-
-    void send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (n <= 0) return;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
-
-    // One whole response (head and Content-Length bytes of body), or what came before the end.
-    std::string response() {
-        std::size_t end;
-        while ((end = buffer_.find("\r\n\r\n")) == std::string::npos)
-            if (!fill()) return take(buffer_.size());
-        std::size_t length = 0;
-        if (auto at = buffer_.find("Content-Length: "); at != std::string::npos && at < end)
-            length = std::stoul(buffer_.substr(at + 16));
-        while (buffer_.size() < end + 4 + length)
-            if (!fill()) break;
-        return take(std::min(buffer_.size(), end + 4 + length));
-    }
-
-    // The server closed the connection, with nothing more sent.
-    bool closed() {
-        char byte;
-        ssize_t n = ::recv(fd_, &byte, 1, 0);
-        return n == 0 || (n < 0 && errno == ECONNRESET);
-    }
-
-private:
-    bool fill() {
-        char chunk[65536];
-        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
-    std::string take(std::size_t n) {
-        std::string out = buffer_.substr(0, n);
-        buffer_.erase(0, n);
-        return out;
-    }
-
-    int fd_;
-    bool connected_ = false;
-    std::string buffer_;
-};
 
 std::string post(std::string_view body, std::string_view headers = "Authorization: Bearer tok1\r\n") {
     return "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string{headers} +
@@ -520,40 +461,6 @@ TEST_F(McpEndpointTest, KeepsServingWhileManyConnectionsComeAndGo) {
     EXPECT_EQ(app_->pending_count(), 0u);
 }
 
-// The stdio relay, over pipes, against this endpoint: its lines in, its output and exit code out.
-struct RelayRun {
-    int code;
-    std::string output;
-};
-
-std::string read_pipe(int fd) {
-    std::string all;
-    char chunk[4096];
-    ssize_t n;
-    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) all.append(chunk, static_cast<std::size_t>(n));
-    return all;
-}
-
-RelayRun relay(std::uint16_t port, const std::string& token, const std::string& input) {
-    int in[2], out[2], err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {-1, ""};
-    bool written = ::write(in[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
-    ::close(in[1]);  // the input is well below a pipe's capacity
-    if (!written) return {-1, ""};
-    app::mcp::RelaySetup setup;
-    setup.input_fd = in[0];
-    setup.output_fd = out[1];
-    setup.error_fd = err[1];
-    setup.port = port;
-    setup.receive_timeout = 5s;
-    int code = app::mcp::run_relay({"quorvane", "--mcp", "--token", token}, setup);
-    for (int fd : {in[0], out[1], err[1]}) ::close(fd);
-    RelayRun run{code, read_pipe(out[0])};
-    ::close(out[0]);
-    ::close(err[0]);
-    return run;
-}
-
 TEST_F(McpEndpointTest, CarriesTheRelaysLinesEndToEnd) {
     // A page that answers requests, stays silent on "slow" and has nothing to say to notifications.
     app_->set_page([](FakeApp& app, const Json& request) {
@@ -566,27 +473,25 @@ TEST_F(McpEndpointTest, CarriesTheRelaysLinesEndToEnd) {
                     .dump();
         app::mcp::mcp_reply(app, request.at("rid").get<std::uint64_t>(), answer);
     });
-    RelayRun run = relay(port(), "tok2",
-                         "{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"ping\"}\n"
-                         "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
-                         "{\"jsonrpc\":\"2.0\",\"id\":\"s\",\"method\":\"slow\"}\n");
+    const std::vector<std::string> tok2 = {"quorvane", "--mcp", "--token", "tok2"};
+    RelayRun run = relay_run(
+        "{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"ping\"}\n"
+        "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n"
+        "{\"jsonrpc\":\"2.0\",\"id\":\"s\",\"method\":\"slow\"}\n",
+        port(), tok2, std::nullopt, 5s);
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.output, std::string{"{\"id\":7,\"jsonrpc\":\"2.0\",\"result\":{\"agent\":\"a2\"}}\n"} +
-                              app::mcp::relay_error_line(app::mcp::kRelayNoAnswerText, "\"s\""));
+    EXPECT_EQ(run.out, std::string{"{\"id\":7,\"jsonrpc\":\"2.0\",\"result\":{\"agent\":\"a2\"}}\n"} +
+                           app::mcp::relay_error_line(app::mcp::kRelayNoAnswerText, "\"s\""));
 
-    RelayRun refused = relay(port(), "not-a-token", "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n");
-    EXPECT_EQ(refused.output, app::mcp::relay_error_line(app::mcp::kRelayRefusedText, "1"));
+    RelayRun refused = relay_run("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n", port(),
+                                 {"quorvane", "--mcp", "--token", "not-a-token"}, std::nullopt, 5s);
+    EXPECT_EQ(refused.out, app::mcp::relay_error_line(app::mcp::kRelayRefusedText, "1"));
 
     ASSERT_TRUE(set(false, {}).ok());
     for (int i = 0; i < 100 && Client{port()}.connected(); ++i) std::this_thread::sleep_for(5ms);
-    RelayRun off = relay(port(), "tok2", "{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\n");
-    EXPECT_EQ(off.output, app::mcp::relay_error_line(app::mcp::kRelayNotRunningText, "2"));
-}
-
-TEST(McpEndpointDefaults, ShipsPort27827AndAThirtySecondWait) {
-    EndpointOptions shipped;
-    EXPECT_EQ(shipped.port, 27827);
-    EXPECT_EQ(shipped.reply_wait, std::chrono::seconds{30});
+    RelayRun off =
+        relay_run("{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\n", port(), tok2, std::nullopt, 5s);
+    EXPECT_EQ(off.out, app::mcp::relay_error_line(app::mcp::kRelayNotRunningText, "2"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "lib/open_outside.hpp"
+#include "desk/open_outside.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

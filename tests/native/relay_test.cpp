@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "mcp/relay_wire.hpp"
+#include "mcp_support.hpp"
 
 extern char** environ;
 
@@ -26,29 +27,12 @@ namespace app::mcp {
 namespace {
 
 using namespace std::chrono_literals;
+using mcp_support::memory_file;
+using mcp_support::read_back;
+using mcp_support::relay_run;
+using mcp_support::RelayRun;
 
 // ---- helpers -------------------------------------------------------------------------------
-
-int memory_file(std::string_view contents = {}) {
-    const int fd = ::memfd_create("relay-test", MFD_CLOEXEC);
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    ::lseek(fd, 0, SEEK_SET);
-    return fd;
-}
-
-std::string read_back(int fd) {
-    ::lseek(fd, 0, SEEK_SET);
-    std::string out;
-    char chunk[65536];
-    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
-        out.append(chunk, static_cast<std::size_t>(n));
-    return out;
-}
 
 std::string error_line(std::string_view message, std::string_view id) {
     return R"({"error":{"code":-32000,"message":")" + std::string(message) + R"("},"id":)" + std::string(id) +
@@ -184,33 +168,6 @@ private:
     int fd_ = -1;
     std::uint16_t port_ = 0;
 };
-
-struct RelayRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-RelayRun relay_run(std::string_view input, std::uint16_t port,
-                   std::vector<std::string> args = {"quorvane", "--mcp", "--token", "tok"},
-                   std::optional<std::string> env_token = std::nullopt,
-                   std::chrono::milliseconds timeout = 2s) {
-    RelaySetup setup;
-    setup.env_token = std::move(env_token);
-    setup.input_fd = memory_file(input);
-    setup.output_fd = memory_file();
-    setup.error_fd = memory_file();
-    setup.port = port;
-    setup.receive_timeout = timeout;
-    RelayRun result;
-    result.code = run_relay(args, setup);
-    result.out = read_back(setup.output_fd);
-    result.err = read_back(setup.error_fd);
-    ::close(setup.input_fd);
-    ::close(setup.output_fd);
-    ::close(setup.error_fd);
-    return result;
-}
 
 // ---- the token ---------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "lib/url_scheme.hpp"
+#include "desk/url_scheme.hpp"
 
 namespace app::url_scheme {
 namespace {

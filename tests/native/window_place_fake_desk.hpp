@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/window_place_desk.hpp"
+#include "desk/window_place_desk.hpp"
 
 namespace app::testing {
 

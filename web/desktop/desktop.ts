@@ -4,6 +4,7 @@
 // only openExternal passes a failure on, because its callers show it.
 import {
   currentDeepLinks,
+  inDesktopShell,
   invoke,
   isPermissionGranted,
   isWindowFocused,
@@ -13,15 +14,11 @@ import {
   openUrl,
   requestPermission,
   sendNotification,
-  shellBridge,
 } from '../framework';
 
 export type ExternalKind = 'url' | 'path';
 
-/** True when the shell's page bridge is present. */
-export function inDesktopShell(): boolean {
-  return shellBridge() !== undefined;
-}
+export { inDesktopShell };
 
 function platformText(): string {
   return typeof navigator === 'undefined' ? '' : (navigator.platform ?? '');
@@ -112,7 +109,7 @@ function deliver(urls: readonly string[], callback: (url: URL) => void): void {
 /** Delivers the links that started the program, then every new one; answers the stop function. */
 export async function listenDeepLinks(callback: (url: URL) => void): Promise<() => void> {
   if (!inDesktopShell()) return () => {};
-  let current: string[] | null = null;
+  let current: string[] | null;
   try {
     current = await currentDeepLinks();
   } catch {

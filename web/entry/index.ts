@@ -4,4 +4,4 @@ export { buildQuickAddInput, resolveDue } from './quickAdd';
 export type { QuickAddInput, QuickAddOptions, QuickAddState } from './quickAdd';
 export { RULE_LANGUAGES, RULE_TABLES } from './ruleTables';
 export type { LangTable, RuleLanguage } from './ruleTables';
-export { chooseRuleLanguages } from './ruleEngine';
+export { chooseRuleLanguages } from './ruleCompile';

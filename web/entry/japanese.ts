@@ -1,10 +1,10 @@
 // Japanese dates, times, repeat rules and repeat ends. The text reaching here has already had its
 // full-width digits and signs made ASCII (same length, so positions are unchanged).
 
-import { addDays, addMonths, weekdayOf } from '../model';
+import { addDays, addMonths, addUnit, dayOfMonthAhead, lastDayOfMonth, monthDayAhead, nextWeekday, timeText, weekdayOf } from '../model';
 import type { Recurrence } from '../model';
-import { addUnit, dayOfMonthAhead, lastDayOfMonth, monthDayAhead, nextWeekday } from './ruleEngine';
-import type { LangEnd, LangPiece, LangRepeat } from './ruleEngine';
+import type { LangPiece } from './ruleDates';
+import type { LangEnd, LangRepeat } from './ruleRepeats';
 import type { UnitName } from './ruleTables';
 
 const WD_CHARS = '日月火水木金土';
@@ -123,7 +123,7 @@ function timeOf(m: RegExpExecArray, evening: boolean): string | null {
   if ((pod === '午後' || pod === '夕方' || (pod === '夜' && h >= 5) || (!pod && evening)) && h < 12) h += 12;
   if (pod === '午前' && h === 12) h = 0;
   if (h === 24) h = 0;
-  return `${String(h).padStart(2, '0')}:${String(min).padStart(2, '0')}`;
+  return timeText(h, min);
 }
 
 function firstTimeFrom(text: string, from: number, sticky: boolean, evening: boolean): TimeHit | null {

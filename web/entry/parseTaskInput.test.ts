@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import { parseTaskInput } from './parseTaskInput';
-import type { ParsedTaskInput } from './parseTaskInput';
 
 // Tuesday 10 March 2026 (tests run with TZ=UTC)
 const at = (h: number, m = 0) => new Date(2026, 2, 10, h, m);

@@ -1,4 +1,19 @@
-import { addDays, firstRepeatDay, repeatPicksDays, toTimeStr, todayStr, untilAfterTimes } from '../model';
+import {
+  addDays,
+  addUnit,
+  dayOfMonthAhead,
+  dayText,
+  firstRepeatDay,
+  lastDayOfMonth,
+  minutesOfTime,
+  nextWeekday,
+  repeatPicksDays,
+  timeOfMinutes,
+  timeText,
+  toTimeStr,
+  todayStr,
+  untilAfterTimes,
+} from '../model';
 import type { Due, Recurrence } from '../model';
 import { getLocale } from '../i18n';
 import { parseEnglishDates } from './englishDates';
@@ -12,8 +27,11 @@ import {
   readNthWeekdayRule,
 } from './englishRules';
 import { JAPANESE_SCRIPT, normalizeJapanese, readJapaneseDate, readJapaneseEnd, readJapaneseRepeat } from './japanese';
-import { addUnit, chooseRuleLanguages, dayOfMonthAhead, lastDayOfMonth, nextWeekday, readLangDate, readLangEnd, readLangRepeat } from './ruleEngine';
-import type { LangEnd, LangPiece } from './ruleEngine';
+import { chooseRuleLanguages } from './ruleCompile';
+import { readLangDate } from './ruleDates';
+import type { LangPiece } from './ruleDates';
+import { readLangEnd, readLangRepeat } from './ruleRepeats';
+import type { LangEnd } from './ruleRepeats';
 import type { RuleLanguage, UnitName } from './ruleTables';
 import { composedWork, fill, insertAt, typedSpan } from './workText';
 import type { WorkText } from './workText';
@@ -63,18 +81,6 @@ const S = '\\s{1,24}';
 
 // ---------------------------------------------------------------------------------------------
 // Small helpers
-
-function pad2(n: number): string {
-  return String(n).padStart(2, '0');
-}
-
-function minutesOf(time: string): number {
-  return Number(time.slice(0, 2)) * 60 + Number(time.slice(3, 5));
-}
-
-function timeOfMinutes(m: number): string {
-  return `${pad2(Math.floor(m / 60) % 24)}:${pad2(m % 60)}`;
-}
 
 function escapeRe(s: string): string {
   return s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -286,7 +292,7 @@ function unitOfFreq(rule: Recurrence): UnitName {
 
 /** A time-only due: today at that time, or tomorrow when passed; under a day-picking rule, its first day. */
 function timeOnlyDay(s: DateState, today: string, nowTime: string, time: string): string {
-  let day = minutesOf(time) <= minutesOf(nowTime) ? addDays(today, 1) : today;
+  let day = minutesOfTime(time) <= minutesOfTime(nowTime) ? addDays(today, 1) : today;
   if (s.rule && picksDays(s)) day = firstRepeatDay(s.rule, day);
   return day;
 }
@@ -341,7 +347,7 @@ function readTruncatedWeekday(p: Parse, s: DateState, today: string): void {
 
 const LEAD_BACK = new RegExp(`(?<![\\p{L}\\p{N}])(${LEAD_WORDS})\\s{1,24}$`, 'iu');
 
-function applyEnglishDates(p: Parse, now: Date, s: DateState, today: string): void {
+function applyEnglishDates(p: Parse, now: Date, s: DateState): void {
   const results = parseEnglishDates(p.text, now, { forwardDate: true });
   let taken = 0;
   for (const r of results) {
@@ -359,7 +365,7 @@ function applyEnglishDates(p: Parse, now: Date, s: DateState, today: string): vo
     const sure = certainDay(r);
     const date = r.start.date();
     const hourSure = r.start.isCertain('hour');
-    const time = hourSure ? `${pad2(r.start.get('hour') ?? 0)}:${pad2(r.start.get('minute') ?? 0)}` : null;
+    const time = hourSure ? timeText(r.start.get('hour') ?? 0, r.start.get('minute') ?? 0) : null;
     taken++;
     if (byLead && (sure || /\b(today|tonight|now)\b/i.test(r.text)) && !s.rule) {
       if (s.deadline) return;
@@ -403,7 +409,7 @@ function readDayOfMonth(p: Parse, s: DateState, today: string): void {
   if (m[2]) {
     const month = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'].indexOf(m[2].slice(0, 3).toLowerCase()) + 1;
     const y = Number(today.slice(0, 4));
-    const clamp = (yy: number) => lastDayOfMonth(yy, month) < `${yy}-${pad2(month)}-${pad2(n)}` ? lastDayOfMonth(yy, month) : `${yy}-${pad2(month)}-${pad2(n)}`;
+    const clamp = (yy: number) => lastDayOfMonth(yy, month) < dayText(yy, month, n) ? lastDayOfMonth(yy, month) : dayText(yy, month, n);
     day = clamp(y) >= today ? clamp(y) : clamp(y + 1);
   } else {
     day = dayOfMonthAhead(today, n);
@@ -440,9 +446,12 @@ function buildTitle(typed: string, matches: readonly ParseMatch[], japanese: boo
   }
   let out = '';
   for (let i = 0; i < units.length; i++) out += state[i] === 2 ? '' : state[i] === 1 ? '\u0000' : units[i];
+  // NUL marks where a piece was taken out, until the joins between Japanese characters are decided.
   if (japanese) {
+    // eslint-disable-next-line no-control-regex
     out = out.replace(/(?<=(.))\u0000+(?=(.))/gu, (run, a: string, b: string) => (CJK.test(a) && CJK.test(b) ? '' : ' '.repeat(run.length)));
   }
+  // eslint-disable-next-line no-control-regex
   out = out.replace(/\u0000/g, ' ');
   return out.replace(/\s+/g, ' ').replace(/^[\s,;:-]+|[\s,;:-]+$/g, '');
 }
@@ -543,7 +552,7 @@ export function parseTaskInput(text: string, options: ParseOptions = {}): Parsed
   else if (langs.length) applyLangPieces(p, langs, s, today, nowTime);
   if (!japanese) {
     readTruncatedWeekday(p, s, today);
-    applyEnglishDates(p, now, s, today);
+    applyEnglishDates(p, now, s);
     readDayOfMonth(p, s, today);
   }
 
@@ -565,9 +574,9 @@ export function parseTaskInput(text: string, options: ParseOptions = {}): Parsed
   if (s.ambiguous && s.due && !s.rule) {
     const h = s.ambiguous.h;
     const at = (hour: number) => timeOfMinutes(hour * 60 + s.ambiguous!.m);
-    const nowMin = minutesOf(nowTime);
-    const hMin = minutesOf(at(h));
-    const pmMin = minutesOf(at(h + 12));
+    const nowMin = minutesOfTime(nowTime);
+    const hMin = minutesOfTime(at(h));
+    const pmMin = minutesOfTime(at(h + 12));
     if (!s.explicit && options.day && options.day !== today) {
       s.due = { date: options.day, time: at(h) };
     } else if (s.explicit) {

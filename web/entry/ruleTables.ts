@@ -1,10 +1,12 @@
 // Vocabulary of the rule languages, written in the phrase notation of ./notation.ts.
 // Adding a language means adding one more table here; the engine reads nothing else.
 
+import type { DayUnit } from '../model';
+
 export type RuleLanguage = 'de' | 'fr' | 'es' | 'pt' | 'it' | 'vi';
 export const RULE_LANGUAGES: readonly RuleLanguage[] = ['de', 'fr', 'es', 'pt', 'it', 'vi'];
 
-export type UnitName = 'day' | 'week' | 'month' | 'year';
+export type UnitName = DayUnit;
 
 export interface DayWord {
   readonly pat: string;

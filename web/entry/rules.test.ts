@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { parseTaskInput } from './parseTaskInput';
 
-import { chooseRuleLanguages } from './ruleEngine';
+import { chooseRuleLanguages } from './ruleCompile';
 
 // Tuesday 10 March 2026, 10:00 (tests run with TZ=UTC)
 const NOW = new Date(2026, 2, 10, 10, 0);

@@ -2,6 +2,8 @@
 export interface ShellBridge {
   /** The calling window's label: "main", "quickadd" or "panel". */
   readonly label: string;
+  /** The service origin this build talks to. */
+  readonly serviceOrigin?: string;
   /** Resolves with the command's JSON reply; rejects with its failure text. */
   invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
   /** Registers a handler for a shell or window event; returns the function that removes it. */
@@ -18,5 +20,7 @@ export function shellBridge(): ShellBridge | undefined {
   return typeof window === 'undefined' ? undefined : window.__QUORVANE__;
 }
 
-/** True when the page runs inside the desktop shell. */
-export const inDesktopShell: boolean = shellBridge() !== undefined;
+/** True when the page runs inside the desktop shell (its page bridge is present). */
+export function inDesktopShell(): boolean {
+  return shellBridge() !== undefined;
+}

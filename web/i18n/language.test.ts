@@ -20,9 +20,7 @@ import { getLocale, setLocale, t } from './translate';
 const shell = vi.hoisted(() => ({ present: true, invoke: vi.fn<(cmd: string) => Promise<unknown>>() }));
 
 vi.mock('../framework', () => ({
-  get inDesktopShell() {
-    return shell.present;
-  },
+  inDesktopShell: () => shell.present,
   invoke: (cmd: string) => shell.invoke(cmd),
 }));
 

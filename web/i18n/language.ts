@@ -135,7 +135,7 @@ function isTextList(value: unknown): value is string[] {
 
 /** The shell's languages, or none when it fails or takes longer than the wait. */
 async function askShellLanguages(): Promise<string[]> {
-  if (!inDesktopShell) return [];
+  if (!inDesktopShell()) return [];
   let timer: ReturnType<typeof setTimeout> | undefined;
   const late = new Promise<undefined>((resolve) => {
     timer = setTimeout(() => resolve(undefined), SYSTEM_LANGUAGES_WAIT_MS);

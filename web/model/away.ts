@@ -1,7 +1,8 @@
 import { t } from '../i18n';
 import { addDays, daysBetween, toDateStr } from './days';
 import { formatDayMonth } from './format';
-import { DAY_PATTERN, isRecord } from './keepValid';
+import { DAY_PATTERN } from './days';
+import { isRecord } from './keepValid';
 import type { AwayPeriod, Due, Task } from './records';
 
 export const AWAY_PERIODS_MAX = 24;

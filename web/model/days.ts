@@ -3,6 +3,8 @@
 // day; only the conversions to and from instants touch local time.
 
 const MS_DAY = 86_400_000;
+/** The shape of a day text, without checking that the day exists. */
+export const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
 const DAY_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
 const TIME_RE = /^([01]\d|2[0-3]):([0-5]\d)$/;
 
@@ -31,13 +33,43 @@ export function dayOfMonth(day: string): number {
 }
 
 /** Days since 1970-01-01 of a day text (as a UTC date). */
-function dayNumber(day: string): number {
-  return Date.UTC(yearOf(day), monthOf(day) - 1, dayOfMonth(day)) / MS_DAY;
+export function dayNumber(day: string): number {
+  return dayNumberOf(yearOf(day), monthOf(day), dayOfMonth(day));
+}
+
+/** Days since 1970-01-01 of a year, month (1-12) and day, carried over like a date. */
+export function dayNumberOf(year: number, month: number, day: number): number {
+  return Date.UTC(year, month - 1, day) / MS_DAY;
 }
 
 function fromUtc(ms: number): string {
   const d = new Date(ms);
   return `${pad4(d.getUTCFullYear())}-${pad2(d.getUTCMonth() + 1)}-${pad2(d.getUTCDate())}`;
+}
+
+/** The day text of a day number. */
+export function dayOfNumber(n: number): string {
+  return fromUtc(n * MS_DAY);
+}
+
+/** 0 (Sunday) to 6, of a day number. */
+export function weekdayOfNumber(n: number): number {
+  return (((n + 4) % 7) + 7) % 7;
+}
+
+/** The day number of the Monday of a day number's week. */
+export function mondayOfNumber(n: number): number {
+  return n - ((weekdayOfNumber(n) + 6) % 7);
+}
+
+/** The day text of a year, month (1-12) and day as given, not checked or carried over. */
+export function dayText(year: number, month: number, day: number): string {
+  return `${pad4(year)}-${pad2(month)}-${pad2(day)}`;
+}
+
+/** The "HH:MM" text of an hour and minute as given. */
+export function timeText(hour: number, minute: number): string {
+  return `${pad2(hour)}:${pad2(minute)}`;
 }
 
 function dayFromParts(year: number, month0: number, day: number): string {
@@ -118,7 +150,7 @@ export function daysBetween(a: string, b: string): number {
 
 /** 0 (Sunday) to 6. */
 export function weekdayOf(day: string): number {
-  return (((dayNumber(day) + 4) % 7) + 7) % 7;
+  return weekdayOfNumber(dayNumber(day));
 }
 
 export function startOfWeek(day: string, first = 1): string {
@@ -160,8 +192,13 @@ export function minutesOfTime(time: string): number {
 }
 
 export function addMinutesToTime(time: string, minutes: number): string {
-  const total = (((minutesOfTime(time) + Math.round(minutes)) % 1440) + 1440) % 1440;
-  return `${pad2(Math.floor(total / 60))}:${pad2(total % 60)}`;
+  return timeOfMinutes(minutesOfTime(time) + Math.round(minutes));
+}
+
+/** The clock time a count of minutes after midnight shows, past midnight going round. */
+export function timeOfMinutes(minutes: number): string {
+  const total = ((minutes % 1440) + 1440) % 1440;
+  return timeText(Math.floor(total / 60), total % 60);
 }
 
 // Local midnights are asked per task per render; remember them per day.
@@ -181,4 +218,57 @@ export function localMidnight(day: string, zone: string): number {
   if (midnights.size >= MIDNIGHT_CACHE_MAX) midnights.clear();
   midnights.set(day, ms);
   return ms;
+}
+
+// Days a typed date names, counted from today.
+
+export type DayUnit = 'day' | 'week' | 'month' | 'year';
+
+export function lastDayOfMonth(year: number, month: number): string {
+  return addDays(addMonths(dayText(year, month, 1), 1), -1);
+}
+
+/** The next such weekday, today included. */
+export function nextWeekday(today: string, wd: number): string {
+  return addDays(today, (wd - weekdayOf(today) + 7) % 7);
+}
+
+/** That weekday in the Monday-to-Sunday week after this one. */
+export function weekdayNextWeek(today: string, wd: number): string {
+  const monday = addDays(today, -((weekdayOf(today) + 6) % 7));
+  return addDays(monday, 7 + ((wd + 6) % 7));
+}
+
+/** A month date without a year: this year when not yet past, else next year; null when invalid. */
+export function monthDayAhead(today: string, month: number, day: number, year?: number): string | null {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return null;
+  if (year !== undefined) {
+    const s = dayText(year, month, day);
+    return isValidDateStr(s) ? s : null;
+  }
+  const y = Number(today.slice(0, 4));
+  const s = dayText(y, month, day);
+  if (isValidDateStr(s) && s >= today) return s;
+  const n = dayText(y + 1, month, day);
+  return isValidDateStr(n) ? n : null;
+}
+
+/** Day N of this month (clamped) when not yet past, else of next month. */
+export function dayOfMonthAhead(today: string, n: number): string {
+  const first = `${today.slice(0, 8)}01`;
+  const here = addMonths(first, 0, n);
+  return here >= today ? here : addMonths(first, 1, n);
+}
+
+export function addUnit(day: string, unit: DayUnit, n: number): string {
+  switch (unit) {
+    case 'day':
+      return addDays(day, n);
+    case 'week':
+      return addDays(day, 7 * n);
+    case 'month':
+      return addMonths(day, n);
+    case 'year':
+      return addYears(day, n);
+  }
 }

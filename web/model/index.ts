@@ -147,11 +147,15 @@ export { EMPTY_FILTER_RULES, FILTER_DUE_OPTIONS, normalizeFilterRules } from './
 export type { FilterDue, FilterRules, FilterStatus } from './filterRules';
 export { AWAY_PERIODS_MAX, validAwayPeriod } from './away';
 export {
+  DAY_PATTERN,
   addDays,
   addMinutesToTime,
   addMonths,
+  addUnit,
   addYears,
   dateStrOf,
+  dayOfMonthAhead,
+  dayText,
   daysBetween,
   daysInMonth,
   fromDateStr,
@@ -159,15 +163,23 @@ export {
   isoWeekKey,
   isValidDateStr,
   isValidTimeStr,
+  lastDayOfMonth,
+  minutesOfTime,
   mondayOf,
+  monthDayAhead,
+  nextWeekday,
   startOfWeek,
+  timeOfMinutes,
+  timeText,
   toDateStr,
   toTimeStr,
   todayStr,
+  weekdayNextWeek,
   weekdayOf,
   weekdayOrder,
   weekKeyOf,
 } from './days';
+export type { DayUnit } from './days';
 export {
   deviceTimeZone,
   dueInOtherZone,
@@ -366,3 +378,4 @@ export {
 export type { DeadlinePace, DeadlineState } from './deadlines';
 export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, severalTaskTitles, spreadTaskDates } from './several';
 export type { SeveralPlan } from './several';
+export { mergeEntity, sameValue } from './merge';

@@ -26,4 +26,3 @@ export function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
-export const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;

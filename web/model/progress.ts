@@ -1,5 +1,5 @@
 import { newId } from './ids';
-import { DAY_PATTERN } from './keepValid';
+import { DAY_PATTERN } from './days';
 import type { ProgressEntry } from './records';
 
 export const PROGRESS_LOG_MAX = 366;

@@ -100,13 +100,15 @@ describe('nextOccurrence', () => {
     expect(nextOccurrence(day('2026-01-01'), r)?.date).toBe(weeks[1000]);
   });
 
-  it.each<[string, unknown]>([
-    ['huge interval', { freq: 'weekly', interval: 1e12 }],
-    ['NaN interval', { freq: 'daily', interval: Number.NaN }],
-    ['string interval', { freq: 'monthly', interval: 'x' }],
-    ['junk weekdays', { freq: 'weekly', interval: 1, byWeekday: ['a', 9] }],
-  ])('never throws or runs away: %s', (_n, r) => {
-    expect(() => nextOccurrence(day('2026-03-01'), r as Recurrence)).not.toThrow();
+  // From Sunday 1 March 2026. An interval past its bound is held at 365 steps; one that is not a
+  // number counts as 1; weekdays that are not weekdays leave the due's own weekday.
+  it.each<[string, unknown, string]>([
+    ['huge interval', { freq: 'weekly', interval: 1e12 }, '2033-02-27'],
+    ['NaN interval', { freq: 'daily', interval: Number.NaN }, '2026-03-02'],
+    ['string interval', { freq: 'monthly', interval: 'x' }, '2026-04-01'],
+    ['junk weekdays', { freq: 'weekly', interval: 1, byWeekday: ['a', 9] }, '2026-03-08'],
+  ])('reads a damaged rule soundly: %s', (_n, r, next) => {
+    expect(nextOccurrence(day('2026-03-01'), r as Recurrence)).toEqual(day(next));
   });
 
   it('treats a malformed due as no occurrence', () => {

@@ -1,29 +1,25 @@
-import { addMonths, addYears, daysInMonth, isValidDateStr, todayStr } from './days';
+import {
+  DAY_PATTERN,
+  addMonths,
+  addYears,
+  dayNumber,
+  dayOfMonth,
+  dayOfNumber,
+  dayNumberOf,
+  daysInMonth,
+  isValidDateStr,
+  monthOf,
+  mondayOfNumber,
+  todayStr,
+  weekdayOf,
+  weekdayOfNumber,
+  yearOf,
+} from './days';
 import type { Due, NthWeekday, Recurrence } from './records';
 
 // Day texts are turned into day numbers (days since 1970-01-01) for the
 // searches below, which run per task per render in previews.
-const MS_DAY = 86_400_000;
 
-function dayNum(day: string): number {
-  const y = +day.slice(0, 4);
-  const m = +day.slice(5, 7);
-  const d = +day.slice(8, 10);
-  return Date.UTC(y, m - 1, d) / MS_DAY;
-}
-
-function numDay(n: number): string {
-  const d = new Date(n * MS_DAY);
-  const y = d.getUTCFullYear();
-  const m = d.getUTCMonth() + 1;
-  const dd = d.getUTCDate();
-  return `${String(y).padStart(4, '0')}-${m < 10 ? '0' : ''}${m}-${dd < 10 ? '0' : ''}${dd}`;
-}
-
-const weekdayNum = (n: number): number => (((n + 4) % 7) + 7) % 7;
-const mondayNum = (n: number): number => n - ((weekdayNum(n) + 6) % 7);
-
-const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
 const FREQS = ['daily', 'weekdays', 'weekly', 'monthly', 'yearly'] as const;
 
 export const MAX_PREVIEWS = 400;
@@ -66,17 +62,17 @@ function intervalOf(rule: Recurrence): number {
 /** The nth weekday of a month (month 1-12); nth -1 is the last. */
 export function nthWeekdayOfMonth(year: number, month: number, nth: number, weekday: number): string {
   if (nth === -1) {
-    const last = Date.UTC(year, month - 1, daysInMonth(year, month)) / MS_DAY;
-    return numDay(last - ((weekdayNum(last) - weekday + 7) % 7));
+    const last = dayNumberOf(year, month, daysInMonth(year, month));
+    return dayOfNumber(last - ((weekdayOfNumber(last) - weekday + 7) % 7));
   }
-  const first = Date.UTC(year, month - 1, 1) / MS_DAY;
+  const first = dayNumberOf(year, month, 1);
   const k = Math.min(4, Math.max(1, Math.floor(nth) || 1));
-  return numDay(first + ((weekday - weekdayNum(first) + 7) % 7) + 7 * (k - 1));
+  return dayOfNumber(first + ((weekday - weekdayOfNumber(first) + 7) % 7) + 7 * (k - 1));
 }
 
 function nthStep(day: string, months: number, nw: NthWeekday): string {
-  const y = +day.slice(0, 4);
-  const m0 = +day.slice(5, 7) - 1;
+  const y = yearOf(day);
+  const m0 = monthOf(day) - 1;
   for (let o = 0; o < 3; o++) {
     const total = y * 12 + m0 + o * months;
     const year = Math.floor(total / 12);
@@ -106,19 +102,19 @@ function step(day: string, rule: Recurrence): string | null {
   const n = intervalOf(rule);
   switch (rule.freq) {
     case 'daily':
-      return numDay(dayNum(day) + n);
+      return dayOfNumber(dayNumber(day) + n);
     case 'weekdays': {
-      const d = dayNum(day);
-      const w = weekdayNum(d);
-      return numDay(d + (w === 5 ? 3 : w === 6 ? 2 : 1));
+      const d = dayNumber(day);
+      const w = weekdayOfNumber(d);
+      return dayOfNumber(d + (w === 5 ? 3 : w === 6 ? 2 : 1));
     }
     case 'weekly': {
-      const d = dayNum(day);
-      const set = weekdaySet(rule, weekdayNum(d));
-      const monday = mondayNum(d);
+      const d = dayNumber(day);
+      const set = weekdaySet(rule, weekdayOfNumber(d));
+      const monday = mondayOfNumber(d);
       for (let k = 1; k <= 7 * n + 7; k++) {
         const c = d + k;
-        if (set[weekdayNum(c)] && ((mondayNum(c) - monday) / 7) % n === 0) return numDay(c);
+        if (set[weekdayOfNumber(c)] && ((mondayOfNumber(c) - monday) / 7) % n === 0) return dayOfNumber(c);
       }
       return null;
     }
@@ -170,7 +166,7 @@ export function withMonthDayAnchor(rule: Recurrence, due: Due | string | null | 
   if ((rule.freq !== 'monthly' && rule.freq !== 'yearly') || rule.byMonthDay != null || rule.byNthWeekday) return rule;
   const day = dayOfDue(due);
   if (day === null) return rule;
-  return { ...rule, byMonthDay: +day.slice(8, 10) };
+  return { ...rule, byMonthDay: dayOfMonth(day) };
 }
 
 /** Drops excepted days up to and including `day`; an emptied list removes the key. */
@@ -197,13 +193,13 @@ function completionStart(due: Due, rule: Recurrence, today: string): Due {
   const n = intervalOf(rule);
   const period = rule.freq === 'daily' ? n : rule.freq === 'weekly' ? 7 * n : rule.freq === 'weekdays' ? 7 : 0;
   if (period === 0) return due;
-  const from = dayNum(due.date);
-  const days = dayNum(today) - from;
+  const from = dayNumber(due.date);
+  const days = dayNumber(today) - from;
   // Occurrences stepped over before today (each at least a day apart; daily ones exactly n apart).
   const before = rule.freq === 'daily' ? Math.ceil(days / n) - 1 : days - 1;
   if (before > COMPLETION_STEPS) return due;
   const periods = Math.floor((days - 1) / period);
-  return periods > 0 ? { ...due, date: numDay(from + periods * period) } : due;
+  return periods > 0 ? { ...due, date: dayOfNumber(from + periods * period) } : due;
 }
 
 /** The first occurrence after the due that falls on or after today. */
@@ -278,9 +274,9 @@ export function timesUntil(due: Due, rule: Recurrence, cap = 1000): number | nul
 
 /** A day's weekday, its nth in the month and whether it lies in the month's last seven days. */
 export function weekdayOfMonth(day: string): { weekday: number; nth: number; last: boolean } {
-  const dom = +day.slice(8, 10);
-  const dim = daysInMonth(+day.slice(0, 4), +day.slice(5, 7));
-  return { weekday: weekdayNum(dayNum(day)), nth: Math.ceil(dom / 7), last: dom > dim - 7 };
+  const dom = dayOfMonth(day);
+  const dim = daysInMonth(yearOf(day), monthOf(day));
+  return { weekday: weekdayOf(day), nth: Math.ceil(dom / 7), last: dom > dim - 7 };
 }
 
 /** True when picking the rule also picks particular days. */
@@ -295,9 +291,9 @@ export function firstRepeatDay(rule: Recurrence, day: string, month?: number): s
   if (!isValidDateStr(day)) return day;
   const nw = rule.byNthWeekday;
   if ((rule.freq === 'monthly' || rule.freq === 'yearly') && nw) {
-    const y = +day.slice(0, 4);
+    const y = yearOf(day);
     const yearly = rule.freq === 'yearly';
-    const m = yearly && month !== undefined && month >= 1 && month <= 12 ? month : +day.slice(5, 7);
+    const m = yearly && month !== undefined && month >= 1 && month <= 12 ? month : monthOf(day);
     for (let o = 0; o < 3; o++) {
       const total = yearly ? (y + o) * 12 + (m - 1) : y * 12 + (m - 1) + o;
       const year = Math.floor(total / 12);
@@ -308,10 +304,10 @@ export function firstRepeatDay(rule: Recurrence, day: string, month?: number): s
   }
   const weekly = rule.freq === 'weekly' && Array.isArray(rule.byWeekday) && rule.byWeekday.length > 0;
   if (rule.freq === 'weekdays' || weekly) {
-    const d = dayNum(day);
+    const d = dayNumber(day);
     for (let k = 0; k < 7; k++) {
-      const w = weekdayNum(d + k);
-      if (rule.freq === 'weekdays' ? w >= 1 && w <= 5 : rule.byWeekday!.includes(w)) return numDay(d + k);
+      const w = weekdayOfNumber(d + k);
+      if (rule.freq === 'weekdays' ? w >= 1 && w <= 5 : rule.byWeekday!.includes(w)) return dayOfNumber(d + k);
     }
   }
   return day;

@@ -1,5 +1,5 @@
-import { DAY_PATTERN, isRecord } from './keepValid';
-import { addDays } from './days';
+import { DAY_PATTERN, addDays } from './days';
+import { isRecord } from './keepValid';
 import type { Due, FocusSession, PlannedSession, Task } from './records';
 import { dueInstant, localizeDue } from './zones';
 

@@ -1,10 +1,12 @@
 import {
   addDays,
   dayOfMonth,
+  dayText,
   fromDateStr,
   localMidnight,
   minutesOfTime,
   monthOf,
+  timeText,
   toDateStr,
   toTimeStr,
   yearOf,
@@ -19,7 +21,7 @@ let zoneAskedAt = -Infinity;
 /** The platform's zone name, "UTC" when unknown; asked at most once a second. */
 export function deviceTimeZone(now: number = Date.now()): string {
   if (now - zoneAskedAt < 1000 && now >= zoneAskedAt && zoneName !== '') return zoneName;
-  let name = '';
+  let name: string;
   try {
     name = new Intl.DateTimeFormat().resolvedOptions().timeZone ?? '';
   } catch {
@@ -180,10 +182,9 @@ export function zonedTimeToInstant(date: string, time: string | null, zone: stri
 export function wallClockIn(instant: number, zone: string): { date: string; time: string } {
   const shifted = instant + zoneOffset(zone, instant);
   const d = new Date(shifted);
-  const p2 = (n: number) => (n < 10 ? `0${n}` : String(n));
   return {
-    date: `${String(d.getUTCFullYear()).padStart(4, '0')}-${p2(d.getUTCMonth() + 1)}-${p2(d.getUTCDate())}`,
-    time: `${p2(d.getUTCHours())}:${p2(d.getUTCMinutes())}`,
+    date: dayText(d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate()),
+    time: timeText(d.getUTCHours(), d.getUTCMinutes()),
   };
 }
 

@@ -6,7 +6,7 @@ import { uiStore } from './uiStore';
 export interface AutomationHandle {
   readonly uiStore: typeof uiStore;
   readonly ask: typeof ask;
-  /** The data store, for benchmarks that time the page's answer to a change. */
+  /** The data store, so a test can put the records it needs in place without the screens that make them. */
   readonly store: typeof store;
 }
 
@@ -17,7 +17,7 @@ declare global {
 }
 
 /**
- * Hands the end-to-end tests the UI store and `ask` when — and only when — the page is driven by
+ * Hands the end-to-end tests the UI store, `ask` and the data store when — and only when — the page is driven by
  * WebDriver, so they can raise a toast or a dialog in the real program before any page of its own
  * does. An ordinary run never has the handle.
  */

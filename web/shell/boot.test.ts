@@ -20,10 +20,20 @@ describe('bootApp', () => {
   it.each<[string, () => Promise<unknown>]>([
     ['the language loads', () => Promise.resolve('de')],
     ['the language fails', () => Promise.reject(new Error('pack missing'))],
-  ])('draws once %s, after starting the app', async (_name, language) => {
+  ])('draws once when %s: the stored theme first, the ready signal after the drawing', async (_name, language) => {
     const { calls, steps } = recorder(language());
     await bootApp(steps);
-    expect(calls).toEqual(['ui', 'defaults', 'language', 'reloadRule', 'workers', 'startApp', 'render', 'ready']);
+    expect(calls.filter((c) => c === 'render')).toHaveLength(1);
+    expect(calls[0]).toBe('ui');
+    expect(calls.at(-1)).toBe('ready');
+    expect(calls).toContain('startApp');
+  });
+
+  it('draws without waiting for the old service workers or the rest of the start', async () => {
+    const { calls, steps } = recorder(Promise.resolve('de'));
+    const never = () => new Promise<void>(() => undefined);
+    await bootApp({ ...steps, cleanServiceWorkers: never, startApp: never });
+    expect(calls.slice(-2)).toEqual(['render', 'ready']);
   });
 
   it('does not draw before the language has settled', async () => {

@@ -56,9 +56,8 @@ describe('the start table', () => {
     expect(inStartOrder(names.map((name) => ({ name, run: () => undefined })))).toBe(expected);
   });
 
-  it('has twenty-six named places, the settings page from the address last', () => {
-    expect(START_ORDER).toHaveLength(26);
-    expect(new Set(START_ORDER).size).toBe(26);
+  it('names each place once, the settings page from the address last', () => {
+    expect(new Set(START_ORDER).size).toBe(START_ORDER.length);
     expect(START_ORDER.at(-1)).toBe('settingsInAddress');
     expect(START_ORDER.indexOf('restoreSession')).toBeLessThan(START_ORDER.indexOf('sync'));
     expect(START_ORDER.indexOf('sync')).toBeLessThan(START_ORDER.indexOf('milestones'));

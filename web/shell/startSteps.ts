@@ -1,5 +1,7 @@
+import { startReminders } from '../reminders';
 import { store } from '../store';
 import { settingsPageIn } from './address';
+import { reminderHost } from './reminderHost';
 import { watchDeadlineNotices } from './deadlineNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
@@ -27,6 +29,7 @@ function openSettingsFromAddress(): void {
  */
 export const START_STEPS: readonly StartStep[] = [
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
   { name: 'persistentStorage', run: askPersistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },

@@ -1,25 +1,13 @@
 import { useStore } from 'zustand';
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import { t } from '../i18n';
-import {
-  readAccent,
-  readAppIcon,
-  readCalendarHidden,
-  readDetailFloats,
-  readFoldersCollapsed,
-  readListSeen,
-  readLocal,
-  readLocalJson,
-  readNotifyOnThisDevice,
-  readSeasonal,
-  readSyncAppearance,
-  readTheme,
-  readTrueBlack,
-  store,
-} from '../store';
-import { writeLocal, writeLocalJson } from './localPrefs';
+import { DEVICE_PREFS, readPref, store, writePref } from '../store';
 import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
-import { isPageId, parseStoredView, storedViewOf, type PageId, type View } from './views';
+import { appearanceActions, initialAppearance, type AppearanceActions, type AppearanceData } from './uiAppearance';
+import { initialNavigation, navigationActions, type NavigationActions, type NavigationData } from './uiNavigation';
+import { initialSelection, selectionActions, type SelectionActions, type SelectionData } from './uiSelection';
+
+export type { GoalsIntent } from './uiNavigation';
 
 /** How long a toast that is not sticky stays. */
 export const TOAST_MS = 5000;
@@ -39,64 +27,19 @@ export interface Toast {
 
 export type DetailActionKind = 'date' | 'later' | 'subtask';
 
-export interface GoalsIntent {
-  readonly year?: number;
-  readonly title?: string;
-  readonly bucketId?: string;
-}
-
-export interface UiData {
-  readonly page: PageId;
-  readonly view: View;
-  readonly selectedTaskId: string | null;
-  readonly theme: ThemeChoice;
-  readonly accent: string;
-  readonly trueBlack: boolean;
-  readonly seasonal: boolean;
+/** The window's passing state: dialogs, drags, requests to other parts, the toast. */
+interface WindowData {
   readonly dragOver: string | null;
-  readonly appIcon: string;
-  readonly syncAppearance: boolean;
   readonly notifyOnThisDevice: boolean;
   readonly calendarHidden: readonly string[];
-  readonly selectedIds: readonly string[];
-  readonly selectable: readonly string[];
-  readonly rangeBase: readonly string[];
-  readonly selectAnchor: string | null;
-  readonly settingsOpen: boolean;
-  readonly settingsTab: string;
   readonly shareListId: string | null;
   readonly activityListId: string | null;
-  readonly listSeen: Readonly<Record<string, number>>;
-  readonly collapsedFolders: Readonly<Record<string, boolean>>;
-  readonly detailFloats: boolean;
-  readonly sidebarOpen: boolean;
   readonly quickAddFocusNonce: number;
   readonly detailAction: { readonly kind: DetailActionKind; readonly nonce: number } | null;
   readonly toast: Toast | null;
-  readonly journalAt: { readonly date: string; readonly nonce: number } | null;
-  readonly goalsIntent: (GoalsIntent & { readonly nonce: number }) | null;
 }
 
-export interface UiActions {
-  setView(view: View): void;
-  setPage(page: PageId): void;
-  markListSeen(listId: string): void;
-  toggleFolder(key: string): void;
-  setDetailFloats(on: boolean): void;
-  openJournal(date?: string): void;
-  openGoals(intent: GoalsIntent): void;
-  selectTask(taskId: string | null): void;
-  toggleSelected(taskId: string): void;
-  selectRange(taskId: string, order: readonly string[]): void;
-  setSelected(ids: readonly string[]): void;
-  setSelectable(ids: readonly string[]): void;
-  selectAll(): void;
-  clearSelected(): void;
-  setTheme(theme: ThemeChoice): void;
-  setAccent(accent: string): void;
-  setTrueBlack(on: boolean): void;
-  setSeasonal(on: boolean): void;
-  setSyncAppearance(on: boolean): void;
+interface WindowActions {
   setNotifyOnThisDevice(on: boolean): void;
   toggleCalendarSource(id: string, hidden: boolean): void;
   setDragOver(target: string | null): void;
@@ -104,8 +47,6 @@ export interface UiActions {
   openShare(listId: string | null): void;
   /** A list id opens its activity; null closes it. */
   openActivity(listId: string | null): void;
-  setSettingsOpen(open: boolean, page?: string): void;
-  setSidebarOpen(open: boolean): void;
   focusQuickAdd(): void;
   requestDetailAction(kind: DetailActionKind): void;
   consumeDetailAction(): void;
@@ -114,8 +55,12 @@ export interface UiActions {
   dismissToast(id?: number): void;
 }
 
+export type UiData = NavigationData & SelectionData & AppearanceData & WindowData;
+export type UiActions = NavigationActions & SelectionActions & AppearanceActions & WindowActions;
 export type UiState = UiData & UiActions;
 export type UiStore = StoreApi<UiState>;
+export type UiSet = UiStore['setState'];
+export type UiGet = () => UiState;
 
 export interface UiStoreOptions {
   readonly now?: () => number;
@@ -126,53 +71,21 @@ export interface UiStoreOptions {
   readonly isListLocked?: (listId: string) => boolean;
 }
 
-const PAGE_KEY = 'quorvane.page';
-const VIEW_KEY = 'quorvane.view';
-
-function storedPage(): PageId {
-  const page = readLocal(PAGE_KEY);
-  return isPageId(page) && page !== 'list' ? page : 'list';
-}
-
 /** The start values: the device's stored preferences, the rest empty. */
 export function initialUiData(): UiData {
   return {
-    page: storedPage(),
-    view: parseStoredView(readLocalJson(VIEW_KEY)),
-    selectedTaskId: null,
-    theme: readTheme(),
-    accent: readAccent(),
-    trueBlack: readTrueBlack(),
-    seasonal: readSeasonal(),
+    ...initialNavigation(),
+    ...initialSelection(),
+    ...initialAppearance(),
     dragOver: null,
-    appIcon: readAppIcon(),
-    syncAppearance: readSyncAppearance(),
-    notifyOnThisDevice: readNotifyOnThisDevice(),
-    calendarHidden: readCalendarHidden(),
-    selectedIds: [],
-    selectable: [],
-    rangeBase: [],
-    selectAnchor: null,
-    settingsOpen: false,
-    settingsTab: 'account',
+    notifyOnThisDevice: readPref(DEVICE_PREFS.notifyOnThisDevice),
+    calendarHidden: readPref(DEVICE_PREFS.calendarHidden),
     shareListId: null,
     activityListId: null,
-    listSeen: readListSeen(),
-    collapsedFolders: readFoldersCollapsed(),
-    detailFloats: readDetailFloats(),
-    sidebarOpen: false,
     quickAddFocusNonce: 0,
     detailAction: null,
     toast: null,
-    journalAt: null,
-    goalsIntent: null,
   };
-}
-
-const NO_SELECTION = { selectedTaskId: null, selectedIds: [], selectAnchor: null, rangeBase: [] } as const;
-
-function sameIds(a: readonly string[], b: readonly string[]): boolean {
-  return a.length === b.length && a.every((id, i) => id === b[i]);
 }
 
 function listIsLocked(listId: string): boolean {
@@ -188,10 +101,6 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
   let toastTimer: ReturnType<typeof setTimeout> | null = null;
 
   const uiStore = createStore<UiState>()((set, get) => {
-    const goTo = (page: PageId) => {
-      writeLocal(PAGE_KEY, page);
-      set({ page, ...NO_SELECTION, sidebarOpen: false });
-    };
     const stopToastTimer = () => {
       if (toastTimer !== null) clearTimeout(toastTimer);
       toastTimer = null;
@@ -199,106 +108,18 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
 
     return {
       ...initialUiData(),
+      ...navigationActions(set, get, now),
+      ...selectionActions(set, get),
+      ...appearanceActions(set, get, putTheme),
 
-      setView(view) {
-        writeLocalJson(VIEW_KEY, storedViewOf(view));
-        writeLocal(PAGE_KEY, 'list');
-        set({ view, page: 'list', ...NO_SELECTION, sidebarOpen: false });
-        if (view.kind === 'list') get().markListSeen(view.id);
-      },
-      setPage: goTo,
-      markListSeen(listId) {
-        const listSeen = { ...get().listSeen, [listId]: now() };
-        writeLocalJson('quorvane.listSeen', listSeen);
-        set({ listSeen });
-      },
-      toggleFolder(key) {
-        const collapsedFolders = { ...get().collapsedFolders, [key]: !get().collapsedFolders[key] };
-        writeLocalJson('quorvane.foldersCollapsed', collapsedFolders);
-        set({ collapsedFolders });
-      },
-      setDetailFloats(on) {
-        writeLocal('quorvane.detailFloats', on ? '1' : null);
-        set({ detailFloats: on });
-      },
-      openJournal(date) {
-        goTo('journal');
-        set({ journalAt: date === undefined ? null : { date, nonce: now() } });
-      },
-      openGoals(intent) {
-        goTo('goals');
-        set({ goalsIntent: { ...intent, nonce: now() } });
-      },
-
-      selectTask(taskId) {
-        set({ selectedTaskId: taskId, selectAnchor: taskId, rangeBase: [] });
-      },
-      toggleSelected(taskId) {
-        const { selectedIds, selectedTaskId } = get();
-        // With nothing ticked yet, the task open in the detail is the first of the selection.
-        const base = selectedIds.length === 0 && selectedTaskId !== null && selectedTaskId !== taskId ? [selectedTaskId] : selectedIds;
-        const next = base.includes(taskId) ? base.filter((id) => id !== taskId) : [...base, taskId];
-        set({ selectedIds: next, selectAnchor: taskId, rangeBase: next, selectedTaskId: null });
-      },
-      selectRange(taskId, order) {
-        const { selectAnchor, selectedIds, selectedTaskId, rangeBase } = get();
-        const candidates = [selectAnchor, selectedIds.at(-1) ?? null, selectedTaskId];
-        const anchor = candidates.find((id): id is string => id !== null && order.includes(id)) ?? taskId;
-        const to = order.indexOf(taskId);
-        let range: readonly string[] = [taskId];
-        if (to >= 0) {
-          const from = order.indexOf(anchor);
-          range = order.slice(Math.min(from, to), Math.max(from, to) + 1);
-        }
-        set({ selectedIds: [...new Set([...rangeBase, ...range])], selectAnchor: anchor, selectedTaskId: null });
-      },
-      setSelected(ids) {
-        set({ selectedIds: ids });
-      },
-      setSelectable(ids) {
-        if (!sameIds(ids, get().selectable)) set({ selectable: ids });
-      },
-      selectAll() {
-        const { selectable } = get();
-        if (selectable.length === 0) return;
-        set({ selectedIds: selectable, selectAnchor: null, rangeBase: selectable, selectedTaskId: null });
-      },
-      clearSelected() {
-        if (get().selectedIds.length === 0) return;
-        set({ selectedIds: [], selectAnchor: null, rangeBase: [] });
-      },
-
-      setTheme(theme) {
-        writeLocal('quorvane.theme', theme);
-        set({ theme });
-        putTheme(theme);
-      },
-      setAccent(accent) {
-        writeLocal('quorvane.accent', accent);
-        set({ accent });
-        putTheme(get().theme);
-      },
-      setTrueBlack(on) {
-        writeLocal('quorvane.trueBlack', on ? '1' : '0');
-        set({ trueBlack: on });
-        putTheme(get().theme);
-      },
-      setSeasonal(on) {
-        writeLocal('quorvane.seasonal', on ? '1' : '0');
-        set({ seasonal: on });
-      },
-      setSyncAppearance(on) {
-        writeLocal('quorvane.syncAppearance', on ? '1' : '0');
-        set({ syncAppearance: on });
-      },
       setNotifyOnThisDevice(on) {
-        writeLocal('quorvane.notifyOnThisDevice', on ? '1' : '0');
+        writePref(DEVICE_PREFS.notifyOnThisDevice, on);
         set({ notifyOnThisDevice: on });
       },
       toggleCalendarSource(id, hidden) {
         const rest = get().calendarHidden.filter((x) => x !== id);
         const calendarHidden = hidden ? [...rest, id] : rest;
-        writeLocalJson('quorvane.calendarHidden', calendarHidden);
+        writePref(DEVICE_PREFS.calendarHidden, calendarHidden);
         set({ calendarHidden });
       },
       setDragOver(target) {
@@ -314,12 +135,6 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
       },
       openActivity(listId) {
         set({ activityListId: listId });
-      },
-      setSettingsOpen(open, page) {
-        set(page === undefined ? { settingsOpen: open } : { settingsOpen: open, settingsTab: page });
-      },
-      setSidebarOpen(open) {
-        set({ sidebarOpen: open });
       },
       focusQuickAdd() {
         set({ quickAddFocusNonce: get().quickAddFocusNonce + 1 });

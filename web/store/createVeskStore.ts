@@ -6,7 +6,13 @@ import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
 import { subtaskActions } from './subtaskActions';
 import { listActions } from './listActions';
-import { familyActions } from './familyActions';
+import { attachmentActions } from './attachmentActions';
+import { calendarMirrorActions } from './calendarMirrorActions';
+import { commentActions } from './commentActions';
+import { countdownActions } from './countdownActions';
+import { focusActions } from './focusActions';
+import { habitActions } from './habitActions';
+import { restoreActions } from './restoreActions';
 import { goalActions } from './goalActions';
 import { shareActions } from './shareActions';
 import { taskCopyActions } from './taskCopyActions';
@@ -35,7 +41,13 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...subtaskActions(ctx),
     ...listActions(ctx),
     ...taskCopyActions(ctx),
-    ...familyActions(ctx),
+    ...habitActions(ctx),
+    ...countdownActions(ctx),
+    ...focusActions(ctx),
+    ...commentActions(ctx),
+    ...attachmentActions(ctx),
+    ...calendarMirrorActions(ctx),
+    ...restoreActions(ctx),
     ...goalActions(ctx),
     ...shareActions(ctx),
     ...binActions(ctx),

@@ -1,15 +1,20 @@
-// Per-device preferences beside the snapshot: never synced. Every reader
-// tolerates a missing or unreadable value and falls back to its default.
+// Per-device preferences beside the snapshot: never synced. One table says, for each, the key it
+// is stored under, how its stored text is read and how a value is written, so that reader and writer
+// cannot drift apart. Every reader tolerates a missing or unreadable value and falls back to its
+// default; storage that cannot be written is left as it was.
 
 export type ThemePref = 'light' | 'dark' | 'system';
 
-export interface StoredView {
-  kind: 'smart' | 'list' | 'tag' | 'filter';
-  id: string;
+export interface DevicePref<T> {
+  readonly key: string;
+  /** The value of a stored text; null stands for absent or unreadable. */
+  readonly read: (text: string | null) => T;
+  /** The text to store; null removes the key. */
+  readonly write: (value: T) => string | null;
 }
 
 /** A stored value; storage that cannot be read counts as absent. */
-export function readLocal(key: string): string | null {
+function readLocal(key: string): string | null {
   try {
     return globalThis.localStorage?.getItem(key) ?? null;
   } catch {
@@ -17,9 +22,17 @@ export function readLocal(key: string): string | null {
   }
 }
 
-/** A stored JSON value; absent, unreadable or malformed storage gives undefined. */
-export function readLocalJson(key: string): unknown {
-  const text = readLocal(key);
+function writeLocal(key: string, value: string | null): void {
+  try {
+    if (value === null) globalThis.localStorage?.removeItem(key);
+    else globalThis.localStorage?.setItem(key, value);
+  } catch {
+    // Full or forbidden storage only costs the preference at the next start.
+  }
+}
+
+/** A stored JSON text's value; absent or malformed text gives undefined. */
+function parseJson(text: string | null): unknown {
   if (text === null) return undefined;
   try {
     return JSON.parse(text) as unknown;
@@ -32,73 +45,72 @@ function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
-export function readTheme(): ThemePref {
-  const v = readLocal('quorvane.theme');
-  return v === 'light' || v === 'dark' || v === 'system' ? v : 'system';
+function textsOf(value: unknown): readonly string[] {
+  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
 }
 
-export function readAccent(): string {
-  return readLocal('quorvane.accent') || 'cobalt';
+/** A switch that is on unless stored as "0". */
+function onUnlessOff(key: string): DevicePref<boolean> {
+  return { key, read: (v) => v !== '0', write: (on) => (on ? '1' : '0') };
 }
 
-export function readTrueBlack(): boolean {
-  return readLocal('quorvane.trueBlack') === '1';
+/** A switch that is off unless stored as "1". */
+function offUnlessOn(key: string): DevicePref<boolean> {
+  return { key, read: (v) => v === '1', write: (on) => (on ? '1' : '0') };
 }
 
-export function readSeasonal(): boolean {
-  return readLocal('quorvane.seasonal') !== '0';
+function text(key: string, fallback: string): DevicePref<string> {
+  return { key, read: (v) => v || fallback, write: (v) => v };
 }
 
-export function readAppIcon(): string {
-  return readLocal('quorvane.appIcon') || 'cobalt';
+function json<T>(key: string, read: (value: unknown) => T): DevicePref<T> {
+  return { key, read: (v) => read(parseJson(v)), write: (value) => JSON.stringify(value) };
 }
 
-export function readSyncAppearance(): boolean {
-  return readLocal('quorvane.syncAppearance') !== '0';
+export const DEVICE_PREFS = {
+  theme: {
+    key: 'quorvane.theme',
+    read: (v: string | null): ThemePref => (v === 'light' || v === 'dark' || v === 'system' ? v : 'system'),
+    write: (v: ThemePref) => v,
+  },
+  accent: text('quorvane.accent', 'cobalt'),
+  appIcon: text('quorvane.appIcon', 'cobalt'),
+  trueBlack: offUnlessOn('quorvane.trueBlack'),
+  seasonal: onUnlessOff('quorvane.seasonal'),
+  syncAppearance: onUnlessOff('quorvane.syncAppearance'),
+  notifyOnThisDevice: onUnlessOff('quorvane.notifyOnThisDevice'),
+  // Off removes the key rather than storing "0".
+  detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
+  calendarHidden: json('quorvane.calendarHidden', textsOf),
+  listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
+    const out: Record<string, number> = {};
+    if (isPlainObject(v)) for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
+    return out;
+  }),
+  // Written with every folder toggled so far; only the collapsed ones count.
+  foldersCollapsed: json('quorvane.foldersCollapsed', (v): Readonly<Record<string, boolean>> => {
+    const out: Record<string, true> = {};
+    if (isPlainObject(v)) for (const [k, on] of Object.entries(v)) if (on === true) out[k] = true;
+    return out;
+  }),
+  // The page and the view are the shell's to validate: their ids are its own.
+  page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
+  view: json('quorvane.view', (v): unknown => v),
+  // The reminders' marks against ringing twice: the newest fired ring keys, the last poll, and the
+  // daily-summary slots sent today.
+  remindersFired: json('quorvane.remindersFired.v1', textsOf),
+  remindersLastCheck: {
+    key: 'quorvane.remindersLastCheck.v1',
+    read: (v: string | null): number | null => (v !== null && Number.isFinite(Number(v)) && Number(v) !== 0 ? Number(v) : null),
+    write: (at: number | null) => (at === null ? null : String(at)),
+  },
+  agendaFired: json('quorvane.agendaFired.v1', textsOf),
+};
+
+export function readPref<T>(pref: DevicePref<T>): T {
+  return pref.read(readLocal(pref.key));
 }
 
-export function readNotifyOnThisDevice(): boolean {
-  return readLocal('quorvane.notifyOnThisDevice') !== '0';
-}
-
-export function readCalendarHidden(): string[] {
-  const v = readLocalJson('quorvane.calendarHidden');
-  return Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [];
-}
-
-export function readListSeen(): Record<string, number> {
-  const v = readLocalJson('quorvane.listSeen');
-  if (!isPlainObject(v)) return {};
-  const out: Record<string, number> = {};
-  for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;
-  return out;
-}
-
-export function readFoldersCollapsed(): Record<string, true> {
-  const v = readLocalJson('quorvane.foldersCollapsed');
-  if (!isPlainObject(v)) return {};
-  const out: Record<string, true> = {};
-  for (const [k, on] of Object.entries(v)) if (on === true) out[k] = true;
-  return out;
-}
-
-export function readDetailFloats(): boolean {
-  return readLocal('quorvane.detailFloats') === '1';
-}
-
-const VIEW_KINDS: ReadonlySet<string> = new Set(['smart', 'list', 'tag', 'filter']);
-const TODAY: StoredView = { kind: 'smart', id: 'today' };
-
-export function readView(): StoredView {
-  const v = readLocalJson('quorvane.view');
-  if (!isPlainObject(v) || typeof v.kind !== 'string' || !VIEW_KINDS.has(v.kind) || typeof v.id !== 'string') {
-    return TODAY;
-  }
-  return { kind: v.kind as StoredView['kind'], id: v.id };
-}
-
-/** The stored page id when it is one the caller knows, else "list". */
-export function readPage<P extends string>(pages: readonly P[]): P | 'list' {
-  const v = readLocal('quorvane.page');
-  return v !== null && (pages as readonly string[]).includes(v) ? (v as P) : 'list';
+export function writePref<T>(pref: DevicePref<T>, value: T): void {
+  writeLocal(pref.key, pref.write(value));
 }

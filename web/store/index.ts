@@ -5,27 +5,15 @@ export type { Collaborators } from './collaborators';
 export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
 export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
-export {
-  readAccent,
-  readAppIcon,
-  readCalendarHidden,
-  readDetailFloats,
-  readFoldersCollapsed,
-  readListSeen,
-  readLocal,
-  readLocalJson,
-  readNotifyOnThisDevice,
-  readPage,
-  readSeasonal,
-  readSyncAppearance,
-  readTheme,
-  readTrueBlack,
-  readView,
-} from './devicePrefs';
-export type { StoredView, ThemePref } from './devicePrefs';
+export { DEVICE_PREFS, readPref, writePref } from './devicePrefs';
+export type { DevicePref, ThemePref } from './devicePrefs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
-export type { CountdownInput, FocusSessionInput, HabitInput, RestoreRows, ShareEventEntry } from './familyActions';
+export type { CountdownInput } from './countdownActions';
+export type { FocusSessionInput } from './focusActions';
+export type { HabitInput } from './habitActions';
+export type { RestoreRows } from './restoreActions';
+export type { ShareEventEntry } from './commentActions';
 export type { GoalInput, GoalPatch } from './goalActions';
 export type { AddListOptions, BucketItemInput, ListPatch } from './listActions';
 export { memoryPersistence } from './memoryPersistence';

@@ -1,6 +1,7 @@
 import type { AwayPeriod, DayNote, List, ListFolder, SavedFilter, Task } from '../model';
 import {
   AWAY_PERIODS_MAX,
+  DAY_PATTERN,
   PALETTE_OFFSET,
   awayDateMoves,
   cleanDayNote,
@@ -21,8 +22,6 @@ import { settingsOf, updateSettingsTx } from './settingsActions';
 import { addTaskTx, byOrder, deleteTaskTx, writeTask } from './taskActions';
 import { copiedContent } from './taskCopyActions';
 import type { Tx } from './tx';
-
-const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
 
 export interface AddListOptions {
   id?: string;

@@ -292,7 +292,10 @@ describe('serveSnapshotWriter', () => {
       const w = writer();
       const store = createVeskStore();
       store.getState().addTask({ title: 'x' });
-      for (const op of order) (op === 'write' ? w.write(store.getState()) : w.clear());
+      for (const op of order) {
+        if (op === 'write') w.write(store.getState());
+        else w.clear();
+      }
       await vi.waitFor(() => expect(w.answered).toHaveLength(order.length));
       expect(await titles(w.db), order.join(',')).toEqual(expected);
     }

@@ -5,9 +5,10 @@ import {
   SHARE_KINDS,
   USER_KINDS,
   emptyChanges,
+  mergeEntity,
   normalizeTask,
+  sameValue,
 } from '../model';
-import { mergeEntity, sameValue } from '../sync';
 import { run, type Ctx } from './context';
 import { isDeviceOnly } from './deviceOnly';
 import { keyOf, splitKey } from './keys';

@@ -1,6 +1,5 @@
 import type { List, Task, TaskInput } from '../model';
-import { isDeviceOnlyList, newId as newTaskId, resolveTagName, taskRowFrom } from '../model';
-import { sameValue } from '../sync';
+import { isDeviceOnlyList, newId as newTaskId, resolveTagName, sameValue, taskRowFrom } from '../model';
 import { FILE_DELETE_GRACE_MS, cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
 import { collaborators } from './collaborators';
 import { run, type Ctx } from './context';

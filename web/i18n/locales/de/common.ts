@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Wenn du uns davon berichtest, sind die folgenden Zeilen der nützliche Teil.',
   'common.folder': 'Ordner',
   'common.filter': 'Filter',
+  'common.open': 'Öffnen',
+  'common.min': '{m} Min.',
 } satisfies TranslationTable;

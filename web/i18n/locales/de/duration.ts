@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} Std. {minutes} Min.',
   'duration.before': '{duration} vorher',
   'duration.atTimeOfTask': 'Zum Zeitpunkt der Aufgabe',
+  'duration.onTheDayAt': '{time} am Tag selbst',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

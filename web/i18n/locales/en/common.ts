@@ -23,4 +23,6 @@ export default {
   'common.thatList': 'that list',
   'common.deadline': 'Deadline {due}',
   'common.tasksMovedToToday': { one: '{count} task moved to today', other: '{count} tasks moved to today' },
+  'common.open': 'Open',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

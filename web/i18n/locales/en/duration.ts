@@ -11,4 +11,6 @@ export default {
   'duration.compactMinutes': '{minutes}m',
   'duration.compactHours': '{hours}h',
   'duration.compactHoursMinutes': '{hours}h {minutes}m',
+  'duration.onTheDayAt': '{time} on the day',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Si nos lo cuentas, las líneas de abajo son la parte útil.',
   'common.folder': 'Carpeta',
   'common.filter': 'Filtro',
+  'common.open': 'Abrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

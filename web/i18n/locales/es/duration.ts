@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} antes',
   'duration.atTimeOfTask': 'A la hora de la tarea',
+  'duration.onTheDayAt': '{time} el mismo día',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

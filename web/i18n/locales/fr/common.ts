@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Si vous nous le signalez, les lignes ci-dessous sont la partie utile.',
   'common.folder': 'Dossier',
   'common.filter': 'Filtre',
+  'common.open': 'Ouvrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} avant',
   'duration.atTimeOfTask': 'À l’heure de la tâche',
+  'duration.onTheDayAt': '{time} le jour même',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Se ce lo segnali, le righe qui sotto sono la parte utile.',
   'common.folder': 'Cartella',
   'common.filter': 'Filtro',
+  'common.open': 'Apri',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

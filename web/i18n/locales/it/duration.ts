@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} prima',
   'duration.atTimeOfTask': 'All’ora dell’attività',
+  'duration.onTheDayAt': '{time} il giorno stesso',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

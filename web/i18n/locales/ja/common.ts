@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'お問い合わせの際は、以下の行が役に立ちます。',
   'common.folder': 'フォルダー',
   'common.filter': 'フィルター',
+  'common.open': '開く',
+  'common.min': '{m}分',
 } satisfies TranslationTable;

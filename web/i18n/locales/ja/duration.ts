@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours}時間{minutes}分',
   'duration.before': '{duration}前',
   'duration.atTimeOfTask': 'タスクの時刻',
+  'duration.onTheDayAt': '当日の{time}',
+  'duration.timeBefore': '{before}の{time}',
 } satisfies TranslationTable;

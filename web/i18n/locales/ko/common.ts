@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': '저희에게 알려 주실 때는 아래 내용이 도움이 됩니다.',
   'common.folder': '폴더',
   'common.filter': '필터',
+  'common.open': '열기',
+  'common.min': '{m}분',
 } satisfies TranslationTable;

@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours}시간 {minutes}분',
   'duration.before': '{duration} 전',
   'duration.atTimeOfTask': '할 일 시간에',
+  'duration.onTheDayAt': '당일 {time}',
+  'duration.timeBefore': '{before} {time}',
 } satisfies TranslationTable;

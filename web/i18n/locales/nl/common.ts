@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Als je dit aan ons meldt, zijn de regels hieronder het nuttige deel.',
   'common.folder': 'Map',
   'common.filter': 'Filter',
+  'common.open': 'Openen',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

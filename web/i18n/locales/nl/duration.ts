@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} u {minutes} min',
   'duration.before': '{duration} van tevoren',
   'duration.atTimeOfTask': 'Op het tijdstip van de taak',
+  'duration.onTheDayAt': '{time} op de dag zelf',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Se você nos contar sobre isso, as linhas abaixo são a parte útil.',
   'common.folder': 'Pasta',
   'common.filter': 'Filtro',
+  'common.open': 'Abrir',
+  'common.min': '{m} min',
 } satisfies TranslationTable;

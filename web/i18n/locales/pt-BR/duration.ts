@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} antes',
   'duration.atTimeOfTask': 'Na hora da tarefa',
+  'duration.onTheDayAt': '{time} no dia',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

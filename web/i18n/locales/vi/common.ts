@@ -18,4 +18,6 @@ export default {
   'common.ifYouTellUsAboutThis': 'Nếu bạn báo cho chúng tôi, các dòng dưới đây là phần hữu ích.',
   'common.folder': 'Thư mục',
   'common.filter': 'Bộ lọc',
+  'common.open': 'Mở',
+  'common.min': '{m} phút',
 } satisfies TranslationTable;

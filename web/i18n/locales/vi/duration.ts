@@ -8,4 +8,6 @@ export default {
   'duration.hoursMinutes': '{hours} giờ {minutes} phút',
   'duration.before': 'Trước {duration}',
   'duration.atTimeOfTask': 'Đúng giờ của công việc',
+  'duration.onTheDayAt': '{time} trong ngày',
+  'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

@@ -1,0 +1,95 @@
+// Lint for the pages (web/) and the stand-in service (devapi/).
+// Beside the usual checks, the layers rule below keeps the page subsystems honest: one subsystem
+// reaches another only through its index.ts, and never one on a higher floor.
+
+import path from 'node:path';
+import js from '@eslint/js';
+import { defineConfig } from 'eslint/config';
+import tseslint from 'typescript-eslint';
+
+// Floors of the page subsystems, lowest first. A folder may import folders on its own floor or
+// below. A new subsystem gets a name here; a folder missing from the table is reported.
+const FLOORS = [
+  ['framework', 'i18n', 'model'],
+  ['store'],
+  // services the pages build on
+  ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
+  // the shell and the feature pages
+  ['shell', 'tasks', 'habits', 'goals', 'review', 'celebrate', 'import', 'agents', 'settings'],
+  ['pages'],
+];
+
+// Folders under web/ that hold no code of a subsystem (styles, static files, build output).
+const NOT_SUBSYSTEMS = new Set(['styles', 'public', 'dist']);
+
+const floorOf = new Map(FLOORS.flatMap((names, floor) => names.map((name) => [name, floor])));
+
+const ROOT = path.dirname(new URL(import.meta.url).pathname);
+const WEB = path.join(ROOT, 'web');
+const DEVAPI = path.join(ROOT, 'devapi');
+
+/** The subsystem a file belongs to and the rest of its path inside it, or null outside web/. */
+function placeIn(file) {
+  const inside = (dir) => file === dir || file.startsWith(dir + path.sep);
+  if (inside(DEVAPI)) return { name: 'devapi', rest: path.relative(DEVAPI, file) };
+  if (!inside(WEB) || file === WEB) return null;
+  const [name, ...rest] = path.relative(WEB, file).split(path.sep);
+  return { name, rest: rest.join('/') };
+}
+
+/** Whether a path inside a subsystem names its public surface. */
+function isIndex(rest) {
+  return rest === '' || /^index(\.tsx?)?$/.test(rest);
+}
+
+const layersRule = {
+  meta: {
+    type: 'problem',
+    docs: { description: 'subsystems import each other through index.ts, and only downwards' },
+    schema: [],
+    messages: {
+      internals: "'{{source}}' reaches into {{to}}'s internals; import from its index.ts",
+      upwards: "{{from}} must not import {{to}}, which sits on a higher floor",
+      unknown: "'{{name}}' has no floor; add it to FLOORS in eslint.config.js",
+      devapi: 'the pages must not import the stand-in service',
+    },
+  },
+  create(context) {
+    const from = placeIn(context.filename);
+    if (!from || NOT_SUBSYSTEMS.has(from.name)) return {};
+    function check(node, source) {
+      if (typeof source !== 'string' || !source.startsWith('.')) return;
+      const target = path.resolve(path.dirname(context.filename), source.replace(/\?.*$/, ''));
+      const to = placeIn(target);
+      if (!to || to.name === from.name || NOT_SUBSYSTEMS.has(to.name)) return;
+      if (to.name === 'devapi') return context.report({ node, messageId: 'devapi' });
+      if (!isIndex(to.rest)) return context.report({ node, messageId: 'internals', data: { source, to: to.name } });
+      if (from.name === 'devapi') return;
+      const fromFloor = floorOf.get(from.name);
+      const toFloor = floorOf.get(to.name);
+      if (fromFloor === undefined) return context.report({ node, messageId: 'unknown', data: { name: from.name } });
+      if (toFloor === undefined) return context.report({ node, messageId: 'unknown', data: { name: to.name } });
+      if (toFloor > fromFloor) context.report({ node, messageId: 'upwards', data: { from: from.name, to: to.name } });
+    }
+    const bySource = (node) => check(node.source, node.source?.value);
+    return {
+      ImportDeclaration: bySource,
+      ExportNamedDeclaration: bySource,
+      ExportAllDeclaration: bySource,
+      ImportExpression: (node) => check(node, node.source.type === 'Literal' ? node.source.value : undefined),
+    };
+  },
+};
+
+export default defineConfig(
+  { ignores: ['web/dist/**', 'node_modules/**'] },
+  {
+    files: ['web/**/*.{ts,tsx}', 'devapi/**/*.ts'],
+    extends: [js.configs.recommended, tseslint.configs.recommended],
+    plugins: { quorvane: { rules: { layers: layersRule } } },
+    rules: {
+      'quorvane/layers': 'error',
+      '@typescript-eslint/no-unused-vars': ['error', { argsIgnorePattern: '^_', varsIgnorePattern: '^_' }],
+    },
+  },
+);

@@ -1,0 +1,40 @@
+// @vitest-environment node
+import path from 'node:path';
+import { ESLint } from 'eslint';
+import { describe, expect, it } from 'vitest';
+
+const root = path.resolve(__dirname, '../..');
+const eslint = new ESLint({ cwd: root });
+
+async function layerMessages(file: string, code: string): Promise<string[]> {
+  const [result] = await eslint.lintText(code, { filePath: path.join(root, file) });
+  return (result?.messages ?? []).filter((m) => m.ruleId === 'quorvane/layers').map((m) => m.message);
+}
+
+describe('the layers rule', () => {
+  it.each<[string, string, string | null]>([
+    // through index.ts, on the same floor or downwards
+    ['web/store/a.ts', "export { addDays } from '../model';", null],
+    ['web/shell/a.ts', "export { store } from '../store/index';", null],
+    ['web/shell/a.ts', "export { store } from '../store/index.ts';", null],
+    ['web/model/a.ts', "export { t } from '../i18n';", null],
+    ['web/pages/a.tsx', "import '../styles/global.css';", null],
+    ['web/store/a.ts', "export { keyOf } from './keys';", null],
+    ['web/i18n/locales/en/a.ts', "export type { Pack } from '../../types';", null],
+    // into another subsystem's files
+    ['web/shell/a.ts', "export { addDays } from '../model/days';", 'internals'],
+    ['web/shell/a.ts', "export const App = () => import('../tasks/TaskList');", 'internals'],
+    // upwards
+    ['web/model/a.ts', "export { store } from '../store';", 'higher floor'],
+    ['web/store/a.ts', "export { mergeEntity } from '../sync';", 'higher floor'],
+    ['web/i18n/a.ts', "export const s = () => import('../shell');", 'higher floor'],
+    // a folder nobody placed
+    ['web/shell/a.ts', "export { x } from '../nowhere';", 'no floor'],
+    // the stand-in service is never part of the pages
+    ['web/shell/a.ts', "export { serve } from '../../devapi';", 'stand-in'],
+  ])('%s: %s', async (file, code, problem) => {
+    const messages = await layerMessages(file, code);
+    if (problem === null) expect(messages).toEqual([]);
+    else expect(messages).toEqual([expect.stringContaining(problem)]);
+  });
+});

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reminders.titleStillOpen': '{title} · noch offen',
+  'reminders.titleIn': '{title} · in {when}',
+} satisfies TranslationTable;

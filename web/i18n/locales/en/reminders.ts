@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reminders.titleStillOpen': '{title} · still open',
+  'reminders.titleIn': '{title} · in {when}',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'sessions.reminderBody': 'Work session {date} · {range}',
+} satisfies TranslationTable;

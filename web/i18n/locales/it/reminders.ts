@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reminders.titleStillOpen': '{title} · ancora aperta',
+  'reminders.titleIn': '{title} · tra {when}',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'sessions.reminderBody': '作業セッション {date} · {range}',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'notifications.thirtySeconds': '30 sec',
+} satisfies TranslationTable;

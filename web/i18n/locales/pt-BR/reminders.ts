@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reminders.titleStillOpen': '{title} · ainda pendente',
+  'reminders.titleIn': '{title} · em {when}',
+} satisfies TranslationTable;

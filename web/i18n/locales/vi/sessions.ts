@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'sessions.reminderBody': 'Phiên làm việc {date} · {range}',
+} satisfies TranslationTable;

@@ -1,0 +1,70 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { store } from '../store';
+import { reminderPermissionStore, type ReminderPermission } from './permission';
+import { ReminderBanner } from './ReminderBanner';
+import { task } from './testHarness';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+  sessionStorage.clear();
+});
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  store.setState({ tasks: new Map() });
+});
+
+const timed = task({ due: { date: '2026-03-12', time: '10:00' }, reminders: [0] });
+
+function show(permission: ReminderPermission, tasks = [timed], bannerDismissed = false): { text: string; buttons: string[] } {
+  act(() => {
+    store.setState({ tasks: new Map(tasks.map((t) => [t.id, t])) });
+    reminderPermissionStore.setState({ permission, bannerDismissed });
+    root.render(<ReminderBanner />);
+  });
+  return {
+    text: host.textContent ?? '',
+    buttons: [...host.querySelectorAll('button')].map((b) => b.textContent || b.getAttribute('aria-label') || ''),
+  };
+}
+
+describe('ReminderBanner', () => {
+  it.each<[string, ReminderPermission, typeof timed[], boolean]>([
+    ['granted', 'granted', [timed], false],
+    ['dismissed in this window', 'default', [timed], true],
+    ['no timed reminder', 'default', [{ ...timed, due: { date: '2026-03-12', time: null } }], false],
+    ['a done task', 'default', [{ ...timed, status: 'done' }], false],
+  ])('shows nothing when %s', (_name, permission, tasks, dismissed) => {
+    expect(show(permission, tasks, dismissed).text).toBe('');
+  });
+
+  it('asks to turn notifications on, and goes for this window when dismissed', () => {
+    expect(show('default')).toEqual({
+      text: 'Turn on notifications so reminders can ring while Quorvane is in the background.Enable',
+      buttons: ['Enable', 'Dismiss'],
+    });
+    act(() => host.querySelector<HTMLButtonElement>('button[aria-label=Dismiss]')!.click());
+    expect(host.textContent).toBe('');
+    expect(sessionStorage.getItem('quorvane.remBanner')).toBe('1');
+  });
+
+  it('points to the system settings when notifications were refused', () => {
+    const shown = show('denied');
+    expect(shown.text).toMatch(/^Notifications are turned off for Quorvane/);
+    expect(shown.buttons).toEqual(['Dismiss']);
+  });
+
+  it('keeps the permission it had when the desktop cannot be asked', async () => {
+    show('default');
+    await act(async () => host.querySelector<HTMLButtonElement>('button.btn')!.click());
+    expect(reminderPermissionStore.getState().permission).toBe('default');
+  });
+});

@@ -1,0 +1,33 @@
+import { BellOff, X } from 'lucide-react';
+import { useMemo } from 'react';
+import { t } from '../i18n';
+import { useVeskAll } from '../store';
+import { dismissReminderBanner, hasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
+
+/** Asks for notifications while some task has a timed reminder and they may not be shown. */
+export function ReminderBanner() {
+  const permission = useReminderPermission((s) => s.permission);
+  const dismissed = useReminderPermission((s) => s.bannerDismissed);
+  const tasks = useVeskAll((s) => s.tasks);
+  const timed = useMemo(() => hasTimedReminders(tasks.values()), [tasks]);
+  if (dismissed || permission === 'granted' || !timed) return null;
+  const denied = permission === 'denied';
+  return (
+    <div className="notice-banner" role="status">
+      <BellOff size={16} aria-hidden="true" className="notice-banner__icon" />
+      <span className="notice-banner__text">
+        {denied
+          ? t('reminderBanner.notificationsAreTurnedOffForQuorvane')
+          : t('reminderBanner.turnOnNotificationsSoRemindersCan')}
+      </span>
+      {!denied && (
+        <button type="button" className="btn btn--primary" onClick={() => void requestReminderPermission()}>
+          {t('reminderBanner.enable')}
+        </button>
+      )}
+      <button type="button" className="icon-btn" aria-label={t('common.dismiss')} title={t('common.dismiss')} onClick={dismissReminderBanner}>
+        <X size={16} aria-hidden="true" />
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,29 @@
+export {
+  CONSTANT_MIN_GAP_MINUTES,
+  CONSTANT_REPEAT_COUNTS,
+  CONSTANT_REPEAT_GAPS,
+  allDayOffset,
+  chainOf,
+  describeAllDayReminder,
+  dueReminders,
+  reminderInstants,
+  reminderTitle,
+  repeatGapLabel,
+} from './instants';
+export type { ReminderInstant, RingSettings } from './instants';
+export { COPIES_PER_TASK, COPY_KIND, fnvPair, reminderCopies } from './copies';
+export type { CopyCipher, CopyContext, CopyEntry, ReminderCopy, SealedCopy } from './copies';
+export { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext } from './agenda';
+export type { AgendaCounts } from './agenda';
+export {
+  dismissReminderBanner,
+  hasTimedReminders,
+  reminderPermissionStore,
+  requestReminderPermission,
+  useReminderPermission,
+} from './permission';
+export type { ReminderPermission, ReminderPermissionState } from './permission';
+export { hiddenReminderText, reminderMayName } from './texts';
+export { checkReminders, fireReminder, startReminders } from './app';
+export type { ReminderHost, ReminderLock } from './runtime';
+export { ReminderBanner } from './ReminderBanner';

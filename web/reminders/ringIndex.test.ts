@@ -1,0 +1,49 @@
+import { describe, expect, it } from 'vitest';
+import type { ConstantReminder, Task } from '../model';
+import { RecordMap } from '../store';
+import { reminderInstants } from './instants';
+import { createRingIndex, ringsBetween } from './ringIndex';
+import { task } from './testHarness';
+
+const FROM = Date.parse('2026-03-01T00:00:00Z');
+const TO = Date.parse('2026-04-01T00:00:00Z');
+const away = [{ id: 'a', from: '2026-03-20', to: '2026-03-21', moved: false, createdAt: 0 }];
+
+function seed(): Task[] {
+  return Array.from({ length: 40 }, (_, i) =>
+    task({
+      id: `task${String(i).padStart(8, '0')}`,
+      due: i % 4 === 3 ? null : { date: `2026-03-${String(10 + (i % 15)).padStart(2, '0')}`, time: i % 3 ? '10:00' : null },
+      reminders: i % 2 ? [30, 0] : [],
+      reminderMinutes: i % 2 ? 30 : null,
+      ...(i % 5 === 0 ? { sessions: [{ id: `s${i}`, date: '2026-03-15', time: '08:00', minutes: 30 }] } : {}),
+      ...(i % 7 === 0 ? { afterId: 'task00000001' } : {}),
+    }),
+  );
+}
+
+type Edit = (tasks: RecordMap<Task>) => RecordMap<Task>;
+const edit = (id: string, patch: Partial<Task>): Edit => (tasks) => tasks.with(id, { ...tasks.get(id)!, ...patch });
+
+describe('the ring index', () => {
+  // After each step the index must list what the plain function lists for the same tasks.
+  it.each<[string, Edit[], ConstantReminder | null]>([
+    ['no change', [], null],
+    ['a reminder added, one removed, a due moved', [edit('task00000002', { reminders: [5] }), edit('task00000003', { reminders: [], reminderMinutes: null }), edit('task00000005', { due: { date: '2026-03-29', time: '07:15' } })], null],
+    ['a task deleted from the map, one done, one new', [(m) => m.without('task00000009'), edit('task00000011', { status: 'done' }), (m) => m.with('tasknew00001', task({ id: 'tasknew00001', due: { date: '2026-03-12', time: '10:00' }, reminders: [0] }))], null],
+    ['the blocker done, so its waiting tasks ring', [edit('task00000001', { status: 'done' })], null],
+    ['constant reminders on', [], { enabled: true, everyMinutes: 5, repeats: 2 }],
+  ])('%s', (_name, edits, constant) => {
+    const index = createRingIndex();
+    const settings = { sessionReminderMinutes: 10, awayPeriods: away };
+    let tasks = RecordMap.from(new Map(seed().map((t) => [t.id, t])));
+    index.rings(tasks, null, settings);
+    for (const step of edits) tasks = step(tasks);
+    const got = ringsBetween(index.rings(tasks, constant, settings), FROM, TO, tasks, away).map((r) => r.key);
+    const want = reminderInstants([...tasks.values()], constant, settings).filter((r) => r.at > FROM && r.at <= TO).map((r) => r.key);
+    expect(new Set(got)).toEqual(new Set(want));
+    expect(got).toHaveLength(want.length);
+    const instants = index.rings(tasks, constant, settings).map((r) => r.at);
+    expect(instants).toEqual([...instants].sort((a, b) => a - b));
+  });
+});

@@ -1,0 +1,184 @@
+// The reminder runtime: a poll every 20 s (and whenever the page becomes visible) that rings what
+// fell due since the previous poll. Nothing is scheduled ahead, so sleep, a closed program or a
+// clock change only ever cost late rings, never early or doubled ones.
+import { showSystemNotification } from '../desktop';
+import { t } from '../i18n';
+import { SETTINGS_ID, formatDue, mergeSettings, toTimeStr, todayStr, type Settings, type Task } from '../model';
+import { collaborators, type VeskState } from '../store';
+import { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext, withoutNames } from './agenda';
+import { reminderTitle, type ReminderInstant } from './instants';
+import { readAgendaFired, readFired, readLastCheck, writeAgendaFired, writeFired, writeLastCheck } from './marks';
+import { recheckReminderPermission, reminderPermissionStore } from './permission';
+import { createRingIndex, ringsBetween } from './ringIndex';
+import { hiddenReminderText, isLockedList, reminderMayName, sessionBody, withoutLockedLists } from './texts';
+
+export const POLL_MS = 20_000;
+export const PERMISSION_RECHECK_MS = 5_000;
+export const CATCH_UP_MS = 15 * 60_000;
+export const FIRST_LOOK_BACK_MS = 60_000;
+
+/** The app lock as the reminders see it. */
+export interface ReminderLock {
+  locked(): boolean;
+  /** Task names are kept out of rings while the app is locked. */
+  hideNames(): boolean;
+  /** Calls back whenever the lock opens; answers the stop function. */
+  onUnlock(callback: () => void): () => void;
+}
+
+/** What the runtime needs from the window it runs in. */
+export interface ReminderHost {
+  /** A sticky toast with one action. */
+  showToast(text: string, action: { readonly label: string; readonly run: () => void }): void;
+  /** Whether this device shows reminders at all. */
+  notifyOnThisDevice(): boolean;
+  /** Shows the task: its list, with the task selected. */
+  openTask(taskId: string): void;
+  /** Shows a list; a locked one asks for its passcode there. */
+  openList(listId: string): void;
+  /** Shows the "today" smart view. */
+  openToday(): void;
+  readonly lock?: ReminderLock;
+}
+
+export type ReminderData = Pick<VeskState, 'tasks' | 'lists' | 'settings' | 'hydrated'>;
+
+/** The part of the data store the runtime reads. */
+export interface ReminderStore {
+  getState(): ReminderData;
+  subscribe(listener: (state: ReminderData) => void): () => void;
+}
+
+export interface ReminderRuntimeOptions {
+  readonly store: ReminderStore;
+  readonly host: ReminderHost;
+  readonly now?: () => number;
+  readonly notify?: (title: string, body: string) => Promise<boolean>;
+}
+
+export interface ReminderRuntime {
+  checkReminders(): void;
+  fireReminder(title: string, body: string, tag: string, open: () => void): void;
+  /** Starts the poll, the visibility poll and the permission re-check; a second call does nothing. */
+  start(): void;
+  /** Stops every timer and listener (a page's runtime never stops; tests do). */
+  stop(): void;
+}
+
+const NO_LOCK: ReminderLock = { locked: () => false, hideNames: () => false, onUnlock: () => () => undefined };
+
+function settingsOf(state: Pick<VeskState, 'settings'>): Settings {
+  return mergeSettings(state.settings.get(SETTINGS_ID));
+}
+
+export function createReminderRuntime(options: ReminderRuntimeOptions): ReminderRuntime {
+  const { store, host } = options;
+  const clock = options.now ?? Date.now;
+  const notify = options.notify ?? showSystemNotification;
+  const lock = host.lock ?? NO_LOCK;
+  const fired = readFired();
+  const index = createRingIndex();
+  const stops: (() => void)[] = [];
+  let started = false;
+
+  function fireReminder(title: string, body: string, _tag: string, open: () => void): void {
+    host.showToast(`⏰ ${title}`, { label: t('common.open'), run: open });
+    if (lock.locked()) reminderPermissionStore.setState((s) => ({ whileLocked: s.whileLocked + 1 }));
+    void notify(title, body).catch(() => false);
+  }
+
+  function openTaskOrList(taskId: string, listId: string | null): void {
+    const list = listId ? store.getState().lists.get(listId) : undefined;
+    if (isLockedList(list) && collaborators().isClosedLockedList(list.id)) host.openList(list.id);
+    else host.openTask(taskId);
+  }
+
+  function ringTask(ring: ReminderInstant, state: Pick<VeskState, 'lists'>, now: number): void {
+    const task = ring.task;
+    const session = ring.sessionId ? task.sessions?.find((s) => s.id === ring.sessionId) : undefined;
+    const text = reminderMayName(task, state.lists, lock.hideNames())
+      ? {
+          title: reminderTitle(ring),
+          body: session ? sessionBody(session, now) : task.due ? formatDue(task.due, { now }) : '',
+        }
+      : hiddenReminderText();
+    const tag = ring.sessionId ? `rem-${task.id}-${ring.sessionId}` : `rem-${task.id}`;
+    fireReminder(text.title, text.body, tag, () => openTaskOrList(task.id, task.listId));
+  }
+
+  function sendDailySummary(now: number, state: Pick<VeskState, 'tasks' | 'lists'>, settings: Settings): void {
+    const agenda = settings.dailyAgenda;
+    if (!agendaRunsToday(agenda, now, settings.awayPeriods)) return;
+    const today = todayStr(now);
+    const clockNow = toTimeStr(now);
+    for (const time of agenda.times) {
+      if (clockNow < time) continue;
+      const slot = `${today}T${time}`;
+      const sent = readAgendaFired();
+      if (sent.includes(slot)) continue;
+      // Marked before the counting, so a failure below never sends the slot twice.
+      writeAgendaFired([...sent.filter((s) => s.startsWith(`${today}T`)), slot]);
+      const tasks: Task[] = withoutLockedLists([...state.tasks.values()], state.lists);
+      const counts = dailyAgenda(tasks, agenda, today);
+      const line = describeAgenda(counts, agenda);
+      if (line === null) continue;
+      const next = describeAgendaNext(lock.hideNames() ? withoutNames(counts) : counts);
+      fireReminder(agendaTitle(now), `${line} — ${next}`, 'agenda', host.openToday);
+    }
+  }
+
+  function checkReminders(): void {
+    const state = store.getState();
+    // Before the stored data is in, every task would look absent and the look-back would be spent.
+    if (!state.hydrated) return;
+    const now = clock();
+    const last = readLastCheck();
+    const from = last !== null ? Math.max(last, now - CATCH_UP_MS) : now - FIRST_LOOK_BACK_MS;
+    const settings = settingsOf(state);
+    const onDevice = host.notifyOnThisDevice();
+    const enabled = onDevice && settings.remindersEnabled;
+    if (onDevice) sendDailySummary(now, state, settings);
+    const rings = index.rings(state.tasks, settings.constantReminder, settings);
+    for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
+      if (fired.has(ring.key)) continue;
+      // Marked even when not shown, so switching reminders back on never rings old instants.
+      fired.add(ring.key);
+      if (enabled) ringTask(ring, state, now);
+    }
+    writeFired(fired);
+    writeLastCheck(now);
+  }
+
+  function start(): void {
+    if (started) return;
+    started = true;
+    stops.push(lock.onUnlock(() => reminderPermissionStore.setState({ whileLocked: 0 })));
+    const poll = setInterval(checkReminders, POLL_MS);
+    const permission = setInterval(() => void recheckReminderPermission(), PERMISSION_RECHECK_MS);
+    stops.push(() => clearInterval(poll), () => clearInterval(permission));
+    if (typeof document !== 'undefined') {
+      const onVisible = () => {
+        if (document.visibilityState === 'visible') checkReminders();
+      };
+      document.addEventListener('visibilitychange', onVisible);
+      stops.push(() => document.removeEventListener('visibilitychange', onVisible));
+    }
+    void recheckReminderPermission();
+    if (store.getState().hydrated) checkReminders();
+    else {
+      const stop = store.subscribe((state) => {
+        if (!state.hydrated) return;
+        stop();
+        checkReminders();
+      });
+      stops.push(stop);
+    }
+  }
+
+  function stop(): void {
+    for (const s of stops.splice(0)) s();
+    started = false;
+  }
+
+  return { checkReminders, fireReminder, start, stop };
+}

@@ -1,0 +1,68 @@
+// How the main window looks on this device: theme, accent, icon, and whether the detail floats.
+import { DEVICE_PREFS, readPref, writePref } from '../store';
+import type { ThemeChoice } from './theme';
+import type { UiGet, UiSet } from './uiStore';
+
+export interface AppearanceData {
+  readonly theme: ThemeChoice;
+  readonly accent: string;
+  readonly trueBlack: boolean;
+  readonly seasonal: boolean;
+  readonly appIcon: string;
+  readonly syncAppearance: boolean;
+  readonly detailFloats: boolean;
+}
+
+export interface AppearanceActions {
+  setTheme(theme: ThemeChoice): void;
+  setAccent(accent: string): void;
+  setTrueBlack(on: boolean): void;
+  setSeasonal(on: boolean): void;
+  setSyncAppearance(on: boolean): void;
+  setDetailFloats(on: boolean): void;
+}
+
+export function initialAppearance(): AppearanceData {
+  return {
+    theme: readPref(DEVICE_PREFS.theme),
+    accent: readPref(DEVICE_PREFS.accent),
+    trueBlack: readPref(DEVICE_PREFS.trueBlack),
+    seasonal: readPref(DEVICE_PREFS.seasonal),
+    appIcon: readPref(DEVICE_PREFS.appIcon),
+    syncAppearance: readPref(DEVICE_PREFS.syncAppearance),
+    detailFloats: readPref(DEVICE_PREFS.detailFloats),
+  };
+}
+
+/** The setters; `putTheme` puts the theme on the document after each change that shows. */
+export function appearanceActions(set: UiSet, get: UiGet, putTheme: (theme: ThemeChoice) => void): AppearanceActions {
+  return {
+    setTheme(theme) {
+      writePref(DEVICE_PREFS.theme, theme);
+      set({ theme });
+      putTheme(theme);
+    },
+    setAccent(accent) {
+      writePref(DEVICE_PREFS.accent, accent);
+      set({ accent });
+      putTheme(get().theme);
+    },
+    setTrueBlack(on) {
+      writePref(DEVICE_PREFS.trueBlack, on);
+      set({ trueBlack: on });
+      putTheme(get().theme);
+    },
+    setSeasonal(on) {
+      writePref(DEVICE_PREFS.seasonal, on);
+      set({ seasonal: on });
+    },
+    setSyncAppearance(on) {
+      writePref(DEVICE_PREFS.syncAppearance, on);
+      set({ syncAppearance: on });
+    },
+    setDetailFloats(on) {
+      writePref(DEVICE_PREFS.detailFloats, on);
+      set({ detailFloats: on });
+    },
+  };
+}
