@@ -105,6 +105,9 @@ export const DEVICE_PREFS = {
     write: (at: number | null) => (at === null ? null : String(at)),
   },
   agendaFired: json('quorvane.agendaFired.v1', textsOf),
+  // The task list's folded sections and groups ("today:" + group key), and the smart views drawn as day boards.
+  collapsedSections: json('quorvane.collapsedSections', textsOf),
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => textsOf(v).filter((id) => id === 'next3' || id === 'upcoming')),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {
