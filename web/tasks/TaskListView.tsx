@@ -37,6 +37,7 @@ import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem } from './Menu';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
+import { TaskMenu } from './TaskMenu';
 import { ViewNav } from './ViewNav';
 import './taskList.css';
 
@@ -200,6 +201,7 @@ export function TaskListView() {
           )}
         </div>
       </div>
+      <TaskMenu />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
     </main>
   );

@@ -25,4 +25,8 @@ export default {
   'common.tasksMovedToToday': { one: '{count} task moved to today', other: '{count} tasks moved to today' },
   'common.open': 'Open',
   'common.min': '{m} min',
+  'common.none': 'None',
+  'common.low': 'Low',
+  'common.medium': 'Medium',
+  'common.high': 'High',
 } satisfies TranslationTable;
