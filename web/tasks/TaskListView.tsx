@@ -29,6 +29,7 @@ import { uiStore, useNow, useUi } from '../shell';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
+import { BulkBar } from './BulkBar';
 import { DayBoard } from './DayBoard';
 import { GroupedLayout, type RowGroup } from './GroupedLayout';
 import { listMenu, smartMenu, toggleBoard } from './headerMenus';
@@ -202,6 +203,7 @@ export function TaskListView() {
         </div>
       </div>
       <TaskMenu />
+      <BulkBar />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
     </main>
   );

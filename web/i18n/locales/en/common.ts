@@ -26,6 +26,7 @@ export default {
   'common.open': 'Open',
   'common.min': '{m} min',
   'common.none': 'None',
+  'common.taskCount': { one: '{count} task', other: '{count} tasks' },
   'common.low': 'Low',
   'common.medium': 'Medium',
   'common.high': 'High',
