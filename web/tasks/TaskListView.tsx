@@ -39,6 +39,7 @@ import { MenuButton, type MenuItem } from './Menu';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
 import { TaskMenu } from './TaskMenu';
+import { useDeleteKey } from './useDeleteKey';
 import { ViewNav } from './ViewNav';
 import './taskList.css';
 
@@ -90,6 +91,7 @@ export function TaskListView() {
   const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
   const me = useVesk((s) => s.currentUserId);
   const comments = useVesk((s) => s.comments);
+  useDeleteKey();
 
   const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
   const settings: Settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
