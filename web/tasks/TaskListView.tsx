@@ -1,5 +1,5 @@
 import { Columns3, List as ListIcon, Menu as MenuIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
-import { useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
   addDays,
@@ -39,6 +39,9 @@ import { MenuButton, type MenuItem } from './Menu';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
 import { TaskMenu } from './TaskMenu';
+import { DragLayer } from './DragLayer';
+import { dropOnListPage, listSlot, type ListDropPlace } from './listDrop';
+import { DragHandleContext, useDragHandles } from './useDragDrop';
 import { useDeleteKey } from './useDeleteKey';
 import { ViewNav } from './ViewNav';
 import './taskList.css';
@@ -133,6 +136,11 @@ export function TaskListView() {
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
   const filter = view.kind === 'filter' ? savedFiltersOf(state).find((f) => f.id === view.id) : undefined;
+  const scroll = useRef<HTMLDivElement>(null);
+  const place = useRef<ListDropPlace>({ view, shownIds: [], root: null, sideBySide: false, dayBoard: false });
+  place.current = { view, shownIds: shown.map((task) => task.id), root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
+  const dragHandle = useDragHandles({ onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
+  const slotAt = useCallback((id: string, x: number, y: number) => listSlot(id, x, y, { ...place.current, root: scroll.current }), []);
   const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
 
   return (
@@ -177,7 +185,8 @@ export function TaskListView() {
             </MenuButton>
           )}
         </header>
-        <div className="task-list__scroll" data-drop-target="area">
+        <DragHandleContext.Provider value={canEdit ? dragHandle : null}>
+        <div className="task-list__scroll" data-drop-target="area" ref={scroll}>
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
           {layout === 'loading' ? (
             <p className="task-list__empty" aria-busy="true">
@@ -203,7 +212,9 @@ export function TaskListView() {
             />
           )}
         </div>
+        </DragHandleContext.Provider>
       </div>
+      <DragLayer slotAt={slotAt} />
       <TaskMenu />
       <BulkBar />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}

@@ -1,5 +1,5 @@
 import { Check, FileText, Lock, Paperclip, Repeat, Bell } from 'lucide-react';
-import { memo, type DOMAttributes, type KeyboardEvent, type MouseEvent } from 'react';
+import { memo, type KeyboardEvent, type MouseEvent } from 'react';
 import { openExternal } from '../desktop';
 import { t } from '../i18n';
 import {
@@ -24,6 +24,7 @@ import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
 import { blockedBySubtasks, useTick } from './tick';
 import { openTaskMenu } from './taskMenuState';
+import type { DragHandlers } from './useDragDrop';
 
 export interface TaskRowProps {
   readonly task: Task;
@@ -35,7 +36,7 @@ export interface TaskRowProps {
   /** The list shows done tasks, so a ticked row stays where it is. */
   readonly keepsDone?: boolean;
   /** Pointer handlers of the page's drag engine. */
-  readonly dragHandlers?: DOMAttributes<HTMLLIElement>;
+  readonly dragHandlers?: DragHandlers | undefined;
 }
 
 function onRowClick(event: MouseEvent, task: Task): void {
