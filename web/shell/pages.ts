@@ -10,6 +10,8 @@ type PageModule = { readonly default: ComponentType };
  */
 export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {
   list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
+  matrix: () => import('../tasks').then((m) => ({ default: m.MatrixView })),
+  bin: () => import('../tasks').then((m) => ({ default: m.BinView })),
 };
 
 /** Loaded one after another once the store is ready, in this order. */
