@@ -30,6 +30,7 @@ import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
 import { BulkBar } from './BulkBar';
+import { CompletedList } from './CompletedList';
 import { DayBoard } from './DayBoard';
 import { GroupedLayout, type RowGroup } from './GroupedLayout';
 import { listMenu, smartMenu, toggleBoard } from './headerMenus';
@@ -188,7 +189,9 @@ export function TaskListView() {
         <DragHandleContext.Provider value={canEdit ? dragHandle : null}>
         <div className="task-list__scroll" data-drop-target="area" ref={scroll}>
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
-          {layout === 'loading' ? (
+          {layout === 'completed' ? (
+            <CompletedList state={state} now={now} />
+          ) : layout === 'loading' ? (
             <p className="task-list__empty" aria-busy="true">
               {t('taskList.loading')}
             </p>
