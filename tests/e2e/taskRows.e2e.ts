@@ -1,3 +1,6 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, startProgram, type Program } from './harness';
@@ -54,6 +57,15 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Pro
   await chain.release().perform();
 }
 
+/** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
+async function shot(d: WebDriver, name: string): Promise<void> {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  await inPage(d, 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
+  execFileSync('import', ['-window', 'root', join(dir, `${name}.png`)]);
+}
+
 describe('task rows in the real program', () => {
   it('ticks with undo, reorders by dragging, moves a selection, sorts into the matrix, and restores from the bin', async () => {
     program = await startProgram(freshHome());
@@ -86,6 +98,7 @@ describe('task rows in the real program', () => {
       await d.actions({ async: true }).keyUp(Key.CONTROL).perform();
     }
     await control(d, 'region', 'Bulk edit');
+    await shot(d, 'bulk-bar');
     await inPage(d, `if (!document.body.textContent.includes('3 tasks selected')) throw new Error('not three selected');`);
     await (await control(d, 'button', 'List')).click();
     await (await control(d, 'button', 'Inbox', await control(d, 'dialog', 'List'))).click();
@@ -97,12 +110,17 @@ describe('task rows in the real program', () => {
     await control(d, 'heading', 'Matrix');
     await drag(d, await control(d, 'listitem', 'Pack bags'), await control(d, 'region', 'Do first'));
     await toast(d, 'Moved to Do first');
+    await shot(d, 'matrix-light');
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
+    await shot(d, 'matrix-dark');
     const inDo = await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Do first"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
     expect(inDo).toContain('Pack bags');
 
     // Deleting from the menu bins the task; the bin restores it.
     const row = await control(d, 'listitem', 'Book hotel');
     await d.actions({ async: true }).contextClick(row).perform();
+    await (await control(d, 'menuitem', 'Priority · None')).click();
+    await shot(d, 'task-menu-dark');
     await (await control(d, 'menuitem', 'Delete')).click();
     await (await control(d, 'button', 'Delete')).click();
     await toast(d, 'deleted');
@@ -110,6 +128,7 @@ describe('task rows in the real program', () => {
     // The bin is reached from the sidebar; until that is on screen the test goes there directly.
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setPage('bin');`);
     await control(d, 'heading', 'Recently deleted');
+    await shot(d, 'bin-dark');
     await (await control(d, 'button', 'Restore “Book hotel”')).click();
     await toast(d, 'Restored to Inbox');
     await d.wait(async () => inPage<boolean>(d, `return document.body.textContent.includes('Nothing deleted in the last 30 days.');`), 5_000);
