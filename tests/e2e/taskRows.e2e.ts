@@ -67,7 +67,7 @@ async function shot(d: WebDriver, name: string): Promise<void> {
 }
 
 describe('task rows in the real program', () => {
-  it('ticks with undo, reorders by dragging, moves a selection, sorts into the matrix, and restores from the bin', async () => {
+  it('ticks with undo, reorders by dragging, drops into a section, moves a selection, sorts into the matrix, and restores from the bin', async () => {
     program = await startProgram(freshHome());
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
@@ -90,6 +90,17 @@ describe('task rows in the real program', () => {
     await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
     await d.wait(async () => (await rowTitles(d))[0] === before[2], 5_000, 'the dragged row first');
     expect(await rowTitles(d)).toEqual([before[2], before[0], before[1]]);
+
+    // Dropped on a section, a row joins it.
+    await (await control(d, 'button', 'List options')).click();
+    await (await control(d, 'menuitem', 'Add section')).click();
+    await (await control(d, 'textbox', 'Section name')).sendKeys('Booked', Key.ENTER);
+    await drag(d, await control(d, 'listitem', 'Book hotel'), await control(d, 'region', 'Booked'));
+    await d.wait(
+      async () => (await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Booked"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`)).includes('Book hotel'),
+      5_000,
+      'the row in the section',
+    );
 
     // Three rows picked with Ctrl move to the Inbox together.
     for (const title of before) {
