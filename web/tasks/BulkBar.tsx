@@ -1,13 +1,13 @@
 import { X } from 'lucide-react';
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { isMac } from '../desktop';
 import { t } from '../i18n';
-import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, todayStr } from '../model';
+import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, todayStr, type Task } from '../model';
 import { ask, uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
-import { applyBulkEdit, bulkComplete, bulkDelete, bulkEditToast, bulkMove, estimateLabel, ESTIMATES, listName, taskCount, type BulkEdit, type BulkResult } from './bulk';
+import { applyBulkEdit, bulkComplete, bulkDelete, bulkEditToast, bulkMakeSubtasks, bulkMove, estimateLabel, ESTIMATES, listName, taskCount, type BulkEdit, type BulkResult } from './bulk';
 
-type Pop = 'date' | 'list' | 'tags' | 'priority' | 'estimate';
+type Pop = 'date' | 'list' | 'tags' | 'priority' | 'estimate' | 'subtasks';
 
 function toastWithUndo(text: string, result: BulkResult): void {
   uiStore.getState().showToast(text, { label: t('common.undo'), run: result.undo });
@@ -56,11 +56,28 @@ function Choice({ label, run }: { label: string; run: () => void }) {
   );
 }
 
+function SubtaskParents({ tasks, selected, label, putUnder }: { tasks: ReadonlyMap<string, Task>; selected: readonly string[]; label: string; putUnder: (id: string) => void }) {
+  const parents = useMemo(() => subtaskParents(tasks.values(), selected), [tasks, selected]);
+  if (parents.length === 0) return <p className="bulk-bar__hint">{t('bulkBar.noTaskToPutThemUnder')}</p>;
+  return (
+    <>
+      <p className="bulk-bar__hint">{t('bulkBar.putUnder', { label })}</p>
+      <div className="bulk-bar__scroll">
+        {parents.map((p) => (
+          <Choice key={p.id} label={p.title || t('taskRow.untitled')} run={() => putUnder(p.id)} />
+        ))}
+      </div>
+      <p className="bulk-bar__hint">{t('bulkBar.putUnderHint')}</p>
+    </>
+  );
+}
+
 /** The actions on the multi-selection, shown while any task is selected. */
 export function BulkBar() {
   const selected = useUi((s) => s.selectedIds);
   const selectable = useUi((s) => s.selectable);
   const listMap = useVesk((s) => s.lists);
+  const taskMap = useVesk((s) => s.tasks);
   const [open, setOpen] = useState<Pop | null>(null);
   const [tag, setTag] = useState('');
   if (selected.length === 0) return null;
@@ -79,6 +96,17 @@ export function BulkBar() {
     const to = listName(listId ? listMap.get(listId) : null);
     if (result.count === 0 && result.stayed > 0) uiStore.getState().showToast(t('deviceOnly.filesStay'));
     else toastWithUndo(t(result.stayed ? 'bulk.movedSomeStayed' : 'bulk.movedTo', { tasks: taskCount(result.count), to }), result);
+  };
+  const putUnder = (parentId: string) => {
+    setOpen(null);
+    const result = bulkMakeSubtasks(state, selected, parentId);
+    if (result.count === 0) {
+      uiStore.getState().showToast(t('bulk.madeSubtasksNone'));
+      return;
+    }
+    uiStore.getState().clearSelected();
+    const title = taskMap.get(parentId)?.title || t('taskRow.untitled');
+    toastWithUndo(t(result.stayed ? 'bulk.madeSubtasksSomeStayed' : 'bulk.madeSubtasks', { tasks: taskCount(result.count), title }), result);
   };
   const complete = () => {
     const result = bulkComplete(state, selected);
@@ -136,6 +164,9 @@ export function BulkBar() {
         {ESTIMATES.map((m) => (
           <Choice key={String(m)} label={estimateLabel(m)} run={() => edit({ kind: 'estimate', minutes: m })} />
         ))}
+      </PopButton>
+      <PopButton id="subtasks" label={t('bulkBar.subtasks')} open={open} setOpen={setOpen}>
+        <SubtaskParents tasks={taskMap} selected={selected} label={label} putUnder={putUnder} />
       </PopButton>
       <button type="button" className="bulk-bar__button" onClick={complete}>
         {t('bulkBar.complete')}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { createVeskStore, type VeskStore } from '../store';
-import { applyBulkEdit, bulkComplete, bulkDelete, bulkMove, type BulkEdit, type BulkResult } from './bulk';
+import { applyBulkEdit, bulkComplete, bulkDelete, bulkMakeSubtasks, bulkMove, type BulkEdit, type BulkResult } from './bulk';
 
 function threeTasks(): { store: VeskStore; ids: string[] } {
   const store = createVeskStore();
@@ -88,5 +88,17 @@ describe('bulk actions', () => {
     expect(live().every((t) => t.listId === list.id)).toBe(true);
     moved.undo();
     expect(live().map((t) => t.listId)).toEqual([null, null, null]);
+  });
+
+  it('puts tasks under a parent, keeping one with files a task; undo brings them back and restores the parent', () => {
+    const { store, ids } = threeTasks();
+    const parent = store.getState().addTask({ title: 'Trip', notes: 'Plan it' })!;
+    store.getState().updateTask(ids[2]!, { attachments: [{ id: 'file0000001', name: 'a.pdf', size: 1, type: 'application/pdf', addedAt: 1 }] as never });
+    const result = bulkMakeSubtasks(store.getState, ids, parent.id);
+    expect([result.count, result.stayed]).toEqual([2, 1]);
+    expect(store.getState().tasks.get(parent.id)!.subtasks.map((s) => s.title)).toEqual(['One', 'Two']);
+    result.undo();
+    expect(view(store, ids).map((t) => t.deleted)).toEqual([false, false, false]);
+    expect(store.getState().tasks.get(parent.id)).toMatchObject({ subtasks: [], notes: 'Plan it' });
   });
 });

@@ -5,7 +5,18 @@ import type { TaskPatch, VeskState } from '../store';
 /** The store actions bulk edits use; one call each, so one write per action. */
 export type BulkStore = Pick<
   VeskState,
-  'tasks' | 'lists' | 'updateTasks' | 'updateEachTask' | 'moveTasksToList' | 'moveTaskToList' | 'completeTasks' | 'undoComplete' | 'deleteTasks' | 'undeleteTask'
+  | 'tasks'
+  | 'lists'
+  | 'updateTask'
+  | 'updateTasks'
+  | 'updateEachTask'
+  | 'moveTasksToList'
+  | 'moveTaskToList'
+  | 'completeTasks'
+  | 'undoComplete'
+  | 'deleteTasks'
+  | 'undeleteTask'
+  | 'makeSubtasks'
 >;
 
 export type BulkEdit =
@@ -89,6 +100,20 @@ export function bulkMove(store: () => BulkStore, ids: readonly string[], listId:
     for (const [oldId, newId] of moved) store().moveTaskToList(newId, from.get(oldId) ?? null);
   };
   return { count: moved.size, stayed: tasks.length - going.length, undo };
+}
+
+/** Puts the tasks under a parent as subtasks (tasks with files stay); the undo brings them back and restores the parent. */
+export function bulkMakeSubtasks(store: () => BulkStore, ids: readonly string[], parentId: string): BulkResult & { readonly stayed: number } {
+  const parent = store().tasks.get(parentId);
+  const tasks = liveIds(store(), ids).filter((task) => task.id !== parentId);
+  const count = parent ? store().makeSubtasks(tasks.map((task) => task.id), parentId) : 0;
+  const merged = tasks.filter((task) => store().tasks.get(task.id)?.deleted);
+  const undo = () => {
+    if (!parent) return;
+    for (const task of merged) store().undeleteTask(task.id);
+    store().updateTask(parentId, { subtasks: parent.subtasks, notes: parent.notes });
+  };
+  return { count, stayed: tasks.length - count, undo };
 }
 
 export function taskCount(count: number): string {

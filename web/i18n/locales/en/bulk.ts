@@ -9,4 +9,7 @@ export default {
   'bulk.tagRemoved': '#{tag} removed from {tasks}',
   'bulk.completed': '{tasks} completed',
   'bulk.deleted': '{tasks} deleted',
+  'bulk.madeSubtasks': '{tasks} put under “{title}”',
+  'bulk.madeSubtasksSomeStayed': '{tasks} put under “{title}”. Tasks with files stayed tasks.',
+  'bulk.madeSubtasksNone': 'Tasks with files stay tasks; nothing was put under it.',
 } satisfies TranslationTable;
