@@ -109,3 +109,15 @@ describe('a title', () => {
     expect(host.textContent).toContain('<b>x</b>');
   });
 });
+
+describe('the facts of a row', () => {
+  it('shows focused minutes against the estimate, marked when over', () => {
+    const task = store.getState().addTask({ title: 'Write the summary', durationMinutes: 20 })!;
+    store.getState().logTime(task.id, 15);
+    store.getState().logTime(task.id, 10);
+    draw(task.id);
+    const pill = host.querySelector('[aria-label="25 min focused of about 20 min"]');
+    expect(pill?.textContent).toBe('25/20');
+    expect(pill?.className).toContain('over');
+  });
+});

@@ -1,4 +1,4 @@
-import { Check, FileText, Lock, Paperclip, Repeat, Bell } from 'lucide-react';
+import { Bell, Check, FileText, Lock, MessageSquare, Paperclip, Repeat, Timer } from 'lucide-react';
 import { memo, type KeyboardEvent, type MouseEvent } from 'react';
 import { openExternal } from '../desktop';
 import { t } from '../i18n';
@@ -22,6 +22,7 @@ import {
 } from '../model';
 import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
 import { openTaskMenu } from './taskMenuState';
 import type { DragHandlers } from './useDragDrop';
@@ -120,12 +121,28 @@ function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: 
   );
 }
 
+/** Minutes focused on the task against its estimate. */
+function FocusPill({ minutes, estimate }: { minutes: number; estimate: number | null }) {
+  if (minutes <= 0) return null;
+  const over = estimate !== null && minutes > estimate;
+  const title = estimate !== null ? t('taskRow.focusedOf', { minutes, minutes2: estimate }) : t('taskRow.focused', { minutes });
+  return (
+    <span className={over ? 'task-row__pill task-row__focus task-row__focus--over' : 'task-row__pill task-row__focus'} title={title} aria-label={title}>
+      <Timer size={11} aria-hidden />
+      {estimate !== null ? `${minutes}/${estimate}` : minutes}
+      {estimate !== null && <span className="task-row__focus-bar" style={{ width: `${Math.min(100, (minutes / estimate) * 100)}%` }} aria-hidden />}
+    </span>
+  );
+}
+
 /** One task in a list: its tick, title and the facts that apply to it. */
 export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsDone = false, dragHandlers }: TaskRowProps) {
   const open = useUi((s) => s.selectedTaskId === task.id);
   const picked = useUi((s) => s.selectedIds.includes(task.id));
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const blocker = useVesk((s) => (task.afterId ? blockerOf(task, s.tasks) : null));
+  const focused = useVesk((s) => focusMinutesByTask(s.focusSessions).get(task.id) ?? 0);
+  const comments = useVesk((s) => (task.shareId ? (commentsByTask(s.comments).get(task.id) ?? 0) : 0));
   const { waiting, tick } = useTick(task);
   const done = task.status === 'done' || waiting;
   const today = todayStr(now);
@@ -220,8 +237,15 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
             {t('taskRow.after', { title: blocker.title || t('taskRow.untitled') })}
           </span>
         )}
+        {comments > 0 && (
+          <span className="task-row__pill" aria-label={t('taskRow.comments', { count: comments })}>
+            <MessageSquare size={11} aria-hidden />
+            {comments}
+          </span>
+        )}
         <DuePill task={task} now={now} shownDay={shownDay} />
         <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
+        <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
         {progress?.kind === 'target' && (
           <button
             type="button"

@@ -15,5 +15,8 @@ export default {
   'taskRow.reminder': 'Has a reminder',
   'taskRow.hasNotes': 'Has notes',
   'taskRow.progress': 'Progress {percent}%',
+  'taskRow.focused': '{minutes} min focused',
+  'taskRow.focusedOf': '{minutes} min focused of about {minutes2} min',
+  'taskRow.comments': { one: '{count} comment', other: '{count} comments' },
   'taskRow.files': { one: '{count} file', other: '{count} files' },
 } satisfies TranslationTable;
