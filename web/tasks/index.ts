@@ -14,3 +14,4 @@ export { deleteTaskAsking } from './taskActions';
 export { TICK_DELAY_MS } from './tick';
 export { useDragDrop } from './useDragDrop';
 export type { DragView, DropTarget } from './useDragDrop';
+export { useArrange } from './useArrange';
