@@ -102,6 +102,14 @@ describe('task rows in the real program', () => {
       'the row in the section',
     );
 
+    // A section dragged by its heading goes before the section it is dropped on.
+    await (await control(d, 'button', 'List options')).click();
+    await (await control(d, 'menuitem', 'Add section')).click();
+    await (await control(d, 'textbox', 'Section name')).sendKeys('Ideas', Key.ENTER);
+    await drag(d, await control(d, 'heading', 'Ideas'), await control(d, 'heading', 'Booked'), -10);
+    const sections = () => inPage<string[]>(d, `return [...document.querySelectorAll('section[data-section-slot]')].map((s) => s.getAttribute('aria-label'));`);
+    await d.wait(async () => (await sections()).join() === 'Ideas,Booked', 5_000, 'Ideas before Booked');
+
     // Three rows picked with Ctrl move to the Inbox together.
     for (const title of before) {
       await d.actions({ async: true }).keyDown(Key.CONTROL).perform();

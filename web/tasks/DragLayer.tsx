@@ -17,9 +17,11 @@ export function DragLayer({ slotAt }: { slotAt?: (id: string, x: number, y: numb
   useEffect(
     () =>
       dragStore.subscribe((s, prev) => {
-        if (s.over !== prev.over) uiStore.getState().setDragOver(s.over);
+        // Sidebar rows light up under task drags only.
+        const section = s.drag?.id.startsWith('section:') === true;
+        if (s.over !== prev.over && !section) uiStore.getState().setDragOver(s.over);
         clearMarks();
-        if (!s.drag) return;
+        if (!s.drag || section) return;
         document.querySelector(`[data-task-slot="${CSS.escape(s.drag.id)}"]`)?.classList.add('row-drag--moving');
         const onList = s.over !== null && !s.over.startsWith('list:') && !s.over.startsWith('folder:');
         const slot = onList && slotAt ? slotAt(s.drag.id, s.drag.x, s.drag.y) : null;

@@ -187,7 +187,16 @@ export function TaskListView() {
           )}
         </header>
         <DragHandleContext.Provider value={canEdit ? dragHandle : null}>
-        <div className="task-list__scroll" data-drop-target="area" ref={scroll}>
+        <div
+          className="task-list__scroll"
+          data-drop-target="area"
+          ref={scroll}
+          onPointerDown={(e) => {
+            // Section heads carry the handle of their section's drag.
+            const handle = e.target instanceof Element ? e.target.closest<HTMLElement>('[data-drag-handle]') : null;
+            if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
+          }}
+        >
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
           {layout === 'completed' ? (
             <CompletedList state={state} now={now} />

@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { dropTaskAt, formatDateShort, isValidDateStr, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
+import { dropTaskAt, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
 import type { DropTarget } from './dragEngine';
@@ -44,8 +44,23 @@ function moveToDay(taskId: string, day: string): void {
   uiStore.getState().showToast(t('taskActions.movedTo', { name: formatDateShort(day) }), { label: t('common.undo'), run: () => store.getState().updateTask(taskId, { due: old }) });
 }
 
-/** The list page's drop rules for a task. */
+/** The id a section drag carries, so that one engine moves tasks and sections. */
+export const SECTION_DRAG = 'section:';
+
+/** Moves a dragged section to the first section whose middle lies beyond the pointer, or the end. */
+export function dropSection(sectionId: string, x: number, y: number, place: ListDropPlace): void {
+  if (place.view.kind !== 'list' || !place.root) return;
+  const sections = [...place.root.querySelectorAll<HTMLElement>('[data-section-slot]')].map((el) => ({ id: el.dataset.sectionSlot!, rect: rectOf(el) }));
+  const slot = sectionDropSlot(sectionId, sections, { x, y }, place.sideBySide);
+  if (slot) store.getState().reorderSection(place.view.id, sectionId, slot.beforeId);
+}
+
+/** The list page's drop rules for a task (or, with the section prefix, a section). */
 export function dropOnListPage(taskId: string, drop: DropTarget, place: ListDropPlace): void {
+  if (taskId.startsWith(SECTION_DRAG)) {
+    dropSection(taskId.slice(SECTION_DRAG.length), drop.x, drop.y, place);
+    return;
+  }
   const task = store.getState().tasks.get(taskId);
   if (!task || task.deleted) return;
   const [kind, ...rest] = drop.target.split(':');
