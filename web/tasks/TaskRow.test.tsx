@@ -120,4 +120,16 @@ describe('the facts of a row', () => {
     expect(pill?.textContent).toBe('25/20');
     expect(pill?.className).toContain('over');
   });
+
+  it("shows today's planned session as its span, and otherwise the next one", () => {
+    const today = new Date();
+    const day = (offset: number) => new Date(today.getFullYear(), today.getMonth(), today.getDate() + offset).toLocaleDateString('sv');
+    const task = store.getState().addTask({ title: 'Draft the talk' })!;
+    store.getState().addSession(task.id, { date: day(2), time: '09:00', minutes: 60 });
+    draw(task.id);
+    expect(host.querySelector('[title^="Next session"]')).not.toBeNull();
+    store.getState().addSession(task.id, { date: day(0), time: '23:00', minutes: 30 });
+    draw(task.id);
+    expect(host.querySelector('[title^="Session "]')?.textContent).toMatch(/11:00/);
+  });
 });

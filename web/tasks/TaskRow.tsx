@@ -9,7 +9,12 @@ import {
   describeDaysLeft,
   describeDueSoon,
   describeLater,
+  formatDateShort,
   formatDue,
+  formatTime,
+  formatTimeRange,
+  nextSession,
+  sessionOn,
   isOverdue,
   notesPreview,
   PRIORITY_COLOR,
@@ -117,6 +122,28 @@ function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: 
   return (
     <span className={`task-row__deadline task-row__deadline--${cls}`} title={t('common.deadline', { due })}>
       {text}
+    </span>
+  );
+}
+
+/** Today's planned session as its time span, else the next one's day and time. */
+function SessionPill({ task, now, today }: { task: Task; now: number; today: string }) {
+  if (task.status !== 'open' || !task.sessions?.length) return null;
+  const current = sessionOn(task, today);
+  if (current) {
+    const range = formatTimeRange(current.time, current.minutes);
+    return (
+      <span className="task-row__pill" title={t('taskRow.session', { range })}>
+        {range}
+      </span>
+    );
+  }
+  const next = nextSession(task, now);
+  if (!next) return null;
+  const when = `${formatDateShort(next.date, now)} ${formatTime(next.time)}`;
+  return (
+    <span className="task-row__pill" title={t('taskRow.nextSession', { when })}>
+      {when}
     </span>
   );
 }
@@ -243,6 +270,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
             {comments}
           </span>
         )}
+        <SessionPill task={task} now={now} today={today} />
         <DuePill task={task} now={now} shownDay={shownDay} />
         <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
         <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />

@@ -18,5 +18,7 @@ export default {
   'taskRow.focused': '{minutes} min focused',
   'taskRow.focusedOf': '{minutes} min focused of about {minutes2} min',
   'taskRow.comments': { one: '{count} comment', other: '{count} comments' },
+  'taskRow.session': 'Session {range}',
+  'taskRow.nextSession': 'Next session {when}',
   'taskRow.files': { one: '{count} file', other: '{count} files' },
 } satisfies TranslationTable;
