@@ -12,6 +12,8 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
   matrix: () => import('../tasks').then((m) => ({ default: m.MatrixView })),
   bin: () => import('../tasks').then((m) => ({ default: m.BinView })),
+  habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
+  pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
 };
 
 /** Loaded one after another once the store is ready, in this order. */

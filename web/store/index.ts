@@ -1,12 +1,14 @@
-export { clearLocalData, store, useVesk, useVeskAll, whenHydrated } from './app';
+export { clearLocalData, storageHealth, store, useVesk, useVeskAll, whenHydrated } from './app';
+export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { collaborators, setCollaborators } from './collaborators';
 export type { Collaborators } from './collaborators';
 export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
-export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
+export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEFAULT_COMPLETED_FILTER, DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { CompletedFilter, DevicePref, ThemePref } from './devicePrefs';
+export { findHabitLog, newerHabitLog } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
 export type { CountdownInput } from './countdownActions';

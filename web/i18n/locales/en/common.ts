@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Tomorrow',
   'common.calendar': 'Calendar',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Short break',
+  'common.longBreak': 'Long break',
   'common.resolutions': 'Resolutions',
   'common.bucketList': 'Bucket list',
   'common.statistics': 'Statistics',
@@ -30,4 +32,9 @@ export default {
   'common.low': 'Low',
   'common.medium': 'Medium',
   'common.high': 'High',
+  'common.all': 'All',
+  'common.lists': 'Lists',
+  'common.habits': 'Habits',
+  'common.matrix': 'Matrix',
+  'common.someone': 'Someone',
 } satisfies TranslationTable;
