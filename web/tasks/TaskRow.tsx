@@ -7,6 +7,7 @@ import {
   deadlinePace,
   deadlineState,
   describeDaysLeft,
+  describeDeadlinePace,
   describeDueSoon,
   describeLater,
   formatDateShort,
@@ -120,7 +121,7 @@ function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: 
   const due = formatDue(task.deadline, { now });
   const text = pace ? describeDaysLeft(pace.daysLeft) : due;
   return (
-    <span className={`task-row__deadline task-row__deadline--${cls}`} title={t('common.deadline', { due })}>
+    <span className={`task-row__deadline task-row__deadline--${cls}`} title={[t('common.deadline', { due }), plannedAfter && t('review.plannedAfterIt'), pace && describeDeadlinePace(pace)].filter(Boolean).join(' · ')}>
       {text}
     </span>
   );
