@@ -6,6 +6,7 @@ import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, tod
 import { ask, uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
 import { applyBulkEdit, bulkComplete, bulkDelete, bulkEditToast, bulkMakeSubtasks, bulkMove, estimateLabel, ESTIMATES, listName, taskCount, type BulkEdit, type BulkResult } from './bulk';
+import { playCompletionSound } from './focusPageLinks';
 
 type Pop = 'date' | 'list' | 'tags' | 'priority' | 'estimate' | 'subtasks';
 
@@ -109,6 +110,7 @@ export function BulkBar() {
     toastWithUndo(t(result.stayed ? 'bulk.madeSubtasksSomeStayed' : 'bulk.madeSubtasks', { tasks: taskCount(result.count), title }), result);
   };
   const complete = () => {
+    playCompletionSound();
     const result = bulkComplete(state, selected);
     toastWithUndo(t('bulk.completed', { tasks: taskCount(result.count) }), result);
   };

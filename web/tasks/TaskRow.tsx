@@ -28,6 +28,7 @@ import {
 } from '../model';
 import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import { playCompletionSound } from './focusPageLinks';
 import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
 import { openTaskMenu } from './taskMenuState';
@@ -243,6 +244,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
                   className="task-row__check task-row__check--small"
                   onClick={(e) => {
                     e.stopPropagation();
+                    if (!sub.done) playCompletionSound();
                     store.getState().updateSubtask(task.id, sub.id, { done: !sub.done });
                   }}
                 >

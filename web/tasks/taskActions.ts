@@ -2,6 +2,7 @@ import { t } from '../i18n';
 import { completionSnapshot, describeRecurrence, formatDateShort, laterPatch, laterToast, planSkip, todayStr, type Due, type Task } from '../model';
 import { ask, uiStore } from '../shell';
 import { store } from '../store';
+import { playCompletionSound, startFocusOn } from './focusPageLinks';
 import type { TaskMenuActions } from './taskMenuItems';
 import { filesStay } from './taskMenuItems';
 import { openTaskMenu, taskMenuStore } from './taskMenuState';
@@ -62,7 +63,11 @@ export async function deleteTaskAsking(task: Task, after?: () => void): Promise<
 
 /** The task menu's actions on the real store, each with its toast. */
 export const TASK_MENU_ACTIONS: TaskMenuActions = {
-  toggle: (task) => store.getState().toggleTask(task.id),
+  toggle(task) {
+    if (task.status === 'open') playCompletionSound();
+    store.getState().toggleTask(task.id);
+  },
+  focus: (task) => startFocusOn(task.id),
   setDue(task, date) {
     const due: Due | null = date === null ? null : { ...(task.due ?? { time: null }), date };
     store.getState().updateTask(task.id, { due });

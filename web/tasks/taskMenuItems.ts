@@ -30,6 +30,7 @@ export interface TaskMenuActions {
   setPriority(task: Task, priority: 0 | 1 | 2 | 3): void;
   moveToList(task: Task, listId: string | null): void;
   trackProgress(task: Task): void;
+  focus(task: Task): void;
   duplicate(task: Task): void;
   remove(task: Task): void;
 }
@@ -99,6 +100,7 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
     ],
   });
   if (open && !task.target) entries.push({ kind: 'action', label: t('contextMenu.trackProgress'), run: () => a.trackProgress(task) });
+  entries.push({ kind: 'action', label: t('contextMenu.startFocus'), run: () => a.focus(task) });
   entries.push({ kind: 'separator' });
   entries.push({ kind: 'action', label: t('contextMenu.duplicate'), run: () => a.duplicate(task) });
   entries.push({ kind: 'action', label: t('contextMenu.delete'), danger: true, run: () => a.remove(task) });

@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { blockerOf, completionSnapshot, describeTick, SETTINGS_ID, tickAddsProgress, type Task } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
+import { playCompletionSound } from './focusPageLinks';
 
 /** The time between ticking a task and completing it; a second tick within it cancels. */
 export const TICK_DELAY_MS = 550;
@@ -74,11 +75,13 @@ export function useTick(task: Task): { waiting: boolean; tick: () => void } {
     if (tickAddsProgress(task)) {
       const step = describeTick(task);
       store.getState().tickTask(id);
+      playCompletionSound();
       const after = store.getState().tasks.get(id);
       ui.showToast(after?.status === 'done' ? t('taskRow.targetReached') : step);
       return;
     }
     setWaiting(true);
+    playCompletionSound();
     timer.current = setTimeout(() => {
       timer.current = null;
       setWaiting(false);

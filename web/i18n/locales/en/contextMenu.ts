@@ -18,6 +18,7 @@ export default {
   'contextMenu.moveToList': 'Move to list',
   'contextMenu.trackProgress': 'Track progress %',
   'contextMenu.progress': 'Progress',
+  'contextMenu.startFocus': 'Start focus session',
   'contextMenu.duplicate': 'Duplicate',
   'contextMenu.delete': 'Delete',
   'contextMenu.viewOnly': 'You can view this list but not change it.',
