@@ -45,6 +45,22 @@ async function open(d: WebDriver, view: string): Promise<void> {
   await control(d, 'heading', view);
 }
 
+/** The lists of the snapshot the program has stored so far. */
+async function storedLists(d: WebDriver): Promise<{ name: string; view?: string; sections?: { name: string }[] }[]> {
+  return inPage(
+    d,
+    `return await new Promise((resolve, reject) => {
+       const open = indexedDB.open('keyval-store');
+       open.onerror = () => reject(open.error);
+       open.onsuccess = () => {
+         const req = open.result.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1');
+         req.onsuccess = () => { open.result.close(); resolve(req.result?.lists ?? []); };
+         req.onerror = () => reject(req.error);
+       };
+     });`,
+  );
+}
+
 /** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
 async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
@@ -96,6 +112,8 @@ describe('the task list page in the real program', () => {
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('light');`);
     await shot(d, 'today-light');
 
+    // The store saves shortly after a change; quit once the board is in the stored copy.
+    await d.wait(async () => (await storedLists(d)).some((l) => l.name === 'Holiday' && l.view === 'board' && l.sections?.[0]?.name === 'Packing'), 20_000);
     await program.stop();
     program = await startProgram(env);
     d = program.driver;

@@ -3,9 +3,10 @@ import { startReminders } from '../reminders';
 import { storageHealth, store, whenHydrated } from '../store';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
-import { reminderHost } from './reminderHost';
 import { watchDeadlineNotices } from './deadlineNotices';
+import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
+import { listenForSignInLinks, startSession } from './signIn';
 import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
@@ -48,6 +49,7 @@ function finishSignInFromAddress(): Promise<void> {
  * step here, in its place, when it is built.
  */
 export const START_STEPS: readonly StartStep[] = [
+  { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
@@ -55,5 +57,6 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
+  { name: 'deepLinks', run: listenForSignInLinks },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];

@@ -104,6 +104,14 @@ export const DEVICE_PREFS = {
     if (isPlainObject(v)) for (const [k, on] of Object.entries(v)) if (on === true) out[k] = true;
     return out;
   }),
+  // Folded sections (by id) and folded groups of Today ("today:" and the group's key).
+  collapsedSections: json('quorvane.collapsedSections', (v): readonly string[] =>
+    Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [],
+  ),
+  // The day views shown as day boards.
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] =>
+    Array.isArray(v) ? v.filter((x): x is string => x === 'next3' || x === 'upcoming') : [],
+  ),
   // The page and the view are the shell's to validate: their ids are its own.
   page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
   view: json('quorvane.view', (v): unknown => v),
@@ -116,9 +124,6 @@ export const DEVICE_PREFS = {
     write: (at: number | null) => (at === null ? null : String(at)),
   },
   agendaFired: json('quorvane.agendaFired.v1', textsOf),
-  // The task list's folded sections and groups ("today:" + group key), and the smart views drawn as day boards.
-  collapsedSections: json('quorvane.collapsedSections', textsOf),
-  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => textsOf(v).filter((id) => id === 'next3' || id === 'upcoming')),
   // The completed page's filters; a stored value without a range and a sort gives the defaults.
   completedFilter: json('quorvane.completedFilter.v1', (v): CompletedFilter => {
     const ranges = ['today', 'week', 'month', 'all'];

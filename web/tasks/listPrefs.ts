@@ -2,9 +2,6 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 
-export const COLLAPSED_KEY = DEVICE_PREFS.collapsedSections.key;
-export const DAY_BOARDS_KEY = DEVICE_PREFS.dayBoards.key;
-
 /** What the list page keeps on this device: folded groups and day boards. */
 export interface ListPrefs {
   /** Section ids and "today:" + group key. */
