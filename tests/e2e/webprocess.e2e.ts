@@ -102,6 +102,9 @@ describe('the web process of the main window', () => {
     await killWebProcess(program);
     await shows(id, frame, 'the page after the first end');
     await killWebProcess(program);
+    // Each end comes to a page that has drawn again, as a crash would; a process killed while it is
+    // still starting up is another case.
+    await shows(id, frame, 'the page after the second end');
     await killWebProcess(program);
     await shows(id, crashScreen, 'the crash screen after the third end within a minute');
 

@@ -3,7 +3,7 @@ export { frequencyOf, readFrequency } from './frequency';
 export type { HabitFrequency } from './frequency';
 export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
-export { playHabitSound } from './habitSound';
+export { playCompletionSound, playHabitSound } from './habitSound';
 export { HabitsView } from './HabitsView';
 export { FocusView } from './FocusView';
 export { EmojiPicker } from './EmojiPicker';

@@ -5,6 +5,17 @@
 
 export type ThemePref = 'light' | 'dark' | 'system';
 
+export interface CompletedFilter {
+  readonly range: 'today' | 'week' | 'month' | 'all';
+  readonly sort: 'newest' | 'oldest' | 'title' | 'list' | 'priority';
+  /** "" for any list, "inbox" for the Inbox, else a list id. */
+  readonly list: string;
+  /** "" for any tag. */
+  readonly tag: string;
+}
+
+export const DEFAULT_COMPLETED_FILTER: CompletedFilter = { range: 'all', sort: 'newest', list: '', tag: '' };
+
 export interface DevicePref<T> {
   readonly key: string;
   /** The value of a stored text; null stands for absent or unreadable. */
@@ -114,6 +125,14 @@ export const DEVICE_PREFS = {
     write: (at: number | null) => (at === null ? null : String(at)),
   },
   agendaFired: json('quorvane.agendaFired.v1', textsOf),
+  // The completed page's filters; a stored value without a range and a sort gives the defaults.
+  completedFilter: json('quorvane.completedFilter.v1', (v): CompletedFilter => {
+    const ranges = ['today', 'week', 'month', 'all'];
+    const sorts = ['newest', 'oldest', 'title', 'list', 'priority'];
+    if (!isPlainObject(v) || !ranges.includes(v.range as string) || !sorts.includes(v.sort as string)) return DEFAULT_COMPLETED_FILTER;
+    const text = (x: unknown) => (typeof x === 'string' ? x : '');
+    return { range: v.range as CompletedFilter['range'], sort: v.sort as CompletedFilter['sort'], list: text(v.list), tag: text(v.tag) };
+  }),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {

@@ -280,6 +280,10 @@ export function taskActions(ctx: Ctx) {
         return count;
       });
     },
+    /** Each task gets its own patch, all in one write (an undo of a bulk edit). */
+    updateEachTask(patches: ReadonlyMap<string, TaskPatch>): number {
+      return run(ctx, (tx) => [...patches].filter(([id, patch]) => updateTaskTx(tx, id, patch)).length);
+    },
     moveTaskToList(id: string, listId: string | null): string {
       return run(ctx, (tx) => moveTaskToListTx(tx, id, listId));
     },

@@ -31,7 +31,7 @@ export function BoardView({ list, tasks, canEdit, now, addPlace, setAddPlace }: 
         const name = c.section?.name ?? t(hasSections ? 'board.noSection' : 'board.tasks');
         return (
           <Fragment key={c.key}>
-            <section className="board__column" aria-label={t('board.column', { name })} data-drop-target={`section:${c.key}`}>
+            <section className="board__column" aria-label={t('board.column', { name })} data-drop-target={`section:${c.key}`} data-task-zone={c.key} data-section-slot={c.section?.id}>
               {c.section ? (
                 <SectionHead
                   listId={list.id}

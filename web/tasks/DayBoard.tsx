@@ -25,7 +25,7 @@ export function DayBoard({ columns, now, lists }: DayBoardProps) {
         const open = c.tasks.filter((task) => task.status === 'open').length;
         const classes = ['board__column', c.today && 'board__column--today', c.overdue && 'board__column--overdue'].filter(Boolean).join(' ');
         return (
-          <section key={c.key} className={classes} aria-label={c.label} data-drop-target={c.day ? `day:${c.day}` : undefined}>
+          <section key={c.key} className={classes} aria-label={c.label} data-drop-target={`section:${c.key}`} data-task-zone={c.day ?? c.key}>
             <div className="section-head">
               <h3 className="section-head__name">{c.label}</h3>
               {open > 0 && <span className="section-head__count">{t('dayBoard.toDo', { count: open })}</span>}

@@ -22,7 +22,7 @@ function focusable(menu: HTMLElement | null): HTMLElement[] {
   return menu ? [...menu.querySelectorAll<HTMLElement>('[role^="menuitem"]')] : [];
 }
 
-function moveFocus(event: KeyboardEvent<HTMLDivElement>): void {
+export function moveFocus(event: KeyboardEvent<HTMLDivElement>): void {
   const items = focusable(event.currentTarget);
   const at = items.indexOf(document.activeElement as HTMLElement);
   const step = { ArrowDown: 1, ArrowUp: -1 }[event.key as 'ArrowDown' | 'ArrowUp'];
@@ -33,6 +33,31 @@ function moveFocus(event: KeyboardEvent<HTMLDivElement>): void {
     event.preventDefault();
     (event.key === 'Home' ? items[0] : items.at(-1))?.focus();
   }
+}
+
+export type MenuLeafItem = Exclude<MenuItem, { kind: 'group' | 'separator' }>;
+
+/** One actionable item; `onPick` closes the menu before the item runs. */
+export function MenuLeaf({ item, onPick }: { item: MenuLeafItem; onPick: () => void }) {
+  const checked = item.kind === 'action' ? undefined : item.checked;
+  return (
+    <button
+      type="button"
+      role={ROLE[item.kind]}
+      aria-checked={checked}
+      tabIndex={-1}
+      className={item.kind === 'action' && item.danger ? 'menu__item menu__item--danger' : 'menu__item'}
+      onClick={() => {
+        onPick();
+        item.run();
+      }}
+    >
+      <span className="menu__mark" aria-hidden>
+        {checked && <Check size={14} />}
+      </span>
+      {item.label}
+    </button>
+  );
 }
 
 /** A button that opens a menu of actions, check items and radio items, driven by mouse or keyboard. */
@@ -67,26 +92,7 @@ export function MenuButton({ label, items, children, className, align = 'end' }:
           {item.items.map(render)}
         </div>
       );
-    const checked = item.kind === 'action' ? undefined : item.checked;
-    return (
-      <button
-        key={i}
-        type="button"
-        role={ROLE[item.kind]}
-        aria-checked={checked}
-        tabIndex={-1}
-        className={item.kind === 'action' && item.danger ? 'menu__item menu__item--danger' : 'menu__item'}
-        onClick={() => {
-          close();
-          item.run();
-        }}
-      >
-        <span className="menu__mark" aria-hidden>
-          {checked && <Check size={14} />}
-        </span>
-        {item.label}
-      </button>
-    );
+    return <MenuLeaf key={i} item={item} onPick={close} />;
   };
 
   return (

@@ -57,7 +57,7 @@ export function SectionsLayout({ list, tasks, canEdit, now, addPlace, setAddPlac
         const folded = g.section !== null && collapsed.includes(g.key);
         return (
           <Fragment key={g.key}>
-            <section className="section" data-drop-target={`section:${g.key}`} aria-label={g.section?.name ?? t('board.noSection')}>
+            <section className="section" data-drop-target={`section:${g.key}`} data-task-zone={g.key} data-section-slot={g.section?.id} aria-label={g.section?.name ?? t('board.noSection')}>
               {g.section && (
                 <SectionHead
                   listId={list.id}

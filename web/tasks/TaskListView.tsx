@@ -1,5 +1,5 @@
 import { Columns3, List as ListIcon, Menu as MenuIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
-import { useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
   addDays,
@@ -29,6 +29,8 @@ import { uiStore, useNow, useUi } from '../shell';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
+import { BulkBar } from './BulkBar';
+import { CompletedList } from './CompletedList';
 import { DayBoard } from './DayBoard';
 import { GroupedLayout, type RowGroup } from './GroupedLayout';
 import { listMenu, smartMenu, toggleBoard } from './headerMenus';
@@ -37,6 +39,11 @@ import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem } from './Menu';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
+import { TaskMenu } from './TaskMenu';
+import { DragLayer } from './DragLayer';
+import { dropOnListPage, listSlot, type ListDropPlace } from './listDrop';
+import { DragHandleContext, useDragHandles } from './useDragDrop';
+import { useDeleteKey } from './useDeleteKey';
 import './taskList.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
@@ -87,6 +94,7 @@ export function TaskListView() {
   const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
   const me = useVesk((s) => s.currentUserId);
   const comments = useVesk((s) => s.comments);
+  useDeleteKey();
 
   const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
   const settings: Settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
@@ -128,6 +136,11 @@ export function TaskListView() {
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
   const filter = view.kind === 'filter' ? savedFiltersOf(state).find((f) => f.id === view.id) : undefined;
+  const scroll = useRef<HTMLDivElement>(null);
+  const place = useRef<ListDropPlace>({ view, shownIds: [], root: null, sideBySide: false, dayBoard: false });
+  place.current = { view, shownIds: shown.map((task) => task.id), root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
+  const dragHandle = useDragHandles({ onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
+  const slotAt = useCallback((id: string, x: number, y: number) => listSlot(id, x, y, { ...place.current, root: scroll.current }), []);
   const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
 
   return (
@@ -171,9 +184,21 @@ export function TaskListView() {
             </MenuButton>
           )}
         </header>
-        <div className="task-list__scroll" data-drop-target="area">
+        <DragHandleContext.Provider value={canEdit ? dragHandle : null}>
+        <div
+          className="task-list__scroll"
+          data-drop-target="area"
+          ref={scroll}
+          onPointerDown={(e) => {
+            // Section heads carry the handle of their section's drag.
+            const handle = e.target instanceof Element ? e.target.closest<HTMLElement>('[data-drag-handle]') : null;
+            if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
+          }}
+        >
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
-          {layout === 'loading' ? (
+          {layout === 'completed' ? (
+            <CompletedList state={state} now={now} />
+          ) : layout === 'loading' ? (
             <p className="task-list__empty" aria-busy="true">
               {t('taskList.loading')}
             </p>
@@ -197,7 +222,11 @@ export function TaskListView() {
             />
           )}
         </div>
+        </DragHandleContext.Provider>
       </div>
+      <DragLayer slotAt={slotAt} />
+      <TaskMenu />
+      <BulkBar />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
     </main>
   );

@@ -1,9 +1,38 @@
-import { Check } from 'lucide-react';
+import { Bell, Check, FileText, Lock, MessageSquare, Paperclip, Repeat, Timer } from 'lucide-react';
 import { memo, type KeyboardEvent, type MouseEvent } from 'react';
+import { openExternal } from '../desktop';
 import { t } from '../i18n';
-import { formatDue, isOverdue, PRIORITY_COLOR, type List, type Task } from '../model';
+import {
+  blockerOf,
+  deadlinePace,
+  deadlineState,
+  describeDaysLeft,
+  describeDeadlinePace,
+  describeDueSoon,
+  describeLater,
+  formatDateShort,
+  formatDue,
+  formatTime,
+  formatTimeRange,
+  nextSession,
+  sessionOn,
+  isOverdue,
+  notesPreview,
+  PRIORITY_COLOR,
+  SETTINGS_ID,
+  taskProgress,
+  titleParts,
+  todayStr,
+  type List,
+  type Task,
+} from '../model';
 import { uiStore, useUi } from '../shell';
-import { store } from '../store';
+import { store, useVesk } from '../store';
+import { playCompletionSound } from './focusPageLinks';
+import { commentsByTask, focusMinutesByTask } from './rowFacts';
+import { blockedBySubtasks, useTick } from './tick';
+import { openTaskMenu } from './taskMenuState';
+import type { DragHandlers } from './useDragDrop';
 
 export interface TaskRowProps {
   readonly task: Task;
@@ -12,6 +41,10 @@ export interface TaskRowProps {
   /** The list to name on the row, when the view mixes lists. */
   readonly list: List | null;
   readonly now: number;
+  /** The list shows done tasks, so a ticked row stays where it is. */
+  readonly keepsDone?: boolean;
+  /** Pointer handlers of the page's drag engine. */
+  readonly dragHandlers?: DragHandlers | undefined;
 }
 
 function onRowClick(event: MouseEvent, task: Task): void {
@@ -19,51 +52,254 @@ function onRowClick(event: MouseEvent, task: Task): void {
   // The drawn rows of the page, in order, are the range a shift-click selects from.
   if (event.shiftKey) ui.selectRange(task.id, ui.selectable);
   else if (event.ctrlKey || event.metaKey) ui.toggleSelected(task.id);
-  else ui.selectTask(task.id);
-}
-
-function onRowKey(event: KeyboardEvent, task: Task): void {
-  if (event.target !== event.currentTarget) return;
-  if (event.key === 'Enter') uiStore.getState().selectTask(task.id);
-  else if (event.key === ' ') {
-    event.preventDefault();
-    store.getState().toggleTask(task.id);
+  else {
+    ui.clearSelected();
+    ui.selectTask(ui.selectedTaskId === task.id ? null : task.id);
   }
 }
 
-/** One task in a list: its tick, title and the facts that fit on a line. */
-export const TaskRow = memo(function TaskRow({ task, shownDay, list, now }: TaskRowProps) {
-  const selected = useUi((s) => s.selectedTaskId === task.id || s.selectedIds.includes(task.id));
-  const done = task.status === 'done';
-  const due = task.due ? formatDue(task.due, { now, shownDay }) : '';
-  const late = !done && isOverdue(task.due, now);
-  const classes = ['task-row', done && 'task-row--done', selected && 'task-row--selected'].filter(Boolean).join(' ');
+function onRowKey(event: KeyboardEvent<HTMLLIElement>, task: Task): void {
+  if (event.target !== event.currentTarget) return;
+  if (event.key === 'Enter') uiStore.getState().selectTask(task.id);
+  else if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+    event.preventDefault();
+    const at = event.currentTarget.getBoundingClientRect();
+    openTaskMenu(task.id, at.left + 24, at.bottom);
+  }
+}
+
+/** The title as text and links; a link opens outside the program and leaves the row alone. */
+function Title({ title }: { title: string }) {
+  if (!title) return <span className="task-row__untitled">{t('taskRow.untitled')}</span>;
+  return (
+    <>
+      {titleParts(title).map((part, i) =>
+        part.href === undefined ? (
+          <span key={i}>{part.text}</span>
+        ) : (
+          <a
+            key={i}
+            href={part.href}
+            className="task-row__link"
+            onClick={(e) => {
+              e.preventDefault();
+              e.stopPropagation();
+              void openExternal(part.href!, 'url');
+            }}
+          >
+            {part.text}
+          </a>
+        ),
+      )}
+    </>
+  );
+}
+
+function DuePill({ task, now, shownDay }: { task: Task; now: number; shownDay: string | null }) {
+  if (!task.due) return null;
+  const open = task.status === 'open';
+  const soon = open ? describeDueSoon(task.due, now) : '';
+  const text = soon || formatDue(task.due, { now, shownDay });
+  const late = open && isOverdue(task.due, now);
+  const today = task.due.date === todayStr(now);
+  const cls = ['task-row__due', late && 'task-row__due--late', !late && today && 'task-row__due--today'].filter(Boolean).join(' ');
+  return (
+    <span className={cls}>
+      {text}
+      {task.recurrence && <Repeat size={11} aria-label={t('taskRow.repeats')} />}
+      {task.reminders.length > 0 && <Bell size={11} aria-label={t('taskRow.reminder')} />}
+    </span>
+  );
+}
+
+function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: boolean }) {
+  const state = deadlineState(task, now);
+  if (state === 'none' || !task.deadline) return null;
+  const pace = paceOn ? deadlinePace(task, now) : null;
+  const plannedAfter = paceOn && !!task.due && task.due.date > task.deadline.date;
+  const late = pace !== null && typeof pace.lateBy === 'number' && pace.lateBy > 0;
+  const cls = plannedAfter ? 'overdue' : late && state === 'upcoming' ? 'soon' : state;
+  const due = formatDue(task.deadline, { now });
+  const text = pace ? describeDaysLeft(pace.daysLeft) : due;
+  return (
+    <span className={`task-row__deadline task-row__deadline--${cls}`} title={[t('common.deadline', { due }), plannedAfter && t('review.plannedAfterIt'), pace && describeDeadlinePace(pace)].filter(Boolean).join(' · ')}>
+      {text}
+    </span>
+  );
+}
+
+/** Today's planned session as its time span, else the next one's day and time. */
+function SessionPill({ task, now, today }: { task: Task; now: number; today: string }) {
+  if (task.status !== 'open' || !task.sessions?.length) return null;
+  const current = sessionOn(task, today);
+  if (current) {
+    const range = formatTimeRange(current.time, current.minutes);
+    return (
+      <span className="task-row__pill" title={t('taskRow.session', { range })}>
+        {range}
+      </span>
+    );
+  }
+  const next = nextSession(task, now);
+  if (!next) return null;
+  const when = `${formatDateShort(next.date, now)} ${formatTime(next.time)}`;
+  return (
+    <span className="task-row__pill" title={t('taskRow.nextSession', { when })}>
+      {when}
+    </span>
+  );
+}
+
+/** Minutes focused on the task against its estimate. */
+function FocusPill({ minutes, estimate }: { minutes: number; estimate: number | null }) {
+  if (minutes <= 0) return null;
+  const over = estimate !== null && minutes > estimate;
+  const title = estimate !== null ? t('taskRow.focusedOf', { minutes, minutes2: estimate }) : t('taskRow.focused', { minutes });
+  return (
+    <span className={over ? 'task-row__pill task-row__focus task-row__focus--over' : 'task-row__pill task-row__focus'} title={title} aria-label={title}>
+      <Timer size={11} aria-hidden />
+      {estimate !== null ? `${minutes}/${estimate}` : minutes}
+      {estimate !== null && <span className="task-row__focus-bar" style={{ width: `${Math.min(100, (minutes / estimate) * 100)}%` }} aria-hidden />}
+    </span>
+  );
+}
+
+/** One task in a list: its tick, title and the facts that apply to it. */
+export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsDone = false, dragHandlers }: TaskRowProps) {
+  const open = useUi((s) => s.selectedTaskId === task.id);
+  const picked = useUi((s) => s.selectedIds.includes(task.id));
+  const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
+  const blocker = useVesk((s) => (task.afterId ? blockerOf(task, s.tasks) : null));
+  const focused = useVesk((s) => focusMinutesByTask(s.focusSessions).get(task.id) ?? 0);
+  const comments = useVesk((s) => (task.shareId ? (commentsByTask(s.comments).get(task.id) ?? 0) : 0));
+  const { waiting, tick } = useTick(task);
+  const done = task.status === 'done' || waiting;
+  const today = todayStr(now);
+  const later = task.status === 'open' ? describeLater(task, today, now) : '';
+  const progress = taskProgress(task);
+  const blocked = blockedBySubtasks(task);
+  const showNotes = !!settings?.showDescriptions;
+  const showSubs = !!settings?.showSubtasks && task.status === 'open' && task.subtasks.length > 0;
+  const preview = showNotes ? notesPreview(task.notes) : '';
+  const files = task.attachments?.length ?? 0;
+  const classes = [
+    'task-row',
+    open && 'task-row--selected',
+    picked && 'task-row--picked',
+    done && 'task-row--done',
+    waiting && !keepsDone && 'task-row--leaving',
+    (later || blocker) && 'task-row--waiting',
+    showSubs && 'task-row--subs',
+    settings?.showFullTitles && 'task-row--full',
+  ]
+    .filter(Boolean)
+    .join(' ');
   return (
     <li
       className={classes}
       data-task-id={task.id}
+      data-task-slot={task.id}
+      data-drop-target={`before:${task.id}`}
       tabIndex={0}
-      aria-selected={selected}
-      aria-label={task.title}
+      aria-selected={open || picked}
+      aria-label={task.title || t('taskRow.untitled')}
+      {...dragHandlers}
       onClick={(e) => onRowClick(e, task)}
       onKeyDown={(e) => onRowKey(e, task)}
+      onContextMenu={(e) => {
+        e.preventDefault();
+        openTaskMenu(task.id, e.clientX, e.clientY);
+      }}
     >
       <button
         type="button"
         role="checkbox"
         aria-checked={done}
-        aria-label={t(done ? 'taskRow.reopen' : 'taskRow.complete', { title: task.title })}
-        className="task-row__check"
+        aria-label={t(task.status === 'done' ? 'taskRow.reopen' : 'taskRow.complete', { title: task.title || t('taskRow.untitled') })}
+        title={blocked ? t('taskRow.subtasksFirst') : undefined}
+        className={blocked ? 'task-row__check task-row__check--blocked' : 'task-row__check'}
         style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
+        onPointerDown={(e) => e.stopPropagation()}
         onClick={(e) => {
           e.stopPropagation();
-          store.getState().toggleTask(task.id);
+          tick();
         }}
       >
-        {done && <Check size={12} strokeWidth={3} aria-hidden />}
+        {done ? <Check size={12} strokeWidth={3} aria-hidden /> : blocked ? <Lock size={10} aria-hidden /> : null}
       </button>
-      <span className="task-row__title">{task.title}</span>
+      <div className="task-row__body">
+        <span className="task-row__title">
+          <Title title={task.title} />
+        </span>
+        {preview && <span className="task-row__notes">{preview}</span>}
+        {showSubs && (
+          <ul className="task-row__subs">
+            {task.subtasks.map((sub) => (
+              <li key={sub.id} className={sub.done ? 'task-row__sub task-row__sub--done' : 'task-row__sub'}>
+                <button
+                  type="button"
+                  role="checkbox"
+                  aria-checked={sub.done}
+                  aria-label={t(sub.done ? 'taskRow.reopen' : 'taskRow.complete', { title: sub.title })}
+                  className="task-row__check task-row__check--small"
+                  onClick={(e) => {
+                    e.stopPropagation();
+                    if (!sub.done) playCompletionSound();
+                    store.getState().updateSubtask(task.id, sub.id, { done: !sub.done });
+                  }}
+                >
+                  {sub.done && <Check size={10} strokeWidth={3} aria-hidden />}
+                </button>
+                {sub.title}
+              </li>
+            ))}
+          </ul>
+        )}
+      </div>
       <span className="task-row__facts">
+        {later && (
+          <span className="task-row__pill" title={t('taskRow.laterHint')}>
+            {later}
+          </span>
+        )}
+        {blocker && (
+          <span className="task-row__pill" title={t('taskRow.afterHint')}>
+            {t('taskRow.after', { title: blocker.title || t('taskRow.untitled') })}
+          </span>
+        )}
+        {comments > 0 && (
+          <span className="task-row__pill" aria-label={t('taskRow.comments', { count: comments })}>
+            <MessageSquare size={11} aria-hidden />
+            {comments}
+          </span>
+        )}
+        <SessionPill task={task} now={now} today={today} />
+        <DuePill task={task} now={now} shownDay={shownDay} />
+        <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
+        <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
+        {progress?.kind === 'target' && (
+          <button
+            type="button"
+            className="task-row__pill task-row__target"
+            disabled={task.status === 'done'}
+            aria-label={t('taskRow.progress', { percent: Math.round(progress.fraction * 100) })}
+            onClick={(e) => {
+              e.stopPropagation();
+              const at = e.currentTarget.getBoundingClientRect();
+              openTaskMenu(task.id, at.left, at.bottom + 4, { progressOnly: true });
+            }}
+          >
+            {Math.round(progress.fraction * 100)}%
+          </button>
+        )}
+        {progress?.kind === 'subtasks' && <span className="task-row__pill">{`${progress.done}/${progress.total}`}</span>}
+        {!showNotes && task.notes.trim() !== '' && <FileText size={12} aria-label={t('taskRow.hasNotes')} />}
+        {files > 0 && (
+          <span className="task-row__pill" aria-label={t('taskRow.files', { count: files })}>
+            <Paperclip size={11} aria-hidden />
+            {files}
+          </span>
+        )}
         {task.tags.map((tag) => (
           <span key={tag} className="task-row__tag">
             #{tag}
@@ -75,8 +311,10 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now }: Task
             {list.name}
           </span>
         )}
-        {due && <span className={late ? 'task-row__due task-row__due--late' : 'task-row__due'}>{due}</span>}
       </span>
+      {progress?.kind === 'target' && task.status === 'open' && progress.fraction > 0 && (
+        <span className="task-row__bar" style={{ width: `${Math.min(100, progress.fraction * 100)}%` }} aria-hidden />
+      )}
     </li>
   );
 });

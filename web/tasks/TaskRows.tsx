@@ -1,6 +1,8 @@
+import { useContext } from 'react';
 import type { List, Task } from '../model';
 import { ShowMoreButton } from './ShowMoreButton';
 import { TaskRow } from './TaskRow';
+import { DragHandleContext } from './useDragDrop';
 
 export interface TaskRowsProps {
   readonly tasks: readonly Task[];
@@ -15,6 +17,7 @@ export interface TaskRowsProps {
 
 /** The drawn rows of one group and the button that draws more. */
 export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, now, label }: TaskRowsProps) {
+  const handle = useContext(DragHandleContext);
   const shown = drawn >= tasks.length ? tasks : tasks.slice(0, drawn);
   return (
     <>
@@ -26,6 +29,7 @@ export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, now, label
             shownDay={shownDay}
             list={lists && task.listId ? (lists.get(task.listId) ?? null) : null}
             now={now}
+            dragHandlers={handle?.(task.id, task.title)}
           />
         ))}
       </ul>

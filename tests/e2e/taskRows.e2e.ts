@@ -1,0 +1,155 @@
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { afterEach, describe, expect, it } from 'vitest';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+let program: Program | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+// Controls are found as a person finds them: by role and accessible name (its label or its text).
+const FIND = `
+  const [role, name, scope] = arguments;
+  const implicit = { button: 'button', textbox: 'input', heading: 'h1,h2,h3', region: 'section', listitem: 'li' };
+  const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
+    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
+  const label = (el) => (el.getAttribute('aria-label') || el.textContent || '').trim();
+  return candidates.filter((el) => label(el) === name && el.getClientRects().length > 0);`;
+
+async function control(d: WebDriver, role: string, name: string, scope?: WebElement): Promise<WebElement> {
+  let found: WebElement[] = [];
+  await d.wait(async () => (found = (await d.executeScript(FIND, role, name, scope ?? null)) as WebElement[]).length > 0, 20_000, `${role} "${name}"`);
+  return found[0]!;
+}
+
+async function gone(d: WebDriver, role: string, name: string): Promise<void> {
+  await d.wait(async () => ((await d.executeScript(FIND, role, name)) as WebElement[]).length === 0, 10_000, `${role} "${name}" to go`);
+}
+
+async function rowTitles(d: WebDriver): Promise<string[]> {
+  return inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
+}
+
+async function toast(d: WebDriver, text: string): Promise<void> {
+  await d.wait(async () => ((await inPage<string | null>(d, `return document.querySelector('[role="status"]')?.textContent ?? null;`)) ?? '').includes(text), 10_000, `toast "${text}"`);
+}
+
+async function addTask(d: WebDriver, field: string, text: string): Promise<void> {
+  const input = await control(d, 'textbox', field);
+  await input.sendKeys(text, Key.ENTER);
+  await d.wait(async () => (await input.getAttribute('value')) === '', 5_000);
+}
+
+/** A real pointer drag: press on one element, move in steps, release over another (offset from its centre). */
+async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Promise<void> {
+  const a = await from.getRect();
+  const b = await to.getRect();
+  const start = { x: Math.round(a.x + a.width / 2), y: Math.round(a.y + a.height / 2) };
+  const end = { x: Math.round(b.x + b.width / 2), y: Math.round(b.y + b.height / 2 + dy) };
+  let chain = d.actions({ async: true }).move({ origin: Origin.VIEWPORT, ...start }).press();
+  for (let i = 1; i <= 8; i += 1) {
+    chain = chain.move({ origin: Origin.VIEWPORT, x: Math.round(start.x + ((end.x - start.x) * i) / 8), y: Math.round(start.y + ((end.y - start.y) * i) / 8), duration: 30 });
+  }
+  await chain.release().perform();
+}
+
+/** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
+async function shot(d: WebDriver, name: string): Promise<void> {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  await inPage(d, 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
+  execFileSync('import', ['-window', 'root', join(dir, `${name}.png`)]);
+}
+
+describe('task rows in the real program', () => {
+  it('ticks with undo, reorders by dragging, drops into a section, moves a selection, sorts into the matrix, and restores from the bin', async () => {
+    program = await startProgram(freshHome());
+    const d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await control(d, 'heading', 'Today');
+
+    // A tick waits, completes, and its undo brings the task back.
+    await addTask(d, 'Add a task to Today', 'Water the plants');
+    await (await control(d, 'checkbox', 'Complete “Water the plants”')).click();
+    await toast(d, 'Task completed');
+    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000);
+    await (await control(d, 'button', 'Undo')).click();
+    await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), 5_000);
+
+    // Dragging a row before another changes the list's order.
+    for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip`);
+    await (await control(d, 'button', 'Trip')).click();
+    await control(d, 'heading', 'Trip');
+    await d.wait(async () => (await rowTitles(d)).length === 3, 5_000);
+    const before = await rowTitles(d);
+    await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
+    await d.wait(async () => (await rowTitles(d))[0] === before[2], 5_000, 'the dragged row first');
+    expect(await rowTitles(d)).toEqual([before[2], before[0], before[1]]);
+
+    // Dropped on a section, a row joins it.
+    await (await control(d, 'button', 'List options')).click();
+    await (await control(d, 'menuitem', 'Add section')).click();
+    await (await control(d, 'textbox', 'Section name')).sendKeys('Booked', Key.ENTER);
+    await drag(d, await control(d, 'listitem', 'Book hotel'), await control(d, 'region', 'Booked'));
+    await d.wait(
+      async () => (await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Booked"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`)).includes('Book hotel'),
+      5_000,
+      'the row in the section',
+    );
+
+    // A section dragged by its heading goes before the section it is dropped on.
+    await (await control(d, 'button', 'List options')).click();
+    await (await control(d, 'menuitem', 'Add section')).click();
+    await (await control(d, 'textbox', 'Section name')).sendKeys('Ideas', Key.ENTER);
+    await drag(d, await control(d, 'heading', 'Ideas'), await control(d, 'heading', 'Booked'), -10);
+    const sections = () => inPage<string[]>(d, `return [...document.querySelectorAll('section[data-section-slot]')].map((s) => s.getAttribute('aria-label'));`);
+    await d.wait(async () => (await sections()).join() === 'Ideas,Booked', 5_000, 'Ideas before Booked');
+
+    // Three rows picked with Ctrl move to the Inbox together.
+    for (const title of before) {
+      await d.actions({ async: true }).keyDown(Key.CONTROL).perform();
+      await (await control(d, 'listitem', title)).click();
+      await d.actions({ async: true }).keyUp(Key.CONTROL).perform();
+    }
+    await control(d, 'region', 'Bulk edit');
+    await shot(d, 'bulk-bar');
+    await inPage(d, `if (!document.body.textContent.includes('3 tasks selected')) throw new Error('not three selected');`);
+    await (await control(d, 'button', 'List')).click();
+    await (await control(d, 'button', 'Inbox', await control(d, 'dialog', 'List'))).click();
+    await toast(d, '3 tasks moved to Inbox');
+    await d.wait(async () => (await rowTitles(d)).length === 0, 5_000);
+
+    // A task dropped on a quadrant takes its priority and date.
+    await (await control(d, 'button', 'Matrix')).click();
+    await control(d, 'heading', 'Matrix');
+    await drag(d, await control(d, 'listitem', 'Pack bags'), await control(d, 'region', 'Do first'));
+    await toast(d, 'Moved to Do first');
+    await shot(d, 'matrix-light');
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
+    await shot(d, 'matrix-dark');
+    const inDo = await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Do first"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
+    expect(inDo).toContain('Pack bags');
+
+    // Deleting from the menu bins the task; the bin restores it.
+    const row = await control(d, 'listitem', 'Book hotel');
+    await d.actions({ async: true }).contextClick(row).perform();
+    await (await control(d, 'menuitem', 'Priority · None')).click();
+    await shot(d, 'task-menu-dark');
+    await (await control(d, 'menuitem', 'Delete')).click();
+    await (await control(d, 'button', 'Delete')).click();
+    await toast(d, 'deleted');
+    await gone(d, 'listitem', 'Book hotel');
+    // The bin is reached from the sidebar; until that is on screen the test goes there directly.
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setPage('bin');`);
+    await control(d, 'heading', 'Recently deleted');
+    await shot(d, 'bin-dark');
+    await (await control(d, 'button', 'Restore “Book hotel”')).click();
+    await toast(d, 'Restored to Inbox');
+    await d.wait(async () => inPage<boolean>(d, `return document.body.textContent.includes('Nothing deleted in the last 30 days.');`), 5_000);
+  });
+});

@@ -1,0 +1,67 @@
+import { useMemo } from 'react';
+import { t } from '../i18n';
+import { groupByQuadrant, liveTasks, QUADRANTS, sortOpenTasks, todayStr, withoutWaiting } from '../model';
+import { useNow } from '../shell';
+import { useVesk } from '../store';
+import { DragLayer } from './DragLayer';
+import { quadrantOfTarget, dropOnQuadrant } from './matrixDrop';
+import { TaskMenu } from './TaskMenu';
+import { TaskRow } from './TaskRow';
+import { useDragDrop } from './useDragDrop';
+import { DrawerButton } from './DrawerButton';
+import './taskList.css';
+
+/** The four quadrants of urgency and importance, with tasks dragged between them. */
+export function MatrixView() {
+  const tasks = useVesk((s) => s.tasks);
+  const lists = useVesk((s) => s.lists);
+  const now = useNow();
+  const today = todayStr(now);
+  const quadrants = useMemo(() => {
+    const open = liveTasks({ tasks }).filter((task) => task.status === 'open');
+    return groupByQuadrant(sortOpenTasks(withoutWaiting(open, tasks, today)), now);
+  }, [tasks, today, now]);
+  const { over, dragHandle } = useDragDrop({
+    onDrop(id, target) {
+      const quadrant = quadrantOfTarget(target.target, tasks, now);
+      if (quadrant) dropOnQuadrant(id, quadrant, now);
+    },
+  });
+  const overQuadrant = over ? quadrantOfTarget(over, tasks, now) : null;
+
+  return (
+    <main className="page page--matrix" data-page="matrix">
+      <header className="task-list__header">
+        <DrawerButton />
+        <h1 className="task-list__title">{t('matrix.title')}</h1>
+        <span className="task-list__date">{t('matrix.note')}</span>
+      </header>
+      <div className="matrix">
+        {QUADRANTS.map((q) => {
+          const rows = quadrants[q.id];
+          const name = t(q.label);
+          return (
+            <section key={q.id} className={`matrix__quadrant matrix__quadrant--${q.id}${overQuadrant === q.id ? ' matrix__quadrant--over' : ''}`} data-drop-target={q.id} aria-label={name}>
+              <div className="section-head">
+                <h2 className="section-head__name">{name}</h2>
+                <span className="section-head__count">{t('matrix.count', { count: rows.length })}</span>
+              </div>
+              <p className="matrix__hint">{t(`${q.label}Hint`)}</p>
+              {rows.length === 0 ? (
+                <p className="section__empty">{t('matrix.nothingHere')}</p>
+              ) : (
+                <ul className="task-rows" aria-label={name}>
+                  {rows.map((task) => (
+                    <TaskRow key={task.id} task={task} shownDay={null} list={task.listId ? (lists.get(task.listId) ?? null) : null} now={now} dragHandlers={dragHandle(task.id, task.title)} />
+                  ))}
+                </ul>
+              )}
+            </section>
+          );
+        })}
+      </div>
+      <DragLayer />
+      <TaskMenu />
+    </main>
+  );
+}

@@ -1,0 +1,80 @@
+import { t } from '../i18n';
+import { dropTaskAt, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
+import { uiStore } from '../shell';
+import { store } from '../store';
+import type { DropTarget } from './dragEngine';
+import { moveWithUndo } from './taskActions';
+
+function rectOf(el: Element): Rect {
+  const r = el.getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height };
+}
+
+function rowsIn(el: ParentNode): DropZone['rows'] {
+  return [...el.querySelectorAll<HTMLElement>('[data-task-slot]')].map((row) => ({ id: row.dataset.taskSlot!, rect: rectOf(row) }));
+}
+
+/** The task zones drawn in a page, or the page itself as one zone (id "") when it has none. */
+export function readZones(root: HTMLElement): DropZone[] {
+  const zones = [...root.querySelectorAll<HTMLElement>('[data-task-zone]')];
+  if (zones.length === 0) return [{ id: '', rect: rectOf(root), rows: rowsIn(root) }];
+  return zones.map((zone) => ({ id: zone.dataset.taskZone!, rect: rectOf(zone), rows: rowsIn(zone) }));
+}
+
+export interface ListDropPlace {
+  readonly view: View;
+  readonly shownIds: readonly string[];
+  readonly root: HTMLElement | null;
+  /** Zones stand side by side (boards, day boards). */
+  readonly sideBySide: boolean;
+  readonly dayBoard: boolean;
+}
+
+/** Where a dragged task would go on the page, or null when it would stay where it is. */
+export function listSlot(taskId: string, x: number, y: number, place: ListDropPlace): { zone: string; beforeId: string | null } | null {
+  return place.root ? taskDropSlot(taskId, readZones(place.root), { x, y }, place.sideBySide) : null;
+}
+
+function moveToDay(taskId: string, day: string): void {
+  const task = store.getState().tasks.get(taskId);
+  if (!task || task.due?.date === day) return;
+  const old = task.due;
+  const due: Due = old ? { ...old, date: day } : { date: day, time: null };
+  store.getState().updateTask(taskId, { due });
+  uiStore.getState().showToast(t('taskActions.movedTo', { name: formatDateShort(day) }), { label: t('common.undo'), run: () => store.getState().updateTask(taskId, { due: old }) });
+}
+
+/** The id a section drag carries, so that one engine moves tasks and sections. */
+export const SECTION_DRAG = 'section:';
+
+/** Moves a dragged section to the first section whose middle lies beyond the pointer, or the end. */
+export function dropSection(sectionId: string, x: number, y: number, place: ListDropPlace): void {
+  if (place.view.kind !== 'list' || !place.root) return;
+  const sections = [...place.root.querySelectorAll<HTMLElement>('[data-section-slot]')].map((el) => ({ id: el.dataset.sectionSlot!, rect: rectOf(el) }));
+  const slot = sectionDropSlot(sectionId, sections, { x, y }, place.sideBySide);
+  if (slot) store.getState().reorderSection(place.view.id, sectionId, slot.beforeId);
+}
+
+/** The list page's drop rules for a task (or, with the section prefix, a section). */
+export function dropOnListPage(taskId: string, drop: DropTarget, place: ListDropPlace): void {
+  if (taskId.startsWith(SECTION_DRAG)) {
+    dropSection(taskId.slice(SECTION_DRAG.length), drop.x, drop.y, place);
+    return;
+  }
+  const task = store.getState().tasks.get(taskId);
+  if (!task || task.deleted) return;
+  const [kind, ...rest] = drop.target.split(':');
+  const id = rest.join(':');
+  if (kind === 'folder' || kind === 'tagrow' || kind === 'filterrow') return;
+  if (kind === 'list') {
+    moveWithUndo(task, id === 'inbox' ? null : id);
+    return;
+  }
+  const slot = listSlot(taskId, drop.x, drop.y, place);
+  if (!slot) return;
+  if (place.dayBoard) {
+    if (isValidDateStr(slot.zone)) moveToDay(taskId, slot.zone);
+    return;
+  }
+  dropTaskAt(store.getState, taskId, { zone: slot.zone === '' ? null : slot.zone, beforeId: slot.beforeId }, place.view, place.shownIds);
+}

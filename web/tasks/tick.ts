@@ -1,0 +1,92 @@
+import { useEffect, useRef, useState } from 'react';
+import { t } from '../i18n';
+import { blockerOf, completionSnapshot, describeTick, SETTINGS_ID, tickAddsProgress, type Task } from '../model';
+import { uiStore } from '../shell';
+import { store } from '../store';
+import { playCompletionSound } from './focusPageLinks';
+
+/** The time between ticking a task and completing it; a second tick within it cancels. */
+export const TICK_DELAY_MS = 550;
+
+function undoAction(run: () => void) {
+  return { label: t('common.undo'), run };
+}
+
+/** Whether the settings hold a task back until its subtasks are done. */
+export function blockedBySubtasks(task: Task): boolean {
+  const settings = store.getState().settings.get(SETTINGS_ID);
+  return !!settings?.subtasksFirst && task.status === 'open' && task.subtasks.some((s) => !s.done);
+}
+
+/** Completes a task now, with a toast that undoes it; a refused or missing task does nothing. */
+export function completeWithUndo(id: string): void {
+  const before = store.getState();
+  const task = before.tasks.get(id);
+  if (!task || task.deleted || task.status !== 'open') return;
+  const snapshot = completionSnapshot(task);
+  const waiters = [...before.tasks.values()].filter((w) => w.afterId === id && w.status === 'open' && !w.deleted);
+  const doneId = before.completeTask(id);
+  const after = store.getState();
+  if (after.tasks.get(id) === task) return;
+  const ready = waiters.find((w) => {
+    const now = after.tasks.get(w.id);
+    return now && blockerOf(now, after.tasks) === null;
+  });
+  const text = ready ? t('taskRow.readyNow', { title: ready.title || t('taskRow.untitled') }) : t('taskRow.completed');
+  uiStore.getState().showToast(text, undoAction(() => store.getState().undoComplete(id, snapshot, doneId)));
+}
+
+/**
+ * The check of one row: reopens a done task, refuses a task held by its subtasks, adds a step to a
+ * countable task, and otherwise waits `TICK_DELAY_MS` before completing (a second tick cancels). A
+ * row that goes away while waiting completes at once.
+ */
+export function useTick(task: Task): { waiting: boolean; tick: () => void } {
+  const [waiting, setWaiting] = useState(false);
+  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const id = task.id;
+
+  useEffect(
+    () => () => {
+      if (timer.current === null) return;
+      clearTimeout(timer.current);
+      timer.current = null;
+      completeWithUndo(id);
+    },
+    [id],
+  );
+
+  const tick = () => {
+    const ui = uiStore.getState();
+    if (timer.current !== null) {
+      clearTimeout(timer.current);
+      timer.current = null;
+      setWaiting(false);
+      return;
+    }
+    if (task.status === 'done') {
+      store.getState().reopenTask(id);
+      return;
+    }
+    if (blockedBySubtasks(task)) {
+      ui.showToast(t('taskRow.subtasksFirst'));
+      return;
+    }
+    if (tickAddsProgress(task)) {
+      const step = describeTick(task);
+      store.getState().tickTask(id);
+      playCompletionSound();
+      const after = store.getState().tasks.get(id);
+      ui.showToast(after?.status === 'done' ? t('taskRow.targetReached') : step);
+      return;
+    }
+    setWaiting(true);
+    playCompletionSound();
+    timer.current = setTimeout(() => {
+      timer.current = null;
+      setWaiting(false);
+      completeWithUndo(id);
+    }, TICK_DELAY_MS);
+  };
+  return { waiting, tick };
+}
