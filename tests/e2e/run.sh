@@ -59,6 +59,10 @@ for i in "${!pids[@]}"; do
   cat "$logs/$i.log"
   [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] || status=1
 done
+for i in "${!pids[@]}"; do
+  # A batch can fail before any test runs (a display that would not start): say so, by name.
+  [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] || echo "e2e: failed: ${batches[$i]}"
+done
 passed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "passed") p += $i } END { print p + 0 }')
 failed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "failed") f += $i } END { print f + 0 }')
 echo "e2e: $passed passed, $failed failed"
