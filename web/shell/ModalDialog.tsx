@@ -44,7 +44,7 @@ export function ModalDialog({ open, title, width, className, staysOpen, onClose,
   const style = width === undefined ? undefined : ({ '--dialog-w': `${width}px` } as CSSProperties);
 
   return (
-    <dialog ref={ref} className={className ? `dialog ${className}` : 'dialog'} style={style} onCancel={onCancel} onClick={onBackdrop}>
+    <dialog ref={ref} aria-label={title} className={className ? `dialog ${className}` : 'dialog'} style={style} onCancel={onCancel} onClick={onBackdrop}>
       {open && (
         <>
           {title !== undefined && (
