@@ -13,7 +13,11 @@ void bootApp({
   initLanguage,
   installChunkReloadRule,
   cleanServiceWorkers,
-  startApp: () => startApp(START_STEPS),
+  startApp: () => {
+    // The focus timer keeps time on every page, not only its own.
+    void import('../habits').then((habits) => habits.startFocusTimer());
+    return startApp(START_STEPS);
+  },
   render: () => {
     const root = document.getElementById('root');
     if (!root) return;

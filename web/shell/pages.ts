@@ -10,6 +10,8 @@ type PageModule = { readonly default: ComponentType };
  */
 export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {
   list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
+  habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
+  pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
 };
 
 /** Loaded one after another once the store is ready, in this order. */

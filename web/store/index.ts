@@ -7,6 +7,7 @@ export { createVeskStore } from './createVeskStore';
 export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { DevicePref, ThemePref } from './devicePrefs';
+export { findHabitLog, newerHabitLog } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec } from './idbPersistence';
 export type { CountdownInput } from './countdownActions';

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Morgen',
   'common.calendar': 'Kalender',
   'common.focus': 'Fokus',
+  'common.shortBreak': 'Kurze Pause',
+  'common.longBreak': 'Lange Pause',
   'common.resolutions': 'Vorsätze',
   'common.bucketList': 'Lebensziele',
   'common.statistics': 'Statistik',

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Tomorrow',
   'common.calendar': 'Calendar',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Short break',
+  'common.longBreak': 'Long break',
   'common.resolutions': 'Resolutions',
   'common.bucketList': 'Bucket list',
   'common.statistics': 'Statistics',

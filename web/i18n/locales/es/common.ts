@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Mañana',
   'common.calendar': 'Calendario',
   'common.focus': 'Enfoque',
+  'common.shortBreak': 'Descanso corto',
+  'common.longBreak': 'Descanso largo',
   'common.resolutions': 'Propósitos',
   'common.bucketList': 'Lista de deseos',
   'common.statistics': 'Estadísticas',

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Demain',
   'common.calendar': 'Calendrier',
   'common.focus': 'Concentration',
+  'common.shortBreak': 'Pause courte',
+  'common.longBreak': 'Longue pause',
   'common.resolutions': 'Résolutions',
   'common.bucketList': 'Liste de rêves',
   'common.statistics': 'Statistiques',

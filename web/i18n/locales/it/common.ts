@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Domani',
   'common.calendar': 'Calendario',
   'common.focus': 'Concentrazione',
+  'common.shortBreak': 'Pausa breve',
+  'common.longBreak': 'Pausa lunga',
   'common.resolutions': 'Propositi',
   'common.bucketList': 'Lista dei desideri',
   'common.statistics': 'Statistiche',

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': '明日',
   'common.calendar': 'カレンダー',
   'common.focus': '集中',
+  'common.shortBreak': '短い休憩',
+  'common.longBreak': '長い休憩',
   'common.resolutions': '目標',
   'common.bucketList': 'やりたいことリスト',
   'common.statistics': '統計',

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': '내일',
   'common.calendar': '캘린더',
   'common.focus': '집중',
+  'common.shortBreak': '짧은 휴식',
+  'common.longBreak': '긴 휴식',
   'common.resolutions': '다짐',
   'common.bucketList': '버킷리스트',
   'common.statistics': '통계',

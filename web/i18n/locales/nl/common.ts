@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Morgen',
   'common.calendar': 'Agenda',
   'common.focus': 'Focus',
+  'common.shortBreak': 'Korte pauze',
+  'common.longBreak': 'Lange pauze',
   'common.resolutions': 'Voornemens',
   'common.bucketList': 'Bucketlist',
   'common.statistics': 'Statistieken',

@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Amanhã',
   'common.calendar': 'Calendário',
   'common.focus': 'Foco',
+  'common.shortBreak': 'Pausa curta',
+  'common.longBreak': 'Pausa longa',
   'common.resolutions': 'Metas',
   'common.bucketList': 'Lista de desejos',
   'common.statistics': 'Estatísticas',

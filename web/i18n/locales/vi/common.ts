@@ -8,6 +8,8 @@ export default {
   'common.tomorrow': 'Ngày mai',
   'common.calendar': 'Lịch',
   'common.focus': 'Tập trung',
+  'common.shortBreak': 'Nghỉ ngắn',
+  'common.longBreak': 'Nghỉ dài',
   'common.resolutions': 'Quyết tâm',
   'common.bucketList': 'Danh sách ước mơ',
   'common.statistics': 'Thống kê',

@@ -1,0 +1,113 @@
+import { Archive, ArchiveRestore, Trash2, X } from 'lucide-react';
+import { useState } from 'react';
+import { t } from '../i18n';
+import { formatDateLong, weekdayOf, type AwayPeriod, type Habit } from '../model';
+import { ask } from '../shell';
+import { store } from '../store';
+import { draftFromHabit, habitFields, type HabitDraft } from './habitDraft';
+import { HabitForm } from './HabitForm';
+import { STREAK_UNIT_KEY } from './habitsPage';
+import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
+import { habitStats, type HabitHistoryDay } from './stats';
+
+export interface HabitDetailProps {
+  readonly habit: Habit;
+  readonly index: HabitLogIndex;
+  readonly now: number;
+  readonly today: string;
+  readonly away: readonly AwayPeriod[];
+  readonly skipsPause: boolean;
+  readonly onClose: () => void;
+}
+
+async function confirmDelete(habit: Habit, onDeleted: () => void): Promise<void> {
+  const answer = await ask({
+    title: t('habits.deleteConfirm', { name: habit.name }),
+    message: t('habits.historyGoesWithIt'),
+    confirmLabel: t('habits.delete'),
+    danger: true,
+  });
+  if (answer === false) return;
+  store.getState().deleteHabit(habit.id);
+  onDeleted();
+}
+
+/** 84 days in Monday-first columns of seven. */
+function Heatmap({ days, color, label }: { readonly days: readonly HabitHistoryDay[]; readonly color: string; readonly label: string }) {
+  return (
+    <div className="habit-heatmap" role="img" aria-label={label}>
+      {days.map((d) => (
+        <span
+          key={d.date}
+          className={d.done ? 'habit-heatmap__day habit-heatmap__day--done' : d.due ? 'habit-heatmap__day habit-heatmap__day--missed' : 'habit-heatmap__day'}
+          style={d.done ? { background: color } : undefined}
+          title={formatDateLong(d.date)}
+        />
+      ))}
+    </div>
+  );
+}
+
+/** The selected habit (keyed by its id, so typing is never undone by the saved, trimmed name): actions, its numbers, its last twelve weeks and its form. */
+export function HabitDetail({ habit, index, now, today, away, skipsPause, onClose }: HabitDetailProps) {
+  const [draft, setDraft] = useState<HabitDraft>(() => draftFromHabit(habit));
+  const logs = logsOf(index, habit.id);
+  const stats = habitStats(habit, logs, now, 84, away, skipsPause);
+  // Columns start on a Monday: drop the days before the first Monday of the window.
+  const firstMonday = stats.history.findIndex((d) => weekdayOf(d.date) === 1);
+  const heat = stats.history.slice(Math.max(0, firstMonday));
+  const skippable = isHabitDue(habit, today) && !isHabitDoneOn(habit, logs, today) && !habit.archived;
+  const skipped = isHabitSkippedOn(habit, logs, today);
+
+  const change = (next: HabitDraft) => {
+    setDraft(next);
+    if (next.name.trim()) store.getState().updateHabit(habit.id, habitFields(next));
+  };
+
+  const numbers: [string, string][] = [
+    [String(stats.currentStreak), t('habits.streakLabel', { streakUnit: t(STREAK_UNIT_KEY[stats.streakUnit]) })],
+    [String(stats.bestStreak), t('habits.bestStreak')],
+    [`${Math.round(stats.last30Rate * 100)}%`, t('habits.rate30')],
+    [`${stats.thisWeekDone}/${stats.thisWeekTarget}`, stats.streakUnit === 'months' ? t('habits.thisMonth') : t('habits.thisWeek')],
+  ];
+
+  return (
+    <aside className="habit-detail" aria-label={habit.name}>
+      <header className="habit-detail__header">
+        <span className="habit-detail__icon" aria-hidden>{habit.icon}</span>
+        <h2 className="habit-detail__title">{habit.name}</h2>
+        <button type="button" className="icon-btn" aria-label={habit.archived ? t('habits.unarchive') : t('habits.archive')} title={habit.archived ? t('habits.unarchive') : t('habits.archive')} onClick={() => store.getState().updateHabit(habit.id, { archived: !habit.archived })}>
+          {habit.archived ? <ArchiveRestore size={18} aria-hidden /> : <Archive size={18} aria-hidden />}
+        </button>
+        <button type="button" className="icon-btn" aria-label={t('habits.delete')} title={t('habits.delete')} onClick={() => void confirmDelete(habit, onClose)}>
+          <Trash2 size={18} aria-hidden />
+        </button>
+        <button type="button" className="icon-btn" aria-label={t('common.close')} title={t('common.close')} onClick={onClose}>
+          <X size={18} aria-hidden />
+        </button>
+      </header>
+
+      {(skippable || skipped) && (
+        <button type="button" className="btn habit-detail__skip" onClick={() => store.getState().skipHabit(habit.id, today, !skipped)}>
+          {skipped ? t('habits.skippedTodayUndo') : t('habits.skipToday')}
+        </button>
+      )}
+
+      <dl className="habit-detail__numbers">
+        {numbers.map(([value, label]) => (
+          <div key={label} className="habit-detail__number">
+            <dt className="small">{label}</dt>
+            <dd>{value}</dd>
+          </div>
+        ))}
+      </dl>
+
+      <section className="habit-detail__history">
+        <h3 className="small">{t('habits.lastTwelveWeeks', { totalCompletions: stats.totalCompletions })}</h3>
+        <Heatmap days={heat} color={habit.color} label={t('habits.lastTwelveWeeks', { totalCompletions: stats.totalCompletions })} />
+      </section>
+
+      <HabitForm draft={draft} onChange={change} currentMonth={Number(today.slice(5, 7))} />
+    </aside>
+  );
+}

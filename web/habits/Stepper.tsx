@@ -1,0 +1,42 @@
+import { Minus, Plus } from 'lucide-react';
+import { t } from '../i18n';
+
+export interface StepperProps {
+  readonly label: string;
+  readonly value: number;
+  readonly min: number;
+  readonly max: number;
+  readonly step?: number;
+  /** Shown after the value (" min"). */
+  readonly suffix?: string;
+  readonly onChange: (value: number) => void;
+}
+
+/** A number with fewer and more buttons, kept within its range and on its steps. */
+export function Stepper({ label, value, min, max, step = 1, suffix, onChange }: StepperProps) {
+  const set = (n: number) => onChange(Math.min(max, Math.max(min, Math.round(n / step) * step)));
+  return (
+    <div className="habit-stepper" role="group" aria-label={label}>
+      <button type="button" className="icon-btn" aria-label={t('habits.fewer')} disabled={value <= min} onClick={() => set(value - step)}>
+        <Minus size={16} aria-hidden />
+      </button>
+      <input
+        className="habit-stepper__value"
+        type="number"
+        aria-label={label}
+        min={min}
+        max={max}
+        step={step}
+        value={value}
+        onChange={(event) => {
+          const n = Number(event.target.value);
+          if (event.target.value !== '' && Number.isFinite(n)) set(n);
+        }}
+      />
+      {suffix && <span className="habit-stepper__suffix">{suffix}</span>}
+      <button type="button" className="icon-btn" aria-label={t('habits.more')} disabled={value >= max} onClick={() => set(value + step)}>
+        <Plus size={16} aria-hidden />
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,102 @@
+// What the habits page shows, worked out apart from the components that draw it.
+import { t } from '../i18n';
+import { addDays, formatDateLong, type Habit } from '../model';
+import { goalOf, habitCountOn, habitsDueOn, isHabitDoneOn, isHabitSkippedOn, logsOf, weekStartOf, type HabitLogIndex } from './rules';
+import type { HabitCalendarDay, StreakUnit } from './stats';
+
+/** How many blocks fit a width: block size, gap between, at most `max`, `reserved` kept free. */
+export function columnCount(width: number, block: number, gap: number, max: number, reserved: number): number {
+  const free = width - reserved;
+  return Math.max(1, Math.min(max, Math.floor((free + gap) / (block + gap))));
+}
+
+/** The days of `weeks` Monday-first weeks ending with the week of `lastDay`. */
+export function stripWeeks(lastDay: string, weeks: number): string[][] {
+  const lastMonday = weekStartOf(lastDay);
+  return Array.from({ length: weeks }, (_, w) => {
+    const monday = addDays(lastMonday, -7 * (weeks - 1 - w));
+    return Array.from({ length: 7 }, (_, i) => addDays(monday, i));
+  });
+}
+
+/** Unarchived habits done today, and due today and not skipped. */
+export function todayCounts(habits: readonly Habit[], index: HabitLogIndex, today: string): { doneToday: number; dueToday: number } {
+  let doneToday = 0;
+  let dueToday = 0;
+  for (const h of habitsDueOn(habits, today)) {
+    const logs = logsOf(index, h.id);
+    if (isHabitDoneOn(h, logs, today)) doneToday++;
+    if (!isHabitSkippedOn(h, logs, today)) dueToday++;
+  }
+  return { doneToday, dueToday };
+}
+
+const STREAK_KEY: Readonly<Record<StreakUnit, string>> = {
+  days: 'habits.streakDays',
+  weeks: 'habits.streakWeeks',
+  months: 'habits.streakMonths',
+};
+
+/** String-table keys of the streak units on their own ("Day", "Week", "Month"). */
+export const STREAK_UNIT_KEY: Readonly<Record<StreakUnit, string>> = {
+  days: 'habits.unitDay',
+  weeks: 'habits.unitWeek',
+  months: 'habits.unitMonth',
+};
+
+export function streakText(count: number, unit: StreakUnit): string {
+  return t(STREAK_KEY[unit], { count });
+}
+
+/** "20 pages a day" or "3× a day" for a goal above 1; empty otherwise. */
+export function goalText(habit: Pick<Habit, 'goal' | 'unit'>): string {
+  if (goalOf(habit) <= 1) return '';
+  const unit = habit.unit?.trim() ? ` ${habit.unit.trim()}` : '×';
+  return t('habits.aDay', { goal: goalOf(habit), unit });
+}
+
+export type DayState = 'done' | 'skipped' | 'partial' | 'empty';
+
+export interface DayButton {
+  readonly state: DayState;
+  readonly count: number;
+  readonly title: string;
+}
+
+/** A day button's look and its title (which also tells what a click and a right-click do). */
+export function dayButton(habit: Habit, index: HabitLogIndex, day: string): DayButton {
+  const logs = logsOf(index, habit.id);
+  const count = habitCountOn(logs, day);
+  const goal = goalOf(habit);
+  let state: DayState;
+  let title: string;
+  if (isHabitDoneOn(habit, logs, day)) {
+    state = 'done';
+    title = t('habits.doneClickToClear');
+  } else if (isHabitSkippedOn(habit, logs, day)) {
+    state = 'skipped';
+    title = t('habits.skippedClickToClear');
+  } else {
+    state = count > 0 ? 'partial' : 'empty';
+    title = goal > 1 ? t('habits.countClickToAdd', { count, goal }) : t('habits.clickToMarkDone');
+  }
+  if (!habit.archived) title = `${title} · ${t('habits.rightClickToSkip')}`;
+  return { state, count, title };
+}
+
+/** Days of the month with something due and everything due done, and days with something due. */
+export function monthTotals(cells: readonly HabitCalendarDay[]): { monthDone: number; monthDue: number } {
+  let monthDone = 0;
+  let monthDue = 0;
+  for (const c of cells) {
+    if (!c.inMonth || c.due === 0) continue;
+    monthDue++;
+    if (c.done.length >= c.due) monthDone++;
+  }
+  return { monthDone, monthDue };
+}
+
+export function calendarCellTitle(cell: HabitCalendarDay): string {
+  const names = cell.done.length ? cell.done.map((h) => h.name).join(', ') : t('habits.none');
+  return `${formatDateLong(cell.date)}: ${names} (${cell.done.length}/${cell.due})`;
+}

@@ -1,0 +1,16 @@
+import type { HabitLog } from '../model';
+
+/** Whether log `a` wins over `b` for the same day: written later, ties broken by id. */
+export function newerHabitLog(a: HabitLog, b: HabitLog): boolean {
+  return a.updatedAt > b.updatedAt || (a.updatedAt === b.updatedAt && a.id > b.id);
+}
+
+/** The newest live log of a habit's day; several devices may have written one. */
+export function findHabitLog(logs: Iterable<HabitLog>, habitId: string, date: string): HabitLog | undefined {
+  let found: HabitLog | undefined;
+  for (const log of logs) {
+    if (log.deleted || log.habitId !== habitId || log.date !== date) continue;
+    if (!found || newerHabitLog(log, found)) found = log;
+  }
+  return found;
+}
