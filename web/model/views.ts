@@ -7,7 +7,7 @@ import { byManualOrder, sortListTasks } from './order';
 import { bySmartOrder, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
-import { dueDay, hasSessionBetween, hasSessionOn } from './sessions';
+import { dueDay, hasSessionBetween } from './sessions';
 import type { SavedFilter } from './settings';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';

@@ -14,7 +14,6 @@ export { CrashBoundary } from './CrashBoundary';
 export { ModalDialog } from './ModalDialog';
 export type { ModalDialogProps } from './ModalDialog';
 export { PAGE_MODULES } from './pages';
-export { writeLocal, writeLocalJson } from './localPrefs';
 export { applySettingsToUi, applyStartScreen } from './settingsToUi';
 export { START_ORDER, startApp } from './startApp';
 export type { StartStep, StartStepName } from './startApp';

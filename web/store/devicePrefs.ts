@@ -105,6 +105,9 @@ export const DEVICE_PREFS = {
     write: (at: number | null) => (at === null ? null : String(at)),
   },
   agendaFired: json('quorvane.agendaFired.v1', textsOf),
+  // The task list's folded groups (section ids and "today:" + group key) and its day boards.
+  collapsedSections: json('quorvane.collapsedSections', textsOf),
+  dayBoards: json('quorvane.dayBoards.v1', textsOf),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {

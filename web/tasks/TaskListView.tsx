@@ -116,7 +116,7 @@ export function TaskListView() {
   const today = todayStr(now);
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const showDates = settings.dayViewsShowDates;
-  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, today, showDates]); // eslint-disable-line react-hooks/exhaustive-deps
+  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, today, showDates]);
   const mixed = view.kind !== 'list';
   const addSection = () => liveList && setAddPlace({ listId: liveList.id, at: 'end' });
 

@@ -1,10 +1,9 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
-import { writeLocalJson } from '../shell';
-import { readLocalJson } from '../store';
+import { DEVICE_PREFS, readPref, writePref } from '../store';
 
-export const COLLAPSED_KEY = 'quorvane.collapsedSections';
-export const DAY_BOARDS_KEY = 'quorvane.dayBoards.v1';
+export const COLLAPSED_KEY = DEVICE_PREFS.collapsedSections.key;
+export const DAY_BOARDS_KEY = DEVICE_PREFS.dayBoards.key;
 
 /** What the list page keeps on this device: folded groups and day boards. */
 export interface ListPrefs {
@@ -14,15 +13,11 @@ export interface ListPrefs {
   readonly dayBoards: readonly string[];
 }
 
-function texts(value: unknown): string[] {
-  return Array.isArray(value) ? value.filter((x): x is string => typeof x === 'string') : [];
-}
-
 /** The stored choices; storage that is missing or unreadable gives the defaults. */
 export function readListPrefs(): ListPrefs {
   return {
-    collapsed: texts(readLocalJson(COLLAPSED_KEY)),
-    dayBoards: texts(readLocalJson(DAY_BOARDS_KEY)).filter((id) => id === 'next3' || id === 'upcoming'),
+    collapsed: readPref(DEVICE_PREFS.collapsedSections),
+    dayBoards: readPref(DEVICE_PREFS.dayBoards).filter((id) => id === 'next3' || id === 'upcoming'),
   };
 }
 
@@ -34,13 +29,13 @@ function toggled(items: readonly string[], item: string): string[] {
 
 export function toggleCollapsed(key: string): void {
   const collapsed = toggled(listPrefs.getState().collapsed, key);
-  writeLocalJson(COLLAPSED_KEY, collapsed);
+  writePref(DEVICE_PREFS.collapsedSections, collapsed);
   listPrefs.setState({ collapsed });
 }
 
 export function toggleDayBoard(viewId: string): void {
   const dayBoards = toggled(listPrefs.getState().dayBoards, viewId);
-  writeLocalJson(DAY_BOARDS_KEY, dayBoards);
+  writePref(DEVICE_PREFS.dayBoards, dayBoards);
   listPrefs.setState({ dayBoards });
 }
 
