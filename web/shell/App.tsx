@@ -3,7 +3,7 @@ import { whenHydrated } from '../store';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
 import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
-import { lazyPage, prefetchLoaders, prefetchPages } from './pages';
+import { LazyTaskDetail, lazyPage, prefetchLoaders, prefetchPages } from './pages';
 import { ToastHost } from './ToastHost';
 import { uiStore, useUi } from './uiStore';
 import type { PageId } from './views';
@@ -70,6 +70,7 @@ function PageArea({ page }: { readonly page: PageId }) {
 export function App() {
   const page = useUi((s) => s.page);
   const selected = useUi((s) => s.selectedTaskId !== null);
+  const selectedTaskId = useUi((s) => s.selectedTaskId);
   const detailFloats = useUi((s) => s.detailFloats);
   const showDetail = detailShown(page, selected);
 
@@ -93,7 +94,9 @@ export function App() {
       <PageArea page={page} />
       {showDetail && (
         <aside className="detail">
-          <div className="detail__empty" />
+          <Suspense fallback={<div className="detail__empty" />}>
+            <LazyTaskDetail taskId={selectedTaskId} />
+          </Suspense>
         </aside>
       )}
       <ConfirmDialog />

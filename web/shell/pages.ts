@@ -72,3 +72,6 @@ export function prefetchLoaders(extra: readonly (() => Promise<unknown>)[] = [])
   });
   return [...pages, ...extra];
 }
+
+/** The detail column's content, loaded with the task subsystem. */
+export const LazyTaskDetail = lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.TaskDetail }))));
