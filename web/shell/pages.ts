@@ -12,6 +12,7 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
+  journal: () => import('./JournalView'),
 };
 
 /** Loaded one after another once the store is ready, in this order. */

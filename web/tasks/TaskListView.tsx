@@ -26,6 +26,7 @@ import {
 } from '../model';
 import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
+import { DayLine, JournalMatches } from '../shell';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
@@ -198,6 +199,8 @@ export function TaskListView() {
               now={now}
             />
           )}
+          {view.kind === 'smart' && view.id === 'today' && <DayLine />}
+          {view.kind === 'search' && <JournalMatches query={view.query} />}
         </div>
       </div>
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
