@@ -45,7 +45,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
     <fieldset className="repeat-editor" disabled={disabled}>
       <label className="field-row">
         <span>{t('detail.repeat')}</span>
-        <select value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
+        <select aria-label={t('detail.repeat')} value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
           {REPEAT_PRESETS.map((p) => (
             <option key={p.id} value={p.id}>
               {t(`detail.repeatPreset.${p.id}`)}
@@ -96,7 +96,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
       {value && monthChoices.length > 1 && (
         <label className="field-row">
           <span>{t('detail.whichDay')}</span>
-          <select value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
+          <select aria-label={t('detail.whichDay')} value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
             {monthChoices.map((c) => (
               <option key={c.key} value={c.key}>
                 {c.label}

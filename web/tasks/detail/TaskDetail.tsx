@@ -1,5 +1,5 @@
 import { CalendarDays, Flag, GripVertical, X } from 'lucide-react';
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
 import {
   PRIORITY_COLOR,
@@ -81,9 +81,38 @@ export interface TaskDetailPanelProps {
   readonly showToast: (text: string, action?: { label: string; run: () => void }) => void;
 }
 
+const EDGE = 8;
+
+/** The horizontal room a pop-up has: the window and every ancestor that clips sideways, less a margin. */
+function roomFor(el: HTMLElement): { left: number; right: number } {
+  let left = EDGE;
+  let right = window.innerWidth - EDGE;
+  for (let node = el.parentElement; node; node = node.parentElement) {
+    const overflow = getComputedStyle(node).overflowX;
+    if (overflow === 'visible') continue;
+    const box = node.getBoundingClientRect();
+    left = Math.max(left, box.left + EDGE);
+    right = Math.min(right, box.right - EDGE);
+  }
+  return { left, right };
+}
+
+/** Narrows the pop-up to fit its room and shifts it sideways when it would stick out. */
+function holdInside(el: HTMLElement): void {
+  const room = roomFor(el);
+  el.style.maxWidth = `${Math.max(0, room.right - room.left)}px`;
+  const box = el.getBoundingClientRect();
+  const shift = box.right > room.right ? room.right - box.right : box.left < room.left ? room.left - box.left : 0;
+  if (shift !== 0) el.style.transform = `translateX(${shift}px)`;
+}
+
 /** A pop-up held under its button; an outside press or Escape closes it. */
 function Popover({ onClose, label, children }: { readonly onClose: () => void; readonly label: string; readonly children: ReactNode }) {
   const ref = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (el) holdInside(el);
+  }, []);
   useEffect(() => {
     const press = (e: PointerEvent) => {
       if (ref.current && !ref.current.contains(e.target as Node)) onClose();
@@ -148,6 +177,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
                 aria-haspopup="dialog"
                 aria-expanded={dueOpen}
+                aria-label={task.due ? t('detail.dateIs', { date: formatDue(task.due, { now }) }) : t('detail.addDate')}
                 onClick={() => setDueOpen((open) => !open)}
               >
                 <CalendarDays size={14} aria-hidden />
@@ -201,7 +231,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <h3>{t('detail.details')}</h3>
           <label className="field-row">
             <span>{t('detail.estimate')}</span>
-            <select value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
+            <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
               {ESTIMATE_MINUTES.map((m) => (
                 <option key={m ?? 'none'} value={m ?? ''}>
                   {m === null ? t('detail.noEstimate') : formatDuration(m)}

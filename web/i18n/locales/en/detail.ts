@@ -7,6 +7,7 @@ export default {
   'detail.reopen': 'Reopen task',
   'detail.addDate': 'Add date',
   'detail.clearDate': 'Clear date',
+  'detail.dateIs': 'Date: {date}',
   'detail.dueLabel': 'Date and time',
   'detail.completedAt': 'Completed {date} at {time}',
   'detail.setPriority': 'Set priority',
