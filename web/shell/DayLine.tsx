@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { DAY_NOTE_MAX, SETTINGS_ID, dayNoteFor, todayStr } from '../model';
 import { store, useVesk } from '../store';
 import { useNow } from './useNow';
+import './todayPage.css';
 
 /** Today's journal line at the foot of the Today page. */
 export function DayLine() {

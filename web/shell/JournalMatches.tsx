@@ -5,6 +5,7 @@ import { useVesk } from '../store';
 import { journalDate, markedParts } from './journalText';
 import { uiStore } from './uiStore';
 import { useNow } from './useNow';
+import './todayPage.css';
 
 /** How many day notes match a search, for the list page's count. */
 export function useJournalHits(query: string): number {

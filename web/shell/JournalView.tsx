@@ -6,7 +6,7 @@ import { store, useVesk } from '../store';
 import { journalDate } from './journalText';
 import { uiStore, useUi } from './uiStore';
 import { useNow } from './useNow';
-import './journal.css';
+import './todayPage.css';
 
 const LIT_MS = 2000;
 

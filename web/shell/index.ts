@@ -28,3 +28,4 @@ export { PAGE_IDS, SMART_VIEW_IDS, TODAY_VIEW, sameView } from './views';
 export type { PageId, SmartViewId, View, ViewKind } from './views';
 export { DayLine } from './DayLine';
 export { JournalMatches, useJournalHits } from './JournalMatches';
+export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';

@@ -27,6 +27,7 @@ import {
 import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
 import { DayLine, JournalMatches } from '../shell';
+import { DayLoadLine, DeadlinesSoon, WeekNote } from '../shell';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
@@ -176,6 +177,9 @@ export function TaskListView() {
         </header>
         <div className="task-list__scroll" data-drop-target="area">
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
+          {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
+          {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
+          {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
           {layout === 'loading' ? (
             <p className="task-list__empty" aria-busy="true">
               {t('taskList.loading')}
