@@ -32,6 +32,7 @@ import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
+import { LaterField, RemindersField } from './WhenFields';
 import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
@@ -225,7 +226,9 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <h3>{t('detail.when')}</h3>
           <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
           <p className="hint">{describeRepeatAnchor(task)}</p>
+          <RemindersField task={task} />
           <DeadlineField task={task} today={today} now={now} />
+          <LaterField task={task} today={today} now={now} showToast={showToast} />
         </section>
         <section className="task-detail__group" aria-label={t('detail.details')}>
           <h3>{t('detail.details')}</h3>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
-import { committedTitle, nextPriority, typedTags, withTags } from './detailRules';
+import { committedTitle, customMinutes, nextPriority, typedTags, withReminder, withTags } from './detailRules';
 import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
 
@@ -96,5 +96,21 @@ describe('detail field rules', () => {
   it('keeps the old title when the new one is blank', () => {
     expect(committedTitle('Pay rent', '   ')).toBe('Pay rent');
     expect(committedTitle('Pay rent', ' Pay bills ')).toBe('Pay bills');
+  });
+
+  it('stores a reminder once and keeps them ascending', () => {
+    expect(withReminder([10, 60], 30)).toEqual([10, 30, 60]);
+    expect(withReminder([10, 60], 60)).toEqual([10, 60]);
+  });
+
+  it.each([
+    ['0', 0],
+    ['10080', 10080],
+    ['10081', null],
+    ['-5', null],
+    ['2.5', null],
+    ['', null],
+  ])('custom minutes %j give %j', (text, minutes) => {
+    expect(customMinutes(text)).toBe(minutes);
   });
 });
