@@ -32,6 +32,7 @@ import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
+import { AfterField } from './AfterField';
 import { LaterField, RemindersField } from './WhenFields';
 import './detail.css';
 
@@ -228,6 +229,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <p className="hint">{describeRepeatAnchor(task)}</p>
           <RemindersField task={task} />
           <DeadlineField task={task} today={today} now={now} />
+          <AfterField task={task} />
           <LaterField task={task} today={today} now={now} showToast={showToast} />
         </section>
         <section className="task-detail__group" aria-label={t('detail.details')}>

@@ -43,3 +43,21 @@ export function customMinutes(text: string): number | null {
   const n = Number(text);
   return n <= CUSTOM_MINUTES_MAX ? n : null;
 }
+
+export const AFTER_OPTIONS_MAX = 8;
+
+export type AfterOption = { readonly kind: 'task'; readonly id: string; readonly title: string } | { readonly kind: 'add'; readonly title: string };
+
+/** The wait-for picker's options: the candidates, then adding the typed title unless one matches it exactly. */
+export function afterOptions(candidates: readonly { id: string; title: string }[], query: string): AfterOption[] {
+  const typed = query.trim();
+  const options: AfterOption[] = candidates.slice(0, AFTER_OPTIONS_MAX).map((c) => ({ kind: 'task', id: c.id, title: c.title }));
+  const exact = candidates.some((c) => c.title.trim().toLowerCase() === typed.toLowerCase());
+  if (typed !== '' && !exact) options.push({ kind: 'add', title: typed });
+  return options;
+}
+
+/** The highlight moved by the arrow keys, wrapping at both ends. */
+export function movedHighlight(index: number, by: number, count: number): number {
+  return count === 0 ? 0 : (((index + by) % count) + count) % count;
+}

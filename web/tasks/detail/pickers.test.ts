@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
-import { committedTitle, customMinutes, nextPriority, typedTags, withReminder, withTags } from './detailRules';
+import { afterOptions, committedTitle, customMinutes, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
 import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
 
@@ -112,5 +112,17 @@ describe('detail field rules', () => {
     ['', null],
   ])('custom minutes %j give %j', (text, minutes) => {
     expect(customMinutes(text)).toBe(minutes);
+  });
+
+  it('offers to add the typed title unless a candidate has it exactly', () => {
+    const candidates = [{ id: 'a', title: 'Buy paint' }, { id: 'b', title: 'Buy paint brushes' }];
+    expect(afterOptions(candidates, 'buy PAINT ').map((o) => o.kind)).toEqual(['task', 'task']);
+    expect(afterOptions(candidates, 'Buy')).toEqual([...candidates.map((c) => ({ kind: 'task', ...c })), { kind: 'add', title: 'Buy' }]);
+    expect(afterOptions(Array.from({ length: 12 }, (_, i) => ({ id: `${i}`, title: `t${i}` })), '')).toHaveLength(8);
+    expect(afterOptions([], '  ')).toEqual([]);
+  });
+
+  it('moves the highlight round at both ends', () => {
+    expect([movedHighlight(2, 1, 3), movedHighlight(0, -1, 3), movedHighlight(0, 1, 0)]).toEqual([0, 2, 0]);
   });
 });

@@ -99,4 +99,12 @@ export default {
   'detail.bringBack': 'Bring it back now',
   'detail.pickDay': 'Pick a day…',
   'detail.putOff': 'Put it off…',
+  'detail.after': 'After',
+  'detail.noLongerWaiting': 'Done — no longer waiting',
+  'detail.stopWaiting': 'Stop waiting',
+  'detail.waitFor': 'Wait for another task',
+  'detail.searchOpenTasks': 'Search open tasks',
+  'detail.addAndWait': 'Add “{title}” and wait for it',
+  'detail.noWaitOptions': 'No open task this one could wait for.',
+  'detail.waitingOnThis': { one: '1 task waits for this one', other: '{count} tasks wait for this one' },
 } satisfies TranslationTable;
