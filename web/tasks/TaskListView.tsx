@@ -28,6 +28,7 @@ import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
 import { DayLine, JournalMatches } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote } from '../shell';
+import { TodayStrip } from './today/TodayStrip';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
@@ -203,6 +204,7 @@ export function TaskListView() {
               now={now}
             />
           )}
+          {view.kind === 'smart' && view.id === 'today' && <TodayStrip />}
           {view.kind === 'smart' && view.id === 'today' && <DayLine />}
           {view.kind === 'search' && <JournalMatches query={view.query} />}
         </div>

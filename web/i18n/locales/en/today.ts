@@ -12,4 +12,6 @@ export default {
   'today.hiddenForToday': 'Hidden for today. Your deadlines will show here again tomorrow.',
   'today.plannedAfter': 'Planned after its deadline',
   'today.untitled': 'Untitled',
+  'today.skipped': '{name} skipped for today',
+  'today.tickHabit': 'Tick {name}',
 } satisfies TranslationTable;
