@@ -13,6 +13,9 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
   journal: () => import('./JournalView'),
+  lists: () => import('./OverviewView').then((m) => ({ default: m.ListsOverview })),
+  filters: () => import('./OverviewView').then((m) => ({ default: m.FiltersOverview })),
+  tags: () => import('./OverviewView').then((m) => ({ default: m.TagsOverview })),
 };
 
 /** Loaded one after another once the store is ready, in this order. */
