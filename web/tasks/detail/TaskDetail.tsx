@@ -17,6 +17,7 @@ import {
   limitTitle,
   liveLists,
   liveTags,
+  nextOccurrence,
   suggestTags,
   todayStr,
   toggleNoteCheckbox,
@@ -33,6 +34,7 @@ import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
 import { AfterField } from './AfterField';
+import { FocusFields, TargetField } from './WorkFields';
 import { LaterField, RemindersField } from './WhenFields';
 import './detail.css';
 
@@ -150,6 +152,8 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const [dueOpen, setDueOpen] = useState(false);
   const done = task.status === 'done';
   const today = todayStr(now);
+  const anchor = task.due ?? task.deadline;
+  const nextDay = task.recurrence && anchor ? (nextOccurrence(anchor, task.recurrence)?.date ?? null) : null;
 
   useEffect(() => {
     if (!action) return;
@@ -244,9 +248,14 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
               ))}
             </select>
           </label>
+          <TargetField task={task} now={now} />
         </section>
         <TagsField task={task} tagNames={tagNames} />
-        <p className="hint">{t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}</p>
+        <FocusFields task={task} showToast={showToast} />
+        <p className="hint">
+          {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
+          {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
+        </p>
       </div>
       <footer className="task-detail__footer">
         <select aria-label={t('detail.list')} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
+import { typedAmount } from './WorkFields';
 import { afterOptions, committedTitle, customMinutes, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
 import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
@@ -124,5 +125,16 @@ describe('detail field rules', () => {
 
   it('moves the highlight round at both ends', () => {
     expect([movedHighlight(2, 1, 3), movedHighlight(0, -1, 3), movedHighlight(0, 1, 0)]).toEqual([0, 2, 0]);
+  });
+
+  it.each([
+    ['1,200', 1200],
+    [' 12.6 ', 13],
+    ['0', null],
+    ['-3', null],
+    ['ten', null],
+    ['', null],
+  ])('a target amount typed as %j is %j', (text, amount) => {
+    expect(typedAmount(text)).toBe(amount);
   });
 });
