@@ -1,6 +1,7 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { uiStore } from '../../shell';
 import { store, whenHydrated } from '../../store';
 import { NotesText } from './NotesText';
 import { TaskDetail } from './TaskDetail';
@@ -101,6 +102,18 @@ describe('detail fields', () => {
     expect(store.getState().tasks.get(id)!.tags).toEqual(['health', 'morning']);
     act(() => field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Backspace', bubbles: true })));
     expect(store.getState().tasks.get(id)!.tags).toEqual(['health']);
+  });
+});
+
+describe('asked from elsewhere', () => {
+  it('opens the date picker or focuses the subtask field once, then clears the ask', async () => {
+    const id = newTask('Sort photos');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => uiStore.getState().requestDetailAction('subtask'));
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('Add a subtask');
+    await act(async () => uiStore.getState().requestDetailAction('date'));
+    expect(host.querySelector('[role="dialog"][aria-label="Date and time"]')).not.toBeNull();
+    expect(uiStore.getState().detailAction).toBeNull();
   });
 });
 

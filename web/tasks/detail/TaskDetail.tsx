@@ -17,6 +17,7 @@ import {
   limitTitle,
   liveLists,
   liveTags,
+  listSections,
   nextOccurrence,
   suggestTags,
   todayStr,
@@ -155,11 +156,18 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const anchor = task.due ?? task.deadline;
   const nextDay = task.recurrence && anchor ? (nextOccurrence(anchor, task.recurrence)?.date ?? null) : null;
 
+  // Asked for from elsewhere (a menu, a shortcut): done once, then cleared.
+  const [subtaskAsk, setSubtaskAsk] = useState(0);
+  const [laterAsk, setLaterAsk] = useState(0);
   useEffect(() => {
     if (!action) return;
     if (action.kind === 'date') setDueOpen(true);
+    else if (action.kind === 'subtask') setSubtaskAsk(action.nonce);
+    else setLaterAsk(action.nonce);
     uiStore.getState().consumeDetailAction();
   }, [action]);
+  const list = task.listId ? lists.find((l) => l.id === task.listId) : undefined;
+  const sections = listSections(list);
 
   return (
     <section className="task-detail" aria-label={t('detail.label')}>
@@ -226,7 +234,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
       <div className="task-detail__body">
         <TitleField task={task} />
         <NotesField task={task} />
-        <SubtasksField task={task} showToast={showToast} />
+        <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} />
         <section className="task-detail__group" aria-label={t('detail.when')}>
           <h3>{t('detail.when')}</h3>
           <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
@@ -234,7 +242,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <RemindersField task={task} />
           <DeadlineField task={task} today={today} now={now} />
           <AfterField task={task} />
-          <LaterField task={task} today={today} now={now} showToast={showToast} />
+          <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
         </section>
         <section className="task-detail__group" aria-label={t('detail.details')}>
           <h3>{t('detail.details')}</h3>
@@ -266,6 +274,16 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             </option>
           ))}
         </select>
+        {sections.length > 0 && (
+          <select aria-label={t('detail.section')} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
+            <option value="">{t('detail.noSection')}</option>
+            {sections.map((section) => (
+              <option key={section.id} value={section.id}>
+                {section.name}
+              </option>
+            ))}
+          </select>
+        )}
         <button
           type="button"
           className="link-button danger"
@@ -392,8 +410,12 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
   );
 }
 
-function SubtasksField({ task, showToast }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast'] }) {
+function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number }) {
   const [text, setText] = useState('');
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (focusAsk > 0) field.current?.focus();
+  }, [focusAsk]);
   const add = () => {
     const title = text.trim();
     if (title === '') return;
@@ -433,6 +455,7 @@ function SubtasksField({ task, showToast }: { readonly task: Task; readonly show
         ))}
       </ul>
       <input
+        ref={field}
         className="subtasks__add"
         aria-label={t('detail.addSubtask')}
         placeholder={t('detail.addSubtask')}

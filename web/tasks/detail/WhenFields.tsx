@@ -1,5 +1,5 @@
 import { X } from 'lucide-react';
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { requestNotificationPermission } from '../../desktop';
 import { t } from '../../i18n';
 import { LATER_CHOICES, addDays, describeLater, describeOffset, isDeferred, laterLabel, laterPatch, laterToast, type Task } from '../../model';
@@ -115,8 +115,11 @@ export function RemindersField({ task }: { readonly task: Task }) {
 }
 
 /** The later shelf of an open task: deferred until a day, or someday. */
-export function LaterField({ task, today, now, showToast }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void }) {
+export function LaterField({ task, today, now, showToast, openAsk }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void; readonly openAsk: number }) {
   const [open, setOpen] = useState(false);
+  useEffect(() => {
+    if (openAsk > 0) setOpen(true);
+  }, [openAsk]);
   if (task.status !== 'open') return null;
   const apply = (choice: string | null) => {
     store.getState().updateTask(task.id, laterPatch(choice, today));

@@ -128,4 +128,6 @@ export default {
   'detail.postponed': 'Postponed {count} times.',
   'detail.worthBreakingUp': 'Worth breaking up, delegating, or letting go?',
   'detail.next': 'Next: {date}',
+  'detail.section': 'Section',
+  'detail.noSection': 'No section',
 } satisfies TranslationTable;
