@@ -105,6 +105,20 @@ describe('detail fields', () => {
   });
 });
 
+describe('work sessions', () => {
+  it('plans a session from today at 09:00 for an hour, and takes it back with undo', async () => {
+    const id = newTask('Draft chapter');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const addButtons = () => [...host.querySelectorAll<HTMLButtonElement>('button')].filter((b) => b.textContent === 'Add a session');
+    await act(async () => addButtons()[0]!.click());
+    await act(async () => addButtons()[0]!.click());
+    expect(store.getState().tasks.get(id)!.sessions).toMatchObject([{ time: '09:00', minutes: 60 }]);
+    expect(uiStore.getState().toast?.text).toMatch(/^Session added: .* · /);
+    await act(async () => uiStore.getState().toast!.action!.run());
+    expect(store.getState().tasks.get(id)!.sessions ?? []).toEqual([]);
+  });
+});
+
 describe('asked from elsewhere', () => {
   it('opens the date picker or focuses the subtask field once, then clears the ask', async () => {
     const id = newTask('Sort photos');

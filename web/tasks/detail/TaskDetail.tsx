@@ -35,6 +35,7 @@ import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
 import { AfterField } from './AfterField';
+import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
 import { LaterField, RemindersField } from './WhenFields';
 import './detail.css';
@@ -243,6 +244,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <DeadlineField task={task} today={today} now={now} />
           <AfterField task={task} />
           <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
+          <SessionsField task={task} today={today} now={now} showToast={showToast} />
         </section>
         <section className="task-detail__group" aria-label={t('detail.details')}>
           <h3>{t('detail.details')}</h3>
