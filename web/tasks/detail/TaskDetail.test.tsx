@@ -119,6 +119,30 @@ describe('work sessions', () => {
   });
 });
 
+describe('reminders', () => {
+  it('adds a preset once, keeps them ascending, and offers to keep reminding', async () => {
+    const id = newTask('Call the vet');
+    store.getState().updateTask(id, { due: { date: '2030-01-10', time: '15:00' }, reminders: [] });
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const choose = async (value: string) => {
+      const select = host.querySelector<HTMLSelectElement>('select[aria-label^="Add"]')!;
+      await act(async () => {
+        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value')!.set!.call(select, value);
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      });
+    };
+    await choose('60');
+    await choose('10');
+    await choose('60');
+    expect(store.getState().tasks.get(id)!.reminders).toEqual([10, 60]);
+    const keep = [...host.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === 'Keep reminding')!;
+    await act(async () => keep.click());
+    expect(store.getState().tasks.get(id)!.keepReminding).toBe(true);
+    await act(async () => keep.click());
+    expect(store.getState().tasks.get(id)!.keepReminding).toBeFalsy();
+  });
+});
+
 describe('asked from elsewhere', () => {
   it('opens the date picker or focuses the subtask field once, then clears the ask', async () => {
     const id = newTask('Sort photos');

@@ -35,6 +35,7 @@ import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
 import { AfterField } from './AfterField';
+import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
 import { LaterField, RemindersField } from './WhenFields';
@@ -240,7 +241,8 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <h3>{t('detail.when')}</h3>
           <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
           <p className="hint">{describeRepeatAnchor(task)}</p>
-          <RemindersField task={task} />
+          <RepeatHealthNote task={task} now={now} showToast={showToast} />
+          <RemindersField task={task} constantOn={settings.constantReminder.enabled} />
           <DeadlineField task={task} today={today} now={now} />
           <AfterField task={task} />
           <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />

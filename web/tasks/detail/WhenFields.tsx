@@ -52,7 +52,7 @@ function describe(task: Task, minutes: number): string {
 }
 
 /** The reminders of a task with a due: chips, presets and a custom time. */
-export function RemindersField({ task }: { readonly task: Task }) {
+export function RemindersField({ task, constantOn }: { readonly task: Task; readonly constantOn: boolean }) {
   const [custom, setCustom] = useState(false);
   const [days, setDays] = useState(1);
   const [time, setTime] = useState(ALL_DAY_AT);
@@ -94,6 +94,17 @@ export function RemindersField({ task }: { readonly task: Task }) {
         ))}
         <option value="custom">{t('detail.custom')}</option>
       </select>
+      {task.reminders.length > 0 && !constantOn && (
+        <button
+          type="button"
+          className="chip"
+          aria-pressed={task.keepReminding === true}
+          title={t('detail.keepRemindingNote')}
+          onClick={() => store.getState().updateTask(task.id, { keepReminding: task.keepReminding ? undefined : true })}
+        >
+          {t('detail.keepReminding')}
+        </button>
+      )}
       {custom && timed && <CustomMinutesInput label={t('detail.minutesBefore')} initial={15} onSubmit={add} onCancel={() => setCustom(false)} />}
       {custom && !timed && (
         <span className="field-row">

@@ -145,4 +145,12 @@ export default {
   'detail.sessionLength': 'Length',
   'detail.sessionsFull': 'A task can have up to {count} work sessions.',
   'detail.sessionAdded': 'Session added: {when}',
+  'detail.onTime': 'Done on time {onTime} of the last {count} times',
+  'detail.aboutEvery': { one: 'You do this about every day.', other: 'You do this about every {count} days.' },
+  'detail.changeRepeatTo': 'Change the repeat to “{rule}”?',
+  'detail.change': 'Change',
+  'detail.keepIt': 'Keep it',
+  'detail.nowRepeats': 'Now repeats: {rule}',
+  'detail.keepReminding': 'Keep reminding',
+  'detail.keepRemindingNote': 'Rings again every few minutes until you tick it off or snooze it',
 } satisfies TranslationTable;
