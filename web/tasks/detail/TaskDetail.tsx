@@ -27,6 +27,7 @@ import {
   type List,
   type Task,
 } from '../../model';
+import { focusTimer } from '../../habits';
 import { uiStore, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
 import { ESTIMATE_MINUTES, committedTitle, nextPriority, typedTags, withTags } from './detailRules';
@@ -287,6 +288,18 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
               </option>
             ))}
           </select>
+        )}
+        {!done && (
+          <button
+            type="button"
+            className="link-button"
+            onClick={() => {
+              focusTimer.getState().setTask(task.id);
+              uiStore.getState().setPage('pomodoro');
+            }}
+          >
+            {t('detail.focusOnThis')}
+          </button>
         )}
         <button
           type="button"

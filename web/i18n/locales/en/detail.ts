@@ -153,4 +153,5 @@ export default {
   'detail.nowRepeats': 'Now repeats: {rule}',
   'detail.keepReminding': 'Keep reminding',
   'detail.keepRemindingNote': 'Rings again every few minutes until you tick it off or snooze it',
+  'detail.focusOnThis': 'Focus on this task',
 } satisfies TranslationTable;
