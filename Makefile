@@ -23,9 +23,11 @@ native: web
 	cmake -S . -B $(BUILD_APP) -G Ninja -DQUORVANE_TESTS=OFF
 	cmake --build $(BUILD_APP) -j $(NINJA_JOBS)
 
-# The test build: automation handshake on, service and update origins on loopback stand-ins.
+# The test build: automation handshake on, service and update origins on loopback stand-ins, and
+# an updater key of its own.
 native-test: web
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON \
+	  -DQUORVANE_UPDATER_PUBKEY=$$(node scripts/test-updater-key.mjs) \
 	  -DQUORVANE_SERVICE_ORIGIN=http://127.0.0.1:8787 \
 	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json
 	cmake --build $(BUILD_TEST) -j $(NINJA_JOBS)

@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config gperf clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libjavascriptcoregtk-4.1-dev
-  libbrotli-dev brotli libasio-dev nlohmann-json3-dev libdbus-1-dev libsecret-1-dev
+  libbrotli-dev brotli libasio-dev nlohmann-json3-dev libdbus-1-dev libsecret-1-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  libx11-dev libayatana-appindicator3-1 xdotool
+  libx11-dev libayatana-appindicator3-1 xdotool openbox x11-utils
   webkit2gtk-driver xvfb xauth dbus dbus-x11 gnome-keyring imagemagick
   chromium
   python3 python3-gi gir1.2-glib-2.0 nodejs npm

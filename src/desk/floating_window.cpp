@@ -51,6 +51,17 @@ void create_floating_window(App& app, std::string label, std::string page, int w
         });
 }
 
+void mark_focus_loss_hide(FocusLossHide& hide, FloatingClock::time_point now) {
+    std::lock_guard hold{hide.lock};
+    hide.value = now;
+}
+
+bool not_just_hidden(FocusLossHide& hide, FloatingClock::time_point now) {
+    std::lock_guard hold{hide.lock};
+    auto hidden = std::exchange(hide.value, std::nullopt);
+    return !hidden || now - *hidden >= reopen_guard;
+}
+
 void toggle_floating_window(desk::Desk& desk, const FloatingToggle& window,
                             const std::function<void()>& create) {
     if (!desk.exists(window.label)) {

@@ -1,7 +1,9 @@
 #pragma once
 // The quick-add and tray-panel windows share one shape: borderless, transparent, of a fixed size,
 // above other windows on every workspace, outside the task bar, created hidden.
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,21 @@ namespace app {
 // view takes a while, so the caller never waits for it.
 void create_floating_window(App& app, std::string label, std::string page, int width, int height,
                             std::function<void()> then);
+
+using FloatingClock = std::chrono::steady_clock;
+// A floating window hides when it loses the focus. The click or key press that took the focus
+// toggles it right after; within this time that toggle must not show it again.
+inline constexpr std::chrono::milliseconds reopen_guard{300};
+
+// When a floating window last hid because it lost the focus; taken by the next toggle.
+struct FocusLossHide {
+    std::mutex lock;
+    std::optional<FloatingClock::time_point> value;
+};
+void mark_focus_loss_hide(FocusLossHide& hide, FloatingClock::time_point now);
+// For `FloatingToggle::may_show`: false when the window hid for a focus loss just before `now`.
+// Forgets the hide either way.
+bool not_just_hidden(FocusLossHide& hide, FloatingClock::time_point now);
 
 // What a floating window's toggle needs to know of it.
 struct FloatingToggle {

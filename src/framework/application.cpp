@@ -12,6 +12,10 @@
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 #include "framework/ipc_message.hpp"
+#include "framework/path_ops.hpp"
+#include "framework/storage_check.hpp"
+#include "framework/web_process_watch.hpp"
+#include "framework/window_facts.hpp"
 
 namespace app {
 
@@ -26,6 +30,17 @@ std::array<unsigned, 3> version_parts(const std::string& version) {
     std::array<unsigned, 3> parts{};
     std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
     return parts;
+}
+
+// Every window without an icon of its own shows the manifest's picture.
+void set_default_icon(const AppContext& ctx) {
+    const int size = ctx.default_icon_size;
+    if (size <= 0 || ctx.default_icon_rgba.size() != static_cast<std::size_t>(size) * size * 4) return;
+    auto bytes = Gobj<GBytes, g_bytes_ref, g_bytes_unref>::adopt(
+        g_bytes_new(ctx.default_icon_rgba.data(), ctx.default_icon_rgba.size()));
+    auto icon = Gobj<GdkPixbuf>::adopt(
+        gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4));
+    gtk_window_set_default_icon(icon.get());
 }
 
 std::vector<std::string> arguments_of(GApplicationCommandLine* cmdline) {
@@ -136,6 +151,9 @@ int ShellApp::run(int argc, char** argv) {
 
 void ShellApp::on_startup() {
     std::string data_dir = paths_.data_dir() + "/webview";
+    storage_kept_aside_ = !set_aside_damaged_databases(data_dir + "/databases/indexeddb",
+                                                       paths_.data_dir() + "/damaged-storage")
+                               .empty();
     std::string cache_dir = paths_.cache_dir() + "/webview";
     auto manager = Gobj<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
@@ -146,6 +164,7 @@ void ShellApp::on_startup() {
                                                  cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     webkit_web_context_register_uri_scheme(web_context_.get(), kPageScheme, AppSignals::on_scheme_request,
                                            this, nullptr);
+    set_default_icon(context_);
     auto* security = webkit_web_context_get_security_manager(web_context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);
@@ -162,6 +181,7 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     auto args = arguments_of(cmdline);
     if (started_ || g_application_command_line_get_is_remote(cmdline)) {
         const char* cwd = g_application_command_line_get_cwd(cmdline);
+        if (Window* main = window("main")) revive_web_process(main->web_view());
         if (hooks_.second_instance) {
             hooks_.second_instance(*this, args, cwd ? cwd : "");
         } else if (Window* main = window("main")) {
@@ -171,14 +191,18 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     }
     started_ = true;
     const auto& mw = context_.main_window;
+    std::string page = mw.page;
+    if (storage_kept_aside_)
+        page += (page.find('?') == std::string::npos ? "?" : "&") + std::string{kStorageKeptAsideQuery};
     WindowOptions options{.label = mw.label,
-                          .page = mw.page,
+                          .page = page,
                           .title = mw.title,
                           .width = mw.width,
                           .height = mw.height,
                           .min_width = mw.min_width,
                           .min_height = mw.min_height,
-                          .controlled_by_automation = automation_};
+                          .controlled_by_automation = automation_,
+                          .background_throttling = mw.background_throttling};
     create_window(options);
     if (hooks_.setup) hooks_.setup(*this, args);
     return 0;
@@ -197,6 +221,7 @@ Window& ShellApp::create_window(const WindowOptions& options) {
             handle_message(w, std::move(text), std::move(reply));
         });
     Window& ref = *window;
+    watch_web_process(ref.web_view());
     gtk_application_add_window(gtk_app_.get(), ref.gtk_window());
     windows_.emplace(options.label, std::move(window));
     for (auto& plugin : plugins_)
@@ -244,7 +269,7 @@ void ShellApp::handle_message(Window& window, std::string text, std::function<vo
     Responder responder{[reply = std::move(reply)](Result<Json> answer) {
         post_to_gui([reply, text = encode_ipc_reply(answer)] { reply(text); });
     }};
-    route(CommandCall{message->cmd, message->args, window.label(), responder});
+    route(CommandCall{message->cmd, message->args, window.label(), responder, message->repeated});
 }
 
 void ShellApp::route(CommandCall call) {
@@ -334,6 +359,17 @@ bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCa
         }
         if (op == "scale_factor" && self && self->gtk_window())
             return answer(gtk_widget_get_scale_factor(GTK_WIDGET(self->gtk_window())));
+        if (op == "get_all_windows") {
+            Json labels = Json::array();
+            for (const auto& [label, w] : windows_) labels.push_back(label);
+            return answer(std::move(labels));
+        }
+        if (auto fact = window_fact(op, call.args, self ? self->gtk_window() : nullptr))
+            return r.respond(*fact), true;
+        return false;
+    }
+    if (area == "path") {
+        if (auto result = path_operation(op, Args{call.name, call.args})) return r.respond(*result), true;
         return false;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "framework/args.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +60,15 @@ const Json* Args::find(std::string_view key) const {
     if (!object_.is_object()) return nullptr;
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
+}
+
+bool Args::repeats_member(std::string_view key) const {
+    return std::find(repeated_.begin(), repeated_.end(), key) != repeated_.end();
+}
+
+const std::vector<std::string>& Args::no_repeats() {
+    static const std::vector<std::string> none;
+    return none;
 }
 
 Failure Args::invalid(std::string_view key, std::string_view reason) const {

@@ -18,8 +18,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 class Args {
 public:
-    // Both are borrowed and must outlive the decoder. Anything but an object has no keys.
-    Args(std::string_view command, const Json& object) : command_{command}, object_{object} {}
+    // All are borrowed and must outlive the decoder. Anything but an object has no keys.
+    // `repeated` names the arguments whose text gave a member twice (IpcMessage).
+    Args(std::string_view command, const Json& object,
+         const std::vector<std::string>& repeated = no_repeats())
+        : command_{command}, object_{object}, repeated_{repeated} {}
 
     std::string_view command() const { return command_; }
 
@@ -40,10 +43,16 @@ public:
     const Json* find(std::string_view key) const;
     Failure invalid(std::string_view key, std::string_view reason) const;
     Failure missing(std::string_view key) const;
+    // Whether the argument's text named one member twice in an object; for record arguments
+    // that must refuse that, since the parsed value keeps only the last copy.
+    bool repeats_member(std::string_view key) const;
 
 private:
+    static const std::vector<std::string>& no_repeats();
+
     std::string_view command_;
     const Json& object_;
+    const std::vector<std::string>& repeated_;
 };
 
 }  // namespace app

@@ -14,7 +14,7 @@ constexpr std::string_view kBridge = R"JS((() => {
     label: LABEL,
     serviceOrigin: SERVICE,
     invoke(cmd, args) {
-      return handler.postMessage(JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
+      return handler.postMessage(KEY + JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
         const r = JSON.parse(reply);
         if (r.ok) return r.value;
         throw r.error;
@@ -47,10 +47,11 @@ std::string js_string(std::string_view text) {
 
 }  // namespace
 
-std::string bridge_script(std::string_view label, std::string_view service_origin) {
+std::string bridge_script(std::string_view label, std::string_view key, std::string_view service_origin) {
     std::string script{kBridge};
-    script.replace(script.find("LABEL"), 5, js_string(label));
+    script.replace(script.find("KEY"), 3, js_string(key));
     script.replace(script.find("SERVICE"), 7, js_string(service_origin));
+    script.replace(script.find("LABEL"), 5, js_string(label));
     return script;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/json.hpp"
 #include "framework/result.hpp"
@@ -30,6 +31,7 @@ struct CommandCall {
     Json args;          // always a JSON object
     std::string label;  // calling window: "main", "quickadd" or "panel"
     Responder responder;
+    std::vector<std::string> repeated = {};  // arguments whose text repeats a member (IpcMessage)
 };
 
 }  // namespace app

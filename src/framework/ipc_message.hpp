@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/json.hpp"
 #include "framework/result.hpp"
@@ -19,6 +20,10 @@ inline constexpr std::size_t max_ipc_depth = 128;
 struct IpcMessage {
     std::string cmd;
     Json args;  // always an object; a missing or null "args" gives {}
+    // The arguments whose text names one member twice in an object (the argument itself
+    // repeated, or anywhere inside its value). The parsed value keeps only the last copy, so a
+    // command that must refuse repeated members asks here.
+    std::vector<std::string> repeated = {};
 };
 
 Result<IpcMessage> decode_ipc_message(std::string_view text);

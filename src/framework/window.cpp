@@ -3,6 +3,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
+#include <optional>
+#include <random>
+
 #include "framework/bridge_script.hpp"
 #include "framework/gobj.hpp"
 #include "framework/link_schemes.hpp"
@@ -25,7 +29,36 @@ void open_outside_of_window(const char* uri) {
         g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
 }
 
+// 128 random bits as hex text.
+std::string random_key() {
+    std::random_device source;
+    std::string key;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(source()));
+        key += part;
+    }
+    return key;
+}
+
+// A hidden page's timers run at their own pace and its animations go on, as in a visible one.
+void keep_running_when_hidden(WebKitSettings* settings) {
+    WebKitFeatureList* features = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features, i);
+        std::string_view id{webkit_feature_get_identifier(feature)};
+        if (id == "HiddenPageDOMTimerThrottling" || id == "HiddenPageCSSAnimationSuspension")
+            webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+    webkit_feature_list_unref(features);
+}
+
 }  // namespace
+
+std::optional<std::string> message_from_bridge(std::string_view posted, std::string_view key) {
+    if (key.empty() || !posted.starts_with(key)) return std::nullopt;
+    return std::string{posted.substr(key.size())};
+}
 
 struct WindowSignals {
     static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
@@ -37,12 +70,19 @@ struct WindowSignals {
             auto js = Gobj<JSCValue>::adopt(jsc_value_new_string(context.get(), text.c_str()));
             webkit_script_message_reply_return_value(reply.get(), js.get());
         };
-        if (!self->shows_own_page() || !jsc_value_is_string(value)) {
+        std::optional<std::string> text;
+        if (self->shows_own_page() && jsc_value_is_string(value)) {
+            // The whole string: a NUL byte inside must reach the message check, not end the text.
+            auto bytes = Gobj<GBytes, g_bytes_ref, g_bytes_unref>::adopt(jsc_value_to_string_as_bytes(value));
+            gsize size = 0;
+            const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
+            text = message_from_bridge(std::string_view{data ? data : "", size}, self->ipc_key_);
+        }
+        if (!text) {
             answer(R"({"ok":false,"error":"not allowed"})");
             return TRUE;
         }
-        GStr text{jsc_value_to_string(value)};
-        if (self->on_message_) self->on_message_(*self, text.get(), std::move(answer));
+        if (self->on_message_) self->on_message_(*self, std::move(*text), std::move(answer));
         return TRUE;
     }
 
@@ -114,6 +154,7 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
                EventSink on_event, MessageSink on_message)
     : label_{options.label},
       origin_{std::move(origin)},
+      ipc_key_{random_key()},
       on_event_{std::move(on_event)},
       on_message_{std::move(on_message)} {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -146,12 +187,13 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    if (!options.background_throttling) keep_running_when_hidden(settings);
     if (options.transparent) {
         GdkRGBA clear{0, 0, 0, 0};
         webkit_web_view_set_background_color(view_, &clear);
     }
     g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::on_decide_policy), this);
-    add_page_script(bridge_script(label_, service_origin()));  // first, so every later script finds the bridge
+    add_page_script(bridge_script(label_, ipc_key_, service_origin()));  // first: later scripts use it
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::on_delete), this);
@@ -159,7 +201,8 @@ Window::Window(WebKitWebContext* context, const WindowOptions& options, std::str
     g_signal_connect(window_, "focus-in-event", G_CALLBACK(WindowSignals::on_focus_in), this);
     g_signal_connect(window_, "focus-out-event", G_CALLBACK(WindowSignals::on_focus_out), this);
     g_signal_connect(window_, "configure-event", G_CALLBACK(WindowSignals::on_configure), this);
-    g_signal_connect(window_, "window-state-event", G_CALLBACK(WindowSignals::on_state), this);
+    // After GTK's own handler, which is what records the new state that is_maximized() reads.
+    g_signal_connect_after(window_, "window-state-event", G_CALLBACK(WindowSignals::on_state), this);
 
     load_page(options.page);
     gtk_widget_show(GTK_WIDGET(view_));

@@ -1,6 +1,7 @@
 #pragma once
 // One top-level window with its web view. Created and used on the GUI thread only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct WindowOptions {
     bool visible = true;
     bool skip_taskbar = false;
     bool controlled_by_automation = false;
+    bool background_throttling = true;  // false: timers and animations run on while hidden
 };
 
 // What the window tells its owner about; the owner forwards them to the window-event hook.
@@ -37,6 +39,10 @@ struct WindowEvent {
     std::string_view label;
     bool* prevent_close = nullptr;  // set to true on CloseRequested to keep the window
 };
+
+// The message a page posted through its bridge: the text after the window's key, or nothing when
+// it does not start with the key (the sender is not the bridge of the window's main frame).
+std::optional<std::string> message_from_bridge(std::string_view posted, std::string_view key);
 
 class Window {
 public:
@@ -78,6 +84,7 @@ public:
 private:
     std::string label_;
     std::string origin_;             // "scheme://host[:port]"
+    std::string ipc_key_;            // known to this window's page bridge only
     GtkWidget* window_ = nullptr;    // owned by GTK's toplevel list; destroyed in ~Window
     WebKitWebView* view_ = nullptr;  // owned by window_
     EventSink on_event_;

@@ -36,9 +36,10 @@ constexpr Command commands[] = {
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered
 // exactly once and no worker thread dies.
-Result<Json> run_body(const Command& command, App& app, const Json& args) {
+Result<Json> run_body(const Command& command, App& app, const Json& args,
+                      const std::vector<std::string>& repeated) {
     try {
-        return command.body(app, Args{command.name, args});
+        return command.body(app, Args{command.name, args, repeated});
     } catch (const std::exception& e) {
         return Failure{std::string{"command "} + std::string{command.name} + " failed: " + e.what()};
     } catch (...) {
@@ -61,14 +62,14 @@ bool dispatch_in(std::span<const Command> table, App& app, CommandCall call) {
     if (!found) return false;
 
     if (found->runs == Runs::gui) {
-        call.responder.respond(run_body(*found, app, call.args));
+        call.responder.respond(run_body(*found, app, call.args, call.repeated));
         return true;
     }
     // The application outlives every task; the row is copied, its name being a literal.
-    app.runtime().spawn(
-        [command = *found, &app, args = std::move(call.args), responder = std::move(call.responder)] {
-            responder.respond(run_body(command, app, args));
-        });
+    app.runtime().spawn([command = *found, &app, args = std::move(call.args),
+                         repeated = std::move(call.repeated), responder = std::move(call.responder)] {
+        responder.respond(run_body(command, app, args, repeated));
+    });
     return true;
 }
 

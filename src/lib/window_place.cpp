@@ -106,7 +106,7 @@ void save_place(desk::Desk& desk, const std::optional<std::string>& path) {
     out << place_text(place);  // a failure is of no consequence: the next move writes again
 }
 
-void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar,
+void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar, quick_add::QuickAdd& quick_add,
                          const std::optional<std::string>& path, const WindowEvent& event,
                          menu_bar::Clock::time_point now) {
     using Kind = WindowEventKind;
@@ -135,17 +135,18 @@ void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar,
     if (event.label == menu_bar::panel_label) {
         if (!desk.visible(menu_bar::panel_label).value_or(false)) return;
         desk.hide(menu_bar::panel_label);
-        std::lock_guard hold{menu_bar.last_hidden.lock};
-        menu_bar.last_hidden.value = now;
+        mark_focus_loss_hide(menu_bar.last_hidden, now);
     } else if (event.label == quick_add::label) {
-        quick_add::hide_quick_add(desk);
+        if (!desk.visible(quick_add::label).value_or(false)) return;
+        desk.hide(quick_add::label);
+        mark_focus_loss_hide(quick_add.last_hidden, now);
     }
 }
 
 void on_window_event(App& app, const WindowEvent& event) {
     auto desk = desk::gtk_desk(app);
-    handle_window_event(*desk, menu_bar::menu_bar_state(app), window_place_path(app), event,
-                        menu_bar::Clock::now());
+    handle_window_event(*desk, menu_bar::menu_bar_state(app), quick_add::quick_add_state(app),
+                        window_place_path(app), event, menu_bar::Clock::now());
 }
 
 }  // namespace app

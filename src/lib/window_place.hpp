@@ -11,6 +11,7 @@
 #include "framework/app.hpp"
 #include "framework/window.hpp"
 #include "menu_bar/menu_bar.hpp"
+#include "quick_add/quick_add.hpp"
 
 namespace app {
 
@@ -43,7 +44,7 @@ void restore_place(desk::Desk& desk, const std::optional<std::string>& path);
 void save_place(desk::Desk& desk, const std::optional<std::string>& path);
 
 // The hook's rules behind their seams.
-void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar,
+void handle_window_event(desk::Desk& desk, menu_bar::MenuBar& menu_bar, quick_add::QuickAdd& quick_add,
                          const std::optional<std::string>& path, const WindowEvent& event,
                          menu_bar::Clock::time_point now);
 // The window-event hook given to the framework.

@@ -1,50 +1,6 @@
 #include "mcp/agent.hpp"
 
-#include <set>
-
 namespace app::mcp {
-
-namespace {
-
-// Rejects any object, at any depth, that names one member twice. The parsed value keeps only the
-// last of them, so this has to look at the text while it is read.
-class DuplicateMemberCheck : public Json::json_sax_t {
-public:
-    bool duplicate = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override {
-        keys_.emplace_back();
-        return true;
-    }
-    bool key(string_t& name) override {
-        if (!keys_.back().insert(name).second) {
-            duplicate = true;
-            return false;
-        }
-        return true;
-    }
-    bool end_object() override {
-        keys_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-private:
-    std::vector<std::set<std::string>> keys_;
-};
-
-}  // namespace
 
 Result<Agent> decode_agent(const Json& value) {
     if (value.is_object()) {
@@ -76,14 +32,6 @@ Result<std::vector<Agent>> decode_agents(const Json& value) {
         agents.push_back(std::move(agent).value());
     }
     return agents;
-}
-
-Result<std::vector<Agent>> decode_agents_text(std::string_view text) {
-    DuplicateMemberCheck check;
-    bool well_formed = Json::sax_parse(text, &check, Json::input_format_t::json, true);
-    if (check.duplicate) return Failure{"a member is given twice"};
-    if (!well_formed) return Failure{"not valid JSON"};
-    return decode_agents(Json::parse(text));
 }
 
 bool same_token(std::string_view a, std::string_view b) {

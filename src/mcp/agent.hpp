@@ -21,10 +21,6 @@ Result<Agent> decode_agent(const Json& value);
 // A JSON array of agents, in order.
 Result<std::vector<Agent>> decode_agents(const Json& value);
 
-// The same from JSON text, which unlike a parsed value can still show a member given twice in
-// one object; that fails the decoding.
-Result<std::vector<Agent>> decode_agents_text(std::string_view text);
-
 // Byte-for-byte equality whose time depends only on the lengths, never on where the texts differ,
 // so a client cannot find a token one byte at a time by timing refusals.
 bool same_token(std::string_view a, std::string_view b);

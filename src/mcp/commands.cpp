@@ -10,6 +10,7 @@ Result<Json> mcp_set_command(App& app, const Args& args) {
     if (!on) return on.failure();
     const Json* agents_value = args.find("agents");
     if (!agents_value) return args.missing("agents");
+    if (args.repeats_member("agents")) return args.invalid("agents", "a member is given twice");
     auto agents = decode_agents(*agents_value);
     if (!agents) return args.invalid("agents", agents.failure().text);
     return mcp_set(app, *on, std::move(agents).value());

@@ -1,5 +1,6 @@
 #include "mcp/endpoint.hpp"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -170,6 +171,16 @@ Result<std::shared_ptr<ServeTask>> open_listener(asio::io_context& io, std::uint
     return failed(ec.message());
 }
 
+namespace {
+
+bool out_of_resources(const asio::error_code& ec) {
+    if (ec.category() != asio::error::get_system_category()) return false;
+    const int e = ec.value();
+    return e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM;
+}
+
+}  // namespace
+
 asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
                                 std::chrono::milliseconds reply_wait) {
     asio::io_context& io = app.runtime().io();
@@ -177,13 +188,31 @@ asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
         tcp::socket peer{asio::make_strand(io)};
         asio::error_code ec;
         co_await task->acceptor.async_accept(peer, on_error(ec));
-        if (ec == asio::error::would_block || ec == asio::error::try_again) continue;
+        if (ec == asio::error::would_block || ec == asio::error::try_again ||
+            ec == asio::error::connection_aborted)
+            continue;
+        if (out_of_resources(ec)) {
+            // Connections ending free descriptors again; until then the pending ones wait in
+            // the backlog.
+            asio::steady_timer pause{task->strand, std::chrono::milliseconds{100}};
+            co_await pause.async_wait(on_error(ec));
+            continue;
+        }
         if (ec) break;
+        // Accepted sockets are not created close-on-exec; a program started meanwhile must not
+        // hold the client's connection open.
+        ::fcntl(peer.native_handle(), F_SETFD, FD_CLOEXEC);
+        if (task->connections.load() >= max_connections) {
+            peer.close(ec);
+            continue;
+        }
         // The head and the body go out as two writes; with Nagle's algorithm the body would wait
         // for the client's delayed acknowledgement of the head, some 40 ms on every answer.
         peer.set_option(tcp::no_delay(true), ec);
         auto executor = peer.get_executor();
-        asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait), asio::detached);
+        ++task->connections;
+        asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait),
+                       [task](const std::exception_ptr&) { --task->connections; });
     }
     close_listener(*task);
 }

@@ -44,8 +44,9 @@ struct ServeTask {
     explicit ServeTask(asio::io_context& io) : strand{asio::make_strand(io)}, acceptor{strand} {}
 
     asio::strand<asio::io_context::executor_type> strand;
-    asio::ip::tcp::acceptor acceptor;  // used on `strand` only, once the loop runs
-    std::atomic<bool> ended{false};    // the loop has ended and closed the listening socket
+    asio::ip::tcp::acceptor acceptor;         // used on `strand` only, once the loop runs
+    std::atomic<bool> ended{false};           // the loop has ended and closed the listening socket
+    std::atomic<std::size_t> connections{0};  // accepted and not yet ended
     // Held while the listening socket is closed, and by stop_serving while it shuts the socket
     // down from another thread, so that it never touches a descriptor already closed and reused.
     std::mutex closing;
@@ -59,7 +60,12 @@ void stop_serving(const std::shared_ptr<ServeTask>& task);
 // or "port {port}: {error}".
 Result<std::shared_ptr<ServeTask>> open_listener(asio::io_context& io, std::uint16_t port);
 
-// Accepts connections until an accept fails or the task is aborted; each one gets its own task.
+// The most connections held at once; one more is closed as soon as it is accepted, so a flood
+// cannot use up the process's descriptors.
+inline constexpr std::size_t max_connections = 256;
+
+// Accepts connections until the task is stopped or an accept fails for good; each one gets its
+// own task. Running out of descriptors is not for good: the loop waits a moment and goes on.
 asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
                                 std::chrono::milliseconds reply_wait);
 

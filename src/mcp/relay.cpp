@@ -2,15 +2,17 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "framework/result.hpp"
 #include "mcp/relay_wire.hpp"
@@ -58,11 +60,20 @@ bool send_all(int fd, std::string_view bytes) {
 }
 
 enum class Received { data, closed, failed };
+using Clock = std::chrono::steady_clock;
 
-// One read of at most one chunk; a receive time-out counts as a failure.
-Received receive_some(int fd, std::string& into) {
+// One read of at most one chunk, waiting no later than `deadline`; running out of time counts as
+// a failure.
+Received receive_some(int fd, std::string& into, Clock::time_point deadline) {
     char chunk[kReadChunk];
     for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Received::failed;
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left, 60'000)));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled < 0) return Received::failed;
+        if (polled == 0) continue;  // the loop checks the deadline
         const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Received::failed;
@@ -72,29 +83,42 @@ Received receive_some(int fd, std::string& into) {
     }
 }
 
+// One input line. A line longer than the limit is `cut`: only its first bytes are kept.
+struct Line {
+    std::string text;
+    bool cut = false;
+};
+
 // Lines of the input, read in large chunks; a line is handed out only once its line feed or the
-// end of input has arrived.
+// end of input has arrived. Never holds more than the limit and one chunk of a line.
 class LineReader {
 public:
-    explicit LineReader(int fd) : fd_{fd} {}
+    LineReader(int fd, std::size_t limit) : fd_{fd}, limit_{limit} {}
 
     // The next line without its line feed; none at the end of input or when a read fails.
-    std::optional<std::string> next() {
+    std::optional<Line> next() {
         for (;;) {
             const std::size_t lf = buffer_.find('\n', scanned_);
             if (lf != std::string::npos) {
-                std::string line = buffer_.substr(start_, lf - start_);
+                Line line = take(lf - start_);
                 start_ = scanned_ = lf + 1;
                 return line;
             }
             scanned_ = buffer_.size();
             if (ended_) {
-                if (start_ == buffer_.size()) return std::nullopt;
-                std::string line = buffer_.substr(start_);
+                if (start_ == buffer_.size() && !cut_) return std::nullopt;
+                Line line = take(buffer_.size() - start_);
                 start_ = scanned_ = buffer_.size();
                 return line;
             }
-            if (start_ > 0) {  // drop handed-out lines before the buffer grows again
+            if (!cut_ && buffer_.size() - start_ > limit_) {  // too long: keep its start only
+                kept_ = buffer_.substr(start_, limit_);
+                cut_ = true;
+            }
+            if (cut_) {
+                buffer_.clear();
+                start_ = scanned_ = 0;
+            } else if (start_ > 0) {  // drop handed-out lines before the buffer grows again
                 buffer_.erase(0, start_);
                 scanned_ -= start_;
                 start_ = 0;
@@ -112,11 +136,24 @@ public:
     }
 
 private:
+    // The line of `size` bytes from start_ (or the kept start of a cut one).
+    Line take(std::size_t size) {
+        if (cut_) {
+            cut_ = false;
+            return Line{std::exchange(kept_, {}), true};
+        }
+        if (size > limit_) return Line{buffer_.substr(start_, limit_), true};
+        return Line{buffer_.substr(start_, size), false};
+    }
+
     int fd_;
+    std::size_t limit_;
     std::string buffer_;
     std::size_t start_ = 0;    // where the next line begins
     std::size_t scanned_ = 0;  // bytes from start_ on already known to hold no line feed
     bool ended_ = false;
+    bool cut_ = false;  // the current line outgrew the limit; its rest is being skipped
+    std::string kept_;  // the start of a cut line
 };
 
 struct Answer {
@@ -125,7 +162,8 @@ struct Answer {
 };
 
 // One POST /mcp on a fresh connection. Every failure (connect, write, read, time-out, a close
-// before the head is complete) becomes the not-running text.
+// before the head is complete) becomes the not-running text; an answer over the size limit, the
+// no-answer text.
 Result<Answer> exchange(const std::string& token, std::string_view line, const RelaySetup& setup) {
     const Failure failed{kRelayNotRunningText};
 
@@ -137,12 +175,9 @@ Result<Answer> exchange(const std::string& token, std::string_view line, const R
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return failed;
-
-    const auto timeout_ms = setup.receive_timeout.count();
-    timeval timeout{};
-    timeout.tv_sec = static_cast<time_t>(timeout_ms / 1000);
-    timeout.tv_usec = static_cast<suseconds_t>((timeout_ms % 1000) * 1000);
-    if (::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) != 0) return failed;
+    // The whole exchange has one time limit, so a peer that trickles its answer byte by byte
+    // cannot hold the relay longer than a silent one.
+    const Clock::time_point deadline = Clock::now() + setup.receive_timeout;
 
     // One buffer, one send: a second small write would wait for the first one's acknowledgement.
     std::string request = "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer ";
@@ -163,21 +198,24 @@ Result<Answer> exchange(const std::string& token, std::string_view line, const R
         head_end = received.find("\r\n\r\n", from);
         if (head_end != std::string::npos) break;
         from = received.size() < 3 ? 0 : received.size() - 3;
-        if (receive_some(socket.get(), received) != Received::data) return failed;
+        if (received.size() > setup.max_reply_bytes) return Failure{kRelayNoAnswerText};
+        if (receive_some(socket.get(), received, deadline) != Received::data) return failed;
     }
 
     const ResponseHead head = parse_response_head(std::string_view{received}.substr(0, head_end));
     const std::size_t body_start = head_end + 4;
     // Without a readable length the body is empty; a shorter answer ends where the endpoint closes.
     const std::uint64_t length = head.content_length.value_or(0);
+    if (length > setup.max_reply_bytes - std::min(setup.max_reply_bytes, body_start))
+        return Failure{kRelayNoAnswerText};
     while (received.size() - body_start < length) {
-        const Received got = receive_some(socket.get(), received);
+        const Received got = receive_some(socket.get(), received, deadline);
         if (got == Received::closed) break;
         if (got == Received::failed) return failed;
     }
     const std::size_t body_size =
         static_cast<std::size_t>(std::min<std::uint64_t>(length, received.size() - body_start));
-    return Answer{head.status, decode_utf8_lossy(std::string_view{received}.substr(body_start, body_size))};
+    return Answer{head.status, received.substr(body_start, body_size)};
 }
 
 }  // namespace
@@ -196,23 +234,30 @@ int run_relay(const std::vector<std::string>& args, const RelaySetup& setup) {
         return 2;
     }
 
-    LineReader input{setup.input_fd};
-    while (auto line = input.next()) {
-        if (!is_valid_utf8(*line)) return 0;
-        if (!line->empty() && line->back() == '\r') line->pop_back();
-        if (is_blank(*line)) continue;
-        const std::optional<std::string> id = line_id(*line);
+    // The limit counts the line without its carriage return.
+    LineReader input{setup.input_fd, setup.max_line_bytes + 1};
+    while (auto read = input.next()) {
+        std::string& line = read->text;
+        if (!read->cut && !is_valid_utf8(line)) return 0;
+        if (!read->cut && !line.empty() && line.back() == '\r') line.pop_back();
+        const bool too_long = read->cut || line.size() > setup.max_line_bytes;
+        if (is_blank(line)) continue;
+        const std::optional<std::string> id = line_id(line, too_long);
 
-        const Result<Answer> answer = exchange(token, *line, setup);
+        // A line over the limit is refused as the endpoint would refuse it, without sending it.
+        const Result<Answer> answer =
+            too_long ? Result<Answer>{Answer{413, {}}} : exchange(token, line, setup);
         std::string output;
-        if (answer && answer->status == 200) {
+        // Standard output stays one JSON value per line whatever the endpoint sent.
+        const bool usable = answer && answer->status == 200 && is_one_json_line(answer->body);
+        if (usable) {
             output = answer->body + "\n";
         } else if (answer && answer->status == 202) {
             continue;
         } else if (id) {
-            const char* message = !answer                 ? kRelayNotRunningText
-                                  : answer->status == 401 ? kRelayRefusedText
-                                                          : kRelayNoAnswerText;
+            const std::string message = !answer                 ? answer.failure().text
+                                        : answer->status == 401 ? kRelayRefusedText
+                                                                : kRelayNoAnswerText;
             output = relay_error_line(message, *id);
         } else {
             continue;  // a notification or a batch has nobody to tell

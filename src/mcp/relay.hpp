@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "mcp/endpoint_http.hpp"  // max_body_bytes
+
 namespace app::mcp {
 
 inline constexpr std::uint16_t kRelayPort = 27827;
+// The longest one exchange may take from the connect to the answer's last byte.
 inline constexpr std::chrono::milliseconds kRelayReceiveTimeout{35'000};
+// The largest answer (head and body) taken from the endpoint; a larger one counts as no answer.
+inline constexpr std::size_t kRelayMaxReplyBytes = std::size_t{64} << 20;
 
 inline constexpr const char* kRelayNoTokenText =
     "Quorvane: set QUORVANE_MCP_TOKEN to the token from Settings \u2192 AI agents.";
@@ -32,6 +37,10 @@ struct RelaySetup {
     int error_fd = 2;
     std::uint16_t port = kRelayPort;
     std::chrono::milliseconds receive_timeout = kRelayReceiveTimeout;
+    // A longer input line is never held whole: the endpoint would refuse it, so it is answered
+    // as refused without being sent.
+    std::size_t max_line_bytes = max_body_bytes;
+    std::size_t max_reply_bytes = kRelayMaxReplyBytes;
 };
 
 int run_relay(const std::vector<std::string>& args, const RelaySetup& setup);

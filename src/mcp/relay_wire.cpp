@@ -1,5 +1,9 @@
 #include "mcp/relay_wire.hpp"
 
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -124,12 +128,16 @@ public:
         if (depth_ == 1 && top_is_object_) next_is_id_ = name == "id";
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+    bool parse_error(std::size_t at, const std::string&, const Json::exception&) {
+        error_at_ = at;
+        return false;
+    }
 
     bool top_is_object() const { return top_is_object_; }
     bool found() const { return found_; }
     bool compound() const { return compound_; }
     const std::string& text() const { return text_; }
+    std::size_t error_at() const { return error_at_; }
 
 private:
     bool scalar(std::string text) {
@@ -163,6 +171,7 @@ private:
     bool found_ = false;
     bool compound_ = false;
     std::string text_;
+    std::size_t error_at_ = 0;
 };
 
 // The compact text of a parsed value, exactly as dump() writes it, but with a stack of its own
@@ -199,6 +208,77 @@ std::string compact_text(const Json& root) {
         next = &*level.at;
         ++level.at;
     }
+}
+
+// The k-th stand-in for a number too large for a double: a JSON text no input line writes for
+// itself by chance.
+std::string stand_in(std::size_t k) {
+    return Json(std::string("\x00\x01huge:", 7) + std::to_string(k)).dump();
+}
+
+// JSON allows numbers of any size, the parser only those a double holds. Each number outside
+// strings that does not fit becomes a distinct stand-in, so the rest of the text parses;
+// `originals` keeps what was written, in order. Nothing when every number fits.
+std::optional<std::string> tame_huge_numbers(std::string_view text, std::vector<std::string>* originals) {
+    std::string out;
+    bool changed = false;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\' && i + 1 < text.size()) {
+                out.append(text.substr(i, 2));
+                i += 2;
+                continue;
+            }
+            if (c == '"') in_string = false;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '"') in_string = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() &&
+               std::string_view{"+-.0123456789eE"}.find(text[end]) != std::string_view::npos)
+            ++end;
+        const std::string token{text.substr(i, end - i)};
+        static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", nullptr);  // "." whatever the user's
+        const double value = ::strtod_l(token.c_str(), nullptr, c_locale);
+        if (std::isinf(value)) {
+            out += stand_in(originals ? originals->size() : 0);
+            if (originals) originals->push_back(token);
+            changed = true;
+        } else {
+            out += token;
+        }
+        i = end;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> id_of(std::string_view line, bool cut) {
+    IdFinder finder;
+    bool parsed = false;
+    try {
+        parsed = Json::sax_parse(line, &finder);
+    } catch (const std::exception&) {
+        parsed = false;
+    }
+    // A line cut short fails where the cut is; what came before it still counts.
+    const bool usable = parsed || (cut && finder.error_at() >= line.size());
+    if (!usable || !finder.top_is_object() || !finder.found()) return std::nullopt;
+    if (!finder.compound()) return finder.text();
+    if (cut) return std::nullopt;  // the value may go on past the cut
+    // An object or array as id is rare enough to parse the whole line for it.
+    const Json whole = Json::parse(line, nullptr, false);
+    if (whole.is_discarded() || !whole.is_object() || !whole.contains("id")) return std::nullopt;
+    return compact_text(whole["id"]);
 }
 
 }  // namespace
@@ -245,20 +325,28 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view text, std::uint64_t
     return value;
 }
 
-std::optional<std::string> line_id(std::string_view line) {
-    IdFinder finder;
-    bool parsed = false;
-    try {
-        parsed = Json::sax_parse(line, &finder);
-    } catch (const std::exception&) {
-        parsed = false;
+std::optional<std::string> line_id(std::string_view line, bool cut) {
+    if (auto id = id_of(line, cut)) return id;
+    std::vector<std::string> originals;
+    auto tamed = tame_huge_numbers(line, &originals);
+    if (!tamed) return std::nullopt;
+    auto id = id_of(*tamed, cut);
+    if (!id) return std::nullopt;
+    // The id may hold huge numbers, or be one: give them back as written.
+    for (std::size_t k = 0; k < originals.size(); ++k) {
+        const std::string mark = stand_in(k);
+        for (std::size_t at = id->find(mark); at != std::string::npos;
+             at = id->find(mark, at + originals[k].size()))
+            id->replace(at, mark.size(), originals[k]);
     }
-    if (!parsed || !finder.top_is_object() || !finder.found()) return std::nullopt;
-    if (!finder.compound()) return finder.text();
-    // An object or array as id is rare enough to parse the whole line for it.
-    const Json whole = Json::parse(line, nullptr, false);
-    if (whole.is_discarded() || !whole.is_object() || !whole.contains("id")) return std::nullopt;
-    return compact_text(whole["id"]);
+    return id;
+}
+
+bool is_one_json_line(std::string_view text) {
+    if (!is_valid_utf8(text) || text.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (Json::accept(text)) return true;
+    auto tamed = tame_huge_numbers(text, nullptr);
+    return tamed && Json::accept(*tamed);
 }
 
 ResponseHead parse_response_head(std::string_view head) {

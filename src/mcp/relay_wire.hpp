@@ -22,8 +22,14 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view text, std::uint64_t
 
 // The compact JSON text of the "id" member when the line is a JSON object that has one (a null
 // value counts); nothing when the line is not JSON, not an object, or has no such member.
-// Numbers are given exactly as the line wrote them, so the client finds its own id again.
-std::optional<std::string> line_id(std::string_view line);
+// Numbers are given exactly as the line wrote them, so the client finds its own id again, and a
+// number too large for a double anywhere in the line does not hide it. For a line `cut` short,
+// a scalar id read before the cut.
+std::optional<std::string> line_id(std::string_view line, bool cut = false);
+
+// Whether an answer body can stand as one output line: valid UTF-8, no line break, and exactly
+// one JSON value (numbers of any size allowed).
+bool is_one_json_line(std::string_view text);
 
 struct ResponseHead {
     std::uint16_t status = 0;                     // 0 when the status line cannot be read

@@ -22,6 +22,7 @@ constexpr std::size_t required_labels = 3;
 Result<Labels> read_labels(const Args& args, std::string_view key) {
     const Json* value = args.find(key);
     if (!value || value->is_null()) return args.missing(key);
+    if (args.repeats_member(key)) return args.invalid(key, "a member is given twice");
     // Field i of the record, from the object or the array form; nullptr when absent.
     auto field = [&](std::size_t i) -> const Json* {
         if (value->is_object()) {
@@ -118,17 +119,11 @@ void show_main_window(App& app) { show_main_window(*desk::gtk_desk(app)); }
 
 void toggle_panel(MenuBar& state, desk::Desk& desk, const desk::Rect& anchor, Clock::time_point now,
                   const std::function<void()>& create) {
-    // The click that took the focus from the panel (and so hid it) must not open it again.
-    auto not_just_hidden = [&state, now] {
-        std::lock_guard hold{state.last_hidden.lock};
-        auto hidden = std::exchange(state.last_hidden.value, std::nullopt);
-        return !hidden || now - *hidden >= reopen_guard;
-    };
     toggle_floating_window(desk,
                            {.label = panel_label,
                             .shown_event = "menubar:shown",
                             .place = [&desk, &anchor] { return panel_position(desk.monitors(), anchor); },
-                            .may_show = not_just_hidden},
+                            .may_show = [&state, now] { return not_just_hidden(state.last_hidden, now); }},
                            create);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desk/floating_window.hpp"
 #include "desk/window_place_desk.hpp"
 #include "framework/app.hpp"
 #include "framework/args.hpp"
@@ -24,9 +25,8 @@ inline constexpr const char* panel_label = "panel";
 inline constexpr double panel_width = 340;  // logical pixels
 inline constexpr double panel_height = 520;
 inline constexpr double panel_margin = 6;
-inline constexpr std::chrono::milliseconds reopen_guard{300};
 
-using Clock = std::chrono::steady_clock;
+using Clock = FloatingClock;
 
 // The menu texts the main page sends.
 struct Labels {
@@ -74,11 +74,7 @@ std::unique_ptr<Tray> indicator_tray(MenuHandler on_item, std::string icon_folde
 const std::vector<unsigned char>& tray_icon_png();
 
 struct MenuBar {
-    // When the panel last hid because it lost the focus; taken by the next toggle.
-    struct {
-        std::mutex lock;
-        std::optional<Clock::time_point> value;
-    } last_hidden;
+    FocusLossHide last_hidden;
     std::atomic<bool> enabled{false};  // the tray is on: closing the main window hides it
     // The tray host's side of the icon, made on first use. GUI thread only.
     std::unique_ptr<Tray> tray;

@@ -63,16 +63,31 @@ bool option(const Json& args, const char* name) {
 
 Result<Json> write_file_at(const std::string& path, const Bytes& bytes, bool append) {
     if (append) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return os_failure("cannot write", path, errno);
+        // Without O_NONBLOCK a named pipe would hold the GUI thread in open(2) until someone
+        // reads it; appending is for regular files only.
+        int fd =
+            ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+        const Failure not_a_file{"cannot write " + path + ": not a regular file"};
+        if (fd < 0) return errno == ENXIO ? not_a_file : os_failure("cannot write", path, errno);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return not_a_file;
+        }
+        ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
         bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
         int error = errno;
         ::close(fd);
         if (!ok) return os_failure("cannot write", path, error);
         return Json{};
     }
+    // The temporary name beside the file is "." + its name + ".XXXXXX", the name cut short
+    // where that would pass the longest name the folder allows.
     auto slash = path.rfind('/');
-    std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
+    const std::string folder = path.substr(0, slash + 1);
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room = (longest > 8 ? static_cast<std::size_t>(longest) : 255) - 8;
+    std::string temp = folder + "." + path.substr(slash + 1, room) + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return os_failure("cannot write", path, errno);
     struct stat old {};

@@ -159,6 +159,22 @@ unsigned x_mask(std::uint32_t modifiers) {
 constexpr std::array<unsigned, 4> lock_variants = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
 constexpr unsigned relevant_mask = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
 
+}  // namespace
+
+KeyEvent read_key_event(bool& held, unsigned grab_keycode, unsigned grab_mask, unsigned keycode,
+                        unsigned mask, bool press) {
+    if (keycode != grab_keycode) return KeyEvent::other;
+    if (!press) {
+        if (!held) return KeyEvent::other;
+        held = false;
+        return KeyEvent::release;
+    }
+    if (mask != grab_mask) return KeyEvent::other;
+    return std::exchange(held, true) ? KeyEvent::repeat : KeyEvent::press;
+}
+
+namespace {
+
 class X11Shortcuts final : public GlobalShortcut {
 public:
     X11Shortcuts(App& app, Handler handler) : app_{app}, handler_{std::move(handler)} {}
@@ -248,14 +264,13 @@ private:
         if (key.window != key.root) return GDK_FILTER_CONTINUE;
         unsigned mask = key.state & relevant_mask;
         for (Grab& grab : self->grabs_) {
-            if (grab.keycode != key.keycode || grab.mask != mask) continue;
-            bool press = event->type == KeyPress;
-            bool repeat = press && grab.down;
-            grab.down = press;
-            if (!repeat) {
+            KeyEvent meaning = read_key_event(grab.down, grab.keycode, grab.mask, key.keycode, mask,
+                                              event->type == KeyPress);
+            if (meaning == KeyEvent::other) continue;
+            if (meaning != KeyEvent::repeat) {
                 Shortcut shortcut = grab.shortcut;  // the handler may change the grabs
                 self->handler_(self->app_, shortcut,
-                               press ? ShortcutState::pressed : ShortcutState::released);
+                               meaning == KeyEvent::press ? ShortcutState::pressed : ShortcutState::released);
             }
             return GDK_FILTER_REMOVE;
         }

@@ -39,6 +39,14 @@ Result<Shortcut> parse_shortcut(std::string_view text);
 
 enum class ShortcutState { pressed, released };
 
+// What one key event is to a grab of `grab_keycode` with the modifiers `grab_mask` (X masks, lock
+// keys left out) that is `held` now; updates `held`. A press with exactly the grab's modifiers is
+// a press, or a repeat while the key is held; the key's release ends the hold whatever modifiers
+// are still down, since people often let go of the modifiers first.
+enum class KeyEvent { other, press, repeat, release };
+KeyEvent read_key_event(bool& held, unsigned grab_keycode, unsigned grab_mask, unsigned keycode,
+                        unsigned mask, bool press);
+
 // The grabs of this process. GUI thread only.
 class GlobalShortcut {
 public:

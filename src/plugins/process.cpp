@@ -27,7 +27,9 @@ void restart(const std::string& file, const std::vector<std::string>& argv, cons
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
     // exec keeps the process id and drops every descriptor marked close-on-exec, the session-bus
-    // connection among them, so the new start becomes the one instance again.
+    // connection among them, so the new start becomes the one instance again. Whatever was
+    // opened without the mark (a library's file, a socket just accepted) is marked now.
+    ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
     execv(file.c_str(), raw.data());
     responder.fail(std::string{"restart failed: "} + std::strerror(errno));
 }

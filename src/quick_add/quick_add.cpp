@@ -77,13 +77,15 @@ void hide_quick_add(desk::Desk& desk) {
 
 void hide_quick_add(App& app) { hide_quick_add(*desk::gtk_desk(app)); }
 
-void show_or_hide(desk::Desk& desk, const std::function<void()>& create) {
+void show_or_hide(QuickAdd& state, desk::Desk& desk, FloatingClock::time_point now,
+                  const std::function<void()>& create) {
     toggle_floating_window(
         desk,
         {.label = label,
          .shown_event = "quickadd:shown",
          .place =
-             [&desk] { return quick_add_position(desk.monitors(), desk.pointer(), desk.primary_monitor()); }},
+             [&desk] { return quick_add_position(desk.monitors(), desk.pointer(), desk.primary_monitor()); },
+         .may_show = [&state, now] { return not_just_hidden(state.last_hidden, now); }},
         create);
 }
 
@@ -93,7 +95,9 @@ void toggle_quick_add(App& app) {
         state.pending.store(true);
         return;
     }
-    post_to_gui([&app] { show_or_hide(*desk::gtk_desk(app), [&app] { create_quick_add_window(app); }); });
+    post_to_gui([&app, &state, now = FloatingClock::now()] {
+        show_or_hide(state, *desk::gtk_desk(app), now, [&app] { create_quick_add_window(app); });
+    });
 }
 
 void create_quick_add_window(App& app) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "desk/floating_window.hpp"
 #include "desk/window_place_desk.hpp"
 #include "framework/app.hpp"
 #include "framework/args.hpp"
@@ -28,6 +29,7 @@ struct QuickAdd {
         std::mutex lock;
         std::optional<std::string> value;
     } shortcut;
+    FocusLossHide last_hidden;
     std::atomic<bool> ready{false};    // the main page has called quick_add_set
     std::atomic<bool> pending{false};  // a toggle came before that; the first call performs it
 };
@@ -51,7 +53,10 @@ std::optional<desk::Pixel> quick_add_position(const std::vector<desk::Monitor>& 
 // quick_add_set it only remembers the request.
 void toggle_quick_add(App& app);
 // The part after the ready check, on the GUI thread: `create` starts building a missing window.
-void show_or_hide(desk::Desk& desk, const std::function<void()>& create);
+// A window that hid for a focus loss just before stays hidden: the shortcut's own key grab takes
+// the focus, so a press while the window is up arrives after it has hidden.
+void show_or_hide(QuickAdd& state, desk::Desk& desk, FloatingClock::time_point now,
+                  const std::function<void()>& create);
 // Hides the window when it exists and is visible.
 void hide_quick_add(desk::Desk& desk);
 void hide_quick_add(App& app);

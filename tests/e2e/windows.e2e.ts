@@ -6,12 +6,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+import { askToClose, holdControlAlt, startWindowManager, X_HELPER } from './x11';
 
 let program: Program | undefined;
 let holder: ChildProcess | undefined;
+let wm: ChildProcess | undefined;
 afterEach(async () => {
   holder?.kill();
   holder = undefined;
+  wm?.kill();
+  wm = undefined;
   await program?.stop();
   program = undefined;
 });
@@ -80,61 +84,11 @@ function visibleWindows(): XWindow[] {
 
 const quickAddWindow = () => visibleWindows().find((w) => w.width === 620 && w.height === 122);
 
-// A second X client: holds key grabs until it is killed, or asks a window to close the way a
-// window manager's close button does.
-const X_HELPER = String.raw`
-import ctypes, sys, time
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XStringToKeysym.restype = ctypes.c_ulong
-x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x.XKeysymToKeycode.restype = ctypes.c_ubyte
-x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-d = x.XOpenDisplay(None)
-if sys.argv[1] == "grab":
-    code = x.XKeysymToKeycode(d, x.XStringToKeysym(sys.argv[2].encode()))
-    control, alt, lock, numlock = 4, 8, 2, 16
-    for extra in (0, lock, numlock, lock | numlock):
-        x.XGrabKey(d, code, control | alt | extra, x.XDefaultRootWindow(d), 0, 1, 1)
-    x.XSync(d, 0)
-    print("held", flush=True)
-    time.sleep(120)
-else:
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-    window = int(sys.argv[2])
-    event = ClientMessage()
-    event.type = 33
-    event.window = window
-    event.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-    event.format = 32
-    event.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-    x.XSendEvent(d, window, 0, 0, ctypes.byref(event))
-    x.XSync(d, 0)
-`;
-
-async function holdControlAlt(key: string): Promise<ChildProcess> {
-  const child = spawn('python3', ['-c', X_HELPER, 'grab', key], { stdio: ['ignore', 'pipe', 'inherit'] });
-  await new Promise<void>((resolve, reject) => {
-    child.stdout!.on('data', (d: Buffer) => d.toString().includes('held') && resolve());
-    child.on('exit', (code) => reject(new Error(`the grabbing client ended with ${code}`)));
-  });
-  return child;
-}
-
-function askToClose(windowId: string): void {
-  const r = spawnSync('python3', ['-c', X_HELPER, 'close', windowId], { encoding: 'utf8' });
-  expect(r.status, r.stderr).toBe(0);
+/** Ctrl+Alt+N as a person types it: the letter let go before the modifiers, or after them. */
+function pressShortcut(release: 'key first' | 'modifiers first'): void {
+  const up = release === 'key first' ? ['n', 'alt', 'ctrl'] : ['ctrl', 'alt', 'n'];
+  const r = spawnSync('xdotool', ['keydown', 'ctrl', 'keydown', 'alt', 'keydown', 'n', ...up.flatMap((k) => ['keyup', k])]);
+  expect(r.status).toBe(0);
 }
 
 function secondStart(env: Record<string, string>, args: string[]): number | null {
@@ -163,22 +117,44 @@ describe('the quick-add window and its shortcut', () => {
     second.kill();
     expect(refused).toMatch(/BadAccess/);
 
-    spawnSync('xdotool', ['key', 'ctrl+alt+n']);
+    pressShortcut('key first');
     const shown = await until('the quick-add window', () => quickAddWindow());
     expect(await seen(program)).toEqual([['quickadd:shown', null]]);
     // Centred on the only monitor (1920 x 1080), 22 % down.
     expect([shown.x, shown.y]).toEqual([650, 238]);
 
-    spawnSync('xdotool', ['key', 'ctrl+alt+n']);
+    // Every press counts, whichever key the user lets go of first.
+    pressShortcut('modifiers first');
+    await until('the quick-add window to hide', () => (quickAddWindow() ? undefined : true));
+    pressShortcut('modifiers first');
+    await until('the quick-add window', () => quickAddWindow());
+    pressShortcut('key first');
     await until('the quick-add window to hide', () => (quickAddWindow() ? undefined : true));
     expect(await invoke(program, 'quick_add_hide')).toBeNull();
 
     // Turned off: the keys reach nobody.
     expect(await invoke(program, 'quick_add_set', { shortcut: '   ' })).toBeNull();
-    spawnSync('xdotool', ['key', 'ctrl+alt+n']);
+    pressShortcut('key first');
     await sleep(700);
     expect(quickAddWindow()).toBeUndefined();
-    expect((await seen(program)).length).toBe(1);
+    expect((await seen(program)).length).toBe(2);
+  });
+
+  it('under a window manager, a press while the window is up closes it', async () => {
+    wm = await startWindowManager();
+    program = await startProgram(freshHome());
+    await ready(program);
+    expect(await invoke(program, 'quick_add_set', { shortcut: 'Control+Alt+KeyN' })).toBeNull();
+    for (let round = 0; round < 2; round++) {
+      pressShortcut('key first');
+      await until('the quick-add window', () => quickAddWindow());
+      // It has the focus; the press's own key grab takes it away just before the press arrives.
+      await sleep(400);
+      pressShortcut(round === 0 ? 'key first' : 'modifiers first');
+      await until('the quick-add window to hide', () => (quickAddWindow() ? undefined : true));
+      await sleep(700);
+      expect(quickAddWindow()).toBeUndefined();
+    }
   });
 
   it('reports the command to bind and whether the session is Wayland', async () => {
@@ -248,7 +224,7 @@ describe('closing the main window', () => {
     expect(secondStart(env, ['--quick-add'])).toBe(0);
     await until('the quick-add window to hide', () => (quickAddWindow() ? undefined : true));
 
-    askToClose(mainWindow()!.id);
+    askToClose((await until('the main window', () => mainWindow())).id);
     const code = await until('the program to end', () => (existsSync(status) ? readFileSync(status, 'utf8').trim() : undefined));
     expect(code).toBe('0');
   });
@@ -264,7 +240,7 @@ describe('closing the main window', () => {
     expect(await invoke(program, 'menu_bar_count', { title: '3', tooltip: '3 tasks today' })).toBeNull();
     expect(await refusal(program, 'set_menu_bar', { on: true, labels: { open: 'Open' } })).toMatch(/quit/);
 
-    const main = mainWindow()!;
+    const main = await until('the main window', () => mainWindow());
     askToClose(main.id);
     await until('menubar:hidden', async () => ((await seen(program!)).length === 1 ? true : undefined));
     expect(await seen(program)).toEqual([['menubar:hidden', null]]);

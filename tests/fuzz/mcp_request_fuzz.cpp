@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(app::mcp::is_valid_utf8(app::mcp::decode_utf8_lossy(bytes)));
     if (app::mcp::is_valid_utf8(bytes)) check(app::mcp::decode_utf8_lossy(bytes) == bytes);
 
-    (void)app::mcp::decode_agents_text(bytes);
     if (size % 2 == 0) {
         const auto half = bytes.substr(0, size / 2);
         check(app::mcp::same_token(half, bytes.substr(size / 2)) == (half == bytes.substr(size / 2)));

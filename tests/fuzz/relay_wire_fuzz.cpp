@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The id goes back to the client inside an error line, which must stay one JSON text.
         const std::string line = app::mcp::relay_error_line(bytes, *id);
         check(line.back() == '\n' && line.find('\n') == line.size() - 1);
-        const app::Json error = app::Json::parse(line, nullptr, false);
-        check(!error.is_discarded() && error.contains("id"));
-        // An object or array id is written as the parsed value's compact text.
+        check(app::mcp::is_one_json_line(std::string_view{line}.substr(0, line.size() - 1)));
+        // An object or array id is written as the parsed value's compact text (where the parser
+        // can hold every number of the line).
         const app::Json whole = app::Json::parse(bytes, nullptr, false);
-        if (whole["id"].is_structured()) check(*id == whole["id"].dump());
+        if (!whole.is_discarded() && whole["id"].is_structured()) check(*id == whole["id"].dump());
     }
     return 0;
 }

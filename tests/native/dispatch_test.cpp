@@ -12,6 +12,7 @@
 #include <thread>
 #include <variant>
 
+#include "framework/ipc_message.hpp"
 #include "lib/shell_commands.hpp"
 
 namespace app {
@@ -239,6 +240,30 @@ TEST(Dispatch, TasksDecodeAndAnswerOnAWorker) {
         expect_answer(answers.wait(), c.expected);
         EXPECT_NE(task_thread.load(), std::this_thread::get_id());
         EXPECT_EQ(*answers.count, 1);
+    }
+}
+
+TEST(Dispatch, RecordArgumentsThatRepeatAMemberInTheirTextAreRefused) {
+    struct Case {
+        const char* message;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"mcp_set","args":{"on":false,"agents":[{"id":"a","token":"t","token":"u"}]}})",
+         "invalid args `agents` for command `mcp_set`: a member is given twice"},
+        {R"({"cmd":"set_menu_bar","args":{"on":false,"labels":{"open":"O","quit":"Q","tooltip":"T","quit":"R"}}})",
+         "invalid args `labels` for command `set_menu_bar`: a member is given twice"},
+    };
+    FakeApp app;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto message = decode_ipc_message(c.message);
+        ASSERT_TRUE(message.ok());
+        Answers answers;
+        CommandCall call = answers.call(message->cmd, message->args);
+        call.repeated = message->repeated;
+        EXPECT_TRUE(dispatch_command(app, std::move(call)));
+        expect_answer(answers.wait(), c.failure);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "plugins/fs.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -178,6 +181,40 @@ TEST_F(FileAccess, FailuresAreTextsAndLeaveNothingBehind) {
     }
     EXPECT_EQ(std::distance(files::directory_iterator{downloads_}, files::directory_iterator{}),
               2);  // deep, a-folder
+}
+
+TEST_F(FileAccess, NamesUpToTheLongestTheFolderAllows) {
+    for (std::size_t length : {200u, 247u, 248u, 255u}) {
+        SCOPED_TRACE(length);
+        const files::path file = downloads_ / std::string(length, 'n');
+        ASSERT_TRUE(write(file, "whole").ok()) << write(file, "whole").failure().text;
+        ASSERT_TRUE(
+            call("write", {{"path", file.string()}, {"data", "+"}, {"options", {{"append", true}}}}).ok());
+        EXPECT_EQ(read_text(file), "whole+");
+        files::remove(file);
+    }
+    EXPECT_FALSE(write(downloads_ / std::string(256, 'n'), "x").ok());
+    EXPECT_EQ(std::distance(files::directory_iterator{downloads_}, files::directory_iterator{}), 1);  // deep
+}
+
+TEST_F(FileAccess, AppendingToANamedPipeIsRefusedAtOnce) {
+    const files::path pipe = downloads_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Nobody reads it: opening it for writing would wait for ever.
+    auto pending = std::async(std::launch::async, [&] {
+        return call("write", {{"path", pipe.string()}, {"data", "x"}, {"options", {{"append", true}}}});
+    });
+    if (pending.wait_for(std::chrono::seconds{5}) != std::future_status::ready) {
+        ADD_FAILURE() << "the write waits for a reader";
+        int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // lets the stuck open go on
+        pending.wait();
+        ::close(reader);
+        return;
+    }
+    auto answer = pending.get();
+    ASSERT_FALSE(answer.ok());
+    EXPECT_EQ(answer.failure().text, "cannot write " + pipe.string() + ": not a regular file");
+    EXPECT_TRUE(files::is_fifo(pipe));
 }
 
 TEST_F(FileAccess, FoldersAndExistence) {

@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace app::plugins {
 namespace {
 
@@ -67,6 +69,42 @@ TEST(ShortcutGrammarTest, EveryLetterDigitAndFunctionKeyCodeReads) {
         auto parsed = parse_shortcut("F" + std::to_string(n));
         ASSERT_TRUE(parsed) << n;
         EXPECT_EQ(parsed->keysym, static_cast<std::uint32_t>(XK_F1 + n - 1));
+    }
+}
+
+TEST(ShortcutKeysTest, EveryPressCountsWhicheverKeyComesUpFirst) {
+    constexpr unsigned n = 57, m = 58, ctrl_alt = 4 | 8, ctrl = 4;
+    struct Key {
+        unsigned keycode, mask;
+        bool press;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        std::vector<KeyEvent> meanings;
+    };
+    using enum KeyEvent;
+    const Case cases[] = {
+        {"modifiers come up last",
+         {{n, ctrl_alt, true}, {n, ctrl_alt, false}, {n, ctrl_alt, true}},
+         {press, release, press}},
+        {"modifiers come up first",
+         {{n, ctrl_alt, true}, {n, 0, false}, {n, ctrl_alt, true}, {n, ctrl, false}},
+         {press, release, press, release}},
+        {"auto-repeat while held",
+         {{n, ctrl_alt, true}, {n, ctrl_alt, true}, {n, 0, false}, {n, ctrl_alt, true}},
+         {press, repeat, release, press}},
+        {"other modifiers or keys",
+         {{n, ctrl, true}, {m, ctrl_alt, true}, {n, ctrl_alt, false}},
+         {other, other, other}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool held = false;
+        std::vector<KeyEvent> meanings;
+        for (const Key& k : c.keys)
+            meanings.push_back(read_key_event(held, n, ctrl_alt, k.keycode, k.mask, k.press));
+        EXPECT_EQ(meanings, c.meanings);
     }
 }
 

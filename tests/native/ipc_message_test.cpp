@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace app {
 namespace {
@@ -36,6 +37,32 @@ TEST(IpcMessage, DecodesCommandAndArguments) {
         ASSERT_TRUE(m.ok()) << m.failure().text;
         EXPECT_EQ(m->cmd, c.cmd);
         EXPECT_EQ(m->args, c.args);
+    }
+}
+
+TEST(IpcMessage, NamesTheArgumentsWhoseTextRepeatsAMember) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> repeated;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"mcp_set","args":{"on":true,"agents":[{"id":"u","token":"t","x":{"a":1}}]}})", {}},
+        {R"({"cmd":"mcp_set","args":{"agents":[{"id":"u","token":"t","id":"v"}]}})", {"agents"}},
+        {R"({"cmd":"mcp_set","args":{"agents":[{"id":"u","token":"t","x":{"a":1,"a":2}}],"on":true}})",
+         {"agents"}},
+        {R"({"cmd":"set_menu_bar","args":{"labels":{"open":"O","quit":"Q","open":"P"},"on":true}})",
+         {"labels"}},
+        // The same name in sibling objects is no repeat; nor outside the arguments.
+        {R"({"cmd":"mcp_set","args":{"agents":[{"id":"u","token":"t"},{"id":"v","token":"w"}]}})", {}},
+        {R"({"cmd":"x","cmd":"x","args":{"a":1},"id":1,"id":2})", {}},
+        {R"({"cmd":"x","args":{"a":1,"a":2,"b":[{"c":0,"c":0}],"d":{"e":{"f":[{"g":1,"g":1}]}}}})",
+         {"a", "b", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto m = decode_ipc_message(c.text);
+        ASSERT_TRUE(m.ok()) << m.failure().text;
+        EXPECT_EQ(m->repeated, c.repeated);
     }
 }
 

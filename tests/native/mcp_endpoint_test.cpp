@@ -5,6 +5,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -459,6 +460,77 @@ TEST_F(McpEndpointTest, KeepsServingWhileManyConnectionsComeAndGo) {
     client.send(post("fine"));
     EXPECT_EQ(client.response(), ok_response("fine"));
     EXPECT_EQ(app_->pending_count(), 0u);
+}
+
+// Descriptors of this process that a started program would inherit.
+std::vector<int> inheritable_descriptors() {
+    std::vector<int> found;
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return found;
+    const int own = ::dirfd(fds);
+    while (dirent* entry = ::readdir(fds)) {
+        if (entry->d_name[0] == '.') continue;
+        const int fd = std::atoi(entry->d_name);
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (fd > 2 && fd != own && flags >= 0 && !(flags & FD_CLOEXEC)) found.push_back(fd);
+    }
+    ::closedir(fds);
+    return found;
+}
+
+TEST_F(McpEndpointTest, AcceptedConnectionsAreClosedOnExec) {
+    const auto before = inheritable_descriptors();
+    Client client{port()};
+    client.send(post("held"));
+    EXPECT_EQ(client.response(), ok_response("held"));  // accepted and served, still open
+    EXPECT_EQ(inheritable_descriptors(), before);
+}
+
+TEST_F(McpEndpointTest, OutlivesAFloodThatUsesUpTheDescriptors) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::vector<std::unique_ptr<Client>> flood;
+    {
+        // Few descriptors, so that the clients' own and the accepted ones run out together.
+        rlimit low = saved;
+        low.rlim_cur = 96;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int i = 0; i < 120; ++i) {
+            auto client = std::make_unique<Client>(port());
+            if (!client->connected()) break;
+            flood.push_back(std::move(client));
+        }
+        std::this_thread::sleep_for(300ms);  // the accept loop meets EMFILE meanwhile
+        flood.clear();
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    }
+    Client client{port()};
+    ASSERT_TRUE(client.connected());
+    client.send(post("after the flood"));
+    EXPECT_EQ(client.response(), ok_response("after the flood"));
+}
+
+TEST_F(McpEndpointTest, HoldsAtMostTheConnectionLimit) {
+    std::vector<std::unique_ptr<Client>> held;
+    for (std::size_t i = 0; i < app::mcp::max_connections; ++i)
+        held.push_back(std::make_unique<Client>(port()));
+    // Each is accepted and waits for its request.
+    auto& server = app_->state<Mcp>().server;
+    auto connections = [&] {
+        std::lock_guard hold{server.lock};
+        return server.value ? server.value->connections.load() : 0;
+    };
+    for (int i = 0; i < 400 && connections() < app::mcp::max_connections; ++i)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(connections(), app::mcp::max_connections);
+    Client over{port()};
+    EXPECT_TRUE(over.closed());
+    held.pop_back();
+    for (int i = 0; i < 400 && connections() >= app::mcp::max_connections; ++i)
+        std::this_thread::sleep_for(5ms);
+    Client client{port()};
+    client.send(post("room again"));
+    EXPECT_EQ(client.response(), ok_response("room again"));
 }
 
 TEST_F(McpEndpointTest, CarriesTheRelaysLinesEndToEnd) {

@@ -201,20 +201,6 @@ TEST(McpAgents, RefusesMalformedAgents) {
     }
 }
 
-TEST(McpAgents, RefusesAMemberGivenTwiceInTheText) {
-    EXPECT_TRUE(decode_agents_text(R"([{"id":"u","token":"t","x":{"a":1}}])").ok());
-    for (std::string text : {
-             R"([{"id":"u","token":"t","id":"v"}])", R"([{"id":"u","token":"t","token":"t"}])",
-             R"([{"id":"u","token":"t","x":{"a":1,"a":2}}])",
-             R"([{"id":"u","token":"t"})",  // not JSON
-         }) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(decode_agents_text(text).ok());
-    }
-    // The same member name in sibling objects is not a duplicate.
-    EXPECT_TRUE(decode_agents_text(R"([{"id":"u","token":"t"},{"id":"v","token":"w"}])").ok());
-}
-
 TEST(McpAgents, ComparesTokensByEveryByte) {
     EXPECT_TRUE(same_token("", ""));
     EXPECT_TRUE(same_token("abc", "abc"));

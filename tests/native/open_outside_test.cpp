@@ -266,5 +266,20 @@ TEST_F(OpenOutside, NeverWaitsForTheOpener) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+TEST_F(OpenOutside, TheOpenerInheritsOnlyTheStandardStreams) {
+    // A descriptor opened without close-on-exec, as a library or a just-accepted socket may be.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    write_file(bin / "xdg-open",
+               "#!/bin/sh\n{ for fd in " + std::to_string(fds[0]) + " " + std::to_string(fds[1]) +
+                   "; do [ -e /proc/$$/fd/$fd ] && echo $fd; done; echo checked; } > '" + record.string() +
+                   ".tmp'\n/bin/mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    ASSERT_TRUE(open_outside_in("https://a", cache.string(), env()).ok());
+    EXPECT_EQ(wait_for_lines(record), (std::vector<std::string>{"checked"}));
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
 }  // namespace
 }  // namespace app::outside

@@ -216,9 +216,38 @@ TEST(QuickAddToggleTest, CreatesHidesOrPlacesShowsAndAnnounces) {
             desk.pointer_at = desk::Point{500, 500};
         }
         bool created = false;
-        show_or_hide(desk, [&] { created = true; });
+        QuickAdd state;
+        show_or_hide(state, desk, FloatingClock::now(), [&] { created = true; });
         EXPECT_EQ(desk.log, c.log);
         EXPECT_EQ(created, c.created);
+    }
+}
+
+TEST(QuickAddToggleTest, APressRightAfterItsOwnFocusLossLeavesTheWindowHidden) {
+    // The shortcut's key grab takes the focus, the focus loss hides the window, then the press
+    // arrives: it was meant to close the window, which is what has happened.
+    const auto now = FloatingClock::now();
+    struct Case {
+        const char* name;
+        std::optional<FloatingClock::duration> hidden_ago;
+        bool shown;
+    } cases[] = {
+        {"hidden by the press's own focus loss", std::chrono::milliseconds{20}, false},
+        {"hidden a while ago", std::chrono::seconds{2}, true},
+        {"never hidden by a focus loss", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDesk desk;
+        desk.windows["quickadd"] = FakeWindow{.visible = false};
+        QuickAdd state;
+        if (c.hidden_ago) state.last_hidden.value = now - *c.hidden_ago;
+        show_or_hide(state, desk, now, [] {});
+        EXPECT_EQ(desk.windows["quickadd"].visible, std::optional<bool>{c.shown});
+        // The guard is spent: the next press shows the window.
+        desk.windows["quickadd"].visible = false;
+        show_or_hide(state, desk, now, [] {});
+        EXPECT_EQ(desk.windows["quickadd"].visible, std::optional<bool>{true});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -273,30 +274,60 @@ TEST(RelayRequest, InvalidUtf8LineEndsTheRelayWithZero) {
     };
     for (const auto& line : bad) {
         SCOPED_TRACE(::testing::PrintToString(line));
-        FakeEndpoint endpoint{{answer(http("HTTP/1.1 200 OK", "ok"))}};
+        FakeEndpoint endpoint{{answer(http("HTTP/1.1 200 OK", "\"ok\""))}};
         const RelayRun r = relay_run("{\"id\":1}\n" + line + "\n{\"id\":2}\n", endpoint.port());
         EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(r.out, "ok\n");
+        EXPECT_EQ(r.out, "\"ok\"\n");
         EXPECT_EQ(endpoint.bodies(), std::vector<std::string>{"{\"id\":1}"});
         // also as the last line without its line feed
-        FakeEndpoint last{{answer(http("HTTP/1.1 200 OK", "ok"))}};
-        EXPECT_EQ(relay_run("{\"id\":1}\n" + line, last.port()).out, "ok\n");
+        FakeEndpoint last{{answer(http("HTTP/1.1 200 OK", "\"ok\""))}};
+        EXPECT_EQ(relay_run("{\"id\":1}\n" + line, last.port()).out, "\"ok\"\n");
     }
 }
 
-TEST(RelayRequest, HugeLinesArePostedWholeOrAnsweredAsRefused) {
+TEST(RelayRequest, LinesOverTheEndpointsLimitAreAnsweredAsRefusedWithoutBeingSent) {
     auto padded = [](std::size_t size) { return R"({"id":9,"pad":")" + std::string(size, 'x') + "\"}"; };
-    const std::string big = padded(3 * 1024 * 1024);
-    const std::string too_big = padded(16 * 1024 * 1024);
-    Reply refused = answer(http("HTTP/1.1 413 Payload Too Large", ""));
-    refused.refuse_body = true;  // closes with most of the line unread, so the relay's send fails
+    const std::string fits = padded(max_body_bytes - padded(0).size());
+    const std::string over = padded(max_body_bytes - padded(0).size() + 1);
+    const std::string huge = padded(16 * 1024 * 1024);
     FakeEndpoint endpoint{
-        {answer(http("HTTP/1.1 200 OK", "big")), refused, answer(http("HTTP/1.1 200 OK", "after"))}};
-    const RelayRun r = relay_run(big + "\n" + too_big + "\n{\"id\":1}\n", endpoint.port());
+        {answer(http("HTTP/1.1 200 OK", "\"fits\"")), answer(http("HTTP/1.1 200 OK", "\"after\""))}};
+    const RelayRun r =
+        relay_run(fits + "\r\n" + over + "\n" + huge + "\n{\"id\":1}\n" + huge, endpoint.port());
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "big\n" + error_line(kRelayNoAnswerText, "9") + "after\n");
-    ASSERT_EQ(endpoint.bodies().size(), 3u);
-    EXPECT_EQ(endpoint.bodies()[0], big);
+    EXPECT_EQ(r.out, "\"fits\"\n" + error_line(kRelayNoAnswerText, "9") +
+                         error_line(kRelayNoAnswerText, "9") + "\"after\"\n" +
+                         error_line(kRelayNoAnswerText, "9"));
+    EXPECT_EQ(endpoint.bodies(), (std::vector<std::string>{fits, "{\"id\":1}"}));
+}
+
+TEST(RelayRequest, AHugeLineCostsNoMoreMemoryThanTheLimit) {
+    // 256 MB of one line through a pipe: the relay keeps the limit's worth, not the line.
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    std::thread writer{[fd = fds[1]] {
+        const std::string head = R"({"id":3,"pad":")";
+        const std::string chunk(1 << 20, 'x');
+        bool ok = ::write(fd, head.data(), head.size()) > 0;
+        for (int i = 0; ok && i < 256; ++i) ok = ::write(fd, chunk.data(), chunk.size()) > 0;
+        if (ok) ok = ::write(fd, "\"}\n", 3) > 0;
+        ::close(fd);
+    }};
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    DeadPort dead;
+    RelaySetup setup;
+    setup.input_fd = fds[0];
+    setup.output_fd = memory_file();
+    setup.error_fd = memory_file();
+    setup.port = dead.port();
+    EXPECT_EQ(run_relay({"q", "--token", "t"}, setup), 0);
+    writer.join();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(read_back(setup.output_fd), error_line(kRelayNoAnswerText, "3"));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024);  // kilobytes
+    for (int fd : {fds[0], setup.output_fd, setup.error_fd}) ::close(fd);
 }
 
 // ---- the id of a line --------------------------------------------------------------------------
@@ -331,7 +362,13 @@ TEST(RelayLineId, IsTheTopLevelIdMemberAsWritten) {
         {"not json", std::nullopt},
         {R"({"id":1} trailing)", std::nullopt},
         {R"({"id":1,})", std::nullopt},
-        {R"({"id":1e999})", std::nullopt},
+        // Numbers too large for a double are still JSON and hide nothing.
+        {R"({"id":1e999})", "1e999"},
+        {R"({"id":7,"params":{"x":1e400,"y":[-2E+999]}})", "7"},
+        {R"({"a":"1e400","b":123456789e99999,"id":"k"})", R"("k")"},
+        {R"({"id":1e400,"id":-1e500})", "-1e500"},
+        {R"({"id":{"a":[1,2.50,1e400]},"x":[{"id":3}]})", R"({"a":[1,2.5,1e400]})"},
+        {R"({"id":5,"x":1e400} trailing)", std::nullopt},
         {R"({"id":"\ud800"})", std::nullopt},
         {std::string(100000, '['), std::nullopt},
     };
@@ -358,9 +395,20 @@ TEST(RelayAnswer, WritesEachOutcomeAsTheClientExpects) {
         {"200 as received", request, answer(http("HTTP/1.1 200 OK", body)), body + "\n"},
         {"200 kept byte for byte", request, answer(http("HTTP/1.1 200 OK", " {\"a\" : 1}\t")),
          " {\"a\" : 1}\t\n"},
-        {"200 empty body", request, answer(http("HTTP/1.1 200 OK", "")), "\n"},
+        {"200 empty body", request, answer(http("HTTP/1.1 200 OK", "")), error_line(kRelayNoAnswerText, "7")},
+        {"200 of two lines", request, answer(http("HTTP/1.1 200 OK", "{\"a\":\n1}")),
+         error_line(kRelayNoAnswerText, "7")},
+        {"200 of two values", request, answer(http("HTTP/1.1 200 OK", "1 2")),
+         error_line(kRelayNoAnswerText, "7")},
+        {"200 of HTML", request, answer(http("HTTP/1.1 200 OK", "<html></html>")),
+         error_line(kRelayNoAnswerText, "7")},
+        {"200 of a carriage return", request, answer(http("HTTP/1.1 200 OK", "{}\r")),
+         error_line(kRelayNoAnswerText, "7")},
+        {"200 with a huge number", request, answer(http("HTTP/1.1 200 OK", "{\"n\":1e400}")),
+         "{\"n\":1e400}\n"},
+        {"200 not JSON for a notification", notification, answer(http("HTTP/1.1 200 OK", "x")), ""},
         {"200 for a batch", batch, answer(http("HTTP/1.1 200 OK", "[1]")), "[1]\n"},
-        {"200 for a notification", notification, answer(http("HTTP/1.1 200 OK", "x")), "x\n"},
+        {"200 for a notification", notification, answer(http("HTTP/1.1 200 OK", "\"x\"")), "\"x\"\n"},
         {"202 writes nothing", request, answer(http("HTTP/1.1 202 Accepted", "")), ""},
         {"401", request, answer(http("HTTP/1.1 401 Unauthorized", "")), error_line(kRelayRefusedText, "7")},
         {"403", request, answer(http("HTTP/1.1 403 Forbidden", "")), error_line(kRelayNoAnswerText, "7")},
@@ -373,29 +421,29 @@ TEST(RelayAnswer, WritesEachOutcomeAsTheClientExpects) {
         {"401 for a notification", notification, answer(http("HTTP/1.1 401 Unauthorized", "")), ""},
         {"503 for a batch", batch, answer(http("HTTP/1.1 503 Service Unavailable", "")), ""},
         {"not JSON fails silently", "nonsense", answer(http("HTTP/1.1 503 Service Unavailable", "")), ""},
-        {"status with plus", request, answer(http("HTTP/1.1 +200 OK", "p")), "p\n"},
+        {"status with plus", request, answer(http("HTTP/1.1 +200 OK", "1")), "1\n"},
         {"status not a number", request, answer(http("HTTP/1.1 2OO OK", "p")),
          error_line(kRelayNoAnswerText, "7")},
         {"status beyond 16 bits", request, answer(http("HTTP/1.1 65736 OK", "p")),
          error_line(kRelayNoAnswerText, "7")},
         {"status line of one word", request, answer(http("HTTP/1.1", "p")),
          error_line(kRelayNoAnswerText, "7")},
-        {"header name in capitals", request, answer("HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 2\r\n\r\nokEXTRA"),
-         "ok\n"},
+        {"header name in capitals", request, answer("HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 2\r\n\r\n12EXTRA"),
+         "12\n"},
         {"header with spaces around", request,
-         answer("HTTP/1.1 200 OK\r\n content-length :\t3 \r\n\r\nabcdef"), "abc\n"},
+         answer("HTTP/1.1 200 OK\r\n content-length :\t3 \r\n\r\n123456"), "123\n"},
         {"first readable length counts", request,
          answer(
-             "HTTP/1.1 200 OK\r\nContent-Length: x\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\nabcdef"),
-         "ab\n"},
+             "HTTP/1.1 200 OK\r\nContent-Length: x\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\n123456"),
+         "12\n"},
         {"missing length is an empty body", request, answer("HTTP/1.1 200 OK\r\nX: y\r\n\r\nall of it"),
-         "\n"},
-        {"length beyond what arrives", request, answer("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort"),
-         "short\n"},
-        {"invalid UTF-8 body replaced", request, answer(http("HTTP/1.1 200 OK", "a\xff\xe2\x82z")),
-         "a\xef\xbf\xbd\xef\xbf\xbdz\n"},
+         error_line(kRelayNoAnswerText, "7")},
+        {"length beyond what arrives", request,
+         answer("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n\"short\""), "\"short\"\n"},
+        {"invalid UTF-8 body", request, answer(http("HTTP/1.1 200 OK", "\"a\xff\xe2\x82z\"")),
+         error_line(kRelayNoAnswerText, "7")},
         {"head in small pieces", request,
-         Reply{{"HTTP/1.1 2", "00 OK\r", "\nContent-Length: 2\r\n", "\r", "\n", "o", "k"}, 0ms}, "ok\n"},
+         Reply{{"HTTP/1.1 2", "00 OK\r", "\nContent-Length: 2\r\n", "\r", "\n", "1", "2"}, 0ms}, "12\n"},
         {"closed before a complete head", request, answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n"),
          error_line(kRelayNotRunningText, "7")},
         {"closed without a byte", request, answer(""), error_line(kRelayNotRunningText, "7")},
@@ -413,11 +461,11 @@ TEST(RelayAnswer, WritesEachOutcomeAsTheClientExpects) {
 
 TEST(RelayAnswer, LinesAreAnsweredInOrderOneConnectionEach) {
     FakeEndpoint endpoint{
-        {answer(http("HTTP/1.1 200 OK", "first")), answer(http("HTTP/1.1 202 Accepted", "")),
-         answer(http("HTTP/1.1 401 Unauthorized", "")), answer(http("HTTP/1.1 200 OK", "last"))}};
+        {answer(http("HTTP/1.1 200 OK", "\"first\"")), answer(http("HTTP/1.1 202 Accepted", "")),
+         answer(http("HTTP/1.1 401 Unauthorized", "")), answer(http("HTTP/1.1 200 OK", "\"last\""))}};
     const RelayRun r = relay_run("{\"id\":1}\n{\"m\":0}\n{\"id\":3}\n{\"id\":4}\n", endpoint.port());
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "first\n" + error_line(kRelayRefusedText, "3") + "last\n");
+    EXPECT_EQ(r.out, "\"first\"\n" + error_line(kRelayRefusedText, "3") + "\"last\"\n");
     EXPECT_EQ(endpoint.requests().size(), 4u);
 }
 
@@ -431,13 +479,34 @@ TEST(RelayAnswer, DeadEndpointAnswersLinesWithAnIdAndGoesOn) {
 }
 
 TEST(RelayAnswer, SilentEndpointTimesOut) {
-    FakeEndpoint endpoint{{Reply{{}, 1500ms}, answer(http("HTTP/1.1 200 OK", "later"))}};
+    FakeEndpoint endpoint{{Reply{{}, 1500ms}, answer(http("HTTP/1.1 200 OK", "\"later\""))}};
     const auto started = std::chrono::steady_clock::now();
     const RelayRun r =
         relay_run("{\"id\":1}\n{\"id\":2}\n", endpoint.port(), {"q", "--token", "t"}, std::nullopt, 200ms);
-    EXPECT_EQ(r.out, error_line(kRelayNotRunningText, "1") + "later\n");
+    EXPECT_EQ(r.out, error_line(kRelayNotRunningText, "1") + "\"later\"\n");
     // The second line went out while the endpoint still held the first connection open.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+}
+
+TEST(RelayAnswer, OneLimitCoversTheWholeExchangeAndTheAnswersSize) {
+    // An answer trickled a byte at a time never leaves a read waiting long, yet the exchange
+    // as a whole runs out of time.
+    Reply trickle{{"HTTP/1.1 200 OK\r\nContent-Length: 300\r\n\r\n"}, 0ms};
+    for (int i = 0; i < 300; ++i) trickle.pieces.push_back("1");
+    FakeEndpoint slow{{trickle, answer(http("HTTP/1.1 200 OK", "2"))}};
+    const auto started = std::chrono::steady_clock::now();
+    RelayRun r =
+        relay_run("{\"id\":1}\n{\"id\":2}\n", slow.port(), {"q", "--token", "t"}, std::nullopt, 300ms);
+    EXPECT_EQ(r.out, error_line(kRelayNotRunningText, "1") + "2\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms);
+
+    // An answer larger than the limit is not taken in, whether it says so or not.
+    const std::string big(kRelayMaxReplyBytes, '1');
+    FakeEndpoint large{{answer("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n1"),
+                        answer("HTTP/1.1 200 OK\r\nX: " + big + "\r\n\r\n"),
+                        answer(http("HTTP/1.1 200 OK", "3"))}};
+    r = relay_run("{\"id\":1}\n{\"id\":2}\n{\"id\":3}\n", large.port());
+    EXPECT_EQ(r.out, error_line(kRelayNoAnswerText, "1") + error_line(kRelayNoAnswerText, "2") + "3\n");
 }
 
 TEST(RelayAnswer, FailedOutputEndsTheRelayWithZero) {

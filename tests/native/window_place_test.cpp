@@ -373,14 +373,14 @@ TEST(WindowEventHookTest, RulesByWindowAndEvent) {
          false,
          false},
         {"panel moved: nothing", "panel", Kind::Moved, true, true, {}, false, false, false},
-        {"visible quick add loses the focus: hidden",
+        {"visible quick add loses the focus: hidden, time kept",
          "quickadd",
          Kind::Unfocused,
          false,
          true,
          {"hide quickadd"},
          false,
-         false,
+         true,
          false},
         {"hidden quick add loses the focus: nothing",
          "quickadd",
@@ -412,15 +412,17 @@ TEST(WindowEventHookTest, RulesByWindowAndEvent) {
         desk.windows["quickadd"] = FakeWindow{.visible = c.floating_visible};
         desk.windows["other"] = FakeWindow{.visible = true};
         menu_bar::MenuBar state;
+        quick_add::QuickAdd quick;
         state.enabled = c.tray_on;
         bool prevent = false;
         const auto now = menu_bar::Clock::now();
-        handle_window_event(desk, state, file.string(), WindowEvent{c.kind, c.label, &prevent}, now);
+        handle_window_event(desk, state, quick, file.string(), WindowEvent{c.kind, c.label, &prevent}, now);
         EXPECT_EQ(desk.log, c.log);
         EXPECT_EQ(prevent, c.prevented);
-        EXPECT_EQ(state.last_hidden.value.has_value(), c.hide_time_recorded);
+        auto& recorded = std::string_view{c.label} == "quickadd" ? quick.last_hidden : state.last_hidden;
+        EXPECT_EQ(recorded.value.has_value(), c.hide_time_recorded);
         if (c.hide_time_recorded) {
-            EXPECT_EQ(*state.last_hidden.value, now);
+            EXPECT_EQ(*recorded.value, now);
         }
         EXPECT_EQ(std::filesystem::exists(file), c.place_written);
     }
@@ -431,11 +433,13 @@ TEST(WindowEventHookTest, FailedVisibilityQueriesCountAsHidden) {
     desk.windows["panel"] = FakeWindow{.visible = std::nullopt};
     desk.windows["quickadd"] = FakeWindow{.visible = std::nullopt};
     menu_bar::MenuBar state;
+    quick_add::QuickAdd quick;
     for (const char* label : {"panel", "quickadd"})
-        handle_window_event(desk, state, std::nullopt, WindowEvent{WindowEventKind::Unfocused, label},
+        handle_window_event(desk, state, quick, std::nullopt, WindowEvent{WindowEventKind::Unfocused, label},
                             menu_bar::Clock::now());
     EXPECT_TRUE(desk.log.empty());
     EXPECT_FALSE(state.last_hidden.value.has_value());
+    EXPECT_FALSE(quick.last_hidden.value.has_value());
 }
 
 }  // namespace

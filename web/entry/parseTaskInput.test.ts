@@ -36,6 +36,7 @@ describe('English text', () => {
     ['Run 2 times weekly', { recurrence: { freq: 'weekly', interval: 1 } }],
     ['Meds every day until march 20', { title: 'Meds', recurrence: { freq: 'daily', until: '2026-03-20' } }],
     ['Ship tomorrow at 5pm, then rest', { title: 'Ship, then rest', due: { date: '2026-03-11', time: '17:00' } }],
+    ['Call mom monday, then dinner', { title: 'Call mom, then dinner', due: { date: '2026-03-16', time: null } }],
     ['Plan the 15th', { title: 'Plan', due: { date: '2026-03-15', time: null }, hasExplicitDate: true }],
     ['Plan by the 5th', { deadline: { date: '2026-04-05', time: null }, due: null }],
     ['Invoice by frid', { title: 'Invoice', deadline: { date: '2026-03-13', time: null } }],

@@ -95,8 +95,12 @@ class Parse {
   get text(): string {
     return this.w.text;
   }
-  /** Records a recognised piece (working positions) and blanks it. */
+  /**
+   * Records a recognised piece (working positions) and blanks it. A trailing comma belongs to
+   * the sentence, not the piece: the title keeps it after the word before the piece.
+   */
   take(kind: MatchKind, start: number, end: number): void {
+    while (end > start && /[\s,]/.test(this.w.text[end - 1]!)) end--;
     const [s, e] = typedSpan(this.w, start, end);
     this.matches.push({ kind, start: s, end: e, text: this.w.typed.slice(s, e) });
     fill(this.w, start, end, ' ');

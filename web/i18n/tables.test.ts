@@ -56,6 +56,20 @@ function literalKeys(source: string): string[] {
   return KEY_USES.flatMap((pattern) => [...source.matchAll(pattern)].map((m) => m[1] ?? m[2] ?? m[3] ?? ''));
 }
 
+const FILE_NAME = /\.(json|txt|ics|html|css|js|ts|png|svg|zip|md)$/;
+const KEY_SHAPE = /^[a-z][A-Za-z]*(\.[a-z][A-Za-z]*[0-9]*){1,2}$/;
+const PROPERTY_VALUE = new RegExp(String.raw`(?:^|[{,(])\s*(?:[\w$]+|'[^'\n]*'|"[^"\n]*")\s*:\s*${LITERAL}`, 'gm');
+
+/**
+ * Keys that tables name for a later lookup (`{ high: 'common.high' }`): property values shaped
+ * like a key of a known family.
+ */
+function tableKeys(source: string): string[] {
+  return [...source.matchAll(PROPERTY_VALUE)]
+    .map((m) => m[1] ?? m[2] ?? m[3] ?? '')
+    .filter((key) => KEY_SHAPE.test(key) && FAMILIES.has(key.split('.')[0] ?? '') && !FILE_NAME.test(key));
+}
+
 function texts(message: Message): string[] {
   return typeof message === 'string' ? [message] : Object.values(message).filter((v) => v !== undefined);
 }
@@ -88,9 +102,21 @@ describe('the key check', () => {
     expect(keys.length).toBeGreaterThan(0);
   });
 
+  it('finds the keys that tables name, and no other text', () => {
+    const source = [
+      'export const LABEL: Readonly<Record<Mode, string>> = {',
+      "  off: 'types.nothing',",
+      "  '-1': \"recurrence.onNthLast\",",
+      '};',
+      "const row = { kind: 'task.edited', file: 'settings.json', key: 'quorvane.theme', name: 'common.inbox' };",
+      "logActivity(shareId, 'list.renamed', { title });",
+    ].join('\n');
+    expect(tableKeys(source)).toEqual(['types.nothing', 'recurrence.onNthLast', 'common.inbox']);
+  });
+
   it('every literal key used under web/ is in the English table', () => {
     const missing = sourceFiles(WEB).flatMap((file) =>
-      literalKeys(readFileSync(file, 'utf8'))
+      [...literalKeys(readFileSync(file, 'utf8')), ...tableKeys(readFileSync(file, 'utf8'))]
         .filter((key) => !Object.hasOwn(EN_MESSAGES, key))
         .map((key) => `${relative(WEB, file)}: ${key}`),
     );
@@ -108,7 +134,7 @@ describe('the English table', () => {
     const problems = Object.entries(families).flatMap(([file, table]) => {
       const family = file.replace(/^.*\/|\.ts$/g, '');
       return Object.keys(table).flatMap((key) => {
-        if (!/^[a-z][A-Za-z]*(\.[a-z][A-Za-z]*[0-9]*){1,2}$/.test(key)) return [`${key}: malformed`];
+        if (!/^[a-z][A-Za-z]*(\.[a-z][A-Za-z0-9]*){1,2}$/.test(key)) return [`${key}: malformed`];
         if (!FAMILIES.has(key.split('.')[0] ?? '')) return [`${key}: unknown family`];
         return key.startsWith(`${family}.`) ? [] : [`${key}: in ${file}`];
       });

@@ -1,6 +1,13 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { t } from '../i18n';
-import { SUPPORT_EMAIL, crashDetails, downloadLocalData } from './crashReport';
+import { SUPPORT_EMAIL, crashDetails, downloadLocalData, keptCrashing, withoutCrashMark } from './crashReport';
+
+/** Loads the page again; a crash screen the shell showed loads the page itself, not itself again. */
+function reloadPage(): void {
+  const url = new URL(window.location.href);
+  if (keptCrashing(url)) window.location.replace(withoutCrashMark(url));
+  else window.location.reload();
+}
 
 function CrashScreen({ error }: { readonly error: unknown }) {
   return (
@@ -9,10 +16,10 @@ function CrashScreen({ error }: { readonly error: unknown }) {
         <h1 className="crash__title">{t('common.somethingWentWrong')}</h1>
         <p className="crash__lead">{t('common.yourTasksAreSafeOnThis')}</p>
         <div className="crash__actions">
-          <button type="button" className="btn btn--primary" onClick={() => window.location.reload()}>
+          <button type="button" className="btn btn--primary" onClick={reloadPage}>
             {t('errorBoundary.reloadQuorvane')}
           </button>
-          <button type="button" className="btn" onClick={() => downloadLocalData()}>
+          <button type="button" className="btn" onClick={() => void downloadLocalData()}>
             {t('errorBoundary.downloadACopyOfMyData')}
           </button>
         </div>
@@ -34,9 +41,16 @@ interface CrashState {
   readonly crashed: boolean;
 }
 
+interface CrashBoundaryProps {
+  readonly children?: ReactNode;
+  /** Shows the crash screen from the start with this error (the page kept dying before). */
+  readonly initialError?: unknown;
+}
+
 /** Replaces the whole application with the crash screen when rendering fails below it. */
-export class CrashBoundary extends Component<{ readonly children?: ReactNode }, CrashState> {
-  override state: CrashState = { error: null, crashed: false };
+export class CrashBoundary extends Component<CrashBoundaryProps, CrashState> {
+  override state: CrashState =
+    this.props.initialError === undefined ? { error: null, crashed: false } : { error: this.props.initialError, crashed: true };
 
   static getDerivedStateFromError(error: unknown): CrashState {
     return { error, crashed: true };

@@ -1,4 +1,4 @@
-import { store } from '../store';
+import { store, whenHydrated } from '../store';
 
 /** The maker's support address shown on the crash screen. */
 export const SUPPORT_EMAIL = 'support@quorvane.app';
@@ -14,9 +14,26 @@ export function exportFileName(now: Date): string {
   return `quorvane-export-${now.toISOString().slice(0, 10)}.json`;
 }
 
-/** Saves a copy of the local data as a JSON file; any failure is silent. */
-export function downloadLocalData(now: Date = new Date()): void {
+/**
+ * Whether the shell loaded this page as the crash screen of a page whose web process kept
+ * ending (the address carries "crashed=1").
+ */
+export function keptCrashing(url: URL): boolean {
+  return url.searchParams.get('crashed') === '1';
+}
+
+/** The page's address without the crash-screen mark. */
+export function withoutCrashMark(url: URL): string {
+  const next = new URL(url.href);
+  next.searchParams.delete('crashed');
+  return next.href;
+}
+
+/** Saves a copy of the local data as a JSON file, once it is loaded; any failure is silent. */
+export async function downloadLocalData(now: Date = new Date()): Promise<void> {
   try {
+    // A crash screen shown at start has not loaded the data yet: a copy of nothing helps no one.
+    await whenHydrated();
     const json = JSON.stringify(store.getState().toSnapshot());
     const url = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
     const link = document.createElement('a');

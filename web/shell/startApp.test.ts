@@ -63,3 +63,31 @@ describe('the start table', () => {
     expect(START_ORDER.indexOf('sync')).toBeLessThan(START_ORDER.indexOf('milestones'));
   });
 });
+
+describe('the sign-in return step', () => {
+  it('waits for the sign-in with a code, and signs out naming an error, opening the settings', async () => {
+    const { resetSessionHooks, setSessionHooks } = await import('./session');
+    const { uiStore } = await import('./uiStore');
+    const step = START_STEPS.find((s) => s.name === 'signInReturn')!;
+    expect(step.awaits).toBe(true);
+    const codes: string[] = [];
+    const signedOut: (string | null)[] = [];
+    setSessionHooks({ finishSignIn: async (code) => void codes.push(code), signedOut: (text) => void signedOut.push(text) });
+    try {
+      window.history.replaceState(null, '', '/?error=access_denied');
+      await step.run();
+      expect(signedOut).toEqual(['Sign-in failed (access_denied)']);
+      expect(window.location.pathname + window.location.search).toBe('/');
+      expect(uiStore.getState().settingsOpen).toBe(true);
+
+      window.history.replaceState(null, '', '/auth/callback?code=abc');
+      await step.run();
+      expect(codes).toEqual(['abc']);
+      expect(window.location.pathname + window.location.search).toBe('/');
+      expect(uiStore.getState().settingsTab).toBe('account');
+    } finally {
+      resetSessionHooks();
+      uiStore.getState().setSettingsOpen(false);
+    }
+  });
+});

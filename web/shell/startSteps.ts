@@ -1,14 +1,22 @@
+import { t } from '../i18n';
 import { startReminders } from '../reminders';
-import { store } from '../store';
-import { settingsPageIn } from './address';
+import { storageHealth, store, whenHydrated } from '../store';
+import { completeSignInReturn, settingsPageIn } from './address';
+import { watchAssignments } from './assignments';
 import { reminderHost } from './reminderHost';
 import { watchDeadlineNotices } from './deadlineNotices';
+import { sessionHooks } from './session';
+import { listenForSignInLinks, startSession } from './signIn';
+import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
 import { uiStore } from './uiStore';
 
-async function askPersistentStorage(): Promise<void> {
+/** Tells the user about trouble keeping the data, and asks the browser to keep it for good. */
+async function persistentStorage(): Promise<void> {
+  storageKeptAsideInAddress(uiStore);
+  watchStorage(storageHealth, uiStore);
   try {
     await navigator.storage?.persist?.();
   } catch {
@@ -23,15 +31,32 @@ function openSettingsFromAddress(): void {
   uiStore.getState().setSettingsOpen(true, found.page);
 }
 
+function finishSignInFromAddress(): Promise<void> {
+  const session = sessionHooks();
+  return completeSignInReturn(new URL(window.location.href), {
+    whenHydrated,
+    finishSignIn: (code) => session.finishSignIn(code),
+    signedOut: (text) => session.signedOut(text),
+    isSignedIn: () => session.isSignedIn(),
+    openSettings: (page) => uiStore.getState().setSettingsOpen(true, page),
+    replaceAddress: (address) => window.history.replaceState(window.history.state, '', address),
+    failureText: (authError) => t('main.signInFailed', { authError }),
+  });
+}
+
 /**
  * The main page's start-up steps that exist so far, in start order. A subsystem adds its own
  * step here, in its place, when it is built.
  */
 export const START_STEPS: readonly StartStep[] = [
+  { name: 'restoreSession', awaits: true, run: startSession },
+  { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
-  { name: 'persistentStorage', run: askPersistentStorage },
+  { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
+  { name: 'deepLinks', run: listenForSignInLinks },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];

@@ -1,16 +1,59 @@
 import { useStore } from 'zustand';
+import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
-import { createVeskStore, whenStoreHydrated, type VeskState, type VeskStore } from './createVeskStore';
+import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence } from './idbPersistence';
 import type { Persistence } from './types';
+import { dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+
+export interface StorageHealth {
+  /** The last save failed; saving is retried until one works. */
+  readonly saveFailing: boolean;
+  /** What loading found: stored data kept aside, or stored data that blocks saving. */
+  readonly loadProblem: 'keptAside' | 'saveOff' | null;
+}
+
+/** How keeping the application's data goes, for the page to tell the user. */
+export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null }));
+
+/** A page loaded again for its storage does not reload again within this time. */
+const RELOAD_AGAIN_AFTER_MS = 5 * 60_000;
+
+function pageWindow(): Window | null {
+  return typeof window !== 'undefined' && typeof window.location?.reload === 'function' ? window : null;
+}
+
+function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | null): void {
+  if (event === 'saveFailing' || event === 'saveWorking') storageHealth.setState({ saveFailing: event === 'saveFailing' });
+  else storageHealth.setState({ loadProblem: event });
+  const page = pageWindow();
+  if (event !== 'saveFailing' || !page) return;
+  // Saves fail on fresh connections too: this page has lost its database for good. A page loaded
+  // again reaches it; the state goes along (see unsavedStash.ts). Once only, or a full disk would
+  // reload the page over and over.
+  if (restored && Date.now() - restored.at < RELOAD_AGAIN_AFTER_MS) return;
+  stashUnsaved(page, data.getState().toSnapshot(), Date.now());
+  page.location.reload();
+}
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
 
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const persistence = idbPersistence();
-    instance = { store: createVeskStore({ persistence }), persistence };
+    const stored = idbPersistence();
+    const page = pageWindow();
+    const restored = page ? stashedUnsaved(page) : null;
+    // A state brought along by a reload is newer than the stored one: it is loaded and saved.
+    const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot } : stored;
+    const data: VeskStore = createVeskStore({ persistence, onStorage: (event) => noteStorage(event, data, restored) });
+    if (restored && page) {
+      void whenStoreHydrated(data)
+        .then(() => stored.save(data.getState().toSnapshot()))
+        .then(() => dropStash(page))
+        .catch((error: unknown) => console.error('persist failed', error));
+    }
+    instance = { store: data, persistence: stored };
   }
   return instance;
 }

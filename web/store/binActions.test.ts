@@ -39,3 +39,21 @@ describe('file operations of deleted tasks', () => {
     expect(store.getState().fileOps).toEqual([]);
   });
 });
+
+describe('detaching attachments', () => {
+  it('takes every file off a task and deletes each only if nothing references it after the grace', async () => {
+    const { createVeskStore } = await import('./createVeskStore');
+    const store = createVeskStore({ now: () => NOW });
+    const task = store.getState().addTask({ title: 'scan' })!;
+    const file = (id: string) => ({ id, key: `secret-${id}`, name: id, size: 1, type: 'text/plain', addedAt: NOW });
+    store.getState().addAttachment(task.id, file('file0001'));
+    store.getState().addAttachment(task.id, file('file0002'));
+    expect(store.getState().detachAttachments(task.id)).toBe(2);
+    expect('attachments' in store.getState().tasks.get(task.id)!).toBe(false);
+    expect(store.getState().fileOps.map((op) => [op.op, op.fileId, op.notBefore - NOW])).toEqual([
+      ['deleteIfUnreferenced', 'file0001', 15_000],
+      ['deleteIfUnreferenced', 'file0002', 15_000],
+    ]);
+    expect(store.getState().detachAttachments(task.id)).toBe(0);
+  });
+});

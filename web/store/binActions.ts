@@ -106,11 +106,30 @@ export function binActions(ctx: Ctx) {
       const ops = ctx.get().fileOps;
       if (ops.some((op) => op.id === id)) ctx.set({ fileOps: ops.filter((op) => op.id !== id) });
     },
+    /** Takes every file off a task; the number of files taken off. */
+    detachAttachments(taskId: string): number {
+      return run(ctx, (tx) => detachAttachmentsTx(tx, taskId));
+    },
     /** Drops pending deletions of the given files (the task came back). */
     cancelFileOps(fileIds: readonly string[]): void {
       run(ctx, (tx) => cancelDeletesTx(tx, fileIds));
     },
   };
+}
+
+/**
+ * Takes every file off a task without deleting what another record may still use: each file is
+ * deleted after the grace period only when nothing references it by then.
+ */
+function detachAttachmentsTx(tx: Tx, taskId: string): number {
+  const task = tx.live('tasks', taskId);
+  const files = fileIdsOf(task ?? ({} as Task));
+  if (!task || files.length === 0) return 0;
+  const next = tx.touch(task, {});
+  delete next.attachments;
+  if (!tx.write('tasks', next)) return 0;
+  enqueueFileOpsTx(tx, files, 'deleteIfUnreferenced', tx.stamp + FILE_DELETE_GRACE_MS);
+  return files.length;
 }
 
 export function cancelDeletesTx(tx: Tx, fileIds: readonly string[]): void {

@@ -20,6 +20,21 @@ export interface Collaborators {
   isClosedLockedList(listId: string | null | undefined): boolean;
   /** A resolution's target or reached amount changed; its milestone tasks are re-planned here. */
   replanMilestones(tx: Tx, goal: Goal): void;
+  /** The running total a milestone task reaches by the plan, or null without a plan. */
+  milestoneFigure(tx: Tx, goal: Goal, task: Task): number | null;
+  /** The milestone tasks a resolution's plan asks for now and does not have yet. */
+  milestonesToSchedule(tx: Tx, goal: Goal, now: number): readonly PlannedMilestone[];
+  /** The title of a check-in task of a resolution that counts nothing. */
+  checkInTitle(goal: Goal): string;
+}
+
+/** One milestone task to make: its title, its day and the credit it carries. */
+export interface PlannedMilestone {
+  title: string;
+  day: string;
+  goalAmount: number;
+  goalUpTo?: number | null;
+  goalWeek: string;
 }
 
 const defaults: Collaborators = {
@@ -30,6 +45,9 @@ const defaults: Collaborators = {
     [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
   isClosedLockedList: () => false,
   replanMilestones: () => undefined,
+  milestoneFigure: () => null,
+  milestonesToSchedule: () => [],
+  checkInTitle: (goal) => goal.milestoneTitle || goal.title,
 };
 
 let current: Collaborators = defaults;

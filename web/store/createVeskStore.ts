@@ -24,10 +24,42 @@ import { dedupeTagsTx, tagActions } from './tagActions';
 import { taskActions } from './taskActions';
 import type { Persistence, Snapshot, VeskData } from './types';
 
+/** What the store tells its owner about keeping the data. */
+export type StorageEvent =
+  /** A save failed; the state is kept and saving is retried. */
+  | 'saveFailing'
+  /** A save worked again after failures. */
+  | 'saveWorking'
+  /** Stored data could not be loaded; it was kept aside and new work is saved. */
+  | 'keptAside'
+  /** Stored data could not be loaded nor kept aside; nothing is saved over it. */
+  | 'saveOff';
+
 export interface VeskStoreOptions {
   now?: () => number;
   persistence?: Persistence;
   saveDelayMs?: number;
+  /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
+  saveMaxWaitMs?: number;
+  onStorage?: (event: StorageEvent) => void;
+}
+
+/** The longest wait before a failed save is tried again. */
+const RETRY_MAX_MS = 30_000;
+/**
+ * A save not settled by then counts as failed: a database whose helper process has ended may
+ * never answer at all.
+ */
+const SAVE_STALL_MS = 8000;
+
+function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the save did not finish within ${ms} ms`)), ms);
+    work.then(
+      (value) => (clearTimeout(timer), resolve(value)),
+      (error: unknown) => (clearTimeout(timer), reject(error)),
+    );
+  });
 }
 
 function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) => void) {
@@ -99,29 +131,63 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     return { ...emptyData(!persistence), ...buildActions(ctx, reset, loadSnapshot) };
   });
 
-  if (persistence) startPersistence(store, persistence, saveDelayMs, now);
+  if (persistence) {
+    const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
+    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined));
+  }
   return store;
 }
 
-function startPersistence(store: VeskStore, persistence: Persistence, saveDelayMs: number, now: () => number): void {
+function startPersistence(
+  store: VeskStore,
+  persistence: Persistence,
+  timing: { delayMs: number; maxWaitMs: number },
+  now: () => number,
+  tell: (event: StorageEvent) => void,
+): void {
   let armed = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
+  // When the oldest change not yet handed to a save was made: steady edits never postpone a
+  // save past the bound.
+  let firstUnsaved: number | null = null;
+  let attempt = 0;
+  let failures = 0;
 
   const saveNow = () => {
+    if (timer !== null) clearTimeout(timer);
     timer = null;
+    firstUnsaved = null;
+    const mine = ++attempt;
     const state = store.getState();
-    (persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot())).catch((error: unknown) => console.error('persist failed', error));
+    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
+    saving.then(
+      () => {
+        if (mine !== attempt || failures === 0) return;
+        failures = 0;
+        tell('saveWorking');
+      },
+      (error: unknown) => {
+        console.error('persist failed', error);
+        if (mine !== attempt) return;
+        failures += 1;
+        if (failures === 1) tell('saveFailing');
+        // The state is still all here: try again (the persistence opens a new connection),
+        // unless a newer change has already asked for a save.
+        if (timer === null) timer = setTimeout(saveNow, Math.min(RETRY_MAX_MS, 500 * 2 ** failures));
+      },
+    );
   };
   const flush = () => {
     if (timer === null) return;
-    clearTimeout(timer);
     saveNow();
   };
 
   store.subscribe((next, prev) => {
     if (!armed || !savedFieldsChanged(next, prev)) return;
+    const at = Date.now();
+    firstUnsaved ??= at;
     if (timer !== null) clearTimeout(timer);
-    timer = setTimeout(saveNow, saveDelayMs);
+    timer = setTimeout(saveNow, Math.max(0, Math.min(timing.delayMs, firstUnsaved + timing.maxWaitMs - at)));
   });
 
   // Edits of the last quarter second would otherwise be lost when the page goes away.
@@ -170,6 +236,7 @@ function startPersistence(store: VeskStore, persistence: Persistence, saveDelayM
       }
     }
     if (!kept) warn('saving is off for this session so that the unreadable data is not overwritten');
+    if (persistence.rescue) tell(kept ? 'keptAside' : 'saveOff');
     finish(kept);
   })();
 }

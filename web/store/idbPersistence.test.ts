@@ -1,6 +1,7 @@
 import { createStore as createIdbStore, get, keys, set } from 'idb-keyval';
 import { describe, expect, it, vi } from 'vitest';
 import { createVeskStore } from './createVeskStore';
+import { IdbConnection } from './idbConnection';
 import { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 
 let n = 0;
@@ -34,6 +35,40 @@ describe('idbPersistence', () => {
     await vi.waitFor(async () => expect(((await get(SNAPSHOT_KEY, db)) as { tasks: unknown[] }).tasks).toHaveLength(1));
     expect(await keys(db)).toHaveLength(2);
     errors.mockRestore();
+  });
+
+  it.each<[string, unknown]>([
+    ['null, as a damaged database page reads back', null],
+    ['a bare string', 'garbage'],
+  ])('takes a stored %s for unreadable data, never for no data', async (_name, value) => {
+    const db = freshDb();
+    await set(SNAPSHOT_KEY, value, db);
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const events: string[] = [];
+    const store = createVeskStore({ persistence: idbPersistence({ db, now: () => 7 }), saveDelayMs: 0, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    expect(events).toEqual(['keptAside']);
+    expect(await keys(db)).toContain('quorvane.snapshot.unreadable.7');
+    expect(await get('quorvane.snapshot.unreadable.7', db)).toEqual(value);
+    errors.mockRestore();
+  });
+
+  it('stores through a new connection once the old one is lost', async () => {
+    const name = `test-db-${++n}`;
+    const lost = createIdbStore(name, 'keyval');
+    await set('warm', 1, lost);
+    // What the ending of WebKit's storage process leaves: a connection that refuses every use.
+    await lost('readonly', (s) => s.transaction.db.close());
+    await expect(set('x', 1, lost)).rejects.toThrow();
+    const opened: string[] = [];
+    const connection = new IdbConnection(() => {
+      opened.push(name);
+      return opened.length === 1 ? lost : createIdbStore(name, 'keyval');
+    });
+    await connection.run((db) => set(SNAPSHOT_KEY, { version: 3 }, db));
+    await connection.run((db) => set('again', 2, db));
+    expect(opened).toHaveLength(2);
+    expect(await get(SNAPSHOT_KEY, createIdbStore(name, 'keyval'))).toEqual({ version: 3 });
   });
 
   it('drops a broken record but loads the rest', async () => {

@@ -1,4 +1,5 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
+import { IdbConnection } from './idbConnection';
 import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
 import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 import { toSnapshot } from './snapshot';
@@ -45,16 +46,16 @@ const SLICE_MS = 8;
 /** The snapshot in the web view's IndexedDB, as one structured value. */
 export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence {
   const codec = options.codec ?? plain;
-  const db = options.db ?? defaultDb();
+  const given = options.db;
+  const connection = new IdbConnection(given ? () => given : () => createIdbStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE));
   const now = options.now ?? Date.now;
   const startWorker = options.worker ?? (options.codec || options.db ? () => null : defaultWorker);
+  const readStored = () => connection.run((db) => get(SNAPSHOT_KEY, db));
 
-  const saveSnapshot = async (snapshot: Snapshot) => {
-    try {
-      await set(SNAPSHOT_KEY, await codec.write(snapshot), db);
-    } catch (error) {
-      console.error('persist failed', error);
-    }
+  /** Stores a snapshot from the page's thread; rejects when it could not be stored. */
+  const saveSnapshot = async (snapshot: Snapshot): Promise<void> => {
+    const value = await codec.write(snapshot);
+    await connection.run((db) => set(SNAPSHOT_KEY, value, db));
   };
 
   const writer = workerLink(startWorker);
@@ -85,32 +86,35 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
     handingOver = current;
     return reply.then((answer) => {
       if (answer === null) return saveSnapshot(toSnapshot(data));
-      if (answer.error !== undefined) console.error('persist failed', answer.error);
+      if (answer.error !== undefined) throw new Error(answer.error);
     });
   };
 
   return {
     async load() {
-      const stored = await get(SNAPSHOT_KEY, db);
-      if (stored === undefined || stored === null) return null;
+      const stored = await readStored();
+      if (stored === undefined) return null;
+      // A present key always holds a record; anything else (a damaged database page reads back
+      // as null) is unreadable data, not the absence of data.
+      if (stored === null || typeof stored !== 'object') throw new Error('the stored snapshot is not a record');
       return codec.read(stored);
     },
     save: saveSnapshot,
     saveState,
     async clear() {
       try {
-        if (!(await writer.clear())) await del(SNAPSHOT_KEY, db);
+        if (!(await writer.clear())) await connection.run((db) => del(SNAPSHOT_KEY, db));
       } catch {
         // Nothing to clear is as good as cleared.
       }
     },
     /** Copies the stored value aside and confirms the copy by reading it back. */
     async rescue() {
-      const stored = await get(SNAPSHOT_KEY, db);
-      if (stored === undefined || stored === null) return true;
+      const stored = await readStored();
+      if (stored === undefined) return true;
       const sideKey = `${UNREADABLE_PREFIX}${now()}`;
-      await set(sideKey, stored, db);
-      const back = await get(sideKey, db);
+      await connection.run((db) => set(sideKey, stored, db));
+      const back = await connection.run((db) => get(sideKey, db));
       if (back === undefined) return false;
       console.error(`Quorvane: the stored data could not be loaded; it was kept under "${sideKey}"`);
       return true;
@@ -206,11 +210,4 @@ function pageHidden(): boolean {
 function defaultWorker(): SnapshotWorker | null {
   if (typeof Worker !== 'function') return null;
   return new Worker(new URL('./snapshotWriter.worker.ts', import.meta.url), { type: 'module', name: 'snapshot-writer' });
-}
-
-let shared: UseStore | null = null;
-
-function defaultDb(): UseStore {
-  shared ??= createIdbStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE);
-  return shared;
 }

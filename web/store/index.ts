@@ -1,10 +1,11 @@
-export { clearLocalData, store, useVesk, useVeskAll, whenHydrated } from './app';
+export { clearLocalData, storageHealth, store, useVesk, useVeskAll, whenHydrated } from './app';
+export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { collaborators, setCollaborators } from './collaborators';
 export type { Collaborators } from './collaborators';
 export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
-export type { VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
+export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { DevicePref, ThemePref } from './devicePrefs';
 export { findHabitLog, newerHabitLog } from './habitLogs';

@@ -34,6 +34,23 @@ describe('sharing and unsharing a list', () => {
     expect([...s().tasks.values()].filter((t) => !t.deleted).map((t) => [t.listId, t.shareId, 'createdBy' in t])).toEqual([[privateId, null, false]]);
   });
 
+  it('keeps every task in its section both ways, since the sections travel with the list', () => {
+    const store = createVeskStore({ now: () => T0 });
+    const s = () => store.getState();
+    s().setCurrentUserId('user1');
+    const list = s().addList('Family', null);
+    const section = s().addSection(list.id, 'Groceries', null)!;
+    s().addTask({ title: 'milk', listId: list.id, sectionId: section.id });
+    s().addTask({ title: 'call', listId: list.id });
+    const sections = () => [...s().tasks.values()].filter((t) => !t.deleted).map((t) => [t.title, t.sectionId ?? null]).sort();
+
+    const shareId = s().shareList(list.id, 'share0000000000000001')!;
+    expect(sections()).toEqual([['call', null], ['milk', section.id]]);
+    s().setShareRoles({ [shareId]: 'owner' });
+    s().unshareList(shareId);
+    expect(sections()).toEqual([['call', null], ['milk', section.id]]);
+  });
+
   it.each([
     ['a device-only list', { deviceOnly: true }],
     ['a locked list', { lock: { hash: 'x' } }],

@@ -21,7 +21,7 @@ function recreateListTx(tx: Tx, list: List, newListId: string, shareId: string |
   const tasks: Task[] = [];
   for (const t of tx.map('tasks').values()) if (!t.deleted && t.listId === list.id) tasks.push(t);
   tasks.sort(byOrder);
-  for (const t of tasks) moveTaskToListTx(tx, t.id, newListId, { log: false });
+  for (const t of tasks) moveTaskToListTx(tx, t.id, newListId, { log: false, keepSection: true });
 
   for (const goal of [...tx.map('goals').values()]) {
     if (!goal.deleted && goal.bucketId === list.id) tx.write('goals', tx.touch(goal, { bucketId: newListId }));

@@ -152,7 +152,7 @@ function inProcessWorker(db: ReturnType<typeof createIdbStore>, fail = false): S
       postMessage: (reply) => setTimeout(() => toPage.forEach((l) => l({ data: structuredClone(reply) }))),
       addEventListener: (_type, listener) => toWorker.push(listener),
     },
-    db,
+    () => db,
     SNAPSHOT_KEY,
   );
   return {
@@ -255,7 +255,7 @@ describe('serveSnapshotWriter', () => {
     };
     let deliver: (event: { data: WriterMessage }) => void = () => undefined;
     const answered: WriterReply[] = [];
-    serveSnapshotWriter({ postMessage: (reply) => answered.push(reply), addEventListener: (_type, l) => (deliver = l) }, countingDb, SNAPSHOT_KEY);
+    serveSnapshotWriter({ postMessage: (reply) => answered.push(reply), addEventListener: (_type, l) => (deliver = l) }, () => countingDb, SNAPSHOT_KEY);
     const deltas = new SnapshotDeltas();
     let seq = 0;
     const send = (message: WriterMessage) => deliver({ data: structuredClone(message) });

@@ -1,4 +1,5 @@
 import { del, set, type UseStore } from 'idb-keyval';
+import { IdbConnection } from './idbConnection';
 import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
 
 /** The two ends of a worker's channel that the writer needs. */
@@ -19,8 +20,9 @@ interface Job {
  * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
  * only the latest matters, and a long write is never followed by a queue of stale ones.
  */
-export function serveSnapshotWriter(endpoint: WriterEndpoint, db: UseStore, key: string): void {
+export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseStore, key: string): void {
   const mirror = new SnapshotMirror();
+  const connection = new IdbConnection(openDb);
   const jobs: Job[] = [];
   let busy = false;
 
@@ -29,7 +31,7 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, db: UseStore, key:
     for (let job = jobs.shift(); job; job = jobs.shift()) {
       let error: string | undefined;
       try {
-        await (job.op === 'write' ? set(key, mirror.snapshot(), db) : del(key, db));
+        await connection.run((db) => (job.op === 'write' ? set(key, mirror.snapshot(), db) : del(key, db)));
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
       }

@@ -3,4 +3,4 @@ import { createStore } from 'idb-keyval';
 import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 import { serveSnapshotWriter, type WriterEndpoint } from './snapshotWriter';
 
-serveSnapshotWriter(self as unknown as WriterEndpoint, createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE), SNAPSHOT_KEY);
+serveSnapshotWriter(self as unknown as WriterEndpoint, () => createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE), SNAPSHOT_KEY);

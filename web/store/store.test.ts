@@ -315,6 +315,58 @@ describe('persistence', () => {
     expect(persistence.stored?.tasks).toHaveLength(11);
   });
 
+  it('saves at the latest two seconds after the first change, however steadily edits come', async () => {
+    const persistence = memoryPersistence(base);
+    const store = createVeskStore({ persistence, now: () => T0 });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    const t = store.getState().addTask({ title: 'e0' })!;
+    const savesAt: number[] = [];
+    for (let i = 1; i <= 45; i++) {
+      await vi.advanceTimersByTimeAsync(100);
+      store.getState().updateTask(t.id, { title: `e${i}` });
+      if (persistence.saves > savesAt.length) savesAt.push(i * 100);
+    }
+    // One edit every 100 ms for 4.5 s: without the bound, no save at all.
+    expect(savesAt).toEqual([2000, 4000]);
+    expect(persistence.stored?.tasks[0]?.title).toBe('e39');
+  });
+
+  it('keeps a failed save and tries again until one works, telling the owner both ways', async () => {
+    const persistence = memoryPersistence(base);
+    const stored = persistence.save;
+    let broken = 3;
+    persistence.save = (snapshot) => (broken-- > 0 ? Promise.reject(new Error('Connection to Indexed Database server lost')) : stored(snapshot));
+    const events: string[] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'after the crash' });
+    for (let i = 0; i < 10 && persistence.saves === 0; i++) await vi.advanceTimersByTimeAsync(5000);
+    expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['after the crash']);
+    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    expect(errors.mock.calls.filter((c) => c[0] === 'persist failed')).toHaveLength(3);
+    errors.mockRestore();
+  });
+
+  it('counts a save that never settles as failed, and tries again', async () => {
+    const persistence = memoryPersistence(base);
+    const stored = persistence.save;
+    let hang = true;
+    persistence.save = (snapshot) => (hang ? new Promise<void>(() => undefined) : stored(snapshot));
+    const events: string[] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'x' });
+    await vi.advanceTimersByTimeAsync(250 + 8000);
+    expect(events).toEqual(['saveFailing']);
+    hang = false;
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(persistence.saves).toBe(1);
+    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    errors.mockRestore();
+  });
+
   it('empties the bin once after loading', async () => {
     const binned = { id: 'binnedtask1', deleted: true, binnedAt: T0 - 40 * 86_400_000, title: 'x', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
     const store = createVeskStore({ persistence: memoryPersistence({ ...base, tasks: [binned as unknown as Task] }), now: () => T0 });

@@ -9,13 +9,27 @@ function liveTagCount(tx: Tx): number {
   return liveTagNames(tx.map('tags')).length;
 }
 
+/**
+ * The id a new tag of this name takes. A renamed tag keeps the id its first name gave it, so
+ * that id may hold a tag of another name: then the next id derived from the name and a counter
+ * is tried. Every device derives the same sequence, so tags made offline still converge. Only
+ * an empty slot or a tombstone of this very name is taken.
+ */
+function freeTagId(tx: Tx, name: string): string {
+  for (let n = 1; ; n += 1) {
+    const id = n === 1 ? tagIdForName(name) : tagIdForName(`${name}\u0000${n}`);
+    const rec = tx.get('tags', id);
+    if (!rec || (rec.deleted && rec.name === name)) return id;
+  }
+}
+
 /** The live tag of a name, made (or revived) when missing. */
 export function addTagTx(tx: Tx, name: string, color?: string): Tag | null {
   const clean = normalizeTagName(name);
   if (!clean) return null;
   const existing = tagsByName(tx.map('tags')).get(clean);
   if (existing && !existing.deleted) return existing;
-  const id = tagIdForName(clean);
+  const id = freeTagId(tx, clean);
   const old = tx.get('tags', id);
   const tag: Tag = {
     id,

@@ -100,13 +100,15 @@ function applyPatch(tx: Tx, task: Task, patch: TaskPatch): Task {
     out.reminders = typeof patch.reminderMinutes === 'number' ? [patch.reminderMinutes] : [];
     out.reminderMinutes = out.reminders[0] ?? null;
   }
+  if (!out.due && (out.reminders.length > 0 || out.reminderMinutes != null)) {
+    // Reminders ring relative to the due: a task without one keeps none.
+    out.reminders = [];
+    out.reminderMinutes = null;
+  }
   if ('due' in patch) {
     const wasTimed = !!task.due?.time;
     const isTimed = !!out.due?.time;
-    if (!out.due) {
-      out.reminders = [];
-      out.reminderMinutes = null;
-    } else if (!('reminders' in patch) && !('reminderMinutes' in patch) && task.due && wasTimed !== isTimed) {
+    if (out.due && !('reminders' in patch) && !('reminderMinutes' in patch) && task.due && wasTimed !== isTimed) {
       out.reminders = isTimed ? [...settingsOf(tx).defaultReminders] : [];
       out.reminderMinutes = out.reminders[0] ?? null;
     }
@@ -141,6 +143,8 @@ export function updateTaskTx(tx: Tx, id: string, patch: TaskPatch): boolean {
     const crosses =
       isDeviceOnlyList(from) !== isDeviceOnlyList(to) || (from?.shareId ?? null) !== (to?.shareId ?? null);
     if (crosses) {
+      // A move that is refused takes the rest of the edit with it: nothing changes.
+      if (moveRefused(tx, task, patch.listId ?? null)) return false;
       const movedId = moveTaskToListTx(tx, id, patch.listId ?? null);
       const rest = { ...patch };
       delete rest.listId;
@@ -158,21 +162,37 @@ export function updateTaskTx(tx: Tx, id: string, patch: TaskPatch): boolean {
   return true;
 }
 
-/** Moves a task; gives the id it has afterwards (new when it was re-created). */
-export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, options: { log?: boolean } = {}): string {
+/**
+ * A move the user may not make: out of or into a list they only view (the writer would drop
+ * one half of it), or a task with files into a list that never leaves this device.
+ */
+function moveRefused(tx: Tx, task: Task, listId: string | null): boolean {
+  const to = liveList(tx, listId);
+  if (tx.isViewer(task.shareId) || tx.isViewer(to?.shareId)) return true;
+  return isDeviceOnlyList(to) && (task.attachments?.length ?? 0) > 0;
+}
+
+export interface MoveOptions {
+  /** Log the move in the shares' activity (default true). */
+  log?: boolean;
+  /** Keep the task's section: the whole list moves, sections included. */
+  keepSection?: boolean;
+}
+
+/** Moves a task; gives the id it has afterwards (new when it was re-created, the old one when refused). */
+export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, options: MoveOptions = {}): string {
   const task = tx.live('tasks', id);
-  if (!task || (task.listId ?? null) === listId) return id;
+  if (!task || (task.listId ?? null) === listId || moveRefused(tx, task, listId)) return id;
   const from = liveList(tx, task.listId);
   const to = liveList(tx, listId);
   const toShare = to?.shareId ?? null;
   const fromShare = task.shareId ?? null;
   const toDeviceOnly = isDeviceOnlyList(to);
-  if (toDeviceOnly && (task.attachments?.length ?? 0) > 0) return id;
   const order = (maxOrders(tx.map('tasks')).get(to ? to.id : '') ?? 0) + 1;
   const recreate = toShare !== fromShare || (toDeviceOnly && !isDeviceOnlyList(from));
   if (!recreate) {
     const moved = tx.touch(task, { listId, sortOrder: order });
-    delete moved.sectionId;
+    if (!options.keepSection) delete moved.sectionId;
     writeTask(tx, moved);
     if (isDeviceOnlyList(from) && !toDeviceOnly) {
       for (const s of tx.map('focusSessions').values()) {
@@ -183,7 +203,7 @@ export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, opti
   }
   const me = tx.field('currentUserId');
   const copy: Task = { ...task, id: newTaskId(), listId, shareId: toShare, assigneeId: null, sortOrder: order, updatedAt: tx.stamp };
-  delete copy.sectionId;
+  if (!options.keepSection) delete copy.sectionId;
   delete copy.afterId;
   delete copy.createdBy;
   delete copy.updatedBy;
@@ -191,7 +211,8 @@ export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, opti
     copy.createdBy = me;
     copy.updatedBy = me;
   }
-  writeTask(tx, copy);
+  // The original goes only once its copy is safely written.
+  if (!writeTask(tx, copy)) return id;
   tx.write('tasks', tx.touch(task, { deleted: true }));
   enqueueFileOpsTx(tx, fileIdsOf(task), 'scope', tx.stamp, toShare);
   for (const s of tx.map('focusSessions').values()) {

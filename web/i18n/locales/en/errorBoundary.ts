@@ -5,4 +5,5 @@ export default {
   'errorBoundary.downloadACopyOfMyData': 'Download a copy of my data',
   'errorBoundary.whatWentWrong': 'What went wrong',
   'errorBoundary.stillStuck': 'Still stuck?',
+  'errorBoundary.pageKeptStopping': 'The page stopped working several times in a row.',
 } satisfies TranslationTable;

@@ -5,4 +5,5 @@ export default {
   'errorBoundary.downloadACopyOfMyData': 'Scarica una copia dei miei dati',
   'errorBoundary.whatWentWrong': 'Cosa è andato storto',
   'errorBoundary.stillStuck': 'Ancora bloccato?',
+  'errorBoundary.pageKeptStopping': 'La pagina ha smesso di funzionare più volte di seguito.',
 } satisfies TranslationTable;

@@ -5,4 +5,5 @@ export default {
   'errorBoundary.downloadACopyOfMyData': 'データのコピーをダウンロード',
   'errorBoundary.whatWentWrong': '問題の詳細',
   'errorBoundary.stillStuck': 'まだ解決しませんか？',
+  'errorBoundary.pageKeptStopping': 'ページが続けて何度も停止しました。',
 } satisfies TranslationTable;

@@ -5,4 +5,5 @@ export default {
   'errorBoundary.downloadACopyOfMyData': 'Baixar uma cópia dos meus dados',
   'errorBoundary.whatWentWrong': 'O que deu errado',
   'errorBoundary.stillStuck': 'Ainda com problemas?',
+  'errorBoundary.pageKeptStopping': 'A página parou de funcionar várias vezes seguidas.',
 } satisfies TranslationTable;

@@ -1,0 +1,16 @@
+#pragma once
+// The page's path operations ("plugin:path|…"): text work on absolute Unix paths, nothing on disk.
+#include <string_view>
+
+#include "framework/args.hpp"
+#include "framework/json.hpp"
+#include "framework/result.hpp"
+
+namespace app {
+
+// "basename" (path, optional ext cut from the end), "dirname", "extname", "is_absolute",
+// "join" (paths), "normalize" (path), "resolve" (paths, against the process's working folder).
+// Nullopt for an operation this does not know.
+std::optional<Result<Json>> path_operation(std::string_view op, const Args& args);
+
+}  // namespace app

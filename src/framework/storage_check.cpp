@@ -1,0 +1,102 @@
+#include "framework/storage_check.hpp"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDatabaseFile = "IndexedDB.sqlite3";
+constexpr const char* kWebKitCollation = "IDBKEY";
+
+int binary_compare(void*, int left_size, const void* left, int right_size, const void* right) {
+    int common = std::memcmp(left, right, static_cast<std::size_t>(std::min(left_size, right_size)));
+    return common != 0 ? common : left_size - right_size;
+}
+
+struct CloseDb {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+
+// "YYYYMMDD-HHMMSS" in local time, so that the kept folders sort by when they were kept.
+std::string stamp_now() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+bool database_sound(const std::string& file) {
+    sqlite3* raw = nullptr;
+    // Opened for writing, as WebKit opens it: after a hard stop the journal of the last writes is
+    // replayed into the file, and only a read-write connection can do that. Never created here.
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Db db{raw};
+    if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db.get(), 2000);
+    // WebKit's tables name a collation of its own; the check only needs it to exist, not to sort
+    // as WebKit does (it does not verify index contents).
+    sqlite3_create_collation_v2(db.get(), kWebKitCollation, SQLITE_UTF8, nullptr, binary_compare, nullptr);
+    sqlite3_stmt* raw_stmt = nullptr;
+    rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &raw_stmt, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt{raw_stmt, sqlite3_finalize};
+    // Held by another process: not ours to judge, and not damaged for all we know.
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return true;
+    if (rc != SQLITE_OK) return false;
+    // A sound database answers exactly one row, "ok".
+    rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return true;
+    if (rc != SQLITE_ROW) return false;
+    const unsigned char* first = sqlite3_column_text(stmt.get(), 0);
+    bool ok = first && std::string_view{reinterpret_cast<const char*>(first)} == "ok";
+    return ok && sqlite3_step(stmt.get()) == SQLITE_DONE;
+}
+
+std::vector<std::string> set_aside_damaged_databases(const std::string& indexeddb_dir,
+                                                     const std::string& aside_dir) {
+    std::vector<std::string> kept;
+    std::error_code ec;
+    std::vector<fs::path> damaged;
+    for (auto it = fs::recursive_directory_iterator(indexeddb_dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() == kDatabaseFile && !database_sound(it->path().string()))
+            damaged.push_back(it->path().parent_path());
+    }
+    if (damaged.empty()) return kept;
+    // The process id keeps two starts within one second apart.
+    const fs::path target_root = fs::path{aside_dir} / (stamp_now() + "-" + std::to_string(::getpid()));
+    for (const auto& folder : damaged) {
+        fs::path target = target_root / fs::relative(folder, indexeddb_dir, ec);
+        if (ec) continue;
+        fs::create_directories(target.parent_path(), ec);
+        // A rename keeps the database, its journal and its shared memory together, untouched.
+        if (!ec) fs::rename(folder, target, ec);
+        if (ec) {
+            std::fprintf(stderr, "Quorvane: a damaged database could not be kept aside: %s\n",
+                         ec.message().c_str());
+            continue;
+        }
+        std::fprintf(stderr, "Quorvane: a damaged database was kept in %s\n", target.c_str());
+        kept.push_back(target.string());
+    }
+    return kept;
+}
+
+}  // namespace app

@@ -1,0 +1,117 @@
+#include "framework/web_process_watch.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+
+#include "framework/gobj.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kWatchKey = "quorvane-web-process-watch";
+
+struct Watch {
+    std::deque<std::int64_t> deaths_us;
+    std::string page_uri;  // the page to bring back, without the crash-screen mark
+    bool dead = false;     // left without a page
+};
+
+Watch* watch_of(WebKitWebView* view) {
+    return static_cast<Watch*>(g_object_get_data(G_OBJECT(view), kWatchKey));
+}
+
+std::string_view without_query(std::string_view uri) {
+    auto cut = uri.find_first_of("?#");
+    return cut == std::string_view::npos ? uri : uri.substr(0, cut);
+}
+
+// Loads on the next turn of the loop: WebKit is still tearing the old process down inside the
+// signal.
+void load_later(WebKitWebView* view, std::string uri) {
+    struct Job {
+        Gobj<WebKitWebView> view;
+        std::string uri;
+    };
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer p) -> gboolean {
+            auto* job = static_cast<Job*>(p);
+            webkit_web_view_load_uri(job->view.get(), job->uri.c_str());
+            return G_SOURCE_REMOVE;
+        },
+        new Job{Gobj<WebKitWebView>::retain(view), std::move(uri)},
+        [](gpointer p) { delete static_cast<Job*>(p); });
+}
+
+const char* reason_text(WebKitWebProcessTerminationReason reason) {
+    switch (reason) {
+        case WEBKIT_WEB_PROCESS_CRASHED:
+            return "crashed";
+        case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+            return "ran out of memory";
+        default:
+            return "ended";
+    }
+}
+
+void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+    Watch* watch = watch_of(view);
+    // Ended on purpose (the view is going away): nothing to bring back.
+    if (!watch || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    std::string_view uri{webkit_web_view_get_uri(view) ? webkit_web_view_get_uri(view) : ""};
+    bool crash_screen = is_crash_screen_uri(uri);
+    if (!uri.empty()) watch->page_uri = std::string{without_query(uri)};
+    std::fprintf(stderr, "Quorvane: the page's web process %s\n", reason_text(reason));
+    switch (note_death(watch->deaths_us, g_get_monotonic_time(), crash_screen)) {
+        case AfterDeath::Reload:
+            load_later(view, watch->page_uri);
+            break;
+        case AfterDeath::ShowCrashScreen:
+            load_later(view, crash_screen_uri(watch->page_uri));
+            break;
+        case AfterDeath::LeaveDead:
+            watch->dead = true;
+            break;
+    }
+}
+
+}  // namespace
+
+AfterDeath note_death(std::deque<std::int64_t>& recent_us, std::int64_t now_us, bool crash_screen_died) {
+    recent_us.push_back(now_us);
+    while (recent_us.front() <= now_us - kDeathWindowUs) recent_us.pop_front();
+    if (crash_screen_died) return AfterDeath::LeaveDead;
+    return static_cast<int>(recent_us.size()) < kDeathsBeforeCrashScreen ? AfterDeath::Reload
+                                                                         : AfterDeath::ShowCrashScreen;
+}
+
+bool is_crash_screen_uri(std::string_view uri) {
+    auto query = uri.find('?');
+    if (query == std::string_view::npos) return false;
+    std::string_view rest = uri.substr(query);
+    return rest.starts_with("?crashed=1") || rest.find("&crashed=1") != std::string_view::npos;
+}
+
+std::string crash_screen_uri(std::string_view page_uri) {
+    return std::string{without_query(page_uri)} + "?crashed=1";
+}
+
+void watch_web_process(WebKitWebView* view) {
+    if (!view || watch_of(view)) return;
+    g_object_set_data_full(G_OBJECT(view), kWatchKey, new Watch{},
+                           [](gpointer p) { delete static_cast<Watch*>(p); });
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), nullptr);
+}
+
+void revive_web_process(WebKitWebView* view) {
+    Watch* watch = view ? watch_of(view) : nullptr;
+    if (!watch || !watch->dead) return;
+    // The user asked for the window again: start counting afresh.
+    watch->deaths_us.clear();
+    watch->dead = false;
+    load_later(view, watch->page_uri);
+}
+
+}  // namespace app

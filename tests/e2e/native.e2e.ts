@@ -1,0 +1,181 @@
+// The shell's guarantees that only the real program shows: who may use the page bridge, the
+// content security policy, a hidden main window's timers, the default window icon and the saved
+// maximised flag under a window manager.
+import { spawnSync, type ChildProcess } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+import { askToClose, startWindowManager } from './x11';
+
+let program: Program | undefined;
+let windowManager: ChildProcess | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+  windowManager?.kill();
+  windowManager = undefined;
+});
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+async function ready(p: Program): Promise<void> {
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
+}
+
+function invoke<T>(p: Program, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+  return inPage<T>(p.driver, `return window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)});`);
+}
+
+/** The main window's X id (the largest visible window named like the program). */
+function mainWindowId(): string | undefined {
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' })
+    .stdout.split('\n')
+    .filter(Boolean);
+  return ids.find((id) => {
+    const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
+    return Number(/^WIDTH=(\d+)/m.exec(shell)?.[1] ?? 0) > 700;
+  });
+}
+
+describe('the page bridge', () => {
+  it('answers only its own window page, and messages that bypass it are refused', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    expect(await invoke(program, 'plugin:app|version')).toMatch(/^\d+\.\d+\.\d+$/);
+    // Straight to the handler, as a frame without the bridge (a sandboxed one, say) would post.
+    const direct = await inPage<string>(
+      program.driver,
+      `return window.webkit.messageHandlers.ipc.postMessage(JSON.stringify({ cmd: 'plugin:app|version' }));`,
+    );
+    expect(JSON.parse(direct)).toEqual({ ok: false, error: 'not allowed' });
+  });
+});
+
+describe('the framework operations the grants promise', () => {
+  it('read monitors, the pointer, the window and its theme, and work on paths', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    const screen = {
+      name: expect.anything(),
+      position: { x: 0, y: 0 },
+      size: { width: 1920, height: 1080 },
+      workArea: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1080 } },
+      scaleFactor: 1,
+    };
+    expect(await invoke(program, 'plugin:window|available_monitors')).toEqual([screen]);
+    expect(await invoke(program, 'plugin:window|primary_monitor')).toEqual(screen);
+    expect(await invoke(program, 'plugin:window|current_monitor')).toEqual(screen);
+    expect(await invoke(program, 'plugin:window|monitor_from_point', { x: 5000, y: 5 })).toBeNull();
+    spawnSync('xdotool', ['mousemove', '--sync', '123', '456']);
+    expect(await invoke(program, 'plugin:window|cursor_position')).toEqual({ x: 123, y: 456 });
+    const rect = await program.driver.manage().window().getRect();
+    expect(await invoke(program, 'plugin:window|outer_position')).toEqual({ x: rect.x, y: rect.y });
+    expect(await invoke(program, 'plugin:window|outer_size')).toEqual({ width: rect.width, height: rect.height });
+    expect(['light', 'dark']).toContain(await invoke(program, 'plugin:window|theme'));
+    expect(await invoke(program, 'plugin:window|title')).toBe('Quorvane');
+    expect(await invoke(program, 'plugin:window|get_all_windows')).toEqual(['main']);
+    expect(await invoke(program, 'plugin:window|is_minimized')).toBe(false);
+    expect(await invoke(program, 'plugin:path|join', { paths: ['/home/a', '../b', 'c.txt'] })).toBe('/home/b/c.txt');
+    expect(await invoke(program, 'plugin:path|basename', { path: '/home/b/c.txt', ext: '.txt' })).toBe('c');
+  });
+});
+
+describe('the content security policy of the real pages', () => {
+  it('refuses an inline script and a script from another origin', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    const outcome = await inPage<{ ran: boolean; blocked: string[] }>(
+      program.driver,
+      `const blocked = [];
+       document.addEventListener('securitypolicyviolation', (e) => blocked.push(e.blockedURI));
+       window.__inlineRan = false;
+       const inline = document.createElement('script');
+       inline.textContent = 'window.__inlineRan = true;';
+       document.head.append(inline);
+       const foreign = document.createElement('script');
+       foreign.src = 'http://127.0.0.1:9/x.js';
+       document.head.append(foreign);
+       await new Promise((r) => setTimeout(r, 300));
+       return { ran: window.__inlineRan, blocked };`,
+    );
+    expect(outcome.ran).toBe(false);
+    expect(outcome.blocked).toEqual(expect.arrayContaining(['inline', 'http://127.0.0.1:9/x.js']));
+  });
+});
+
+describe('the main window hidden in the tray', () => {
+  it('keeps its timers at their pace', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' };
+    expect(await invoke(program, 'set_menu_bar', { on: true, labels })).toBeNull();
+    askToClose(mainWindowId()!);  // with the tray on, closing only hides it
+    for (let i = 0; i < 50 && mainWindowId(); i++) await sleep(100);
+    expect(mainWindowId()).toBeUndefined();
+    expect(await inPage<string>(program.driver, 'return document.visibilityState;')).toBe('hidden');
+    // A 100 ms timer over two seconds: about twenty runs; throttled, about two.
+    const runs = await inPage<number>(
+      program.driver,
+      `let n = 0;
+       const t = setInterval(() => n++, 100);
+       await new Promise((r) => setTimeout(r, 2000));
+       clearInterval(t);
+       return n;`,
+    );
+    expect(runs).toBeGreaterThanOrEqual(12);
+  });
+});
+
+describe('the default window icon', () => {
+  it('is the manifest picture on a window without an icon of its own', async () => {
+    program = await startProgram(freshHome());
+    await ready(program);
+    // Every value as a plain number, not the picture xprop draws by default.
+    const text = spawnSync('xprop', ['-id', mainWindowId()!, '-f', '_NET_WM_ICON', '32c', ' = $0+', '_NET_WM_ICON'], {
+      encoding: 'utf8',
+    }).stdout;
+    const numbers = (text.split('=')[1] ?? '').split(',').map((n) => Number(n.trim()));
+    expect(numbers.slice(0, 2)).toEqual([32, 32]);
+    const rgba = readFileSync(join(__dirname, '../../manifest/icons/32x32.rgba'));
+    const argb: number[] = [];
+    for (let i = 0; i < 32 * 32; i++) {
+      const [r = 0, g = 0, b = 0, a = 0] = rgba.subarray(i * 4, i * 4 + 4);
+      argb.push(((a << 24) | (r << 16) | (g << 8) | b) >>> 0);
+    }
+    expect(numbers.slice(2, 2 + 32 * 32)).toEqual(argb);
+  });
+});
+
+describe('the saved maximised flag, under a window manager', () => {
+  it('is what the window was when it closed, and is restored', async () => {
+    windowManager = await startWindowManager();
+    const env = freshHome();
+    const file = join(env.XDG_CONFIG_HOME ?? '', 'app.quorvane.desktop', 'window-state.json');
+    const saved = () => {
+      try {
+        return JSON.parse(readFileSync(file, 'utf8')).main?.maximized as boolean | undefined;
+      } catch {
+        return undefined;
+      }
+    };
+    const until = async (want: boolean) => {
+      for (let i = 0; i < 100 && saved() !== want; i++) await sleep(100);
+      return saved();
+    };
+    program = await startProgram(env);
+    await ready(program);
+    await program.driver.manage().window().maximize();
+    expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);
+    expect(await until(true)).toBe(true);
+    await program.stop();
+
+    program = await startProgram(env);
+    await ready(program);
+    for (let i = 0; i < 50 && !(await invoke<boolean>(program, 'plugin:window|is_maximized')); i++) await sleep(100);
+    expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);
+    expect(await invoke(program, 'plugin:window|internal_toggle_maximize')).toBeNull();
+    expect(await until(false)).toBe(false);
+    expect(await invoke(program, 'plugin:window|is_maximized')).toBe(false);
+  });
+});

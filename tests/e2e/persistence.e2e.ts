@@ -1,0 +1,238 @@
+// Saving under fault injection on the real program: kill -9 of the program and of WebKit's web
+// and network processes at seeded random points, and damaged database files.
+import { spawnSync } from 'node:child_process';
+import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { descendants, freshHome, inPage, startProgram, type Program } from './harness';
+
+const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
+
+let program: Program | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+/** A small seeded generator (mulberry32): the same seed gives the same run. */
+function random(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+type Target = 'program' | 'web' | 'network';
+const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitWebProcess', network: 'WebKitNetworkProcess' };
+
+/** Process ids below the WebDriver server: the program's own and its WebKit helpers by kind. */
+function processes(p: Program, target: Target): number[] {
+  return descendants(p.serverPid).filter((pid) => {
+    let exe = '';
+    try {
+      exe = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] ?? '';
+    } catch {
+      return false;
+    }
+    return target === 'program' ? exe === process.env.QUORVANE_EXE : exe.endsWith(`/${PROCESS_NAME[target]}`);
+  });
+}
+
+function kill9(pids: number[]): void {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // gone already
+    }
+  }
+}
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+async function opened(p: Program): Promise<void> {
+  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 30_000);
+}
+
+const liveTitles = (p: Program) =>
+  inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
+
+const addTask = (p: Program, title: string) =>
+  inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
+
+const toastText = (p: Program) => inPage<string | null>(p.driver, 'return window.__quorvaneAutomation.uiStore.getState().toast?.text ?? null;');
+
+/** The task titles the stored snapshot holds right now: what saves have acknowledged. */
+function storedTitles(p: Program): Promise<string[]> {
+  return inPage<string[]>(
+    p.driver,
+    `const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
+     try {
+       const value = await new Promise((ok, fail) => {
+         const q = db.transaction('keyval', 'readonly').objectStore('keyval').get('quorvane.snapshot.v1');
+         q.onsuccess = () => ok(q.result);
+         q.onerror = () => fail(q.error);
+       });
+       return value ? value.tasks.filter((t) => !t.deleted).map((t) => t.title) : [];
+     } finally { db.close(); }`,
+  );
+}
+
+const madeAt = (title: string) => Number(title.split('-').at(-1));
+
+/**
+ * The titles of tasks "q…" that the database file holds now, read beside the running program
+ * (WebDriver's session may be gone): what saves have acknowledged. Each title is unique, so
+ * finding it anywhere in the stored records is enough.
+ */
+function storedInFile(file: string): string[] {
+  const r = spawnSync('python3', ['-c', `
+import re, sqlite3, sys
+c = sqlite3.connect('file:' + sys.argv[1] + '?mode=ro', uri=True)
+c.create_collation('IDBKEY', lambda a, b: (a > b) - (a < b))
+found = set()
+for (value,) in c.execute('SELECT value FROM Records'):
+    if isinstance(value, (bytes, bytearray)):
+        found.update(m.decode() for m in re.findall(rb'q[0-9]+-[0-9]+-[0-9]{13}', bytes(value)))
+print('\\n'.join(sorted(found)))
+`, file], { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(r.stderr);
+  return r.stdout.split('\n').filter(Boolean);
+}
+
+async function waitFor(check: () => boolean, what: string, ms = 20_000): Promise<void> {
+  const deadline = Date.now() + ms;
+  while (!check()) {
+    if (Date.now() > deadline) throw new Error(what);
+    await sleep(100);
+  }
+}
+
+async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<void> {
+  await p.driver.wait(async () => {
+    const stored = new Set(await storedTitles(p));
+    return titles.every((t) => stored.has(t));
+  }, ms);
+}
+
+describe('saving through kill -9', () => {
+  it(`keeps every task a save acknowledged, over ${SEEDS} seeded runs`, async () => {
+    const env = freshHome();
+    const acknowledged = new Set<string>();
+    const targets: Target[] = ['program', 'web', 'network'];
+    let afterNetworkDeath = 0;
+    for (let seed = 1; seed <= SEEDS; seed++) {
+      const rand = random(seed);
+      program = await startProgram(env);
+      await opened(program);
+      const live = new Set(await liveTitles(program));
+      expect([...acknowledged].filter((t) => !live.has(t)), `seed ${seed}: lost after restart`).toEqual([]);
+      expect(await toastText(program), `seed ${seed}: the store did not open cleanly`).toBeNull();
+      const file = databaseFile(env.HOME!);
+
+      // The page adds tasks on its own from now on, so that it goes on after WebDriver's session
+      // ends with a WebKit process. Each title carries the moment it was made.
+      const every = 40 + Math.floor(rand() * 200);
+      await inPage(program.driver, `let n = 0; setInterval(() => window.__quorvaneAutomation.store.getState().addTask({ title: 'q${seed}-' + (n++) + '-' + Date.now() }), ${every}); return null;`);
+      await sleep(200 + rand() * 1500);
+      const target = targets[Math.floor(rand() * targets.length)]!;
+      const diedAt = Date.now();
+      kill9(processes(program, target));
+      if (target === 'network') {
+        // Saves go on through WebKit's new network process: a task made after the death is stored.
+        await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `seed ${seed}: nothing saved after the network process died`);
+        afterNetworkDeath += 1;
+      } else if (target === 'web') {
+        await sleep(300 + rand() * 1200);
+      }
+      if (target !== 'program') {
+        for (const title of storedInFile(file)) acknowledged.add(title);
+        kill9(processes(program, 'program'));
+      }
+      await program.stop();
+      program = undefined;
+      if (target === 'program') for (const title of storedInFile(file)) acknowledged.add(title);
+    }
+    program = await startProgram(env);
+    await opened(program);
+    const live = new Set(await liveTitles(program));
+    expect([...acknowledged].filter((t) => !live.has(t))).toEqual([]);
+    expect(acknowledged.size).toBeGreaterThan(SEEDS);
+    expect(afterNetworkDeath).toBeGreaterThan(0);
+  }, 20 * 60_000);
+});
+
+function databaseFile(home: string): string {
+  const root = join(home, '.local/share/app.quorvane.desktop/webview/databases/indexeddb/v1');
+  for (const origin of readdirSync(root)) {
+    for (const db of readdirSync(join(root, origin))) {
+      const file = join(root, origin, db, 'IndexedDB.sqlite3');
+      if (existsSync(file)) return file;
+    }
+  }
+  throw new Error('no database file');
+}
+
+/** Moves what the journal holds into the database file, as a clean shutdown would. */
+function checkpoint(file: string): void {
+  const r = spawnSync('python3', ['-c', 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("PRAGMA wal_checkpoint(TRUNCATE)"); c.close()', file], { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(r.stderr);
+}
+
+function overwrite(file: string, at: number, bytes: Buffer): void {
+  const fd = openSync(file, 'r+');
+  writeSync(fd, bytes, 0, bytes.length, at);
+  closeSync(fd);
+}
+
+const DAMAGE: [string, (file: string) => void][] = [
+  ['truncated to half', (f) => truncateSync(f, Math.floor(statSync(f).size / 2))],
+  ['with a zeroed header', (f) => overwrite(f, 0, Buffer.alloc(100))],
+  [
+    'with random pages overwritten',
+    (f) => {
+      const rand = random(7);
+      const pages = Math.floor(statSync(f).size / 4096);
+      for (let i = 0; i < 3; i++) overwrite(f, (1 + Math.floor(rand() * (pages - 1))) * 4096, Buffer.from(Array.from({ length: 4096 }, () => Math.floor(rand() * 256))));
+    },
+  ],
+  ['with its last page zeroed', (f) => overwrite(f, statSync(f).size - 4096, Buffer.alloc(4096))],
+];
+
+describe('a damaged database', () => {
+  it.each(DAMAGE)('%s never loses data silently, and new work is saved', async (_name, damage) => {
+    const env = freshHome();
+    const titles = Array.from({ length: 40 }, (_, i) => `kept ${i} ${'x'.repeat(300)}`);
+    program = await startProgram(env);
+    await opened(program);
+    for (const title of titles) await addTask(program, title);
+    await waitStored(program, titles);
+    await program.stop();
+    const file = databaseFile(env.HOME!);
+    checkpoint(file);
+    damage(file);
+
+    program = await startProgram(env);
+    await opened(program);
+    const live = new Set(await liveTitles(program));
+    if (!titles.every((t) => live.has(t))) {
+      // Not all there: the user is told and the damaged data is kept.
+      expect(await toastText(program)).toMatch(/could not be/);
+      const aside = join(env.HOME!, '.local/share/app.quorvane.desktop/damaged-storage');
+      const keptInDatabase = (await inPage<string[]>(program.driver, `
+        const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
+        try { return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').getAllKeys(); q.onsuccess = () => ok(q.result); q.onerror = () => ok([]); }); } finally { db.close(); }`)).some((k) => k.startsWith('quorvane.snapshot.unreadable.'));
+      expect(existsSync(aside) || keptInDatabase).toBe(true);
+    }
+    await addTask(program, 'made after the damage');
+    await waitStored(program, ['made after the damage']);
+    await program.stop();
+    program = await startProgram(env);
+    await opened(program);
+    expect(await liveTitles(program)).toContain('made after the damage');
+  });
+});

@@ -1,0 +1,72 @@
+// Small X11 clients for the end-to-end tests: one that holds key grabs, one that asks a window to
+// close as a window manager's close button does, and a window manager for a test's duration.
+import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
+import { expect } from 'vitest';
+
+// A second X client: holds key grabs until it is killed, or asks a window to close the way a
+// window manager's close button does.
+export const X_HELPER = String.raw`
+import ctypes, sys, time
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XStringToKeysym.restype = ctypes.c_ulong
+x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x.XKeysymToKeycode.restype = ctypes.c_ubyte
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+d = x.XOpenDisplay(None)
+if sys.argv[1] == "grab":
+    code = x.XKeysymToKeycode(d, x.XStringToKeysym(sys.argv[2].encode()))
+    control, alt, lock, numlock = 4, 8, 2, 16
+    for extra in (0, lock, numlock, lock | numlock):
+        x.XGrabKey(d, code, control | alt | extra, x.XDefaultRootWindow(d), 0, 1, 1)
+    x.XSync(d, 0)
+    print("held", flush=True)
+    time.sleep(120)
+else:
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+    window = int(sys.argv[2])
+    event = ClientMessage()
+    event.type = 33
+    event.window = window
+    event.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(d, window, 0, 0, ctypes.byref(event))
+    x.XSync(d, 0)
+`;
+
+export async function holdControlAlt(key: string): Promise<ChildProcess> {
+  const child = spawn('python3', ['-c', X_HELPER, 'grab', key], { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise<void>((resolve, reject) => {
+    child.stdout!.on('data', (d: Buffer) => d.toString().includes('held') && resolve());
+    child.on('exit', (code) => reject(new Error(`the grabbing client ended with ${code}`)));
+  });
+  return child;
+}
+
+export function askToClose(windowId: string): void {
+  const r = spawnSync('python3', ['-c', X_HELPER, 'close', windowId], { encoding: 'utf8' });
+  expect(r.status, r.stderr).toBe(0);
+}
+
+/** Starts a window manager on the test display; kill the returned process to end it. */
+export async function startWindowManager(): Promise<ChildProcess> {
+  const wm = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
+  for (let i = 0; i < 100; i++) {
+    if (/window id #/.test(spawnSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { encoding: 'utf8' }).stdout)) return wm;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  wm.kill();
+  throw new Error('the window manager did not start');
+}

@@ -1,0 +1,64 @@
+// The page's path operations: text work on Unix paths.
+#include "framework/path_ops.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace app {
+namespace {
+
+Json run(std::string_view op, const Json& args) {
+    auto answer = path_operation(op, Args{"plugin:path|op", args});
+    if (!answer) return "unknown";
+    if (!answer->ok()) return Json{{"failure", answer->failure().text}};
+    return answer->value();
+}
+
+TEST(PathOperations, WorkOnTheTextAsUnixPaths) {
+    const std::string cwd = [] {
+        char buffer[4096];
+        return std::string{::getcwd(buffer, sizeof buffer)};
+    }();
+    struct Case {
+        const char* op;
+        Json args;
+        Json answer;
+    };
+    const Case cases[] = {
+        {"basename", {{"path", "/home/a/notes.md"}}, "notes.md"},
+        {"basename", {{"path", "/home/a/notes.md"}, {"ext", ".md"}}, "notes"},
+        {"basename", {{"path", "/home/a/"}}, "a"},
+        {"basename", {{"path", "/"}}, ""},
+        {"dirname", {{"path", "/home/a/notes.md"}}, "/home/a"},
+        {"dirname", {{"path", "/home//"}}, "/"},
+        {"dirname", {{"path", "notes.md"}}, "."},
+        {"extname", {{"path", "/a/b.tar.gz"}}, "gz"},
+        {"extname", {{"path", "/a/.profile"}}, Json{{"failure", "the path has no extension"}}},
+        {"is_absolute", {{"path", "/a"}}, true},
+        {"is_absolute", {{"path", "a/b"}}, false},
+        {"normalize", {{"path", "/a//b/./c/../d"}}, "/a/b/d"},
+        {"normalize", {{"path", "/../a"}}, "/a"},
+        {"normalize", {{"path", "../a/../../b/"}}, "../../b/"},
+        {"normalize", {{"path", ""}}, "."},
+        {"join", {{"paths", {"/a", "b/", "../c", ""}}}, "/a/c"},
+        {"resolve", {{"paths", {"/a", "/b", "c/.."}}}, "/b"},
+        {"resolve", {{"paths", {"x"}}}, cwd + "/x"},
+        {"join",
+         {{"paths", "/a"}},
+         Json{{"failure", "invalid args `paths` for command `plugin:path|op`: expected an array of texts"}}},
+        {"basename", Json::object(),
+         Json{{"failure",
+               "invalid args `path` for command `plugin:path|op`: command plugin:path|op missing required "
+               "key path"}}},
+        {"resolve_directory", {{"path", "x"}}, "unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string{c.op} + " " + c.args.dump());
+        EXPECT_EQ(run(c.op, c.args), c.answer);
+    }
+}
+
+}  // namespace
+}  // namespace app

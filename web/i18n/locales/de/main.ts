@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Angemeldet',
+  'main.signInFailed': 'Anmeldung fehlgeschlagen ({authError})',
+  'main.cannotSave': 'Deine Änderungen können gerade nicht gespeichert werden. Lass Quorvane geöffnet: Es versucht es weiter.',
+  'main.dataKeptAside': 'Einige gespeicherte Daten konnten nicht gelesen werden. Sie wurden beiseitegelegt, und deine Änderungen werden gespeichert.',
+  'main.dataNotSaved': 'Deine gespeicherten Daten konnten nicht geöffnet werden. Nichts wird darübergeschrieben, deshalb werden Änderungen jetzt nicht gespeichert.',
+  'main.databaseKeptAside': 'Deine gespeicherten Daten konnten nicht geöffnet werden. Sie liegen unverändert im Ordner „damaged-storage“ im Datenordner von Quorvane, und es wurde neu begonnen: Deine Änderungen werden gespeichert.',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'assignments.assignedYou': '{name} assigned you “{title}”',
+} satisfies TranslationTable;

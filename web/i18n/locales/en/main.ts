@@ -1,0 +1,11 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Signed in',
+  'main.signInFailed': 'Sign-in failed ({authError})',
+  'main.cannotSave': 'Your changes cannot be saved right now. Keep Quorvane open: it keeps trying.',
+  'main.dataKeptAside': 'Some saved data could not be read. It was kept aside, and your changes are saved.',
+  'main.dataNotSaved': 'Your saved data could not be opened. Nothing is written over it, so changes made now are not saved.',
+  'main.databaseKeptAside':
+    'Your saved data could not be opened. It was kept, untouched, in the folder “damaged-storage” of Quorvane’s data folder, and a fresh start was made: your changes are saved.',
+} satisfies TranslationTable;

@@ -1,0 +1,10 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'main.signedIn': 'Sesión iniciada',
+  'main.signInFailed': 'Error al iniciar sesión ({authError})',
+  'main.cannotSave': 'Ahora mismo no se pueden guardar tus cambios. Deja Quorvane abierto: lo sigue intentando.',
+  'main.dataKeptAside': 'No se pudieron leer algunos datos guardados. Se apartaron y tus cambios se guardan.',
+  'main.dataNotSaved': 'No se pudieron abrir tus datos guardados. No se escribe nada encima, así que los cambios de ahora no se guardan.',
+  'main.databaseKeptAside': 'No se pudieron abrir tus datos guardados. Se conservan intactos en la carpeta «damaged-storage» de la carpeta de datos de Quorvane y se empezó de nuevo: tus cambios se guardan.',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'startScreen.last': 'Donde lo dejé',
+  'startScreen.aList': 'Una lista',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'startScreen.last': 'Dove avevo lasciato',
+  'startScreen.aList': 'Una lista',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'startScreen.last': 'Onde parei',
+  'startScreen.aList': 'Uma lista',
+} satisfies TranslationTable;

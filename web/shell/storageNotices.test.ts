@@ -1,0 +1,44 @@
+import { describe, expect, it } from 'vitest';
+import { createStore } from 'zustand/vanilla';
+import type { StorageHealth } from '../store';
+import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
+import { createUiStore } from './uiStore';
+
+function setup(start: Partial<StorageHealth> = {}) {
+  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null, ...start }));
+  const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+  watchStorage(health, ui);
+  return { health, ui };
+}
+
+describe('storage notices', () => {
+  it('says that changes cannot be saved until a save works again', () => {
+    const { health, ui } = setup();
+    expect(ui.getState().toast).toBeNull();
+    health.setState({ saveFailing: true });
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('cannot be saved'), sticky: true });
+    health.setState({ saveFailing: false });
+    expect(ui.getState().toast).toBeNull();
+  });
+
+  it.each<[StorageHealth['loadProblem'], string]>([
+    ['keptAside', 'It was kept aside'],
+    ['saveOff', 'Nothing is written over it'],
+  ])('tells about stored data found %s, also when loading ended before the watch began', (problem, text) => {
+    const { ui } = setup({ loadProblem: problem });
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining(text), sticky: true });
+  });
+});
+
+describe('a database kept aside by the shell', () => {
+  it('tells the user once and takes the mark out of the address', () => {
+    const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+    window.history.replaceState(null, '', '/index.html?storage=kept-aside&settings=theme');
+    storageKeptAsideInAddress(ui);
+    expect(window.location.pathname + window.location.search).toBe('/index.html?settings=theme');
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('damaged-storage'), sticky: true });
+    ui.getState().dismissToast();
+    storageKeptAsideInAddress(ui);
+    expect(ui.getState().toast).toBeNull();
+  });
+});

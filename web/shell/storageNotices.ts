@@ -1,0 +1,40 @@
+import type { StoreApi } from 'zustand/vanilla';
+import { t } from '../i18n';
+import type { StorageHealth } from '../store';
+import type { UiStore } from './uiStore';
+
+const LOAD_PROBLEM_TEXT = { keptAside: 'main.dataKeptAside', saveOff: 'main.dataNotSaved' } as const;
+
+/**
+ * Tells the user, in a toast that stays, when stored data could not be loaded and when changes
+ * cannot be saved; the second goes away once a save works again.
+ */
+export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore): () => void {
+  let failingToast: number | null = null;
+  const tell = (now: StorageHealth, before: StorageHealth | null) => {
+    if (now.loadProblem && now.loadProblem !== before?.loadProblem) {
+      ui.getState().showToast(t(LOAD_PROBLEM_TEXT[now.loadProblem]), undefined, true);
+    }
+    if (now.saveFailing && !before?.saveFailing) {
+      ui.getState().showToast(t('main.cannotSave'), undefined, true);
+      failingToast = ui.getState().toast?.id ?? null;
+    } else if (!now.saveFailing && before?.saveFailing && failingToast !== null) {
+      ui.getState().dismissToast(failingToast);
+      failingToast = null;
+    }
+  };
+  tell(health.getState(), null);
+  return health.subscribe((now, before) => tell(now, before));
+}
+
+/**
+ * The shell marks the address ("storage=kept-aside") when it found the database damaged at start
+ * and kept it aside; the mark is taken out of the address and the user told.
+ */
+export function storageKeptAsideInAddress(ui: UiStore, history: History = window.history, location: Location = window.location): void {
+  const url = new URL(location.href);
+  if (url.searchParams.get('storage') !== 'kept-aside') return;
+  url.searchParams.delete('storage');
+  history.replaceState(history.state, '', `${url.pathname}${url.search}${url.hash}`);
+  ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
+}
