@@ -30,7 +30,7 @@ import {
 import { focusTimer } from '../../habits';
 import { uiStore, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
-import { ESTIMATE_MINUTES, committedTitle, nextPriority, typedTags, withTags } from './detailRules';
+import { ESTIMATE_MINUTES, committedTitle, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
@@ -44,6 +44,7 @@ import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
 const NOTES_SAVE_MS = 600;
+const SUBTASK_DRAG = 'application/x-quorvane-subtask';
 
 function saveNotes(id: string, notes: string): void {
   store.getState().updateTask(id, { notes });
@@ -433,6 +434,8 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
   useEffect(() => {
     if (focusAsk > 0) field.current?.focus();
   }, [focusAsk]);
+  const ids = task.subtasks.map((sub) => sub.id);
+  const arrange = (order: readonly string[]) => store.getState().arrangeSubtasks(task.id, order);
   const add = () => {
     const title = text.trim();
     if (title === '') return;
@@ -443,8 +446,25 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
     <section className="task-detail__group" aria-label={t('detail.subtasks')}>
       <h3>{t('detail.subtasks')}</h3>
       <ul className="subtasks">
-        {task.subtasks.map((sub) => (
-          <li key={sub.id} className={sub.done ? 'subtask subtask--done' : 'subtask'}>
+        {task.subtasks.map((sub, i) => (
+          <li
+            key={sub.id}
+            className={sub.done ? 'subtask subtask--done' : 'subtask'}
+            draggable
+            onDragStart={(e) => e.dataTransfer.setData(SUBTASK_DRAG, sub.id)}
+            onDragOver={(e) => e.dataTransfer.types.includes(SUBTASK_DRAG) && e.preventDefault()}
+            onDrop={(e) => {
+              const moved = e.dataTransfer.getData(SUBTASK_DRAG);
+              if (moved) arrange(movedBefore(ids, moved, sub.id));
+            }}
+            onKeyDown={(e) => {
+              // Alt with an arrow moves the subtask, for those not dragging.
+              if (!e.altKey || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
+              e.preventDefault();
+              const target = e.key === 'ArrowUp' ? (ids[i - 1] ?? null) : (ids[i + 1] ?? null);
+              if (target) arrange(movedBefore(ids, sub.id, target));
+            }}
+          >
             <GripVertical size={14} className="subtask__grip" aria-hidden />
             <input
               type="checkbox"

@@ -61,3 +61,15 @@ export function afterOptions(candidates: readonly { id: string; title: string }[
 export function movedHighlight(index: number, by: number, count: number): number {
   return count === 0 ? 0 : (((index + by) % count) + count) % count;
 }
+
+/** The ids with one moved to stand where another stood (or to the end for null). */
+export function movedBefore(ids: readonly string[], id: string, target: string | null): string[] {
+  if (id === target || !ids.includes(id)) return [...ids];
+  const rest = ids.filter((x) => x !== id);
+  const at = target === null ? rest.length : rest.indexOf(target);
+  if (at < 0) return [...ids];
+  const from = ids.indexOf(id);
+  // Dropped on a later item, it lands after that item.
+  const place = target !== null && from < ids.indexOf(target) ? at + 1 : at;
+  return [...rest.slice(0, place), id, ...rest.slice(place)];
+}

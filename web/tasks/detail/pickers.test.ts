@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
 import { typedAmount } from './WorkFields';
-import { afterOptions, committedTitle, customMinutes, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
+import { afterOptions, committedTitle, customMinutes, movedBefore, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
 import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
 
@@ -136,5 +136,15 @@ describe('detail field rules', () => {
     ['', null],
   ])('a target amount typed as %j is %j', (text, amount) => {
     expect(typedAmount(text)).toBe(amount);
+  });
+
+  it.each<[string, string, string | null, string[]]>([
+    ['up onto an earlier one', 'c', 'a', ['c', 'a', 'b']],
+    ['down onto a later one', 'a', 'b', ['b', 'a', 'c']],
+    ['to the end', 'a', null, ['b', 'c', 'a']],
+    ['onto itself', 'b', 'b', ['a', 'b', 'c']],
+    ['an unknown one', 'x', 'a', ['a', 'b', 'c']],
+  ])('moves a subtask %s', (_, id, target, order) => {
+    expect(movedBefore(['a', 'b', 'c'], id, target)).toEqual(order);
   });
 });
