@@ -124,7 +124,9 @@ function Popover({ onClose, label, children }: { readonly onClose: () => void; r
   }, []);
   useEffect(() => {
     const press = (e: PointerEvent) => {
-      if (ref.current && !ref.current.contains(e.target as Node)) onClose();
+      // A press on the pop-up's own anchor is left to the anchor, which toggles it.
+      const anchor = ref.current?.parentElement ?? ref.current;
+      if (anchor && !anchor.contains(e.target as Node)) onClose();
     };
     const key = (e: KeyboardEvent) => {
       if (e.key === 'Escape') {
