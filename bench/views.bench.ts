@@ -52,6 +52,7 @@ for (const size of [10_000, 100_000]) {
     let n = 0;
     const edit = () => s().updateTask(ids[n++ % ids.length]!, { title: `Edited ${n}` });
 
+    bench('the edit alone', edit);
     for (const [name, view] of VIEWS) {
       const v: View = view.kind === 'list' ? { kind: 'list', id: listId } : view;
       bench(`tasksForView + groupTasksByDay: ${name}`, () => {

@@ -3,7 +3,7 @@ import { mkdirSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -86,7 +86,8 @@ const ui = (call: string) => `window.__quorvaneAutomation.uiStore.getState().${c
 
 describe('the task detail and the journal in the real program', () => {
   it('edits every kind of field, repeats on chosen days, keeps a journal line findable by search, all kept after a restart', async () => {
-    const env = freshHome();
+    // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
+    const env = freshPlainHome();
     program = await startProgram(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });

@@ -3,7 +3,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -45,6 +45,22 @@ async function open(d: WebDriver, view: string): Promise<void> {
   await control(d, 'heading', view);
 }
 
+/** The lists of the snapshot the program has stored so far. */
+async function storedLists(d: WebDriver): Promise<{ name: string; view?: string; sections?: { name: string }[] }[]> {
+  return inPage(
+    d,
+    `return await new Promise((resolve, reject) => {
+       const open = indexedDB.open('keyval-store');
+       open.onerror = () => reject(open.error);
+       open.onsuccess = () => {
+         const req = open.result.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1');
+         req.onsuccess = () => { open.result.close(); resolve(req.result?.lists ?? []); };
+         req.onerror = () => reject(req.error);
+       };
+     });`,
+  );
+}
+
 /** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
 async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
@@ -57,7 +73,8 @@ async function shot(d: WebDriver, name: string): Promise<void> {
 
 describe('the task list page in the real program', () => {
   it('adds typed tasks, switches views, keeps a list in sections and as a board, and still has it all after a restart', async () => {
-    const env = freshHome();
+    // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
+    const env = freshPlainHome();
     program = await startProgram(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
@@ -96,6 +113,8 @@ describe('the task list page in the real program', () => {
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('light');`);
     await shot(d, 'today-light');
 
+    // The store saves shortly after a change; quit once the board is in the stored copy.
+    await d.wait(async () => (await storedLists(d)).some((l) => l.name === 'Holiday' && l.view === 'board' && l.sections?.[0]?.name === 'Packing'), 20_000);
     await program.stop();
     program = await startProgram(env);
     d = program.driver;

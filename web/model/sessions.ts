@@ -1,4 +1,4 @@
-import { DAY_PATTERN, addDays } from './days';
+import { addDays, DAY_PATTERN } from './days';
 import { isRecord } from './keepValid';
 import type { Due, FocusSession, PlannedSession, Task } from './records';
 import { dueInstant, localizeDue } from './zones';

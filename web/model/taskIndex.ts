@@ -124,7 +124,12 @@ function removeFrom(sorted: Task[], task: Task, compare: (a: Task, b: Task) => n
   }
 }
 
-function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task> & Diffable): TaskIndex | null {
+/**
+ * The ids of the tasks added, changed or removed from one version of a tasks map to a later one;
+ * null when the maps cannot tell or when there are more than a patch is worth.
+ */
+export function changedTaskIds(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): string[] | null {
+  if (!isDiffable(after) || !isDiffable(before) || before.constructor !== after.constructor) return null;
   const changed: string[] = [];
   let tooMany = false;
   const note = (id: string) => {
@@ -132,7 +137,12 @@ function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: Readon
     else changed.push(id);
   };
   after.changesSince(before, note, note);
-  if (tooMany) return null;
+  return tooMany ? null : changed;
+}
+
+function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {
+  const changed = changedTaskIds(before, after);
+  if (!changed) return null;
   const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
   const touched = new Set<Part>();
   for (const id of changed) for (const part of [...partsOf(before.get(id)), ...partsOf(after.get(id))]) touched.add(part);
@@ -155,7 +165,7 @@ let last: { map: ReadonlyMap<string, Task>; index: TaskIndex } | null = null;
 export function taskIndex(tasks: ReadonlyMap<string, Task>): TaskIndex {
   let index = indexes.get(tasks);
   if (index) return index;
-  if (last && isDiffable(tasks) && isDiffable(last.map) && last.map.constructor === tasks.constructor) index = patch(last.index, last.map, tasks) ?? undefined;
+  if (last) index = patch(last.index, last.map, tasks) ?? undefined;
   index ??= build(tasks);
   indexes.set(tasks, index);
   last = { map: tasks, index };

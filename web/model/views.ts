@@ -1,7 +1,7 @@
 import { t } from '../i18n';
 import { addDays, daysBetween, toDateStr, todayStr } from './days';
 import { normalizeFilterRules } from './filterRules';
-import { filterMatcher, tasksMatchingFilter } from './filters';
+import { filterMatcher } from './filters';
 import { isDeferred } from './later';
 import { byManualOrder, sortListTasks } from './order';
 import { bySmartOrder, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
@@ -256,8 +256,11 @@ function computeView(state: ViewState, view: View, now: number, today: string, o
     case 'filter': {
       const filter = savedFilter(state, view.id);
       if (!filter) return [];
-      const rules = normalizeFilterRules(filter.rules);
-      return readyLast(state, tasksMatchingFilter(liveTasks(state), rules, now, state.lists), today);
+      // The index is already in the filter's order: open tasks by the open-task order, then the
+      // done ones newest first.
+      const matches = filterMatcher(normalizeFilterRules(filter.rules), now, state.lists);
+      const index = indexOf(state.tasks);
+      return readyLast(state, [...index.open.filter(matches), ...index.done.filter(matches)], today);
     }
   }
 }

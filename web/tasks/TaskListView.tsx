@@ -119,7 +119,7 @@ export function TaskListView() {
   const today = todayStr(now);
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const showDates = settings.dayViewsShowDates;
-  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, today, showDates]);
+  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, now, showDates]);
   const mixed = view.kind !== 'list';
   const addSection = () => liveList && setAddPlace({ listId: liveList.id, at: 'end' });
 
@@ -127,7 +127,7 @@ export function TaskListView() {
     view.kind === 'smart' || view.kind === 'search'
       ? smartMenu(view, settings, shown.length > 0)
       : liveList
-        ? listMenu({ list: liveList, settings, canEdit, owner: canEdit, rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
+        ? listMenu({ list: liveList, settings, canEdit, owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner', rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
         : null;
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;

@@ -1,5 +1,8 @@
 import { beforeEach, expect, it } from 'vitest';
-import { COLLAPSED_KEY, DAY_BOARDS_KEY, readListPrefs } from './listPrefs';
+import { readListPrefs } from './listPrefs';
+
+const COLLAPSED_KEY = 'quorvane.collapsedSections';
+const DAY_BOARDS_KEY = 'quorvane.dayBoards.v1';
 
 beforeEach(() => localStorage.clear());
 

@@ -2,9 +2,6 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 
-export const COLLAPSED_KEY = DEVICE_PREFS.collapsedSections.key;
-export const DAY_BOARDS_KEY = DEVICE_PREFS.dayBoards.key;
-
 /** What the list page keeps on this device: folded groups and day boards. */
 export interface ListPrefs {
   /** Section ids and "today:" + group key. */
@@ -15,10 +12,7 @@ export interface ListPrefs {
 
 /** The stored choices; storage that is missing or unreadable gives the defaults. */
 export function readListPrefs(): ListPrefs {
-  return {
-    collapsed: readPref(DEVICE_PREFS.collapsedSections),
-    dayBoards: readPref(DEVICE_PREFS.dayBoards).filter((id) => id === 'next3' || id === 'upcoming'),
-  };
+  return { collapsed: readPref(DEVICE_PREFS.collapsedSections), dayBoards: readPref(DEVICE_PREFS.dayBoards) };
 }
 
 export const listPrefs = createStore<ListPrefs>()(() => readListPrefs());
