@@ -5,7 +5,7 @@ import { ConfirmDialog } from './ConfirmDialog';
 import { DetailResizer } from './Resizers';
 import { Sidebar } from './Sidebar';
 import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
-import { lazyPage, prefetchLoaders, prefetchPages } from './pages';
+import { LazyTaskDetail, lazyPage, prefetchLoaders, prefetchPages } from './pages';
 import { ToastHost } from './ToastHost';
 import { uiStore, useUi } from './uiStore';
 import type { PageId } from './views';
@@ -72,6 +72,7 @@ function PageArea({ page }: { readonly page: PageId }) {
 export function App() {
   const page = useUi((s) => s.page);
   const selected = useUi((s) => s.selectedTaskId !== null);
+  const selectedTaskId = useUi((s) => s.selectedTaskId);
   const detailFloats = useUi((s) => s.detailFloats);
   const showDetail = detailShown(page, selected);
 
@@ -97,7 +98,9 @@ export function App() {
       {showDetail && (
         <aside className="detail">
           {!detailFloats && <DetailResizer />}
-          <div className="detail__empty" />
+          <Suspense fallback={<div className="detail__empty" />}>
+            <LazyTaskDetail taskId={selectedTaskId} />
+          </Suspense>
         </aside>
       )}
       <ConfirmDialog />

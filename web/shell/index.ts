@@ -30,3 +30,6 @@ export type { DetailActionKind, GoalsIntent, Toast, ToastAction, UiActions, UiDa
 export { useNow } from './useNow';
 export { PAGE_IDS, SMART_VIEW_IDS, TODAY_VIEW, sameView } from './views';
 export type { PageId, SmartViewId, View, ViewKind } from './views';
+export { DayLine } from './DayLine';
+export { JournalMatches, useJournalHits } from './JournalMatches';
+export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';

@@ -14,6 +14,10 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   bin: () => import('../tasks').then((m) => ({ default: m.BinView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
+  journal: () => import('./JournalView'),
+  lists: () => import('./OverviewView').then((m) => ({ default: m.ListsOverview })),
+  filters: () => import('./OverviewView').then((m) => ({ default: m.FiltersOverview })),
+  tags: () => import('./OverviewView').then((m) => ({ default: m.TagsOverview })),
 };
 
 /** Loaded one after another once the store is ready, in this order. */
@@ -74,3 +78,6 @@ export function prefetchLoaders(extra: readonly (() => Promise<unknown>)[] = [])
   });
   return [...pages, ...extra];
 }
+
+/** The detail column's content, loaded with the task subsystem. */
+export const LazyTaskDetail = lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.TaskDetail }))));

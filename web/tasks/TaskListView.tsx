@@ -26,6 +26,9 @@ import {
 } from '../model';
 import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
+import { DayLine, JournalMatches } from '../shell';
+import { DayLoadLine, DeadlinesSoon, WeekNote } from '../shell';
+import { TodayStrip } from './today/TodayStrip';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
@@ -196,6 +199,9 @@ export function TaskListView() {
           }}
         >
           {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
+          {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
+          {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
+          {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
           {layout === 'completed' ? (
             <CompletedList state={state} now={now} />
           ) : layout === 'loading' ? (
@@ -221,6 +227,9 @@ export function TaskListView() {
               now={now}
             />
           )}
+          {view.kind === 'smart' && view.id === 'today' && <TodayStrip />}
+          {view.kind === 'smart' && view.id === 'today' && <DayLine />}
+          {view.kind === 'search' && <JournalMatches query={view.query} />}
         </div>
         </DragHandleContext.Provider>
       </div>

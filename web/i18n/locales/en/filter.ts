@@ -25,4 +25,6 @@ export default {
   'filter.statusOpen': 'Open tasks',
   'filter.statusDone': 'Done tasks',
   'filter.statusAll': 'All tasks',
+  'filter.overviewTitle': 'Filters',
+  'filter.none': 'A tag, a priority, a date range: rules you write, saved as a list',
 } satisfies TranslationTable;

@@ -7,4 +7,7 @@ export default {
   'list.newFolder': 'New folder…',
   'list.privacy': 'Privacy',
   'list.off': 'Off',
+  'list.overviewTitle': 'Lists',
+  'list.inbox': 'Inbox',
+  'list.emptyFolder': 'No lists in here yet',
 } satisfies TranslationTable;

@@ -1,0 +1,163 @@
+import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+
+let program: Program | undefined;
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+// Controls are found as a person finds them: by role and accessible name (its label or its text);
+// a name ending in "*" matches its beginning.
+const FIND = `
+  const [role, name] = arguments;
+  const implicit = { button: 'button', textbox: 'input:not([type]),input[type=text],textarea', listitem: 'li', combobox: 'select', checkbox: 'input[type=checkbox]', heading: 'h1,h2,h3', region: 'section' };
+  const candidates = [...document.querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
+    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
+  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').trim();
+  const fits = (text) => (name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name);
+  return candidates.filter((el) => fits(label(el)) && el.getClientRects().length > 0);`;
+
+async function control(d: WebDriver, role: string, name: string): Promise<WebElement> {
+  let found: WebElement[] = [];
+  await d.wait(async () => (found = (await d.executeScript(FIND, role, name)) as WebElement[]).length > 0, 20_000, `${role} "${name}"`);
+  return found[0]!;
+}
+
+/** Sets a date, time or choice field the way its own picker would. */
+async function choose(d: WebDriver, field: WebElement, value: string): Promise<void> {
+  await d.executeScript(
+    `const [el, value] = arguments;
+     const proto = el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+     Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
+     el.dispatchEvent(new Event(el instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
+    field,
+    value,
+  );
+}
+
+interface Seen {
+  open: { due: { date: string; time: string | null; tz?: string }; recurrence: { byWeekday?: number[] }; deadline: unknown; tags: string[]; subtasks: { title: string }[]; notes: string } | null;
+  done: number;
+  journal: string | null;
+}
+
+async function seen(d: WebDriver, title: string): Promise<Seen> {
+  return inPage<Seen>(
+    d,
+    `const s = window.__quorvaneAutomation.store.getState();
+     const mine = [...s.tasks.values()].filter((t) => t.title === ${JSON.stringify(title)} && !t.deleted);
+     const note = [...s.dayNotes.values()].find((n) => !n.deleted);
+     return { open: mine.find((t) => t.status === 'open') ?? null, done: mine.filter((t) => t.status === 'done').length, journal: note ? note.text : null };`,
+  );
+}
+
+/** Waits until the stored snapshot holds a text: the program saves a moment after a change. */
+async function savedHas(d: WebDriver, text: string): Promise<void> {
+  await d.wait(
+    () =>
+      inPage<boolean>(
+        d,
+        `const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = fail; });
+         const value = await new Promise((ok) => { const g = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); g.onsuccess = () => ok(g.result); g.onerror = () => ok(null); });
+         db.close();
+         return (typeof value === 'string' ? value : JSON.stringify(value ?? null)).includes(${JSON.stringify(text)});`,
+      ),
+    15_000,
+  );
+}
+
+/** With E2E_SHOTS set, a picture of the virtual screen into that folder, light and dark, to look at. */
+async function shots(d: WebDriver, name: string): Promise<void> {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  for (const theme of ['dark', 'light']) {
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));`);
+    execFileSync('import', ['-window', 'root', join(dir, `${name}-${theme}.png`)]);
+  }
+}
+
+const ui = (call: string) => `window.__quorvaneAutomation.uiStore.getState().${call};`;
+
+describe('the task detail and the journal in the real program', () => {
+  it('edits every kind of field, repeats on chosen days, keeps a journal line findable by search, all kept after a restart', async () => {
+    // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
+    const env = freshPlainHome();
+    program = await startProgram(env);
+    let d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    const title = 'Water the garden';
+    await (await control(d, 'textbox', 'Add a task to Today')).sendKeys(title, Key.ENTER);
+    await (await control(d, 'listitem', title)).click();
+    await control(d, 'region', 'Task details');
+
+    // Next Monday at 09:00 in Tokyo.
+    await (await control(d, 'button', 'Date: *')).click();
+    await (await control(d, 'button', 'Next Monday')).click();
+    await (await control(d, 'button', 'Date: *')).click();
+    await choose(d, (await d.executeScript(`return document.querySelector('input[type=time][aria-label="Time"]');`)) as WebElement, '09:00');
+    await (await control(d, 'checkbox', 'Pin to a time zone')).click();
+    await choose(d, await control(d, 'combobox', 'Time zone'), 'Asia/Tokyo');
+    await shots(d, 'due-picker');
+    await d.actions().sendKeys(Key.ESCAPE).perform();
+    let now = await seen(d, title);
+    expect(now.open!.due).toMatchObject({ time: '09:00', tz: 'Asia/Tokyo' });
+    const monday = now.open!.due.date;
+
+    // Weekly on Monday and Thursday, a deadline, a tag, two subtasks, a note with a checkbox.
+    await choose(d, await control(d, 'combobox', 'Repeat'), 'custom-weekly');
+    await (await control(d, 'button', 'Thu')).click();
+    await (await control(d, 'button', 'Add a deadline')).click();
+    await (await control(d, 'textbox', 'Add tags…')).sendKeys('garden', Key.ENTER);
+    await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Buy seeds', Key.ENTER);
+    await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Fix the hose', Key.ENTER);
+    await (await control(d, 'button', 'Edit notes')).click();
+    await (await control(d, 'textbox', 'Notes')).sendKeys('Before noon:', Key.ENTER, Key.ENTER, '- [ ] check the tap');
+    await (await control(d, 'textbox', 'Notes')).sendKeys(Key.ESCAPE);
+    await (await control(d, 'checkbox', 'Tick off')).click();
+    await control(d, 'checkbox', 'Untick');
+    now = await seen(d, title);
+    expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap' });
+    expect(now.open!.deadline).toMatchObject({ date: monday });
+    expect(now.open!.subtasks.map((s) => s.title)).toEqual(['Buy seeds', 'Fix the hose']);
+
+    await shots(d, 'detail');
+
+    // Completing moves the task on to Thursday of the same week.
+    await (await control(d, 'checkbox', 'Complete task')).click();
+    await d.wait(async () => (await seen(d, title)).open?.due.date !== monday, 10_000);
+    const thursday = new Date(`${monday}T00:00:00Z`);
+    thursday.setUTCDate(thursday.getUTCDate() + 3);
+    expect((await seen(d, title)).open!.due).toMatchObject({ date: thursday.toISOString().slice(0, 10), time: '09:00', tz: 'Asia/Tokyo' });
+
+    // The journal: turned on, a line for today, found by search.
+    await inPage(d, ui(`selectTask(null)`) + ui(`setPage('journal')`));
+    await (await control(d, 'button', 'Turn it on')).click();
+    await inPage(d, ui(`setView({ kind: 'smart', id: 'today' })`));
+    await (await control(d, 'textbox', 'Journal')).sendKeys('Pruned the roses by the fence');
+    await (await control(d, 'heading', 'Today')).click();
+    await d.wait(async () => (await seen(d, title)).journal === 'Pruned the roses by the fence', 5_000);
+    await inPage(d, ui(`setView({ kind: 'search', query: 'roses' })`));
+    const matches = await control(d, 'region', 'Journal');
+    await d.wait(async () => (await inPage<string | null>(d, `return document.querySelector('section[aria-label="Journal"] mark')?.textContent ?? null;`)) === 'roses', 10_000);
+    await (await matches.findElement(By.css('button'))).click();
+    await control(d, 'button', 'Pruned the roses by the fence');
+    await shots(d, 'journal');
+
+    await savedHas(d, 'Pruned the roses by the fence');
+    await program.stop();
+    program = await startProgram(env);
+    d = program.driver;
+    await control(d, 'heading', 'Today');
+    await d.wait(async () => (await seen(d, title)).open !== null, 20_000);
+    now = await seen(d, title);
+    expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap', due: { time: '09:00', tz: 'Asia/Tokyo' } });
+    expect(now.done).toBe(1);
+    expect(now.journal).toBe('Pruned the roses by the fence');
+  }, 180_000);
+});

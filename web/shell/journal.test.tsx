@@ -1,0 +1,97 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { dayNoteId, todayStr } from '../model';
+import { store, whenHydrated } from '../store';
+import { DayLine } from './DayLine';
+import { JournalMatches } from './JournalMatches';
+import JournalView from './JournalView';
+import { journalDate, markedParts } from './journalText';
+import { uiStore } from './uiStore';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+describe('snippet marks', () => {
+  it.each([
+    ['one match', '…went to the Lake today', 'lake', [['…went to the ', false], ['Lake', true], [' today', false]]],
+    ['every match, at the edges', 'tea and tea', 'TEA', [['tea', true], [' and ', false], ['tea', true]]],
+    ['no query', 'plain', '  ', [['plain', false]]],
+  ])('%s', (_, snippet, query, parts) => {
+    expect(markedParts(snippet, query).map((p) => [p.text, p.match])).toEqual(parts);
+  });
+
+  it('names the year only when it is not this one', () => {
+    expect(journalDate('2026-03-02', '2026-12-13')).not.toContain('2026');
+    expect(journalDate('2025-03-02', '2026-12-13')).toContain('2025');
+  });
+});
+
+let host: HTMLDivElement;
+let root: Root;
+
+beforeAll(async () => {
+  await whenHydrated();
+  store.getState().updateSettings({ journal: true });
+});
+
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+});
+
+function type(field: HTMLTextAreaElement, text: string): void {
+  Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(field, text);
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+describe('journal', () => {
+  it("writes today's line when the field is left", async () => {
+    await act(async () => root.render(<DayLine />));
+    const field = host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Journal"]')!;
+    await act(async () => field.dispatchEvent(new FocusEvent('focusin', { bubbles: true })));
+    await act(async () => type(field, 'Quiet morning by the lake'));
+    await act(async () => field.dispatchEvent(new FocusEvent('focusout', { bubbles: true })));
+    expect(store.getState().dayNotes.get(dayNoteId(todayStr()))?.text).toBe('Quiet morning by the lake');
+  });
+
+  it('an entry emptied and left is deleted and the count drops', async () => {
+    store.getState().setDayNote('2024-05-01', 'Planted tomatoes');
+    store.getState().setDayNote('2024-05-02', 'Rain all day');
+    await act(async () => root.render(<JournalView />));
+    const countBefore = host.querySelector('.journal__count')!.textContent;
+    await act(async () => [...host.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === 'Rain all day')!.click());
+    const field = host.querySelector<HTMLTextAreaElement>('.journal__entry textarea')!;
+    await act(async () => type(field, '   '));
+    await act(async () => field.dispatchEvent(new FocusEvent('focusout', { bubbles: true })));
+    expect(store.getState().dayNotes.get(dayNoteId('2024-05-02'))?.deleted).toBe(true);
+    expect(host.textContent).not.toContain('Rain all day');
+    expect(host.querySelector('.journal__count')!.textContent).not.toBe(countBefore);
+  });
+
+  it('Escape drops the edit', async () => {
+    store.getState().setDayNote('2024-06-01', 'Swam');
+    await act(async () => root.render(<JournalView />));
+    await act(async () => [...host.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === 'Swam')!.click());
+    const field = host.querySelector<HTMLTextAreaElement>('.journal__entry textarea')!;
+    await act(async () => type(field, 'Ran'));
+    await act(async () => field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })));
+    expect(store.getState().dayNotes.get(dayNoteId('2024-06-01'))?.text).toBe('Swam');
+  });
+
+  it('search shows matches newest first with the match marked, each opening its day', async () => {
+    store.getState().setDayNote('2024-07-01', 'Long walk with Sam');
+    store.getState().setDayNote('2024-07-09', 'Another walk, shorter');
+    await act(async () => root.render(<JournalMatches query="WALK" />));
+    const hits = [...host.querySelectorAll<HTMLButtonElement>('.journal-matches__hit')];
+    expect(hits.map((h) => h.querySelector('mark')?.textContent)).toEqual(['walk', 'walk']);
+    expect(hits[0]!.textContent).toContain('Another walk');
+    await act(async () => hits[1]!.click());
+    expect(uiStore.getState()).toMatchObject({ page: 'journal', journalAt: { date: '2024-07-01' } });
+  });
+});

@@ -1,0 +1,106 @@
+import { useMemo, useState } from 'react';
+import { t } from '../../i18n';
+import { afterCandidates, liveTasks, waitingFor, type Task } from '../../model';
+import { uiStore } from '../../shell';
+import { store, useVesk } from '../../store';
+import { afterOptions, movedHighlight, type AfterOption } from './detailRules';
+
+function TaskLink({ task }: { readonly task: Task }) {
+  return (
+    <button type="button" className="link-button" onClick={() => uiStore.getState().selectTask(task.id)}>
+      {task.title}
+    </button>
+  );
+}
+
+function AfterPicker({ task, tasks, onClose }: { readonly task: Task; readonly tasks: readonly Task[]; readonly onClose: () => void }) {
+  const [query, setQuery] = useState('');
+  const [highlight, setHighlight] = useState(0);
+  const options = useMemo(() => afterOptions(afterCandidates(task, tasks, query), query), [task, tasks, query]);
+  const pick = (option: AfterOption) => {
+    if (option.kind === 'task') store.getState().setTaskAfter(task.id, option.id);
+    else store.getState().addTaskBefore(task.id, option.title);
+    onClose();
+  };
+  return (
+    <div className="after-picker">
+      <input
+        aria-label={t('detail.searchOpenTasks')}
+        placeholder={t('detail.searchOpenTasks')}
+        value={query}
+        autoFocus
+        role="combobox"
+        aria-expanded
+        aria-controls={`after-options-${task.id}`}
+        onChange={(e) => {
+          setQuery(e.target.value);
+          setHighlight(0);
+        }}
+        onKeyDown={(e) => {
+          if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+            e.preventDefault();
+            setHighlight(movedHighlight(highlight, e.key === 'ArrowDown' ? 1 : -1, options.length));
+          } else if (e.key === 'Enter' && options[highlight]) {
+            e.preventDefault();
+            pick(options[highlight]);
+          } else if (e.key === 'Escape') {
+            e.stopPropagation();
+            onClose();
+          }
+        }}
+      />
+      {options.length === 0 ? (
+        <p className="hint">{t('detail.noWaitOptions')}</p>
+      ) : (
+        <ul role="listbox" id={`after-options-${task.id}`} className="after-picker__options">
+          {options.map((option, i) => (
+            <li key={option.kind === 'task' ? option.id : 'add'} role="option" aria-selected={i === highlight} onMouseDown={(e) => e.preventDefault()} onClick={() => pick(option)}>
+              {option.kind === 'task' ? option.title : t('detail.addAndWait', { title: option.title })}
+            </li>
+          ))}
+        </ul>
+      )}
+    </div>
+  );
+}
+
+/** What the task waits for, and which tasks wait for it. */
+export function AfterField({ task }: { readonly task: Task }) {
+  const taskMap = useVesk((s) => s.tasks);
+  const tasks = useMemo(() => liveTasks({ tasks: taskMap }), [taskMap]);
+  const [open, setOpen] = useState(false);
+  const blocker = task.afterId ? taskMap.get(task.afterId) : undefined;
+  const live = blocker && !blocker.deleted ? blocker : null;
+  const waiting = waitingFor(task.id, tasks);
+  return (
+    <>
+      {live ? (
+        <div className="field-row">
+          <span>{t('detail.after')}</span>
+          <TaskLink task={live} />
+          {live.status === 'done' && <span className="hint">{t('detail.noLongerWaiting')}</span>}
+          <button type="button" className="link-button" onClick={() => store.getState().setTaskAfter(task.id, null)}>
+            {t('detail.stopWaiting')}
+          </button>
+        </div>
+      ) : (
+        task.status === 'open' &&
+        (open ? (
+          <AfterPicker task={task} tasks={tasks} onClose={() => setOpen(false)} />
+        ) : (
+          <button type="button" className="link-button" onClick={() => setOpen(true)}>
+            {t('detail.waitFor')}
+          </button>
+        ))
+      )}
+      {waiting.length > 0 && (
+        <p className="hint">
+          {t('detail.waitingOnThis', { count: waiting.length })}:{' '}
+          {waiting.map((w) => (
+            <TaskLink key={w.id} task={w} />
+          ))}
+        </p>
+      )}
+    </>
+  );
+}

@@ -1,0 +1,150 @@
+import { ChevronLeft, ChevronRight } from 'lucide-react';
+import { useState } from 'react';
+import { t } from '../../i18n';
+import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
+import { monthGrid, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+
+export interface DuePickerProps {
+  readonly due: Due | null;
+  readonly onChange: (due: Due | null) => void;
+  /** Called once a day is picked (outside confirm mode) or the date removed: the popover closes. */
+  readonly onPicked?: () => void;
+  /** Works on a copy that OK applies and Cancel drops. */
+  readonly confirm?: boolean;
+  readonly showZone?: boolean;
+  readonly weekStartsOn?: number;
+  readonly settingsZone?: string | null;
+  readonly now?: number;
+}
+
+/** A date with an optional time and time zone: time field, month page, quick days and zone. */
+export function DuePicker({ due, onChange, onPicked, confirm = false, showZone = false, weekStartsOn = 1, settingsZone = null, now = Date.now() }: DuePickerProps) {
+  const today = todayStr(now);
+  const [draft, setDraft] = useState<Due | null>(due);
+  const current = confirm ? draft : due;
+  const [month, setMonth] = useState((current?.date ?? today).slice(0, 7));
+  const apply = (next: Due | null) => (confirm ? setDraft(next) : onChange(next));
+  const pickDay = (day: string) => {
+    apply(withDay(current, day));
+    if (!confirm) onPicked?.();
+  };
+  const zones = current?.tz && !timeZoneOptions().includes(current.tz) ? [current.tz, ...timeZoneOptions()] : timeZoneOptions();
+
+  return (
+    <div
+      className="due-picker"
+      onKeyDown={(e) => {
+        if (confirm && e.key === 'Enter' && (e.target as HTMLElement).tagName !== 'BUTTON') {
+          e.preventDefault();
+          onChange(draft);
+          onPicked?.();
+        }
+      }}
+    >
+      <label className="due-picker__row">
+        <span>{t('detail.time')}</span>
+        <input type="time" value={current?.time ?? ''} aria-label={t('detail.time')} onChange={(e) => apply(withTime(current, e.target.value, today))} />
+        {current?.time && (
+          <button type="button" className="link-button" onClick={() => apply(withTime(current, '', today))}>
+            {t('detail.clearTime')}
+          </button>
+        )}
+      </label>
+      <div className="due-picker__month">
+        <button type="button" className="icon-button" aria-label={t('detail.previousMonth')} onClick={() => setMonth(shiftMonth(month, -1))}>
+          <ChevronLeft size={16} aria-hidden />
+        </button>
+        <span className="due-picker__month-name">{formatMonthYear(`${month}-01`)}</span>
+        <button type="button" className="icon-button" aria-label={t('detail.nextMonth')} onClick={() => setMonth(shiftMonth(month, 1))}>
+          <ChevronRight size={16} aria-hidden />
+        </button>
+      </div>
+      <div className="due-picker__grid" role="grid">
+        {Array.from({ length: 7 }, (_, i) => (
+          <span key={`h${i}`} className="due-picker__weekday" aria-hidden>
+            {WEEKDAY_SHORT[(weekStartsOn + i) % 7]}
+          </span>
+        ))}
+        {monthGrid(month, weekStartsOn).map((day) => {
+          const classes = [
+            'due-picker__day',
+            day.slice(0, 7) !== month && 'due-picker__day--outside',
+            day === today && 'due-picker__day--today',
+            day === current?.date && 'due-picker__day--chosen',
+          ];
+          return (
+            <button
+              key={day}
+              type="button"
+              role="gridcell"
+              className={classes.filter(Boolean).join(' ')}
+              aria-label={formatDateLong(day, now)}
+              aria-selected={day === current?.date}
+              onClick={() => pickDay(day)}
+            >
+              {Number(day.slice(8, 10))}
+            </button>
+          );
+        })}
+      </div>
+      <div className="due-picker__quick">
+        {quickDays(today).map((q) => (
+          <button key={q.id} type="button" className="chip" onClick={() => pickDay(q.day)}>
+            {t(`detail.quick.${q.id}`)}
+          </button>
+        ))}
+      </div>
+      {showZone && current?.time && (
+        <div className="due-picker__zone">
+          <span>{t('detail.timeZone')}</span>
+          <label className="switch-row">
+            <input type="checkbox" checked={!!current.tz} onChange={(e) => apply(e.target.checked ? pinZone(current, settingsZone) : withZone(current, null))} />
+            {t('detail.pinZone')}
+          </label>
+          {current.tz ? (
+            <select aria-label={t('detail.timeZone')} value={current.tz} onChange={(e) => apply(withZone(current, e.target.value))}>
+              {zones.map((zone) => (
+                <option key={zone} value={zone}>
+                  {timeZoneCity(zone)}
+                </option>
+              ))}
+            </select>
+          ) : (
+            <span className="hint">{t('detail.deviceZone')}</span>
+          )}
+        </div>
+      )}
+      <div className="due-picker__footer">
+        {current && (
+          <button
+            type="button"
+            className="link-button danger"
+            onClick={() => {
+              onChange(null);
+              onPicked?.();
+            }}
+          >
+            {t('detail.removeDate')}
+          </button>
+        )}
+        {confirm && (
+          <>
+            <button type="button" onClick={() => onPicked?.()}>
+              {t('common.cancel')}
+            </button>
+            <button
+              type="button"
+              className="primary"
+              onClick={() => {
+                if (JSON.stringify(draft) !== JSON.stringify(due)) onChange(draft);
+                onPicked?.();
+              }}
+            >
+              {t('detail.ok')}
+            </button>
+          </>
+        )}
+      </div>
+    </div>
+  );
+}

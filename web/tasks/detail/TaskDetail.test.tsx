@@ -1,0 +1,168 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { uiStore } from '../../shell';
+import { store, whenHydrated } from '../../store';
+import { NotesText } from './NotesText';
+import { TaskDetail } from './TaskDetail';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+
+beforeAll(async () => {
+  await whenHydrated();
+});
+
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  vi.useRealTimers();
+});
+
+function type(field: HTMLTextAreaElement | HTMLInputElement, text: string): void {
+  const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  Object.getOwnPropertyDescriptor(proto, 'value')!.set!.call(field, text);
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+function openNotes(): HTMLTextAreaElement {
+
+  act(() => host.querySelector<HTMLElement>('[aria-label="Edit notes"]')!.click());
+  return host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes"]')!;
+}
+
+function newTask(title: string): string {
+  return store.getState().addTask({ title })!.id;
+}
+
+describe('notes typed just before the panel moves on are kept', () => {
+  it.each([
+    ['another task is opened', (other: string) => root.render(<TaskDetail taskId={other} />)],
+    ['the panel closes', () => root.render(<TaskDetail taskId={null} />)],
+    ['the panel goes away', () => root.unmount()],
+  ])('when %s', async (_, leave) => {
+    vi.useFakeTimers();
+    const first = newTask('Write report');
+    const other = newTask('Call back');
+    act(() => root.render(<TaskDetail taskId={first} />));
+    const notes = await openNotes();
+    act(() => type(notes, 'Outline first'));
+    expect(store.getState().tasks.get(first)!.notes).toBe('');
+    act(() => leave(other));
+    expect(store.getState().tasks.get(first)!.notes).toBe('Outline first');
+    expect(store.getState().tasks.get(other)!.notes).toBe('');
+  });
+
+  it('saves once typing pauses', async () => {
+    vi.useFakeTimers();
+    const id = newTask('Plan trip');
+    act(() => root.render(<TaskDetail taskId={id} />));
+    const notes = await openNotes();
+    act(() => type(notes, 'Book train'));
+    act(() => vi.advanceTimersByTime(650));
+    expect(store.getState().tasks.get(id)!.notes).toBe('Book train');
+  });
+});
+
+describe('detail fields', () => {
+  it('ticks a check in the rendered notes and saves at once', () => {
+    const id = newTask('Pack');
+    store.getState().updateTask(id, { notes: 'Bring:\n\n- [ ] passport\n- [x] charger' });
+    act(() => root.render(<TaskDetail taskId={id} />));
+    const boxes = host.querySelectorAll<HTMLInputElement>('.notes input[type="checkbox"]');
+    expect([...boxes].map((b) => b.checked)).toEqual([false, true]);
+    act(() => boxes[0]!.click());
+    expect(store.getState().tasks.get(id)!.notes).toBe('Bring:\n\n- [x] passport\n- [x] charger');
+  });
+
+  it('keeps the old title when the edited one is blank', () => {
+    const id = newTask('Water plants');
+    act(() => root.render(<TaskDetail taskId={id} />));
+    const title = host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Title"]')!;
+    act(() => type(title, '   '));
+    act(() => title.dispatchEvent(new FocusEvent('focusout', { bubbles: true })));
+    expect(store.getState().tasks.get(id)!.title).toBe('Water plants');
+    expect(title.value).toBe('Water plants');
+  });
+
+  it('adds typed tags on Enter and removes the last on Backspace in an empty field', () => {
+    const id = newTask('Gym');
+    act(() => root.render(<TaskDetail taskId={id} />));
+    const field = host.querySelector<HTMLInputElement>('input[aria-label="Add tags…"]')!;
+    act(() => type(field, 'health, Morning'));
+    act(() => field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+    expect(store.getState().tasks.get(id)!.tags).toEqual(['health', 'morning']);
+    act(() => field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Backspace', bubbles: true })));
+    expect(store.getState().tasks.get(id)!.tags).toEqual(['health']);
+  });
+});
+
+describe('work sessions', () => {
+  it('plans a session from today at 09:00 for an hour, and takes it back with undo', async () => {
+    const id = newTask('Draft chapter');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const addButtons = () => [...host.querySelectorAll<HTMLButtonElement>('button')].filter((b) => b.textContent === 'Add a session');
+    await act(async () => addButtons()[0]!.click());
+    await act(async () => addButtons()[0]!.click());
+    expect(store.getState().tasks.get(id)!.sessions).toMatchObject([{ time: '09:00', minutes: 60 }]);
+    expect(uiStore.getState().toast?.text).toMatch(/^Session added: .* · /);
+    await act(async () => uiStore.getState().toast!.action!.run());
+    expect(store.getState().tasks.get(id)!.sessions ?? []).toEqual([]);
+  });
+});
+
+describe('reminders', () => {
+  it('adds a preset once, keeps them ascending, and offers to keep reminding', async () => {
+    const id = newTask('Call the vet');
+    store.getState().updateTask(id, { due: { date: '2030-01-10', time: '15:00' }, reminders: [] });
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const choose = async (value: string) => {
+      const select = host.querySelector<HTMLSelectElement>('select[aria-label^="Add"]')!;
+      await act(async () => {
+        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value')!.set!.call(select, value);
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      });
+    };
+    await choose('60');
+    await choose('10');
+    await choose('60');
+    expect(store.getState().tasks.get(id)!.reminders).toEqual([10, 60]);
+    const keep = [...host.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === 'Keep reminding')!;
+    await act(async () => keep.click());
+    expect(store.getState().tasks.get(id)!.keepReminding).toBe(true);
+    await act(async () => keep.click());
+    expect(store.getState().tasks.get(id)!.keepReminding).toBeFalsy();
+  });
+});
+
+describe('asked from elsewhere', () => {
+  it('opens the date picker or focuses the subtask field once, then clears the ask', async () => {
+    const id = newTask('Sort photos');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => uiStore.getState().requestDetailAction('subtask'));
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('Add a subtask');
+    await act(async () => uiStore.getState().requestDetailAction('date'));
+    expect(host.querySelector('[role="dialog"][aria-label="Date and time"]')).not.toBeNull();
+    expect(uiStore.getState().detailAction).toBeNull();
+  });
+});
+
+describe('notes rendering', () => {
+  it('builds elements from the text and never passes markup or unsafe links through', () => {
+    act(() => root.render(<NotesText source={'# Plan\n\n<img src=x onerror=alert(1)> **bold** [x](javascript:alert(1)) [site](https://example.com)\n\n3. three\n4. four'} />));
+    expect(host.querySelector('img')).toBeNull();
+    expect(host.querySelector('h3')!.textContent).toBe('Plan');
+    expect(host.querySelector('strong')!.textContent).toBe('bold');
+    expect([...host.querySelectorAll('a')].map((a) => a.getAttribute('href'))).toEqual(['https://example.com']);
+    expect(host.querySelector('ol')!.getAttribute('start')).toBe('3');
+    expect(host.textContent).toContain('<img src=x onerror=alert(1)>');
+  });
+});

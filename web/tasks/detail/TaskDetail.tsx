@@ -1,0 +1,579 @@
+import { CalendarDays, Flag, GripVertical, X } from 'lucide-react';
+import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { t } from '../../i18n';
+import {
+  PRIORITY_COLOR,
+  SETTINGS_ID,
+  TITLE_MAX,
+  defaultSettings,
+  describeDeadline,
+  describeRepeatAnchor,
+  formatDateLong,
+  formatDue,
+  formatDuration,
+  formatTime,
+  isOverdue,
+  limitNotes,
+  limitTitle,
+  liveLists,
+  liveTags,
+  listSections,
+  nextOccurrence,
+  suggestTags,
+  todayStr,
+  toggleNoteCheckbox,
+  toTimeStr,
+  type Due,
+  type List,
+  type Task,
+} from '../../model';
+import { focusTimer } from '../../habits';
+import { uiStore, useNow, useUi } from '../../shell';
+import { store, useVesk } from '../../store';
+import { ESTIMATE_MINUTES, committedTitle, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
+import { DuePicker } from './DuePicker';
+import { NotesText } from './NotesText';
+import { RepeatEditor } from './RepeatEditor';
+import { useDraft } from './useDraft';
+import { AfterField } from './AfterField';
+import { RepeatHealthNote } from './RepeatHealthNote';
+import { SessionsField } from './SessionsField';
+import { FocusFields, TargetField } from './WorkFields';
+import { LaterField, RemindersField } from './WhenFields';
+import './detail.css';
+
+const FALLBACK_SETTINGS = defaultSettings();
+const NOTES_SAVE_MS = 600;
+const SUBTASK_DRAG = 'application/x-quorvane-subtask';
+
+function saveNotes(id: string, notes: string): void {
+  store.getState().updateTask(id, { notes });
+}
+
+/** Nothing selected: an outlined page and a hint. */
+export function EmptyDetail() {
+  return (
+    <div className="detail__empty">
+      <svg viewBox="0 0 64 80" width="64" height="80" aria-hidden>
+        <rect x="4" y="4" width="56" height="72" rx="6" fill="none" stroke="currentColor" strokeWidth="2" />
+        <path d="M16 24h32M16 36h32M16 48h20" stroke="currentColor" strokeWidth="2" strokeLinecap="round" />
+      </svg>
+      <p>{t('detail.selectTask')}</p>
+    </div>
+  );
+}
+
+/** The detail column's content for the selected task. */
+export function TaskDetail({ taskId }: { readonly taskId: string | null }) {
+  const task = useVesk((s) => (taskId ? s.tasks.get(taskId) : undefined));
+  const lists = useVesk((s) => s.lists);
+  const tags = useVesk((s) => s.tags);
+  if (!taskId) return <EmptyDetail />;
+  if (!task || task.deleted) return null;
+  return (
+    <TaskDetailPanel
+      key={task.id}
+      task={task}
+      lists={liveLists(lists).filter((l) => !l.archived)}
+      tagNames={liveTags(tags).map((tag) => tag.name)}
+      close={() => uiStore.getState().selectTask(null)}
+      showToast={(text, action) => uiStore.getState().showToast(text, action)}
+    />
+  );
+}
+
+export interface TaskDetailPanelProps {
+  readonly task: Task;
+  readonly lists: readonly List[];
+  readonly tagNames: readonly string[];
+  readonly close: () => void;
+  readonly showToast: (text: string, action?: { label: string; run: () => void }) => void;
+}
+
+const EDGE = 8;
+
+/** The horizontal room a pop-up has: the window and every ancestor that clips sideways, less a margin. */
+function roomFor(el: HTMLElement): { left: number; right: number } {
+  let left = EDGE;
+  let right = window.innerWidth - EDGE;
+  for (let node = el.parentElement; node; node = node.parentElement) {
+    const overflow = getComputedStyle(node).overflowX;
+    if (overflow === 'visible') continue;
+    const box = node.getBoundingClientRect();
+    left = Math.max(left, box.left + EDGE);
+    right = Math.min(right, box.right - EDGE);
+  }
+  return { left, right };
+}
+
+/** Narrows the pop-up to fit its room and shifts it sideways when it would stick out. */
+function holdInside(el: HTMLElement): void {
+  const room = roomFor(el);
+  el.style.maxWidth = `${Math.max(0, room.right - room.left)}px`;
+  const box = el.getBoundingClientRect();
+  const shift = box.right > room.right ? room.right - box.right : box.left < room.left ? room.left - box.left : 0;
+  if (shift !== 0) el.style.transform = `translateX(${shift}px)`;
+}
+
+/** A pop-up held under its button; an outside press or Escape closes it. */
+function Popover({ onClose, label, children }: { readonly onClose: () => void; readonly label: string; readonly children: ReactNode }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (el) holdInside(el);
+  }, []);
+  useEffect(() => {
+    const press = (e: PointerEvent) => {
+      // A press on the pop-up's own anchor is left to the anchor, which toggles it.
+      const anchor = ref.current?.parentElement ?? ref.current;
+      if (anchor && !anchor.contains(e.target as Node)) onClose();
+    };
+    const key = (e: KeyboardEvent) => {
+      if (e.key === 'Escape') {
+        e.stopPropagation();
+        onClose();
+      }
+    };
+    document.addEventListener('pointerdown', press, true);
+    document.addEventListener('keydown', key, true);
+    return () => {
+      document.removeEventListener('pointerdown', press, true);
+      document.removeEventListener('keydown', key, true);
+    };
+  }, [onClose]);
+  return (
+    <div ref={ref} className="popover" role="dialog" aria-label={label}>
+      {children}
+    </div>
+  );
+}
+
+function update(task: Task, patch: Partial<Task>): void {
+  store.getState().updateTask(task.id, patch);
+}
+
+export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: TaskDetailPanelProps) {
+  const now = useNow();
+  const settings = useVesk((s) => s.settings.get(SETTINGS_ID)) ?? FALLBACK_SETTINGS;
+  const action = useUi((s) => s.detailAction);
+  const [dueOpen, setDueOpen] = useState(false);
+  const done = task.status === 'done';
+  const today = todayStr(now);
+  const anchor = task.due ?? task.deadline;
+  const nextDay = task.recurrence && anchor ? (nextOccurrence(anchor, task.recurrence)?.date ?? null) : null;
+
+  // Asked for from elsewhere (a menu, a shortcut): done once, then cleared.
+  const [subtaskAsk, setSubtaskAsk] = useState(0);
+  const [laterAsk, setLaterAsk] = useState(0);
+  useEffect(() => {
+    if (!action) return;
+    if (action.kind === 'date') setDueOpen(true);
+    else if (action.kind === 'subtask') setSubtaskAsk(action.nonce);
+    else setLaterAsk(action.nonce);
+    uiStore.getState().consumeDetailAction();
+  }, [action]);
+  const list = task.listId ? lists.find((l) => l.id === task.listId) : undefined;
+  const sections = listSections(list);
+
+  return (
+    <section className="task-detail" aria-label={t('detail.label')}>
+      <header className="task-detail__header">
+        <button
+          type="button"
+          role="checkbox"
+          aria-checked={done}
+          aria-label={t(done ? 'detail.reopen' : 'detail.complete')}
+          className="task-detail__check"
+          style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
+          onClick={() => store.getState().toggleTask(task.id)}
+        />
+        <div className="task-detail__due">
+          {done && task.completedAt ? (
+            <span>{t('detail.completedAt', { date: formatDateLong(todayStr(task.completedAt), now), time: formatTime(toTimeStr(task.completedAt)) })}</span>
+          ) : (
+            <>
+              <button
+                type="button"
+                className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
+                aria-haspopup="dialog"
+                aria-expanded={dueOpen}
+                aria-label={task.due ? t('detail.dateIs', { date: formatDue(task.due, { now }) }) : t('detail.addDate')}
+                onClick={() => setDueOpen((open) => !open)}
+              >
+                <CalendarDays size={14} aria-hidden />
+                {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
+              </button>
+              {task.due && (
+                <button type="button" className="icon-button" aria-label={t('detail.clearDate')} onClick={() => update(task, { due: null })}>
+                  <X size={14} aria-hidden />
+                </button>
+              )}
+            </>
+          )}
+          {dueOpen && (
+            <Popover label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
+              <DuePicker
+                due={task.due}
+                onChange={(due) => update(task, { due })}
+                onPicked={() => setDueOpen(false)}
+                showZone
+                weekStartsOn={settings.weekStartsOn}
+                settingsZone={settings.timeZone}
+                now={now}
+              />
+            </Popover>
+          )}
+        </div>
+        <button
+          type="button"
+          className="icon-button"
+          aria-label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          title={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          onClick={() => update(task, { priority: nextPriority(task.priority) })}
+        >
+          <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
+        </button>
+        <button type="button" className="icon-button" aria-label={t('detail.close')} onClick={close}>
+          <X size={16} aria-hidden />
+        </button>
+      </header>
+      <div className="task-detail__body">
+        <TitleField task={task} />
+        <NotesField task={task} />
+        <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} />
+        <section className="task-detail__group" aria-label={t('detail.when')}>
+          <h3>{t('detail.when')}</h3>
+          <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
+          <p className="hint">{describeRepeatAnchor(task)}</p>
+          <RepeatHealthNote task={task} now={now} showToast={showToast} />
+          <RemindersField task={task} constantOn={settings.constantReminder.enabled} />
+          <DeadlineField task={task} today={today} now={now} />
+          <AfterField task={task} />
+          <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
+          <SessionsField task={task} today={today} now={now} showToast={showToast} />
+        </section>
+        <section className="task-detail__group" aria-label={t('detail.details')}>
+          <h3>{t('detail.details')}</h3>
+          <label className="field-row">
+            <span>{t('detail.estimate')}</span>
+            <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
+              {ESTIMATE_MINUTES.map((m) => (
+                <option key={m ?? 'none'} value={m ?? ''}>
+                  {m === null ? t('detail.noEstimate') : formatDuration(m)}
+                </option>
+              ))}
+            </select>
+          </label>
+          <TargetField task={task} now={now} />
+        </section>
+        <TagsField task={task} tagNames={tagNames} />
+        <FocusFields task={task} showToast={showToast} />
+        <p className="hint">
+          {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
+          {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
+        </p>
+      </div>
+      <footer className="task-detail__footer">
+        <select aria-label={t('detail.list')} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>
+          <option value="">{t('detail.inbox')}</option>
+          {lists.map((list) => (
+            <option key={list.id} value={list.id}>
+              {list.name}
+            </option>
+          ))}
+        </select>
+        {sections.length > 0 && (
+          <select aria-label={t('detail.section')} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
+            <option value="">{t('detail.noSection')}</option>
+            {sections.map((section) => (
+              <option key={section.id} value={section.id}>
+                {section.name}
+              </option>
+            ))}
+          </select>
+        )}
+        {!done && (
+          <button
+            type="button"
+            className="link-button"
+            onClick={() => {
+              focusTimer.getState().setTask(task.id);
+              uiStore.getState().setPage('pomodoro');
+            }}
+          >
+            {t('detail.focusOnThis')}
+          </button>
+        )}
+        <button
+          type="button"
+          className="link-button danger"
+          onClick={() => {
+            store.getState().deleteTask(task.id);
+            close();
+          }}
+        >
+          {t('detail.delete')}
+        </button>
+      </footer>
+    </section>
+  );
+}
+
+function TitleField({ task }: { readonly task: Task }) {
+  const [text, setText] = useState(task.title);
+  const [seen, setSeen] = useState(task.title);
+  if (seen !== task.title) {
+    setSeen(task.title);
+    setText(task.title);
+  }
+  const commit = () => {
+    const title = committedTitle(task.title, text);
+    setText(title);
+    if (title !== task.title) update(task, { title });
+  };
+  return (
+    <textarea
+      className="task-detail__title"
+      aria-label={t('detail.title')}
+      rows={1}
+      value={text}
+      onChange={(e) => setText(limitTitle(text, e.target.value))}
+      onBlur={commit}
+      onKeyDown={(e) => {
+        if (e.key === 'Enter' && !e.shiftKey) {
+          e.preventDefault();
+          commit();
+        }
+      }}
+    />
+  );
+}
+
+function NotesField({ task }: { readonly task: Task }) {
+  const draft = useDraft(task.id, task.notes, saveNotes, NOTES_SAVE_MS);
+  const [editing, setEditing] = useState(false);
+  const area = useRef<HTMLTextAreaElement>(null);
+  useEffect(() => {
+    if (!editing || !area.current) return;
+    area.current.focus();
+    area.current.setSelectionRange(area.current.value.length, area.current.value.length);
+  }, [editing]);
+  const leave = () => {
+    draft.flush();
+    setEditing(false);
+  };
+  if (editing) {
+    return (
+      <textarea
+        ref={area}
+        className="task-detail__notes-input"
+        aria-label={t('detail.notes')}
+        placeholder={t('notes.placeholder')}
+        value={draft.value}
+        onChange={(e) => draft.edit(limitNotes(draft.value, e.target.value))}
+        onBlur={leave}
+        onKeyDown={(e) => {
+          if (e.key === 'Escape') {
+            e.stopPropagation();
+            leave();
+          }
+        }}
+      />
+    );
+  }
+  const open = () => {
+    if (window.getSelection()?.toString()) return;
+    setEditing(true);
+  };
+  return (
+    <div
+      className="task-detail__notes"
+      role="button"
+      tabIndex={0}
+      aria-label={t('detail.editNotes')}
+      onClick={(e) => {
+        if ((e.target as HTMLElement).closest('a, input')) return;
+        open();
+      }}
+      onKeyDown={(e) => {
+        if (e.target !== e.currentTarget || (e.key !== 'Enter' && e.key !== ' ')) return;
+        e.preventDefault();
+        open();
+      }}
+    >
+      {draft.value.trim() === '' ? (
+        <span className="placeholder">{t('notes.placeholder')}</span>
+      ) : (
+        <NotesText source={draft.value} onToggle={(line) => saveNotes(task.id, toggleNoteCheckbox(task.notes, line))} />
+      )}
+    </div>
+  );
+}
+
+function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: string; readonly title: string }) {
+  const [text, setText] = useState(title);
+  const commit = () => {
+    const next = committedTitle(title, text);
+    setText(next);
+    if (next !== title) store.getState().updateSubtask(task.id, id, { title: next });
+  };
+  return (
+    <input
+      className="subtask__title"
+      aria-label={t('detail.subtaskTitle')}
+      maxLength={TITLE_MAX}
+      value={text}
+      onChange={(e) => setText(e.target.value)}
+      onBlur={commit}
+      onKeyDown={(e) => e.key === 'Enter' && commit()}
+    />
+  );
+}
+
+function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number }) {
+  const [text, setText] = useState('');
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (focusAsk > 0) field.current?.focus();
+  }, [focusAsk]);
+  const ids = task.subtasks.map((sub) => sub.id);
+  const arrange = (order: readonly string[]) => store.getState().arrangeSubtasks(task.id, order);
+  const add = () => {
+    const title = text.trim();
+    if (title === '') return;
+    store.getState().addSubtask(task.id, title);
+    setText('');
+  };
+  return (
+    <section className="task-detail__group" aria-label={t('detail.subtasks')}>
+      <h3>{t('detail.subtasks')}</h3>
+      <ul className="subtasks">
+        {task.subtasks.map((sub, i) => (
+          <li
+            key={sub.id}
+            className={sub.done ? 'subtask subtask--done' : 'subtask'}
+            draggable
+            onDragStart={(e) => e.dataTransfer.setData(SUBTASK_DRAG, sub.id)}
+            onDragOver={(e) => e.dataTransfer.types.includes(SUBTASK_DRAG) && e.preventDefault()}
+            onDrop={(e) => {
+              const moved = e.dataTransfer.getData(SUBTASK_DRAG);
+              if (moved) arrange(movedBefore(ids, moved, sub.id));
+            }}
+            onKeyDown={(e) => {
+              // Alt with an arrow moves the subtask, for those not dragging.
+              if (!e.altKey || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
+              e.preventDefault();
+              const target = e.key === 'ArrowUp' ? (ids[i - 1] ?? null) : (ids[i + 1] ?? null);
+              if (target) arrange(movedBefore(ids, sub.id, target));
+            }}
+          >
+            <GripVertical size={14} className="subtask__grip" aria-hidden />
+            <input
+              type="checkbox"
+              checked={sub.done}
+              aria-label={t(sub.done ? 'detail.untickItem' : 'detail.tickItem')}
+              onChange={() => store.getState().updateSubtask(task.id, sub.id, { done: !sub.done })}
+            />
+            <SubtaskTitle task={task} id={sub.id} title={sub.title} />
+            <button
+              type="button"
+              className="icon-button"
+              aria-label={t('detail.removeSubtask')}
+              onClick={() => {
+                const removed = store.getState().removeSubtask(task.id, sub.id);
+                if (removed)
+                  showToast(t('detail.removed', { name: sub.title }), {
+                    label: t('detail.undo'),
+                    run: () => store.getState().restoreSubtask(task.id, removed.subtask, removed.index),
+                  });
+              }}
+            >
+              <X size={14} aria-hidden />
+            </button>
+          </li>
+        ))}
+      </ul>
+      <input
+        ref={field}
+        className="subtasks__add"
+        aria-label={t('detail.addSubtask')}
+        placeholder={t('detail.addSubtask')}
+        maxLength={TITLE_MAX}
+        value={text}
+        onChange={(e) => setText(e.target.value)}
+        onKeyDown={(e) => e.key === 'Enter' && add()}
+      />
+    </section>
+  );
+}
+
+function DeadlineField({ task, today, now }: { readonly task: Task; readonly today: string; readonly now: number }) {
+  const deadline = task.deadline;
+  if (!deadline) {
+    return (
+      <button type="button" className="link-button" onClick={() => update(task, { deadline: { date: task.due?.date ?? today, time: null } })}>
+        {t('detail.addDeadline')}
+      </button>
+    );
+  }
+  const set = (next: Due) => update(task, { deadline: next });
+  return (
+    <div className="field-row">
+      <span>{t('detail.deadline')}</span>
+      <input type="date" aria-label={t('detail.deadline')} value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />
+      <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
+      <span className="hint">{describeDeadline(task, now)}</span>
+      <button type="button" className="icon-button" aria-label={t('detail.removeDeadline')} onClick={() => update(task, { deadline: null })}>
+        <X size={14} aria-hidden />
+      </button>
+    </div>
+  );
+}
+
+function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames: readonly string[] }) {
+  const [text, setText] = useState('');
+  const suggestions = text.trim() === '' ? [] : suggestTags(text, tagNames.filter((name) => !task.tags.includes(name)));
+  const addNames = (names: readonly string[]) => {
+    if (names.length === 0) return;
+    store.getState().ensureTags(names);
+    update(task, { tags: withTags(task.tags, names) });
+    setText('');
+  };
+  const take = () => addNames(suggestions.length > 0 ? [suggestions[0]!] : typedTags(text));
+  return (
+    <section className="task-detail__group" aria-label={t('detail.tags')}>
+      <h3>{t('detail.tags')}</h3>
+      <div className="tag-chips">
+        {task.tags.map((tag) => (
+          <span key={tag} className="chip">
+            #{tag}
+            <button type="button" className="icon-button" aria-label={t('detail.removeTag', { name: tag })} onClick={() => update(task, { tags: task.tags.filter((x) => x !== tag) })}>
+              <X size={12} aria-hidden />
+            </button>
+          </span>
+        ))}
+        <input
+          aria-label={t('detail.addTags')}
+          placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
+          list={`tag-suggestions-${task.id}`}
+          value={text}
+          onChange={(e) => setText(e.target.value)}
+          onBlur={() => addNames(typedTags(text))}
+          onKeyDown={(e) => {
+            if (e.key === 'Enter' || e.key === ',' || (e.key === 'Tab' && text.trim() !== '')) {
+              e.preventDefault();
+              take();
+            } else if (e.key === 'Backspace' && text === '' && task.tags.length > 0) {
+              update(task, { tags: task.tags.slice(0, -1) });
+            }
+          }}
+        />
+        <datalist id={`tag-suggestions-${task.id}`}>
+          {suggestions.map((name) => (
+            <option key={name} value={name} />
+          ))}
+        </datalist>
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,169 @@
+import { X } from 'lucide-react';
+import { useEffect, useState } from 'react';
+import { requestNotificationPermission } from '../../desktop';
+import { t } from '../../i18n';
+import { LATER_CHOICES, addDays, describeLater, describeOffset, isDeferred, laterLabel, laterPatch, laterToast, type Task } from '../../model';
+import { allDayOffset, describeAllDayReminder } from '../../reminders';
+import { store } from '../../store';
+import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
+
+const ALL_DAY_AT = '09:00';
+
+export interface CustomMinutesInputProps {
+  readonly label: string;
+  readonly initial: number;
+  readonly onSubmit: (minutes: number) => void;
+  readonly onCancel: () => void;
+}
+
+/** A number of minutes from 0 to a week, with Set and Cancel. */
+export function CustomMinutesInput({ label, initial, onSubmit, onCancel }: CustomMinutesInputProps) {
+  const [text, setText] = useState(String(initial));
+  const minutes = customMinutes(text);
+  return (
+    <span className="field-row">
+      <input
+        type="number"
+        min={0}
+        max={CUSTOM_MINUTES_MAX}
+        aria-label={label}
+        value={text}
+        autoFocus
+        onChange={(e) => setText(e.target.value)}
+        onKeyDown={(e) => {
+          if (e.key === 'Enter' && minutes !== null) onSubmit(minutes);
+          if (e.key === 'Escape') onCancel();
+        }}
+      />
+      <span>{label}</span>
+      <button type="button" disabled={minutes === null} onClick={() => minutes !== null && onSubmit(minutes)}>
+        {t('detail.set')}
+      </button>
+      <button type="button" onClick={onCancel}>
+        {t('common.cancel')}
+      </button>
+    </span>
+  );
+}
+
+function describe(task: Task, minutes: number): string {
+  if (task.due?.time) return minutes === 0 ? t('detail.atTime') : describeOffset(minutes);
+  return describeAllDayReminder(minutes);
+}
+
+/** The reminders of a task with a due: chips, presets and a custom time. */
+export function RemindersField({ task, constantOn }: { readonly task: Task; readonly constantOn: boolean }) {
+  const [custom, setCustom] = useState(false);
+  const [days, setDays] = useState(1);
+  const [time, setTime] = useState(ALL_DAY_AT);
+  if (!task.due) return null;
+  const timed = task.due.time !== null;
+  const add = (minutes: number) => {
+    setCustom(false);
+    if (task.reminders.includes(minutes)) return;
+    store.getState().updateTask(task.id, { reminders: withReminder(task.reminders, minutes) });
+    void requestNotificationPermission();
+  };
+  const presets = timed ? TIMED_REMINDERS : ALL_DAY_REMINDER_DAYS.map((d) => allDayOffset(d, ALL_DAY_AT));
+  return (
+    <div className="field-row">
+      <span>{t('detail.reminders')}</span>
+      {task.reminders.map((minutes) => (
+        <span key={minutes} className="chip">
+          {describe(task, minutes)}
+          <button
+            type="button"
+            className="icon-button"
+            aria-label={t('detail.removeReminder')}
+            onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })}
+          >
+            <X size={12} aria-hidden />
+          </button>
+        </span>
+      ))}
+      <select
+        aria-label={task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}
+        value=""
+        onChange={(e) => (e.target.value === 'custom' ? setCustom(true) : e.target.value !== '' && add(Number(e.target.value)))}
+      >
+        <option value="">{task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}</option>
+        {presets.map((minutes) => (
+          <option key={minutes} value={minutes}>
+            {describe(task, minutes)}
+          </option>
+        ))}
+        <option value="custom">{t('detail.custom')}</option>
+      </select>
+      {task.reminders.length > 0 && !constantOn && (
+        <button
+          type="button"
+          className="chip"
+          aria-pressed={task.keepReminding === true}
+          title={t('detail.keepRemindingNote')}
+          onClick={() => store.getState().updateTask(task.id, { keepReminding: task.keepReminding ? undefined : true })}
+        >
+          {t('detail.keepReminding')}
+        </button>
+      )}
+      {custom && timed && <CustomMinutesInput label={t('detail.minutesBefore')} initial={15} onSubmit={add} onCancel={() => setCustom(false)} />}
+      {custom && !timed && (
+        <span className="field-row">
+          <select aria-label={t('detail.daysBefore')} value={days} onChange={(e) => setDays(Number(e.target.value))}>
+            {CUSTOM_REMINDER_DAYS.map((d) => (
+              <option key={d} value={d}>
+                {d === 0 ? t('detail.onTheDay') : t('detail.daysBeforeCount', { count: d })}
+              </option>
+            ))}
+          </select>
+          <input type="time" aria-label={t('detail.reminderTime')} value={time} onChange={(e) => setTime(e.target.value || ALL_DAY_AT)} />
+          <button type="button" onClick={() => add(allDayOffset(days, time))}>
+            {t('detail.set')}
+          </button>
+        </span>
+      )}
+    </div>
+  );
+}
+
+/** The later shelf of an open task: deferred until a day, or someday. */
+export function LaterField({ task, today, now, showToast, openAsk }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void; readonly openAsk: number }) {
+  const [open, setOpen] = useState(false);
+  useEffect(() => {
+    if (openAsk > 0) setOpen(true);
+  }, [openAsk]);
+  if (task.status !== 'open') return null;
+  const apply = (choice: string | null) => {
+    store.getState().updateTask(task.id, laterPatch(choice, today));
+    setOpen(false);
+    if (choice !== null) showToast(laterToast(choice, today, now));
+  };
+  const deferred = isDeferred(task, today);
+  return (
+    <div className="field-row">
+      <span>{t('detail.later')}</span>
+      {deferred && !open ? (
+        <>
+          <button type="button" className="link-button" onClick={() => setOpen(true)}>
+            {describeLater(task, today, now)}
+          </button>
+          <button type="button" className="link-button" onClick={() => apply(null)}>
+            {t('detail.bringBack')}
+          </button>
+        </>
+      ) : open ? (
+        <span className="field-row">
+          {LATER_CHOICES.map((choice) => (
+            <button key={choice} type="button" className="chip" onClick={() => apply(choice)}>
+              {laterLabel(choice, today, now)}
+            </button>
+          ))}
+          <input type="date" aria-label={t('detail.pickDay')} min={addDays(today, 1)} onChange={(e) => e.target.value && apply(e.target.value)} />
+        </span>
+      ) : (
+        <button type="button" className="link-button" onClick={() => setOpen(true)}>
+          {t('detail.putOff')}
+        </button>
+      )}
+    </div>
+  );
+}

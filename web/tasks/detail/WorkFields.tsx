@@ -1,0 +1,159 @@
+import { Minus, Plus } from 'lucide-react';
+import { useState } from 'react';
+import { t } from '../../i18n';
+import { PERCENT_TARGET, describeTargetPace, describeTargetProgress, formatMinutes, isPercentTarget, taskFocus, taskProgress, taskStep, type Task } from '../../model';
+import { store, useVesk } from '../../store';
+
+const LOG_CHOICES = [15, 30, 60];
+const LOG_MAX = 1440;
+
+/** A whole amount above 0 from typed text, commas ignored; null otherwise. */
+export function typedAmount(text: string): number | null {
+  const n = Number(text.replace(/,/g, '').trim());
+  return text.trim() !== '' && Number.isFinite(n) && n > 0 ? Math.round(n) : null;
+}
+
+function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: () => void }) {
+  const [amount, setAmount] = useState(task.target ? String(task.target) : '');
+  const [unit, setUnit] = useState(task.targetUnit ?? '');
+  const value = typedAmount(amount);
+  return (
+    <div className="field-row">
+      <input aria-label={t('detail.targetAmount')} inputMode="numeric" value={amount} autoFocus onChange={(e) => setAmount(e.target.value)} />
+      <input aria-label={t('detail.targetUnit')} placeholder={t('detail.targetUnit')} value={unit} onChange={(e) => setUnit(e.target.value)} />
+      <button
+        type="button"
+        disabled={value === null}
+        onClick={() => {
+          if (value === null) return;
+          store.getState().updateTask(task.id, { target: value, targetUnit: unit.trim() || null, progress: task.progress ?? 0 });
+          onDone();
+        }}
+      >
+        {t('detail.save')}
+      </button>
+      <button type="button" onClick={onDone}>
+        {t('common.cancel')}
+      </button>
+      {task.target !== null && (
+        <button
+          type="button"
+          className="link-button danger"
+          onClick={() => {
+            store.getState().updateTask(task.id, { target: null, targetUnit: null, progress: null, targetStep: null });
+            onDone();
+          }}
+        >
+          {t('detail.removeTarget')}
+        </button>
+      )}
+    </div>
+  );
+}
+
+/** A target with its progress, or the offers to set one. */
+export function TargetField({ task, now }: { readonly task: Task; readonly now: number }) {
+  const [editing, setEditing] = useState(false);
+  if (editing) return <TargetEditor task={task} onDone={() => setEditing(false)} />;
+  const progress = taskProgress(task);
+  if (!task.target || !progress || progress.kind !== 'target') {
+    return (
+      <div className="field-row">
+        <span>{t('detail.target')}</span>
+        <button type="button" className="link-button" onClick={() => setEditing(true)}>
+          {t('detail.setTarget')}
+        </button>
+        <button type="button" className="link-button" onClick={() => store.getState().updateTask(task.id, { target: PERCENT_TARGET.target, targetUnit: PERCENT_TARGET.unit, progress: 0 })}>
+          {t('detail.trackPercent')}
+        </button>
+      </div>
+    );
+  }
+  const step = taskStep(task) || 1;
+  const pace = describeTargetPace(task, now);
+  return (
+    <div className="task-detail__target">
+      <div className="field-row">
+        <span>{t('detail.target')}</span>
+        <button type="button" className="icon-button" aria-label={t('detail.less', { step })} disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)}>
+          <Minus size={14} aria-hidden />
+        </button>
+        <progress max={progress.total} value={progress.done} aria-label={t('detail.target')} />
+        <button type="button" className="icon-button" aria-label={t('detail.more', { step })} disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)}>
+          <Plus size={14} aria-hidden />
+        </button>
+        <span className="hint">
+          {describeTargetProgress(task)}
+          {!isPercentTarget(task) && ` · ${Math.round(progress.fraction * 100)}%`}
+        </span>
+        <button type="button" className="link-button" onClick={() => setEditing(true)}>
+          {t('detail.editTarget')}
+        </button>
+      </div>
+      {task.status === 'open' && (
+        <button type="button" className="link-button" onClick={() => store.getState().completeTask(task.id)}>
+          {t('detail.finishNow')}
+        </button>
+      )}
+      <p className="hint">{pace || t('detail.noPace')}</p>
+    </div>
+  );
+}
+
+/** Focus time logged on the task, and logging more by hand. */
+export function FocusFields({ task, showToast }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void }) {
+  const focusSessions = useVesk((s) => s.focusSessions);
+  const [custom, setCustom] = useState('');
+  const focus = taskFocus(task, focusSessions.values());
+  const log = (minutes: number) => {
+    const session = store.getState().logTime(task.id, minutes);
+    if (session) showToast(t('detail.logged', { minutes: formatMinutes(minutes) }), { label: t('detail.undo'), run: () => store.getState().deleteFocusSession(session.id) });
+  };
+  const typed = Number(custom);
+  const valid = Number.isInteger(typed) && typed >= 1 && typed <= LOG_MAX;
+  return (
+    <>
+      {focus && focus.minutes > 0 && (
+        <div className="field-row">
+          <span className="hint">
+            {focus.estimate === null
+              ? t('detail.focused', { minutes: formatMinutes(focus.minutes) })
+              : t(focus.over ? 'detail.focusedOver' : 'detail.focusedOf', {
+                  minutes: formatMinutes(focus.minutes),
+                  estimate: formatMinutes(focus.estimate),
+                  over: formatMinutes(focus.minutes - focus.estimate),
+                })}
+          </span>
+          {focus.fraction !== null && <progress max={1} value={focus.fraction} aria-hidden />}
+        </div>
+      )}
+      <div className="field-row">
+        <span>{t('detail.logTime')}</span>
+        {LOG_CHOICES.map((m) => (
+          <button key={m} type="button" className="chip" onClick={() => log(m)}>
+            {formatMinutes(m)}
+          </button>
+        ))}
+        <input
+          type="number"
+          min={1}
+          max={LOG_MAX}
+          aria-label={t('detail.logMinutes')}
+          value={custom}
+          onChange={(e) => setCustom(e.target.value)}
+          onKeyDown={(e) => {
+            if (e.key === 'Enter' && valid) {
+              log(typed);
+              setCustom('');
+            } else if (e.key === 'Escape') setCustom('');
+          }}
+        />
+      </div>
+      {task.postponeCount >= 2 && (
+        <p className="hint">
+          {t('detail.postponed', { count: task.postponeCount })} {task.postponeCount >= 4 && t('detail.worthBreakingUp')}
+        </p>
+      )}
+    </>
+  );
+}
