@@ -82,7 +82,7 @@ describe('task rows in the real program', () => {
     await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), 5_000);
 
     // Dragging a row before another changes the list's order.
-    for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip`);
+    for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip `);
     await (await control(d, 'button', 'Trip')).click();
     await control(d, 'heading', 'Trip');
     await d.wait(async () => (await rowTitles(d)).length === 3, 5_000);
@@ -135,7 +135,13 @@ describe('task rows in the real program', () => {
     const inDo = await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Do first"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
     expect(inDo).toContain('Pack bags');
 
-    // Deleting from the menu bins the task; the bin restores it.
+    // Deleting from the menu bins the task; the bin restores it. The drop's toast goes first: it may
+    // sit over the menu's last entries.
+    await d.wait(
+      async () => !((await inPage<string | null>(d, `return document.querySelector('[role="status"]')?.textContent ?? null;`)) ?? '').includes('Moved to Do first'),
+      10_000,
+      'the drop toast to go',
+    );
     const row = await control(d, 'listitem', 'Book hotel');
     await d.actions({ async: true }).contextClick(row).perform();
     await (await control(d, 'menuitem', 'Priority · None')).click();
