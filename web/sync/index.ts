@@ -35,3 +35,9 @@ export type {
   SyncScopeResponse,
   User,
 } from './types';
+export { PAGE_SPACING_MS, PUSH_LIMITS, SYNC_LOG_MAX, SyncEngine, TRAY_MAX_INTERVAL_MS, URGENT_REMINDER_MS } from './engine';
+export type { EngineClock, ShareScope, SyncApi, SyncCounts, SyncEngineOptions, SyncStatus } from './engine';
+export { syncStore, useSync } from './syncStore';
+export type { SyncLogEntry, SyncState } from './syncStore';
+export { initSync, replanSync, syncEngine, syncNow } from './app';
+export type { KeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
