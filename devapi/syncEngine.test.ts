@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { CHANGE_KINDS, KINDS_BEFORE_1_4_2 } from '../model';
-import type { Recurrence } from '../model';
-import { PAGE_SPACING_MS, TRAY_MAX_INTERVAL_MS } from './engine';
-import { addDevice, settle, syncOnce, viewOf, world } from './syncHarness';
-import type { SyncRequest } from './types';
+import { CHANGE_KINDS, KINDS_BEFORE_1_4_2 } from '../web/model';
+import type { Recurrence } from '../web/model';
+import { PAGE_SPACING_MS, TRAY_MAX_INTERVAL_MS } from '../web/sync';
+import type { SyncRequest } from '../web/sync';
+import { addDevice, settle, syncOnce, viewOf, world } from './syncDevices';
 
 const DAILY: Recurrence = { freq: 'daily', interval: 1 };
 

@@ -1,16 +1,12 @@
 // Simulated devices for the sync tests and the benchmark: each has its own store, client and
 // engine, all on one in-process stand-in account, with one shared stepping clock.
-import { createDevApi } from '../../devapi';
-import type { DevApi } from '../../devapi';
-import type { Task } from '../model';
-import { createVeskStore } from '../store';
-import type { VeskStore } from '../store';
-import { ApiClient } from './apiClient';
-import { SyncEngine } from './engine';
-import type { EngineClock, SyncEngineOptions } from './engine';
-import { createCipher } from './entityCipher';
-import type { SyncRequest } from './types';
-import { memoryTokenStore } from './tokens';
+import type { Task } from '../web/model';
+import { createVeskStore } from '../web/store';
+import type { VeskStore } from '../web/store';
+import { ApiClient, SyncEngine, createCipher, memoryTokenStore } from '../web/sync';
+import type { EngineClock, SyncEngineOptions, SyncRequest } from '../web/sync';
+import { createDevApi } from './server';
+import type { DevApi } from './server';
 
 export const BASE = 'http://devapi.test';
 export const DATA_KEY = new Uint8Array(32).fill(7);
