@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { CHANGE_KINDS, KINDS_BEFORE_1_4_2 } from '../web/model';
 import type { Recurrence } from '../web/model';
-import { PAGE_SPACING_MS, TRAY_MAX_INTERVAL_MS } from '../web/sync';
+import { PAGE_SPACING_MS, TRAY_MAX_INTERVAL_MS, createShareCipher } from '../web/sync';
 import type { SyncRequest } from '../web/sync';
 import { addDevice, settle, syncOnce, viewOf, world } from './syncDevices';
 
@@ -200,5 +200,69 @@ describe('devices on one account', () => {
     expect(await settle(w)).toBeGreaterThan(0);
     expect(ds[1]!.store.getState().tasks.get(t.id)).toMatchObject({ title: 'title 0', notes: 'notes 1', priority: 3 });
     expect(Object.keys(viewOf(ds[2]!.store))).toHaveLength(2);
+  });
+});
+
+describe('scopes', () => {
+  const ownerId = (w: ReturnType<typeof world>) => Object.keys(w.devapi.state.users)[0]!;
+
+  it('starts over when the service asks for a resync, and drops what it no longer has', async () => {
+    const w = world();
+    const a = await addDevice(w);
+    const kept = a.store.getState().addTask({ title: 'kept' })!;
+    await syncOnce(a);
+    // A record the service never had and the device no longer owes: gone after the resync.
+    const orphan = { ...kept, id: 'orphantask0000000001', title: 'orphan' };
+    a.store.setState({ tasks: new Map(a.store.getState().tasks).set(orphan.id, orphan) });
+    w.devapi.settings.forceResync.push(`u:${ownerId(w)}`);
+    a.sent.length = 0;
+    await syncOnce(a);
+    expect(a.store.getState().tasks.get(orphan.id)?.deleted).toBe(true);
+    expect(a.store.getState().tasks.get(kept.id)?.deleted).toBe(false);
+    expect(a.sent.some((r) => r.resync === true)).toBe(false);
+  });
+
+  it('drops a share the service says is gone, in the same run', async () => {
+    const w = world();
+    const revoked: string[] = [];
+    const shareId = 'share_0000000000000009';
+    const scope = { cipher: createShareCipher({ 1: new Uint8Array(32).fill(4) }), canPush: true };
+    const a = await addDevice(w, { getShares: () => new Map([[shareId, scope]]), onShareRevoked: (id) => revoked.push(id) });
+    const list = { id: 'sharedlist00000000001', name: 'Groceries', color: '#3b82f6', icon: null, sortOrder: 1,
+      archived: false, createdAt: 1, updatedAt: 1, deleted: false, shareId };
+    a.store.setState({ lists: new Map(a.store.getState().lists).set(list.id, list as never) });
+    expect(await syncOnce(a)).toBe('idle');
+    expect(revoked).toEqual([shareId]);
+    expect(a.store.getState().lists.has(list.id)).toBe(false);
+  });
+
+  it('sends reminder copies once the service wants them, including those owed from before', async () => {
+    const w = world();
+    const a = await addDevice(w);
+    const due = { date: '2026-03-10', time: '18:00' };
+    const t = a.store.getState().addTask({ title: 'call', due, reminders: [0] })!;
+    await syncOnce(a);
+    const first = a.sent.find((r) => r.reminders);
+    expect(first?.reminders).toEqual({ [t.id]: [] });
+    w.devapi.state.users[ownerId(w)]!.reminderTargets = true;
+    a.sent.length = 0;
+    await syncOnce(a);
+    expect(w.clock.timers.length).toBeGreaterThan(0);
+    await syncOnce(a);
+    const copies = a.sent.flatMap((r) => Object.entries(r.reminders ?? {}));
+    expect(copies).toHaveLength(1);
+    expect(copies[0]![0]).toBe(t.id);
+    expect((copies[0]![1] as { at: number }[])[0]?.at).toBe(Date.UTC(2026, 2, 10, 18));
+  });
+
+  it.each([
+    ['12:10', true],
+    ['18:00', false],
+  ])('marks an upload with a ring at %s urgent: %s', async (time, urgent) => {
+    const w = world();
+    const a = await addDevice(w);
+    a.store.getState().addTask({ title: 'soon', due: { date: '2026-03-10', time }, reminders: [0] });
+    await syncOnce(a);
+    expect(a.sent.some((r) => r.urgent === true)).toBe(urgent);
   });
 });

@@ -348,12 +348,11 @@ export class SyncEngine {
     const body: SyncRequest = { cursor, changes: seal(selection.changes, cipher) };
     const state = this.store.getState();
     const uploadedTasks: Task[] = [...selection.changes.tasks];
+    // Scopes whose owed copies this request carries; their debt is settled once it succeeds.
     const copiesSent: string[] = [];
     const ownCopies = this.copiesFor(OWN, selection.changes.tasks, cipher);
-    if (ownCopies) {
-      body.reminders = ownCopies;
-      copiesSent.push(OWN);
-    }
+    if (ownCopies) body.reminders = ownCopies;
+    if (this.copyTargets.get(OWN) === true) copiesSent.push(OWN);
     if (scopes.get(OWN)?.resync) body.resync = true;
     if (shares.size > 0) {
       body.shares = {};
@@ -366,10 +365,8 @@ export class SyncEngine {
         };
         if (scopes.get(id)?.resync) entry.resync = true;
         const copies = this.copiesFor(id, set.tasks, scope.cipher);
-        if (copies) {
-          entry.reminders = copies;
-          copiesSent.push(id);
-        }
+        if (copies) entry.reminders = copies;
+        if (this.copyTargets.get(id) === true) copiesSent.push(id);
         body.shares[id] = entry;
       }
     }
