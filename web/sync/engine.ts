@@ -507,5 +507,5 @@ export class SyncEngine {
 
 function rejectedText(keys: ReadonlySet<string>): string {
   const names = [...keys].slice(0, 5).join(', ') + (keys.size > 5 ? ` (+${keys.size - 5})` : '');
-  return t('sync.notUploaded', { names });
+  return t('settings.notUploaded', { names });
 }

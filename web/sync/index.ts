@@ -41,3 +41,5 @@ export { syncStore, useSync } from './syncStore';
 export type { SyncLogEntry, SyncState } from './syncStore';
 export { initSync, replanSync, syncEngine, syncNow } from './app';
 export type { KeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
+export { syncLogCopy, syncLogText, syncStatusText } from './statusText';
+export { SyncStatusLine } from './SyncStatusLine';

@@ -1,5 +1,5 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'sync.notUploaded': 'Kept back, not uploaded: {names}',
+  'drawerContent.offline': 'Offline',
 } satisfies TranslationTable;

@@ -1,0 +1,123 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { emptyChanges } from '../model';
+import { createVeskStore } from '../store';
+import { initSync, syncEngine, syncNow } from './app';
+import { createCipher } from './entityCipher';
+import type { EntityCipher } from './entityCipher';
+import type { KeyStatus, SyncKeys, SyncSession } from './app';
+import { syncLogCopy, syncLogText, syncStatusText } from './statusText';
+import { syncStore } from './syncStore';
+import type { SyncLogEntry } from './syncStore';
+import type { SyncRequest, SyncResponse } from './types';
+
+function session(signedIn: boolean) {
+  const listeners = new Set<() => void>();
+  const s: SyncSession & { set(v: boolean): void } = {
+    isSignedIn: () => signedIn,
+    subscribe: (l) => (listeners.add(l), () => listeners.delete(l)),
+    set: (v) => {
+      signedIn = v;
+      for (const l of listeners) l();
+    },
+  };
+  return s;
+}
+
+function keys(initial: KeyStatus, loadTo: KeyStatus = 'unlocked') {
+  let status = initial;
+  const cipher: EntityCipher = createCipher(new Uint8Array(32).fill(1));
+  const listeners = new Set<() => void>();
+  const k: SyncKeys & { set(s: KeyStatus): void; loads: number } = {
+    loads: 0,
+    status: () => status,
+    loading: () => null,
+    load: async () => {
+      k.loads++;
+      k.set(loadTo);
+    },
+    currentCipher: () => (status === 'unlocked' ? cipher : null),
+    subscribe: (l) => (listeners.add(l), () => listeners.delete(l)),
+    set: (s) => {
+      status = s;
+      for (const l of listeners) l();
+    },
+  };
+  return k;
+}
+
+function fakeApi() {
+  const requests: SyncRequest[] = [];
+  return {
+    requests,
+    isSignedIn: () => true,
+    sync: async (req: SyncRequest): Promise<SyncResponse> => {
+      requests.push(req);
+      return { changes: emptyChanges() as never, cursor: requests.length, hasMore: false, now: Date.now() };
+    },
+  };
+}
+
+const settled = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+let undo: (() => void) | null = null;
+afterEach(() => {
+  undo?.();
+  undo = null;
+});
+
+describe('the application engine', () => {
+  it('starts on sign-in after loading the keys, reports runs in the log, and resets on sign-out', async () => {
+    const store = createVeskStore();
+    const api = fakeApi();
+    const s = session(false);
+    const k = keys('none');
+    undo = initSync({ store, api, session: s, keys: k });
+    await settled();
+    expect(syncEngine()!.stopped).toBe(true);
+    s.set(true);
+    await vi.waitFor(() => expect(syncStore.getState().status).toBe('idle'));
+    await syncEngine()!.flush();
+    expect(k.loads).toBe(1);
+    expect(api.requests.length).toBeGreaterThan(0);
+    expect(syncStore.getState().log[0]).toMatchObject({ status: 'idle', error: null });
+    k.set('locked');
+    expect(syncStore.getState().status).toBe('locked');
+    await syncNow();
+    expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' });
+    s.set(false);
+    await settled();
+    expect(syncEngine()!.stopped).toBe(true);
+    expect(syncStore.getState()).toMatchObject({ status: 'idle', log: [] });
+  });
+
+  it('does not start when the at-rest recovery reloads the page', async () => {
+    const api = fakeApi();
+    undo = initSync({ store: createVeskStore(), api, session: session(true), keys: keys('none'), recoverAtRest: async () => true });
+    await settled();
+    await settled();
+    expect(syncEngine()!.stopped).toBe(true);
+    expect(api.requests).toEqual([]);
+  });
+});
+
+describe('status texts', () => {
+  it.each([
+    [{ status: 'syncing', error: null, lastSyncedAt: null }, 'Syncing…'],
+    [{ status: 'idle', error: null, lastSyncedAt: null }, 'Up to date'],
+    [{ status: 'idle', error: null, lastSyncedAt: 5 }, 'Last synced 12:00'],
+    [{ status: 'error', error: 'Bad gateway', lastSyncedAt: 5 }, 'Sync error: Bad gateway'],
+    [{ status: 'throttled', error: null, lastSyncedAt: 5 }, 'Syncing again in a moment.'],
+  ] as const)('%o reads %s', (state, text) => {
+    expect(syncStatusText(state, () => '12:00')).toBe(text);
+  });
+
+  it('describes log entries and copies one line each', () => {
+    const log: SyncLogEntry[] = [
+      { at: Date.UTC(2026, 2, 10, 12), status: 'idle', error: null, sent: 1, received: 3 },
+      { at: Date.UTC(2026, 2, 10, 11), status: 'idle', error: null, sent: 0, received: 0 },
+      { at: Date.UTC(2026, 2, 10, 10), status: 'offline', error: 'Network error', sent: 0, received: 0 },
+    ];
+    expect(log.map(syncLogText)).toEqual(['Sent 1 item · Received 3 items', 'No changes', 'Offline']);
+    expect(syncLogCopy(log).split('\n')[2]).toBe('2026-03-10T10:00:00.000Z Offline — Network error');
+  });
+});
