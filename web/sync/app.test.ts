@@ -3,6 +3,7 @@ import { emptyChanges } from '../model';
 import { createVeskStore } from '../store';
 import { initSync, syncEngine, syncNow } from './app';
 import { createCipher } from './entityCipher';
+import { SyncEngine } from './engine';
 import type { EntityCipher } from './entityCipher';
 import type { KeyStatus, SyncKeys, SyncSession } from './app';
 import { syncLogCopy, syncLogText, syncStatusText } from './statusText';
@@ -97,6 +98,27 @@ describe('the application engine', () => {
     await settled();
     expect(syncEngine()!.stopped).toBe(true);
     expect(api.requests).toEqual([]);
+  });
+});
+
+describe('a reply that cannot be read', () => {
+  it.each([
+    ['no cursor', { changes: {}, hasMore: false }],
+    ['a negative cursor', { changes: {}, cursor: -1, hasMore: false }],
+    ['changes that are no lists', { changes: { tasks: 'x' }, cursor: 3, hasMore: false }],
+    ['a broken share page', { changes: {}, cursor: 3, hasMore: false, shares: { s1: { cursor: 'x' } } }],
+  ])('with %s is refused whole: nothing applied, nothing cleared', async (_, reply) => {
+    const store = createVeskStore();
+    store.getState().addTask({ title: 'kept' });
+    const api = { isSignedIn: () => true, sync: async () => reply as unknown as SyncResponse };
+    const cipher = createCipher(new Uint8Array(32).fill(1));
+    const engine = new SyncEngine(store, api, { getCipher: () => cipher, backgroundPoll: false });
+    engine.stopped = false;
+    await engine.syncNow();
+    engine.stop();
+    expect(engine.status).toBe('error');
+    expect(store.getState().cursor).toBe(0);
+    expect(store.getState().dirty.size).toBe(1);
   });
 });
 

@@ -10,7 +10,7 @@ import { ApiError } from './apiError';
 import { decryptChanges } from './entityCipher';
 import type { EncryptedChangeSet, EncryptedEntity, EntityCipher } from './entityCipher';
 import type { SyncRequest, SyncResponse, SyncScopeRequest, SyncScopeResponse } from './types';
-import { validateEncryptedEntity } from './validate';
+import { validateEncryptedChanges, validateEncryptedEntity } from './validate';
 
 export const PUSH_LIMITS = { maxEntities: 250, maxBytes: 524_288 } as const;
 export const PAGE_SPACING_MS = 1_100;
@@ -276,7 +276,7 @@ export class SyncEngine {
         paceFrom = null;
       }
       const startedAt = this.clock.now();
-      const response = await this.api.sync(request.body);
+      const response = readReply(await this.api.sync(request.body));
       for (const scope of request.copiesSent) this.owedCopies.delete(scope);
       this.learnTargets(OWN, response.reminderTargets === true);
       let more = this.applyScope(OWN, cipher, response, scopes, counts);
@@ -435,8 +435,9 @@ export class SyncEngine {
     scopes: Map<string, ScopeRun>,
     counts: SyncCounts,
   ): boolean {
-    const { changes, failed } = decryptChanges(cipher, page.changes ?? {});
-    this.undecryptable += failed;
+    const checked = validateEncryptedChanges(page.changes ?? {}, Infinity);
+    const { changes, failed } = decryptChanges(cipher, checked!.changes);
+    this.undecryptable += failed + checked!.rejected;
     counts.received += countOf(changes);
     const shareId = scope === OWN ? null : scope;
     const state = this.store.getState();
@@ -503,6 +504,25 @@ export class SyncEngine {
     }
     return this.setStatus('error', note);
   }
+}
+
+function isScopeReply(value: unknown): boolean {
+  if (typeof value !== 'object' || value === null) return false;
+  const page = value as Partial<SyncScopeResponse>;
+  const cursorOk = typeof page.cursor === 'number' && Number.isSafeInteger(page.cursor) && page.cursor >= 0;
+  return cursorOk && validateEncryptedChanges(page.changes ?? {}, Infinity) !== null;
+}
+
+/** A reply that cannot be read is refused whole, before anything of it is applied. */
+function readReply(reply: SyncResponse): SyncResponse {
+  const shares = reply?.shares;
+  const sharesOk =
+    shares === undefined ||
+    (typeof shares === 'object' &&
+      shares !== null &&
+      Object.values(shares).every((page) => (page as SyncScopeResponse)?.revoked === true || isScopeReply(page)));
+  if (!isScopeReply(reply) || !sharesOk) throw new Error(t('settings.syncBadReply'));
+  return reply;
 }
 
 function rejectedText(keys: ReadonlySet<string>): string {

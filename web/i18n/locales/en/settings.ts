@@ -22,4 +22,5 @@ export default {
   'settings.syncProblems': { one: '{count} problem', other: '{count} problems' },
   'settings.copyToClipboard': 'Copy to clipboard',
   'settings.notUploaded': 'Kept back, not uploaded: {names}',
+  'settings.syncBadReply': 'The sync service sent a reply that could not be read.',
 } satisfies TranslationTable;
