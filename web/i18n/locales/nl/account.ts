@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'account.syncErrorWith': 'Synchronisatiefout: {error}',
+  'account.signedOut': 'Afgemeld',
+} satisfies TranslationTable;

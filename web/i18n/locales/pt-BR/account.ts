@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'account.syncErrorWith': 'Erro de sincronização: {error}',
+  'account.signedOut': 'Desconectado',
+} satisfies TranslationTable;
