@@ -255,6 +255,21 @@ describe('scopes', () => {
     expect((copies[0]![1] as { at: number }[])[0]?.at).toBe(Date.UTC(2026, 2, 10, 18));
   });
 
+  it('tells of waiting inbox mail and of changed shares, but not of the first version 0', async () => {
+    const w = world();
+    const inbox: number[] = [];
+    const versions: number[] = [];
+    const a = await addDevice(w, { onInboxPending: (n) => inbox.push(n), onSharesChanged: (v) => versions.push(v) });
+    await syncOnce(a);
+    expect([inbox, versions]).toEqual([[], []]);
+    w.devapi.state.inbox[ownerId(w)] = [{ id: 'mail0000000000000001', envelope: {}, files: [] }];
+    w.devapi.state.sharesVersion[ownerId(w)] = 4;
+    await syncOnce(a);
+    await syncOnce(a);
+    expect(inbox).toEqual([1, 1]);
+    expect(versions).toEqual([4]);
+  });
+
   it.each([
     ['12:10', true],
     ['18:00', false],
