@@ -5,7 +5,7 @@ import { initSync, syncEngine, syncNow } from './app';
 import { createCipher } from './entityCipher';
 import { SyncEngine } from './engine';
 import type { EntityCipher } from './entityCipher';
-import type { KeyStatus, SyncKeys, SyncSession } from './app';
+import type { SyncKeyStatus, SyncKeys, SyncSession } from './app';
 import { syncLogCopy, syncLogText, syncStatusText } from './statusText';
 import { syncStore } from './syncStore';
 import type { SyncLogEntry } from './syncStore';
@@ -24,11 +24,11 @@ function session(signedIn: boolean) {
   return s;
 }
 
-function keys(initial: KeyStatus, loadTo: KeyStatus = 'unlocked') {
+function keys(initial: SyncKeyStatus, loadTo: SyncKeyStatus = 'unlocked') {
   let status = initial;
   const cipher: EntityCipher = createCipher(new Uint8Array(32).fill(1));
   const listeners = new Set<() => void>();
-  const k: SyncKeys & { set(s: KeyStatus): void; loads: number } = {
+  const k: SyncKeys & { set(s: SyncKeyStatus): void; loads: number } = {
     loads: 0,
     status: () => status,
     loading: () => null,

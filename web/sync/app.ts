@@ -12,11 +12,11 @@ export interface SyncSession {
   subscribe(listener: () => void): () => void;
 }
 
-export type KeyStatus = 'none' | 'loading' | 'locked' | 'unlocked' | 'error';
+export type SyncKeyStatus = 'none' | 'unlocking' | 'unlocked' | 'locked' | 'error';
 
 /** The data key as sync needs it: its status, loading it, and the cipher once unlocked. */
 export interface SyncKeys {
-  status(): KeyStatus;
+  status(): SyncKeyStatus;
   /** Loading under way, if any. */
   loading(): Promise<unknown> | null;
   load(): Promise<unknown>;

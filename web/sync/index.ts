@@ -40,6 +40,6 @@ export type { EngineClock, ShareScope, SyncApi, SyncCounts, SyncEngineOptions, S
 export { syncStore, useSync } from './syncStore';
 export type { SyncLogEntry, SyncState } from './syncStore';
 export { initSync, replanSync, syncEngine, syncNow } from './app';
-export type { KeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
+export type { SyncKeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
 export { syncLogCopy, syncLogText, syncStatusText } from './statusText';
 export { SyncStatusLine } from './SyncStatusLine';
