@@ -122,6 +122,36 @@ describe('a reply that cannot be read', () => {
   });
 });
 
+describe('runs', () => {
+  it('never overlap: callers during a run share it, and at most one more follows', async () => {
+    const store = createVeskStore();
+    let inFlight = 0;
+    let most = 0;
+    let calls = 0;
+    const api = {
+      isSignedIn: () => true,
+      sync: async (): Promise<SyncResponse> => {
+        calls++;
+        most = Math.max(most, ++inFlight);
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        inFlight--;
+        return { changes: {}, cursor: calls, hasMore: false } as SyncResponse;
+      },
+    };
+    const cipher = createCipher(new Uint8Array(32).fill(1));
+    const engine = new SyncEngine(store, api, { getCipher: () => cipher, backgroundPoll: false });
+    engine.stopped = false;
+    const first = engine.syncNow();
+    const others = [engine.syncNow(), engine.syncNow(), engine.syncNow()];
+    expect(others.every((p) => p === first)).toBe(true);
+    await first;
+    await vi.waitFor(() => expect(calls).toBe(2));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    engine.stop();
+    expect([calls, most]).toEqual([2, 1]);
+  });
+});
+
 describe('status texts', () => {
   it.each([
     [{ status: 'syncing', error: null, lastSyncedAt: null }, 'Syncing…'],
