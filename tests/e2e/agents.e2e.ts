@@ -1,3 +1,4 @@
+// e2e: fixed ports (the agents endpoint 27827, the stand-in service 8787): never beside another such file.
 import { spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
 import { EXE, freshHome, inPage, startProgram, type Program } from './harness';

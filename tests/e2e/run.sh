@@ -1,12 +1,61 @@
 #!/usr/bin/env bash
 # End-to-end tests of the real executable: a virtual display, a session bus of their own and a
 # keyring on it, WebKit's WebDriver starting the program with --automation.
+#
+# Files run side by side, each in a display and session bus of its own (the program is single
+# instance per bus, and the window tests look at every window on their display). Files marked
+# "e2e: fixed ports" listen on the program's fixed loopback ports, so they run one after another
+# in a single batch. E2E_JOBS sets how many run at once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 exe=$(realpath "${1:?path to the quorvane executable}")
 shift
 export QUORVANE_EXE="$exe"
-# Further arguments pick test files, as vitest takes them (`run.sh EXE tests/e2e/frame.e2e.ts`).
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  dbus-run-session -- bash -c 'echo -n "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-    npx vitest run --config tests/e2e/vitest.config.ts "$@"' e2e "$@"
+
+# Further arguments pick test files (`run.sh EXE tests/e2e/frame.e2e.ts`).
+if (($#)); then files=("$@"); else files=(tests/e2e/*.e2e.ts); fi
+fixed=() free=()
+for f in "${files[@]}"; do
+  if grep -q 'e2e: fixed ports' "$f"; then fixed+=("$f"); else free+=("$f"); fi
+done
+batches=()
+((${#fixed[@]})) && batches+=("${fixed[*]}")
+batches+=("${free[@]}")
+
+cores=$(nproc)
+jobs=${E2E_JOBS:-$((cores / 2))}
+((jobs < 1)) && jobs=1
+((jobs > 4)) && jobs=4
+
+logs=$(mktemp -d)
+run_batch() { # index, files…
+  local index=$1
+  shift
+  # A display number of its own per batch: concurrent xvfb-run -a can pick the same one.
+  xvfb-run -n $((140 + index)) -s "-screen 0 1920x1080x24" \
+    dbus-run-session -- bash -c 'echo -n "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+      npx vitest run --config tests/e2e/vitest.config.ts "$@"' e2e "$@" >"$logs/$index.log" 2>&1
+  echo $? >"$logs/$index.rc"
+}
+
+status=0
+pids=()
+index=0
+for batch in "${batches[@]}"; do
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+  # shellcheck disable=SC2086
+  run_batch "$index" $batch || true &
+  pids+=("$!")
+  index=$((index + 1))
+done
+wait
+for i in "${!pids[@]}"; do
+  echo "== e2e: ${batches[$i]}"
+  cat "$logs/$i.log"
+  [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] || status=1
+done
+passed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "passed") p += $i } END { print p + 0 }')
+failed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "failed") f += $i } END { print f + 0 }')
+echo "e2e: $passed passed, $failed failed"
+rm -rf "$logs"
+exit $status

@@ -224,7 +224,7 @@ describe('closing the main window', () => {
     expect(secondStart(env, ['--quick-add'])).toBe(0);
     await until('the quick-add window to hide', () => (quickAddWindow() ? undefined : true));
 
-    askToClose(mainWindow()!.id);
+    askToClose((await until('the main window', () => mainWindow())).id);
     const code = await until('the program to end', () => (existsSync(status) ? readFileSync(status, 'utf8').trim() : undefined));
     expect(code).toBe('0');
   });
@@ -240,7 +240,7 @@ describe('closing the main window', () => {
     expect(await invoke(program, 'menu_bar_count', { title: '3', tooltip: '3 tasks today' })).toBeNull();
     expect(await refusal(program, 'set_menu_bar', { on: true, labels: { open: 'Open' } })).toMatch(/quit/);
 
-    const main = mainWindow()!;
+    const main = await until('the main window', () => mainWindow());
     askToClose(main.id);
     await until('menubar:hidden', async () => ((await seen(program!)).length === 1 ? true : undefined));
     expect(await seen(program)).toEqual([['menubar:hidden', null]]);
