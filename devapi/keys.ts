@@ -36,7 +36,8 @@ function isInt(v: unknown, min: number, max: number): boolean {
 }
 
 /** The service's side of the key-record check: shape, bounds and the fields each mode needs. */
-export function keyRecordOk(v: unknown): v is Record<string, unknown> {
+/** `serverSeals`: a managed record may come without its server copy when the data key comes along. */
+export function keyRecordOk(v: unknown, serverSeals = false): v is Record<string, unknown> {
   if (!isObject(v) || v.v !== 1 || (v.mode !== 'managed' && v.mode !== 'strict')) return false;
   if (![v.server, v.wrapped, v.recovery].every(isBlob)) return false;
   if (v.kdf !== null) {
@@ -46,7 +47,7 @@ export function keyRecordOk(v: unknown): v is Record<string, unknown> {
   }
   if (v.salt !== null && (typeof v.salt !== 'string' || v.salt.length < 20 || v.salt.length > 44)) return false;
   if (v.mode === 'strict' && (v.wrapped === null || v.kdf === null || v.salt === null)) return false;
-  if (v.mode === 'managed' && v.server === null) return false;
+  if (v.mode === 'managed' && v.server === null && !serverSeals) return false;
   if (v.escrow !== null && !isWrappedKey(v.escrow)) return false;
   return typeof v.createdAt === 'number' && typeof v.updatedAt === 'number';
 }
@@ -141,7 +142,7 @@ async function putKeys(ctx: Ctx): Promise<Response> {
     throw new HttpError(403, 'reauth_required', 'Confirm it is you first: sign in again.');
   }
   const record = body.keys;
-  if (!keyRecordOk(record)) throw bad('bad_key_record', 'The key record is not valid.');
+  if (!keyRecordOk(record, body.dataKey !== undefined)) throw bad('bad_key_record', 'The key record is not valid.');
   const keys = ensureKeys(ctx.core, user.id);
   let dataKey = managedDataKey(ctx.core, keys);
   if (body.dataKey !== undefined) {

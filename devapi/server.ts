@@ -1,6 +1,6 @@
 import { x25519 } from '@noble/curves/ed25519.js';
 import { sha256 } from '@noble/hashes/sha2.js';
-import { randomBytes, toB64url } from '../web/sync';
+import { fromB64url, randomBytes, toB64url } from '../web/sync';
 import { accountRoutes } from './account';
 import { authRoutes } from './auth';
 import type { Core, Ctx, Route, Settings } from './core';
@@ -60,8 +60,14 @@ export const PAGE_ORIGINS: readonly string[] = [
   'http://localhost:5173',
 ];
 
+/**
+ * The stand-in's escrow key is fixed so that a test build can be made to accept it by its
+ * fingerprint; it guards nothing but test data.
+ */
+export const STAND_IN_ESCROW_PRIVATE_KEY = 'SHJcfhik_XTQx3rwALAQLGaObIcLAACF1cqLYatykXI';
+
 function freshState(): DevState {
-  const privateKey = randomBytes(32);
+  const privateKey = fromB64url(STAND_IN_ESCROW_PRIVATE_KEY);
   const publicKey = x25519.getPublicKey(privateKey);
   return emptyState(toB64url(randomBytes(32)), {
     publicKey: toB64url(publicKey),

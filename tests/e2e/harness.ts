@@ -95,6 +95,26 @@ function withTimeout<T>(promise: Promise<T>, ms: number, what: string): Promise<
   });
 }
 
+/**
+ * The program's processes on this test's session bus: other test files run their own programs at
+ * the same time, each on a bus of its own.
+ */
+export function programsOnThisBus(): number[] {
+  const bus = `DBUS_SESSION_BUS_ADDRESS=${process.env.DBUS_SESSION_BUS_ADDRESS ?? ''}`;
+  const out: number[] = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const exe = readFileSync(`/proc/${entry}/cmdline`, 'utf8').split('\0')[0];
+      if (exe !== EXE) continue;
+      if (readFileSync(`/proc/${entry}/environ`, 'utf8').split('\0').includes(bus)) out.push(Number(entry));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return out;
+}
+
 export interface Program {
   driver: WebDriver;
   env: Record<string, string>;

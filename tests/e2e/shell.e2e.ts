@@ -2,7 +2,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, freshHome, inPage, programsOnThisBus, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -68,8 +68,7 @@ describe('the desktop program', () => {
     await waitForRender(program);
     const second = spawnSync(EXE, ['--quick-add'], { env: { ...process.env, ...env }, timeout: 30_000 });
     expect(second.status).toBe(0);
-    const running = spawnSync('pgrep', ['-c', '-f', `^${EXE}`], { encoding: 'utf8' });
-    expect(running.stdout.trim()).toBe('1');
+    expect(programsOnThisBus()).toHaveLength(1);
     expect(await inPage(program.driver, 'return document.visibilityState;')).toBe('visible');
   });
 

@@ -134,7 +134,7 @@ describe('the English table', () => {
     const problems = Object.entries(families).flatMap(([file, table]) => {
       const family = file.replace(/^.*\/|\.ts$/g, '');
       return Object.keys(table).flatMap((key) => {
-        if (!/^[a-z][A-Za-z]*(\.[a-z][A-Za-z]*[0-9]*){1,2}$/.test(key)) return [`${key}: malformed`];
+        if (!/^[a-z][A-Za-z]*(\.[a-z][A-Za-z0-9]*){1,2}$/.test(key)) return [`${key}: malformed`];
         if (!FAMILIES.has(key.split('.')[0] ?? '')) return [`${key}: unknown family`];
         return key.startsWith(`${family}.`) ? [] : [`${key}: in ${file}`];
       });

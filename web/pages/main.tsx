@@ -1,6 +1,7 @@
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
+import { SettingsDialog, UnlockDialog } from '../settings';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import '../styles/global.css';
 
@@ -29,6 +30,8 @@ void bootApp({
     createRoot(root).render(
       <CrashBoundary initialError={keptDying ? new Error(t('errorBoundary.pageKeptStopping')) : undefined}>
         <App />
+        <SettingsDialog />
+        <UnlockDialog />
       </CrashBoundary>,
     );
   },

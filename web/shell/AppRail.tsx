@@ -9,6 +9,7 @@ import {
   Hourglass,
   ListChecks,
   Mountain,
+  Settings,
   Target,
   Timer,
   type LucideIcon,
@@ -82,6 +83,15 @@ export function AppRail() {
           </button>
         );
       })}
+      <button
+        type="button"
+        className="rail__item rail__item--foot"
+        aria-label={t('common.settings')}
+        title={t('common.settings')}
+        onClick={() => uiStore.getState().setSettingsOpen(true)}
+      >
+        <Settings size={20} aria-hidden />
+      </button>
     </nav>
   );
 }

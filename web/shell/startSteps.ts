@@ -1,10 +1,12 @@
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { storageHealth, store, whenHydrated } from '../store';
+import { appSyncWiring, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
+import { listenForSignInLinks, startSession } from './signIn';
 import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
@@ -47,11 +49,15 @@ function finishSignInFromAddress(): Promise<void> {
  * step here, in its place, when it is built.
  */
 export const START_STEPS: readonly StartStep[] = [
+  { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  // Sync starts on the stored data, never on the empty store before it is read.
+  { name: 'sync', run: () => whenHydrated().then(() => void initSync(appSyncWiring())) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
+  { name: 'deepLinks', run: listenForSignInLinks },
   { name: 'settingsInAddress', run: openSettingsFromAddress },
 ];

@@ -1,10 +1,15 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
+import { inDesktopShell } from '../desktop';
+import { store } from '../store';
+import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
 import type { ShareScope, SyncApi, SyncEngineOptions } from './engine';
 import type { EntityCipher } from './entityCipher';
 import { reportStatus, resetSyncStore, syncStore } from './syncStore';
 import type { VeskStore } from '../store';
+import { currentCipher, keyStore, loadKeys } from './keyStore';
+import { authStore } from './session';
 
 /** The signed-in session as sync needs it. */
 export interface SyncSession {
@@ -163,4 +168,38 @@ export function replanSync(): void {
 
 export function syncEngine(): SyncEngine | null {
   return engine;
+}
+
+/** Resolves once no key loading is under way. */
+function keysSettled(): Promise<void> {
+  return new Promise((resolve) => {
+    if (keyStore.getState().status !== 'unlocking') return resolve();
+    const off = keyStore.subscribe((state) => {
+      if (state.status === 'unlocking') return;
+      off();
+      resolve();
+    });
+  });
+}
+
+/** The program's own wiring: its store and service client, the session and the data key. */
+export function appSyncWiring(): SyncWiring {
+  const unlocking = () => keyStore.getState().status === 'unlocking';
+  return {
+    store,
+    api,
+    session: {
+      isSignedIn: () => authStore.getState().status === 'signed_in',
+      subscribe: (listener) => authStore.subscribe(listener),
+    },
+    keys: {
+      status: () => keyStore.getState().status,
+      loading: () => (unlocking() ? keysSettled() : null),
+      // The session may already be loading them; one load at a time.
+      load: () => (unlocking() ? keysSettled() : loadKeys()),
+      currentCipher,
+      subscribe: (listener) => keyStore.subscribe(listener),
+    },
+    inShell: inDesktopShell,
+  };
 }

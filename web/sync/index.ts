@@ -35,11 +35,99 @@ export type {
   SyncScopeResponse,
   User,
 } from './types';
+export {
+  DEFAULT_KDF,
+  INBOX_BODY_AAD,
+  KEY_PROOF_WINDOW_MS,
+  LABEL_ESCROW,
+  LABEL_ESCROW_INFO,
+  LABEL_INBOX_MAIL,
+  LABEL_KEY_PROOF_INFO,
+  LABEL_RECOVERY,
+  LABEL_RECOVERY_INFO,
+  LABEL_SERVER,
+  LABEL_SHARE_LIST,
+  LABEL_SHARE_PRIV,
+  LABEL_WRAP,
+  WrongPassphraseError,
+  createManagedRecord,
+  deriveKeyFromPassphrase,
+  deriveKeyProof,
+  enableStrictMode,
+  escrowKeyId,
+  escrowUnwrap,
+  escrowWrap,
+  generateDataKey,
+  generateEscrowKeyPair,
+  generateRecoveryCode,
+  generateSalt,
+  keyRecordDigest,
+  normalizeRecoveryCode,
+  recoveryKeyFromCode,
+  rewrapWithPassphrase,
+  serverUnwrap,
+  serverWrap,
+  setEscrow,
+  signKeyRecord,
+  unlockWithPassphrase,
+  unlockWithRecoveryCode,
+  validateKeyRecord,
+  validateWrappedKey,
+  verifyKeyRecordProof,
+} from './keyScheme';
+export type { KdfParams, KeyRecord, KeyRecordProof, WrappedKey } from './keyScheme';
+export {
+  DEK_KEY,
+  ESCROW_KEY_FINGERPRINT,
+  changePassphrase,
+  checkEscrowKey,
+  currentCipher,
+  currentDataKey,
+  keyStore,
+  loadKeys,
+  lockThisDevice,
+  resetKeys,
+  saveKeyRecord,
+  setDataKey,
+  setSupportRecovery,
+  turnOffStrictMode,
+  turnOnStrictMode,
+  unlockDataKey,
+  useKeys,
+} from './keyStore';
+export type { KeyState, KeyStatus, ShareKeys, UnlockRequest } from './keyStore';
+export {
+  LOCK_RESET_KEY,
+  PKCE_KEY,
+  REAUTH_KEY,
+  SIGN_IN_PROVIDERS,
+  authStore,
+  cancelReauth,
+  completeReauth,
+  connectSessionUi,
+  deleteAccountAndData,
+  finishSignIn,
+  finishSignInFromLink,
+  handleReauthRequired,
+  refreshUser,
+  rememberUser,
+  removeAvatar,
+  restoreSession,
+  setAvatar,
+  signOutAccount,
+  startEmailSignIn,
+  startReauth,
+  startSignIn,
+  useAuth,
+  validUser,
+  verifyEmailSignIn,
+} from './session';
+export type { AuthState, AuthStatus, SessionUi, SignInProvider } from './session';
 export { PAGE_SPACING_MS, PUSH_LIMITS, SYNC_LOG_MAX, SyncEngine, TRAY_MAX_INTERVAL_MS, URGENT_REMINDER_MS } from './engine';
 export type { EngineClock, ShareScope, SyncApi, SyncCounts, SyncEngineOptions, SyncStatus } from './engine';
 export { syncStore, useSync } from './syncStore';
 export type { SyncLogEntry, SyncState } from './syncStore';
-export { initSync, replanSync, syncEngine, syncNow } from './app';
+export { appSyncWiring, initSync, replanSync, syncEngine, syncNow } from './app';
 export type { SyncKeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
 export { syncLogCopy, syncLogText, syncStatusText } from './statusText';
 export { SyncStatusLine } from './SyncStatusLine';

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Angemeldet',
   'main.signInFailed': 'Anmeldung fehlgeschlagen ({authError})',
   'main.cannotSave': 'Deine Änderungen können gerade nicht gespeichert werden. Lass Quorvane geöffnet: Es versucht es weiter.',
   'main.dataKeptAside': 'Einige gespeicherte Daten konnten nicht gelesen werden. Sie wurden beiseitegelegt, und deine Änderungen werden gespeichert.',

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Signed in',
   'main.signInFailed': 'Sign-in failed ({authError})',
   'main.cannotSave': 'Your changes cannot be saved right now. Keep Quorvane open: it keeps trying.',
   'main.dataKeptAside': 'Some saved data could not be read. It was kept aside, and your changes are saved.',

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Sesión iniciada',
   'main.signInFailed': 'Error al iniciar sesión ({authError})',
   'main.cannotSave': 'Ahora mismo no se pueden guardar tus cambios. Deja Quorvane abierto: lo sigue intentando.',
   'main.dataKeptAside': 'No se pudieron leer algunos datos guardados. Se apartaron y tus cambios se guardan.',

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Connecté',
   'main.signInFailed': 'Échec de la connexion ({authError})',
   'main.cannotSave': 'Vos modifications ne peuvent pas être enregistrées pour le moment. Laissez Quorvane ouvert : il continue d’essayer.',
   'main.dataKeptAside': 'Certaines données enregistrées n’ont pas pu être lues. Elles ont été mises de côté, et vos modifications sont enregistrées.',

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Accesso effettuato',
   'main.signInFailed': 'Accesso non riuscito ({authError})',
   'main.cannotSave': 'Al momento non è possibile salvare le modifiche. Lascia Quorvane aperto: continua a provare.',
   'main.dataKeptAside': 'Alcuni dati salvati non sono leggibili. Sono stati messi da parte e le modifiche vengono salvate.',

@@ -1,7 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'main.signInFailed': 'サインインできませんでした（{authError}）',
+  'main.signedIn': 'サインインしました',
+  'main.signInFailed': 'サインインに失敗しました（{authError}）',
   'main.cannotSave': '変更を今は保存できません。Quorvane を開いたままにしてください。保存を試み続けます。',
   'main.dataKeptAside': '保存済みのデータの一部を読み込めませんでした。別に保管しました。変更は保存されます。',
   'main.dataNotSaved': '保存済みのデータを開けませんでした。上書きしないため、今の変更は保存されません。',

@@ -1,7 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'main.signInFailed': '로그인하지 못했습니다 ({authError})',
+  'main.signedIn': '로그인됨',
+  'main.signInFailed': '로그인 실패({authError})',
   'main.cannotSave': '지금은 변경 사항을 저장할 수 없습니다. Quorvane을 열어 두세요. 계속 시도합니다.',
   'main.dataKeptAside': '저장된 데이터 일부를 읽을 수 없었습니다. 따로 보관했으며 변경 사항은 저장됩니다.',
   'main.dataNotSaved': '저장된 데이터를 열 수 없었습니다. 덮어쓰지 않으므로 지금 변경한 내용은 저장되지 않습니다.',

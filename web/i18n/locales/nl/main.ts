@@ -1,7 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'main.signInFailed': 'Inloggen mislukt ({authError})',
+  'main.signedIn': 'Aangemeld',
+  'main.signInFailed': 'Aanmelden mislukt ({authError})',
   'main.cannotSave': 'Je wijzigingen kunnen nu niet worden bewaard. Laat Quorvane open: het blijft het proberen.',
   'main.dataKeptAside': 'Sommige bewaarde gegevens konden niet worden gelezen. Ze zijn apart gezet, en je wijzigingen worden bewaard.',
   'main.dataNotSaved': 'Je bewaarde gegevens konden niet worden geopend. Er wordt niets overheen geschreven, dus wijzigingen van nu worden niet bewaard.',

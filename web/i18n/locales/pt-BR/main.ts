@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Conectado',
   'main.signInFailed': 'Falha ao entrar ({authError})',
   'main.cannotSave': 'Não é possível salvar suas alterações agora. Deixe o Quorvane aberto: ele continua tentando.',
   'main.dataKeptAside': 'Alguns dados salvos não puderam ser lidos. Eles foram guardados à parte, e suas alterações são salvas.',

@@ -1,6 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'main.signedIn': 'Đã đăng nhập',
   'main.signInFailed': 'Đăng nhập thất bại ({authError})',
   'main.cannotSave': 'Hiện không thể lưu các thay đổi của bạn. Hãy để Quorvane mở: ứng dụng sẽ tiếp tục thử.',
   'main.dataKeptAside': 'Không đọc được một phần dữ liệu đã lưu. Dữ liệu đó đã được cất riêng, và các thay đổi của bạn vẫn được lưu.',

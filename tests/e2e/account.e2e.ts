@@ -1,0 +1,127 @@
+// e2e: fixed ports (the agents endpoint 27827, the stand-in service 8787): never beside another such file.
+// Signing in to the stand-in service, strict encryption and unlocking on a second computer,
+// and a browser sign-in coming back as a second start. The test build talks to the stand-in on
+// its fixed loopback origin, so this file alone starts it on that port.
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { createDevApi, listen, type Listening } from '../../devapi';
+import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+
+const EMAIL = 'ada@example.com';
+const PASSPHRASE = 'correct horse battery';
+
+let service: Listening;
+let program: Program | undefined;
+
+beforeAll(async () => {
+  service = await listen(createDevApi(), 8787);
+});
+afterAll(async () => {
+  await service?.close();
+});
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
+
+async function find(d: WebDriver, xpath: string): Promise<WebElement> {
+  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
+}
+
+/** A button by its visible text or accessible name, once it can be pressed. */
+async function button(d: WebDriver, name: string): Promise<WebElement> {
+  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
+  await d.wait(until.elementIsEnabled(el), 30_000);
+  return el;
+}
+
+const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
+const text = (d: WebDriver, words: string) => find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
+
+async function started(env: Record<string, string>): Promise<WebDriver> {
+  program = await startProgram(env);
+  const d = program.driver;
+  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+  return d;
+}
+
+async function signInWithEmail(d: WebDriver): Promise<void> {
+  await (await button(d, 'Settings')).click();
+  await (await field(d, 'E-mail address')).sendKeys(EMAIL);
+  await (await button(d, 'Continue with e-mail')).click();
+  const note = await (await text(d, 'Development service: the code is')).getText();
+  const code = /the code is (\d{6})/.exec(note)![1]!;
+  // Letters typed into the code field are dropped.
+  await (await field(d, 'Six-digit code')).sendKeys(`x${code}`);
+  await (await button(d, 'Sign in')).click();
+  await button(d, 'Sign out');
+}
+
+describe('account and encryption', () => {
+  it('turns strict mode on, then unlocks a second computer with the passphrase and the recovery code', async () => {
+    let d = await started(freshHome());
+    await signInWithEmail(d);
+    await (await button(d, 'Encryption')).click();
+    await (await button(d, 'Turn on strict mode')).click();
+    await (await field(d, 'Passphrase (8 characters or more)')).sendKeys(PASSPHRASE);
+    await (await field(d, 'Repeat passphrase')).sendKeys(PASSPHRASE);
+    await (await button(d, 'Turn on')).click();
+    const code = await (await find(d, "//output[@aria-label='Your recovery code']")).getText();
+    expect(code).toMatch(/^([A-Z2-9]{5}-){5}[A-Z2-9]$/);
+    const done = await find(d, "//button[normalize-space(.)='Done']");
+    expect(await done.isEnabled()).toBe(false);
+    await (await find(d, "//label[contains(., 'I have saved this code')]/input")).click();
+    await (await button(d, 'Done')).click();
+    await text(d, 'Strict mode is on');
+    await program!.stop();
+
+    d = await started(freshHome());
+    await signInWithEmail(d);
+    await text(d, 'Unlock your tasks');
+    const passphrase = await field(d, 'Passphrase');
+    await passphrase.sendKeys('wrong horse');
+    await (await button(d, 'Unlock')).click();
+    await text(d, 'That passphrase is not right.');
+    expect(await inPage(d, 'return localStorage.getItem("quorvane.dek.v1");')).toBeNull();
+    await passphrase.clear();
+    await passphrase.sendKeys(PASSPHRASE);
+    await (await button(d, 'Unlock')).click();
+    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, 60_000);
+
+    await (await button(d, 'Encryption')).click();
+    await (await button(d, 'Lock this device')).click();
+    await (await button(d, 'Use recovery code instead')).click();
+    await (await field(d, 'Recovery code (XXXXX-XXXXX-…)')).sendKeys(code.toLowerCase().replaceAll('-', ' '));
+    await (await button(d, 'Unlock')).click();
+    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, 20_000);
+  }, 240_000);
+
+  it('signs in through the browser when the program is handed its sign-in link', async () => {
+    const env = freshHome();
+    const d = await started(env);
+    await (await button(d, 'Settings')).click();
+    await (await button(d, 'Continue with Google')).click();
+    // The desktop opener takes only https and localhost addresses, so the test build cannot hand
+    // the loopback stand-in's page to a browser; the test plays that browser with the started
+    // sign-in's challenge (the SHA-256 of the verifier kept on this computer).
+    await d.wait(async () => (await inPage(d, 'return localStorage.getItem("quorvane.pkce");')) !== null, 20_000);
+    const verifier = await inPage<string>(d, 'return localStorage.getItem("quorvane.pkce");');
+    const authorize = new URL('http://127.0.0.1:8787/auth/google/authorize');
+    authorize.searchParams.set('redirect_uri', 'quorvane://auth');
+    authorize.searchParams.set('code_challenge', createHash('sha256').update(verifier).digest('base64url'));
+    authorize.searchParams.set('email', EMAIL);
+    const back = await fetch(authorize, { redirect: 'manual' });
+    const link = back.headers.get('location')!;
+    expect(link).toMatch(/^quorvane:\/\/auth\?code=/);
+
+    const second = spawnSync(EXE, [link], { env: { ...process.env, ...env }, timeout: 30_000 });
+    expect(second.status).toBe(0);
+    await text(d, 'Signed in');
+    await button(d, 'Sign out');
+    await text(d, EMAIL);
+  }, 120_000);
+});

@@ -1,0 +1,16 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'keys.strictModeIsNotOn': 'Strikte modus staat niet aan',
+  'keys.noRecoveryCode': 'Dit account heeft geen herstelcode',
+  'keys.thatWasADifferentAccount': 'Die aanmelding was voor een ander account, dus er is niets veranderd.',
+  'keys.confirmedNowChange': 'Bevestigd. Je kunt de versleutelingsinstelling nu wijzigen.',
+  'keys.confirmItsYou': 'Bevestig dat jij het bent',
+  'keys.confirmBanner': 'Meld je opnieuw aan met hetzelfde account om deze wijziging te bevestigen.',
+  'keys.confirmItsYouFirst': 'Bevestig eerst dat jij het bent om dit te wijzigen: meld je opnieuw aan en probeer het dan nog eens.',
+  'keys.unlockFirst': 'Eerst ontgrendelen',
+  'keys.noKeyRecord': 'Geen sleutelrecord',
+  'keys.thatRecoveryCodeIsNotRight': 'Die herstelcode klopt niet.',
+  'keys.thatPassphraseIsNotRight': 'Die wachtzin klopt niet.',
+  'keys.serverKeyDiffers': 'De service biedt een andere sleutel dan die dit apparaat kent. Dit apparaat blijft zijn eigen sleutel gebruiken.',
+} satisfies TranslationTable;

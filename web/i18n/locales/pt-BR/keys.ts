@@ -1,0 +1,16 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'keys.strictModeIsNotOn': 'O modo estrito não está ativo',
+  'keys.noRecoveryCode': 'Esta conta não tem código de recuperação',
+  'keys.thatWasADifferentAccount': 'Esse acesso era de outra conta, então nada mudou.',
+  'keys.confirmedNowChange': 'Confirmado. Agora você pode alterar a configuração de criptografia.',
+  'keys.confirmItsYou': 'Confirme que é você',
+  'keys.confirmBanner': 'Entre de novo com a mesma conta para confirmar esta alteração.',
+  'keys.confirmItsYouFirst': 'Para alterar isso, confirme primeiro que é você: entre de novo e tente outra vez.',
+  'keys.unlockFirst': 'Desbloqueie primeiro',
+  'keys.noKeyRecord': 'Nenhum registro de chave',
+  'keys.thatRecoveryCodeIsNotRight': 'Esse código de recuperação não está correto.',
+  'keys.thatPassphraseIsNotRight': 'Essa frase secreta não está correta.',
+  'keys.serverKeyDiffers': 'O serviço oferece uma chave diferente da que este dispositivo lembra. Este dispositivo continua usando a sua.',
+} satisfies TranslationTable;

@@ -1,0 +1,16 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'keys.strictModeIsNotOn': 'Chế độ nghiêm ngặt chưa bật',
+  'keys.noRecoveryCode': 'Tài khoản này không có mã khôi phục',
+  'keys.thatWasADifferentAccount': 'Lần đăng nhập đó là của tài khoản khác nên không có gì thay đổi.',
+  'keys.confirmedNowChange': 'Đã xác nhận. Giờ bạn có thể đổi cài đặt mã hóa.',
+  'keys.confirmItsYou': 'Xác nhận đó là bạn',
+  'keys.confirmBanner': 'Đăng nhập lại bằng cùng tài khoản để xác nhận thay đổi này.',
+  'keys.confirmItsYouFirst': 'Để đổi mục này, hãy xác nhận đó là bạn trước: đăng nhập lại rồi thử lần nữa.',
+  'keys.unlockFirst': 'Hãy mở khóa trước',
+  'keys.noKeyRecord': 'Không có bản ghi khóa',
+  'keys.thatRecoveryCodeIsNotRight': 'Mã khôi phục đó không đúng.',
+  'keys.thatPassphraseIsNotRight': 'Cụm mật khẩu đó không đúng.',
+  'keys.serverKeyDiffers': 'Dịch vụ đưa ra một khóa khác với khóa thiết bị này ghi nhớ. Thiết bị này tiếp tục dùng khóa của mình.',
+} satisfies TranslationTable;
