@@ -16,7 +16,7 @@ export function SyncStatusLine() {
   const problems = log.filter((e) => e.error).length;
   const toggle = open ? t('settings.hideSyncActivity') : t('settings.showSyncActivity');
   return (
-    <section className="sync-status" aria-label={t('common.syncNow')}>
+    <section className="sync-status">
       <div className="sync-status__line">
         <span role="status" className="sync-status__text">
           {syncStatusText({ status, error, lastSyncedAt })}

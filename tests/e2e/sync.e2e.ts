@@ -1,0 +1,74 @@
+// e2e: fixed ports (the stand-in service 8787): never beside another such file.
+// Two computers (two homes) on one account: a task added on the first reaches the second.
+import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { createDevApi, listen, type Listening } from '../../devapi';
+import { freshHome, inPage, startProgram, type Program } from './harness';
+
+const EMAIL = 'grace@example.com';
+const TITLE = 'Buy oat milk';
+
+let service: Listening;
+let programs: Program[] = [];
+
+beforeAll(async () => {
+  service = await listen(createDevApi(), 8787);
+});
+afterAll(async () => {
+  await service?.close();
+});
+afterEach(async () => {
+  for (const p of programs) await p.stop();
+  programs = [];
+});
+
+const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
+
+async function find(d: WebDriver, xpath: string): Promise<WebElement> {
+  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
+}
+
+async function button(d: WebDriver, name: string): Promise<WebElement> {
+  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
+  await d.wait(until.elementIsEnabled(el), 30_000);
+  return el;
+}
+
+const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
+const text = (d: WebDriver, words: string) =>
+  find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
+
+async function computer(): Promise<WebDriver> {
+  const program = await startProgram(freshHome());
+  programs.push(program);
+  const d = program.driver;
+  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+  await (await button(d, 'Settings')).click();
+  await (await field(d, 'E-mail address')).sendKeys(EMAIL);
+  await (await button(d, 'Continue with e-mail')).click();
+  const note = await (await text(d, 'Development service: the code is')).getText();
+  await (await field(d, 'Six-digit code')).sendKeys(/the code is (\d{6})/.exec(note)![1]!);
+  await (await button(d, 'Sign in')).click();
+  await button(d, 'Sign out');
+  return d;
+}
+
+const hasTask = (d: WebDriver) =>
+  inPage<boolean>(
+    d,
+    `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.title === ${JSON.stringify(TITLE)} && !t.deleted);`,
+  );
+
+describe('sync between two computers', () => {
+  it('brings a task added on one to the other', async () => {
+    const first = await computer();
+    await inPage(first, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(TITLE)} }); return null;`);
+    await (await button(first, 'Sync now')).click();
+    await first.wait(async () => (await inPage<number>(first, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0, 30_000);
+
+    const second = await computer();
+    await text(second, 'Last synced');
+    await second.wait(() => hasTask(second), 30_000);
+    expect(await hasTask(second)).toBe(true);
+  }, 180_000);
+});
