@@ -1,5 +1,6 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // Two computers (two homes) on one account: a task added on the first reaches the second.
+// Their programs run one after the other, as a second start on one session bus joins the first.
 import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
@@ -66,6 +67,8 @@ describe('sync between two computers', () => {
     await (await button(first, 'Sync now')).click();
     await first.wait(async () => (await inPage<number>(first, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0, 30_000);
 
+    // One program per session: the first computer is shut before the second starts.
+    await programs.pop()!.stop();
     const second = await computer();
     await text(second, 'Last synced');
     await second.wait(() => hasTask(second), 30_000);

@@ -27,7 +27,7 @@ export function SyncStatusLine() {
         </button>
       </div>
       {log.length > 0 && (
-        <button type="button" className="btn sync-status__toggle" aria-expanded={open} onClick={() => setOpen(!open)}>
+        <button type="button" className="link-btn sync-status__toggle" aria-expanded={open} onClick={() => setOpen(!open)}>
           {problems > 0 ? `${toggle} · ${t('settings.syncProblems', { count: problems })}` : toggle}
         </button>
       )}
@@ -42,7 +42,7 @@ export function SyncStatusLine() {
               </li>
             ))}
           </ul>
-          <button type="button" className="btn" onClick={() => void navigator.clipboard?.writeText(syncLogCopy(log))}>
+          <button type="button" className="btn sync-status__copy" onClick={() => void navigator.clipboard?.writeText(syncLogCopy(log))}>
             {t('settings.copyToClipboard')}
           </button>
         </>
