@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desk/open_outside.hpp"
+#include "lib/at_rest_commands.hpp"
 #include "lib/shell_commands.hpp"
 #include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"
@@ -32,6 +33,20 @@ constexpr Command commands[] = {
     {"menu_bar_count", Runs::gui, menu_bar::menu_bar_count},
     {"menu_bar_hide", Runs::gui, menu_bar::menu_bar_hide},
     {"menu_bar_open_main", Runs::gui, menu_bar::menu_bar_open_main},
+    {"at_rest_key", Runs::gui, at_rest::key},
+    {"at_rest_prepare", Runs::gui, at_rest::prepare},
+    {"at_rest_restart", Runs::gui, at_rest::restart},
+    {"at_rest_prepare_undo", Runs::gui, at_rest::prepare_undo},
+    {"at_rest_restore_waiting", Runs::gui, at_rest::restore_waiting_command},
+    {"at_rest_restore_take", Runs::gui, at_rest::restore_take},
+    {"at_rest_restore_done", Runs::gui, at_rest::restore_done},
+    {"at_rest_clear_again", Runs::gui, at_rest::clear_again},
+    {"at_rest_keep_unreadable", Runs::gui, at_rest::keep_unreadable},
+    {"at_rest_unreadable_list", Runs::gui, at_rest::unreadable_list_command},
+    {"at_rest_unreadable_recovered", Runs::gui, at_rest::unreadable_recovered},
+    {"at_rest_recovery_save", Runs::gui, at_rest::recovery_save},
+    {"at_rest_recovery_list", Runs::gui, at_rest::recovery_list_command},
+    {"at_rest_recovery_forget", Runs::gui, at_rest::recovery_forget},
 };
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered

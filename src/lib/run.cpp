@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
+#include "lib/at_rest_commands.hpp"
+#include "lib/at_rest_startup.hpp"
 #include "lib/color_scheme.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/second_start.hpp"
@@ -84,11 +87,13 @@ int run(int argc, char** argv) {
     // 2. The manifest.
     AppContext context = *build_context_on_own_thread();
 
-    // 3. The at-rest step on the web view's storage folders runs here, before any window.
+    // 3. The at-rest step on the web view's storage folders, before any window or plug-in.
+    at_rest::at_rest_startup(context.identity.identifier);
 
     std::vector<std::string> args(argv, argv + argc);
     Paths paths = Paths::from_environment(context.identity.identifier);
-    ShellApp shell{std::move(context), std::move(paths)};
+    auto shell_owner = std::make_unique<ShellApp>(std::move(context), std::move(paths));
+    ShellApp& shell = *shell_owner;
 
     // 4. The plug-ins, in their order.
     shell.register_plugin(registered("single-instance"));
@@ -122,7 +127,12 @@ int run(int argc, char** argv) {
     color_scheme::follow_desktop();
 
     // 7. Build and run; a second start hands over its arguments and ends inside.
-    return shell.run(argc, argv);
+    int status = shell.run(argc, argv);
+    if (at_rest::restart_requested()) {
+        shell_owner.reset();  // windows and web view go first, so the storage is let go
+        at_rest::start_again(args);
+    }
+    return status;
 }
 
 }  // namespace app

@@ -11,16 +11,15 @@
 
 namespace app::plugins {
 
-namespace {
-
-// The program's file as it was named at start: an update replaces that file, and an AppImage is
-// started through its image, not through the mount it runs from.
+// An update replaces the file the program was started from, so a restart takes that name.
 std::string program_file() {
     if (const char* image = std::getenv("APPIMAGE"); image && *image && std::getenv("APPDIR")) return image;
     std::error_code ec;
     auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string{"/proc/self/exe"} : path.string();
 }
+
+namespace {
 
 void restart(const std::string& file, const std::vector<std::string>& argv, const Responder& responder) {
     std::vector<char*> raw;

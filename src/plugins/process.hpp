@@ -10,4 +10,7 @@ namespace app::plugins {
 // start of the same program and arguments.
 Plugin process(std::vector<std::string> argv);
 
+// The program's file as it was named at start (an AppImage's image, not its mount).
+std::string program_file();
+
 }  // namespace app::plugins

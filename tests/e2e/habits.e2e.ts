@@ -1,6 +1,6 @@
 import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, startProgram, type Program } from './harness';
 
 // A habit ticked to its daily goal and a short focus session, both still there after a restart.
 
@@ -54,7 +54,8 @@ async function savedHas(d: WebDriver, check: string): Promise<void> {
 
 describe('habits and the focus timer in the real program', () => {
   it('keeps a ticked habit, its streak and a finished focus session across a restart', async () => {
-    const home = freshHome();
+    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+    const home = freshPlainHome();
     program = await startProgram(home);
     let d = program.driver;
     await waitForFrame(d);

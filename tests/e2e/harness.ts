@@ -1,6 +1,6 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
-import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -8,6 +8,18 @@ import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
+
+/** A small seeded generator (mulberry32): the same seed gives the same run. */
+export function seededRandom(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
 
 /** A home of its own per test, so no run sees another's storage or window place. */
 export function freshHome(): Record<string, string> {
@@ -18,6 +30,42 @@ export function freshHome(): Record<string, string> {
     XDG_DATA_HOME: join(home, '.local/share'),
     XDG_CACHE_HOME: join(home, '.cache'),
   };
+}
+
+/**
+ * A session bus of its own that starts no services, so no keychain can appear on it: the program
+ * keeps its storage plain there ("no-keychain"). For tests that read the stored bytes themselves.
+ */
+export function busWithoutKeyring(): { address: string; proc: ChildProcess } {
+  const config = join(mkdtempSync(join(tmpdir(), 'quorvane-bus-')), 'bus.conf');
+  writeFileSync(
+    config,
+    `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>`,
+  );
+  const proc = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let address = '';
+  const deadline = Date.now() + 5000;
+  // The address is the first line the daemon prints.
+  while (!address && Date.now() < deadline) {
+    const chunk = proc.stdout?.read() as Buffer | null;
+    if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
+    else execFileSync('sleep', ['0.05']);
+  }
+  return { address, proc };
+}
+
+let plainBus: { address: string; proc: ChildProcess } | null = null;
+
+/** A fresh home on the bus without a keychain (one bus per test process, ended with it). */
+export function freshPlainHome(): Record<string, string> {
+  if (!plainBus) {
+    const bus = busWithoutKeyring();
+    process.once('exit', () => bus.proc.kill('SIGKILL'));
+    plainBus = bus;
+  }
+  return { ...freshHome(), DBUS_SESSION_BUS_ADDRESS: plainBus.address };
 }
 
 function freePort(): Promise<number> {

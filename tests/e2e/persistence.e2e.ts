@@ -4,7 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { descendants, freshPlainHome, inPage, seededRandom, startProgram, type Program } from './harness';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
@@ -14,17 +14,7 @@ afterEach(async () => {
   program = undefined;
 });
 
-/** A small seeded generator (mulberry32): the same seed gives the same run. */
-function random(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+const random = seededRandom;
 
 type Target = 'program' | 'web' | 'network';
 const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitWebProcess', network: 'WebKitNetworkProcess' };
@@ -121,7 +111,8 @@ async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<vo
 
 describe('saving through kill -9', () => {
   it(`keeps every task a save acknowledged, over ${SEEDS} seeded runs`, async () => {
-    const env = freshHome();
+    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+    const env = freshPlainHome();
     const acknowledged = new Set<string>();
     const targets: Target[] = ['program', 'web', 'network'];
     let afterNetworkDeath = 0;
@@ -205,7 +196,8 @@ const DAMAGE: [string, (file: string) => void][] = [
 
 describe('a damaged database', () => {
   it.each(DAMAGE)('%s never loses data silently, and new work is saved', async (_name, damage) => {
-    const env = freshHome();
+    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+    const env = freshPlainHome();
     const titles = Array.from({ length: 40 }, (_, i) => `kept ${i} ${'x'.repeat(300)}`);
     program = await startProgram(env);
     await opened(program);

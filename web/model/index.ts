@@ -56,9 +56,48 @@ export {
 } from './limits';
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from './tasks';
 export type { TaskContext, TaskInput } from './tasks';
-export { SESSIONS_PER_TASK, sessionDue, sessionOk, validSession } from './sessions';
+export {
+  SESSIONS_PER_TASK,
+  dueDay,
+  hasSessionBetween,
+  hasSessionOn,
+  nextRelevantDate,
+  nextSession,
+  sessionDay,
+  sessionDaysAhead,
+  sessionDue,
+  sessionEnd,
+  sessionMinutesOn,
+  sessionOk,
+  sessionOn,
+  sessionStart,
+  sessionState,
+  sessionWorkedMinutes,
+  sessionsByDay,
+  sessionsOf,
+  sessionsOn,
+  validSession,
+} from './sessions';
+export type { SessionState, TaskSession } from './sessions';
 export { PROGRESS_LOG_MAX, addProgressEntry, logProgress, validProgressEntry } from './progress';
-export { progressStep, taskStep, tickAddsProgress } from './targets';
+export {
+  PERCENT_TARGET,
+  describeCount,
+  describeTargetPace,
+  describeTargetProgress,
+  describeTick,
+  isPercentTarget,
+  progressStep,
+  reviewTargets,
+  sliderProgress,
+  targetDate,
+  targetPace,
+  taskProgress,
+  taskStep,
+  tickAddsProgress,
+  withUnit,
+} from './targets';
+export type { ReviewTarget, TargetPace, TargetStatus, TaskProgress } from './targets';
 export {
   BADGE_MODES,
   BADGE_MODE_LABEL,
@@ -271,4 +310,72 @@ export { describeRecurrence, describeRepeatAnchor, monthRepeatChoiceKey, monthRe
 export type { MonthRepeatChoice } from './recurrenceText';
 export { REPEAT_HEALTH_MIN_DONE, describeRepeatSuggestion, occurrencesOf, repeatHealth } from './repeatHealth';
 export type { RepeatHealth } from './repeatHealth';
+export { SMART_VIEW_IDS, listFoldersOf, savedFiltersOf, weekStartOf } from './view';
+export type { SmartViewId, View, ViewKind, ViewState } from './view';
+export { DONE_PERIODS, doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
+export type { DonePeriod } from './search';
+export { sortListTasks, sortOpenTasks } from './order';
+export { describeFilter, filterIsEmpty, matchesFilter, savedFiltersById, tasksMatchingFilter } from './filters';
+export {
+  completedTasksForView,
+  isEarnedCompletion,
+  isInInbox,
+  liveLists,
+  liveTags,
+  liveTasks,
+  openTasks,
+  smartListDefaultDate,
+  smartListHorizon,
+  subtaskParents,
+  tasksForView,
+  viewTitle,
+} from './views';
+export type { ViewOptions } from './views';
+export {
+  INBOX_GROUP_KEY,
+  folderOfList,
+  groupBySection,
+  groupDay,
+  groupListsByFolder,
+  groupTasksByDay,
+  groupTasksByList,
+  listsInSidebarOrder,
+  orderedTags,
+} from './grouping';
+export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';
+export { badgeCount, sidebarCounts } from './counts';
+export type { BadgeOptions, CountOptions, SidebarCounts } from './counts';
+export { COMPLETED_RANGE_LABEL, completedRangeStart, completedTasks, groupCompletedByDay, rangeDays } from './completedPage';
+export type { CompletedOptions, CompletedRange, CompletedSort } from './completedPage';
+export { QUADRANTS, URGENT_DAYS, groupByQuadrant, isImportant, isUrgent, patchForQuadrant, quadrantOf } from './matrix';
+export type { QuadrantId } from './matrix';
+export { layoutDayColumns } from './dayColumns';
+export type { BlockPlace, TimedBlock } from './dayColumns';
+export { dropTaskAt, sectionDropSlot, taskDropSlot } from './dropSlots';
+export type { DropActions, DropZone, Rect, TaskSlot } from './dropSlots';
+export { activityForShare, commentCounts, commentsForTask, lastActivityByOthers } from './shared';
+export { allDayNotes, dayNoteSnippet, dayNotesBetween, dayNotesByMonth, searchDayNotes } from './dayNotes';
+export { dayLoad, formatMinutes, taskFocus, taskFocusMinutes } from './dayLoad';
+export type { DayLoad, TaskFocus } from './dayLoad';
+export {
+  deadlinePace,
+  deadlinePaceOn,
+  deadlineState,
+  deadlinesAhead,
+  deadlinesAtRisk,
+  deadlinesSoon,
+  describeDaysLeft,
+  describeDeadline,
+  describeDeadlineAhead,
+  describeDeadlinePace,
+  describeDeadlineRisk,
+  describeMovedPast,
+  dismissDeadlinesSoon,
+  movedPastDeadline,
+  notDismissedToday,
+  plannedAfterDeadline,
+} from './deadlines';
+export type { DeadlinePace, DeadlineState } from './deadlines';
+export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, severalTaskTitles, spreadTaskDates } from './several';
+export type { SeveralPlan } from './several';
 export { mergeEntity, sameValue } from './merge';

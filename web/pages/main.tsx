@@ -1,39 +1,16 @@
-import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, signalPageReady } from '../desktop';
-import { initLanguage, t } from '../i18n';
-import { SettingsDialog, UnlockDialog } from '../settings';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
-import '../styles/global.css';
+import { startAtRest } from '../atrest';
+import { keptCrashing } from '../shell';
 
-// The shell shows this page's crash screen when the page kept dying: nothing of the application
-// starts then, so that whatever killed it does not run again.
-const keptDying = keptCrashing(new URL(window.location.href));
-
-void bootApp({
-  createUi: () => {
-    void uiStore.getState();
-    exposeToAutomation();
-  },
-  disableBrowserDefaults,
-  initLanguage,
-  installChunkReloadRule,
-  cleanServiceWorkers,
-  startApp: () => {
-    if (keptDying) return Promise.resolve();
-    // The focus timer keeps time on every page, not only its own.
-    void import('../habits').then((habits) => habits.startFocusTimer());
-    return startApp(START_STEPS);
-  },
-  render: () => {
-    const root = document.getElementById('root');
-    if (!root) return;
-    createRoot(root).render(
-      <CrashBoundary initialError={keptDying ? new Error(t('errorBoundary.pageKeptStopping')) : undefined}>
-        <App />
-        <SettingsDialog />
-        <UnlockDialog />
-      </CrashBoundary>,
-    );
-  },
-  signalPageReady,
-});
+// The local copy is opened (or sealed) before the application module loads, so no application
+// code touches storage while that happens. A page that kept dying goes straight to its crash
+// screen, without the bootstrap, in case that is what killed it.
+void (async () => {
+  if (!keptCrashing(new URL(window.location.href))) {
+    try {
+      await startAtRest();
+    } catch (error) {
+      console.error('Quorvane: at-rest encryption', error);
+    }
+  }
+  await import('./mainApp');
+})();

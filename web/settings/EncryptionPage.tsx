@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import { AtRestSettingsBlock } from '../atrest';
 import { t } from '../i18n';
 import { ask } from '../shell';
 import { changePassphrase, lockThisDevice, setSupportRecovery, turnOffStrictMode, turnOnStrictMode, useAuth, useKeys } from '../sync';
@@ -14,8 +15,18 @@ async function confirmTurnOff(): Promise<void> {
   if (answer !== false) await turnOffStrictMode();
 }
 
-/** How this account's data is encrypted, and the switches between standard and strict mode. */
+/** This computer's local copy (in the desktop shell), then the account's encryption. */
 export function EncryptionPage() {
+  return (
+    <>
+      <AtRestSettingsBlock />
+      <AccountEncryption />
+    </>
+  );
+}
+
+/** How this account's data is encrypted, and the switches between standard and strict mode. */
+function AccountEncryption() {
   const signedIn = useAuth((s) => s.status === 'signed_in');
   const status = useKeys((s) => s.status);
   const record = useKeys((s) => s.record);

@@ -1,3 +1,4 @@
+import { atRestMode } from '../atrest';
 import { store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
@@ -8,6 +9,7 @@ export interface AutomationHandle {
   readonly ask: typeof ask;
   /** The data store, so a test can put the records it needs in place without the screens that make them. */
   readonly store: typeof store;
+  readonly atRestMode: typeof atRestMode;
 }
 
 declare global {
@@ -23,5 +25,5 @@ declare global {
  */
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
-  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store }), enumerable: false });
+  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store, atRestMode }), enumerable: false });
 }

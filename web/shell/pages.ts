@@ -9,6 +9,7 @@ type PageModule = { readonly default: ComponentType };
  * the subsystem that builds it; until then the frame shows an empty main area for it.
  */
 export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {
+  list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
 };

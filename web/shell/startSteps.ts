@@ -4,6 +4,7 @@ import { storageHealth, store, whenHydrated } from '../store';
 import { appSyncWiring, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
+import { watchDeadlineNotices } from './deadlineNotices';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
 import { listenForSignInLinks, startSession } from './signIn';
@@ -56,6 +57,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'sync', run: () => whenHydrated().then(() => void initSync(appSyncWiring())) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
+  { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'deepLinks', run: listenForSignInLinks },

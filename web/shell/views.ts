@@ -1,16 +1,7 @@
-/** The smart views the list page can show. */
-export const SMART_VIEW_IDS = ['inbox', 'today', 'tomorrow', 'next3', 'upcoming', 'all', 'someday', 'completed'] as const;
-export type SmartViewId = (typeof SMART_VIEW_IDS)[number];
+import { SMART_VIEW_IDS, type SmartViewId, type View, type ViewKind } from '../model';
 
-/** What the list page shows. */
-export type View =
-  | { readonly kind: 'smart'; readonly id: SmartViewId }
-  | { readonly kind: 'list'; readonly id: string }
-  | { readonly kind: 'filter'; readonly id: string }
-  | { readonly kind: 'tag'; readonly name: string }
-  | { readonly kind: 'search'; readonly query: string };
-
-export type ViewKind = View['kind'];
+export { SMART_VIEW_IDS };
+export type { SmartViewId, View, ViewKind };
 
 /** Every page of the main window; "list" shows a `View`, the others are pages of their own. */
 export const PAGE_IDS = [

@@ -2,7 +2,7 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
-import { idbPersistence } from './idbPersistence';
+import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { Persistence } from './types';
 import { dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
@@ -37,11 +37,22 @@ function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | nul
 }
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
+let codec: AtRestCodec | undefined;
+let sealingWorker: (() => SnapshotWorker | null) | undefined;
+
+/**
+ * How the snapshot is sealed at rest, and the writer worker that seals it off the page's thread;
+ * set by the page's bootstrap before the store is first used.
+ */
+export function setSnapshotCodec(c: AtRestCodec, worker?: () => SnapshotWorker | null): void {
+  codec = c;
+  sealingWorker = worker;
+}
 
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const stored = idbPersistence();
+    const stored = idbPersistence(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {});
     const page = pageWindow();
     const restored = page ? stashedUnsaved(page) : null;
     // A state brought along by a reload is newer than the stored one: it is loaded and saved.

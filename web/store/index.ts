@@ -1,4 +1,4 @@
-export { clearLocalData, storageHealth, store, useVesk, useVeskAll, whenHydrated } from './app';
+export { clearLocalData, setSnapshotCodec, storageHealth, store, useVesk, useVeskAll, whenHydrated } from './app';
 export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { collaborators, setCollaborators } from './collaborators';
@@ -10,7 +10,10 @@ export { DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { DevicePref, ThemePref } from './devicePrefs';
 export { findHabitLog, newerHabitLog } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
-export type { AtRestCodec } from './idbPersistence';
+export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
+export { serveSnapshotWriter } from './snapshotWriter';
+export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
+export type { WriterEndpoint } from './snapshotWriter';
 export type { CountdownInput } from './countdownActions';
 export type { FocusSessionInput } from './focusActions';
 export type { HabitInput } from './habitActions';

@@ -1,6 +1,7 @@
 import { del, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
 import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import type { Snapshot } from './types';
 
 /** The two ends of a worker's channel that the writer needs. */
 export interface WriterEndpoint {
@@ -20,7 +21,12 @@ interface Job {
  * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
  * only the latest matters, and a long write is never followed by a queue of stale ones.
  */
-export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseStore, key: string): void {
+export function serveSnapshotWriter(
+  endpoint: WriterEndpoint,
+  openDb: () => UseStore,
+  key: string,
+  encode: (snapshot: Snapshot) => Promise<unknown> = async (snapshot) => snapshot,
+): void {
   const mirror = new SnapshotMirror();
   const connection = new IdbConnection(openDb);
   const jobs: Job[] = [];
@@ -31,7 +37,9 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseS
     for (let job = jobs.shift(); job; job = jobs.shift()) {
       let error: string | undefined;
       try {
-        await connection.run((db) => (job.op === 'write' ? set(key, mirror.snapshot(), db) : del(key, db)));
+        // Encoded once per job, so a retry on a new connection stores the same value.
+        const value = job.op === 'write' ? await encode(mirror.snapshot()) : undefined;
+        await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
       }

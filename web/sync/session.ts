@@ -1,6 +1,7 @@
 // The session: who is signed in, how a sign-in starts and comes back, and how it ends.
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
+import { forgetAtRestRecovery } from '../atrest';
 import { authRedirectUri, inDesktopShell, openExternal } from '../desktop';
 import { t } from '../i18n';
 import { clearLocalData, store } from '../store';
@@ -298,6 +299,8 @@ export async function removeAvatar(): Promise<void> {
 
 export async function signOutAccount({ removeLocalData }: { removeLocalData: boolean }): Promise<void> {
   await api.signOut();
+  // A signed-out computer keeps no record of its key that a later account could open.
+  await forgetAtRestRecovery();
   resetKeys();
   rememberUser(null);
   localStorage.removeItem(REAUTH_KEY);

@@ -8,6 +8,9 @@ export default {
   'duration.hoursMinutes': '{hours} h {minutes} min',
   'duration.before': '{duration} before',
   'duration.atTimeOfTask': 'At time of task',
+  'duration.compactMinutes': '{minutes}m',
+  'duration.compactHours': '{hours}h',
+  'duration.compactHoursMinutes': '{hours}h {minutes}m',
   'duration.onTheDayAt': '{time} on the day',
   'duration.timeBefore': '{time}, {before}',
 } satisfies TranslationTable;

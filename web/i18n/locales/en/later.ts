@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'On the someday shelf',
   'later.toastBackOn': 'Back on {date}',
   'later.toastBackOnList': 'Back on your list',
+  'later.empty': 'Nothing on the someday shelf. Tasks you put off for later wait here.',
 } satisfies TranslationTable;

@@ -1,0 +1,85 @@
+import { resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { buildPages } from './buildPages';
+import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+
+let chromium: Chromium;
+let served: Served;
+
+beforeAll(async () => {
+  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
+  served = await serve({ '/': DIST, '/fixture/': fixture });
+  chromium = await startChromium();
+});
+
+afterAll(async () => {
+  await chromium?.close();
+  await served?.close();
+});
+
+const COUNT = 400;
+
+/** The main page over a stored snapshot of `COUNT` tasks, two in three of them dated. */
+async function openFilled(): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
+  const context = await chromium.browser.browser()!.newContext();
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${served.origin}/fixture/store.html`);
+  expect(await page.evaluate((n) => window.storeUnderTest.writeSnapshot(n, true), COUNT)).toBe(COUNT);
+  await page.goto(`${served.origin}/index.html`);
+  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
+  await page.getByRole('listitem').first().waitFor();
+  return { page, errors, close: () => context.close() };
+}
+
+const rows = (page: Page) => page.locator('li[data-task-id]');
+const view = (page: Page, name: string) => page.getByRole('navigation', { name: 'Views' }).getByRole('button', { name, exact: true });
+
+describe('the task list page with a few hundred tasks', () => {
+  it('opens on Today, grouped by day, and draws every view in steps of 200', async () => {
+    const { page, errors, close } = await openFilled();
+    // Due days run from three days ago to ten ahead: Today holds the overdue days and today.
+    const groups = await page.getByRole('region').evaluateAll((all) => all.map((g) => g.getAttribute('aria-label')));
+    expect(groups).toEqual(['Overdue', 'Today']);
+    const dated = Array.from({ length: COUNT }, (_, i) => i).filter((i) => i % 3 !== 0);
+    expect(await rows(page).count()).toBe(dated.filter((i) => (i % 14) - 3 <= 0).length);
+
+    await view(page, 'All tasks').click();
+    await page.getByRole('heading', { level: 1, name: 'All tasks' }).waitFor();
+    const first = await rows(page).count();
+    expect(first).toBeGreaterThanOrEqual(200);
+    expect(first).toBeLessThan(COUNT);
+    // Every show-more button draws more, until all are there.
+    for (let i = 0; i < 20 && (await page.getByRole('button', { name: /^Show \d+ more/ }).count()) > 0; i++) {
+      await page.getByRole('button', { name: /^Show \d+ more/ }).first().click();
+    }
+    expect(await rows(page).count()).toBe(COUNT);
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it('adds typed tasks with their date and tag, and keeps a list in sections with a folded one', async () => {
+    const { page, errors, close } = await openFilled();
+    const field = page.getByRole('textbox', { name: 'Add a task to Today' });
+    await field.fill('Buy milk tomorrow #shop');
+    await field.press('Enter');
+    await expect.poll(() => field.inputValue()).toBe('');
+    await view(page, 'Tomorrow').click();
+    const row = page.getByRole('listitem', { name: 'Buy milk' });
+    await row.waitFor();
+    expect(await row.textContent()).toContain('#shop');
+
+    await view(page, 'listaaaaaaa1').click();
+    await page.getByRole('button', { name: 'List options' }).click();
+    await page.getByRole('menuitem', { name: 'Add section' }).click();
+    await page.getByRole('textbox', { name: 'Section name' }).fill('Later');
+    await page.getByRole('textbox', { name: 'Section name' }).press('Enter');
+    await page.getByRole('button', { name: 'Hide Later' }).click();
+    await page.getByRole('button', { name: 'Show Later' }).waitFor();
+    expect(await page.evaluate(() => localStorage.getItem('quorvane.collapsedSections'))).toMatch(/^\["[\w-]+"\]$/);
+    expect(errors).toEqual([]);
+    await close();
+  });
+});

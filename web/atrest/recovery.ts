@@ -1,0 +1,230 @@
+import { del, get, set } from 'idb-keyval';
+import { inDesktopShell } from '../desktop';
+import { applyLanguage, LANGUAGE_STORAGE_KEY, resolveLanguage, t } from '../i18n';
+import { SNAPSHOT_KEY } from '../store';
+import { deriveSubkey, fromB64url, importPlatformKey, macHex, openBytes, sealBytes, textBytes, toB64url } from './cipher';
+import { isOwnKey, openStoredValue, rawLocalStorage, sealStoredValue } from './localValues';
+import { mergeRecoveredSnapshot } from './merge';
+import { showBootNotice, systemDark } from './notices';
+import { encryptedFromParts, parsePreparedCopy } from './preparedCopy';
+import { pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
+import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, UNREADABLE_KEY, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
+import { atRestMode, rawKey, setRecovering } from './state';
+import type { UnreadableCopy } from './unreadable';
+
+/** Never carried back from an old copy, never removed by a restore: this session's own. */
+export const NEVER_CARRIED = new Set(['quorvane.tokens.v1', 'quorvane.user.v1', 'quorvane.dek.v1']);
+export const RECOVERING_FLAG = 'quorvane-at-rest-recovering';
+const RECOVERY_LABEL = 'quorvane-at-rest-recovery-v1';
+
+/** Names the key without revealing it. */
+export function atRestKeyId(key: Uint8Array): string {
+  return macHex(key, 'quorvane-at-rest-key-id').slice(0, 32);
+}
+
+export interface AtRestRecoveryRecord {
+  readonly v: 1;
+  readonly user: string;
+  readonly id: string;
+  readonly iv: string;
+  readonly ct: string;
+}
+
+const recordAad = (user: string, id: string) => textBytes(`quorvane-at-rest-recovery:${user}:${id}`);
+
+export function sealRecoveryRecord(dataKey: Uint8Array, user: string, atRestKey: Uint8Array): AtRestRecoveryRecord {
+  const id = atRestKeyId(atRestKey);
+  const { iv, ct } = sealBytes(deriveSubkey(dataKey, RECOVERY_LABEL), atRestKey, recordAad(user, id));
+  return { v: 1, user, id, iv: toB64url(iv), ct: toB64url(ct) };
+}
+
+/** The key a record holds when it is valid for this user and id; null otherwise. */
+export function openRecoveryRecord(text: string, dataKey: Uint8Array, user: string, id: string): Uint8Array | null {
+  try {
+    const r = JSON.parse(text) as Partial<AtRestRecoveryRecord>;
+    if (r.v !== 1 || r.user !== user || r.id !== id || typeof r.iv !== 'string' || typeof r.ct !== 'string') return null;
+    const iv = fromB64url(r.iv);
+    const ct = fromB64url(r.ct);
+    if (!iv || !ct) return null;
+    const key = openBytes(deriveSubkey(dataKey, RECOVERY_LABEL), { iv, ct }, recordAad(user, id));
+    return key.length === 32 && atRestKeyId(key) === id ? key : null;
+  } catch {
+    return null;
+  }
+}
+
+interface Candidate {
+  readonly id: string;
+  readonly raw: Uint8Array;
+  readonly platform: CryptoKey;
+}
+
+async function openWithAny(sealed: EncryptedSnapshot, keys: readonly Candidate[]): Promise<{ snapshot: unknown; id: string } | null> {
+  for (const k of keys) {
+    try {
+      return { snapshot: await openSnapshot(sealed, k.platform), id: k.id };
+    } catch {
+      // the next key
+    }
+  }
+  return null;
+}
+
+export interface RecoveryContext {
+  readonly dataKey: Uint8Array;
+  readonly user: string;
+  readonly currentSnapshot: () => unknown;
+  readonly reload?: () => void;
+}
+
+function recoveringCount(): number {
+  try {
+    return Number(sessionStorage.getItem(RECOVERING_FLAG) ?? '0') || 0;
+  } catch {
+    return 0;
+  }
+}
+
+/**
+ * Opens the copies this computer set aside with the earlier keys the account kept, merges them
+ * with what was done since and reloads. False when there was nothing to open.
+ */
+export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boolean> {
+  const key = rawKey();
+  if (!key) return false;
+  const ownId = atRestKeyId(key);
+  const files = await pairsOrEmpty('at_rest_unreadable_list');
+  const entries = await unreadableSnapshotKeys();
+  if (files.length === 0 && entries.length === 0) return false;
+
+  const candidates: Candidate[] = [];
+  for (const [id, text] of await pairsOrEmpty('at_rest_recovery_list')) {
+    if (id === ownId) continue;
+    const raw = openRecoveryRecord(text, ctx.dataKey, ctx.user, id);
+    if (raw) candidates.push({ id, raw, platform: await importPlatformKey(raw) });
+  }
+  if (candidates.length === 0) return false;
+
+  let recovered: { snapshot: unknown; local: [string, string][] | null; id: string } | null = null;
+  const recoveredFiles: string[] = [];
+  const recoveredEntries: string[] = [];
+  const usedIds = new Set<string>();
+
+  for (const [name, text] of files) {
+    let copy: UnreadableCopy;
+    try {
+      copy = JSON.parse(text) as UnreadableCopy;
+    } catch {
+      continue;
+    }
+    const tries: { sealed: EncryptedSnapshot | null; local: [string, string][] }[] = [];
+    const waiting = typeof copy.waiting === 'string' ? parsePreparedCopy(copy.waiting) : null;
+    if (waiting?.snapshot) tries.push({ sealed: encryptedFromParts(waiting.snapshot), local: waiting.local });
+    const snaps = Array.isArray(copy.snapshots) ? [...copy.snapshots] : [];
+    snaps.sort((a, b) => (a.name === SNAPSHOT_KEY ? -1 : b.name === SNAPSHOT_KEY ? 1 : a.name < b.name ? 1 : a.name > b.name ? -1 : 0));
+    for (const s of snaps) tries.push({ sealed: encryptedFromParts(s), local: Array.isArray(copy.local) ? copy.local : [] });
+    for (const attempt of tries) {
+      if (!attempt.sealed) continue;
+      const opened = await openWithAny(attempt.sealed, candidates);
+      if (!opened) continue;
+      recoveredFiles.push(name);
+      usedIds.add(opened.id);
+      recovered ??= { snapshot: opened.snapshot, local: attempt.local, id: opened.id };
+      break;
+    }
+  }
+  for (const entry of entries) {
+    const value: unknown = await get(entry);
+    if (!isEncryptedSnapshot(value)) continue;
+    const opened = await openWithAny(value, candidates);
+    if (!opened) continue;
+    recoveredEntries.push(entry);
+    usedIds.add(opened.id);
+    recovered ??= { snapshot: opened.snapshot, local: null, id: opened.id };
+  }
+  if (!recovered) return false;
+  if (recoveringCount() >= 1) return false;
+  sessionStorage.setItem(RECOVERING_FLAG, String(recoveringCount() + 1));
+
+  const merged = mergeRecoveredSnapshot(recovered.snapshot, ctx.currentSnapshot());
+  setRecovering(true);
+  try {
+    await applyLanguage(resolveLanguage(localStorage.getItem(LANGUAGE_STORAGE_KEY), navigator.languages ?? []));
+  } catch {
+    // English
+  }
+  showBootNotice({ dark: systemDark(), title: t('atRest.recoveringTitle'), body: t('atRest.recoveringBody'), spinner: true });
+
+  await set(SNAPSHOT_KEY, await sealSnapshot(merged));
+  const back: unknown = await get(SNAPSHOT_KEY);
+  if (!isEncryptedSnapshot(back) || JSON.stringify(await openSnapshot(back)) !== JSON.stringify(merged)) {
+    throw new Error("the copy didn't read back");
+  }
+
+  if (recovered.local) {
+    const oldKey = candidates.find((c) => c.id === recovered!.id)!.raw;
+    const opened = new Map<string, string>();
+    for (const [k, v] of recovered.local) {
+      if (!isOwnKey(k) || NEVER_CARRIED.has(k)) continue;
+      const value = openStoredValue(k, v, oldKey);
+      if (value !== null) opened.set(k, value);
+    }
+    for (const k of rawLocalStorage.keys()) {
+      if (isOwnKey(k) && !NEVER_CARRIED.has(k) && !opened.has(k)) rawLocalStorage.remove(k);
+    }
+    for (const [k, v] of opened) rawLocalStorage.set(k, sealStoredValue(k, v));
+  }
+
+  for (const name of recoveredFiles) await unreadableRecovered(name).catch(() => null);
+  const now = Date.now();
+  for (const entry of recoveredEntries) {
+    const suffix = entry.slice(UNREADABLE_KEY.length).replace(/^\./, '') || '0';
+    const target = `${RECOVERED_PREFIX}${now}.${suffix}`;
+    await set(target, await get(entry));
+    if ((await get(target)) !== undefined) await del(entry);
+  }
+  for (const id of usedIds) await recoveryForget(id).catch(() => null);
+  (ctx.reload ?? (() => location.reload()))();
+  return true;
+}
+
+let triedThisLoad = false;
+
+/**
+ * Called by sync's start once a signed-in session has its data key: brings back copies set aside
+ * under an earlier key, else deposits this computer's key for the account. True when the page
+ * is reloading with recovered data.
+ */
+export async function recoverAtRestWithAccount(dataKey: Uint8Array, user: string, currentSnapshot: () => unknown, reload: () => void = () => location.reload()): Promise<boolean> {
+  const key = rawKey();
+  if (!inDesktopShell() || !key || atRestMode() !== 'on' || triedThisLoad) return false;
+  triedThisLoad = true;
+  const id = atRestKeyId(key);
+  const records = await pairsOrEmpty('at_rest_recovery_list');
+  try {
+    if (await recoverUnreadableCopies({ dataKey, user, currentSnapshot, reload })) return true;
+  } catch (error) {
+    console.error("Quorvane: couldn't put this computer's old copy back", error);
+    if (recoveringCount() >= 1) {
+      reload();
+      return true;
+    }
+  }
+  const own = records.find(([rid]) => rid === id);
+  if (!own || !openRecoveryRecord(own[1], dataKey, user, id)) {
+    try {
+      await recoverySave(id, JSON.stringify(sealRecoveryRecord(dataKey, user, key)));
+    } catch (error) {
+      console.error("Quorvane: couldn't keep this computer's key for the account", error);
+    }
+  }
+  return false;
+}
+
+/** At sign-out: a signed-out computer keeps no record that a later account could open. */
+export async function forgetAtRestRecovery(): Promise<void> {
+  if (!inDesktopShell()) return;
+  triedThisLoad = false;
+  const key = rawKey();
+  if (key) await recoveryForget(atRestKeyId(key)).catch(() => null);
+}

@@ -1,0 +1,120 @@
+import { del, get, keys, set } from 'idb-keyval';
+import type { AtRestCodec, Snapshot } from '../store';
+import { SNAPSHOT_KEY } from '../store';
+import { bytesText, openWithPlatform, sealWithPlatform, textBytes } from './cipher';
+import { hasSealedLocalValues } from './localValues';
+import { isRecovering, platformKey } from './state';
+
+export const UNREADABLE_KEY = `${SNAPSHOT_KEY}.unreadable`;
+export const RECOVERED_PREFIX = `${SNAPSHOT_KEY}.recovered.`;
+const AAD = textBytes(`quorvane-at-rest:${SNAPSHOT_KEY}`);
+
+/** The snapshot as it lies in IndexedDB when sealed. */
+export interface EncryptedSnapshot {
+  readonly qvenc: 1;
+  readonly iv: Uint8Array;
+  readonly ct: ArrayBuffer | Uint8Array;
+}
+
+export function isEncryptedSnapshot(value: unknown): value is EncryptedSnapshot {
+  return typeof value === 'object' && value !== null && (value as { qvenc?: unknown }).qvenc === 1 && (value as { iv?: unknown }).iv instanceof Uint8Array;
+}
+
+export function ctBytes(ct: ArrayBuffer | Uint8Array): Uint8Array {
+  return ct instanceof Uint8Array ? ct : new Uint8Array(ct);
+}
+
+/** A fresh IV for every seal. */
+export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = platformKey()): Promise<EncryptedSnapshot> {
+  if (!key) throw new Error('no key');
+  const { iv, ct } = await sealWithPlatform(key, textBytes(JSON.stringify(snapshot)), AAD);
+  return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
+}
+
+/** Rejects when the snapshot does not open under the key. */
+export async function openSnapshot(sealed: EncryptedSnapshot, key: CryptoKey | null = platformKey()): Promise<unknown> {
+  if (!key) throw new Error('no key');
+  const plain = await openWithPlatform(key, { iv: sealed.iv, ct: ctBytes(sealed.ct) }, AAD);
+  return JSON.parse(bytesText(plain)) as unknown;
+}
+
+/**
+ * Keeps a snapshot the key cannot open under the unreadable key (or that key plus the time when
+ * taken), and deletes the main entry only once the copy reads back.
+ */
+export async function setAsideUnreadableSnapshot(value: unknown, now: () => number = Date.now): Promise<void> {
+  console.error(
+    "Quorvane: this computer's copy can't be opened with the key in the keychain; it is set aside and Quorvane starts empty",
+  );
+  const target = (await get(UNREADABLE_KEY)) === undefined ? UNREADABLE_KEY : `${UNREADABLE_KEY}.${now()}`;
+  await set(target, value);
+  if ((await get(target)) !== undefined) await del(SNAPSHOT_KEY);
+}
+
+/** The stored snapshot, opened; null when absent or when it cannot be opened (then set aside). */
+export async function loadStoredSnapshot(): Promise<unknown> {
+  const stored: unknown = await get(SNAPSHOT_KEY);
+  if (stored === undefined || stored === null) return null;
+  return openStoredSnapshot(stored);
+}
+
+async function openStoredSnapshot(stored: unknown): Promise<unknown> {
+  if (!isEncryptedSnapshot(stored)) return stored;
+  try {
+    return await openSnapshot(stored);
+  } catch {
+    await setAsideUnreadableSnapshot(stored);
+    return null;
+  }
+}
+
+export async function saveStoredSnapshot(snapshot: unknown): Promise<void> {
+  if (isRecovering()) return;
+  await set(SNAPSHOT_KEY, platformKey() ? await sealSnapshot(snapshot) : snapshot);
+}
+
+/** The store's persistence goes through this: the sealed form in, the opened form out. */
+export const snapshotCodec: AtRestCodec = {
+  read: (stored) => openStoredSnapshot(stored),
+  write(snapshot: Snapshot) {
+    // While a recovered copy is written the application's saves must not land, nor fail (a failing
+    // save would carry the application's state over the reload): they wait for the reload.
+    if (isRecovering()) return new Promise<never>(() => undefined);
+    return platformKey() ? sealSnapshot(snapshot) : Promise.resolve(snapshot);
+  },
+};
+
+/** 1 when the plain snapshot was sealed and read back, 0 when there was nothing to seal, -1 on failure. */
+export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
+  let plain: unknown;
+  try {
+    plain = await get(SNAPSHOT_KEY);
+    if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) return 0;
+    await set(SNAPSHOT_KEY, await sealSnapshot(plain));
+    const back: unknown = await get(SNAPSHOT_KEY);
+    if (isEncryptedSnapshot(back) && JSON.stringify(await openSnapshot(back)) === JSON.stringify(plain)) return 1;
+  } catch {
+    // put back below
+  }
+  try {
+    if (plain !== undefined && plain !== null && !isEncryptedSnapshot(plain)) await set(SNAPSHOT_KEY, plain);
+  } catch {
+    // nothing more can be done
+  }
+  return -1;
+}
+
+/** Some program value or the snapshot is sealed. */
+export async function hasSealedData(): Promise<boolean> {
+  if (hasSealedLocalValues()) return true;
+  return isEncryptedSnapshot(await get(SNAPSHOT_KEY));
+}
+
+/** The IndexedDB keys that hold unreadable snapshots, sorted as text, descending. */
+export async function unreadableSnapshotKeys(): Promise<string[]> {
+  const all = await keys();
+  return all
+    .filter((k): k is string => typeof k === 'string' && k.startsWith(UNREADABLE_KEY))
+    .sort()
+    .reverse();
+}

@@ -1,0 +1,238 @@
+import { clear as clearIdb, get, keys, set } from 'idb-keyval';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { FakeAtRestShell, leaveShell, settled, unwrapStorage } from './fakeShell.testkit';
+
+type AtRest = typeof import('./index');
+type State = typeof import('./state');
+
+const SNAP = 'quorvane.snapshot.v1';
+const plainSnapshot = { version: 3, tasks: [{ id: 't1', title: 'Buy milk' }], lists: [], tags: [], dirty: [] };
+
+let atRest: AtRest;
+let state: State;
+
+/** A fresh page load: new module instances, no wrappers from the last one. */
+async function load(): Promise<void> {
+  unwrapStorage();
+  document.body.innerHTML = '<div id="root"></div>';
+  vi.resetModules();
+  atRest = await import('./index');
+  state = await import('./state');
+}
+
+function rawGet(key: string): string | null {
+  return atRest.rawLocalStorage.get(key);
+}
+
+beforeEach(async () => {
+  localStorage.clear();
+  sessionStorage.clear();
+  await clearIdb();
+  await load();
+});
+
+afterEach(() => {
+  leaveShell();
+  unwrapStorage();
+  vi.restoreAllMocks();
+});
+
+describe('startAtRest', () => {
+  it('outside the shell leaves storage plain in mode "browser"', async () => {
+    localStorage.setItem('quorvane.theme', 'dark');
+    await atRest.startAtRest();
+    expect(atRest.atRestMode()).toBe('browser');
+    expect(rawGet('quorvane.theme')).toBe('dark');
+  });
+
+  it('seals plain data, parks a copy and restarts once; the next start puts it back without another restart', async () => {
+    const shell = new FakeAtRestShell().enter();
+    localStorage.setItem('quorvane.theme', 'dark');
+    localStorage.setItem('other.key', 'left plain');
+    await set(SNAP, plainSnapshot);
+
+    expect(await settled(atRest.startAtRest())).toBe('pending');
+    expect(shell.restarted).toBe(1);
+    expect(atRest.atRestMode()).toBe('on');
+    expect(rawGet('quorvane.theme')).toMatch(/^qvenc1:[A-Za-z0-9_-]{16}\./);
+    expect(rawGet('other.key')).toBe('left plain');
+    expect(atRest.isEncryptedSnapshot(await get(SNAP))).toBe(true);
+    expect(shell.restore).not.toContain('Buy milk');
+    expect(shell.restore).not.toContain('dark');
+    expect(document.body.textContent).toContain('Updating Quorvane…');
+
+    await shell.restart();
+    await load();
+    await atRest.startAtRest(0);
+    expect(atRest.atRestMode()).toBe('on');
+    expect(shell.restarted).toBe(1);
+    expect(shell.restore).toBeNull();
+    expect(localStorage.getItem('quorvane.theme')).toBe('dark');
+    expect(localStorage.getItem('other.key')).toBe('left plain');
+    expect(await atRest.loadStoredSnapshot()).toEqual(plainSnapshot);
+
+    // A third start finds everything sealed: nothing to prepare, no notice.
+    await load();
+    await atRest.startAtRest();
+    expect(atRest.atRestMode()).toBe('on');
+    expect(shell.calls.filter((c) => c === 'at_rest_prepare')).toHaveLength(1);
+    expect(document.body.textContent).toBe('');
+  });
+
+  it('keeps snapshots set aside as unreadable in a file before a clearing deletes them', async () => {
+    const shell = new FakeAtRestShell().enter();
+    const aside = { qvenc: 1, iv: new Uint8Array(12), ct: new Uint8Array(32).buffer };
+    await set('quorvane.snapshot.v1.unreadable', aside);
+    localStorage.setItem('quorvane.theme', 'dark');
+    expect(await settled(atRest.startAtRest())).toBe('pending');
+    expect(shell.restarted).toBe(1);
+    const [file] = [...shell.unreadable.values()];
+    expect(JSON.parse(file!).snapshots.map((s: { name: string }) => s.name)).toEqual(['quorvane.snapshot.v1.unreadable']);
+  });
+
+  it.each<[string, (s: FakeAtRestShell) => void, boolean, string]>([
+    ['locked keychain, sealed data', (s) => (s.keychainError = 'Cannot unlock'), true, 'locked-out'],
+    ['locked keychain, plain data', (s) => (s.keychainError = 'Cannot unlock'), false, 'no-keychain'],
+    ['key of the wrong length, sealed data', (s) => (s.secret = btoa('x'.repeat(31))), true, 'locked-out'],
+    ['key of the wrong length, plain data', (s) => (s.secret = btoa('x'.repeat(31))), false, 'failed'],
+    ['no key, sealed data', () => undefined, true, 'key-missing'],
+  ])('%s gives mode %s', async (_name, arrange, sealed, mode) => {
+    const shell = new FakeAtRestShell().enter();
+    if (sealed) localStorage.setItem('quorvane.theme', 'qvenc1:AAAAAAAAAAAAAAAA.AAAA');
+    else localStorage.setItem('quorvane.theme', 'dark');
+    arrange(shell);
+    // The fake treats any 44-character secret as valid; a wrong length must reach the page.
+    if (shell.secret) shell.handlers.at_rest_key = () => shell.secret;
+    const started = await settled(atRest.startAtRest());
+    expect(atRest.atRestMode()).toBe(mode);
+    const screen = mode === 'locked-out' || mode === 'key-missing';
+    expect(started).toBe(screen ? 'pending' : undefined);
+    expect(rawGet('quorvane.theme')).toBe(sealed ? 'qvenc1:AAAAAAAAAAAAAAAA.AAAA' : 'dark');
+    if (mode === 'locked-out') expect(document.body.textContent).toContain("Quorvane can't open your data yet");
+    if (mode === 'key-missing') expect(document.body.textContent).toContain("Quorvane can't find the key to your tasks");
+  });
+});
+
+describe('sealed local values', () => {
+  it('open only under their own key, and the recovering flag drops the wrapper\'s writes', async () => {
+    new FakeAtRestShell().enter();
+    await atRest.startAtRest();
+    localStorage.setItem('quorvane.a', 'secret text');
+    const sealed = rawGet('quorvane.a')!;
+    expect(sealed.startsWith('qvenc1:')).toBe(true);
+    expect(localStorage.getItem('quorvane.a')).toBe('secret text');
+    atRest.rawLocalStorage.set('quorvane.b', sealed);
+    expect(localStorage.getItem('quorvane.b')).toBeNull();
+
+    for (const broken of ['qvenc1:', 'qvenc1:abc', `${sealed}x`, sealed.replace('.', '.A')]) {
+      expect(atRest.openStoredValue('quorvane.a', broken)).toBeNull();
+    }
+
+    state.setRecovering(true);
+    localStorage.setItem('quorvane.a', 'overwritten');
+    localStorage.removeItem('quorvane.a');
+    expect(localStorage.getItem('quorvane.a')).toBe('secret text');
+    atRest.rawLocalStorage.set('quorvane.a', 'raw');
+    expect(rawGet('quorvane.a')).toBe('raw');
+  });
+});
+
+describe('loadStoredSnapshot', () => {
+  it('sets aside a snapshot the key cannot open, beside an earlier one, and starts empty', async () => {
+    new FakeAtRestShell().enter();
+    await atRest.startAtRest();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const foreign = { qvenc: 1, iv: new Uint8Array(12), ct: new Uint8Array(40).buffer };
+    await set('quorvane.snapshot.v1.unreadable', 'earlier');
+    await set(SNAP, foreign);
+    expect(await atRest.loadStoredSnapshot()).toBeNull();
+    expect(await get(SNAP)).toBeUndefined();
+    const aside = (await keys()).filter((k) => String(k).startsWith('quorvane.snapshot.v1.unreadable.'));
+    expect(aside).toHaveLength(1);
+    expect(await get('quorvane.snapshot.v1.unreadable')).toBe('earlier');
+  });
+});
+
+describe('missing key, start fresh and recovery through the account', () => {
+  it('keeps the old data in a file, starts empty, and brings it back merged once the account opens the old key', async () => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    // A first life on this computer: sealed data under key one.
+    await atRest.startAtRest();
+    localStorage.setItem('quorvane.theme', 'dark');
+    await atRest.saveStoredSnapshot(plainSnapshot);
+    const dataKey = crypto.getRandomValues(new Uint8Array(32));
+    expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined)).toBe(false);
+    expect(shell.records.size).toBe(1);
+
+    // The keychain loses the key: the missing-key screen offers sign-in, the user starts fresh.
+    shell.secret = null;
+    await load();
+    expect(await settled(atRest.startAtRest())).toBe('pending');
+    expect(atRest.atRestMode()).toBe('key-missing');
+    const reloads = vi.fn();
+    const { carryOutMissingKeyChoice } = await import('./missingKey');
+    await carryOutMissingKeyChoice('sign-in', reloads);
+    expect(reloads).toHaveBeenCalledOnce();
+    expect(shell.unreadable.size).toBe(1);
+    expect(sessionStorage.getItem('quorvane-at-rest-sign-in')).toBe('1');
+
+    // The reload: the new key opens nothing old; the application starts empty.
+    await load();
+    await atRest.startAtRest();
+    expect(atRest.atRestMode()).toBe('on');
+    expect(localStorage.getItem('quorvane.theme')).toBeNull();
+    expect(await atRest.loadStoredSnapshot()).toBeNull();
+    expect(atRest.takeAtRestSignInRequest()).toBe(true);
+    expect(await atRest.shouldOfferAtRestSignIn()).toBe(true);
+
+    // Signed in again: recovery merges a task made meanwhile and reloads.
+    const made = { version: 3, tasks: [{ id: 't2', title: 'New one' }], lists: [], tags: [], dirty: [] };
+    const reload = vi.fn();
+    expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => made, reload)).toBe(true);
+    expect(reload).toHaveBeenCalledOnce();
+    expect(shell.records.size).toBe(0);
+    expect(shell.unreadable.size).toBe(0);
+    expect(shell.recovered).toHaveLength(1);
+
+    await load();
+    await atRest.startAtRest();
+    const back = (await atRest.loadStoredSnapshot()) as typeof plainSnapshot;
+    expect(back.tasks.map((t) => t.id)).toEqual(['t1', 't2']);
+    expect(back.dirty).toEqual(['tasks:t2']);
+    expect(localStorage.getItem('quorvane.theme')).toBe('dark');
+    // A second call in the same page load reads nothing.
+    expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => made, reload)).toBe(false);
+    const before = shell.calls.length;
+    expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => made, reload)).toBe(false);
+    expect(shell.calls.length).toBe(before);
+  });
+
+  it('never uses a record written for another user', async () => {
+    const shell = new FakeAtRestShell().enter();
+    await atRest.startAtRest();
+    const dataKey = crypto.getRandomValues(new Uint8Array(32));
+    await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
+    const [id, text] = [...shell.records][0]!;
+    const { openRecoveryRecord } = await import('./recovery');
+    expect(openRecoveryRecord(text!, dataKey, 'user-1', id!)).not.toBeNull();
+    expect(openRecoveryRecord(text!, dataKey, 'user-2', id!)).toBeNull();
+    expect(openRecoveryRecord(text!, crypto.getRandomValues(new Uint8Array(32)), 'user-1', id!)).toBeNull();
+    expect(openRecoveryRecord(text!.replace(id!, 'f'.repeat(32)), dataKey, 'user-1', 'f'.repeat(32))).toBeNull();
+  });
+});
+
+describe('mergeRecoveredSnapshot', () => {
+  it.each<[string, unknown, unknown, unknown]>([
+    ['not objects', 'x', { tasks: [] }, 'x'],
+    ['current not an object', { tasks: [] }, null, { tasks: [] }],
+    [
+      'appends what the recovered lacks, marks it dirty, keeps the recovered version of shared ids',
+      { tasks: [{ id: 'a', v: 'old' }], habits: [], dirty: ['tasks:a'], settings: [{ id: 's', x: 1 }] },
+      { tasks: [{ id: 'a', v: 'new' }, { id: 'b' }, { title: 'no id' }], habits: [{ id: 'h' }], settings: [{ id: 's2' }] },
+      { tasks: [{ id: 'a', v: 'old' }, { id: 'b' }], habits: [{ id: 'h' }], dirty: ['tasks:a', 'tasks:b', 'habits:h'], settings: [{ id: 's', x: 1 }] },
+    ],
+  ])('%s', (_name, recovered, current, expected) => {
+    expect(atRest.mergeRecoveredSnapshot(recovered, current)).toEqual(expected);
+  });
+});

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Quorvane wird aktualisiert…",
+  'atRest.upgradingBody': "Quorvane speichert deine Aufgaben jetzt auch auf diesem Computer verschlüsselt. Das passiert einmal und dauert ein paar Sekunden; Quorvane startet von selbst neu.",
+  'atRest.lockedTitle': "Quorvane kann deine Daten noch nicht öffnen",
+  'atRest.lockedBody': "Deine Aufgaben auf diesem Computer sind mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, und Quorvane konnte ihn gerade nicht lesen. Es wurde nichts verändert. Hat dein Computer gefragt, ob Quorvane den Schlüsselbund verwenden darf, erlaube es und versuche es noch einmal.",
+  'atRest.linuxKeyring': "Unter Linux ist der Schlüsselbund dein Keyring (GNOME Keyring, KWallet oder KeePassXC): Öffne und entsperre ihn, dann wähle „Erneut versuchen“.",
+  'atRest.tryAgain': "Erneut versuchen",
+  'atRest.missingTitle': "Quorvane findet den Schlüssel zu deinen Aufgaben nicht",
+  'atRest.missingBody': "Deine Aufgaben auf diesem Computer sind mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, und dieser Schlüssel ist nicht mehr da. Das kann passieren, wenn der Schlüsselbund zurückgesetzt wird. Wenn du den Schlüsselbund zurückholen kannst, tu das und versuche es erneut, oder fang neu an: Quorvane öffnet sich dann leer auf diesem Computer.",
+  'atRest.signInTitle': "Melde dich an, um deine Aufgaben zu öffnen",
+  'atRest.missingBodyAccount': "Quorvane kann deine Aufgaben auf diesem Computer gerade nicht öffnen. Du hast ein Konto? Melde dich an, um deinen Schlüssel zurückzuholen – deine Aufgaben kommen genau so zurück, wie du sie verlassen hast, auch Änderungen, die noch nicht synchronisiert waren.",
+  'atRest.signIn': "Anmelden",
+  'atRest.startFresh': "Neu anfangen",
+  'atRest.recoveringTitle': "Deine Aufgaben kommen zurück…",
+  'atRest.recoveringBody': "Dein Konto hat die frühere Kopie dieses Computers geöffnet. Quorvane spielt sie zurück und lädt dann von selbst neu.",
+  'atRest.settingsTitle': "Auf diesem Computer",
+  'atRest.settingsOn': "Verschlüsselt",
+  'atRest.settingsOff': "Nicht verschlüsselt",
+  'atRest.settingsOnHint': "Deine Aufgaben und Einstellungen werden auf diesem Computer verschlüsselt gespeichert, mit einem Schlüssel aus dem Schlüsselbund des Systems.",
+  'atRest.settingsNoKeychainHint': "Es war kein Schlüsselbund verfügbar, daher werden deine Aufgaben auf diesem Computer unverschlüsselt gespeichert. Installiere oder entsperre einen Keyring und starte Quorvane neu, um sie zu verschlüsseln.",
+  'atRest.settingsFailedHint': "Das Verschlüsseln deiner Aufgaben auf diesem Computer hat nicht geklappt, daher bleiben sie vorerst unverschlüsselt. Quorvane versucht es beim nächsten Start erneut.",
+  'atRest.exportNote': "Exporte sind nicht verschlüsselt: Bewahre die Dateien sicher auf oder lösche sie, wenn du sie nicht mehr brauchst.",
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'progress.ofTotal': '{done} von {total}',
+  'progress.ofTotalUnit': '{done} von {total} {unit}',
+} satisfies TranslationTable;

@@ -1,0 +1,34 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': 'Updating Quorvane…',
+  'atRest.upgradingBody':
+    'Quorvane now keeps your tasks encrypted on this computer too. This happens once and takes a few seconds; Quorvane restarts by itself.',
+  'atRest.lockedTitle': "Quorvane can't open your data yet",
+  'atRest.lockedBody':
+    "Your tasks on this computer are encrypted with a key kept in the system's keychain, and Quorvane couldn't read it just now. Nothing has been changed. If your computer asked whether Quorvane may use the keychain, allow it and try again.",
+  'atRest.linuxKeyring':
+    'On Linux, the keychain is your keyring (GNOME Keyring, KWallet or KeePassXC): open it and unlock it, then choose Try again.',
+  'atRest.tryAgain': 'Try again',
+  'atRest.missingTitle': "Quorvane can't find the key to your tasks",
+  'atRest.missingBody':
+    "Your tasks on this computer are encrypted with a key kept in the system's keychain, and that key is no longer there. This can happen when the keychain is reset. If you can get the keychain back, do so and try again, or start fresh: Quorvane then opens empty on this computer.",
+  'atRest.signInTitle': 'Sign in to open your tasks',
+  'atRest.missingBodyAccount':
+    "Quorvane can't open your tasks on this computer right now. Have an account? Sign in to retrieve your key, and your tasks come back just as you left them, changes that hadn't synced yet included.",
+  'atRest.signIn': 'Sign in',
+  'atRest.startFresh': 'Start fresh',
+  'atRest.recoveringTitle': 'Getting your tasks back…',
+  'atRest.recoveringBody': "Your account opened this computer's earlier copy. Quorvane is putting it back and reloads by itself.",
+  'atRest.settingsTitle': 'On this computer',
+  'atRest.settingsOn': 'Encrypted',
+  'atRest.settingsOff': 'Not encrypted',
+  'atRest.settingsOnHint':
+    "Your tasks and settings are stored encrypted on this computer, with a key kept in the system's keychain.",
+  'atRest.settingsNoKeychainHint':
+    "No keychain was available, so your tasks are stored unencrypted on this computer. Install or unlock a keyring and restart Quorvane to encrypt them.",
+  'atRest.settingsFailedHint':
+    "Encrypting your tasks on this computer didn't work, so they stay unencrypted for now. Quorvane tries again at the next start.",
+  'atRest.exportNote':
+    'Exports are not encrypted: keep the files somewhere safe, or delete them once you no longer need them.',
+} satisfies TranslationTable;

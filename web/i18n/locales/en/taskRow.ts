@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'taskRow.complete': 'Complete “{title}”',
+  'taskRow.reopen': 'Reopen “{title}”',
+} satisfies TranslationTable;

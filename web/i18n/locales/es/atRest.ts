@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Actualizando Quorvane…",
+  'atRest.upgradingBody': "Quorvane ahora también guarda tus tareas cifradas en este ordenador. Esto ocurre una sola vez y tarda unos segundos; Quorvane se reinicia solo.",
+  'atRest.lockedTitle': "Quorvane aún no puede abrir tus datos",
+  'atRest.lockedBody': "Tus tareas en este ordenador están cifradas con una clave guardada en el llavero del sistema, y Quorvane no ha podido leerla ahora mismo. No se ha cambiado nada. Si el ordenador te ha preguntado si Quorvane puede usar el llavero, permítelo y vuelve a intentarlo.",
+  'atRest.linuxKeyring': "En Linux, el llavero es tu keyring (GNOME Keyring, KWallet o KeePassXC): ábrelo y desbloquéalo, y luego elige Reintentar.",
+  'atRest.tryAgain': "Reintentar",
+  'atRest.missingTitle': "Quorvane no encuentra la clave de tus tareas",
+  'atRest.missingBody': "Tus tareas en este ordenador están cifradas con una clave guardada en el llavero del sistema, y esa clave ya no está. Puede pasar cuando se restablece el llavero. Si puedes recuperar el llavero, hazlo y vuelve a intentarlo, o empieza de cero: Quorvane se abrirá vacío en este ordenador.",
+  'atRest.signInTitle': "Inicia sesión para abrir tus tareas",
+  'atRest.missingBodyAccount': "Quorvane no puede abrir tus tareas en este ordenador ahora mismo. ¿Tienes una cuenta? Inicia sesión para recuperar tu clave y tus tareas volverán tal como las dejaste, incluidos los cambios que aún no se habían sincronizado.",
+  'atRest.signIn': "Iniciar sesión",
+  'atRest.startFresh': "Empezar de cero",
+  'atRest.recoveringTitle': "Recuperando tus tareas…",
+  'atRest.recoveringBody': "Tu cuenta ha abierto la copia anterior de este ordenador. Quorvane la está restaurando y se recargará solo.",
+  'atRest.settingsTitle': "En este ordenador",
+  'atRest.settingsOn': "Cifrado",
+  'atRest.settingsOff': "Sin cifrar",
+  'atRest.settingsOnHint': "Tus tareas y ajustes se guardan cifrados en este ordenador, con una clave guardada en el llavero del sistema.",
+  'atRest.settingsNoKeychainHint': "No había ningún llavero disponible, así que tus tareas se guardan sin cifrar en este ordenador. Instala o desbloquea un keyring y reinicia Quorvane para cifrarlas.",
+  'atRest.settingsFailedHint': "No se pudieron cifrar tus tareas en este ordenador, así que por ahora siguen sin cifrar. Quorvane lo volverá a intentar en el próximo inicio.",
+  'atRest.exportNote': "Las exportaciones no están cifradas: guarda los archivos en un lugar seguro o bórralos cuando ya no los necesites.",
+} satisfies TranslationTable;

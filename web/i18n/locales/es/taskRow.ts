@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'taskRow.complete': 'Completar «{title}»',
+  'taskRow.reopen': 'Reabrir «{title}»',
+} satisfies TranslationTable;

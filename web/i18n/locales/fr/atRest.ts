@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Mise à jour de Quorvane…",
+  'atRest.upgradingBody': "Quorvane chiffre désormais aussi vos tâches sur cet ordinateur. Cela n’arrive qu’une fois et prend quelques secondes\u00a0; Quorvane redémarre tout seul.",
+  'atRest.lockedTitle': "Quorvane ne peut pas encore ouvrir vos données",
+  'atRest.lockedBody': "Vos tâches sur cet ordinateur sont chiffrées avec une clé conservée dans le trousseau du système, et Quorvane n’a pas pu la lire à l’instant. Rien n’a été modifié. Si votre ordinateur a demandé si Quorvane peut utiliser le trousseau, autorisez-le et réessayez.",
+  'atRest.linuxKeyring': "Sous Linux, le trousseau est votre keyring (GNOME Keyring, KWallet ou KeePassXC)\u00a0: ouvrez-le et déverrouillez-le, puis choisissez Réessayer.",
+  'atRest.tryAgain': "Réessayer",
+  'atRest.missingTitle': "Quorvane ne trouve pas la clé de vos tâches",
+  'atRest.missingBody': "Vos tâches sur cet ordinateur sont chiffrées avec une clé conservée dans le trousseau du système, et cette clé n’y est plus. Cela peut arriver quand le trousseau est réinitialisé. Si vous pouvez récupérer le trousseau, faites-le et réessayez, ou repartez de zéro\u00a0: Quorvane s’ouvre alors vide sur cet ordinateur.",
+  'atRest.signInTitle': "Connectez-vous pour ouvrir vos tâches",
+  'atRest.missingBodyAccount': "Quorvane ne peut pas ouvrir vos tâches sur cet ordinateur pour le moment. Vous avez un compte\u00a0? Connectez-vous pour récupérer votre clé, et vos tâches reviennent telles que vous les avez laissées, y compris les modifications pas encore synchronisées.",
+  'atRest.signIn': "Se connecter",
+  'atRest.startFresh': "Repartir de zéro",
+  'atRest.recoveringTitle': "Récupération de vos tâches…",
+  'atRest.recoveringBody': "Votre compte a ouvert la copie précédente de cet ordinateur. Quorvane la remet en place et se recharge tout seul.",
+  'atRest.settingsTitle': "Sur cet ordinateur",
+  'atRest.settingsOn': "Chiffré",
+  'atRest.settingsOff': "Non chiffré",
+  'atRest.settingsOnHint': "Vos tâches et réglages sont enregistrés chiffrés sur cet ordinateur, avec une clé conservée dans le trousseau du système.",
+  'atRest.settingsNoKeychainHint': "Aucun trousseau n’était disponible\u00a0: vos tâches sont donc enregistrées sans chiffrement sur cet ordinateur. Installez ou déverrouillez un keyring et redémarrez Quorvane pour les chiffrer.",
+  'atRest.settingsFailedHint': "Le chiffrement de vos tâches sur cet ordinateur n’a pas abouti\u00a0; elles restent donc non chiffrées pour l’instant. Quorvane réessaiera au prochain démarrage.",
+  'atRest.exportNote': "Les exports ne sont pas chiffrés\u00a0: gardez les fichiers en lieu sûr, ou supprimez-les quand vous n’en avez plus besoin.",
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'progress.ofTotal': '{done} sur {total}',
+  'progress.ofTotalUnit': '{done} sur {total} {unit}',
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'progress.ofTotal': '{done} di {total}',
+  'progress.ofTotalUnit': '{done} di {total} {unit}',
+} satisfies TranslationTable;

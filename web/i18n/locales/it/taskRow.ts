@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'taskRow.complete': 'Completa «{title}»',
+  'taskRow.reopen': 'Riapri «{title}»',
+} satisfies TranslationTable;

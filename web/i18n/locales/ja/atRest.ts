@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Quorvane を更新しています…",
+  'atRest.upgradingBody': "Quorvane はこのコンピューター上のタスクも暗号化して保存するようになりました。これは一度だけで、数秒かかります。Quorvane は自動的に再起動します。",
+  'atRest.lockedTitle': "Quorvane はまだデータを開けません",
+  'atRest.lockedBody': "このコンピューター上のタスクは、システムのキーチェーンにある鍵で暗号化されていますが、Quorvane は今その鍵を読み取れませんでした。何も変更されていません。Quorvane がキーチェーンを使ってよいか尋ねられた場合は、許可してからもう一度お試しください。",
+  'atRest.linuxKeyring': "Linux では、キーチェーンはキーリング（GNOME Keyring、KWallet、KeePassXC）です。開いてロックを解除し、「再試行」を選んでください。",
+  'atRest.tryAgain': "再試行",
+  'atRest.missingTitle': "Quorvane がタスクの鍵を見つけられません",
+  'atRest.missingBody': "このコンピューター上のタスクはシステムのキーチェーンにある鍵で暗号化されていますが、その鍵がなくなっています。キーチェーンがリセットされるとこうなることがあります。キーチェーンを元に戻せる場合は戻してから再試行するか、最初からやり直してください。その場合、このコンピューターでは Quorvane が空の状態で開きます。",
+  'atRest.signInTitle': "サインインしてタスクを開く",
+  'atRest.missingBodyAccount': "Quorvane は今このコンピューターでタスクを開けません。アカウントをお持ちですか？サインインすると鍵を取り戻せ、まだ同期されていなかった変更も含めて、タスクが元どおりに戻ります。",
+  'atRest.signIn': "サインイン",
+  'atRest.startFresh': "最初からやり直す",
+  'atRest.recoveringTitle': "タスクを取り戻しています…",
+  'atRest.recoveringBody': "アカウントがこのコンピューターの以前のコピーを開きました。Quorvane が元に戻し、自動的に再読み込みします。",
+  'atRest.settingsTitle': "このコンピューター",
+  'atRest.settingsOn': "暗号化済み",
+  'atRest.settingsOff': "暗号化されていません",
+  'atRest.settingsOnHint': "タスクと設定は、システムのキーチェーンにある鍵で暗号化してこのコンピューターに保存されています。",
+  'atRest.settingsNoKeychainHint': "使えるキーチェーンがなかったため、タスクはこのコンピューターに暗号化されずに保存されています。キーリングをインストールするかロックを解除し、Quorvane を再起動すると暗号化されます。",
+  'atRest.settingsFailedHint': "このコンピューターでタスクを暗号化できなかったため、今は暗号化されていません。Quorvane は次回の起動時にもう一度試します。",
+  'atRest.exportNote': "エクスポートは暗号化されません。ファイルは安全な場所に保管するか、不要になったら削除してください。",
+} satisfies TranslationTable;

@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'progress.ofTotal': '{done}/{total}',
+  'progress.ofTotalUnit': '{done}/{total} {unit}',
+} satisfies TranslationTable;

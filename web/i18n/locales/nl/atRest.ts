@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Quorvane wordt bijgewerkt…",
+  'atRest.upgradingBody': "Quorvane bewaart je taken nu ook versleuteld op deze computer. Dit gebeurt één keer en duurt een paar seconden; Quorvane start vanzelf opnieuw.",
+  'atRest.lockedTitle': "Quorvane kan je gegevens nog niet openen",
+  'atRest.lockedBody': "Je taken op deze computer zijn versleuteld met een sleutel uit de sleutelbos van het systeem, en Quorvane kon die zojuist niet lezen. Er is niets veranderd. Vroeg je computer of Quorvane de sleutelbos mag gebruiken, sta het dan toe en probeer het opnieuw.",
+  'atRest.linuxKeyring': "Op Linux is de sleutelbos je keyring (GNOME Keyring, KWallet of KeePassXC): open en ontgrendel hem en kies dan Opnieuw proberen.",
+  'atRest.tryAgain': "Opnieuw proberen",
+  'atRest.missingTitle': "Quorvane kan de sleutel van je taken niet vinden",
+  'atRest.missingBody': "Je taken op deze computer zijn versleuteld met een sleutel uit de sleutelbos van het systeem, en die sleutel is er niet meer. Dat kan gebeuren als de sleutelbos wordt gereset. Kun je de sleutelbos terugkrijgen, doe dat dan en probeer het opnieuw, of begin opnieuw: Quorvane opent dan leeg op deze computer.",
+  'atRest.signInTitle': "Log in om je taken te openen",
+  'atRest.missingBodyAccount': "Quorvane kan je taken op deze computer nu niet openen. Heb je een account? Log in om je sleutel terug te halen, en je taken komen terug zoals je ze achterliet, ook wijzigingen die nog niet gesynchroniseerd waren.",
+  'atRest.signIn': "Inloggen",
+  'atRest.startFresh': "Opnieuw beginnen",
+  'atRest.recoveringTitle': "Je taken komen terug…",
+  'atRest.recoveringBody': "Je account heeft de eerdere kopie van deze computer geopend. Quorvane zet hem terug en laadt daarna vanzelf opnieuw.",
+  'atRest.settingsTitle': "Op deze computer",
+  'atRest.settingsOn': "Versleuteld",
+  'atRest.settingsOff': "Niet versleuteld",
+  'atRest.settingsOnHint': "Je taken en instellingen worden versleuteld op deze computer bewaard, met een sleutel uit de sleutelbos van het systeem.",
+  'atRest.settingsNoKeychainHint': "Er was geen sleutelbos beschikbaar, dus je taken worden onversleuteld op deze computer bewaard. Installeer of ontgrendel een keyring en start Quorvane opnieuw om ze te versleutelen.",
+  'atRest.settingsFailedHint': "Het versleutelen van je taken op deze computer is niet gelukt, dus ze blijven voorlopig onversleuteld. Quorvane probeert het bij de volgende start opnieuw.",
+  'atRest.exportNote': "Exports zijn niet versleuteld: bewaar de bestanden op een veilige plek of verwijder ze als je ze niet meer nodig hebt.",
+} satisfies TranslationTable;

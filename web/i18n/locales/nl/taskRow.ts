@@ -1,0 +1,6 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'taskRow.complete': '‘{title}’ afvinken',
+  'taskRow.reopen': '‘{title}’ heropenen',
+} satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'atRest.upgradingTitle': "Atualizando o Quorvane…",
+  'atRest.upgradingBody': "Agora o Quorvane também guarda suas tarefas criptografadas neste computador. Isso acontece uma vez e leva alguns segundos; o Quorvane reinicia sozinho.",
+  'atRest.lockedTitle': "O Quorvane ainda não consegue abrir seus dados",
+  'atRest.lockedBody': "Suas tarefas neste computador estão criptografadas com uma chave guardada no chaveiro do sistema, e o Quorvane não conseguiu lê-la agora. Nada foi alterado. Se o computador perguntou se o Quorvane pode usar o chaveiro, permita e tente de novo.",
+  'atRest.linuxKeyring': "No Linux, o chaveiro é o seu keyring (GNOME Keyring, KWallet ou KeePassXC): abra e desbloqueie-o e depois escolha Tentar de novo.",
+  'atRest.tryAgain': "Tentar de novo",
+  'atRest.missingTitle': "O Quorvane não encontra a chave das suas tarefas",
+  'atRest.missingBody': "Suas tarefas neste computador estão criptografadas com uma chave guardada no chaveiro do sistema, e essa chave não está mais lá. Isso pode acontecer quando o chaveiro é redefinido. Se puder recuperar o chaveiro, faça isso e tente de novo, ou comece do zero: o Quorvane abre vazio neste computador.",
+  'atRest.signInTitle': "Entre para abrir suas tarefas",
+  'atRest.missingBodyAccount': "O Quorvane não consegue abrir suas tarefas neste computador agora. Tem uma conta? Entre para recuperar sua chave, e suas tarefas voltam do jeito que você deixou, incluindo alterações que ainda não tinham sido sincronizadas.",
+  'atRest.signIn': "Entrar",
+  'atRest.startFresh': "Começar do zero",
+  'atRest.recoveringTitle': "Recuperando suas tarefas…",
+  'atRest.recoveringBody': "Sua conta abriu a cópia anterior deste computador. O Quorvane está restaurando-a e recarrega sozinho.",
+  'atRest.settingsTitle': "Neste computador",
+  'atRest.settingsOn': "Criptografado",
+  'atRest.settingsOff': "Não criptografado",
+  'atRest.settingsOnHint': "Suas tarefas e configurações são guardadas criptografadas neste computador, com uma chave guardada no chaveiro do sistema.",
+  'atRest.settingsNoKeychainHint': "Nenhum chaveiro estava disponível, então suas tarefas são guardadas sem criptografia neste computador. Instale ou desbloqueie um keyring e reinicie o Quorvane para criptografá-las.",
+  'atRest.settingsFailedHint': "Não foi possível criptografar suas tarefas neste computador, então por enquanto elas continuam sem criptografia. O Quorvane tenta de novo na próxima vez que iniciar.",
+  'atRest.exportNote': "As exportações não são criptografadas: guarde os arquivos em um lugar seguro ou apague-os quando não precisar mais deles.",
+} satisfies TranslationTable;

@@ -1,0 +1,137 @@
+import { todayStr } from './days';
+import { filterMatcher } from './filters';
+import { normalizeFilterRules } from './filterRules';
+import type { List, Task } from './records';
+import { dueDay } from './sessions';
+import { changedTaskIds } from './taskIndex';
+import type { BadgeMode } from './settings';
+import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
+import { isInInbox, openTasks, tasksForView } from './views';
+import { isOverdue } from './zones';
+
+export interface SidebarCounts {
+  inbox: number;
+  today: number;
+  tomorrow: number;
+  todayOverdue: number;
+  overdueNow: number;
+  next3: number;
+  upcoming: number;
+  all: number;
+  someday: number;
+  byList: Record<string, number>;
+  byTag: Record<string, number>;
+  byFilter: Record<string, number>;
+}
+
+export interface CountOptions {
+  /** Habits still to do today; they add to Today's count. */
+  readonly habitsLeft?: number;
+}
+
+/**
+ * Every count of the sidebar. The day counts are the lengths of the day views (found by halving
+ * the sorted open tasks); lists, tags and saved filters take one pass over the open tasks.
+ */
+export function sidebarCounts(state: ViewState, now: number, options: CountOptions = {}): SidebarCounts {
+  const today = todayStr(now);
+  const size = (id: SmartViewId) => tasksForView(state, { kind: 'smart', id }, now).length;
+  const filters = savedFiltersOf(state)
+    .map((f) => ({ id: f.id, rules: normalizeFilterRules(f.rules) }))
+    .filter((f) => f.rules.status !== 'done')
+    .map((f) => ({ id: f.id, matches: filterMatcher(f.rules, now, state.lists) }));
+  const todays = tasksForView(state, { kind: 'smart', id: 'today' }, now);
+  let todayOverdue = 0;
+  let overdueNow = 0;
+  for (const task of todays) {
+    if (!task.due) continue;
+    if (dueDay(task.due) < today) todayOverdue++;
+    if (isOverdue(task.due, now)) overdueNow++;
+  }
+  const open = openTasks(state);
+  const { byList, byTag, byFilter } = tallies(state, filters, JSON.stringify(savedFiltersOf(state).map((f) => [f.id, f.rules])), today);
+  const c: SidebarCounts = {
+    inbox: size('inbox'),
+    today: todays.length + (options.habitsLeft ?? 0),
+    tomorrow: size('tomorrow'),
+    todayOverdue,
+    overdueNow,
+    next3: size('next3'),
+    upcoming: size('upcoming'),
+    all: open.length,
+    someday: size('someday'),
+    byList,
+    byTag,
+    byFilter,
+  };
+  return c;
+}
+
+type Tallies = Pick<SidebarCounts, 'byList' | 'byTag' | 'byFilter'>;
+type Matcher = { readonly id: string; readonly matches: (task: Task) => boolean };
+
+/** Adds (+1) or takes away (-1) one open task's share of the list, tag and filter counts. */
+function tally(t: Tallies, task: Task, by: 1 | -1, lists: ReadonlyMap<string, List>, filters: readonly Matcher[]): void {
+  if (task.deleted || task.status !== 'open') return;
+  if (task.listId !== null && !isInInbox(task, lists)) t.byList[task.listId] = (t.byList[task.listId] ?? 0) + by;
+  for (const tag of task.tags) t.byTag[tag] = (t.byTag[tag] ?? 0) + by;
+  for (const f of filters) if (f.matches(task)) t.byFilter[f.id] = (t.byFilter[f.id] ?? 0) + by;
+}
+
+function withoutZeros(counts: Record<string, number>, keep: readonly string[] = []): Record<string, number> {
+  for (const [key, n] of Object.entries(counts)) if (n === 0 && !keep.includes(key)) delete counts[key];
+  return counts;
+}
+
+// The list, tag and filter counts of the last tasks map counted: after an edit only the edited
+// tasks are counted again, as long as the lists, the filters and the day are the same.
+let lastTallies: { tasks: ReadonlyMap<string, Task>; lists: ReadonlyMap<string, List>; filters: string; today: string; tallies: Tallies } | null = null;
+
+function tallies(state: ViewState, filters: readonly Matcher[], filtersKey: string, today: string): Tallies {
+  const prev = lastTallies;
+  const same = prev !== null && prev.lists === state.lists && prev.filters === filtersKey && prev.today === today;
+  if (same && prev.tasks === state.tasks) return prev.tallies;
+  const changed = same ? changedTaskIds(prev.tasks, state.tasks) : null;
+  let t: Tallies;
+  if (same && changed) {
+    t = { byList: { ...prev!.tallies.byList }, byTag: { ...prev!.tallies.byTag }, byFilter: { ...prev!.tallies.byFilter } };
+    for (const id of changed) {
+      const before = prev.tasks.get(id);
+      if (before) tally(t, before, -1, state.lists, filters);
+      const after = state.tasks.get(id);
+      if (after) tally(t, after, 1, state.lists, filters);
+    }
+  } else {
+    t = { byList: {}, byTag: {}, byFilter: {} };
+    for (const task of openTasks(state)) tally(t, task, 1, state.lists, filters);
+  }
+  const ids = filters.map((f) => f.id);
+  for (const id of ids) t.byFilter[id] ??= 0;
+  t = Object.freeze({ byList: Object.freeze(withoutZeros(t.byList)), byTag: Object.freeze(withoutZeros(t.byTag)), byFilter: Object.freeze(withoutZeros(t.byFilter, ids)) });
+  lastTallies = { tasks: state.tasks, lists: state.lists, filters: filtersKey, today, tallies: t };
+  return t;
+}
+
+export interface BadgeOptions extends CountOptions {
+  /** The state with the tasks of locked lists hidden; none by default. */
+  readonly withoutLocked?: (state: ViewState) => ViewState;
+}
+
+/** The number on the program's icon for a badge mode. */
+export function badgeCount(state: ViewState, mode: BadgeMode | string, now: number, countHabits = true, options: BadgeOptions = {}): number {
+  if (mode === 'off') return 0;
+  const visible = options.withoutLocked ? options.withoutLocked(state) : state;
+  const counts = sidebarCounts(visible, now, countHabits ? options : {});
+  switch (mode) {
+    case 'today':
+      return counts.today;
+    case 'overdue':
+      return counts.overdueNow;
+    case 'inbox':
+      return counts.inbox;
+    case 'all':
+      return counts.all;
+    default:
+      return 0;
+  }
+}

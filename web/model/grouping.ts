@@ -1,0 +1,192 @@
+import { t } from '../i18n';
+import { addDays, daysBetween, todayStr } from './days';
+import { formatWeekdayDateLong } from './format';
+import { listSections } from './lists';
+import type { List, Section, Tag, Task } from './records';
+import { dueDay, nextRelevantDate } from './sessions';
+import type { ListFolder } from './settings';
+import { isInInbox } from './views';
+
+export const INBOX_GROUP_KEY = 'list:inbox';
+
+export interface ListGroup {
+  readonly key: string;
+  readonly label: string;
+  readonly tasks: Task[];
+  readonly list: List | null;
+}
+
+export interface DayGroup {
+  readonly key: string;
+  readonly label: string;
+  readonly tasks: Task[];
+}
+
+export interface SectionGroup {
+  readonly section: Section | null;
+  readonly tasks: Task[];
+}
+
+export interface FolderGroup {
+  readonly folder: ListFolder;
+  readonly lists: List[];
+}
+
+/** Folders in order with their lists; lists in no folder are loose, in their given order. */
+export function groupListsByFolder(lists: readonly List[], folders: readonly ListFolder[]): { folders: FolderGroup[]; loose: List[] } {
+  const byId = new Map(lists.map((l) => [l.id, l]));
+  const placed = new Set<string>();
+  const sorted = [...folders].sort((a, b) => a.sortOrder - b.sortOrder || a.name.localeCompare(b.name));
+  const groups = sorted.map((folder) => {
+    const mine: List[] = [];
+    for (const id of folder.listIds) {
+      const list = byId.get(id);
+      if (!list || placed.has(id)) continue;
+      placed.add(id);
+      mine.push(list);
+    }
+    return { folder, lists: mine };
+  });
+  return { folders: groups, loose: lists.filter((l) => !placed.has(l.id)) };
+}
+
+export function folderOfList(listId: string, folders: readonly ListFolder[]): ListFolder | null {
+  const { folders: groups } = groupListsByFolder([{ id: listId } as List], folders);
+  return groups.find((g) => g.lists.length > 0)?.folder ?? null;
+}
+
+/** Live lists as the sidebar shows them: foldered, then loose, then archived and bucket items. */
+export function listsInSidebarOrder(lists: readonly List[], folders: readonly ListFolder[]): List[] {
+  const live = lists.filter((l) => !l.deleted);
+  const shown = live.filter((l) => !l.archived && !l.bucket);
+  const { folders: groups, loose } = groupListsByFolder(shown, folders);
+  const ordered = [...groups.flatMap((g) => g.lists), ...loose];
+  const seen = new Set(ordered.map((l) => l.id));
+  return [...ordered, ...live.filter((l) => !seen.has(l.id))];
+}
+
+/** The Inbox group first, then one group per list in sidebar order; only groups with tasks. */
+export function groupTasksByList(tasks: readonly Task[], lists: readonly List[], folders: readonly ListFolder[]): ListGroup[] {
+  const byList = new Map(lists.map((l) => [l.id, l]));
+  const buckets = new Map<string, Task[]>();
+  for (const task of tasks) {
+    const key = isInInbox(task, byList) ? INBOX_GROUP_KEY : `list:${task.listId}`;
+    const bucket = buckets.get(key);
+    if (bucket) bucket.push(task);
+    else buckets.set(key, [task]);
+  }
+  const out: ListGroup[] = [];
+  const inbox = buckets.get(INBOX_GROUP_KEY);
+  if (inbox) out.push({ key: INBOX_GROUP_KEY, label: t('common.inbox'), tasks: inbox, list: null });
+  for (const list of listsInSidebarOrder(lists, folders)) {
+    const mine = buckets.get(`list:${list.id}`);
+    if (mine) out.push({ key: `list:${list.id}`, label: list.name, tasks: mine, list });
+  }
+  return out;
+}
+
+const NO_DATE = 'zz-nodate';
+const OVERDUE = '00-overdue';
+const TODAY = '01-today';
+const TOMORROW = '02-tomorrow';
+const LATER = '90-later';
+
+function dayKey(day: string | null, today: string): string {
+  if (day === null) return NO_DATE;
+  const away = daysBetween(today, day);
+  if (away < 0) return OVERDUE;
+  if (away === 0) return TODAY;
+  if (away === 1) return TOMORROW;
+  if (away <= 6) return `1${away}-${day}`;
+  return LATER;
+}
+
+function dayLabel(key: string): string {
+  switch (key) {
+    case NO_DATE:
+      return t('contextMenu.noDate');
+    case OVERDUE:
+      return t('common.overdue');
+    case TODAY:
+      return t('common.today');
+    case TOMORROW:
+      return t('common.tomorrow');
+    case LATER:
+      return t('queries.later');
+    default:
+      return formatWeekdayDateLong(key.slice(3));
+  }
+}
+
+/** Tasks grouped by their next relevant day; groups ordered by key. */
+export function groupTasksByDay(tasks: readonly Task[], now: number): DayGroup[] {
+  const today = todayStr(now);
+  const buckets = new Map<string, Task[]>();
+  // Tasks mostly come in due order, so the last day's bucket is usually the next one's too.
+  let lastDay: string | null | undefined;
+  let lastBucket: Task[] = [];
+  for (const task of tasks) {
+    const day = task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
+    if (day !== lastDay) {
+      const key = dayKey(day, today);
+      let bucket = buckets.get(key);
+      if (!bucket) {
+        bucket = [];
+        buckets.set(key, bucket);
+      }
+      lastDay = day;
+      lastBucket = bucket;
+    }
+    lastBucket.push(task);
+  }
+  return [...buckets.keys()].sort().map((key) => ({ key, label: dayLabel(key), tasks: buckets.get(key)! }));
+}
+
+/** The day of a day group's key: today, tomorrow or the day inside a "1n-" key; else null. */
+export function groupDay(key: string, now: number): string | null {
+  const today = todayStr(now);
+  if (key === TODAY) return today;
+  if (key === TOMORROW) return addDays(today, 1);
+  return /^1\d-\d{4}-\d{2}-\d{2}$/.test(key) ? key.slice(3) : null;
+}
+
+/** The unsectioned group first (when it holds tasks, or when asked and there are no sections), then every section. */
+export function groupBySection(list: Pick<List, 'sections'> | null | undefined, tasks: readonly Task[], showEmptyUnsectioned = false): SectionGroup[] {
+  const sections = listSections(list);
+  const bySection = new Map<string, Task[]>(sections.map((s) => [s.id, []]));
+  const loose: Task[] = [];
+  for (const task of tasks) {
+    const bucket = task.sectionId ? bySection.get(task.sectionId) : undefined;
+    (bucket ?? loose).push(task);
+  }
+  const out: SectionGroup[] = [];
+  if (loose.length > 0 || (showEmptyUnsectioned && sections.length === 0)) out.push({ section: null, tasks: loose });
+  for (const section of sections) out.push({ section, tasks: bySection.get(section.id)! });
+  return out;
+}
+
+/** Tags by recent use, or in the user's own order with ties broken by recent use. */
+export function orderedTags(tags: readonly Tag[], tasks: Iterable<Task>, mode: 'recent' | 'manual'): Tag[] {
+  const lastUsed = new Map<string, number>();
+  for (const task of tasks) {
+    if (task.deleted) continue;
+    for (const name of task.tags) {
+      const key = name.toLowerCase();
+      if ((lastUsed.get(key) ?? -Infinity) < task.updatedAt) lastUsed.set(key, task.updatedAt);
+    }
+  }
+  const used = (tag: Tag) => lastUsed.get(tag.name.toLowerCase()) ?? -Infinity;
+  const recent = (a: Tag, b: Tag) => {
+    const x = used(a);
+    const y = used(b);
+    return x !== y ? (x < y ? 1 : -1) : a.name.localeCompare(b.name);
+  };
+  if (mode === 'recent') return [...tags].sort(recent);
+  return [...tags].sort((a, b) => {
+    const ua = a.sortOrder === undefined;
+    const ub = b.sortOrder === undefined;
+    if (ua !== ub) return ua ? -1 : 1;
+    if (ua && ub) return b.createdAt - a.createdAt || recent(a, b);
+    return a.sortOrder! - b.sortOrder! || recent(a, b);
+  });
+}

@@ -1,0 +1,54 @@
+import type { ListSortMode, Task } from './records';
+import { dueDay } from './sessions';
+import { dueSortKey } from './zones';
+
+export function byManualOrder(a: Task, b: Task): number {
+  return a.sortOrder - b.sortOrder || a.createdAt - b.createdAt;
+}
+
+/** Sorts by precomputed keys so that a sort of many tasks computes each due's key once. */
+function sortByKey<K>(tasks: readonly Task[], key: (t: Task) => K, compare: (a: K, b: K) => number): Task[] {
+  const keyed = tasks.map((task, i) => ({ task, key: key(task), i }));
+  keyed.sort((a, b) => compare(a.key, b.key) || a.i - b.i);
+  return keyed.map((k) => k.task);
+}
+
+function smartCompare(a: { due: number; p: number; o: number; c: number }, b: typeof a): number {
+  if (a.due !== b.due) return a.due < b.due ? -1 : 1;
+  return b.p - a.p || a.o - b.o || a.c - b.c;
+}
+
+/** Manual: by sort order; otherwise by due (no due last, all day first), priority, sort order. */
+export function sortOpenTasks(tasks: readonly Task[], manual = false): Task[] {
+  if (manual) return [...tasks].sort(byManualOrder);
+  return sortByKey(tasks, (t) => ({ due: dueSortKey(t.due), p: t.priority, o: t.sortOrder, c: t.createdAt }), smartCompare);
+}
+
+let collator: Intl.Collator | null = null;
+function titleCollator(): Intl.Collator {
+  collator ??= new Intl.Collator(undefined, { sensitivity: 'base', numeric: true });
+  return collator;
+}
+
+// An all-day due sorts after the timed dues of its day in the "date" mode.
+function dateText(task: Task): string {
+  if (!task.due) return '\uffff';
+  const day = dueDay(task.due);
+  return `${day}T${task.due.time ?? '99:99'}`;
+}
+
+const MODE_KEYS: Readonly<Record<'date' | 'alpha' | 'newest' | 'oldest', (tasks: readonly Task[]) => Task[]>> = {
+  date: (tasks) => sortByKey(tasks, dateText, (a, b) => (a < b ? -1 : a > b ? 1 : 0)),
+  alpha: (tasks) => sortByKey(tasks, (t) => t.title.trim(), (a, b) => titleCollator().compare(a, b)),
+  newest: (tasks) => sortByKey(tasks, (t) => t.createdAt, (a, b) => b - a),
+  oldest: (tasks) => sortByKey(tasks, (t) => t.createdAt, (a, b) => a - b),
+};
+
+/** Sorted copy for a list's sort mode; the modes other than manual break ties by the smart order. */
+export function sortListTasks(tasks: readonly Task[], mode: ListSortMode | null | undefined): Task[] {
+  if (mode === 'manual') return sortOpenTasks(tasks, true);
+  const smart = sortOpenTasks(tasks);
+  if (!mode || mode === 'smart') return smart;
+  const sort = MODE_KEYS[mode];
+  return sort ? sort(smart) : smart;
+}

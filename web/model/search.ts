@@ -1,0 +1,88 @@
+import { addDays, addMonths, dayOfMonth, startOfWeek, toDateStr, yearOf } from './days';
+import type { Task } from './records';
+import { byCompletionNewest } from './taskIndex';
+
+// Searches and saved filters test the same records over and over; their lower-cased text is kept
+// per record (a new record after an edit gets its own).
+const lowered = new WeakMap<Task, { title: string; notes: string }>();
+
+function lowerOf(task: Task): { title: string; notes: string } {
+  let text = lowered.get(task);
+  if (!text) {
+    text = { title: task.title.toLowerCase(), notes: task.notes ? task.notes.toLowerCase() : '' };
+    lowered.set(task, text);
+  }
+  return text;
+}
+
+/** Whether the trimmed query is found in the title, notes, a tag or a subtask's title. */
+export function matchesSearch(task: Task, query: string): boolean {
+  const q = query.trim().toLowerCase();
+  if (q === '') return false;
+  const text = lowerOf(task);
+  if (text.title.includes(q) || text.notes.includes(q)) return true;
+  const tagQ = q.startsWith('#') ? q.slice(1) : q;
+  if (task.tags.some((tag) => tag.toLowerCase().includes(tagQ))) return true;
+  return task.subtasks.some((s) => s.title.toLowerCase().includes(q));
+}
+
+export const DONE_PERIODS = [
+  'last week',
+  'this week',
+  'last month',
+  'this month',
+  'last year',
+  'this year',
+  'yesterday',
+  'today',
+] as const;
+export type DonePeriod = (typeof DONE_PERIODS)[number];
+
+const DONE_WORDS = ['completed', 'complete', 'finished', 'finish', 'done', 'ticked off', 'got done', 'did'];
+
+/** The period a query asks about when it asks what was done in it; null for an ordinary search. */
+export function doneSearchPeriod(query: string): DonePeriod | null {
+  const text = ` ${query.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim()} `;
+  if (!DONE_WORDS.some((w) => text.includes(` ${w} `))) return null;
+  return DONE_PERIODS.find((p) => text.includes(` ${p} `)) ?? null;
+}
+
+/** The first and last day of a period, both included. */
+export function donePeriodDays(period: DonePeriod, today: string, weekStartsOn = 1): { from: string; to: string } {
+  const weekStart = startOfWeek(today, weekStartsOn);
+  const monthStart = addDays(today, 1 - dayOfMonth(today));
+  const yearStart = `${String(yearOf(today)).padStart(4, '0')}-01-01`;
+  switch (period) {
+    case 'today':
+      return { from: today, to: today };
+    case 'yesterday': {
+      const day = addDays(today, -1);
+      return { from: day, to: day };
+    }
+    case 'this week':
+      return { from: weekStart, to: today };
+    case 'last week':
+      return { from: addDays(weekStart, -7), to: addDays(weekStart, -1) };
+    case 'this month':
+      return { from: monthStart, to: today };
+    case 'last month':
+      return { from: addMonths(monthStart, -1), to: addDays(monthStart, -1) };
+    case 'this year':
+      return { from: yearStart, to: today };
+    case 'last year':
+      return { from: `${String(yearOf(today) - 1).padStart(4, '0')}-01-01`, to: addDays(yearStart, -1) };
+  }
+}
+
+export { byCompletionNewest };
+
+/** Live done tasks completed on a local day from `from` to `to` (both included), newest first. */
+export function doneBetween(tasks: Iterable<Task>, from: string, to: string): Task[] {
+  const out: Task[] = [];
+  for (const t of tasks) {
+    if (t.deleted || t.status !== 'done' || t.completedAt == null) continue;
+    const day = toDateStr(t.completedAt);
+    if (day >= from && day <= to) out.push(t);
+  }
+  return out.sort(byCompletionNewest);
+}

@@ -1,0 +1,173 @@
+// The sorted sets every view starts from, made once per tasks map. After an edit the store hands
+// out a new map that shares all but the edited records with the old one; when the map can say
+// what changed since the last one indexed, the index is patched instead of sorted again.
+import type { Task } from './records';
+import { dueSortKey } from './zones';
+
+interface SortKey {
+  readonly due: number;
+  readonly priority: number;
+  readonly order: number;
+  readonly created: number;
+}
+
+const keys = new WeakMap<Task, SortKey>();
+
+function keyOf(task: Task): SortKey {
+  let key = keys.get(task);
+  if (!key) {
+    key = { due: dueSortKey(task.due), priority: task.priority, order: task.sortOrder, created: task.createdAt };
+    keys.set(task, key);
+  }
+  return key;
+}
+
+function compareKeys(a: SortKey, b: SortKey): number {
+  if (a.due !== b.due) return a.due < b.due ? -1 : 1;
+  return b.priority - a.priority || a.order - b.order || a.created - b.created;
+}
+
+/** The open-task order: due (none last, all day first), priority high first, sort order, creation. */
+export function bySmartOrder(a: Task, b: Task): number {
+  return compareKeys(keyOf(a), keyOf(b)) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+}
+
+export function byCompletionNewest(a: Task, b: Task): number {
+  return (b.completedAt ?? 0) - (a.completedAt ?? 0) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+}
+
+/** The due's sort key of a task (kept per record). */
+export function dueKeyOf(task: Task): number {
+  return keyOf(task).due;
+}
+
+export interface TaskIndex {
+  /** Live open tasks in the open-task order. */
+  readonly open: readonly Task[];
+  /** Live done tasks, newest completion first. */
+  readonly done: readonly Task[];
+  /** Open tasks with planned sessions, in the open-task order. */
+  readonly withSessions: readonly Task[];
+  /** Open tasks that may wait (for another task, a start day or someday), in the open-task order. */
+  readonly mayWait: readonly Task[];
+  /** Every live task: the open ones, then the done ones. */
+  readonly live: readonly Task[];
+}
+
+type Part = 'open' | 'done' | 'withSessions' | 'mayWait';
+const PARTS: readonly Part[] = ['open', 'done', 'withSessions', 'mayWait'];
+const ORDER: Readonly<Record<Part, (a: Task, b: Task) => number>> = {
+  open: bySmartOrder,
+  done: byCompletionNewest,
+  withSessions: bySmartOrder,
+  mayWait: bySmartOrder,
+};
+
+/** The parts of the index a task belongs in. */
+function partsOf(task: Task | undefined): Part[] {
+  if (!task || task.deleted) return [];
+  if (task.status !== 'open') return ['done'];
+  const parts: Part[] = ['open'];
+  if (task.sessions?.length) parts.push('withSessions');
+  if (task.afterId || task.startDate || task.someday) parts.push('mayWait');
+  return parts;
+}
+
+/** A map that can list what changed since an earlier version of itself (the store's maps can). */
+interface Diffable {
+  changesSince(earlier: unknown, set: (key: string, value: Task) => void, del: (key: string) => void): void;
+}
+
+function isDiffable(map: ReadonlyMap<string, Task>): map is ReadonlyMap<string, Task> & Diffable {
+  return typeof (map as Partial<Diffable>).changesSince === 'function';
+}
+
+/** Past this many changes a fresh sort is quicker than patching. */
+const PATCH_MAX = 2000;
+
+function makeIndex(parts: Record<Part, Task[]>): TaskIndex {
+  let live: Task[] | null = null;
+  return {
+    ...parts,
+    get live() {
+      live ??= parts.open.concat(parts.done);
+      return live;
+    },
+  };
+}
+
+function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
+  const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+  for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
+  for (const part of PARTS) parts[part].sort(ORDER[part]);
+  return makeIndex(parts);
+}
+
+/** The place of `task` in a sorted array (the first slot not before it). */
+function slotOf(sorted: readonly Task[], task: Task, compare: (a: Task, b: Task) => number): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >>> 1;
+    if (compare(sorted[mid]!, task) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+function removeFrom(sorted: Task[], task: Task, compare: (a: Task, b: Task) => number): void {
+  const at = slotOf(sorted, task, compare);
+  if (sorted[at] === task) sorted.splice(at, 1);
+  else {
+    const i = sorted.indexOf(task);
+    if (i >= 0) sorted.splice(i, 1);
+  }
+}
+
+/**
+ * The ids of the tasks added, changed or removed from one version of a tasks map to a later one;
+ * null when the maps cannot tell or when there are more than a patch is worth.
+ */
+export function changedTaskIds(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): string[] | null {
+  if (!isDiffable(after) || !isDiffable(before) || before.constructor !== after.constructor) return null;
+  const changed: string[] = [];
+  let tooMany = false;
+  const note = (id: string) => {
+    if (changed.length >= PATCH_MAX) tooMany = true;
+    else changed.push(id);
+  };
+  after.changesSince(before, note, note);
+  return tooMany ? null : changed;
+}
+
+function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {
+  const changed = changedTaskIds(before, after);
+  if (!changed) return null;
+  const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+  const touched = new Set<Part>();
+  for (const id of changed) for (const part of [...partsOf(before.get(id)), ...partsOf(after.get(id))]) touched.add(part);
+  for (const part of PARTS) parts[part] = touched.has(part) ? prev[part].slice() : (prev[part] as Task[]);
+  for (const id of changed) {
+    const old = before.get(id);
+    for (const part of partsOf(old)) removeFrom(parts[part], old!, ORDER[part]);
+  }
+  for (const id of changed) {
+    const task = after.get(id)!;
+    for (const part of partsOf(task)) parts[part].splice(slotOf(parts[part], task, ORDER[part]), 0, task);
+  }
+  return makeIndex(parts);
+}
+
+const indexes = new WeakMap<ReadonlyMap<string, Task>, TaskIndex>();
+let last: { map: ReadonlyMap<string, Task>; index: TaskIndex } | null = null;
+
+/** The index of a tasks map, patched from the last one made when the map can tell its changes. */
+export function taskIndex(tasks: ReadonlyMap<string, Task>): TaskIndex {
+  let index = indexes.get(tasks);
+  if (index) return index;
+  if (last) index = patch(last.index, last.map, tasks) ?? undefined;
+  index ??= build(tasks);
+  indexes.set(tasks, index);
+  last = { map: tasks, index };
+  return index;
+}

@@ -1,0 +1,304 @@
+// Table cases of the views, run by one test file per device zone: the answers are the same
+// wherever the device is, because every due is a local day.
+import { describe, expect, it } from 'vitest';
+import { sidebarCounts, badgeCount } from './counts';
+import { normalizeFilterRules, type FilterRules } from './filterRules';
+import { describeFilter, matchesFilter } from './filters';
+import { groupBySection, groupDay, groupTasksByDay, groupTasksByList } from './grouping';
+import { sortListTasks, sortOpenTasks } from './order';
+import type { List, ListSortMode, Task } from './records';
+import { doneSearchPeriod } from './search';
+import type { SavedFilter } from './settings';
+import type { View, ViewState } from './view';
+import { completedTasksForView, tasksForView } from './views';
+
+/** 2026-03-15 (a Sunday) at 10:00 on the device's clock. */
+export function fixedNow(): number {
+  return new Date(2026, 2, 15, 10, 0).getTime();
+}
+
+let order = 0;
+export function task(id: string, fields: Partial<Task> = {}): Task {
+  order += 1;
+  return {
+    id,
+    createdAt: 1_000 + order,
+    updatedAt: 1_000 + order,
+    deleted: false,
+    listId: null,
+    shareId: null,
+    assigneeId: null,
+    title: id,
+    notes: '',
+    status: 'open',
+    priority: 0,
+    due: null,
+    recurrence: null,
+    reminderMinutes: null,
+    reminders: [],
+    durationMinutes: null,
+    tags: [],
+    subtasks: [],
+    deadline: null,
+    postponeCount: 0,
+    target: null,
+    targetUnit: null,
+    progress: null,
+    targetStep: null,
+    sortOrder: order,
+    completedAt: null,
+    ...fields,
+  };
+}
+
+export function list(id: string, fields: Partial<List> = {}): List {
+  return { id, createdAt: 1, updatedAt: 1, deleted: false, name: id, color: '#888', icon: null, sortOrder: 0, archived: false, ...fields };
+}
+
+export function stateOf(tasks: readonly Task[], lists: readonly List[] = [], savedFilters: readonly SavedFilter[] = []): ViewState {
+  return { tasks: new Map(tasks.map((t) => [t.id, t])), lists: new Map(lists.map((l) => [l.id, l])), savedFilters };
+}
+
+const day = (d: number) => `2026-03-${String(d).padStart(2, '0')}`;
+const allDay = (d: number) => ({ date: day(d), time: null });
+const at = (d: number, time: string) => ({ date: day(d), time });
+const doneAt = (d: number, hour = 12) => new Date(2026, 2, d, hour).getTime();
+const ids = (tasks: readonly Task[]) => tasks.map((t) => t.id);
+
+function world(): ViewState {
+  const tasks = [
+    task('yesterday', { due: allDay(14), tags: ['home'] }),
+    task('today8', { due: at(15, '08:00'), priority: 1 }),
+    task('todayAllDay', { due: allDay(15) }),
+    task('tomorrow', { due: allDay(16), listId: 'work' }),
+    task('in2', { due: allDay(17), listId: 'work', sectionId: 's1' }),
+    task('in5', { due: allDay(20), priority: 3, tags: ['home'] }),
+    task('in9', { due: allDay(24), listId: 'gone' }),
+    task('noDue', { listId: 'work', notes: 'Call the plumber' }),
+    task('session', { sessions: [{ id: 's', date: day(16), time: '09:00', minutes: 30 }] }),
+    task('waits', { due: allDay(15), afterId: 'noDue', listId: 'work' }),
+    task('shelf', { someday: true, due: allDay(15) }),
+    task('starts', { startDate: day(18), due: allDay(15) }),
+    task('doneToday', { status: 'done', completedAt: doneAt(15), listId: 'work' }),
+    task('doneLastWeek', { status: 'done', completedAt: doneAt(5) }),
+    task('binned', { deleted: true, due: allDay(15) }),
+  ];
+  const filters: SavedFilter[] = [
+    { id: 'f-home', name: 'Home', color: '#000', icon: null, sortOrder: 0, rules: normalizeFilterRules({ tags: ['home'] }) },
+    { id: 'f-done', name: 'Done', color: '#000', icon: null, sortOrder: 1, rules: normalizeFilterRules({ status: 'done' }) },
+  ];
+  return stateOf(tasks, [list('work', { sections: [{ id: 's1', name: 'Later', sortOrder: 1 }] }), list('gone', { deleted: true })], filters);
+}
+
+export function viewCases(): void {
+  const now = fixedNow();
+
+  describe('tasksForView', () => {
+    it.each<[string, View, string[]]>([
+      ['today: due today or earlier, or a session today; ready only', { kind: 'smart', id: 'today' }, ['yesterday', 'todayAllDay', 'today8']],
+      ['tomorrow: due tomorrow or a session tomorrow', { kind: 'smart', id: 'tomorrow' }, ['tomorrow', 'session']],
+      ['next3: overdue included, sessions count', { kind: 'smart', id: 'next3' }, ['yesterday', 'todayAllDay', 'today8', 'tomorrow', 'in2', 'session']],
+      ['upcoming: seven days', { kind: 'smart', id: 'upcoming' }, ['yesterday', 'todayAllDay', 'today8', 'tomorrow', 'in2', 'in5', 'session']],
+      ['inbox: deleted lists count as the Inbox; deferred tasks do not', { kind: 'smart', id: 'inbox' }, ['yesterday', 'todayAllDay', 'today8', 'in5', 'in9', 'session']],
+      ['someday: the shelf, then later starts', { kind: 'smart', id: 'someday' }, ['shelf', 'starts']],
+      ['all: waiting ones at the end', { kind: 'smart', id: 'all' }, ['yesterday', 'todayAllDay', 'today8', 'tomorrow', 'in2', 'in5', 'in9', 'noDue', 'session', 'waits', 'shelf', 'starts']],
+      ['completed: newest first', { kind: 'smart', id: 'completed' }, ['doneToday', 'doneLastWeek']],
+      ['a list: its open tasks, waiting last', { kind: 'list', id: 'work' }, ['tomorrow', 'in2', 'noDue', 'waits']],
+      ['a tag, in any case', { kind: 'tag', name: 'HOME' }, ['yesterday', 'in5']],
+      ['a search in notes', { kind: 'search', query: ' plumber ' }, ['noDue']],
+      ['a done search', { kind: 'search', query: 'what did I finish last week?' }, ['doneLastWeek']],
+      ['a saved filter', { kind: 'filter', id: 'f-home' }, ['yesterday', 'in5']],
+      ['an unknown filter', { kind: 'filter', id: 'nope' }, []],
+    ])('%s', (_, view, expected) => {
+      expect(ids(tasksForView(world(), view, now))).toEqual(expected);
+    });
+
+    it('shows a list’s done tasks with the option, but not the done copies of a series', () => {
+      const s = stateOf([
+        task('open', { listId: 'l' }),
+        task('done', { listId: 'l', status: 'done', completedAt: doneAt(14) }),
+        task('copy', { listId: 'l', status: 'done', completedAt: doneAt(14), seriesId: 'x' }),
+      ]);
+      expect(ids(tasksForView(s, { kind: 'list', id: 'l' }, now, { done: true })).sort()).toEqual(['done', 'open']);
+      expect(ids(tasksForView(s, { kind: 'list', id: 'l' }, now))).toEqual(['open']);
+    });
+
+    it('gives the same array while the maps and the day stay, a new one when the tasks change', () => {
+      const s = world();
+      const view: View = { kind: 'smart', id: 'all' };
+      const first = tasksForView(s, view, now);
+      expect(tasksForView(s, view, now + 60_000)).toBe(first);
+      expect(tasksForView({ ...s, tasks: new Map(s.tasks) }, view, now)).not.toBe(first);
+      expect(tasksForView(s, view, now + 86_400_000)).not.toBe(first);
+    });
+  });
+
+  it.each<[View, string[]]>([
+    [{ kind: 'smart', id: 'today' }, ['doneToday']],
+    [{ kind: 'smart', id: 'inbox' }, ['doneLastWeek']],
+    [{ kind: 'smart', id: 'next3' }, ['doneToday']],
+    [{ kind: 'smart', id: 'upcoming' }, ['doneToday']],
+    [{ kind: 'smart', id: 'all' }, ['doneToday', 'doneLastWeek']],
+    [{ kind: 'smart', id: 'someday' }, []],
+    [{ kind: 'list', id: 'work' }, ['doneToday']],
+    [{ kind: 'filter', id: 'f-home' }, []],
+  ])('completedTasksForView %j', (view, expected) => {
+    expect(ids(completedTasksForView(world(), view, now))).toEqual(expected);
+  });
+
+  describe('sorting', () => {
+    const tasks = [
+      task('b-timed', { due: at(15, '08:00'), title: 'item 10' }),
+      task('a-allday', { due: allDay(15), title: 'Item 9' }),
+      task('none', { title: 'apple', createdAt: 5 }),
+      task('high', { due: allDay(16), priority: 3, title: 'zed' }),
+      task('low', { due: allDay(16), priority: 1, title: ' banana' }),
+    ];
+    it.each<[ListSortMode | undefined, string[]]>([
+      [undefined, ['a-allday', 'b-timed', 'high', 'low', 'none']],
+      ['smart', ['a-allday', 'b-timed', 'high', 'low', 'none']],
+      ['date', ['b-timed', 'a-allday', 'high', 'low', 'none']],
+      ['alpha', ['none', 'low', 'a-allday', 'b-timed', 'high']],
+      ['newest', ['low', 'high', 'a-allday', 'b-timed', 'none']],
+      ['oldest', ['none', 'b-timed', 'a-allday', 'high', 'low']],
+      ['manual', ['b-timed', 'a-allday', 'none', 'high', 'low']],
+    ])('mode %s', (mode, expected) => {
+      expect(ids(sortListTasks(tasks, mode))).toEqual(expected);
+    });
+    it('keeps the manual order by sort order, then creation', () => {
+      expect(ids(sortOpenTasks([task('x', { sortOrder: 2 }), task('y', { sortOrder: 1 })], true))).toEqual(['y', 'x']);
+    });
+  });
+
+  it.each<[string, string | null]>([
+    ['what did I finish last week', 'last week'],
+    ['finish report', null],
+    ['Done... THIS-month!', 'this month'],
+    ['tasks I got done yesterday', 'yesterday'],
+    ['ticked off today', 'today'],
+    ['did', null],
+    ['last week', null],
+    ['undone last week', null],
+  ])('doneSearchPeriod(%j) is %j', (query, period) => {
+    expect(doneSearchPeriod(query)).toBe(period);
+  });
+
+  describe('filter rules', () => {
+    const lists = new Map([['work', list('work')], ['gone', list('gone', { deleted: true })]]);
+    it.each<[string, Partial<FilterRules>, Partial<Task>, boolean]>([
+      ['lists ["inbox"] takes a task of a deleted list', { lists: ['inbox'] }, { listId: 'gone' }, true],
+      ['lists ["inbox"] refuses a live list', { lists: ['inbox'] }, { listId: 'work' }, false],
+      ['range without dates needs a due', { due: 'range' }, { due: allDay(1) }, true],
+      ['range without dates refuses no due', { due: 'range' }, {}, false],
+      ['range end is included', { due: 'range', dueFrom: day(10), dueTo: day(12) }, { due: allDay(12) }, true],
+      ['range start is included', { due: 'range', dueFrom: day(10), dueTo: day(12) }, { due: allDay(9) }, false],
+      ['overdue is by day', { due: 'overdue' }, { due: at(15, '08:00') }, false],
+      ['week runs from today for seven days', { due: 'week' }, { due: allDay(21) }, true],
+      ['week ends before today + 7', { due: 'week' }, { due: allDay(22) }, false],
+      ['month ends before today + 30', { due: 'month' }, { due: { date: '2026-04-14', time: null } }, false],
+      ['all tags needed', { tags: ['a', 'b'], tagMatch: 'all' }, { tags: ['a'] }, false],
+      ['any tag is enough', { tags: ['a', 'b'] }, { tags: ['B'] }, true],
+      ['priorities', { priorities: [2, 3] }, { priority: 1 }, false],
+      ['status open refuses done', {}, { status: 'done' }, false],
+      ['status all takes done', { status: 'all' }, { status: 'done' }, true],
+      ['query reaches subtasks', { query: 'milk' }, { subtasks: [{ id: 's', title: 'Buy MILK', done: false }] }, true],
+    ])('%s', (_, rules, fields, expected) => {
+      expect(matchesFilter(task('t', fields), normalizeFilterRules(rules), now, lists)).toBe(expected);
+    });
+
+    it('normalises anything into rules', () => {
+      expect(
+        normalizeFilterRules({ query: 7, tags: [' #Home ', 'home', '', 3], tagMatch: 'ALL', priorities: [3, 9, 0, 3], lists: [' a ', 'a'], due: 'soon', dueFrom: '2026-13-01', dueTo: '2026-12-31', status: 'x' }),
+      ).toEqual({ query: '', tags: ['home'], tagMatch: 'any', priorities: [0, 3], lists: ['a'], due: 'any', dueFrom: null, dueTo: '2026-12-31', status: 'open' });
+    });
+
+    it('describes rules in one line', () => {
+      const rules = normalizeFilterRules({ query: 'x', tags: ['a', 'b'], tagMatch: 'all', lists: ['inbox', 'gone?'], due: 'range', dueFrom: day(1), status: 'done' });
+      expect(describeFilter(rules, lists)).toBe(`“x” · #a + #b · Inbox, that list · ${day(1)} – … · Done`);
+      expect(describeFilter(normalizeFilterRules({}), lists)).toBe('Every open task');
+    });
+  });
+
+  describe('grouping', () => {
+    it('groups by the next relevant day, in key order', () => {
+      const s = world();
+      const groups = groupTasksByDay(tasksForView(s, { kind: 'smart', id: 'all' }, now), now);
+      expect(groups.map((g) => [g.key, ids(g.tasks)])).toEqual([
+        ['00-overdue', ['yesterday']],
+        ['01-today', ['todayAllDay', 'today8', 'waits', 'shelf', 'starts']],
+        ['02-tomorrow', ['tomorrow', 'session']],
+        [`12-${day(17)}`, ['in2']],
+        [`15-${day(20)}`, ['in5']],
+        ['90-later', ['in9']],
+        ['zz-nodate', ['noDue']],
+      ]);
+      expect(groups.map((g) => g.label).slice(0, 3)).toEqual(['Overdue', 'Today', 'Tomorrow']);
+      expect([groupDay('01-today', now), groupDay('02-tomorrow', now), groupDay(`12-${day(17)}`, now), groupDay('90-later', now)]).toEqual([
+        day(15),
+        day(16),
+        day(17),
+        null,
+      ]);
+    });
+
+    it('groups by list: the Inbox first, then lists in sidebar order, only those with tasks', () => {
+      const lists = [list('b', { sortOrder: 2 }), list('a', { sortOrder: 1 }), list('empty'), list('x', { deleted: true })];
+      const groups = groupTasksByList([task('1', { listId: 'b' }), task('2', { listId: 'x' }), task('3', { listId: 'a' })], lists, [
+        { id: 'f', name: 'F', listIds: ['b'], sortOrder: 0 },
+      ]);
+      expect(groups.map((g) => [g.key, ids(g.tasks)])).toEqual([
+        ['list:inbox', ['2']],
+        ['list:b', ['1']],
+        ['list:a', ['3']],
+      ]);
+    });
+
+    it('groups by section: unsectioned first, empty sections kept, unknown sections unsectioned', () => {
+      const l = list('l', { sections: [{ id: 'b', name: 'B', sortOrder: 2 }, { id: 'a', name: 'A', sortOrder: 1 }] });
+      const groups = groupBySection(l, [task('1', { sectionId: 'b' }), task('2', { sectionId: 'zz' })]);
+      expect(groups.map((g) => [g.section?.id ?? null, ids(g.tasks)])).toEqual([
+        [null, ['2']],
+        ['a', []],
+        ['b', ['1']],
+      ]);
+      expect(groupBySection(list('plain'), [], true)).toEqual([{ section: null, tasks: [] }]);
+      expect(groupBySection(l, [], true).map((g) => g.section?.id)).toEqual(['a', 'b']);
+    });
+  });
+
+  describe('counts', () => {
+    it('counts every view in one pass', () => {
+      const c = sidebarCounts(world(), now, { habitsLeft: 2 });
+      expect(c).toMatchObject({
+        all: 12,
+        inbox: 6,
+        someday: 2,
+        today: 3 + 2,
+        tomorrow: 2,
+        todayOverdue: 1,
+        overdueNow: 2,
+        next3: 6,
+        upcoming: 7,
+        byList: { work: 4 },
+        byTag: { home: 2 },
+        byFilter: { 'f-home': 2 },
+      });
+    });
+
+    it.each<[string, number]>([
+      ['off', 0],
+      ['today', 3],
+      ['overdue', 2],
+      ['inbox', 6],
+      ['all', 12],
+      ['weird', 0],
+    ])('badge %s', (mode, expected) => {
+      expect(badgeCount(world(), mode, now)).toBe(expected);
+    });
+
+    it('counts only outside locked lists', () => {
+      const hideWork = (s: ViewState): ViewState => ({ ...s, tasks: new Map([...s.tasks].filter(([, t]) => t.listId !== 'work')) });
+      expect(badgeCount(world(), 'all', now, true, { withoutLocked: hideWork })).toBe(8);
+    });
+  });
+}

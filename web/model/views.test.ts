@@ -1,0 +1,3 @@
+import { viewCases } from './views.cases';
+
+viewCases();

@@ -1,0 +1,336 @@
+import { t } from '../i18n';
+import { addDays, daysBetween, toDateStr, todayStr } from './days';
+import { normalizeFilterRules } from './filterRules';
+import { filterMatcher } from './filters';
+import { isDeferred } from './later';
+import { byManualOrder, sortListTasks } from './order';
+import { bySmartOrder, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
+import type { List, Tag, Task } from './records';
+import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
+import { dueDay, hasSessionBetween } from './sessions';
+import type { SavedFilter } from './settings';
+import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
+import { isWaiting } from './waiting';
+import { localMidnight } from './days';
+import { deviceTimeZone } from './zones';
+
+function indexOf(tasks: ReadonlyMap<string, Task>): TaskIndex {
+  return taskIndex(tasks);
+}
+
+/** All tasks that are not deleted. */
+export function liveTasks(state: Pick<ViewState, 'tasks'>): readonly Task[] {
+  return indexOf(state.tasks).live;
+}
+
+/** Live open tasks in the open-task order. */
+export function openTasks(state: Pick<ViewState, 'tasks'>): readonly Task[] {
+  return indexOf(state.tasks).open;
+}
+
+/** Live lists by sort order, then creation. */
+export function liveLists(lists: ReadonlyMap<string, List> | readonly List[]): List[] {
+  return [...lists.values()].filter((l) => !l.deleted).sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt);
+}
+
+/** Live tags by name in the locale's order. */
+export function liveTags(tags: ReadonlyMap<string, Tag> | readonly Tag[]): Tag[] {
+  return [...tags.values()].filter((tag) => !tag.deleted).sort((a, b) => a.name.localeCompare(b.name));
+}
+
+export function isInInbox(task: Pick<Task, 'listId'>, lists: ReadonlyMap<string, List>): boolean {
+  if (task.listId === null) return true;
+  const list = lists.get(task.listId);
+  return !list || list.deleted;
+}
+
+export function isEarnedCompletion(task: Task): boolean {
+  return task.status === 'done' && task.completedAt != null && !task.importedDone;
+}
+
+/** Live open tasks, other than the given ones, in a list (or the Inbox) of one of them. */
+export function subtaskParents(tasks: Iterable<Task>, ids: readonly string[]): Task[] {
+  const all = [...tasks];
+  const given = new Set(ids);
+  const places = new Set(all.filter((t) => given.has(t.id)).map((t) => t.listId ?? null));
+  return all
+    .filter((t) => !t.deleted && t.status === 'open' && !given.has(t.id) && places.has(t.listId ?? null))
+    .sort(byManualOrder);
+}
+
+/** Days a day view covers: today 1, next3 3, upcoming 7; null for the others. */
+export function smartListHorizon(id: string): number | null {
+  return id === 'today' ? 1 : id === 'next3' ? 3 : id === 'upcoming' ? 7 : null;
+}
+
+/** The due day given to tasks added in Today or Tomorrow. */
+export function smartListDefaultDate(id: string, now: number): string | null {
+  const today = todayStr(now);
+  return id === 'today' ? today : id === 'tomorrow' ? addDays(today, 1) : null;
+}
+
+/** The first position whose due key is at or after `key`. */
+function firstAtOrAfter(sorted: readonly Task[], key: number): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >>> 1;
+    if (dueKeyOf(sorted[mid]!) < key) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+/**
+ * Open tasks due on a day from `from` (null: any earlier day) to before `before`, in order. The
+ * open tasks are sorted by their due's key, so the span is found by halving; only a zoned due in
+ * the last minute before a boundary can sit on the wrong side of it, and those are checked.
+ */
+function dueSpan(open: readonly Task[], from: string | null, before: string): Task[] {
+  const zone = deviceTimeZone();
+  const edge = (day: string) => localMidnight(day, zone);
+  const lo = from === null ? 0 : firstAtOrAfter(open, edge(from));
+  const loSure = from === null ? 0 : firstAtOrAfter(open, edge(from) + 60_000);
+  const hi = firstAtOrAfter(open, edge(before));
+  const hiSure = firstAtOrAfter(open, edge(before) + 60_000);
+  const inSpan = (t: Task) => t.due !== null && (from === null || dueDay(t.due) >= from) && dueDay(t.due) < before;
+  const out = open.slice(lo, Math.min(loSure, hi)).filter(inSpan);
+  for (let i = Math.max(lo, loSure); i < hi; i++) out.push(open[i]!);
+  for (let i = Math.max(hi, lo); i < hiSure; i++) if (inSpan(open[i]!)) out.push(open[i]!);
+  return out;
+}
+
+/** Two lists in the open-task order merged into one, each task once. */
+function mergeOpen(a: readonly Task[], b: readonly Task[]): readonly Task[] {
+  if (b.length === 0) return a;
+  const seen = new Set(a);
+  const extra = b.filter((t) => !seen.has(t));
+  if (extra.length === 0) return a;
+  const out: Task[] = [];
+  let i = 0;
+  let j = 0;
+  while (i < a.length || j < extra.length) {
+    if (j >= extra.length || (i < a.length && bySmartOrder(a[i]!, extra[j]!) <= 0)) out.push(a[i++]!);
+    else out.push(extra[j++]!);
+  }
+  return out;
+}
+
+const waitingSets = new WeakMap<TaskIndex, { today: string; set: ReadonlySet<Task> }>();
+
+/** The open tasks that wait today; only the few that may wait are looked at. */
+function waitingOn(index: TaskIndex, tasks: ReadonlyMap<string, Task>, today: string): ReadonlySet<Task> {
+  const hit = waitingSets.get(index);
+  if (hit && hit.today === today) return hit.set;
+  const set = new Set(index.mayWait.filter((t) => isWaiting(t, tasks, today)));
+  waitingSets.set(index, { today, set });
+  return set;
+}
+
+function ready(state: ViewState, tasks: readonly Task[], today: string): readonly Task[] {
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  return waiting.size === 0 ? tasks : tasks.filter((t) => !waiting.has(t));
+}
+
+function readyLast(state: ViewState, tasks: readonly Task[], today: string): readonly Task[] {
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  if (waiting.size === 0) return tasks;
+  const first = tasks.filter((t) => !waiting.has(t));
+  return first.length === tasks.length ? tasks : [...first, ...tasks.filter((t) => waiting.has(t))];
+}
+
+/** Ready tasks due before `before` (overdue included) or with a session from `from` to before `before`. */
+function dayView(state: ViewState, today: string, dueFrom: string | null, sessionFrom: string, before: string): readonly Task[] {
+  const index = indexOf(state.tasks);
+  const due = dueSpan(index.open, dueFrom, before);
+  const planned = index.withSessions.filter((t) => hasSessionBetween(t, sessionFrom, before));
+  return ready(state, mergeOpen(due, planned), today);
+}
+
+/** A done copy of a repeating task: the record a completion leaves behind. */
+function isDoneCopy(task: Task): boolean {
+  return task.status === 'done' && !!task.seriesId;
+}
+
+function hasTag(task: Task, name: string): boolean {
+  const lower = name.toLowerCase();
+  return task.tags.some((tag) => tag.toLowerCase() === lower);
+}
+
+function savedFilter(state: ViewState, id: string): SavedFilter | undefined {
+  return savedFiltersOf(state).find((f) => f.id === id);
+}
+
+function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly Task[] {
+  const open = openTasks(state);
+  switch (id) {
+    case 'inbox':
+      return readyLast(
+        state,
+        open.filter((t) => isInInbox(t, state.lists) && !isDeferred(t, today)),
+        today,
+      );
+    case 'someday': {
+      const { mayWait } = indexOf(state.tasks);
+      const shelf = mayWait.filter((t) => t.someday);
+      const later = mayWait.filter((t) => !t.someday && typeof t.startDate === 'string' && t.startDate > today);
+      return [...shelf, ...later.sort((a, b) => (a.startDate! < b.startDate! ? -1 : a.startDate! > b.startDate! ? 1 : 0))];
+    }
+    case 'today':
+      return dayView(state, today, null, today, addDays(today, 1));
+    case 'tomorrow': {
+      const tomorrow = addDays(today, 1);
+      return dayView(state, today, tomorrow, tomorrow, addDays(today, 2));
+    }
+    case 'next3':
+      return dayView(state, today, null, today, addDays(today, 3));
+    case 'upcoming':
+      return dayView(state, today, null, today, addDays(today, 7));
+    case 'all':
+      return readyLast(state, open, today);
+    case 'completed':
+      return indexOf(state.tasks).done;
+  }
+}
+
+export interface ViewOptions {
+  /** A list shows its done tasks too. */
+  readonly done?: boolean;
+}
+
+interface Memo {
+  readonly lists: ReadonlyMap<string, List>;
+  readonly filters: readonly SavedFilter[];
+  readonly tasks: readonly Task[];
+}
+
+const MEMO_MAX = 64;
+const memos = new WeakMap<ReadonlyMap<string, Task>, Map<string, Memo>>();
+
+function viewKey(view: View, today: string, done: boolean): string {
+  return JSON.stringify([today, done, view]);
+}
+
+/**
+ * The tasks a view shows, in display order. The answer depends on the day, not the minute, so
+ * it is kept per tasks map and handed back unchanged while the maps and the day stay.
+ */
+export function tasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] {
+  const today = todayStr(now);
+  const filters = savedFiltersOf(state);
+  let byView = memos.get(state.tasks);
+  if (!byView) {
+    byView = new Map();
+    memos.set(state.tasks, byView);
+  }
+  const key = viewKey(view, today, options.done === true);
+  const hit = byView.get(key);
+  if (hit && hit.lists === state.lists && hit.filters === filters) return hit.tasks;
+  const tasks = computeView(state, view, now, today, options);
+  if (byView.size >= MEMO_MAX) byView.clear();
+  byView.set(key, { lists: state.lists, filters, tasks });
+  return tasks;
+}
+
+function computeView(state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] {
+  switch (view.kind) {
+    case 'smart':
+      return smartTasks(state, view.id, today);
+    case 'list': {
+      const { live } = indexOf(state.tasks);
+      const mine = live.filter((t) => t.listId === view.id && (t.status === 'open' || (options.done === true && !isDoneCopy(t))));
+      const mode = state.lists.get(view.id)?.sortMode;
+      const sorted = sortListTasks(mine, mode);
+      return mode === 'manual' ? sorted : readyLast(state, sorted, today);
+    }
+    case 'tag':
+      return readyLast(state, openTasks(state).filter((t) => hasTag(t, view.name)), today);
+    case 'search': {
+      const period = doneSearchPeriod(view.query);
+      if (period) {
+        const { from, to } = donePeriodDays(period, today, weekStartOf(state));
+        return doneBetween(liveTasks(state), from, to);
+      }
+      return readyLast(state, openTasks(state).filter((t) => matchesSearch(t, view.query)), today);
+    }
+    case 'filter': {
+      const filter = savedFilter(state, view.id);
+      if (!filter) return [];
+      // The index is already in the filter's order: open tasks by the open-task order, then the
+      // done ones newest first.
+      const matches = filterMatcher(normalizeFilterRules(filter.rules), now, state.lists);
+      const index = indexOf(state.tasks);
+      return readyLast(state, [...index.open.filter(matches), ...index.done.filter(matches)], today);
+    }
+  }
+}
+
+function completedWithin(task: Task, today: string, days: number): boolean {
+  return daysBetween(toDateStr(task.completedAt ?? 0), today) <= days;
+}
+
+/** The done tasks of a view, newest completion first. */
+export function completedTasksForView(state: ViewState, view: View, now: number): readonly Task[] {
+  const done = indexOf(state.tasks).done;
+  const today = todayStr(now);
+  switch (view.kind) {
+    case 'smart':
+      switch (view.id) {
+        case 'inbox':
+          return done.filter((t) => isInInbox(t, state.lists));
+        case 'today':
+          return done.filter((t) => t.completedAt != null && toDateStr(t.completedAt) === today);
+        case 'tomorrow': {
+          const tomorrow = addDays(today, 1);
+          return done.filter((t) => t.due !== null && dueDay(t.due) === tomorrow);
+        }
+        case 'next3':
+          return done.filter((t) => t.completedAt != null && completedWithin(t, today, 3));
+        case 'upcoming':
+          return done.filter((t) => t.completedAt != null && completedWithin(t, today, 7));
+        case 'someday':
+          return [];
+        default:
+          return done;
+      }
+    case 'list':
+      return done.filter((t) => t.listId === view.id);
+    case 'tag':
+      return done.filter((t) => hasTag(t, view.name));
+    case 'search':
+      return done.filter((t) => matchesSearch(t, view.query));
+    case 'filter': {
+      const filter = savedFilter(state, view.id);
+      if (!filter) return [];
+      const matches = filterMatcher({ ...normalizeFilterRules(filter.rules), status: 'done' }, now, state.lists);
+      return done.filter(matches);
+    }
+  }
+}
+
+const SMART_TITLE: Readonly<Record<SmartViewId, string>> = {
+  inbox: 'common.inbox',
+  today: 'common.today',
+  tomorrow: 'common.tomorrow',
+  next3: 'taskList.titleNext3',
+  upcoming: 'taskList.titleUpcoming',
+  all: 'taskList.titleAll',
+  someday: 'later.someday',
+  completed: 'taskList.titleCompleted',
+};
+
+/** The page title of a view. */
+export function viewTitle(view: View, lists: ReadonlyMap<string, List>, filters: readonly SavedFilter[]): string {
+  switch (view.kind) {
+    case 'smart':
+      return t(SMART_TITLE[view.id]);
+    case 'list':
+      return lists.get(view.id)?.name ?? t('common.thatList');
+    case 'filter':
+      return filters.find((f) => f.id === view.id)?.name ?? t('common.filter');
+    case 'tag':
+      return `#${view.name}`;
+    case 'search':
+      return view.query.trim() ? t('taskList.titleSearchFor', { query: view.query.trim() }) : t('taskList.titleSearch');
+  }
+}

@@ -1,0 +1,40 @@
+// The application module: loaded by the entry once the local copy is open.
+import { createRoot } from 'react-dom/client';
+import { disableBrowserDefaults, signalPageReady } from '../desktop';
+import { initLanguage, t } from '../i18n';
+import { SettingsDialog, UnlockDialog } from '../settings';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
+import '../styles/global.css';
+
+// The shell shows this page's crash screen when the page kept dying: nothing of the application
+// starts then, so that whatever killed it does not run again.
+const keptDying = keptCrashing(new URL(window.location.href));
+
+void bootApp({
+  createUi: () => {
+    void uiStore.getState();
+    exposeToAutomation();
+  },
+  disableBrowserDefaults,
+  initLanguage,
+  installChunkReloadRule,
+  cleanServiceWorkers,
+  startApp: () => {
+    if (keptDying) return Promise.resolve();
+    // The focus timer keeps time on every page, not only its own.
+    void import('../habits').then((habits) => habits.startFocusTimer());
+    return startApp(START_STEPS);
+  },
+  render: () => {
+    const root = document.getElementById('root');
+    if (!root) return;
+    createRoot(root).render(
+      <CrashBoundary initialError={keptDying ? new Error(t('errorBoundary.pageKeptStopping')) : undefined}>
+        <App />
+        <SettingsDialog />
+        <UnlockDialog />
+      </CrashBoundary>,
+    );
+  },
+  signalPageReady,
+});

@@ -1,0 +1,108 @@
+import { useState } from 'react';
+import { t } from '../i18n';
+import { addDays, formatDateShort, planSeveralTasks, SEVERAL_TASKS_MAX, todayStr, type List } from '../model';
+import { ModalDialog, uiStore } from '../shell';
+import { store } from '../store';
+
+export interface SeveralForm {
+  readonly name: string;
+  readonly count: number;
+  readonly first: number;
+  readonly dated: boolean;
+  readonly from: string;
+  readonly to: string;
+  readonly weekdaysOnly: boolean;
+}
+
+/** The plan of a form; a blank name stands for the placeholder. */
+export function planOf(form: SeveralForm): { title: string; date: string | null }[] | null {
+  return planSeveralTasks({
+    name: form.name.trim() === '' ? t('several.namePlaceholder') : form.name,
+    count: form.count,
+    first: form.first,
+    range: form.dated ? { from: form.from, to: form.to, weekdaysOnly: form.weekdaysOnly } : null,
+  });
+}
+
+export function previewOf(plan: readonly { title: string; date: string | null }[]): string {
+  const first = plan[0];
+  const last = plan.at(-1);
+  if (!first || !last) return '';
+  const part = (p: { title: string; date: string | null }) => (p.date ? `${p.title}, ${formatDateShort(p.date)}` : p.title);
+  return plan.length === 1 ? part(first) : `${part(first)} … ${part(last)}`;
+}
+
+/** Adds many numbered tasks to a list at once, dated across a span when asked. */
+export function SeveralTasksDialog({ list, onClose }: { readonly list: List; readonly onClose: () => void }) {
+  const today = todayStr();
+  const [form, setForm] = useState<SeveralForm>({ name: '', count: 10, first: 1, dated: false, from: today, to: addDays(today, 29), weekdaysOnly: false });
+  const set = (patch: Partial<SeveralForm>) => setForm((f) => ({ ...f, ...patch }));
+  const plan = planOf(form);
+  const add = () => {
+    if (!plan || plan.length === 0) return;
+    const added = store.getState().addTasks(plan.map((p) => ({ title: p.title, listId: list.id, due: p.date ? { date: p.date, time: null } : null })));
+    const ids = added.map((task) => task.id);
+    uiStore.getState().showToast(t('several.added', { count: ids.length, list: list.name }), { label: t('common.undo'), run: () => store.getState().deleteTasks(ids) });
+    onClose();
+  };
+  return (
+    <ModalDialog open title={t('taskList.addSeveral')} width={440} onClose={onClose} staysOpen>
+      <form
+        className="several"
+        onSubmit={(e) => {
+          e.preventDefault();
+          add();
+        }}
+      >
+        <label className="form-row">
+          <span>{t('several.name')}</span>
+          <input className="field" value={form.name} maxLength={200} placeholder={t('several.namePlaceholder')} onChange={(e) => set({ name: e.target.value })} />
+          <small className="form-hint">{t('several.nameHint')}</small>
+        </label>
+        <div className="form-pair">
+          <label className="form-row">
+            <span>{t('several.howMany')}</span>
+            <input className="field" type="number" min={1} max={SEVERAL_TASKS_MAX} value={form.count} onChange={(e) => set({ count: Math.min(SEVERAL_TASKS_MAX, Math.max(1, Number(e.target.value) || 1)) })} />
+          </label>
+          <label className="form-row">
+            <span>{t('several.startAt')}</span>
+            <input className="field" type="number" min={0} value={form.first} onChange={(e) => set({ first: Math.max(0, Math.floor(Number(e.target.value) || 0)) })} />
+          </label>
+        </div>
+        <label className="form-check">
+          <input type="checkbox" role="switch" checked={form.dated} onChange={(e) => set({ dated: e.target.checked })} />
+          {t('several.dated')}
+        </label>
+        {form.dated && (
+          <>
+            <div className="form-pair">
+              <label className="form-row">
+                <span>{t('several.start')}</span>
+                <input className="field" type="date" value={form.from} onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > form.to ? e.target.value : form.to })} />
+              </label>
+              <label className="form-row">
+                <span>{t('several.finish')}</span>
+                <input className="field" type="date" min={form.from} value={form.to} onChange={(e) => e.target.value && set({ to: e.target.value < form.from ? form.from : e.target.value })} />
+              </label>
+            </div>
+            <label className="form-check">
+              <input type="checkbox" checked={form.weekdaysOnly} onChange={(e) => set({ weekdaysOnly: e.target.checked })} />
+              {t('several.weekdaysOnly')}
+            </label>
+          </>
+        )}
+        <p className="several__preview" aria-live="polite">
+          {plan ? previewOf(plan) : t('several.noDays')}
+        </p>
+        <div className="confirm__buttons">
+          <button type="button" className="btn" onClick={onClose}>
+            {t('common.cancel')}
+          </button>
+          <button type="submit" className="btn btn--primary" disabled={!plan || plan.length === 0}>
+            {t('common.add')}
+          </button>
+        </div>
+      </form>
+    </ModalDialog>
+  );
+}

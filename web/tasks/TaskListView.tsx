@@ -1,0 +1,206 @@
+import { Columns3, List as ListIcon, Menu as MenuIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
+import { useEffect, useMemo, useState } from 'react';
+import { t } from '../i18n';
+import {
+  addDays,
+  defaultSettings,
+  describeFilter,
+  formatDateLong,
+  groupDay,
+  groupTasksByDay,
+  groupTasksByList,
+  listFoldersOf,
+  liveLists,
+  savedFiltersOf,
+  SETTINGS_ID,
+  smartListDefaultDate,
+  smartListHorizon,
+  tasksForView,
+  todayStr,
+  viewTitle,
+  type List,
+  type Settings,
+  type Task,
+  type View,
+  type ViewState,
+} from '../model';
+import type { QuickAddOptions } from '../entry';
+import { uiStore, useNow, useUi } from '../shell';
+import { useVesk } from '../store';
+import { AddTaskField } from './AddTaskField';
+import { BoardView } from './BoardView';
+import { DayBoard } from './DayBoard';
+import { GroupedLayout, type RowGroup } from './GroupedLayout';
+import { listMenu, smartMenu, toggleBoard } from './headerMenus';
+import { chooseLayout, dayBoardColumns, emptyTextKey, type Layout } from './layout';
+import { toggleDayBoard, useListPrefs } from './listPrefs';
+import { MenuButton, type MenuItem } from './Menu';
+import { SectionsLayout, type AddPlace } from './SectionsLayout';
+import { SeveralTasksDialog } from './SeveralTasksDialog';
+import { ViewNav } from './ViewNav';
+import './taskList.css';
+
+const FALLBACK_SETTINGS = defaultSettings();
+
+/** The defaults a task typed into this view gets. */
+export function addDefaults(view: View, now: number): QuickAddOptions {
+  switch (view.kind) {
+    case 'smart': {
+      const day = smartListDefaultDate(view.id, now);
+      return day ? { defaultDue: { date: day, time: null } } : {};
+    }
+    case 'list':
+      return { defaultListId: view.id };
+    case 'tag':
+      return { defaultTag: view.name };
+    default:
+      return {};
+  }
+}
+
+/** The groups a grouped layout draws, with the day each stands for. */
+function rowGroups(layout: Layout, view: View, shown: readonly Task[], lists: readonly List[], state: ViewState, now: number, showDates: boolean): RowGroup[] {
+  const today = todayStr(now);
+  if (layout === 'byList')
+    return groupTasksByList(shown, lists, listFoldersOf(state)).map((g) => ({ ...g, day: showDates ? null : today }));
+  if (layout === 'byDay') return groupTasksByDay(shown, now).map((g) => ({ ...g, day: showDates ? null : groupDay(g.key, now) }));
+  const tomorrow = view.kind === 'smart' && view.id === 'tomorrow' && !showDates ? addDays(today, 1) : null;
+  return shown.length ? [{ key: 'all', label: '', tasks: shown, day: tomorrow }] : [];
+}
+
+function canEditList(list: List | null, roles: ReadonlyMap<string, string>): boolean {
+  if (!list) return true;
+  return !list.shareId || roles.get(list.shareId) !== 'viewer';
+}
+
+/** The task list page: a view's header and menus, its add field, and its tasks in the view's layout. */
+export function TaskListView() {
+  const view = useUi((s) => s.view);
+  const tasks = useVesk((s) => s.tasks);
+  const listMap = useVesk((s) => s.lists);
+  const settingsMap = useVesk((s) => s.settings);
+  const hydrated = useVesk((s) => s.hydrated);
+  const roles = useVesk((s) => s.shareRoles);
+  const dayBoards = useListPrefs((p) => p.dayBoards);
+  const now = useNow();
+  const [addPlace, setAddPlace] = useState<AddPlace>(null);
+  const [severalOpen, setSeveralOpen] = useState(false);
+  const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
+  const me = useVesk((s) => s.currentUserId);
+  const comments = useVesk((s) => s.comments);
+
+  const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
+  const settings: Settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
+  const list = view.kind === 'list' ? (listMap.get(view.id) ?? null) : null;
+  const liveList = list && !list.deleted ? list : null;
+  const canEdit = canEditList(liveList, roles);
+  const shared = !!liveList?.shareId;
+  // The chip belongs to the view it was set in.
+  const assignedToMe = mineOnly.on && mineOnly.view === view && shared && me !== null;
+  const forView = tasksForView(state, view, now, { done: liveList?.showDone === true });
+  const shown = useMemo(() => (assignedToMe ? forView.filter((task) => task.assigneeId === me) : forView), [assignedToMe, forView, me]);
+  const sharedListId = shared ? liveList!.id : null;
+  useEffect(() => {
+    if (sharedListId) uiStore.getState().markListSeen(sharedListId);
+  }, [sharedListId, tasks, comments]);
+  const openCount = useMemo(() => shown.filter((task) => task.status === 'open').length, [shown]);
+  const title = viewTitle(view, listMap, savedFiltersOf(state));
+  const layout = chooseLayout({
+    view,
+    list: liveList,
+    hydrated,
+    dayBoards,
+    addingSection: addPlace?.listId === liveList?.id,
+    todayGroupBy: settings.todayGroupBy,
+  });
+  const today = todayStr(now);
+  const lists = useMemo(() => liveLists(listMap), [listMap]);
+  const showDates = settings.dayViewsShowDates;
+  const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, now, showDates]);
+  const mixed = view.kind !== 'list';
+  const addSection = () => liveList && setAddPlace({ listId: liveList.id, at: 'end' });
+
+  const menus: MenuItem[] | null =
+    view.kind === 'smart' || view.kind === 'search'
+      ? smartMenu(view, settings, shown.length > 0)
+      : liveList
+        ? listMenu({ list: liveList, settings, canEdit, owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner', rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
+        : null;
+  const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
+  const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
+  const filter = view.kind === 'filter' ? savedFiltersOf(state).find((f) => f.id === view.id) : undefined;
+  const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
+
+  return (
+    <main className="page page--list" data-page="list">
+      <ViewNav />
+      <div className="task-list">
+        <header className="task-list__header">
+          <button type="button" className="icon-btn task-list__drawer" aria-label={t('taskList.openMenu')} title={t('taskList.openMenu')} onClick={() => uiStore.getState().setSidebarOpen(true)}>
+            <MenuIcon size={18} aria-hidden />
+          </button>
+          <h1 className="task-list__title">
+            {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
+            {title}
+          </h1>
+          {openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
+          {shared && me !== null && (
+            <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
+              {t('taskList.assignedToMe')}
+            </button>
+          )}
+          {view.kind === 'smart' && view.id === 'today' && <span className="task-list__date">{formatDateLong(today, now)}</span>}
+          {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
+          <span className="task-list__spacer" />
+          {dayView && (
+            <button type="button" className="icon-btn" aria-pressed={dayBoards.includes(dayView)} aria-label={t(dayBoards.includes(dayView) ? 'taskList.showAsList' : 'taskList.showAsBoard')} title={t(dayBoards.includes(dayView) ? 'taskList.showAsList' : 'taskList.showAsBoard')} onClick={() => toggleDayBoard(dayView)}>
+              {dayBoards.includes(dayView) ? <ListIcon size={18} aria-hidden /> : <Columns3 size={18} aria-hidden />}
+            </button>
+          )}
+          {liveList && canEdit && (
+            <button type="button" className="icon-btn" aria-pressed={liveList.view === 'board'} aria-label={t(liveList.view === 'board' ? 'taskList.showAsList' : 'taskList.showAsBoard')} title={t(liveList.view === 'board' ? 'taskList.showAsList' : 'taskList.showAsBoard')} onClick={() => toggleBoard(liveList)}>
+              {liveList.view === 'board' ? <ListIcon size={18} aria-hidden /> : <Columns3 size={18} aria-hidden />}
+            </button>
+          )}
+          {menus && (
+            <MenuButton label={menuLabel} items={menus}>
+              {liveList ? <MoreHorizontal size={18} aria-hidden /> : <SlidersHorizontal size={18} aria-hidden />}
+            </MenuButton>
+          )}
+          {filter && (
+            <MenuButton label={t('taskList.filterOptions')} items={[smartMenu(view, settings, false)[0]!]}>
+              <SlidersHorizontal size={18} aria-hidden />
+            </MenuButton>
+          )}
+        </header>
+        <div className="task-list__scroll" data-drop-target="area">
+          {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} placeholder={t('taskList.addPlaceholder')} defaults={addDefaults(view, now)} />}
+          {layout === 'loading' ? (
+            <p className="task-list__empty" aria-busy="true">
+              {t('taskList.loading')}
+            </p>
+          ) : layout === 'dayBoard' ? (
+            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} lists={listMap} />
+          ) : layout === 'board' && liveList ? (
+            <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+          ) : layout === 'sections' && liveList ? (
+            <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+          ) : shown.length === 0 ? (
+            <p className="task-list__empty">{t(emptyTextKey(view))}</p>
+          ) : (
+            <GroupedLayout
+              groups={groups}
+              foldable={layout === 'byList'}
+              overdueLine={layout === 'byList' ? (groupTasksByDay(shown, now).find((g) => g.key === '00-overdue')?.tasks.length ?? 0) : null}
+              resetKey={JSON.stringify(view)}
+              title={title}
+              lists={mixed ? listMap : undefined}
+              now={now}
+            />
+          )}
+        </div>
+      </div>
+      {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
+    </main>
+  );
+}
