@@ -1,10 +1,10 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // Two computers (two homes) on one account: a task added on the first reaches the second.
 // Their programs run one after the other, as a second start on one session bus joins the first.
-import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import type { WebDriver } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { button, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
 
 const EMAIL = 'grace@example.com';
 const TITLE = 'Buy oat milk';
@@ -23,34 +23,12 @@ afterEach(async () => {
   programs = [];
 });
 
-const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
-
-async function find(d: WebDriver, xpath: string): Promise<WebElement> {
-  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
-}
-
-async function button(d: WebDriver, name: string): Promise<WebElement> {
-  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
-  await d.wait(until.elementIsEnabled(el), 30_000);
-  return el;
-}
-
-const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
-const text = (d: WebDriver, words: string) =>
-  find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
-
 async function computer(): Promise<WebDriver> {
   const program = await startProgram(freshHome());
   programs.push(program);
   const d = program.driver;
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
-  await (await button(d, 'Settings')).click();
-  await (await field(d, 'E-mail address')).sendKeys(EMAIL);
-  await (await button(d, 'Continue with e-mail')).click();
-  const note = await (await text(d, 'Development service: the code is')).getText();
-  await (await field(d, 'Six-digit code')).sendKeys(/the code is (\d{6})/.exec(note)![1]!);
-  await (await button(d, 'Sign in')).click();
-  await button(d, 'Sign out');
+  await signInWithEmail(d, EMAIL);
   return d;
 }
 
