@@ -4,10 +4,10 @@
 // its fixed loopback origin, so this file alone starts it on that port.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, button, field, find, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
 
 const EMAIL = 'ada@example.com';
 const PASSPHRASE = 'correct horse battery';
@@ -26,22 +26,6 @@ afterEach(async () => {
   program = undefined;
 });
 
-const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
-
-async function find(d: WebDriver, xpath: string): Promise<WebElement> {
-  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
-}
-
-/** A button by its visible text or accessible name, once it can be pressed. */
-async function button(d: WebDriver, name: string): Promise<WebElement> {
-  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
-  await d.wait(until.elementIsEnabled(el), 30_000);
-  return el;
-}
-
-const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
-const text = (d: WebDriver, words: string) => find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
-
 async function started(env: Record<string, string>): Promise<WebDriver> {
   program = await startProgram(env);
   const d = program.driver;
@@ -49,22 +33,11 @@ async function started(env: Record<string, string>): Promise<WebDriver> {
   return d;
 }
 
-async function signInWithEmail(d: WebDriver): Promise<void> {
-  await (await button(d, 'Settings')).click();
-  await (await field(d, 'E-mail address')).sendKeys(EMAIL);
-  await (await button(d, 'Continue with e-mail')).click();
-  const note = await (await text(d, 'Development service: the code is')).getText();
-  const code = /the code is (\d{6})/.exec(note)![1]!;
-  // Letters typed into the code field are dropped.
-  await (await field(d, 'Six-digit code')).sendKeys(`x${code}`);
-  await (await button(d, 'Sign in')).click();
-  await button(d, 'Sign out');
-}
 
 describe('account and encryption', () => {
   it('turns strict mode on, then unlocks a second computer with the passphrase and the recovery code', async () => {
     let d = await started(freshHome());
-    await signInWithEmail(d);
+    await signInWithEmail(d, EMAIL);
     await (await button(d, 'Encryption')).click();
     await (await button(d, 'Turn on strict mode')).click();
     await (await field(d, 'Passphrase (8 characters or more)')).sendKeys(PASSPHRASE);
@@ -80,7 +53,7 @@ describe('account and encryption', () => {
     await program!.stop();
 
     d = await started(freshHome());
-    await signInWithEmail(d);
+    await signInWithEmail(d, EMAIL);
     await text(d, 'Unlock your tasks');
     const passphrase = await field(d, 'Passphrase');
     await passphrase.sendKeys('wrong horse');

@@ -4,7 +4,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Capabilities, WebDriver } from 'selenium-webdriver';
+import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
@@ -222,4 +222,38 @@ export async function inPage<T>(driver: WebDriver, body: string): Promise<T> {
   const result = (await driver.executeAsyncScript(script)) as { ok: boolean; v?: T; e?: string };
   if (!result.ok) throw new Error(result.e);
   return result.v as T;
+}
+
+const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
+
+/** The first element at `xpath`, once there. */
+export async function find(d: WebDriver, xpath: string): Promise<WebElement> {
+  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
+}
+
+/** A button by its visible text or accessible name, once it can be pressed. */
+export async function button(d: WebDriver, name: string): Promise<WebElement> {
+  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
+  await d.wait(until.elementIsEnabled(el), 30_000);
+  return el;
+}
+
+/** A text field by its accessible name. */
+export const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
+
+/** The innermost element showing `words`. */
+export const text = (d: WebDriver, words: string) =>
+  find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
+
+/** Signs in with an e-mail address on the stand-in service, as a user does, from the settings. */
+export async function signInWithEmail(d: WebDriver, email: string): Promise<void> {
+  await (await button(d, 'Settings')).click();
+  await (await field(d, 'E-mail address')).sendKeys(email);
+  await (await button(d, 'Continue with e-mail')).click();
+  const note = await (await text(d, 'Development service: the code is')).getText();
+  const code = /the code is (\d{6})/.exec(note)![1]!;
+  // Letters typed into the code field are dropped.
+  await (await field(d, 'Six-digit code')).sendKeys(`x${code}`);
+  await (await button(d, 'Sign in')).click();
+  await button(d, 'Sign out');
 }

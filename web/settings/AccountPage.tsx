@@ -1,7 +1,7 @@
 import { useRef } from 'react';
 import { t } from '../i18n';
 import { Avatar, ask } from '../shell';
-import { api, cancelReauth, deleteAccountAndData, removeAvatar, setAvatar, signOutAccount, useAuth, type User } from '../sync';
+import { SyncStatusLine, api, cancelReauth, deleteAccountAndData, removeAvatar, setAvatar, signOutAccount, useAuth, type User } from '../sync';
 import { toast, useActions } from './actions';
 import { SignInOptions } from './SignInOptions';
 
@@ -128,6 +128,7 @@ export function AccountPage() {
         </section>
       )}
       {user && <Profile user={user} />}
+      <SyncStatusLine />
       <div className="settings__row account__danger">
         <button type="button" className="btn" disabled={actions.isBusy('others')} onClick={() => void actions.run('others', confirmSignOutOthers)}>
           {t('common.signOutOtherDevices2')}

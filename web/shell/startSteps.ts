@@ -1,6 +1,7 @@
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { storageHealth, store, whenHydrated } from '../store';
+import { appSyncWiring, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { watchAssignments } from './assignments';
 import { watchDeadlineNotices } from './deadlineNotices';
@@ -52,6 +53,8 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  // Sync starts on the stored data, never on the empty store before it is read.
+  { name: 'sync', run: () => whenHydrated().then(() => void initSync(appSyncWiring())) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },

@@ -123,3 +123,11 @@ export {
   verifyEmailSignIn,
 } from './session';
 export type { AuthState, AuthStatus, SessionUi, SignInProvider } from './session';
+export { PAGE_SPACING_MS, PUSH_LIMITS, SYNC_LOG_MAX, SyncEngine, TRAY_MAX_INTERVAL_MS, URGENT_REMINDER_MS } from './engine';
+export type { EngineClock, ShareScope, SyncApi, SyncCounts, SyncEngineOptions, SyncStatus } from './engine';
+export { syncStore, useSync } from './syncStore';
+export type { SyncLogEntry, SyncState } from './syncStore';
+export { appSyncWiring, initSync, replanSync, syncEngine, syncNow } from './app';
+export type { SyncKeyStatus, SyncKeys, SyncSession, SyncWiring } from './app';
+export { syncLogCopy, syncLogText, syncStatusText } from './statusText';
+export { SyncStatusLine } from './SyncStatusLine';

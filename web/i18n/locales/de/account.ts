@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Konto löschen',
   'account.signInIntro': 'Melde dich an, um deine Aufgaben zwischen Geräten zu synchronisieren. Ohne Konto bleibt alles auf diesem Computer.',
   'account.orEmail': 'oder per E-Mail',
+  'account.syncErrorWith': 'Synchronisierungsfehler: {error}',
+  'account.signedOut': 'Abgemeldet',
 } satisfies TranslationTable;

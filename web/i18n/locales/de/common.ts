@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Gewohnheiten',
   'common.matrix': 'Matrix',
   'common.someone': 'Jemand',
+  'common.syncing': 'Synchronisiere…',
+  'common.syncNow': 'Jetzt synchronisieren',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Delete account',
   'account.signInIntro': 'Sign in to sync your tasks between devices. Without an account everything stays on this computer.',
   'account.orEmail': 'or with e-mail',
+  'account.syncErrorWith': 'Sync error: {error}',
+  'account.signedOut': 'Signed out',
 } satisfies TranslationTable;

@@ -78,4 +78,6 @@ export default {
   'common.habits': 'Habits',
   'common.matrix': 'Matrix',
   'common.someone': 'Someone',
+  'common.syncing': 'Syncing…',
+  'common.syncNow': 'Sync now',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Eliminar cuenta',
   'account.signInIntro': 'Inicia sesión para sincronizar tus tareas entre dispositivos. Sin cuenta, todo se queda en este ordenador.',
   'account.orEmail': 'o con correo',
+  'account.syncErrorWith': 'Error de sincronización: {error}',
+  'account.signedOut': 'Sesión cerrada',
 } satisfies TranslationTable;

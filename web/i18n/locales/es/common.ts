@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Hábitos',
   'common.matrix': 'Matriz',
   'common.someone': 'Alguien',
+  'common.syncing': 'Sincronizando…',
+  'common.syncNow': 'Sincronizar ahora',
 } satisfies TranslationTable;

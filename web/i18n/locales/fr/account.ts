@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Supprimer le compte',
   'account.signInIntro': 'Connectez-vous pour synchroniser vos tâches entre appareils. Sans compte, tout reste sur cet ordinateur.',
   'account.orEmail': 'ou par e-mail',
+  'account.syncErrorWith': 'Erreur de synchronisation : {error}',
+  'account.signedOut': 'Déconnecté',
 } satisfies TranslationTable;

@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Habitudes',
   'common.matrix': 'Matrice',
   'common.someone': 'Quelqu’un',
+  'common.syncing': 'Synchronisation…',
+  'common.syncNow': 'Synchroniser maintenant',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Elimina account',
   'account.signInIntro': 'Accedi per sincronizzare le attività tra i dispositivi. Senza account tutto resta su questo computer.',
   'account.orEmail': 'oppure con e-mail',
+  'account.syncErrorWith': 'Errore di sincronizzazione: {error}',
+  'account.signedOut': 'Disconnesso',
 } satisfies TranslationTable;

@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Abitudini',
   'common.matrix': 'Matrice',
   'common.someone': 'Qualcuno',
+  'common.syncing': 'Sincronizzazione…',
+  'common.syncNow': 'Sincronizza ora',
 } satisfies TranslationTable;

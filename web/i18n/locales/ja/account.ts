@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'アカウントを削除',
   'account.signInIntro': 'サインインするとデバイス間でタスクを同期できます。アカウントがなければ、すべてこのコンピューターに残ります。',
   'account.orEmail': 'またはメールで',
+  'account.syncErrorWith': '同期エラー: {error}',
+  'account.signedOut': 'サインアウト済み',
 } satisfies TranslationTable;

@@ -65,4 +65,6 @@ export default {
   'common.habits': '習慣',
   'common.matrix': 'マトリクス',
   'common.someone': '誰か',
+  'common.syncing': '同期中…',
+  'common.syncNow': '今すぐ同期',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': '계정 삭제',
   'account.signInIntro': '로그인하면 기기 간에 작업을 동기화할 수 있습니다. 계정이 없으면 모든 것이 이 컴퓨터에 남습니다.',
   'account.orEmail': '또는 이메일로',
+  'account.syncErrorWith': '동기화 오류: {error}',
+  'account.signedOut': '로그아웃됨',
 } satisfies TranslationTable;

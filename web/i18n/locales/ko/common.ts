@@ -65,4 +65,6 @@ export default {
   'common.habits': '습관',
   'common.matrix': '매트릭스',
   'common.someone': '누군가',
+  'common.syncing': '동기화 중…',
+  'common.syncNow': '지금 동기화',
 } satisfies TranslationTable;

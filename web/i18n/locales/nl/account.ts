@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Account verwijderen',
   'account.signInIntro': 'Meld je aan om je taken tussen apparaten te synchroniseren. Zonder account blijft alles op deze computer.',
   'account.orEmail': 'of met e-mail',
+  'account.syncErrorWith': 'Synchronisatiefout: {error}',
+  'account.signedOut': 'Afgemeld',
 } satisfies TranslationTable;

@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Gewoonten',
   'common.matrix': 'Matrix',
   'common.someone': 'Iemand',
+  'common.syncing': 'Synchroniseren…',
+  'common.syncNow': 'Nu synchroniseren',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Excluir conta',
   'account.signInIntro': 'Entre para sincronizar suas tarefas entre dispositivos. Sem conta, tudo fica neste computador.',
   'account.orEmail': 'ou com e-mail',
+  'account.syncErrorWith': 'Erro de sincronização: {error}',
+  'account.signedOut': 'Desconectado',
 } satisfies TranslationTable;

@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Hábitos',
   'common.matrix': 'Matriz',
   'common.someone': 'Alguém',
+  'common.syncing': 'Sincronizando…',
+  'common.syncNow': 'Sincronizar agora',
 } satisfies TranslationTable;

@@ -10,4 +10,6 @@ export default {
   'account.deleteAccount': 'Xóa tài khoản',
   'account.signInIntro': 'Đăng nhập để đồng bộ công việc giữa các thiết bị. Không có tài khoản, mọi thứ vẫn ở trên máy tính này.',
   'account.orEmail': 'hoặc bằng email',
+  'account.syncErrorWith': 'Lỗi đồng bộ: {error}',
+  'account.signedOut': 'Đã đăng xuất',
 } satisfies TranslationTable;

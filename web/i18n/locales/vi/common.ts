@@ -65,4 +65,6 @@ export default {
   'common.habits': 'Thói quen',
   'common.matrix': 'Ma trận',
   'common.someone': 'Ai đó',
+  'common.syncing': 'Đang đồng bộ…',
+  'common.syncNow': 'Đồng bộ ngay',
 } satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'drawerContent.offline': 'Sin conexión',
+} satisfies TranslationTable;

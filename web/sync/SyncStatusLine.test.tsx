@@ -1,0 +1,49 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { syncStore } from './syncStore';
+import { SyncStatusLine } from './SyncStatusLine';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  syncStore.setState({ status: 'idle', error: null, lastSyncedAt: null, log: [] });
+});
+
+const button = (name: string) =>
+  [...host.querySelectorAll('button')].find((b) => b.textContent?.trim().startsWith(name)) as HTMLButtonElement;
+
+describe('the sync line', () => {
+  it('turns the button off while syncing and folds the log open with the count of problems', () => {
+    syncStore.setState({
+      status: 'syncing',
+      log: [
+        { at: 1, status: 'offline', error: 'Network error', sent: 0, received: 0 },
+        { at: 0, status: 'idle', error: null, sent: 2, received: 0 },
+      ],
+    });
+    act(() => root.render(<SyncStatusLine />));
+    expect(host.querySelector('[role="status"]')!.textContent).toBe('Syncing…');
+    expect(button('Sync now').disabled).toBe(true);
+    const toggle = button('Show sync activity');
+    expect(toggle.textContent).toBe('Show sync activity · 1 problem');
+    act(() => toggle.click());
+    const rows = [...host.querySelectorAll('li')].map((li) => li.textContent);
+    expect(rows[0]).toContain('Offline — Network error');
+    expect(rows[1]).toContain('Sent 2 items · Received 0 items');
+    expect(button('Hide sync activity').getAttribute('aria-expanded')).toBe('true');
+    act(() => syncStore.setState({ status: 'idle', lastSyncedAt: null }));
+    expect(button('Sync now').disabled).toBe(false);
+  });
+});
