@@ -57,6 +57,21 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Pro
   await chain.release().perform();
 }
 
+/** The first menu item on screen whose text starts with `prefix`. */
+async function menuItemStarting(d: WebDriver, prefix: string): Promise<WebElement> {
+  let found: WebElement | null = null;
+  await d.wait(
+    async () =>
+      (found = (await d.executeScript(
+        `return [...document.querySelectorAll('[role="menuitem"]')].find((el) => el.textContent.trim().startsWith(arguments[0]) && el.getClientRects().length > 0) ?? null;`,
+        prefix,
+      )) as WebElement | null) !== null,
+    10_000,
+    `menu item "${prefix}…"`,
+  );
+  return found!;
+}
+
 /** Whether the element is what the pointer reaches at its centre, not covered by anything else. */
 async function onTop(d: WebDriver, el: WebElement): Promise<boolean> {
   return (await d.executeScript(
@@ -91,11 +106,38 @@ describe('task rows in the real program', () => {
     await (await control(d, 'button', 'Undo')).click();
     await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), 5_000);
 
+    // The row's date (an icon shown under the pointer: the day is the view's own) opens the date
+    // picker under it; a picked day moves the task.
+    const watering = await control(d, 'listitem', 'Water the plants');
+    await d.actions({ async: true }).move({ origin: watering }).perform();
+    await (await control(d, 'button', 'Date: Today', watering)).click();
+    const picker = await control(d, 'dialog', 'Date and time');
+    await shot(d, 'row-date-picker-light');
+    await (await control(d, 'button', 'Tomorrow', picker)).click();
+    await gone(d, 'dialog', 'Date and time');
+    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000, 'the row moved to tomorrow');
+
     // Dragging a row before another changes the list's order.
     for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip `);
     await (await control(d, 'button', 'Trip')).click();
     await control(d, 'heading', 'Trip');
     await d.wait(async () => (await rowTitles(d)).length === 3, 5_000);
+    // The menu (here from the keyboard) "Pick a date…" opens the task with its date picker; "Add
+    // subtask" with the subtask field. (A right click would leave WebKit's driver holding the right
+    // button, which turns the drags below into chorded moves without a press.)
+    await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
+    await (await menuItemStarting(d, 'Date: ')).click();
+    await (await control(d, 'menuitem', 'Pick a date…')).click();
+    await control(d, 'dialog', 'Date and time');
+    await d.actions({ async: true }).sendKeys(Key.ESCAPE).perform();
+    await gone(d, 'dialog', 'Date and time');
+    await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
+    await (await control(d, 'menuitem', 'Add subtask')).click();
+    const subtask = await control(d, 'textbox', 'Add a subtask');
+    await d.wait(async () => (await d.switchTo().activeElement().getId()) === (await subtask.getId()), 5_000, 'the subtask field focused');
+    await subtask.sendKeys('passports', Key.ENTER);
+    await d.wait(async () => inPage<boolean>(d, `return document.body.innerText.includes('passports') || [...document.querySelectorAll('input')].some((el) => el.value === 'passports');`), 5_000, 'the subtask added');
+
     const before = await rowTitles(d);
     await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
     await d.wait(async () => (await rowTitles(d))[0] === before[2], 5_000, 'the dragged row first');

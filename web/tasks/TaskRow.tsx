@@ -1,4 +1,4 @@
-import { Bell, Check, FileText, Lock, MessageSquare, Paperclip, Repeat, Timer } from 'lucide-react';
+import { Check, FileText, Lock, MessageSquare, Paperclip, Timer } from 'lucide-react';
 import { memo, type KeyboardEvent, type MouseEvent } from 'react';
 import { openExternal } from '../desktop';
 import { t } from '../i18n';
@@ -8,7 +8,6 @@ import {
   deadlineState,
   describeDaysLeft,
   describeDeadlinePace,
-  describeDueSoon,
   describeLater,
   formatDateShort,
   formatDue,
@@ -16,7 +15,6 @@ import {
   formatTimeRange,
   nextSession,
   sessionOn,
-  isOverdue,
   notesPreview,
   PRIORITY_COLOR,
   SETTINGS_ID,
@@ -28,9 +26,11 @@ import {
 } from '../model';
 import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import { DueButton } from './DueButton';
 import { playCompletionSound } from './focusPageLinks';
 import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
+import { roleFor } from './TaskMenu';
 import { openTaskMenu } from './taskMenuState';
 import type { DragHandlers } from './useDragDrop';
 
@@ -95,23 +95,6 @@ function Title({ title }: { title: string }) {
   );
 }
 
-function DuePill({ task, now, shownDay }: { task: Task; now: number; shownDay: string | null }) {
-  if (!task.due) return null;
-  const open = task.status === 'open';
-  const soon = open ? describeDueSoon(task.due, now) : '';
-  const text = soon || formatDue(task.due, { now, shownDay });
-  const late = open && isOverdue(task.due, now);
-  const today = task.due.date === todayStr(now);
-  const cls = ['task-row__due', late && 'task-row__due--late', !late && today && 'task-row__due--today'].filter(Boolean).join(' ');
-  return (
-    <span className={cls}>
-      {text}
-      {task.recurrence && <Repeat size={11} aria-label={t('taskRow.repeats')} />}
-      {task.reminders.length > 0 && <Bell size={11} aria-label={t('taskRow.reminder')} />}
-    </span>
-  );
-}
-
 function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: boolean }) {
   const state = deadlineState(task, now);
   if (state === 'none' || !task.deadline) return null;
@@ -172,6 +155,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
   const blocker = useVesk((s) => (task.afterId ? blockerOf(task, s.tasks) : null));
   const focused = useVesk((s) => focusMinutesByTask(s.focusSessions).get(task.id) ?? 0);
   const comments = useVesk((s) => (task.shareId ? (commentsByTask(s.comments).get(task.id) ?? 0) : 0));
+  const canEdit = useVesk((s) => roleFor(task, s.lists, s.shareRoles) !== 'viewer');
   const { waiting, tick } = useTick(task);
   const done = task.status === 'done' || waiting;
   const today = todayStr(now);
@@ -274,7 +258,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
           </span>
         )}
         <SessionPill task={task} now={now} today={today} />
-        <DuePill task={task} now={now} shownDay={shownDay} />
+        <DueButton task={task} now={now} shownDay={shownDay} canEdit={canEdit} />
         <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
         <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
         {progress?.kind === 'target' && (

@@ -1,5 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Chọn ngày…',
+  'contextMenu.addSubtask': 'Thêm công việc con',
   'contextMenu.noDate': 'Không có ngày',
 } satisfies TranslationTable;
