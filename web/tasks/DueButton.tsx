@@ -52,13 +52,13 @@ function Popover({ anchor, label, onClose, children }: { anchor: HTMLElement; la
  * picker under it; an icon only, shown on hover or focus, when there is nothing to say. Text only
  * where the task cannot be changed.
  */
-export function DueButton({ task, now, shownDay, canEdit }: { task: Task; now: number; shownDay: string | null; canEdit: boolean }) {
+export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: number; dayShown: string | null; canEdit: boolean }) {
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const openTask = task.status === 'open';
   if (!task.due && !(canEdit && openTask)) return null;
-  const text = task.due ? (openTask ? describeDueSoon(task.due, now) : '') || formatDue(task.due, { now, shownDay }) : '';
+  const text = task.due ? (openTask ? describeDueSoon(task.due, now) : '') || formatDue(task.due, { now, shownDay: dayShown }) : '';
   const late = openTask && !!task.due && isOverdue(task.due, now);
   const today = task.due?.date === todayStr(now);
   const marked = !!task.due && (!!task.recurrence || task.reminders.length > 0);

@@ -21,7 +21,6 @@ import {
   taskProgress,
   titleParts,
   todayStr,
-  type List,
   type Task,
 } from '../model';
 import { uiStore, useUi } from '../shell';
@@ -36,21 +35,23 @@ import type { DragHandlers } from './useDragDrop';
 
 export interface TaskRowProps {
   readonly task: Task;
-  /** The day the surrounding group stands for; a due on it shows only its time. */
-  readonly shownDay: string | null;
-  /** The list to name on the row, when the view mixes lists. */
-  readonly list: List | null;
   readonly now: number;
+  /** Name the task's list on the row, when the view mixes lists. */
+  readonly showList?: boolean;
+  /** The drawn ids of the row's group: the range a shift-click selects from. */
+  readonly siblingIds?: readonly string[];
   /** The list shows done tasks, so a ticked row stays where it is. */
   readonly keepsDone?: boolean;
+  /** The day the surrounding group stands for; a due on it shows only its time. */
+  readonly dayShown?: string | null;
   /** Pointer handlers of the page's drag engine. */
   readonly dragHandlers?: DragHandlers | undefined;
 }
 
-function onRowClick(event: MouseEvent, task: Task): void {
+function onRowClick(event: MouseEvent, task: Task, siblingIds: readonly string[] | undefined): void {
   const ui = uiStore.getState();
-  // The drawn rows of the page, in order, are the range a shift-click selects from.
-  if (event.shiftKey) ui.selectRange(task.id, ui.selectable);
+  // The row's group, else the drawn rows of the page, in order, are the range a shift-click selects from.
+  if (event.shiftKey) ui.selectRange(task.id, siblingIds ?? ui.selectable);
   else if (event.ctrlKey || event.metaKey) ui.toggleSelected(task.id);
   else {
     ui.clearSelected();
@@ -148,7 +149,8 @@ function FocusPill({ minutes, estimate }: { minutes: number; estimate: number | 
 }
 
 /** One task in a list: its tick, title and the facts that apply to it. */
-export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsDone = false, dragHandlers }: TaskRowProps) {
+export const TaskRow = memo(function TaskRow({ task, now, showList = false, siblingIds, keepsDone = false, dayShown = null, dragHandlers }: TaskRowProps) {
+  const list = useVesk((s) => (showList && task.listId ? s.lists.get(task.listId) : undefined));
   const open = useUi((s) => s.selectedTaskId === task.id);
   const picked = useUi((s) => s.selectedIds.includes(task.id));
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
@@ -188,7 +190,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
       aria-selected={open || picked}
       aria-label={task.title || t('taskRow.untitled')}
       {...dragHandlers}
-      onClick={(e) => onRowClick(e, task)}
+      onClick={(e) => onRowClick(e, task, siblingIds)}
       onKeyDown={(e) => onRowKey(e, task)}
       onContextMenu={(e) => {
         e.preventDefault();
@@ -258,7 +260,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
           </span>
         )}
         <SessionPill task={task} now={now} today={today} />
-        <DueButton task={task} now={now} shownDay={shownDay} canEdit={canEdit} />
+        <DueButton task={task} now={now} dayShown={dayShown} canEdit={canEdit} />
         <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
         <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
         {progress?.kind === 'target' && (
@@ -289,7 +291,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
             #{tag}
           </span>
         ))}
-        {list && (
+        {list && !list.deleted && (
           <span className="task-row__list">
             <span className="dot" style={{ background: list.color }} aria-hidden />
             {list.name}
