@@ -112,7 +112,12 @@ describe('task rows in the real program', () => {
     await d.actions({ async: true }).move({ origin: watering }).perform();
     await (await control(d, 'button', 'Date: Today', watering)).click();
     const picker = await control(d, 'dialog', 'Date and time');
-    await shot(d, 'row-date-picker-light');
+    if (process.env.E2E_SHOTS) {
+      await shot(d, 'row-date-picker-light');
+      const theme = await inPage<string>(d, `const ui = window.__quorvaneAutomation.uiStore.getState(); const was = ui.theme; ui.setTheme('dark'); return was;`);
+      await shot(d, 'row-date-picker-dark');
+      await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)});`);
+    }
     await (await control(d, 'button', 'Tomorrow', picker)).click();
     await gone(d, 'dialog', 'Date and time');
     await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000, 'the row moved to tomorrow');
