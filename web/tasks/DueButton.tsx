@@ -2,7 +2,7 @@ import { Bell, CalendarDays, Repeat } from 'lucide-react';
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { t } from '../i18n';
-import { describeDueSoon, formatDue, isOverdue, SETTINGS_ID, todayStr, type Task } from '../model';
+import { describeDueSoon, dueInOtherZone, formatDue, formatTimeRange, isOverdue, SETTINGS_ID, todayStr, type Task } from '../model';
 import { store, useVesk } from '../store';
 import { DuePicker } from './detail/DuePicker';
 import { placeUnder } from './place';
@@ -48,6 +48,22 @@ function Popover({ anchor, label, onClose, children }: { anchor: HTMLElement; la
 }
 
 /**
+ * What a row says of its task's due: how soon or late for an open task when that applies, else the
+ * day (left out when it is the group's own day) and the time, or the time span for a task with an
+ * estimate. Empty when there is nothing to say.
+ */
+export function rowDueText(task: Task, now: number, dayShown: string | null): string {
+  const due = task.due;
+  if (!due) return '';
+  const soon = task.status === 'open' ? describeDueSoon(due, now) : '';
+  if (soon) return soon;
+  const minutes = task.durationMinutes ?? 0;
+  if (!due.time || minutes <= 0 || dueInOtherZone(due)) return formatDue(due, { now, shownDay: dayShown });
+  const day = formatDue({ ...due, time: null }, { now, shownDay: dayShown });
+  return [day, formatTimeRange(due.time, minutes)].filter(Boolean).join(' ');
+}
+
+/**
  * The row's date: what it says of the due (with its repeat and reminder marks), opening the date
  * picker under it; an icon only, shown on hover or focus, when there is nothing to say. Text only
  * where the task cannot be changed.
@@ -58,7 +74,7 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const openTask = task.status === 'open';
   if (!task.due && !(canEdit && openTask)) return null;
-  const text = task.due ? (openTask ? describeDueSoon(task.due, now) : '') || formatDue(task.due, { now, shownDay: dayShown }) : '';
+  const text = rowDueText(task, now, dayShown);
   const late = openTask && !!task.due && isOverdue(task.due, now);
   const today = task.due?.date === todayStr(now);
   const marked = !!task.due && (!!task.recurrence || task.reminders.length > 0);
