@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { t } from '../i18n';
-import { addDays, formatDateShort, planSeveralTasks, SEVERAL_TASKS_MAX, todayStr, type List } from '../model';
+import { addDays, formatDateShort, planSeveralTasks, severalSubtasks, SEVERAL_TASKS_MAX, todayStr, type List, type Subtask, type Task } from '../model';
 import { ModalDialog, uiStore } from '../shell';
 import { store } from '../store';
 
@@ -32,21 +32,51 @@ export function previewOf(plan: readonly { title: string; date: string | null }[
   return plan.length === 1 ? part(first) : `${part(first)} … ${part(last)}`;
 }
 
-/** Adds many numbered tasks to a list at once, dated across a span when asked. */
-export function SeveralTasksDialog({ list, onClose }: { readonly list: List; readonly onClose: () => void }) {
+/** The subtasks without those an add put there; others added or edited since stay as they are. */
+export function withoutSubtasks(subtasks: readonly Subtask[], added: readonly Subtask[]): Subtask[] {
+  const ids = new Set(added.map((sub) => sub.id));
+  return subtasks.filter((sub) => !ids.has(sub.id));
+}
+
+function addToList(list: List, plan: readonly { title: string; date: string | null }[]): void {
+  const added = store.getState().addTasks(plan.map((p) => ({ title: p.title, listId: list.id, due: p.date ? { date: p.date, time: null } : null })));
+  const ids = added.map((task) => task.id);
+  uiStore.getState().showToast(t('several.added', { count: ids.length, list: list.name }), { label: t('common.undo'), run: () => store.getState().deleteTasks(ids) });
+}
+
+function addToTask(task: Task, form: SeveralForm): void {
+  const added = severalSubtasks(form.name.trim() === '' ? t('several.namePlaceholder') : form.name, form.count, form.first);
+  const live = store.getState().tasks.get(task.id) ?? task;
+  store.getState().updateTask(task.id, { subtasks: [...live.subtasks, ...added] });
+  uiStore.getState().showToast(t('several.addedSubtasks', { count: added.length }), {
+    label: t('common.undo'),
+    run: () => {
+      const now = store.getState().tasks.get(task.id);
+      if (now) store.getState().updateTask(task.id, { subtasks: withoutSubtasks(now.subtasks, added) });
+    },
+  });
+}
+
+export type SeveralTasksDialogProps = { readonly onClose: () => void } & ({ readonly list: List; readonly task?: undefined } | { readonly task: Task; readonly list?: undefined });
+
+/**
+ * Adds many numbered tasks to a list at once, dated across a span when asked; opened for a task,
+ * numbered subtasks at the end of its subtasks.
+ */
+export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogProps) {
   const today = todayStr();
   const [form, setForm] = useState<SeveralForm>({ name: '', count: 10, first: 1, dated: false, from: today, to: addDays(today, 29), weekdaysOnly: false });
   const set = (patch: Partial<SeveralForm>) => setForm((f) => ({ ...f, ...patch }));
-  const plan = planOf(form);
+  const forTask = task !== undefined;
+  const plan = planOf(forTask ? { ...form, dated: false } : form);
   const add = () => {
     if (!plan || plan.length === 0) return;
-    const added = store.getState().addTasks(plan.map((p) => ({ title: p.title, listId: list.id, due: p.date ? { date: p.date, time: null } : null })));
-    const ids = added.map((task) => task.id);
-    uiStore.getState().showToast(t('several.added', { count: ids.length, list: list.name }), { label: t('common.undo'), run: () => store.getState().deleteTasks(ids) });
+    if (task) addToTask(task, form);
+    else addToList(list, plan);
     onClose();
   };
   return (
-    <ModalDialog open title={t('taskList.addSeveral')} width={440} onClose={onClose} staysOpen>
+    <ModalDialog open title={forTask ? t('several.subtasksTitle') : t('taskList.addSeveral')} width={440} onClose={onClose} staysOpen>
       <form
         className="several"
         onSubmit={(e) => {
@@ -69,11 +99,13 @@ export function SeveralTasksDialog({ list, onClose }: { readonly list: List; rea
             <input className="field" type="number" min={0} value={form.first} onChange={(e) => set({ first: Math.max(0, Math.floor(Number(e.target.value) || 0)) })} />
           </label>
         </div>
-        <label className="form-check">
-          <input type="checkbox" role="switch" checked={form.dated} onChange={(e) => set({ dated: e.target.checked })} />
-          {t('several.dated')}
-        </label>
-        {form.dated && (
+        {!forTask && (
+          <label className="form-check">
+            <input type="checkbox" role="switch" checked={form.dated} onChange={(e) => set({ dated: e.target.checked })} />
+            {t('several.dated')}
+          </label>
+        )}
+        {!forTask && form.dated && (
           <>
             <div className="form-pair">
               <label className="form-row">

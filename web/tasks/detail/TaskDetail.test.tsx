@@ -166,3 +166,27 @@ describe('notes rendering', () => {
     expect(host.textContent).toContain('<img src=x onerror=alert(1)>');
   });
 });
+
+describe('several subtasks at once', () => {
+  const button = (text: string) => [...document.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === text)!;
+  const field = (label: string) => [...document.querySelectorAll<HTMLLabelElement>('label')].find((l) => l.textContent?.startsWith(label))!.querySelector('input')!;
+
+  it('numbers them into the name, appends them, and undo takes back exactly those', async () => {
+    const id = newTask('Paint the fence');
+    store.getState().addSubtask(id, 'Buy paint');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => button('Add several…').click());
+    expect(document.querySelector('dialog')!.textContent).not.toContain('Date them before a finish date');
+    await act(async () => type(field('What should they be called?'), 'Coat #'));
+    await act(async () => type(field('How many?'), '3'));
+    await act(async () => type(field('Start counting at'), '5'));
+    expect(document.querySelector('.several__preview')!.textContent).toBe('Coat 5 … Coat 7');
+    await act(async () => button('Add').click());
+    const titles = () => store.getState().tasks.get(id)!.subtasks.map((s) => s.title);
+    expect(titles()).toEqual(['Buy paint', 'Coat 5', 'Coat 6', 'Coat 7']);
+    expect(uiStore.getState().toast?.text).toBe('Added 3 subtasks.');
+    store.getState().addSubtask(id, 'Clean brushes');
+    await act(async () => uiStore.getState().toast!.action!.run());
+    expect(titles()).toEqual(['Buy paint', 'Clean brushes']);
+  });
+});

@@ -35,6 +35,7 @@ import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
+import { SeveralTasksDialog } from '../SeveralTasksDialog';
 import { AfterField } from './AfterField';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
@@ -432,6 +433,7 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
 
 function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number }) {
   const [text, setText] = useState('');
+  const [severalOpen, setSeveralOpen] = useState(false);
   const field = useRef<HTMLInputElement>(null);
   useEffect(() => {
     if (focusAsk > 0) field.current?.focus();
@@ -446,7 +448,13 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
   };
   return (
     <section className="task-detail__group" aria-label={t('detail.subtasks')}>
-      <h3>{t('detail.subtasks')}</h3>
+      <div className="task-detail__group-head">
+        <h3>{t('detail.subtasks')}</h3>
+        <button type="button" className="link-button" aria-haspopup="dialog" onClick={() => setSeveralOpen(true)}>
+          {t('several.addSeveral')}
+        </button>
+      </div>
+      {severalOpen && <SeveralTasksDialog task={task} onClose={() => setSeveralOpen(false)} />}
       <ul className="subtasks">
         {task.subtasks.map((sub, i) => (
           <li
