@@ -59,7 +59,7 @@ function SessionForm({ task, today, now, showToast, onDone }: { readonly task: T
 }
 
 /** Planned work sessions: when, how they went, and planning another. */
-export function SessionsField({ task, today, now, showToast }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: Toast }) {
+export function SessionsField({ task, today, now, showToast, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: Toast; readonly mayEdit: boolean }) {
   const focusSessions = useVesk((s) => s.focusSessions);
   const [adding, setAdding] = useState(false);
   const sessions = sessionsOf(task);
@@ -98,6 +98,7 @@ export function SessionsField({ task, today, now, showToast }: { readonly task: 
       {adding ? (
         <SessionForm task={task} today={today} now={now} showToast={showToast} onDone={() => setAdding(false)} />
       ) : (
+        mayEdit &&
         sessions.length < SESSIONS_PER_TASK && (
           <button type="button" className="link-button" onClick={() => setAdding(true)}>
             {t('detail.addSession')}

@@ -190,3 +190,30 @@ describe('several subtasks at once', () => {
     expect(titles()).toEqual(['Buy paint', 'Clean brushes']);
   });
 });
+
+describe('a task of a shared list', () => {
+  afterEach(() => store.getState().setShareRoles({}));
+
+  it.each([
+    ['a viewer reads it and cannot change it', 'viewer', false],
+    ['an editor edits it', 'editor', true],
+  ] as const)('%s', async (_, role, edits) => {
+    const list = { id: 'sharedview1', name: 'Family', color: '#3b82f6', icon: null, sortOrder: 9, archived: false, shareId: 'sharedview1', createdAt: 1, updatedAt: 1, deleted: false };
+    store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
+    store.getState().setShareRoles({ sharedview1: 'editor' });
+    const id = store.getState().addTask({ title: 'Book the hall', listId: list.id, due: { date: '2030-05-04', time: '10:00' }, reminders: [30], notes: 'Call **first**' })!.id;
+    store.getState().addSubtask(id, 'Ask for prices');
+    store.getState().setShareRoles({ sharedview1: role });
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const texts = [...host.querySelectorAll('button')].map((b) => b.textContent);
+    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task']) expect(texts.includes(offer), offer).toBe(edits);
+    // Inside a disabled fieldset every control is disabled.
+    const locked = (el: Element) => el.closest('fieldset[disabled]') !== null;
+    expect(locked(host.querySelector('textarea[aria-label="Title"]')!)).toBe(!edits);
+    expect(locked(host.querySelector('.repeat-editor select')!)).toBe(!edits);
+    expect(host.querySelector('[aria-label="Edit notes"]') !== null).toBe(edits);
+    expect(host.querySelector('input[aria-label="Add a subtask"]') !== null).toBe(edits);
+    expect(host.querySelector('strong')!.textContent).toBe('first');
+    expect(host.querySelector<HTMLButtonElement>('button[aria-label="Close details"]')!.disabled).toBe(false);
+  });
+});

@@ -36,6 +36,7 @@ import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
+import { roleFor } from '../TaskMenu';
 import { AfterField } from './AfterField';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
@@ -157,6 +158,10 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const now = useNow();
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID)) ?? FALLBACK_SETTINGS;
   const action = useUi((s) => s.detailAction);
+  const listMap = useVesk((s) => s.lists);
+  const roles = useVesk((s) => s.shareRoles);
+  // A viewer of a shared list reads the task; the store would drop any edit anyway.
+  const viewer = roleFor(task, listMap, roles) === 'viewer';
   const [dueOpen, setDueOpen] = useState(false);
   const done = task.status === 'done';
   const today = todayStr(now);
@@ -185,6 +190,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           aria-checked={done}
           aria-label={t(done ? 'detail.reopen' : 'detail.complete')}
           className="task-detail__check"
+          disabled={viewer}
           style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
           onClick={() => store.getState().toggleTask(task.id)}
         />
@@ -198,20 +204,21 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
                 aria-haspopup="dialog"
                 aria-expanded={dueOpen}
+                disabled={viewer}
                 aria-label={task.due ? t('detail.dateIs', { date: formatDue(task.due, { now }) }) : t('detail.addDate')}
                 onClick={() => setDueOpen((open) => !open)}
               >
                 <CalendarDays size={14} aria-hidden />
                 {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
               </button>
-              {task.due && (
+              {task.due && !viewer && (
                 <button type="button" className="icon-button" aria-label={t('detail.clearDate')} onClick={() => update(task, { due: null })}>
                   <X size={14} aria-hidden />
                 </button>
               )}
             </>
           )}
-          {dueOpen && (
+          {dueOpen && !viewer && (
             <Popover label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
               <DuePicker
                 due={task.due}
@@ -230,6 +237,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           className="icon-button"
           aria-label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
           title={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          disabled={viewer}
           onClick={() => update(task, { priority: nextPriority(task.priority) })}
         >
           <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
@@ -239,43 +247,45 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
         </button>
       </header>
       <div className="task-detail__body">
-        <TitleField task={task} />
-        <NotesField task={task} />
-        <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} />
-        <section className="task-detail__group" aria-label={t('detail.when')}>
-          <h3>{t('detail.when')}</h3>
-          <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
-          <p className="hint">{describeRepeatAnchor(task)}</p>
-          <RepeatHealthNote task={task} now={now} showToast={showToast} />
-          <RemindersField task={task} constantOn={settings.constantReminder.enabled} />
-          <DeadlineField task={task} today={today} now={now} />
-          <AfterField task={task} />
-          <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
-          <SessionsField task={task} today={today} now={now} showToast={showToast} />
-        </section>
-        <section className="task-detail__group" aria-label={t('detail.details')}>
-          <h3>{t('detail.details')}</h3>
-          <label className="field-row">
-            <span>{t('detail.estimate')}</span>
-            <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
-              {ESTIMATE_MINUTES.map((m) => (
-                <option key={m ?? 'none'} value={m ?? ''}>
-                  {m === null ? t('detail.noEstimate') : formatDuration(m)}
-                </option>
-              ))}
-            </select>
-          </label>
-          <TargetField task={task} now={now} />
-        </section>
-        <TagsField task={task} tagNames={tagNames} />
-        <FocusFields task={task} showToast={showToast} />
-        <p className="hint">
-          {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
-          {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
-        </p>
+        <fieldset className="task-detail__fields" disabled={viewer}>
+          <TitleField task={task} />
+          <NotesField task={task} readOnly={viewer} />
+          <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} readOnly={viewer} />
+          <section className="task-detail__group" aria-label={t('detail.when')}>
+            <h3>{t('detail.when')}</h3>
+            <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} disabled={viewer} />
+            <p className="hint">{describeRepeatAnchor(task)}</p>
+            <RepeatHealthNote task={task} now={now} showToast={showToast} mayEdit={!viewer} />
+            <RemindersField task={task} constantOn={settings.constantReminder.enabled} mayEdit={!viewer} />
+            <DeadlineField task={task} today={today} now={now} />
+            <AfterField task={task} />
+            <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
+            <SessionsField task={task} today={today} now={now} showToast={showToast} mayEdit={!viewer} />
+          </section>
+          <section className="task-detail__group" aria-label={t('detail.details')}>
+            <h3>{t('detail.details')}</h3>
+            <label className="field-row">
+              <span>{t('detail.estimate')}</span>
+              <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
+                {ESTIMATE_MINUTES.map((m) => (
+                  <option key={m ?? 'none'} value={m ?? ''}>
+                    {m === null ? t('detail.noEstimate') : formatDuration(m)}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <TargetField task={task} now={now} />
+          </section>
+          <TagsField task={task} tagNames={tagNames} />
+          <FocusFields task={task} showToast={showToast} />
+          <p className="hint">
+            {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
+            {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
+          </p>
+        </fieldset>
       </div>
       <footer className="task-detail__footer">
-        <select aria-label={t('detail.list')} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>
+        <select aria-label={t('detail.list')} disabled={viewer} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>
           <option value="">{t('detail.inbox')}</option>
           {lists.map((list) => (
             <option key={list.id} value={list.id}>
@@ -284,7 +294,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           ))}
         </select>
         {sections.length > 0 && (
-          <select aria-label={t('detail.section')} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
+          <select aria-label={t('detail.section')} disabled={viewer} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
             <option value="">{t('detail.noSection')}</option>
             {sections.map((section) => (
               <option key={section.id} value={section.id}>
@@ -305,16 +315,18 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             {t('detail.focusOnThis')}
           </button>
         )}
-        <button
-          type="button"
-          className="link-button danger"
-          onClick={() => {
-            store.getState().deleteTask(task.id);
-            close();
-          }}
-        >
-          {t('detail.delete')}
-        </button>
+        {!viewer && (
+          <button
+            type="button"
+            className="link-button danger"
+            onClick={() => {
+              store.getState().deleteTask(task.id);
+              close();
+            }}
+          >
+            {t('detail.delete')}
+          </button>
+        )}
       </footer>
     </section>
   );
@@ -350,7 +362,7 @@ function TitleField({ task }: { readonly task: Task }) {
   );
 }
 
-function NotesField({ task }: { readonly task: Task }) {
+function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly: boolean }) {
   const draft = useDraft(task.id, task.notes, saveNotes, NOTES_SAVE_MS);
   const [editing, setEditing] = useState(false);
   const area = useRef<HTMLTextAreaElement>(null);
@@ -381,6 +393,9 @@ function NotesField({ task }: { readonly task: Task }) {
         }}
       />
     );
+  }
+  if (readOnly) {
+    return <div className="task-detail__notes task-detail__notes--read">{draft.value.trim() === '' ? null : <NotesText source={draft.value} />}</div>;
   }
   const open = () => {
     if (window.getSelection()?.toString()) return;
@@ -431,7 +446,7 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
   );
 }
 
-function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number }) {
+function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number; readonly readOnly: boolean }) {
   const [text, setText] = useState('');
   const [severalOpen, setSeveralOpen] = useState(false);
   const field = useRef<HTMLInputElement>(null);
@@ -446,13 +461,16 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
     store.getState().addSubtask(task.id, title);
     setText('');
   };
+  if (readOnly && task.subtasks.length === 0) return null;
   return (
     <section className="task-detail__group" aria-label={t('detail.subtasks')}>
       <div className="task-detail__group-head">
         <h3>{t('detail.subtasks')}</h3>
-        <button type="button" className="link-button" aria-haspopup="dialog" onClick={() => setSeveralOpen(true)}>
-          {t('several.addSeveral')}
-        </button>
+        {!readOnly && (
+          <button type="button" className="link-button" aria-haspopup="dialog" onClick={() => setSeveralOpen(true)}>
+            {t('several.addSeveral')}
+          </button>
+        )}
       </div>
       {severalOpen && <SeveralTasksDialog task={task} onClose={() => setSeveralOpen(false)} />}
       <ul className="subtasks">
@@ -460,7 +478,7 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
           <li
             key={sub.id}
             className={sub.done ? 'subtask subtask--done' : 'subtask'}
-            draggable
+            draggable={!readOnly}
             onDragStart={(e) => e.dataTransfer.setData(SUBTASK_DRAG, sub.id)}
             onDragOver={(e) => e.dataTransfer.types.includes(SUBTASK_DRAG) && e.preventDefault()}
             onDrop={(e) => {
@@ -501,16 +519,18 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
           </li>
         ))}
       </ul>
-      <input
-        ref={field}
-        className="subtasks__add"
-        aria-label={t('detail.addSubtask')}
-        placeholder={t('detail.addSubtask')}
-        maxLength={TITLE_MAX}
-        value={text}
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => e.key === 'Enter' && add()}
-      />
+      {!readOnly && (
+        <input
+          ref={field}
+          className="subtasks__add"
+          aria-label={t('detail.addSubtask')}
+          placeholder={t('detail.addSubtask')}
+          maxLength={TITLE_MAX}
+          value={text}
+          onChange={(e) => setText(e.target.value)}
+          onKeyDown={(e) => e.key === 'Enter' && add()}
+        />
+      )}
     </section>
   );
 }

@@ -52,7 +52,7 @@ function describe(task: Task, minutes: number): string {
 }
 
 /** The reminders of a task with a due: chips, presets and a custom time. */
-export function RemindersField({ task, constantOn }: { readonly task: Task; readonly constantOn: boolean }) {
+export function RemindersField({ task, constantOn, mayEdit }: { readonly task: Task; readonly constantOn: boolean; readonly mayEdit: boolean }) {
   const [custom, setCustom] = useState(false);
   const [days, setDays] = useState(1);
   const [time, setTime] = useState(ALL_DAY_AT);
@@ -94,7 +94,7 @@ export function RemindersField({ task, constantOn }: { readonly task: Task; read
         ))}
         <option value="custom">{t('detail.custom')}</option>
       </select>
-      {task.reminders.length > 0 && !constantOn && (
+      {task.reminders.length > 0 && !constantOn && mayEdit && (
         <button
           type="button"
           className="chip"
