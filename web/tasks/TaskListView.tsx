@@ -26,7 +26,7 @@ import {
 } from '../model';
 import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
-import { DayLine, JournalMatches } from '../shell';
+import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote } from '../shell';
 import { TodayStrip } from './today/TodayStrip';
 import { useVesk } from '../store';
@@ -114,6 +114,8 @@ export function TaskListView() {
     if (sharedListId) uiStore.getState().markListSeen(sharedListId);
   }, [sharedListId, tasks, comments]);
   const openCount = useMemo(() => shown.filter((task) => task.status === 'open').length, [shown]);
+  // Day notes found by a search stand in for tasks: with them the page is not empty.
+  const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const title = viewTitle(view, listMap, savedFiltersOf(state));
   const layout = chooseLayout({
     view,
@@ -215,7 +217,7 @@ export function TaskListView() {
           ) : layout === 'sections' && liveList ? (
             <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
           ) : shown.length === 0 ? (
-            <p className="task-list__empty">{t(emptyTextKey(view))}</p>
+            journalHits === 0 && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
           ) : (
             <GroupedLayout
               groups={groups}
