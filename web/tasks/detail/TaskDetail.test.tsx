@@ -72,6 +72,22 @@ describe('notes typed just before the panel moves on are kept', () => {
   });
 });
 
+describe('an edit not yet left is kept when the panel moves on', () => {
+  const fields: [string, string, string, (id: string) => unknown, unknown][] = [
+    ['the title', 'textarea[aria-label="Title"]', 'Write the report', (id) => store.getState().tasks.get(id)!.title, 'Write the report'],
+    ['a subtask', 'input[aria-label="Subtask"]', 'Outline', (id) => store.getState().tasks.get(id)!.subtasks[0]!.title, 'Outline'],
+    ['typed tags', 'input[aria-label="Add tags…"]', 'work urgent', (id) => store.getState().tasks.get(id)!.tags, ['work', 'urgent']],
+  ];
+  it.each(fields)('%s', async (_, selector, typed, read, expected) => {
+    const id = newTask('Report');
+    store.getState().addSubtask(id, 'Draft');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => type(host.querySelector<HTMLInputElement>(selector)!, typed));
+    await act(async () => root.render(<TaskDetail taskId={newTask('Next')} />));
+    expect(read(id)).toEqual(expected);
+  });
+});
+
 describe('detail fields', () => {
   it('ticks a check in the rendered notes and saves at once', () => {
     const id = newTask('Pack');
@@ -81,6 +97,17 @@ describe('detail fields', () => {
     expect([...boxes].map((b) => b.checked)).toEqual([false, true]);
     act(() => boxes[0]!.click());
     expect(store.getState().tasks.get(id)!.notes).toBe('Bring:\n\n- [x] passport\n- [x] charger');
+  });
+
+  it('holds the check back while open subtasks come first', async () => {
+    store.getState().updateSettings({ subtasksFirst: true });
+    const id = newTask('Move house');
+    store.getState().addSubtask(id, 'Pack books');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => host.querySelector<HTMLButtonElement>('[aria-label="Complete task"]')!.click());
+    expect(store.getState().tasks.get(id)!.status).toBe('open');
+    expect(uiStore.getState().toast?.text).toBe('Tick off its subtasks first');
+    store.getState().updateSettings({ subtasksFirst: false });
   });
 
   it('keeps the old title when the edited one is blank', () => {

@@ -1,4 +1,4 @@
-import { CalendarDays, Flag, GripVertical, X } from 'lucide-react';
+import { CalendarDays, Flag, GripVertical, PanelRight, X } from 'lucide-react';
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
 import {
@@ -6,7 +6,11 @@ import {
   SETTINGS_ID,
   TITLE_MAX,
   defaultSettings,
+  deadlinePace,
+  deadlinePaceOn,
   describeDeadline,
+  describeDeadlinePace,
+  plannedAfterDeadline,
   describeRepeatAnchor,
   formatDateLong,
   formatDue,
@@ -27,16 +31,19 @@ import {
   type List,
   type Task,
 } from '../../model';
-import { focusTimer } from '../../habits';
 import { uiStore, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
-import { ESTIMATE_MINUTES, committedTitle, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
+import { ESTIMATE_MINUTES, committedTitle, formatTimeSpan, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
-import { useDraft } from './useDraft';
+import { useCommitOnUnmount, useDraft } from './useDraft';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
 import { roleFor } from '../TaskMenu';
+import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
+import { filesStay } from '../taskMenuItems';
+import { blockedBySubtasks } from '../tick';
+import { handToFocus, playCompletionSound } from '../focusPageLinks';
 import { AfterField } from './AfterField';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
@@ -158,6 +165,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const now = useNow();
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID)) ?? FALLBACK_SETTINGS;
   const action = useUi((s) => s.detailAction);
+  const floats = useUi((s) => s.detailFloats);
   const listMap = useVesk((s) => s.lists);
   const roles = useVesk((s) => s.shareRoles);
   // A viewer of a shared list reads the task; the store would drop any edit anyway.
@@ -179,6 +187,10 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
     uiStore.getState().consumeDetailAction();
   }, [action]);
   const list = task.listId ? lists.find((l) => l.id === task.listId) : undefined;
+  const moveTo = (listId: string | null) => {
+    if (filesStay(task, listId ? listMap.get(listId) : null)) showToast(t('deviceOnly.filesStay'));
+    else store.getState().moveTaskToList(task.id, listId);
+  };
   const sections = listSections(list);
 
   return (
@@ -192,7 +204,10 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           className="task-detail__check"
           disabled={viewer}
           style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
-          onClick={() => store.getState().toggleTask(task.id)}
+          onClick={() => {
+            if (blockedBySubtasks(task)) showToast(t('taskRow.subtasksFirst'));
+            else TASK_MENU_ACTIONS.toggle(task);
+          }}
         />
         <div className="task-detail__due">
           {done && task.completedAt ? (
@@ -242,7 +257,12 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
         >
           <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
         </button>
-        <button type="button" className="icon-button" aria-label={t('detail.close')} onClick={close}>
+        {floats && (
+          <button type="button" className="icon-button detail__dock" aria-label={t('taskDetail.keepAtSide')} title={t('taskDetail.keepAtSide')} onClick={() => uiStore.getState().setDetailFloats(false)}>
+            <PanelRight size={16} aria-hidden />
+          </button>
+        )}
+        <button type="button" className="icon-button" aria-label={t('detail.close')} title={t('detail.close')} onClick={close}>
           <X size={16} aria-hidden />
         </button>
       </header>
@@ -257,7 +277,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             <p className="hint">{describeRepeatAnchor(task)}</p>
             <RepeatHealthNote task={task} now={now} showToast={showToast} mayEdit={!viewer} />
             <RemindersField task={task} constantOn={settings.constantReminder.enabled} mayEdit={!viewer} />
-            <DeadlineField task={task} today={today} now={now} />
+            <DeadlineField task={task} today={today} now={now} paceOn={deadlinePaceOn(settings)} />
             <AfterField task={task} />
             <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
             <SessionsField task={task} today={today} now={now} showToast={showToast} mayEdit={!viewer} />
@@ -273,6 +293,9 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                   </option>
                 ))}
               </select>
+              {task.durationMinutes !== null && (
+                <span className="hint">{task.due?.time ? formatTimeSpan(task.due.time, task.durationMinutes) : t('taskDetail.estimateWord')}</span>
+              )}
             </label>
             <TargetField task={task} now={now} />
           </section>
@@ -285,7 +308,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
         </fieldset>
       </div>
       <footer className="task-detail__footer">
-        <select aria-label={t('detail.list')} disabled={viewer} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>
+        <select aria-label={t('detail.list')} disabled={viewer} value={task.listId ?? ''} onChange={(e) => moveTo(e.target.value || null)}>
           <option value="">{t('detail.inbox')}</option>
           {lists.map((list) => (
             <option key={list.id} value={list.id}>
@@ -307,10 +330,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <button
             type="button"
             className="link-button"
-            onClick={() => {
-              focusTimer.getState().setTask(task.id);
-              uiStore.getState().setPage('pomodoro');
-            }}
+            onClick={() => handToFocus(task.id)}
           >
             {t('detail.focusOnThis')}
           </button>
@@ -319,10 +339,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <button
             type="button"
             className="link-button danger"
-            onClick={() => {
-              store.getState().deleteTask(task.id);
-              close();
-            }}
+            onClick={() => void deleteTaskAsking(task, close)}
           >
             {t('detail.delete')}
           </button>
@@ -344,6 +361,7 @@ function TitleField({ task }: { readonly task: Task }) {
     setText(title);
     if (title !== task.title) update(task, { title });
   };
+  useCommitOnUnmount(commit);
   return (
     <textarea
       className="task-detail__title"
@@ -433,6 +451,7 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
     setText(next);
     if (next !== title) store.getState().updateSubtask(task.id, id, { title: next });
   };
+  useCommitOnUnmount(commit);
   return (
     <input
       className="subtask__title"
@@ -498,7 +517,10 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
               type="checkbox"
               checked={sub.done}
               aria-label={t(sub.done ? 'detail.untickItem' : 'detail.tickItem')}
-              onChange={() => store.getState().updateSubtask(task.id, sub.id, { done: !sub.done })}
+              onChange={() => {
+                if (!sub.done) playCompletionSound();
+                store.getState().updateSubtask(task.id, sub.id, { done: !sub.done });
+              }}
             />
             <SubtaskTitle task={task} id={sub.id} title={sub.title} />
             <button
@@ -535,7 +557,7 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
   );
 }
 
-function DeadlineField({ task, today, now }: { readonly task: Task; readonly today: string; readonly now: number }) {
+function DeadlineField({ task, today, now, paceOn }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean }) {
   const deadline = task.deadline;
   if (!deadline) {
     return (
@@ -545,6 +567,8 @@ function DeadlineField({ task, today, now }: { readonly task: Task; readonly tod
     );
   }
   const set = (next: Due) => update(task, { deadline: next });
+  // Days left is already in the description; the pace adds to it only for a task with progress.
+  const pace = paceOn ? deadlinePace(task, now) : null;
   return (
     <div className="field-row">
       <span>{t('detail.deadline')}</span>
@@ -554,6 +578,8 @@ function DeadlineField({ task, today, now }: { readonly task: Task; readonly tod
       <button type="button" className="icon-button" aria-label={t('detail.removeDeadline')} onClick={() => update(task, { deadline: null })}>
         <X size={14} aria-hidden />
       </button>
+      {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
+      {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}
     </div>
   );
 }
@@ -568,6 +594,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
     setText('');
   };
   const take = () => addNames(suggestions.length > 0 ? [suggestions[0]!] : typedTags(text));
+  useCommitOnUnmount(() => addNames(typedTags(text)));
   return (
     <section className="task-detail__group" aria-label={t('detail.tags')}>
       <h3>{t('detail.tags')}</h3>
