@@ -39,6 +39,7 @@ import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useCommitOnUnmount, useDraft } from './useDraft';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
+import { useArrange } from '../useArrange';
 import { roleFor } from '../TaskMenu';
 import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
 import { filesStay } from '../taskMenuItems';
@@ -53,7 +54,6 @@ import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
 const NOTES_SAVE_MS = 600;
-const SUBTASK_DRAG = 'application/x-quorvane-subtask';
 
 function saveNotes(id: string, notes: string): void {
   store.getState().updateTask(id, { notes });
@@ -465,6 +465,15 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
   );
 }
 
+function SubtaskGrip({ handle }: { readonly handle: ReturnType<ReturnType<typeof useArrange>['grip']> }) {
+  if (!handle) return <span className="subtask__grip subtask__grip--none" aria-hidden />;
+  return (
+    <span className="subtask__grip" title={handle.title} onPointerDown={handle.onPointerDown} onDragStart={handle.onDragStart}>
+      <GripVertical size={14} aria-hidden />
+    </span>
+  );
+}
+
 function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number; readonly readOnly: boolean }) {
   const [text, setText] = useState('');
   const [severalOpen, setSeveralOpen] = useState(false);
@@ -474,6 +483,7 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
   }, [focusAsk]);
   const ids = task.subtasks.map((sub) => sub.id);
   const arrange = (order: readonly string[]) => store.getState().arrangeSubtasks(task.id, order);
+  const { grip, over, dragging } = useArrange('subtask', readOnly ? [] : ids, arrange);
   const add = () => {
     const title = text.trim();
     if (title === '') return;
@@ -496,14 +506,8 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
         {task.subtasks.map((sub, i) => (
           <li
             key={sub.id}
-            className={sub.done ? 'subtask subtask--done' : 'subtask'}
-            draggable={!readOnly}
-            onDragStart={(e) => e.dataTransfer.setData(SUBTASK_DRAG, sub.id)}
-            onDragOver={(e) => e.dataTransfer.types.includes(SUBTASK_DRAG) && e.preventDefault()}
-            onDrop={(e) => {
-              const moved = e.dataTransfer.getData(SUBTASK_DRAG);
-              if (moved) arrange(movedBefore(ids, moved, sub.id));
-            }}
+            className={['subtask', sub.done && 'subtask--done', over === `subtask:${sub.id}` && dragging !== sub.id && 'subtask--over', dragging === sub.id && 'subtask--dragged'].filter(Boolean).join(' ')}
+            data-drop-target={`subtask:${sub.id}`}
             onKeyDown={(e) => {
               // Alt with an arrow moves the subtask, for those not dragging.
               if (!e.altKey || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
@@ -512,7 +516,7 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
               if (target) arrange(movedBefore(ids, sub.id, target));
             }}
           >
-            <GripVertical size={14} className="subtask__grip" aria-hidden />
+            <SubtaskGrip handle={grip(sub.id, sub.title)} />
             <input
               type="checkbox"
               checked={sub.done}
