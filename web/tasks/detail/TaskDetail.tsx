@@ -38,6 +38,7 @@ import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useCommitOnUnmount, useDraft } from './useDraft';
+import { useGrow } from './useGrow';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
 import { useArrange } from '../useArrange';
 import { roleFor } from '../TaskMenu';
@@ -362,8 +363,10 @@ function TitleField({ task }: { readonly task: Task }) {
     if (title !== task.title) update(task, { title });
   };
   useCommitOnUnmount(commit);
+  const grow = useGrow(text);
   return (
     <textarea
+      ref={grow}
       className="task-detail__title"
       aria-label={t('detail.title')}
       rows={1}
@@ -383,7 +386,7 @@ function TitleField({ task }: { readonly task: Task }) {
 function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly: boolean }) {
   const draft = useDraft(task.id, task.notes, saveNotes, NOTES_SAVE_MS);
   const [editing, setEditing] = useState(false);
-  const area = useRef<HTMLTextAreaElement>(null);
+  const area = useGrow(editing ? draft.value : '');
   useEffect(() => {
     if (!editing || !area.current) return;
     area.current.focus();
