@@ -39,3 +39,14 @@ describe('a search on the list page', () => {
     expect(host.querySelector('section[aria-label="Journal"]') !== null).toBe(journal);
   });
 });
+
+describe('Today with no tasks left', () => {
+  it('is called empty only until a habit is still to do', async () => {
+    await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'today' }));
+    await act(async () => root.render(<TaskListView />));
+    expect(host.textContent).toContain('Nothing left for today.');
+    await act(async () => void store.getState().addHabit({ name: 'Stretch', goal: 1 }));
+    expect(host.textContent).not.toContain('Nothing left for today.');
+    expect(host.querySelector('section[aria-label="Habits"]')).not.toBeNull();
+  });
+});
