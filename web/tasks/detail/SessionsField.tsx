@@ -64,6 +64,7 @@ export function SessionsField({ task, today, now, showToast, mayEdit }: { readon
   const focusSessions = useVesk((s) => s.focusSessions);
   const [adding, setAdding] = useState(false);
   const sessions = sessionsOf(task);
+  if (!mayEdit && sessions.length === 0) return null;
   const remove = (session: PlannedSession) => {
     const removed = store.getState().removeSession(task.id, session.id);
     if (removed) showToast(t('detail.sessionRemoved'), { label: t('detail.undo'), run: () => store.getState().addSession(task.id, removed) });

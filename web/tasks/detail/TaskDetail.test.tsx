@@ -233,7 +233,7 @@ describe('a task of a shared list', () => {
     store.getState().setShareRoles({ sharedview1: role });
     await act(async () => root.render(<TaskDetail taskId={id} />));
     const texts = [...host.querySelectorAll('button')].map((b) => b.textContent);
-    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task']) expect(texts.includes(offer), offer).toBe(edits);
+    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task', 'Add a deadline', 'Wait for another task', 'Put it off…', 'Set a target']) expect(texts.includes(offer), offer).toBe(edits);
     // Inside a disabled fieldset every control is disabled.
     const locked = (el: Element) => el.closest('fieldset[disabled]') !== null;
     expect(locked(host.querySelector('textarea[aria-label="Title"]')!)).toBe(!edits);

@@ -278,9 +278,9 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             <p className="hint">{describeRepeatAnchor(task)}</p>
             <RepeatHealthNote task={task} now={now} showToast={showToast} mayEdit={!viewer} />
             <RemindersField task={task} constantOn={settings.constantReminder.enabled} mayEdit={!viewer} />
-            <DeadlineField task={task} today={today} now={now} paceOn={deadlinePaceOn(settings)} />
-            <AfterField task={task} />
-            <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
+            <DeadlineField task={task} today={today} now={now} paceOn={deadlinePaceOn(settings)} mayEdit={!viewer} />
+            <AfterField task={task} mayEdit={!viewer} />
+            <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} mayEdit={!viewer} />
             <SessionsField task={task} today={today} now={now} showToast={showToast} mayEdit={!viewer} />
           </section>
           <section className="task-detail__group" aria-label={t('detail.details')}>
@@ -298,10 +298,10 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 <span className="hint">{task.due?.time ? formatTimeSpan(task.due.time, task.durationMinutes) : t('taskDetail.estimateWord')}</span>
               )}
             </label>
-            <TargetField task={task} now={now} />
+            <TargetField task={task} now={now} mayEdit={!viewer} />
           </section>
-          <TagsField task={task} tagNames={tagNames} />
-          <FocusFields task={task} showToast={showToast} />
+          <TagsField task={task} tagNames={tagNames} mayEdit={!viewer} />
+          <FocusFields task={task} showToast={showToast} mayEdit={!viewer} />
           <p className="hint">
             {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
             {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
@@ -564,9 +564,10 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
   );
 }
 
-function DeadlineField({ task, today, now, paceOn }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean }) {
+function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean; readonly mayEdit: boolean }) {
   const deadline = task.deadline;
   if (!deadline) {
+    if (!mayEdit) return null;
     return (
       <button type="button" className="link-button" onClick={() => update(task, { deadline: { date: task.due?.date ?? today, time: null } })}>
         {t('detail.addDeadline')}
@@ -591,7 +592,7 @@ function DeadlineField({ task, today, now, paceOn }: { readonly task: Task; read
   );
 }
 
-function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames: readonly string[] }) {
+function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; readonly tagNames: readonly string[]; readonly mayEdit: boolean }) {
   const [text, setText] = useState('');
   const suggestions = text.trim() === '' ? [] : suggestTags(text, tagNames.filter((name) => !task.tags.includes(name)));
   const addNames = (names: readonly string[]) => {
@@ -602,6 +603,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
   };
   const take = () => addNames(suggestions.length > 0 ? [suggestions[0]!] : typedTags(text));
   useCommitOnUnmount(() => addNames(typedTags(text)));
+  if (!mayEdit && task.tags.length === 0) return null;
   return (
     <section className="task-detail__group" aria-label={t('detail.tags')}>
       <h3>{t('detail.tags')}</h3>
@@ -614,6 +616,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
             </button>
           </span>
         ))}
+        {mayEdit && (
         <input
           aria-label={t('detail.addTags')}
           placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
@@ -630,6 +633,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
             }
           }}
         />
+        )}
         <datalist id={`tag-suggestions-${task.id}`}>
           {suggestions.map((name) => (
             <option key={name} value={name} />

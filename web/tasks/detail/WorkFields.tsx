@@ -60,11 +60,12 @@ function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: 
 }
 
 /** A target with its progress, or the offers to set one. */
-export function TargetField({ task, now }: { readonly task: Task; readonly now: number }) {
+export function TargetField({ task, now, mayEdit }: { readonly task: Task; readonly now: number; readonly mayEdit: boolean }) {
   const [editing, setEditing] = useState(false);
   if (editing) return <TargetEditor task={task} onDone={() => setEditing(false)} />;
   const progress = taskProgress(task);
   if (!task.target || !progress || progress.kind !== 'target') {
+    if (!mayEdit) return null;
     return (
       <div className="field-row">
         <span>{t('detail.target')}</span>
@@ -96,12 +97,14 @@ export function TargetField({ task, now }: { readonly task: Task; readonly now: 
           {t('detail.editTarget')}
         </button>
       </div>
+      {mayEdit && (
       <div className="field-row">
         <span aria-hidden>{t('taskDetail.addAmount')}</span>
         <AmountField task={task} />
         <StepField key={`${task.id}:${task.targetStep ?? ''}`} task={task} />
       </div>
-      {task.status === 'open' && (
+      )}
+      {mayEdit && task.status === 'open' && (
         <button type="button" className="link-button" onClick={() => store.getState().completeTask(task.id)}>
           {t('detail.finishNow')}
         </button>
@@ -152,7 +155,7 @@ function StepField({ task }: { readonly task: Task }) {
 }
 
 /** Focus time logged on the task, and logging more by hand. */
-export function FocusFields({ task, showToast }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void }) {
+export function FocusFields({ task, showToast, mayEdit }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void; readonly mayEdit: boolean }) {
   const focusSessions = useVesk((s) => s.focusSessions);
   const [custom, setCustom] = useState('');
   const focus = taskFocus(task, focusSessions.values());
@@ -178,6 +181,7 @@ export function FocusFields({ task, showToast }: { readonly task: Task; readonly
           {focus.fraction !== null && <progress max={1} value={focus.fraction} aria-hidden />}
         </div>
       )}
+      {mayEdit && (
       <div className="field-row">
         <span>{t('detail.logTime')}</span>
         {LOG_CHOICES.map((m) => (
@@ -200,6 +204,7 @@ export function FocusFields({ task, showToast }: { readonly task: Task; readonly
           }}
         />
       </div>
+      )}
       {task.postponeCount >= 2 && (
         <p className="hint">
           {t('detail.postponed', { count: task.postponeCount })} {task.postponeCount >= 4 && t('detail.worthBreakingUp')}
