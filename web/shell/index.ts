@@ -34,3 +34,4 @@ export { DayLine } from './DayLine';
 export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
 export { useDeadlinesSoon } from './TodayPieces';
+export { useCommitOnUnmount } from './useCommitOnUnmount';

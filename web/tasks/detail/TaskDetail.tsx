@@ -31,13 +31,13 @@ import {
   type List,
   type Task,
 } from '../../model';
-import { uiStore, useNow, useUi } from '../../shell';
+import { uiStore, useCommitOnUnmount, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
 import { ESTIMATE_MINUTES, committedTitle, formatTimeSpan, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
-import { useCommitOnUnmount, useDraft } from './useDraft';
+import { useDraft } from './useDraft';
 import { useGrow } from './useGrow';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
 import { useArrange } from '../useArrange';

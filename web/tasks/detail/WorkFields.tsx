@@ -2,6 +2,7 @@ import { Minus, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { t } from '../../i18n';
 import { PERCENT_TARGET, describeTargetPace, formatMinutes, isPercentTarget, progressStep, targetPace, taskFocus, taskProgress, taskStep, type Task } from '../../model';
+import { useCommitOnUnmount } from '../../shell';
 import { store, useVesk } from '../../store';
 import { ProgressSlider } from '../TaskMenu';
 
@@ -145,6 +146,7 @@ function StepField({ task }: { readonly task: Task }) {
     if (step !== (task.targetStep ?? null)) store.getState().updateTask(task.id, { targetStep: step });
     setText(step === null ? '' : String(step));
   };
+  useCommitOnUnmount(save);
   return (
     <label className="field-row target-step">
       <span>{t('taskDetail.eachTickAdds')}</span>

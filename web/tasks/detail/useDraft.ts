@@ -44,13 +44,3 @@ export function useDraft(owner: string, saved: string, save: (owner: string, tex
   const value = draft.owner === owner && pending.current ? draft.value : saved;
   return { value, edit, flush };
 }
-
-/**
- * Runs the latest `commit` when the field goes away. A field that saves when left gets no blur when
- * the panel closes or turns to another task by keyboard, so what was typed would be dropped.
- */
-export function useCommitOnUnmount(commit: () => void): void {
-  const latest = useRef(commit);
-  latest.current = commit;
-  useEffect(() => () => latest.current(), []);
-}
