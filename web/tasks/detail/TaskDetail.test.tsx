@@ -244,3 +244,21 @@ describe('a task of a shared list', () => {
     expect(host.querySelector<HTMLButtonElement>('button[aria-label="Close details"]')!.disabled).toBe(false);
   });
 });
+
+describe('moving a task from the footer', () => {
+  it('follows a task whose move into a device-only list made a copy under a new id', async () => {
+    const list = { id: 'devicelist1', name: 'Private', color: '#888888', icon: null, sortOrder: 8, archived: false, deviceOnly: true, shareId: null, createdAt: 1, updatedAt: 1, deleted: false };
+    store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
+    const id = newTask('Diary');
+    uiStore.getState().selectTask(id);
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const select = host.querySelector<HTMLSelectElement>('select[aria-label="List"]')!;
+    await act(async () => {
+      Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value')!.set!.call(select, list.id);
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    const moved = uiStore.getState().selectedTaskId!;
+    expect(moved).not.toBe(id);
+    expect(store.getState().tasks.get(moved)).toMatchObject({ title: 'Diary', listId: list.id });
+  });
+});

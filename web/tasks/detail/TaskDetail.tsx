@@ -190,7 +190,11 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const list = task.listId ? lists.find((l) => l.id === task.listId) : undefined;
   const moveTo = (listId: string | null) => {
     if (filesStay(task, listId ? listMap.get(listId) : null)) showToast(t('deviceOnly.filesStay'));
-    else store.getState().moveTaskToList(task.id, listId);
+    else {
+      // A move into or out of a shared or device-only list makes a copy with a new id: follow it.
+      const moved = store.getState().moveTaskToList(task.id, listId);
+      if (moved !== task.id) uiStore.getState().selectTask(moved);
+    }
   };
   const sections = listSections(list);
 
