@@ -1,14 +1,14 @@
 import { del, get, set } from 'idb-keyval';
 import { inDesktopShell } from '../desktop';
 import { applyLanguage, LANGUAGE_STORAGE_KEY, resolveLanguage, t } from '../i18n';
-import { SNAPSHOT_KEY } from '../store';
+import { SNAPSHOT_KEY, unreadableSnapshotSuffix } from '../store';
 import { deriveSubkey, fromB64url, importPlatformKey, macHex, openBytes, sealBytes, textBytes, toB64url } from './cipher';
 import { isOwnKey, openStoredValue, rawLocalStorage, sealStoredValue } from './localValues';
 import { mergeRecoveredSnapshot } from './merge';
 import { showBootNotice, systemDark } from './notices';
 import { encryptedFromParts, parsePreparedCopy } from './preparedCopy';
 import { pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
-import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, UNREADABLE_KEY, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
+import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
 import { atRestMode, rawKey, setRecovering } from './state';
 import type { UnreadableCopy } from './unreadable';
 
@@ -178,7 +178,7 @@ export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boo
   for (const name of recoveredFiles) await unreadableRecovered(name).catch(() => null);
   const now = Date.now();
   for (const entry of recoveredEntries) {
-    const suffix = entry.slice(UNREADABLE_KEY.length).replace(/^\./, '') || '0';
+    const suffix = unreadableSnapshotSuffix(entry) || '0';
     const target = `${RECOVERED_PREFIX}${now}.${suffix}`;
     await set(target, await get(entry));
     if ((await get(target)) !== undefined) await del(entry);

@@ -1,11 +1,10 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
-import { SNAPSHOT_KEY } from '../store';
+import { isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
 import { bytesText, openWithPlatform, sealWithPlatform, textBytes } from './cipher';
 import { hasSealedLocalValues } from './localValues';
 import { isRecovering, platformKey } from './state';
 
-export const UNREADABLE_KEY = `${SNAPSHOT_KEY}.unreadable`;
 export const RECOVERED_PREFIX = `${SNAPSHOT_KEY}.recovered.`;
 const AAD = textBytes(`quorvane-at-rest:${SNAPSHOT_KEY}`);
 
@@ -46,7 +45,9 @@ export async function setAsideUnreadableSnapshot(value: unknown, now: () => numb
   console.error(
     "Quorvane: this computer's copy can't be opened with the key in the keychain; it is set aside and Quorvane starts empty",
   );
-  const target = (await get(UNREADABLE_KEY)) === undefined ? UNREADABLE_KEY : `${UNREADABLE_KEY}.${now()}`;
+  let target = UNREADABLE_SNAPSHOT_KEY;
+  // Never over a copy kept aside before: the time, or the next free millisecond after it.
+  for (let at = now(); (await get(target)) !== undefined; at++) target = `${UNREADABLE_SNAPSHOT_KEY}.${at}`;
   await set(target, value);
   if ((await get(target)) !== undefined) await del(SNAPSHOT_KEY);
 }
@@ -110,11 +111,14 @@ export async function hasSealedData(): Promise<boolean> {
   return isEncryptedSnapshot(await get(SNAPSHOT_KEY));
 }
 
-/** The IndexedDB keys that hold unreadable snapshots, sorted as text, descending. */
+/**
+ * The IndexedDB keys that hold snapshots set aside as unreadable, by this layer or by the store,
+ * under today's names or earlier ones; sorted as text, descending.
+ */
 export async function unreadableSnapshotKeys(): Promise<string[]> {
   const all = await keys();
   return all
-    .filter((k): k is string => typeof k === 'string' && k.startsWith(UNREADABLE_KEY))
+    .filter(isUnreadableSnapshotKey)
     .sort()
     .reverse();
 }
