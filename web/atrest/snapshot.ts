@@ -1,12 +1,13 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
 import { isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
-import { bytesText, openWithPlatform, sealWithPlatform, textBytes } from './cipher';
+import { utf8, utf8Text } from '../model';
+import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
 import { isRecovering, platformKey } from './state';
 
 export const RECOVERED_PREFIX = `${SNAPSHOT_KEY}.recovered.`;
-const AAD = textBytes(`quorvane-at-rest:${SNAPSHOT_KEY}`);
+const AAD = utf8(`quorvane-at-rest:${SNAPSHOT_KEY}`);
 
 /** The snapshot as it lies in IndexedDB when sealed. */
 export interface EncryptedSnapshot {
@@ -26,7 +27,7 @@ export function ctBytes(ct: ArrayBuffer | Uint8Array): Uint8Array {
 /** A fresh IV for every seal. */
 export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = platformKey()): Promise<EncryptedSnapshot> {
   if (!key) throw new Error('no key');
-  const { iv, ct } = await sealWithPlatform(key, textBytes(JSON.stringify(snapshot)), AAD);
+  const { iv, ct } = await sealWithPlatform(key, utf8(JSON.stringify(snapshot)), AAD);
   return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
 }
 
@@ -34,7 +35,7 @@ export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = pl
 export async function openSnapshot(sealed: EncryptedSnapshot, key: CryptoKey | null = platformKey()): Promise<unknown> {
   if (!key) throw new Error('no key');
   const plain = await openWithPlatform(key, { iv: sealed.iv, ct: ctBytes(sealed.ct) }, AAD);
-  return JSON.parse(bytesText(plain)) as unknown;
+  return JSON.parse(utf8Text(plain)) as unknown;
 }
 
 /**

@@ -1,6 +1,6 @@
 import { get, keys } from 'idb-keyval';
 import { isUnreadableSnapshotKey, SNAPSHOT_KEY } from '../store';
-import { toB64url } from './cipher';
+import { toB64url } from '../model';
 import { isOwnKey, rawLocalStorage } from './localValues';
 import { keepUnreadable, takeRestore } from './shellCalls';
 import { ctBytes, isEncryptedSnapshot } from './snapshot';
