@@ -247,7 +247,7 @@ describe('a task of a shared list', () => {
 
 describe('moving a task from the footer', () => {
   it('follows a task whose move into a device-only list made a copy under a new id', async () => {
-    const list = { id: 'devicelist1', name: 'Private', color: '#888888', icon: null, sortOrder: 8, archived: false, deviceOnly: true, shareId: null, createdAt: 1, updatedAt: 1, deleted: false };
+    const list = { id: 'devicelist1', name: 'Private', color: '#888888', icon: null, sortOrder: 8, archived: false, deviceOnly: true, createdAt: 1, updatedAt: 1, deleted: false };
     store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
     const id = newTask('Diary');
     uiStore.getState().selectTask(id);
