@@ -181,5 +181,14 @@ describe('the task detail and the journal in the real program', () => {
     expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap', due: { time: '09:00', tz: 'Asia/Tokyo' } });
     expect(now.done).toBe(1);
     expect(now.journal).toBe('Pruned the roses by the fence');
+
+    // In a narrow window the detail is a pop-up as tall as its content; a press beside it closes it.
+    await d.manage().window().setRect({ width: 1000, height: 760 });
+    await (await control(d, 'button', 'Next 7 days')).click();
+    await (await control(d, 'listitem', title)).click();
+    const popup = await control(d, 'region', 'Task details');
+    expect((await popup.getRect()).height).toBeGreaterThan(300);
+    await d.actions().move({ x: 12, y: 380, origin: 'viewport' }).click().perform();
+    await d.wait(async () => ((await d.executeScript(FIND, 'region', 'Task details')) as WebElement[]).length === 0, 5_000, 'the pop-up closes');
   }, 180_000);
 });
