@@ -1,4 +1,4 @@
-import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { mkdirSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -188,7 +188,7 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'listitem', title)).click();
     const popup = await control(d, 'region', 'Task details');
     expect((await popup.getRect()).height).toBeGreaterThan(300);
-    await d.actions().move({ x: 12, y: 380, origin: 'viewport' }).click().perform();
+    await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();
     await d.wait(async () => ((await d.executeScript(FIND, 'region', 'Task details')) as WebElement[]).length === 0, 5_000, 'the pop-up closes');
   }, 180_000);
 });
