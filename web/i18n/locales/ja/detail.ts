@@ -100,7 +100,7 @@ export default {
   'detail.bringBack': '今すぐ戻す',
   'detail.pickDay': '日付を選ぶ…',
   'detail.putOff': '先送りする…',
-  'detail.after': '次の後',
+  'detail.after': '前提タスク',
   'detail.noLongerWaiting': '完了 — 待機は終わりました',
   'detail.stopWaiting': '待つのをやめる',
   'detail.waitFor': '別のタスクを待つ',
