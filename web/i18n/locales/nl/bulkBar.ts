@@ -21,7 +21,7 @@ export default {
   'bulkBar.noEstimate': 'Geen schatting',
   'bulkBar.hours': { one: '{count} uur', other: '{count} uur' },
   'bulkBar.subtasks': 'Subtaken',
-  'bulkBar.putUnder': '{label} onder… zetten',
+  'bulkBar.putUnder': '{label} plaatsen onder…',
   'bulkBar.putUnderHint': 'Ze worden er subtaken van en hun notities gaan naar de notities ervan.',
   'bulkBar.noTaskToPutThemUnder': 'Geen open taak in dezelfde lijst om ze onder te zetten.',
   'bulkBar.complete': 'Afvinken',

@@ -7,7 +7,7 @@ export default {
   'taskActions.deleteHint': 'Ze gaat naar de prullenbak, waar je haar 30 dagen lang kunt terugzetten.',
   'taskActions.deleted': '‘{title}’ verwijderd',
   'taskActions.deleteRepeatTitle': 'Een herhalende taak verwijderen?',
-  'taskActions.deleteRepeatMessage': '‘{title}’ herhaalt {rule}. De volgende is op {date}.',
+  'taskActions.deleteRepeatMessage': '‘{title}’ wordt herhaald: {rule}. De volgende is op {date}.',
   'taskActions.everyOne': 'Allemaal',
   'taskActions.justThisOne': 'Alleen deze',
   'taskActions.skipped': 'Overgeslagen. Komt terug op {date}',
