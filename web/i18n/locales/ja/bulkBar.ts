@@ -21,7 +21,7 @@ export default {
   'bulkBar.noEstimate': '見積もりなし',
   'bulkBar.hours': { other: '{count}時間' },
   'bulkBar.subtasks': 'サブタスク',
-  'bulkBar.putUnder': '{label}を次の下に入れる…',
+  'bulkBar.putUnder': '{label}を別のタスクの下に入れる…',
   'bulkBar.putUnderHint': 'そのタスクのサブタスクになり、メモはそのタスクのメモに加わります。',
   'bulkBar.noTaskToPutThemUnder': '同じリストに、下に入れられる未完了のタスクがありません。',
   'bulkBar.complete': '完了',

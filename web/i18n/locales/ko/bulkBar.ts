@@ -21,7 +21,7 @@ export default {
   'bulkBar.noEstimate': '예상 시간 없음',
   'bulkBar.hours': { other: '{count}시간' },
   'bulkBar.subtasks': '하위 할 일',
-  'bulkBar.putUnder': '{label}을(를) 다음 아래로 넣기…',
+  'bulkBar.putUnder': '{label}을(를) 다른 할 일 아래로 넣기…',
   'bulkBar.putUnderHint': '선택한 할 일은 그 할 일의 하위 할 일이 되고, 메모는 그 할 일의 메모에 합쳐집니다.',
   'bulkBar.noTaskToPutThemUnder': '같은 목록에 넣을 수 있는 열린 할 일이 없습니다.',
   'bulkBar.complete': '완료',

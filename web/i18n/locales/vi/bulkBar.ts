@@ -21,7 +21,7 @@ export default {
   'bulkBar.noEstimate': 'Không ước tính',
   'bulkBar.hours': { other: '{count} giờ' },
   'bulkBar.subtasks': 'Công việc con',
-  'bulkBar.putUnder': 'Đưa {label} vào trong…',
+  'bulkBar.putUnder': 'Đưa {label} vào trong việc khác…',
   'bulkBar.putUnderHint': 'Chúng trở thành công việc con của việc đó, và ghi chú của chúng được gộp vào ghi chú của việc đó.',
   'bulkBar.noTaskToPutThemUnder': 'Không có công việc đang mở nào trong cùng danh sách để đưa chúng vào.',
   'bulkBar.complete': 'Hoàn thành',
