@@ -1,7 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'today.stillPlanned': 'aún previstos',
+  'today.stillPlanned': 'pendientes',
   'today.doneBy': ' · terminas a las {finish}',
   'today.estimated': '{estimated} de {open} tareas pendientes de hoy tienen estimación',
   'today.focusedToday': '{minutes} de enfoque hoy',

@@ -120,7 +120,7 @@ export default {
   'detail.more': 'Aggiungi {step}',
   'detail.finishNow': 'Completala ora, qualunque cosa dica il numero',
   'detail.noPace': 'Aggiungi una data o una scadenza per vedere se sei in linea.',
-  'detail.logged': 'Registrati {minutes}',
+  'detail.logged': '{minutes} registrati',
   'detail.focused': '{minutes} di concentrazione',
   'detail.focusedOf': '{minutes} di concentrazione su circa {estimate}',
   'detail.focusedOver': '{minutes} di concentrazione su circa {estimate} · {over} in più',
