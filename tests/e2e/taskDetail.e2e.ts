@@ -1,4 +1,4 @@
-import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { mkdirSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -15,7 +15,7 @@ afterEach(async () => {
 // a name ending in "*" matches its beginning.
 const FIND = `
   const [role, name] = arguments;
-  const implicit = { button: 'button', textbox: 'input:not([type]),input[type=text],textarea', listitem: 'li', combobox: 'select', checkbox: 'input[type=checkbox]', heading: 'h1,h2,h3', region: 'section' };
+  const implicit = { button: 'button', textbox: 'input:not([type]),input[type=text],textarea', listitem: 'li', combobox: 'select', checkbox: 'input[type=checkbox]', heading: 'h1,h2,h3', region: 'section', spinbutton: 'input[type=number]' };
   const candidates = [...document.querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
     .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
   const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').trim();
@@ -116,7 +116,26 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'textbox', 'Add tags…')).sendKeys('garden', Key.ENTER);
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Buy seeds', Key.ENTER);
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Fix the hose', Key.ENTER);
-    await (await control(d, 'button', 'Edit notes')).click();
+    // Three numbered beds at once; Undo takes back just those, the dialog again brings them.
+    const severalBeds = async () => {
+      await (await control(d, 'button', 'Add several…')).click();
+      await (await control(d, 'textbox', 'What should they be called?*')).sendKeys('Weed bed #');
+      await (await control(d, 'spinbutton', 'How many?')).click();
+      await d.actions().keyDown(Key.CONTROL).sendKeys('a').keyUp(Key.CONTROL).sendKeys('3').perform();
+      await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Weed bed 1 … Weed bed 3'), 5_000, 'the preview');
+    };
+    await severalBeds();
+    await (await control(d, 'button', 'Add')).click();
+    await (await control(d, 'button', 'Undo')).click();
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, 5_000);
+    await severalBeds();
+    await shots(d, 'several-subtasks');
+    await (await control(d, 'button', 'Add')).click();
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 5 && (await inPage<boolean>(d, `return !document.querySelector('dialog[open]');`)), 5_000);
+    // The panel has scrolled down to the subtasks; the notes are scrolled back into view, as a person would.
+    const notes = await control(d, 'button', 'Edit notes');
+    await d.executeScript(`arguments[0].scrollIntoView({ block: 'center' });`, notes);
+    await notes.click();
     await (await control(d, 'textbox', 'Notes')).sendKeys('Before noon:', Key.ENTER, Key.ENTER, '- [ ] check the tap');
     await (await control(d, 'textbox', 'Notes')).sendKeys(Key.ESCAPE);
     await (await control(d, 'checkbox', 'Tick off')).click();
@@ -124,7 +143,7 @@ describe('the task detail and the journal in the real program', () => {
     now = await seen(d, title);
     expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap' });
     expect(now.open!.deadline).toMatchObject({ date: monday });
-    expect(now.open!.subtasks.map((s) => s.title)).toEqual(['Buy seeds', 'Fix the hose']);
+    expect(now.open!.subtasks.map((s) => s.title)).toEqual(['Buy seeds', 'Fix the hose', 'Weed bed 1', 'Weed bed 2', 'Weed bed 3']);
 
     await shots(d, 'detail');
 
@@ -142,9 +161,12 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'textbox', 'Journal')).sendKeys('Pruned the roses by the fence');
     await (await control(d, 'heading', 'Today')).click();
     await d.wait(async () => (await seen(d, title)).journal === 'Pruned the roses by the fence', 5_000);
+    await shots(d, 'today');
     await inPage(d, ui(`setView({ kind: 'search', query: 'roses' })`));
     const matches = await control(d, 'region', 'Journal');
     await d.wait(async () => (await inPage<string | null>(d, `return document.querySelector('section[aria-label="Journal"] mark')?.textContent ?? null;`)) === 'roses', 10_000);
+    // No task matches, but the day note does: the page does not call itself empty.
+    expect(await inPage<string>(d, 'return document.body.innerText;')).not.toContain('No matches.');
     await (await matches.findElement(By.css('button'))).click();
     await control(d, 'button', 'Pruned the roses by the fence');
     await shots(d, 'journal');
@@ -159,5 +181,14 @@ describe('the task detail and the journal in the real program', () => {
     expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap', due: { time: '09:00', tz: 'Asia/Tokyo' } });
     expect(now.done).toBe(1);
     expect(now.journal).toBe('Pruned the roses by the fence');
+
+    // In a narrow window the detail is a pop-up as tall as its content; a press beside it closes it.
+    await d.manage().window().setRect({ width: 1000, height: 760 });
+    await (await control(d, 'button', 'Next 7 days')).click();
+    await (await control(d, 'listitem', title)).click();
+    const popup = await control(d, 'region', 'Task details');
+    expect((await popup.getRect()).height).toBeGreaterThan(300);
+    await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();
+    await d.wait(async () => ((await d.executeScript(FIND, 'region', 'Task details')) as WebElement[]).length === 0, 5_000, 'the pop-up closes');
   }, 180_000);
 });

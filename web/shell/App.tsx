@@ -95,6 +95,7 @@ export function App() {
       <AppRail />
       <Sidebar />
       <PageArea page={page} />
+      {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}
       {showDetail && (
         <aside className="detail">
           {!detailFloats && <DetailResizer />}

@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { t } from '../i18n';
 import { DAY_NOTE_MAX, SETTINGS_ID, dayNoteFor, todayStr } from '../model';
 import { store, useVesk } from '../store';
+import { useCommitOnUnmount } from './useCommitOnUnmount';
 import { useNow } from './useNow';
 import './todayPage.css';
 
@@ -13,6 +14,9 @@ export function DayLine() {
   const stored = useVesk((s) => dayNoteFor([...s.dayNotes.values()], today));
   // While the field has the focus, stored changes do not overwrite the typing.
   const [typing, setTyping] = useState<string | null>(null);
+  useCommitOnUnmount(() => {
+    if (typing !== null) store.getState().setDayNote(today, typing);
+  });
   if (!on) return null;
   return (
     <div className="day-line">

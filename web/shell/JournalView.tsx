@@ -5,6 +5,7 @@ import { DAY_NOTE_MAX, SETTINGS_ID, dayNotesByMonth, formatMonthYear, todayStr, 
 import { store, useVesk } from '../store';
 import { journalDate } from './journalText';
 import { uiStore, useUi } from './uiStore';
+import { useCommitOnUnmount } from './useCommitOnUnmount';
 import { useNow } from './useNow';
 import './todayPage.css';
 
@@ -13,6 +14,9 @@ const LIT_MS = 2000;
 function EntryEditor({ note, onDone }: { readonly note: DayNote; readonly onDone: () => void }) {
   const [text, setText] = useState(note.text);
   const dropped = useRef(false);
+  useCommitOnUnmount(() => {
+    if (!dropped.current) store.getState().setDayNote(note.date, text);
+  });
   return (
     <textarea
       rows={3}

@@ -59,16 +59,23 @@ export function WeekNote() {
   );
 }
 
-/** Deadlines of the next days that the page does not already show. */
-export function DeadlinesSoon({ shown }: { readonly shown: readonly Task[] }) {
+/** The tasks the deadlines-soon card lists: close deadlines the page does not already show. */
+export function useDeadlinesSoon(shown: readonly Task[], on = true): Task[] {
   const now = useNow();
   const tasks = useVesk((s) => s.tasks);
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
-  const soon = useMemo(() => {
-    if (!deadlinePaceOn(settings)) return [];
+  return useMemo(() => {
+    if (!on || !deadlinePaceOn(settings)) return [];
     const ids = new Set(shown.map((task) => task.id));
     return notDismissedToday(deadlinesSoon(tasks.values(), ids, now), settings?.deadlinesSoonDismissed, now);
-  }, [settings, shown, tasks, now]);
+  }, [on, settings, shown, tasks, now]);
+}
+
+/** Deadlines of the next days that the page does not already show. */
+export function DeadlinesSoon({ shown }: { readonly shown: readonly Task[] }) {
+  const now = useNow();
+  const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
+  const soon = useDeadlinesSoon(shown);
   if (soon.length === 0) return null;
   return (
     <section className="deadlines-soon" aria-label={t('today.deadlinesSoon')}>

@@ -33,3 +33,5 @@ export type { PageId, SmartViewId, View, ViewKind } from './views';
 export { DayLine } from './DayLine';
 export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
+export { useDeadlinesSoon } from './TodayPieces';
+export { useCommitOnUnmount } from './useCommitOnUnmount';

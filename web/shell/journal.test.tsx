@@ -95,3 +95,31 @@ describe('journal', () => {
     expect(uiStore.getState()).toMatchObject({ page: 'journal', journalAt: { date: '2024-07-01' } });
   });
 });
+
+describe('a journal text typed but not yet left', () => {
+  it("keeps today's line when the Today page goes away", async () => {
+    await act(async () => root.render(<DayLine />));
+    const field = host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Journal"]')!;
+    await act(async () => field.dispatchEvent(new FocusEvent('focusin', { bubbles: true })));
+    await act(async () => type(field, 'Rain all afternoon'));
+    await act(async () => root.render(<></>));
+    expect(store.getState().dayNotes.get(dayNoteId(todayStr()))?.text).toBe('Rain all afternoon');
+  });
+
+  it('keeps an edited entry when the journal page goes away, and drops it after Escape', async () => {
+    store.getState().setDayNote('2026-02-03', 'Snow');
+    store.getState().setDayNote('2026-02-04', 'Sleet');
+    await act(async () => root.render(<JournalView />));
+    const edit = async (text: string, to: string) => {
+      const entry = [...host.querySelectorAll('button')].find((b) => b.textContent === text)!;
+      await act(async () => entry.click());
+      await act(async () => type(host.querySelector<HTMLTextAreaElement>('textarea')!, to));
+    };
+    await edit('Sleet', 'Sleet, then sun');
+    await act(async () => host.querySelector('textarea')!.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })));
+    await edit('Snow', 'Snow to the knees');
+    await act(async () => root.render(<></>));
+    expect(store.getState().dayNotes.get(dayNoteId('2026-02-03'))?.text).toBe('Snow to the knees');
+    expect(store.getState().dayNotes.get(dayNoteId('2026-02-04'))?.text).toBe('Sleet');
+  });
+});

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { t } from '../i18n';
-import { addDays, formatDateShort, planSeveralTasks, SEVERAL_TASKS_MAX, todayStr, type List } from '../model';
+import { addDays, formatDateShort, planSeveralTasks, severalSubtasks, SEVERAL_TASKS_MAX, todayStr, type List, type Subtask, type Task } from '../model';
 import { ModalDialog, uiStore } from '../shell';
 import { store } from '../store';
 
@@ -24,6 +24,12 @@ export function planOf(form: SeveralForm): { title: string; date: string | null 
   });
 }
 
+/** A typed whole number of at least `min` (at most `max`), or null while the field holds none. */
+export function typedCount(text: string, min: number, max = Infinity): number | null {
+  const n = Math.floor(Number(text));
+  return text.trim() === '' || !Number.isFinite(n) || n < min ? null : Math.min(max, n);
+}
+
 export function previewOf(plan: readonly { title: string; date: string | null }[]): string {
   const first = plan[0];
   const last = plan.at(-1);
@@ -32,21 +38,55 @@ export function previewOf(plan: readonly { title: string; date: string | null }[
   return plan.length === 1 ? part(first) : `${part(first)} … ${part(last)}`;
 }
 
-/** Adds many numbered tasks to a list at once, dated across a span when asked. */
-export function SeveralTasksDialog({ list, onClose }: { readonly list: List; readonly onClose: () => void }) {
+/** The subtasks without those an add put there; others added or edited since stay as they are. */
+export function withoutSubtasks(subtasks: readonly Subtask[], added: readonly Subtask[]): Subtask[] {
+  const ids = new Set(added.map((sub) => sub.id));
+  return subtasks.filter((sub) => !ids.has(sub.id));
+}
+
+function addToList(list: List, plan: readonly { title: string; date: string | null }[]): void {
+  const added = store.getState().addTasks(plan.map((p) => ({ title: p.title, listId: list.id, due: p.date ? { date: p.date, time: null } : null })));
+  const ids = added.map((task) => task.id);
+  uiStore.getState().showToast(t('several.added', { count: ids.length, list: list.name }), { label: t('common.undo'), run: () => store.getState().deleteTasks(ids) });
+}
+
+function addToTask(task: Task, form: SeveralForm): void {
+  const added = severalSubtasks(form.name.trim() === '' ? t('several.namePlaceholder') : form.name, form.count, form.first);
+  const live = store.getState().tasks.get(task.id) ?? task;
+  store.getState().updateTask(task.id, { subtasks: [...live.subtasks, ...added] });
+  uiStore.getState().showToast(t('several.addedSubtasks', { count: added.length }), {
+    label: t('common.undo'),
+    run: () => {
+      const now = store.getState().tasks.get(task.id);
+      if (now) store.getState().updateTask(task.id, { subtasks: withoutSubtasks(now.subtasks, added) });
+    },
+  });
+}
+
+export type SeveralTasksDialogProps = { readonly onClose: () => void } & ({ readonly list: List; readonly task?: undefined } | { readonly task: Task; readonly list?: undefined });
+
+/**
+ * Adds many numbered tasks to a list at once, dated across a span when asked; opened for a task,
+ * numbered subtasks at the end of its subtasks.
+ */
+export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogProps) {
   const today = todayStr();
-  const [form, setForm] = useState<SeveralForm>({ name: '', count: 10, first: 1, dated: false, from: today, to: addDays(today, 29), weekdaysOnly: false });
-  const set = (patch: Partial<SeveralForm>) => setForm((f) => ({ ...f, ...patch }));
-  const plan = planOf(form);
+  const [fields, setFields] = useState({ name: '', count: '10', first: '1', dated: false, from: today, to: addDays(today, 29), weekdaysOnly: false });
+  const set = (patch: Partial<typeof fields>) => setFields((f) => ({ ...f, ...patch }));
+  // The numbers stay as typed, so a field can be emptied and typed again; they count once they hold one.
+  const count = typedCount(fields.count, 1, SEVERAL_TASKS_MAX);
+  const first = typedCount(fields.first, 0);
+  const forTask = task !== undefined;
+  const form: SeveralForm | null = count === null || first === null ? null : { ...fields, count, first, dated: fields.dated && !forTask };
+  const plan = form ? planOf(form) : null;
   const add = () => {
-    if (!plan || plan.length === 0) return;
-    const added = store.getState().addTasks(plan.map((p) => ({ title: p.title, listId: list.id, due: p.date ? { date: p.date, time: null } : null })));
-    const ids = added.map((task) => task.id);
-    uiStore.getState().showToast(t('several.added', { count: ids.length, list: list.name }), { label: t('common.undo'), run: () => store.getState().deleteTasks(ids) });
+    if (!form || !plan || plan.length === 0) return;
+    if (task) addToTask(task, form);
+    else addToList(list, plan);
     onClose();
   };
   return (
-    <ModalDialog open title={t('taskList.addSeveral')} width={440} onClose={onClose} staysOpen>
+    <ModalDialog open title={forTask ? t('several.subtasksTitle') : t('taskList.addSeveral')} width={440} onClose={onClose} staysOpen>
       <form
         className="several"
         onSubmit={(e) => {
@@ -56,43 +96,45 @@ export function SeveralTasksDialog({ list, onClose }: { readonly list: List; rea
       >
         <label className="form-row">
           <span>{t('several.name')}</span>
-          <input className="field" value={form.name} maxLength={200} placeholder={t('several.namePlaceholder')} onChange={(e) => set({ name: e.target.value })} />
+          <input className="field" value={fields.name} maxLength={200} placeholder={t('several.namePlaceholder')} onChange={(e) => set({ name: e.target.value })} />
           <small className="form-hint">{t('several.nameHint')}</small>
         </label>
         <div className="form-pair">
           <label className="form-row">
             <span>{t('several.howMany')}</span>
-            <input className="field" type="number" min={1} max={SEVERAL_TASKS_MAX} value={form.count} onChange={(e) => set({ count: Math.min(SEVERAL_TASKS_MAX, Math.max(1, Number(e.target.value) || 1)) })} />
+            <input className="field" type="number" min={1} max={SEVERAL_TASKS_MAX} value={fields.count} onChange={(e) => set({ count: e.target.value })} />
           </label>
           <label className="form-row">
             <span>{t('several.startAt')}</span>
-            <input className="field" type="number" min={0} value={form.first} onChange={(e) => set({ first: Math.max(0, Math.floor(Number(e.target.value) || 0)) })} />
+            <input className="field" type="number" min={0} value={fields.first} onChange={(e) => set({ first: e.target.value })} />
           </label>
         </div>
-        <label className="form-check">
-          <input type="checkbox" role="switch" checked={form.dated} onChange={(e) => set({ dated: e.target.checked })} />
-          {t('several.dated')}
-        </label>
-        {form.dated && (
+        {!forTask && (
+          <label className="form-check">
+            <input type="checkbox" role="switch" checked={fields.dated} onChange={(e) => set({ dated: e.target.checked })} />
+            {t('several.dated')}
+          </label>
+        )}
+        {!forTask && fields.dated && (
           <>
             <div className="form-pair">
               <label className="form-row">
                 <span>{t('several.start')}</span>
-                <input className="field" type="date" value={form.from} onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > form.to ? e.target.value : form.to })} />
+                <input className="field" type="date" value={fields.from} onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > fields.to ? e.target.value : fields.to })} />
               </label>
               <label className="form-row">
                 <span>{t('several.finish')}</span>
-                <input className="field" type="date" min={form.from} value={form.to} onChange={(e) => e.target.value && set({ to: e.target.value < form.from ? form.from : e.target.value })} />
+                <input className="field" type="date" min={fields.from} value={fields.to} onChange={(e) => e.target.value && set({ to: e.target.value < fields.from ? fields.from : e.target.value })} />
               </label>
             </div>
             <label className="form-check">
-              <input type="checkbox" checked={form.weekdaysOnly} onChange={(e) => set({ weekdaysOnly: e.target.checked })} />
+              <input type="checkbox" checked={fields.weekdaysOnly} onChange={(e) => set({ weekdaysOnly: e.target.checked })} />
               {t('several.weekdaysOnly')}
             </label>
           </>
         )}
         <p className="several__preview" aria-live="polite">
-          {plan ? previewOf(plan) : t('several.noDays')}
+          {plan ? previewOf(plan) : form ? t('several.noDays') : ''}
         </p>
         <div className="confirm__buttons">
           <button type="button" className="btn" onClick={onClose}>

@@ -26,9 +26,9 @@ import {
 } from '../model';
 import type { QuickAddOptions } from '../entry';
 import { uiStore, useNow, useUi } from '../shell';
-import { DayLine, JournalMatches } from '../shell';
-import { DayLoadLine, DeadlinesSoon, WeekNote } from '../shell';
-import { TodayStrip } from './today/TodayStrip';
+import { DayLine, JournalMatches, useJournalHits } from '../shell';
+import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
+import { TodayStrip, useHabitsLeftToday } from './today/TodayStrip';
 import { useVesk } from '../store';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
@@ -114,6 +114,12 @@ export function TaskListView() {
     if (sharedListId) uiStore.getState().markListSeen(sharedListId);
   }, [sharedListId, tasks, comments]);
   const openCount = useMemo(() => shown.filter((task) => task.status === 'open').length, [shown]);
+  // The page is not called empty while a strip, a card or journal matches show.
+  const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
+  const isToday = view.kind === 'smart' && view.id === 'today';
+  const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
+  const habitsLeft = useHabitsLeftToday();
+  const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
   const layout = chooseLayout({
     view,
@@ -215,7 +221,7 @@ export function TaskListView() {
           ) : layout === 'sections' && liveList ? (
             <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
           ) : shown.length === 0 ? (
-            <p className="task-list__empty">{t(emptyTextKey(view))}</p>
+            !othersShow && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
           ) : (
             <GroupedLayout
               groups={groups}

@@ -86,7 +86,7 @@ function Submenu({ label, items, open, onOpen }: { label: string; items: readonl
 }
 
 /** A range over a countable task's target, stored when the pointer or key lets go. */
-function ProgressSlider({ task }: { task: Task }) {
+export function ProgressSlider({ task }: { task: Task }) {
   const progress = taskProgress(task);
   const [value, setValue] = useState(progress?.done ?? 0);
   if (!progress || progress.kind !== 'target') return null;

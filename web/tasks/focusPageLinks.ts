@@ -8,6 +8,14 @@ export function playCompletionSound(): void {
   void import('../habits').then((m) => m.playCompletionSound());
 }
 
+/** The focus timer takes the task and the focus page opens; the user starts it there. */
+export function handToFocus(taskId: string): void {
+  void import('../habits').then(({ focusTimer }) => {
+    focusTimer.getState().setTask(taskId);
+    uiStore.getState().setPage('pomodoro');
+  });
+}
+
 /** The focus timer takes the task, switches to focus when idle, and starts on the focus page. */
 export function startFocusOn(taskId: string): void {
   void import('../habits').then(({ focusTimer }) => {

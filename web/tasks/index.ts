@@ -22,4 +22,5 @@ export type { DuePickerProps } from './detail/DuePicker';
 export { RepeatEditor } from './detail/RepeatEditor';
 export type { RepeatEditorProps } from './detail/RepeatEditor';
 export { NotesText } from './detail/NotesText';
+export { formatTimeSpan } from './detail/detailRules';
 export type { NotesTextProps } from './detail/NotesText';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { List, View } from '../model';
 import { chooseLayout, dayBoardColumns, drawnCounts, emptyTextKey, showMenuWhat, showMoreText, type LayoutInput } from './layout';
-import { planOf, previewOf } from './SeveralTasksDialog';
+import { planOf, previewOf, typedCount } from './SeveralTasksDialog';
 
 const groups = (...sizes: number[]) => sizes.map((size, i) => ({ key: `g${i}`, size }));
 
@@ -71,6 +71,16 @@ it('a day board without overdue tasks has as many columns as its horizon', () =>
     ['02-tomorrow', 'Tomorrow'],
     ['12-2026-03-17', 'Tue 17'],
   ]);
+});
+
+it.each<[string, number | null]>([
+  ['3', 3],
+  ['250', 100],
+  ['', null],
+  ['0', null],
+  ['2.7', 2],
+])('"How many?" typed as %j counts %j', (text, count) => {
+  expect(typedCount(text, 1, 100)).toBe(count);
 });
 
 it('several tasks from a name with "#", counted from 5', () => {

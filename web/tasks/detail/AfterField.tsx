@@ -5,11 +5,19 @@ import { uiStore } from '../../shell';
 import { store, useVesk } from '../../store';
 import { afterOptions, movedHighlight, type AfterOption } from './detailRules';
 
+/** Opens another task; a link, not a button, so it still works where the fields are read-only. */
 function TaskLink({ task }: { readonly task: Task }) {
   return (
-    <button type="button" className="link-button" onClick={() => uiStore.getState().selectTask(task.id)}>
+    <a
+      href={`#task-${task.id}`}
+      className="link-button"
+      onClick={(e) => {
+        e.preventDefault();
+        uiStore.getState().selectTask(task.id);
+      }}
+    >
       {task.title}
-    </button>
+    </a>
   );
 }
 
@@ -65,7 +73,7 @@ function AfterPicker({ task, tasks, onClose }: { readonly task: Task; readonly t
 }
 
 /** What the task waits for, and which tasks wait for it. */
-export function AfterField({ task }: { readonly task: Task }) {
+export function AfterField({ task, mayEdit }: { readonly task: Task; readonly mayEdit: boolean }) {
   const taskMap = useVesk((s) => s.tasks);
   const tasks = useMemo(() => liveTasks({ tasks: taskMap }), [taskMap]);
   const [open, setOpen] = useState(false);
@@ -79,12 +87,15 @@ export function AfterField({ task }: { readonly task: Task }) {
           <span>{t('detail.after')}</span>
           <TaskLink task={live} />
           {live.status === 'done' && <span className="hint">{t('detail.noLongerWaiting')}</span>}
-          <button type="button" className="link-button" onClick={() => store.getState().setTaskAfter(task.id, null)}>
-            {t('detail.stopWaiting')}
-          </button>
+          {mayEdit && (
+            <button type="button" className="link-button" onClick={() => store.getState().setTaskAfter(task.id, null)}>
+              {t('detail.stopWaiting')}
+            </button>
+          )}
         </div>
       ) : (
         task.status === 'open' &&
+        mayEdit &&
         (open ? (
           <AfterPicker task={task} tasks={tasks} onClose={() => setOpen(false)} />
         ) : (

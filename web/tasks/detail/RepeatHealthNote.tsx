@@ -4,11 +4,11 @@ import { REPEAT_HEALTH_MIN_DONE, describeRecurrence, liveTasks, repeatHealth, ty
 import { store, useVesk } from '../../store';
 
 /** How a repeating task has been kept, and a better rhythm when the record suggests one. */
-export function RepeatHealthNote({ task, now, showToast }: { readonly task: Task; readonly now: number; readonly showToast: (text: string) => void }) {
+export function RepeatHealthNote({ task, now, showToast, mayEdit }: { readonly task: Task; readonly now: number; readonly showToast: (text: string) => void; readonly mayEdit: boolean }) {
   const taskMap = useVesk((s) => s.tasks);
   const health = useMemo(() => repeatHealth(task, liveTasks({ tasks: taskMap }), now), [task, taskMap, now]);
   if (!health || health.done < REPEAT_HEALTH_MIN_DONE) return null;
-  const offer = health.suggestion && health.suggestionKey && health.suggestionKey !== task.repeatOfferDeclined ? health.suggestion : null;
+  const offer = mayEdit && health.suggestion && health.suggestionKey && health.suggestionKey !== task.repeatOfferDeclined ? health.suggestion : null;
   return (
     <div className="hint">
       <p className="hint">{t('detail.onTime', { onTime: health.onTime, count: health.done })}</p>

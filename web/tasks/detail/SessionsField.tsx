@@ -7,7 +7,6 @@ import {
   formatDateLong,
   formatMinutes,
   formatTime,
-  formatTimeRange,
   sessionState,
   sessionWorkedMinutes,
   sessionsOf,
@@ -15,6 +14,8 @@ import {
   type Task,
 } from '../../model';
 import { store, useVesk } from '../../store';
+import { handToFocus } from '../focusPageLinks';
+import { formatTimeSpan } from './detailRules';
 
 export const SESSION_LENGTHS: readonly number[] = [30, 45, 60, 90, 120, 180, 240];
 
@@ -30,7 +31,7 @@ function SessionForm({ task, today, now, showToast, onDone }: { readonly task: T
       showToast(t('detail.sessionsFull', { count: SESSIONS_PER_TASK }));
       return;
     }
-    showToast(t('detail.sessionAdded', { when: `${formatDateLong(date, now)} · ${formatTimeRange(time, minutes)}` }), {
+    showToast(t('detail.sessionAdded', { when: `${formatDateLong(date, now)} · ${formatTimeSpan(time, minutes)}` }), {
       label: t('detail.undo'),
       run: () => store.getState().removeSession(task.id, session.id),
     });
@@ -59,10 +60,11 @@ function SessionForm({ task, today, now, showToast, onDone }: { readonly task: T
 }
 
 /** Planned work sessions: when, how they went, and planning another. */
-export function SessionsField({ task, today, now, showToast }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: Toast }) {
+export function SessionsField({ task, today, now, showToast, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: Toast; readonly mayEdit: boolean }) {
   const focusSessions = useVesk((s) => s.focusSessions);
   const [adding, setAdding] = useState(false);
   const sessions = sessionsOf(task);
+  if (!mayEdit && sessions.length === 0) return null;
   const remove = (session: PlannedSession) => {
     const removed = store.getState().removeSession(task.id, session.id);
     if (removed) showToast(t('detail.sessionRemoved'), { label: t('detail.undo'), run: () => store.getState().addSession(task.id, removed) });
@@ -80,12 +82,17 @@ export function SessionsField({ task, today, now, showToast }: { readonly task: 
           const worked = state === 'upcoming' ? 0 : sessionWorkedMinutes(task.id, session, focusSessions.values());
           return (
             <li key={session.id} className="field-row">
-              <span>{`${formatDateLong(session.date, now)} · ${formatTimeRange(session.time, session.minutes)}`}</span>
+              <span>{`${formatDateLong(session.date, now)} · ${formatTimeSpan(session.time, session.minutes)}`}</span>
               {state === 'now' && <span className="chip chip--on">{t('detail.sessionNow')}</span>}
               {state !== 'upcoming' && <span className="hint">{worked > 0 ? t('detail.worked', { minutes: formatMinutes(worked) }) : t('detail.noTimeLogged')}</span>}
               {state === 'past' && worked === 0 && (
                 <button type="button" className="link-button" onClick={() => logWorked(session)}>
                   {t('detail.logAsWorked')}
+                </button>
+              )}
+              {state !== 'past' && (
+                <button type="button" className="link-button" onClick={() => handToFocus(task.id)}>
+                  {t('taskDetail.focus')}
                 </button>
               )}
               <button type="button" className="icon-button" aria-label={t('detail.removeSession')} onClick={() => remove(session)}>
@@ -98,10 +105,14 @@ export function SessionsField({ task, today, now, showToast }: { readonly task: 
       {adding ? (
         <SessionForm task={task} today={today} now={now} showToast={showToast} onDone={() => setAdding(false)} />
       ) : (
+        mayEdit &&
         sessions.length < SESSIONS_PER_TASK && (
-          <button type="button" className="link-button" onClick={() => setAdding(true)}>
-            {t('detail.addSession')}
-          </button>
+          <span className="field-row">
+            <button type="button" className="link-button" onClick={() => setAdding(true)}>
+              {t('detail.addSession')}
+            </button>
+            {sessions.length === 0 && <span className="hint">{t('taskDetail.sessionsHint')}</span>}
+          </span>
         )
       )}
     </div>

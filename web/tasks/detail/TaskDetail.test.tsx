@@ -72,6 +72,22 @@ describe('notes typed just before the panel moves on are kept', () => {
   });
 });
 
+describe('an edit not yet left is kept when the panel moves on', () => {
+  const fields: [string, string, string, (id: string) => unknown, unknown][] = [
+    ['the title', 'textarea[aria-label="Title"]', 'Write the report', (id) => store.getState().tasks.get(id)!.title, 'Write the report'],
+    ['a subtask', 'input[aria-label="Subtask"]', 'Outline', (id) => store.getState().tasks.get(id)!.subtasks[0]!.title, 'Outline'],
+    ['typed tags', 'input[aria-label="Add tags…"]', 'work urgent', (id) => store.getState().tasks.get(id)!.tags, ['work', 'urgent']],
+  ];
+  it.each(fields)('%s', async (_, selector, typed, read, expected) => {
+    const id = newTask('Report');
+    store.getState().addSubtask(id, 'Draft');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => type(host.querySelector<HTMLInputElement>(selector)!, typed));
+    await act(async () => root.render(<TaskDetail taskId={newTask('Next')} />));
+    expect(read(id)).toEqual(expected);
+  });
+});
+
 describe('detail fields', () => {
   it('ticks a check in the rendered notes and saves at once', () => {
     const id = newTask('Pack');
@@ -81,6 +97,17 @@ describe('detail fields', () => {
     expect([...boxes].map((b) => b.checked)).toEqual([false, true]);
     act(() => boxes[0]!.click());
     expect(store.getState().tasks.get(id)!.notes).toBe('Bring:\n\n- [x] passport\n- [x] charger');
+  });
+
+  it('holds the check back while open subtasks come first', async () => {
+    store.getState().updateSettings({ subtasksFirst: true });
+    const id = newTask('Move house');
+    store.getState().addSubtask(id, 'Pack books');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => host.querySelector<HTMLButtonElement>('[aria-label="Complete task"]')!.click());
+    expect(store.getState().tasks.get(id)!.status).toBe('open');
+    expect(uiStore.getState().toast?.text).toBe('Tick off its subtasks first');
+    store.getState().updateSettings({ subtasksFirst: false });
   });
 
   it('keeps the old title when the edited one is blank', () => {
@@ -164,5 +191,74 @@ describe('notes rendering', () => {
     expect([...host.querySelectorAll('a')].map((a) => a.getAttribute('href'))).toEqual(['https://example.com']);
     expect(host.querySelector('ol')!.getAttribute('start')).toBe('3');
     expect(host.textContent).toContain('<img src=x onerror=alert(1)>');
+  });
+});
+
+describe('several subtasks at once', () => {
+  const button = (text: string) => [...document.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === text)!;
+  const field = (label: string) => [...document.querySelectorAll<HTMLLabelElement>('label')].find((l) => l.textContent?.startsWith(label))!.querySelector('input')!;
+
+  it('numbers them into the name, appends them, and undo takes back exactly those', async () => {
+    const id = newTask('Paint the fence');
+    store.getState().addSubtask(id, 'Buy paint');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => button('Add several…').click());
+    expect(document.querySelector('dialog')!.textContent).not.toContain('Date them before a finish date');
+    await act(async () => type(field('What should they be called?'), 'Coat #'));
+    await act(async () => type(field('How many?'), '3'));
+    await act(async () => type(field('Start counting at'), '5'));
+    expect(document.querySelector('.several__preview')!.textContent).toBe('Coat 5 … Coat 7');
+    await act(async () => button('Add').click());
+    const titles = () => store.getState().tasks.get(id)!.subtasks.map((s) => s.title);
+    expect(titles()).toEqual(['Buy paint', 'Coat 5', 'Coat 6', 'Coat 7']);
+    expect(uiStore.getState().toast?.text).toBe('Added 3 subtasks.');
+    store.getState().addSubtask(id, 'Clean brushes');
+    await act(async () => uiStore.getState().toast!.action!.run());
+    expect(titles()).toEqual(['Buy paint', 'Clean brushes']);
+  });
+});
+
+describe('a task of a shared list', () => {
+  afterEach(() => store.getState().setShareRoles({}));
+
+  it.each([
+    ['a viewer reads it and cannot change it', 'viewer', false],
+    ['an editor edits it', 'editor', true],
+  ] as const)('%s', async (_, role, edits) => {
+    const list = { id: 'sharedview1', name: 'Family', color: '#3b82f6', icon: null, sortOrder: 9, archived: false, shareId: 'sharedview1', createdAt: 1, updatedAt: 1, deleted: false };
+    store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
+    store.getState().setShareRoles({ sharedview1: 'editor' });
+    const id = store.getState().addTask({ title: 'Book the hall', listId: list.id, due: { date: '2030-05-04', time: '10:00' }, reminders: [30], notes: 'Call **first**' })!.id;
+    store.getState().addSubtask(id, 'Ask for prices');
+    store.getState().setShareRoles({ sharedview1: role });
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const texts = [...host.querySelectorAll('button')].map((b) => b.textContent);
+    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task', 'Add a deadline', 'Wait for another task', 'Put it off…', 'Set a target']) expect(texts.includes(offer), offer).toBe(edits);
+    // Inside a disabled fieldset every control is disabled.
+    const locked = (el: Element) => el.closest('fieldset[disabled]') !== null;
+    expect(locked(host.querySelector('textarea[aria-label="Title"]')!)).toBe(!edits);
+    expect(locked(host.querySelector('.repeat-editor select')!)).toBe(!edits);
+    expect(host.querySelector('[aria-label="Edit notes"]') !== null).toBe(edits);
+    expect(host.querySelector('input[aria-label="Add a subtask"]') !== null).toBe(edits);
+    expect(host.querySelector('strong')!.textContent).toBe('first');
+    expect(host.querySelector<HTMLButtonElement>('button[aria-label="Close details"]')!.disabled).toBe(false);
+  });
+});
+
+describe('moving a task from the footer', () => {
+  it('follows a task whose move into a device-only list made a copy under a new id', async () => {
+    const list = { id: 'devicelist1', name: 'Private', color: '#888888', icon: null, sortOrder: 8, archived: false, deviceOnly: true, createdAt: 1, updatedAt: 1, deleted: false };
+    store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
+    const id = newTask('Diary');
+    uiStore.getState().selectTask(id);
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    const select = host.querySelector<HTMLSelectElement>('select[aria-label="List"]')!;
+    await act(async () => {
+      Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value')!.set!.call(select, list.id);
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    const moved = uiStore.getState().selectedTaskId!;
+    expect(moved).not.toBe(id);
+    expect(store.getState().tasks.get(moved)).toMatchObject({ title: 'Diary', listId: list.id });
   });
 });

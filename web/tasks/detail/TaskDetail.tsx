@@ -1,4 +1,4 @@
-import { CalendarDays, Flag, GripVertical, X } from 'lucide-react';
+import { CalendarDays, Flag, GripVertical, PanelRight, X } from 'lucide-react';
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
 import {
@@ -6,7 +6,11 @@ import {
   SETTINGS_ID,
   TITLE_MAX,
   defaultSettings,
+  deadlinePace,
+  deadlinePaceOn,
   describeDeadline,
+  describeDeadlinePace,
+  plannedAfterDeadline,
   describeRepeatAnchor,
   formatDateLong,
   formatDue,
@@ -27,14 +31,21 @@ import {
   type List,
   type Task,
 } from '../../model';
-import { focusTimer } from '../../habits';
-import { uiStore, useNow, useUi } from '../../shell';
+import { uiStore, useCommitOnUnmount, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
-import { ESTIMATE_MINUTES, committedTitle, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
+import { ESTIMATE_MINUTES, committedTitle, formatTimeSpan, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
+import { useGrow } from './useGrow';
+import { SeveralTasksDialog } from '../SeveralTasksDialog';
+import { useArrange } from '../useArrange';
+import { roleFor } from '../TaskMenu';
+import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
+import { filesStay } from '../taskMenuItems';
+import { blockedBySubtasks } from '../tick';
+import { handToFocus, playCompletionSound } from '../focusPageLinks';
 import { AfterField } from './AfterField';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
@@ -44,7 +55,6 @@ import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
 const NOTES_SAVE_MS = 600;
-const SUBTASK_DRAG = 'application/x-quorvane-subtask';
 
 function saveNotes(id: string, notes: string): void {
   store.getState().updateTask(id, { notes });
@@ -156,6 +166,11 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   const now = useNow();
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID)) ?? FALLBACK_SETTINGS;
   const action = useUi((s) => s.detailAction);
+  const floats = useUi((s) => s.detailFloats);
+  const listMap = useVesk((s) => s.lists);
+  const roles = useVesk((s) => s.shareRoles);
+  // A viewer of a shared list reads the task; the store would drop any edit anyway.
+  const viewer = roleFor(task, listMap, roles) === 'viewer';
   const [dueOpen, setDueOpen] = useState(false);
   const done = task.status === 'done';
   const today = todayStr(now);
@@ -173,6 +188,14 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
     uiStore.getState().consumeDetailAction();
   }, [action]);
   const list = task.listId ? lists.find((l) => l.id === task.listId) : undefined;
+  const moveTo = (listId: string | null) => {
+    if (filesStay(task, listId ? listMap.get(listId) : null)) showToast(t('deviceOnly.filesStay'));
+    else {
+      // A move into or out of a shared or device-only list makes a copy with a new id: follow it.
+      const moved = store.getState().moveTaskToList(task.id, listId);
+      if (moved !== task.id) uiStore.getState().selectTask(moved);
+    }
+  };
   const sections = listSections(list);
 
   return (
@@ -184,8 +207,12 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           aria-checked={done}
           aria-label={t(done ? 'detail.reopen' : 'detail.complete')}
           className="task-detail__check"
+          disabled={viewer}
           style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
-          onClick={() => store.getState().toggleTask(task.id)}
+          onClick={() => {
+            if (blockedBySubtasks(task)) showToast(t('taskRow.subtasksFirst'));
+            else TASK_MENU_ACTIONS.toggle(task);
+          }}
         />
         <div className="task-detail__due">
           {done && task.completedAt ? (
@@ -197,20 +224,21 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
                 aria-haspopup="dialog"
                 aria-expanded={dueOpen}
+                disabled={viewer}
                 aria-label={task.due ? t('detail.dateIs', { date: formatDue(task.due, { now }) }) : t('detail.addDate')}
                 onClick={() => setDueOpen((open) => !open)}
               >
                 <CalendarDays size={14} aria-hidden />
                 {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
               </button>
-              {task.due && (
+              {task.due && !viewer && (
                 <button type="button" className="icon-button" aria-label={t('detail.clearDate')} onClick={() => update(task, { due: null })}>
                   <X size={14} aria-hidden />
                 </button>
               )}
             </>
           )}
-          {dueOpen && (
+          {dueOpen && !viewer && (
             <Popover label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
               <DuePicker
                 due={task.due}
@@ -229,52 +257,63 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           className="icon-button"
           aria-label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
           title={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          disabled={viewer}
           onClick={() => update(task, { priority: nextPriority(task.priority) })}
         >
           <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
         </button>
-        <button type="button" className="icon-button" aria-label={t('detail.close')} onClick={close}>
+        {floats && (
+          <button type="button" className="icon-button detail__dock" aria-label={t('taskDetail.keepAtSide')} title={t('taskDetail.keepAtSide')} onClick={() => uiStore.getState().setDetailFloats(false)}>
+            <PanelRight size={16} aria-hidden />
+          </button>
+        )}
+        <button type="button" className="icon-button" aria-label={t('detail.close')} title={t('detail.close')} onClick={close}>
           <X size={16} aria-hidden />
         </button>
       </header>
       <div className="task-detail__body">
-        <TitleField task={task} />
-        <NotesField task={task} />
-        <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} />
-        <section className="task-detail__group" aria-label={t('detail.when')}>
-          <h3>{t('detail.when')}</h3>
-          <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} />
-          <p className="hint">{describeRepeatAnchor(task)}</p>
-          <RepeatHealthNote task={task} now={now} showToast={showToast} />
-          <RemindersField task={task} constantOn={settings.constantReminder.enabled} />
-          <DeadlineField task={task} today={today} now={now} />
-          <AfterField task={task} />
-          <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} />
-          <SessionsField task={task} today={today} now={now} showToast={showToast} />
-        </section>
-        <section className="task-detail__group" aria-label={t('detail.details')}>
-          <h3>{t('detail.details')}</h3>
-          <label className="field-row">
-            <span>{t('detail.estimate')}</span>
-            <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
-              {ESTIMATE_MINUTES.map((m) => (
-                <option key={m ?? 'none'} value={m ?? ''}>
-                  {m === null ? t('detail.noEstimate') : formatDuration(m)}
-                </option>
-              ))}
-            </select>
-          </label>
-          <TargetField task={task} now={now} />
-        </section>
-        <TagsField task={task} tagNames={tagNames} />
-        <FocusFields task={task} showToast={showToast} />
-        <p className="hint">
-          {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
-          {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
-        </p>
+        <fieldset className="task-detail__fields" disabled={viewer}>
+          <TitleField task={task} />
+          <NotesField task={task} readOnly={viewer} />
+          <SubtasksField task={task} showToast={showToast} focusAsk={subtaskAsk} readOnly={viewer} />
+          <section className="task-detail__group" aria-label={t('detail.when')}>
+            <h3>{t('detail.when')}</h3>
+            <RepeatEditor value={task.recurrence} onChange={(recurrence) => update(task, { recurrence })} start={task.due?.date ?? task.deadline?.date ?? today} disabled={viewer} />
+            <p className="hint">{describeRepeatAnchor(task)}</p>
+            <RepeatHealthNote task={task} now={now} showToast={showToast} mayEdit={!viewer} />
+            <RemindersField task={task} constantOn={settings.constantReminder.enabled} mayEdit={!viewer} />
+            <DeadlineField task={task} today={today} now={now} paceOn={deadlinePaceOn(settings)} mayEdit={!viewer} />
+            <AfterField task={task} mayEdit={!viewer} />
+            <LaterField task={task} today={today} now={now} showToast={showToast} openAsk={laterAsk} mayEdit={!viewer} />
+            <SessionsField task={task} today={today} now={now} showToast={showToast} mayEdit={!viewer} />
+          </section>
+          <section className="task-detail__group" aria-label={t('detail.details')}>
+            <h3>{t('detail.details')}</h3>
+            <label className="field-row">
+              <span>{t('detail.estimate')}</span>
+              <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
+                {ESTIMATE_MINUTES.map((m) => (
+                  <option key={m ?? 'none'} value={m ?? ''}>
+                    {m === null ? t('detail.noEstimate') : formatDuration(m)}
+                  </option>
+                ))}
+              </select>
+              {task.durationMinutes !== null && (
+                <span className="hint">{task.due?.time ? formatTimeSpan(task.due.time, task.durationMinutes) : t('taskDetail.estimateWord')}</span>
+              )}
+            </label>
+            <TargetField task={task} now={now} mayEdit={!viewer} />
+          </section>
+          <TagsField task={task} tagNames={tagNames} mayEdit={!viewer} />
+          <FocusFields task={task} showToast={showToast} mayEdit={!viewer} />
+          <p className="hint">
+            {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}
+            {nextDay && ` · ${t('detail.next', { date: formatDateLong(nextDay, now) })}`}
+          </p>
+        </fieldset>
       </div>
       <footer className="task-detail__footer">
-        <select aria-label={t('detail.list')} value={task.listId ?? ''} onChange={(e) => store.getState().moveTaskToList(task.id, e.target.value || null)}>
+        <select aria-label={t('detail.list')} disabled={viewer} value={task.listId ?? ''} onChange={(e) => moveTo(e.target.value || null)}>
           <option value="">{t('detail.inbox')}</option>
           {lists.map((list) => (
             <option key={list.id} value={list.id}>
@@ -283,7 +322,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           ))}
         </select>
         {sections.length > 0 && (
-          <select aria-label={t('detail.section')} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
+          <select aria-label={t('detail.section')} disabled={viewer} value={task.sectionId ?? ''} onChange={(e) => store.getState().moveTaskToSection(task.id, e.target.value || null)}>
             <option value="">{t('detail.noSection')}</option>
             {sections.map((section) => (
               <option key={section.id} value={section.id}>
@@ -296,24 +335,20 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           <button
             type="button"
             className="link-button"
-            onClick={() => {
-              focusTimer.getState().setTask(task.id);
-              uiStore.getState().setPage('pomodoro');
-            }}
+            onClick={() => handToFocus(task.id)}
           >
             {t('detail.focusOnThis')}
           </button>
         )}
-        <button
-          type="button"
-          className="link-button danger"
-          onClick={() => {
-            store.getState().deleteTask(task.id);
-            close();
-          }}
-        >
-          {t('detail.delete')}
-        </button>
+        {!viewer && (
+          <button
+            type="button"
+            className="link-button danger"
+            onClick={() => void deleteTaskAsking(task, close)}
+          >
+            {t('detail.delete')}
+          </button>
+        )}
       </footer>
     </section>
   );
@@ -331,8 +366,11 @@ function TitleField({ task }: { readonly task: Task }) {
     setText(title);
     if (title !== task.title) update(task, { title });
   };
+  useCommitOnUnmount(commit);
+  const grow = useGrow(text);
   return (
     <textarea
+      ref={grow}
       className="task-detail__title"
       aria-label={t('detail.title')}
       rows={1}
@@ -349,10 +387,10 @@ function TitleField({ task }: { readonly task: Task }) {
   );
 }
 
-function NotesField({ task }: { readonly task: Task }) {
+function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly: boolean }) {
   const draft = useDraft(task.id, task.notes, saveNotes, NOTES_SAVE_MS);
   const [editing, setEditing] = useState(false);
-  const area = useRef<HTMLTextAreaElement>(null);
+  const area = useGrow(editing ? draft.value : '');
   useEffect(() => {
     if (!editing || !area.current) return;
     area.current.focus();
@@ -380,6 +418,9 @@ function NotesField({ task }: { readonly task: Task }) {
         }}
       />
     );
+  }
+  if (readOnly) {
+    return <div className="task-detail__notes task-detail__notes--read">{draft.value.trim() === '' ? null : <NotesText source={draft.value} />}</div>;
   }
   const open = () => {
     if (window.getSelection()?.toString()) return;
@@ -417,6 +458,7 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
     setText(next);
     if (next !== title) store.getState().updateSubtask(task.id, id, { title: next });
   };
+  useCommitOnUnmount(commit);
   return (
     <input
       className="subtask__title"
@@ -430,35 +472,49 @@ function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: s
   );
 }
 
-function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number }) {
+function SubtaskGrip({ handle }: { readonly handle: ReturnType<ReturnType<typeof useArrange>['grip']> }) {
+  if (!handle) return <span className="subtask__grip subtask__grip--none" aria-hidden />;
+  return (
+    <span className="subtask__grip" title={handle.title} onPointerDown={handle.onPointerDown} onDragStart={handle.onDragStart}>
+      <GripVertical size={14} aria-hidden />
+    </span>
+  );
+}
+
+function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number; readonly readOnly: boolean }) {
   const [text, setText] = useState('');
+  const [severalOpen, setSeveralOpen] = useState(false);
   const field = useRef<HTMLInputElement>(null);
   useEffect(() => {
     if (focusAsk > 0) field.current?.focus();
   }, [focusAsk]);
   const ids = task.subtasks.map((sub) => sub.id);
   const arrange = (order: readonly string[]) => store.getState().arrangeSubtasks(task.id, order);
+  const { grip, over, dragging } = useArrange('subtask', readOnly ? [] : ids, arrange);
   const add = () => {
     const title = text.trim();
     if (title === '') return;
     store.getState().addSubtask(task.id, title);
     setText('');
   };
+  if (readOnly && task.subtasks.length === 0) return null;
   return (
     <section className="task-detail__group" aria-label={t('detail.subtasks')}>
-      <h3>{t('detail.subtasks')}</h3>
+      <div className="task-detail__group-head">
+        <h3>{t('detail.subtasks')}</h3>
+        {!readOnly && (
+          <button type="button" className="link-button" aria-haspopup="dialog" onClick={() => setSeveralOpen(true)}>
+            {t('several.addSeveral')}
+          </button>
+        )}
+      </div>
+      {severalOpen && <SeveralTasksDialog task={task} onClose={() => setSeveralOpen(false)} />}
       <ul className="subtasks">
         {task.subtasks.map((sub, i) => (
           <li
             key={sub.id}
-            className={sub.done ? 'subtask subtask--done' : 'subtask'}
-            draggable
-            onDragStart={(e) => e.dataTransfer.setData(SUBTASK_DRAG, sub.id)}
-            onDragOver={(e) => e.dataTransfer.types.includes(SUBTASK_DRAG) && e.preventDefault()}
-            onDrop={(e) => {
-              const moved = e.dataTransfer.getData(SUBTASK_DRAG);
-              if (moved) arrange(movedBefore(ids, moved, sub.id));
-            }}
+            className={['subtask', sub.done && 'subtask--done', over === `subtask:${sub.id}` && dragging !== sub.id && 'subtask--over', dragging === sub.id && 'subtask--dragged'].filter(Boolean).join(' ')}
+            data-drop-target={`subtask:${sub.id}`}
             onKeyDown={(e) => {
               // Alt with an arrow moves the subtask, for those not dragging.
               if (!e.altKey || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
@@ -467,12 +523,15 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
               if (target) arrange(movedBefore(ids, sub.id, target));
             }}
           >
-            <GripVertical size={14} className="subtask__grip" aria-hidden />
+            <SubtaskGrip handle={grip(sub.id, sub.title)} />
             <input
               type="checkbox"
               checked={sub.done}
               aria-label={t(sub.done ? 'detail.untickItem' : 'detail.tickItem')}
-              onChange={() => store.getState().updateSubtask(task.id, sub.id, { done: !sub.done })}
+              onChange={() => {
+                if (!sub.done) playCompletionSound();
+                store.getState().updateSubtask(task.id, sub.id, { done: !sub.done });
+              }}
             />
             <SubtaskTitle task={task} id={sub.id} title={sub.title} />
             <button
@@ -493,23 +552,26 @@ function SubtasksField({ task, showToast, focusAsk }: { readonly task: Task; rea
           </li>
         ))}
       </ul>
-      <input
-        ref={field}
-        className="subtasks__add"
-        aria-label={t('detail.addSubtask')}
-        placeholder={t('detail.addSubtask')}
-        maxLength={TITLE_MAX}
-        value={text}
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => e.key === 'Enter' && add()}
-      />
+      {!readOnly && (
+        <input
+          ref={field}
+          className="subtasks__add"
+          aria-label={t('detail.addSubtask')}
+          placeholder={t('detail.addSubtask')}
+          maxLength={TITLE_MAX}
+          value={text}
+          onChange={(e) => setText(e.target.value)}
+          onKeyDown={(e) => e.key === 'Enter' && add()}
+        />
+      )}
     </section>
   );
 }
 
-function DeadlineField({ task, today, now }: { readonly task: Task; readonly today: string; readonly now: number }) {
+function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean; readonly mayEdit: boolean }) {
   const deadline = task.deadline;
   if (!deadline) {
+    if (!mayEdit) return null;
     return (
       <button type="button" className="link-button" onClick={() => update(task, { deadline: { date: task.due?.date ?? today, time: null } })}>
         {t('detail.addDeadline')}
@@ -517,6 +579,8 @@ function DeadlineField({ task, today, now }: { readonly task: Task; readonly tod
     );
   }
   const set = (next: Due) => update(task, { deadline: next });
+  // Days left is already in the description; the pace adds to it only for a task with progress.
+  const pace = paceOn ? deadlinePace(task, now) : null;
   return (
     <div className="field-row">
       <span>{t('detail.deadline')}</span>
@@ -526,11 +590,13 @@ function DeadlineField({ task, today, now }: { readonly task: Task; readonly tod
       <button type="button" className="icon-button" aria-label={t('detail.removeDeadline')} onClick={() => update(task, { deadline: null })}>
         <X size={14} aria-hidden />
       </button>
+      {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
+      {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}
     </div>
   );
 }
 
-function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames: readonly string[] }) {
+function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; readonly tagNames: readonly string[]; readonly mayEdit: boolean }) {
   const [text, setText] = useState('');
   const suggestions = text.trim() === '' ? [] : suggestTags(text, tagNames.filter((name) => !task.tags.includes(name)));
   const addNames = (names: readonly string[]) => {
@@ -540,6 +606,8 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
     setText('');
   };
   const take = () => addNames(suggestions.length > 0 ? [suggestions[0]!] : typedTags(text));
+  useCommitOnUnmount(() => addNames(typedTags(text)));
+  if (!mayEdit && task.tags.length === 0) return null;
   return (
     <section className="task-detail__group" aria-label={t('detail.tags')}>
       <h3>{t('detail.tags')}</h3>
@@ -552,6 +620,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
             </button>
           </span>
         ))}
+        {mayEdit && (
         <input
           aria-label={t('detail.addTags')}
           placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
@@ -568,6 +637,7 @@ function TagsField({ task, tagNames }: { readonly task: Task; readonly tagNames:
             }
           }}
         />
+        )}
         <datalist id={`tag-suggestions-${task.id}`}>
           {suggestions.map((name) => (
             <option key={name} value={name} />

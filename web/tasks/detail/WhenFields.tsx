@@ -52,11 +52,11 @@ function describe(task: Task, minutes: number): string {
 }
 
 /** The reminders of a task with a due: chips, presets and a custom time. */
-export function RemindersField({ task, constantOn }: { readonly task: Task; readonly constantOn: boolean }) {
+export function RemindersField({ task, constantOn, mayEdit }: { readonly task: Task; readonly constantOn: boolean; readonly mayEdit: boolean }) {
   const [custom, setCustom] = useState(false);
   const [days, setDays] = useState(1);
   const [time, setTime] = useState(ALL_DAY_AT);
-  if (!task.due) return null;
+  if (!task.due || (!mayEdit && task.reminders.length === 0)) return null;
   const timed = task.due.time !== null;
   const add = (minutes: number) => {
     setCustom(false);
@@ -81,6 +81,7 @@ export function RemindersField({ task, constantOn }: { readonly task: Task; read
           </button>
         </span>
       ))}
+      {mayEdit && (
       <select
         aria-label={task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}
         value=""
@@ -94,7 +95,8 @@ export function RemindersField({ task, constantOn }: { readonly task: Task; read
         ))}
         <option value="custom">{t('detail.custom')}</option>
       </select>
-      {task.reminders.length > 0 && !constantOn && (
+      )}
+      {task.reminders.length > 0 && !constantOn && mayEdit && (
         <button
           type="button"
           className="chip"
@@ -126,7 +128,7 @@ export function RemindersField({ task, constantOn }: { readonly task: Task; read
 }
 
 /** The later shelf of an open task: deferred until a day, or someday. */
-export function LaterField({ task, today, now, showToast, openAsk }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void; readonly openAsk: number }) {
+export function LaterField({ task, today, now, showToast, openAsk, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void; readonly openAsk: number; readonly mayEdit: boolean }) {
   const [open, setOpen] = useState(false);
   useEffect(() => {
     if (openAsk > 0) setOpen(true);
@@ -138,6 +140,14 @@ export function LaterField({ task, today, now, showToast, openAsk }: { readonly 
     if (choice !== null) showToast(laterToast(choice, today, now));
   };
   const deferred = isDeferred(task, today);
+  if (!mayEdit) {
+    return deferred ? (
+      <div className="field-row">
+        <span>{t('detail.later')}</span>
+        <span>{describeLater(task, today, now)}</span>
+      </div>
+    ) : null;
+  }
   return (
     <div className="field-row">
       <span>{t('detail.later')}</span>

@@ -1,11 +1,19 @@
 import { Minus, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { t } from '../../i18n';
-import { PERCENT_TARGET, describeTargetPace, describeTargetProgress, formatMinutes, isPercentTarget, taskFocus, taskProgress, taskStep, type Task } from '../../model';
+import { PERCENT_TARGET, describeTargetPace, formatMinutes, isPercentTarget, progressStep, targetPace, taskFocus, taskProgress, taskStep, type Task } from '../../model';
+import { useCommitOnUnmount } from '../../shell';
 import { store, useVesk } from '../../store';
+import { ProgressSlider } from '../TaskMenu';
 
 const LOG_CHOICES = [15, 30, 60];
 const LOG_MAX = 1440;
+
+/** What "each tick adds" becomes: a whole number from 1 to the target, or null for automatic. */
+export function typedStep(text: string, target: number): number | null {
+  const n = typedAmount(text);
+  return n === null ? null : Math.min(n, target);
+}
 
 /** A whole amount above 0 from typed text, commas ignored; null otherwise. */
 export function typedAmount(text: string): number | null {
@@ -35,6 +43,7 @@ function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: 
       <button type="button" onClick={onDone}>
         {t('common.cancel')}
       </button>
+      <p className="hint">{t('taskDetail.addProgressAsYouGoReaching')}</p>
       {task.target !== null && (
         <button
           type="button"
@@ -52,11 +61,12 @@ function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: 
 }
 
 /** A target with its progress, or the offers to set one. */
-export function TargetField({ task, now }: { readonly task: Task; readonly now: number }) {
+export function TargetField({ task, now, mayEdit }: { readonly task: Task; readonly now: number; readonly mayEdit: boolean }) {
   const [editing, setEditing] = useState(false);
   if (editing) return <TargetEditor task={task} onDone={() => setEditing(false)} />;
   const progress = taskProgress(task);
   if (!task.target || !progress || progress.kind !== 'target') {
+    if (!mayEdit) return null;
     return (
       <div className="field-row">
         <span>{t('detail.target')}</span>
@@ -71,6 +81,7 @@ export function TargetField({ task, now }: { readonly task: Task; readonly now: 
   }
   const step = taskStep(task) || 1;
   const pace = describeTargetPace(task, now);
+  const status = targetPace(task, now)?.status;
   return (
     <div className="task-detail__target">
       <div className="field-row">
@@ -78,30 +89,75 @@ export function TargetField({ task, now }: { readonly task: Task; readonly now: 
         <button type="button" className="icon-button" aria-label={t('detail.less', { step })} disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)}>
           <Minus size={14} aria-hidden />
         </button>
-        <progress max={progress.total} value={progress.done} aria-label={t('detail.target')} />
+        <ProgressSlider key={`${task.id}:${task.progress ?? 0}`} task={task} />
         <button type="button" className="icon-button" aria-label={t('detail.more', { step })} disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)}>
           <Plus size={14} aria-hidden />
         </button>
-        <span className="hint">
-          {describeTargetProgress(task)}
-          {!isPercentTarget(task) && ` · ${Math.round(progress.fraction * 100)}%`}
-        </span>
+        {!isPercentTarget(task) && <span className="hint">{`${Math.round(progress.fraction * 100)}%`}</span>}
         <button type="button" className="link-button" onClick={() => setEditing(true)}>
           {t('detail.editTarget')}
         </button>
       </div>
-      {task.status === 'open' && (
+      {mayEdit && (
+      <div className="field-row">
+        <span aria-hidden>{t('taskDetail.addAmount')}</span>
+        <AmountField task={task} />
+        <StepField key={`${task.id}:${task.targetStep ?? ''}`} task={task} />
+      </div>
+      )}
+      {mayEdit && task.status === 'open' && (
         <button type="button" className="link-button" onClick={() => store.getState().completeTask(task.id)}>
           {t('detail.finishNow')}
         </button>
       )}
-      <p className="hint">{pace || t('detail.noPace')}</p>
+      <p className={status ? `hint target-pace target-pace--${status}` : 'hint'}>{pace || t('detail.noPace')}</p>
     </div>
   );
 }
 
+/** Adds any typed amount on Enter. */
+function AmountField({ task }: { readonly task: Task }) {
+  const [text, setText] = useState('');
+  return (
+    <input
+      className="number-field"
+      inputMode="numeric"
+      aria-label={t('taskDetail.addAmount')}
+      placeholder="+"
+      value={text}
+      onChange={(e) => setText(e.target.value)}
+      onKeyDown={(e) => {
+        const amount = typedAmount(text);
+        if (e.key === 'Enter' && amount !== null) {
+          store.getState().addTaskProgress(task.id, amount);
+          setText('');
+        } else if (e.key === 'Escape') setText('');
+      }}
+    />
+  );
+}
+
+/** How much one tick adds, saved on leaving; empty goes back to the automatic step. */
+function StepField({ task }: { readonly task: Task }) {
+  const target = task.target ?? 0;
+  const [text, setText] = useState(task.targetStep ? String(task.targetStep) : '');
+  const save = () => {
+    const step = typedStep(text, target);
+    if (step !== (task.targetStep ?? null)) store.getState().updateTask(task.id, { targetStep: step });
+    setText(step === null ? '' : String(step));
+  };
+  useCommitOnUnmount(save);
+  return (
+    <label className="field-row target-step">
+      <span>{t('taskDetail.eachTickAdds')}</span>
+      <input className="number-field" inputMode="numeric" value={text} placeholder={String(progressStep(target))} onChange={(e) => setText(e.target.value)} onBlur={save} onKeyDown={(e) => e.key === 'Enter' && save()} />
+      <span>{t('taskDetail.onTheList', { unit: task.targetUnit ?? '' }).trim()}</span>
+    </label>
+  );
+}
+
 /** Focus time logged on the task, and logging more by hand. */
-export function FocusFields({ task, showToast }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void }) {
+export function FocusFields({ task, showToast, mayEdit }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void; readonly mayEdit: boolean }) {
   const focusSessions = useVesk((s) => s.focusSessions);
   const [custom, setCustom] = useState('');
   const focus = taskFocus(task, focusSessions.values());
@@ -127,6 +183,7 @@ export function FocusFields({ task, showToast }: { readonly task: Task; readonly
           {focus.fraction !== null && <progress max={1} value={focus.fraction} aria-hidden />}
         </div>
       )}
+      {mayEdit && (
       <div className="field-row">
         <span>{t('detail.logTime')}</span>
         {LOG_CHOICES.map((m) => (
@@ -149,6 +206,7 @@ export function FocusFields({ task, showToast }: { readonly task: Task; readonly
           }}
         />
       </div>
+      )}
       {task.postponeCount >= 2 && (
         <p className="hint">
           {t('detail.postponed', { count: task.postponeCount })} {task.postponeCount >= 4 && t('detail.worthBreakingUp')}

@@ -1,4 +1,9 @@
-import { normalizeTagName, type Priority } from '../../model';
+import { formatTimeRange, normalizeTagName, type Priority } from '../../model';
+
+/** "09:00" and 90 minutes as the start, an en dash and the end in the user's clock (wrapping past midnight). */
+export function formatTimeSpan(time: string, minutes: number): string {
+  return formatTimeRange(time, minutes);
+}
 
 /** The priority after a press of the priority button: 0 → 1 → 2 → 3 → 0. */
 export function nextPriority(priority: Priority): Priority {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
-import { typedAmount } from './WorkFields';
+import { typedAmount, typedStep } from './WorkFields';
 import { afterOptions, committedTitle, customMinutes, movedBefore, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
 import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
@@ -136,6 +136,15 @@ describe('detail field rules', () => {
     ['', null],
   ])('a target amount typed as %j is %j', (text, amount) => {
     expect(typedAmount(text)).toBe(amount);
+  });
+
+  it.each([
+    ['4', 4],
+    ['50', 20],
+    ['', null],
+    ['0', null],
+  ])('a step typed as %j for a target of 20 is %j', (text, step) => {
+    expect(typedStep(text, 20)).toBe(step);
   });
 
   it.each<[string, string, string | null, string[]]>([

@@ -18,13 +18,25 @@ function cycle(habitId: string, day: string): void {
   store.getState().cycleHabit(habitId, day);
 }
 
-/** The habits still to do today, ticked or skipped from the Today page. */
-export function TodayStrip() {
+/** Today's habits as the strip sees them: those shown today and their logs. */
+function useTodayHabits() {
   const today = todayStr(useNow());
   const habits = useVesk((s) => s.habits);
   const habitLogs = useVesk((s) => s.habitLogs);
   const index = useMemo(() => indexHabitLogs(habitLogs.values()), [habitLogs]);
   const shown = useMemo(() => habitsShownOn(habits.values(), index, today), [habits, index, today]);
+  return { today, index, shown };
+}
+
+/** How many habits the strip lists as still to do today (none: no strip). */
+export function useHabitsLeftToday(): number {
+  const { today, index, shown } = useTodayHabits();
+  return shown.filter((h) => !isHabitDoneOn(h, index.get(h.id) ?? new Map(), today)).length;
+}
+
+/** The habits still to do today, ticked or skipped from the Today page. */
+export function TodayStrip() {
+  const { today, index, shown } = useTodayHabits();
   const [pendingId, setPendingId] = useState<string | null>(null);
   const pending = useRef<Pending | null>(null);
 

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Nur Werktage',
   'several.noDays': 'Es gibt keine Tage, auf die sie verteilt werden können. Wähle ein späteres Enddatum.',
   'several.added': { one: '{count} Aufgabe zu {list} hinzugefügt.', other: '{count} Aufgaben zu {list} hinzugefügt.' },
+  'several.subtasksTitle': 'Mehrere Unteraufgaben hinzufügen',
+  'several.addSeveral': 'Mehrere hinzufügen…',
+  'several.addedSubtasks': { one: '{count} Unteraufgabe hinzugefügt.', other: '{count} Unteraufgaben hinzugefügt.' },
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Weekdays only',
   'several.noDays': 'There are no days to place them on. Pick a later finish date.',
   'several.added': { one: 'Added {count} task to {list}.', other: 'Added {count} tasks to {list}.' },
+  'several.subtasksTitle': 'Add several subtasks',
+  'several.addSeveral': 'Add several…',
+  'several.addedSubtasks': { one: 'Added {count} subtask.', other: 'Added {count} subtasks.' },
 } satisfies TranslationTable;

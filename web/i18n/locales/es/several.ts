@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Solo días laborables',
   'several.noDays': 'No hay días en los que colocarlas. Elige una fecha final posterior.',
   'several.added': { one: 'Se añadió {count} tarea a {list}.', many: 'Se añadieron {count} de tareas a {list}.', other: 'Se añadieron {count} tareas a {list}.' },
+  'several.subtasksTitle': 'Añadir varias subtareas',
+  'several.addSeveral': 'Añadir varias…',
+  'several.addedSubtasks': { one: 'Se añadió {count} subtarea.', many: 'Se añadieron {count} de subtareas.', other: 'Se añadieron {count} subtareas.' },
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Jours ouvrés uniquement',
   'several.noDays': 'Il n’y a aucun jour où les placer. Choisissez une date de fin plus tardive.',
   'several.added': { one: '{count} tâche ajoutée à {list}.', many: '{count} de tâches ajoutées à {list}.', other: '{count} tâches ajoutées à {list}.' },
+  'several.subtasksTitle': 'Ajouter plusieurs sous-tâches',
+  'several.addSeveral': 'Ajouter plusieurs…',
+  'several.addedSubtasks': { one: '{count} sous-tâche ajoutée.', many: '{count} de sous-tâches ajoutées.', other: '{count} sous-tâches ajoutées.' },
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Solo giorni feriali',
   'several.noDays': 'Non ci sono giorni in cui collocarle. Scegli una data di fine successiva.',
   'several.added': { one: '{count} attività aggiunta a {list}.', many: '{count} di attività aggiunte a {list}.', other: '{count} attività aggiunte a {list}.' },
+  'several.subtasksTitle': 'Aggiungi più sottoattività',
+  'several.addSeveral': 'Aggiungi più…',
+  'several.addedSubtasks': { one: '{count} sottoattività aggiunta.', many: '{count} di sottoattività aggiunte.', other: '{count} sottoattività aggiunte.' },
 } satisfies TranslationTable;

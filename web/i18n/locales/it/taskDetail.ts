@@ -5,4 +5,12 @@ export default {
   'taskDetail.repeatsFromDateWithDeadline': 'Si ripete a partire dalla data; la scadenza si sposta insieme',
   'taskDetail.repeatsFromDeadline': 'Si ripete a partire dalla scadenza',
   'taskDetail.addADateOrDeadlineSoTheRepeat': 'Aggiungi una data o una scadenza, così la ripetizione sa da dove partire',
+  'taskDetail.keepAtSide': 'Tieni i dettagli di lato',
+  'taskDetail.focus': 'Concentrati',
+  'taskDetail.sessionsHint': 'Riserva blocchi di tempo per lavorarci.',
+  'taskDetail.estimateWord': 'stimato',
+  'taskDetail.addProgressAsYouGoReaching': 'Aggiungi i progressi man mano; raggiunto l’obiettivo, l’attività viene spuntata.',
+  'taskDetail.eachTickAdds': 'Ogni spunta aggiunge',
+  'taskDetail.onTheList': '{unit} nell’elenco',
+  'taskDetail.addAmount': 'Aggiungi una quantità',
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': '平日のみ',
   'several.noDays': '割り振れる日がありません。もっと後の終了日を選んでください。',
   'several.added': { other: '{list}に{count}件のタスクを追加しました。' },
+  'several.subtasksTitle': 'サブタスクをまとめて追加',
+  'several.addSeveral': 'まとめて追加…',
+  'several.addedSubtasks': { other: 'サブタスクを{count}件追加しました。' },
 } satisfies TranslationTable;

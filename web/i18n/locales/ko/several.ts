@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': '평일만',
   'several.noDays': '배정할 날이 없습니다. 더 늦은 종료일을 선택하세요.',
   'several.added': { other: '{list}에 할 일 {count}개를 추가했습니다.' },
+  'several.subtasksTitle': '하위 할 일 여러 개 추가',
+  'several.addSeveral': '여러 개 추가…',
+  'several.addedSubtasks': { other: '하위 할 일 {count}개를 추가했습니다.' },
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Alleen werkdagen',
   'several.noDays': 'Er zijn geen dagen om ze op te plannen. Kies een latere einddatum.',
   'several.added': { one: '{count} taak toegevoegd aan {list}.', other: '{count} taken toegevoegd aan {list}.' },
+  'several.subtasksTitle': 'Meerdere subtaken toevoegen',
+  'several.addSeveral': 'Meerdere toevoegen…',
+  'several.addedSubtasks': { one: '{count} subtaak toegevoegd.', other: '{count} subtaken toegevoegd.' },
 } satisfies TranslationTable;

@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Só dias úteis',
   'several.noDays': 'Não há dias para colocá-las. Escolha uma data final mais adiante.',
   'several.added': { one: '{count} tarefa adicionada a {list}.', many: '{count} de tarefas adicionadas a {list}.', other: '{count} tarefas adicionadas a {list}.' },
+  'several.subtasksTitle': 'Adicionar várias subtarefas',
+  'several.addSeveral': 'Adicionar várias…',
+  'several.addedSubtasks': { one: '{count} subtarefa adicionada.', many: '{count} de subtarefas adicionadas.', other: '{count} subtarefas adicionadas.' },
 } satisfies TranslationTable;

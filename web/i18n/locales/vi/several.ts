@@ -12,4 +12,7 @@ export default {
   'several.weekdaysOnly': 'Chỉ ngày thường',
   'several.noDays': 'Không còn ngày nào để xếp chúng. Hãy chọn ngày kết thúc muộn hơn.',
   'several.added': { other: 'Đã thêm {count} công việc vào {list}.' },
+  'several.subtasksTitle': 'Thêm nhiều việc con',
+  'several.addSeveral': 'Thêm nhiều…',
+  'several.addedSubtasks': { other: 'Đã thêm {count} việc con.' },
 } satisfies TranslationTable;
