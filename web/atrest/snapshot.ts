@@ -1,6 +1,6 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
-import { SNAPSHOT_KEY } from '../store';
+import { FIRST_SCREEN_KEY, SNAPSHOT_KEY } from '../store';
 import { bytesText, openWithPlatform, sealWithPlatform, textBytes } from './cipher';
 import { hasSealedLocalValues } from './localValues';
 import { isRecovering, platformKey } from './state';
@@ -82,12 +82,21 @@ export const snapshotCodec: AtRestCodec = {
     if (isRecovering()) return new Promise<never>(() => undefined);
     return platformKey() ? sealSnapshot(snapshot) : Promise.resolve(snapshot);
   },
+  // The first screen beside the snapshot: a copy that cannot be opened is only not used (the
+  // next save replaces it), and a plain one is not used while sealing is on.
+  async open(stored) {
+    if (isEncryptedSnapshot(stored)) return openSnapshot(stored);
+    if (platformKey()) throw new Error('a plain first screen while sealing is on');
+    return stored;
+  },
 };
 
 /** 1 when the plain snapshot was sealed and read back, 0 when there was nothing to seal, -1 on failure. */
 export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
   let plain: unknown;
   try {
+    // The first screen beside it is plain too: gone, the next save writes it sealed.
+    await del(FIRST_SCREEN_KEY);
     plain = await get(SNAPSHOT_KEY);
     if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) return 0;
     await set(SNAPSHOT_KEY, await sealSnapshot(plain));

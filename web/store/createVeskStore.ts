@@ -18,7 +18,10 @@ import { shareActions } from './shareActions';
 import { taskCopyActions } from './taskCopyActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
-import { snapshotToData, toSnapshot } from './snapshot';
+import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
+import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
+import { runStepsInTurns } from './steps';
+import { withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
 import { dedupeTagsTx, tagActions } from './tagActions';
 import { taskActions } from './taskActions';
@@ -42,6 +45,8 @@ export interface VeskStoreOptions {
   /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
+  /** The view the next start opens and its tasks, for the first screen saved beside the data. */
+  openingView?: (data: VeskState) => OpeningView | null;
 }
 
 /** The longest wait before a failed save is tried again. */
@@ -110,6 +115,8 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
   const persistence = options.persistence;
   const saveDelayMs = options.saveDelayMs ?? 250;
   const takenCopies = new Map<string, Entity>();
+  // Actions that needed data still loading, in the order they were asked for.
+  const waiting: (() => void)[] = [];
 
   const store = createStore<VeskState>()((set, get) => {
     const ctx: Ctx = {
@@ -117,6 +124,7 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
       set: (partial) => set(partial as Partial<VeskState>),
       clock: () => now() + get().clockOffset,
       takenCopies,
+      whenLoaded: (work) => (get().hydrated ? work() : void waiting.push(work)),
     };
     const reset = () => {
       takenCopies.clear();
@@ -131,11 +139,28 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     return { ...emptyData(!persistence), ...buildActions(ctx, reset, loadSnapshot) };
   });
 
+  store.subscribe((next) => {
+    if (!next.hydrated || waiting.length === 0) return;
+    queueMicrotask(() => {
+      for (let work = waiting.shift(); work; work = waiting.shift()) work();
+    });
+  });
+
   if (persistence) {
     const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
-    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined));
+    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined), options.openingView);
   }
   return store;
+}
+
+/** The data fields of an empty store. */
+function noData(): SnapshotData {
+  const { clockOffset: _o, currentUserId: _u, shareRoles: _r, adoptingSettings: _a, hydrated: _h, firstScreen: _f, ...data } = emptyData(false);
+  return data;
+}
+
+function sameMaps(a: VeskData, b: VeskData): boolean {
+  return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
 
 function startPersistence(
@@ -144,6 +169,7 @@ function startPersistence(
   timing: { delayMs: number; maxWaitMs: number },
   now: () => number,
   tell: (event: StorageEvent) => void,
+  openingView: ((data: VeskState) => OpeningView | null) | undefined,
 ): void {
   let armed = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -162,6 +188,10 @@ function startPersistence(
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
+        // The first screen follows the data it was taken from, never runs ahead of it.
+        if (persistence.saveFirstScreen && mine === attempt) {
+          void persistence.saveFirstScreen(firstScreenPart(state, openingView?.(state) ?? null)).catch(() => undefined);
+        }
         if (mine !== attempt || failures === 0) return;
         failures = 0;
         tell('saveWorking');
@@ -198,9 +228,11 @@ function startPersistence(
     window.addEventListener('pagehide', flush);
   }
 
-  const finish = (canSave: boolean) => {
+  const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
     armed = canSave;
+    // Edits made while loading are saved like any others.
+    if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
     run(
       { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
@@ -208,24 +240,61 @@ function startPersistence(
     );
   };
 
+  /**
+   * Puts the loaded data in place with what was edited since loading started (from `base`) laid
+   * over it; gives whether anything was edited.
+   */
+  const settle = (loaded: SnapshotData, base: VeskData): boolean => {
+    const { data, edited } = withEditsWhileLoading(loaded, base, store.getState());
+    store.setState({ ...data, hydrated: true, firstScreen: null } as Partial<VeskState>);
+    run(
+      { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
+      (tx) => dedupeTagsTx(tx),
+    );
+    return edited;
+  };
+
   void (async () => {
+    const start = store.getState();
+    let base: VeskData = start;
+    // Both reads are asked for at once; the small first screen comes back first.
+    const firstScreen = persistence.loadFirstScreen?.() ?? Promise.resolve(null);
+    const whole = persistence.load();
+    whole.catch(() => undefined);
+    try {
+      // Of no use once the data is there.
+      const part = await Promise.race([firstScreen, whole.then(() => null, () => null)]);
+      // Shown only when nothing was edited before it came.
+      if (part != null && sameMaps(store.getState(), start)) {
+        const { data, screen } = firstScreenData(part);
+        const maps: Partial<VeskData> = {};
+        for (const kind of CHANGE_KINDS) (maps as Record<string, unknown>)[kind] = data[kind];
+        store.setState({ ...maps, firstScreen: screen } as Partial<VeskState>);
+        base = store.getState();
+      }
+    } catch {
+      // Without a first screen the data shows when it is loaded.
+    }
+
     let raw: unknown = null;
     let loadFailed = false;
     try {
-      raw = await persistence.load();
+      raw = await whole;
     } catch (error) {
       loadFailed = true;
       warn('the stored data could not be read', error);
     }
-    if (!loadFailed && raw != null) {
+    let edited = false;
+    if (!loadFailed) {
       try {
-        store.getState().loadSnapshot(raw);
+        // In short turns: the page keeps drawing and answering while a large store loads.
+        edited = settle(raw == null ? noData() : await runStepsInTurns(snapshotSteps(raw)), base);
       } catch (error) {
         loadFailed = true;
         warn('the stored data could not be loaded', error);
       }
     }
-    if (!loadFailed) return finish(true);
+    if (!loadFailed) return finish(true, edited);
     // Never overwrite data we could not read until a copy of it is safe.
     let kept = !persistence.rescue;
     if (persistence.rescue) {
@@ -237,7 +306,8 @@ function startPersistence(
     }
     if (!kept) warn('saving is off for this session so that the unreadable data is not overwritten');
     if (persistence.rescue) tell(kept ? 'keptAside' : 'saveOff');
-    finish(kept);
+    // What was edited meanwhile stays; a first screen shown meanwhile goes with the data.
+    finish(kept, settle(noData(), base));
   })();
 }
 

@@ -1,7 +1,7 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
 import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
-import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
+import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 import { toSnapshot } from './snapshot';
 import type { Persistence, Snapshot, VeskData } from './types';
 
@@ -12,6 +12,11 @@ const UNREADABLE_PREFIX = 'quorvane.snapshot.unreadable.';
 export interface AtRestCodec {
   read(stored: unknown): Promise<unknown>;
   write(snapshot: Snapshot): Promise<unknown>;
+  /**
+   * Opens a value stored beside the snapshot, setting nothing aside: rejects when it cannot be
+   * opened or is not in the form now written. Without it such values are taken as stored.
+   */
+  open?(stored: unknown): Promise<unknown>;
 }
 
 const plain: AtRestCodec = {
@@ -101,8 +106,23 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
     },
     save: saveSnapshot,
     saveState,
+    async loadFirstScreen() {
+      try {
+        const stored = await connection.run((db) => get(FIRST_SCREEN_KEY, db));
+        if (stored === undefined || stored === null) return null;
+        return await (codec.open ?? codec.read)(stored);
+      } catch {
+        // Only a head start: the snapshot follows all the same.
+        return null;
+      }
+    },
+    async saveFirstScreen(part) {
+      const value = await codec.write(part as Snapshot);
+      await connection.run((db) => set(FIRST_SCREEN_KEY, value, db));
+    },
     async clear() {
       try {
+        await connection.run((db) => del(FIRST_SCREEN_KEY, db));
         if (!(await writer.clear())) await connection.run((db) => del(SNAPSHOT_KEY, db));
       } catch {
         // Nothing to clear is as good as cleared.
