@@ -257,3 +257,16 @@ export async function signInWithEmail(d: WebDriver, email: string): Promise<void
   await (await button(d, 'Sign in')).click();
   await button(d, 'Sign out');
 }
+
+/** Proportional set size, in KiB, of every process below the WebDriver server. */
+export function treePss(serverPid: number): number {
+  let total = 0;
+  for (const pid of descendants(serverPid)) {
+    try {
+      total += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total;
+}

@@ -2,7 +2,7 @@ import { clear, get, set } from 'idb-keyval';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { FIRST_SCREEN_KEY, SNAPSHOT_KEY, createVeskStore, idbPersistence, type Snapshot, type VeskStore } from '../store';
 import { importPlatformKey } from './cipher';
-import { isEncryptedSnapshot, sealSnapshot, snapshotCodec } from './snapshot';
+import { encryptSnapshotInPlace, isEncryptedSnapshot, sealSnapshot, snapshotCodec } from './snapshot';
 import { resetAtRestState, setKeys } from './state';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -78,5 +78,22 @@ describe('start-up over what the program stores', () => {
     await vi.waitFor(() => expect(next.getState().firstScreen !== null || next.getState().hydrated).toBe(true));
     await vi.waitFor(() => expect(next.getState().hydrated).toBe(true));
     expect(titlesOf(next)).toEqual(['Water the ferns']);
+  });
+});
+
+describe('sealing what was stored plain', () => {
+  it.each<[string, boolean]>([
+    ['drops the plain first screen with the plain snapshot it seals', false],
+    ['keeps the sealed first screen of a snapshot sealed already', true],
+  ])('%s', async (_name, sealedAlready) => {
+    const key = await newKey();
+    const snapshot = snapshotOf(['Renew passport']);
+    const screen = { firstScreen: 1, view: null, records: { tasks: [], lists: [], tags: [] } };
+    await set(SNAPSHOT_KEY, sealedAlready ? await sealSnapshot(snapshot, key) : snapshot);
+    await set(FIRST_SCREEN_KEY, sealedAlready ? await sealSnapshot(screen, key) : screen);
+    expect(await encryptSnapshotInPlace()).toBe(sealedAlready ? 0 : 1);
+    const left: unknown = await get(FIRST_SCREEN_KEY);
+    if (sealedAlready) expect(isEncryptedSnapshot(left)).toBe(true);
+    else expect(left).toBeUndefined();
   });
 });

@@ -95,10 +95,10 @@ export const snapshotCodec: AtRestCodec = {
 export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
   let plain: unknown;
   try {
-    // The first screen beside it is plain too: gone, the next save writes it sealed.
-    await del(FIRST_SCREEN_KEY);
     plain = await get(SNAPSHOT_KEY);
     if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) return 0;
+    // The first screen beside it is plain too: gone, the next save writes it sealed.
+    await del(FIRST_SCREEN_KEY);
     await set(SNAPSHOT_KEY, await sealSnapshot(plain));
     const back: unknown = await get(SNAPSHOT_KEY);
     if (isEncryptedSnapshot(back) && JSON.stringify(await openSnapshot(back)) === JSON.stringify(plain)) return 1;

@@ -159,6 +159,11 @@ function noData(): SnapshotData {
   return data;
 }
 
+/** Marks the steps of loading on the page's performance timeline, for the start-up benchmarks. */
+function mark(step: string): void {
+  if (typeof performance !== 'undefined' && typeof performance.mark === 'function') performance.mark(`quorvane:${step}`);
+}
+
 function sameMaps(a: VeskData, b: VeskData): boolean {
   return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
@@ -255,6 +260,7 @@ function startPersistence(
   };
 
   void (async () => {
+    mark('load-start');
     const start = store.getState();
     let base: VeskData = start;
     // Both reads are asked for at once; the small first screen comes back first.
@@ -271,6 +277,7 @@ function startPersistence(
         for (const kind of CHANGE_KINDS) (maps as Record<string, unknown>)[kind] = data[kind];
         store.setState({ ...maps, firstScreen: screen } as Partial<VeskState>);
         base = store.getState();
+        mark('first-screen');
       }
     } catch {
       // Without a first screen the data shows when it is loaded.
@@ -280,6 +287,7 @@ function startPersistence(
     let loadFailed = false;
     try {
       raw = await whole;
+      mark('read');
     } catch (error) {
       loadFailed = true;
       warn('the stored data could not be read', error);
@@ -294,6 +302,7 @@ function startPersistence(
         warn('the stored data could not be loaded', error);
       }
     }
+    mark('loaded');
     if (!loadFailed) return finish(true, edited);
     // Never overwrite data we could not read until a copy of it is safe.
     let kept = !persistence.rescue;
