@@ -39,6 +39,21 @@ function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | nul
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
 let openingView: ((data: VeskState) => OpeningView | null) | undefined;
+let handed: { readonly value: unknown } | null = null;
+
+/**
+ * The stored snapshot as the page's bootstrap has just read it, with nothing written since: the
+ * store loads it instead of reading the whole value a second time.
+ */
+export function handOverStoredSnapshot(value: unknown): void {
+  handed = { value };
+}
+
+function takeHanded(): { readonly value: unknown } | null {
+  const value = handed;
+  handed = null;
+  return value;
+}
 
 /** Tells the store which view the next start opens, for the first screen saved beside the data. */
 export function setOpeningView(pick: (data: VeskState) => OpeningView | null): void {
@@ -59,7 +74,7 @@ export function setSnapshotCodec(c: AtRestCodec, worker?: () => SnapshotWorker |
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const stored = idbPersistence(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {});
+    const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
     const restored = page ? stashedUnsaved(page) : null;
     // A state brought along by a reload is newer than the stored one: it is loaded and saved.

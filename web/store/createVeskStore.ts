@@ -263,13 +263,23 @@ function startPersistence(
     mark('load-start');
     const start = store.getState();
     let base: VeskData = start;
-    // Both reads are asked for at once; the small first screen comes back first.
+    // Both reads are asked for at once; the small first screen comes back first and is shown while
+    // the data is turned into state, in short turns so the page keeps drawing and answering.
     const firstScreen = persistence.loadFirstScreen?.() ?? Promise.resolve(null);
-    const whole = persistence.load();
-    whole.catch(() => undefined);
+    const loading = persistence.load().then(
+      async (raw) => {
+        mark('read');
+        return raw == null ? noData() : runStepsInTurns(snapshotSteps(raw));
+      },
+      (error: unknown) => {
+        warn('the stored data could not be read', error);
+        return null;
+      },
+    );
+    loading.catch(() => undefined);
     try {
       // Of no use once the data is there.
-      const part = await Promise.race([firstScreen, whole.then(() => null, () => null)]);
+      const part = await Promise.race([firstScreen, loading.then(() => null, () => null)]);
       // Shown only when nothing was edited before it came.
       if (part != null && sameMaps(store.getState(), start)) {
         const { data, screen } = firstScreenData(part);
@@ -283,24 +293,15 @@ function startPersistence(
       // Without a first screen the data shows when it is loaded.
     }
 
-    let raw: unknown = null;
     let loadFailed = false;
+    let edited = false;
     try {
-      raw = await whole;
-      mark('read');
+      const loaded = await loading;
+      if (loaded === null) loadFailed = true;
+      else edited = settle(loaded, base);
     } catch (error) {
       loadFailed = true;
-      warn('the stored data could not be read', error);
-    }
-    let edited = false;
-    if (!loadFailed) {
-      try {
-        // In short turns: the page keeps drawing and answering while a large store loads.
-        edited = settle(raw == null ? noData() : await runStepsInTurns(snapshotSteps(raw)), base);
-      } catch (error) {
-        loadFailed = true;
-        warn('the stored data could not be loaded', error);
-      }
+      warn('the stored data could not be loaded', error);
     }
     mark('loaded');
     if (!loadFailed) return finish(true, edited);

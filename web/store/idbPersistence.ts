@@ -43,6 +43,11 @@ export interface IdbPersistenceOptions {
    * and no codec.
    */
   worker?: () => SnapshotWorker | null;
+  /**
+   * The stored value as someone read it just before, when nothing has written it since: the first
+   * load takes it instead of reading the whole value again.
+   */
+  firstRead?: () => { readonly value: unknown } | null;
 }
 
 /** Longest stretch the page's thread spends handing changes over before it lets others run. */
@@ -97,7 +102,8 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
 
   return {
     async load() {
-      const stored = await readStored();
+      const handed = options.firstRead?.();
+      const stored = handed ? handed.value : await readStored();
       if (stored === undefined) return null;
       // A present key always holds a record; anything else (a damaged database page reads back
       // as null) is unreadable data, not the absence of data.

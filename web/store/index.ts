@@ -14,7 +14,7 @@ export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
 export { serveSnapshotWriter } from './snapshotWriter';
 export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 export { FIRST_SCREEN_KEY } from './snapshotKeys';
-export { setOpeningView } from './app';
+export { handOverStoredSnapshot, setOpeningView } from './app';
 export type { OpeningView } from './firstScreen';
 export type { FirstScreen } from './types';
 export type { WriterEndpoint } from './snapshotWriter';
