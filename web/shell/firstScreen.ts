@@ -1,5 +1,6 @@
 import { tasksForView } from '../model';
 import { setOpeningView, store, type OpeningView, type VeskState } from '../store';
+import { PAGE_MODULES } from './pages';
 import { startScreenTarget } from './settingsToUi';
 import { uiStore, type UiStore } from './uiStore';
 import { storedViewOf, viewKey, type View } from './views';
@@ -26,10 +27,12 @@ export function openingView(data: VeskState, ui: UiStore, now: number = Date.now
 }
 
 /**
- * Starts reading the stored data now, while the language loads, and keeps the first screen saved
- * beside it showing the view the next start opens.
+ * Starts reading the stored data now, while the language loads, and the code of the page the
+ * window opens on; keeps the first screen saved beside the data showing the view the next start
+ * opens.
  */
 export function startLoadingData(): void {
   setOpeningView((data) => openingView(data, uiStore));
   void store.getState();
+  void PAGE_MODULES[uiStore.getState().page]?.().catch(() => undefined);
 }
