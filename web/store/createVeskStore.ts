@@ -159,6 +159,29 @@ function noData(): SnapshotData {
   return data;
 }
 
+/** A first screen taking longer than this is not waited for. */
+const FIRST_SCREEN_WAIT_MS = 500;
+
+/** The value, or null when it takes longer than `ms`. */
+function withinMs<T>(work: Promise<T>, ms: number): Promise<T | null> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => resolve(null), ms);
+    work.then(
+      (value) => (clearTimeout(timer), resolve(value)),
+      (error: unknown) => (clearTimeout(timer), reject(error)),
+    );
+  });
+}
+
+/** Resolves once the page has had a chance to draw (at once where nothing is drawn). */
+function nextFrame(): Promise<void> {
+  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined' || document.visibilityState === 'hidden') return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 50);
+    requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
+  });
+}
+
 /** Marks the steps of loading on the page's performance timeline, for the start-up benchmarks. */
 function mark(step: string): void {
   if (typeof performance !== 'undefined' && typeof performance.mark === 'function') performance.mark(`quorvane:${step}`);
@@ -263,9 +286,24 @@ function startPersistence(
     mark('load-start');
     const start = store.getState();
     let base: VeskData = start;
-    // Both reads are asked for at once; the small first screen comes back first and is shown while
-    // the data is turned into state, in short turns so the page keeps drawing and answering.
-    const firstScreen = persistence.loadFirstScreen?.() ?? Promise.resolve(null);
+    // The small first screen goes first and is drawn before the data is opened (opening a sealed
+    // snapshot holds the page's thread for a while); the data is then turned into state in short
+    // turns, so the page keeps drawing and answering.
+    try {
+      const part = await withinMs(persistence.loadFirstScreen?.() ?? Promise.resolve(null), FIRST_SCREEN_WAIT_MS);
+      // Shown only when nothing was edited before it came.
+      if (part != null && sameMaps(store.getState(), start)) {
+        const { data, screen } = firstScreenData(part);
+        const maps: Partial<VeskData> = {};
+        for (const kind of CHANGE_KINDS) (maps as Record<string, unknown>)[kind] = data[kind];
+        store.setState({ ...maps, firstScreen: screen } as Partial<VeskState>);
+        base = store.getState();
+        mark('first-screen');
+        await nextFrame();
+      }
+    } catch {
+      // Without a first screen the data shows when it is loaded.
+    }
     const loading = persistence.load().then(
       async (raw) => {
         mark('read');
@@ -276,22 +314,6 @@ function startPersistence(
         return null;
       },
     );
-    loading.catch(() => undefined);
-    try {
-      // Of no use once the data is there.
-      const part = await Promise.race([firstScreen, loading.then(() => null, () => null)]);
-      // Shown only when nothing was edited before it came.
-      if (part != null && sameMaps(store.getState(), start)) {
-        const { data, screen } = firstScreenData(part);
-        const maps: Partial<VeskData> = {};
-        for (const kind of CHANGE_KINDS) (maps as Record<string, unknown>)[kind] = data[kind];
-        store.setState({ ...maps, firstScreen: screen } as Partial<VeskState>);
-        base = store.getState();
-        mark('first-screen');
-      }
-    } catch {
-      // Without a first screen the data shows when it is loaded.
-    }
 
     let loadFailed = false;
     let edited = false;
