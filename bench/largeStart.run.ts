@@ -130,6 +130,13 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
   const snapshots = new Map(COUNTS.map((count) => [count, JSON.parse(JSON.stringify(filledStore(count, true).getState().toSnapshot())) as unknown]));
   for (const form of FORMS) {
     const home = () => (form === 'plain' ? freshPlainHome() : freshHome());
+    // Sealing needs an unlocked keyring on the session bus (see bench/README.md for the command).
+    const probe = await startProgram(home(), [], BUILDS[BUILDS.length - 1]!.exe);
+    const mode = await inPage<string>(probe.driver, 'while (!window.__quorvaneAutomation) await new Promise((r) => setTimeout(r, 20)); return window.__quorvaneAutomation.atRestMode();').finally(() => probe.stop());
+    if ((mode === 'on') !== (form === 'sealed')) {
+      console.log(`${form}: skipped, the storage mode here is "${mode}"`);
+      continue;
+    }
     for (const build of BUILDS) {
       const emptyHome = home();
       const emptyCold: (Start & { pssKiB: number })[] = [];
