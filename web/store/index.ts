@@ -17,6 +17,7 @@ export { FIRST_SCREEN_KEY } from './snapshotKeys';
 export { handOverStoredSnapshot, setOpeningView } from './app';
 export type { OpeningView } from './firstScreen';
 export type { FirstScreen } from './types';
+export { UNREADABLE_SNAPSHOT_KEY, isUnreadableSnapshotKey, unreadableSnapshotSuffix } from './snapshotKeys';
 export type { WriterEndpoint } from './snapshotWriter';
 export type { CountdownInput } from './countdownActions';
 export type { FocusSessionInput } from './focusActions';
