@@ -187,7 +187,8 @@ async function migrationSeed(seed: number, file: string): Promise<void> {
   try {
     const titles = await taskTitles(p);
     // On a loss, say where the data went: the stored keys and the files of the data folder.
-    const where = titles.length === TITLES.length ? '' : ` ${JSON.stringify(await storedKeys(p))} ${JSON.stringify(readdirSync(dataDir(home)))}`;
+    const where =
+      titles.length === TITLES.length ? '' : ` ${await storedKeys(p).then(JSON.stringify, String)} ${JSON.stringify(readdirSync(dataDir(home)))} ${home.HOME}`;
     expect(titles, `${hint}${where}`).toEqual([...TITLES].sort());
     expect(await mode(p), hint).toBe('on');
     expect(await inPage<string>(p.driver, 'return localStorage.getItem("quorvane.notePlain");'), hint).toBe(TITLES[0]);
