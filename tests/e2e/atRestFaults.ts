@@ -74,12 +74,12 @@ async function until(test: () => boolean, ms: number): Promise<boolean> {
 
 /**
  * Where a kill of the move lands: a time after the start (keychain, sealing in place, parking the
- * copy), or a time after the copy was parked (the restart, the clearing of the old storage, the
- * put-back and its wait, the drop of the copy). The moment is found from the data folder, so a
- * slow machine moves it along with the program.
+ * copy), after the copy was parked (the restart, the clearing of the old storage, the put-back
+ * and its wait, the drop of the copy), or just after the clearing (the new storage being made).
+ * The moment is found from the data folder, so a slow machine moves it along with the program.
  */
 interface KillPoint {
-  readonly after: 'start' | 'parked';
+  readonly after: 'start' | 'parked' | 'cleared';
   readonly ms: number;
   readonly target: Target;
   readonly graceMs: number;
@@ -89,10 +89,11 @@ function killPoints(seed: number): KillPoint[] {
   const random = seededRandom(seed);
   const count = 1 + Math.floor(random() * 2);
   return Array.from({ length: count }, (_, k) => {
-    const fromStart = random() < 0.3;
+    const where = random();
+    const after = where < 0.25 ? 'start' : where < 0.7 ? 'parked' : 'cleared';
     return {
-      after: fromStart ? 'start' : 'parked',
-      ms: Math.floor(random() * (fromStart ? 900 : 5500)),
+      after,
+      ms: Math.floor(random() * { start: 900, parked: 5500, cleared: 900 }[after]),
       target: k === 0 ? targetOf(seed) : random() < 0.5 ? 'program' : 'network',
       graceMs: Math.floor(random() * 500),
     };
@@ -104,12 +105,12 @@ async function startAndKill(env: Record<string, string>, point: KillPoint): Prom
   const child = spawn(EXE, [], { env: { ...process.env, ...env }, stdio: 'ignore' });
   const pid = child.pid ?? -1;
   const ended = new Promise((r) => (child.exitCode !== null || child.signalCode !== null ? r(null) : child.once('exit', r)));
-  // A copy parked by an earlier run is no anchor: wait for this run's own.
-  const restore = join(dataDir(env), 'at-rest-restore.json');
-  if (point.after === 'parked') {
-    const before = existsSync(restore);
-    // A run with nothing left to move parks nothing: then the kill lands that long after start.
-    await until(() => existsSync(restore) !== before || (before && existsSync(join(dataDir(env), 'at-rest-cleared'))), 5_000);
+  // A copy parked or a clearing made by an earlier run is no anchor: wait for this run's own.
+  // A run with nothing left to move makes neither: then the kill lands that long after start.
+  const anchor = join(dataDir(env), point.after === 'parked' ? 'at-rest-restore.json' : 'at-rest-cleared');
+  if (point.after !== 'start') {
+    const before = existsSync(anchor);
+    await until(() => existsSync(anchor) !== before, point.after === 'parked' ? 5_000 : 8_000);
   }
   await sleep(point.ms);
   await killTarget(pid, point.target, point.graceMs);
