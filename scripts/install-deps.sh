@@ -8,7 +8,7 @@ packages=(
   libbrotli-dev brotli libasio-dev nlohmann-json3-dev libdbus-1-dev libsecret-1-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libx11-dev libayatana-appindicator3-1 xdotool openbox x11-utils
-  webkit2gtk-driver xvfb xauth dbus dbus-x11 gnome-keyring imagemagick
+  webkit2gtk-driver xvfb xauth dbus dbus-x11 gnome-keyring imagemagick fonts-noto-color-emoji
   chromium
   python3 python3-gi gir1.2-glib-2.0 nodejs npm
 )

@@ -248,6 +248,12 @@ export const text = (d: WebDriver, words: string) =>
 /** Signs in with an e-mail address on the stand-in service, as a user does, from the settings. */
 export async function signInWithEmail(d: WebDriver, email: string): Promise<void> {
   await (await button(d, 'Settings')).click();
+  await signInOnAccountPage(d, email);
+  await button(d, 'Sign out');
+}
+
+/** Signs in on the settings' account page once it is open, without waiting for the outcome. */
+export async function signInOnAccountPage(d: WebDriver, email: string): Promise<void> {
   await (await field(d, 'E-mail address')).sendKeys(email);
   await (await button(d, 'Continue with e-mail')).click();
   const note = await (await text(d, 'Development service: the code is')).getText();
@@ -255,5 +261,13 @@ export async function signInWithEmail(d: WebDriver, email: string): Promise<void
   // Letters typed into the code field are dropped.
   await (await field(d, 'Six-digit code')).sendKeys(`x${code}`);
   await (await button(d, 'Sign in')).click();
-  await button(d, 'Sign out');
+}
+
+/** Removes the program's at-rest key from the keychain of the test's session bus, as a reset keychain does. */
+export function deleteAtRestKey(env: Record<string, string>): void {
+  const gdbus = (...args: string[]) => execFileSync('gdbus', ['call', '--session', '--dest', 'org.freedesktop.secrets', ...args], { env: { ...process.env, ...env } }).toString();
+  const found = gdbus('--object-path', '/org/freedesktop/secrets', '--method', 'org.freedesktop.Secret.Service.SearchItems', "{'service': 'app.quorvane.desktop', 'username': 'store-key'}");
+  for (const path of found.match(/\/org\/freedesktop\/secrets\/collection\/[^'"]+/g) ?? []) {
+    gdbus('--object-path', path, '--method', 'org.freedesktop.Secret.Item.Delete');
+  }
 }

@@ -217,7 +217,7 @@ describe('a damaged database', () => {
       const aside = join(env.HOME!, '.local/share/app.quorvane.desktop/damaged-storage');
       const keptInDatabase = (await inPage<string[]>(program.driver, `
         const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-        try { return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').getAllKeys(); q.onsuccess = () => ok(q.result); q.onerror = () => ok([]); }); } finally { db.close(); }`)).some((k) => k.startsWith('quorvane.snapshot.unreadable.'));
+        try { return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').getAllKeys(); q.onsuccess = () => ok(q.result); q.onerror = () => ok([]); }); } finally { db.close(); }`)).some((k) => k.startsWith('quorvane.snapshot.v1.unreadable.'));
       expect(existsSync(aside) || keptInDatabase).toBe(true);
     }
     await addTask(program, 'made after the damage');

@@ -1,4 +1,5 @@
-import { bytesText, fromB64url, openBytes, sealBytes, textBytes, toB64url } from './cipher';
+import { gcmOpen, gcmSeal, toB64url, utf8, utf8Text } from '../model';
+import { b64urlBytes } from './cipher';
 import { isRecovering, rawKey } from './state';
 
 export const SEALED_PREFIX = 'qvenc1:';
@@ -12,7 +13,7 @@ export function isOwnKey(key: string): boolean {
 /** The sealed form of a local-storage value under its key; unchanged without a key. */
 export function sealStoredValue(key: string, value: string, with_: Uint8Array | null = rawKey()): string {
   if (!with_) return value;
-  const { iv, ct } = sealBytes(with_, textBytes(value), textBytes(AAD_PREFIX + key));
+  const { iv, ct } = gcmSeal(with_, utf8(value), utf8(AAD_PREFIX + key));
   return `${SEALED_PREFIX}${toB64url(iv)}.${toB64url(ct)}`;
 }
 
@@ -23,11 +24,11 @@ export function openStoredValue(key: string, stored: string, with_: Uint8Array |
   const body = stored.slice(SEALED_PREFIX.length);
   const dot = body.indexOf('.');
   if (dot < 0) return null;
-  const iv = fromB64url(body.slice(0, dot));
-  const ct = fromB64url(body.slice(dot + 1));
+  const iv = b64urlBytes(body.slice(0, dot));
+  const ct = b64urlBytes(body.slice(dot + 1));
   if (!iv || !ct || iv.length !== 12 || ct.length < 16) return null;
   try {
-    return bytesText(openBytes(with_, { iv, ct }, textBytes(AAD_PREFIX + key)));
+    return utf8Text(gcmOpen(with_, { iv, ct }, utf8(AAD_PREFIX + key)));
   } catch {
     return null;
   }

@@ -1,6 +1,7 @@
 import { get, set } from 'idb-keyval';
 import { SNAPSHOT_KEY } from '../store';
-import { fromB64url, toB64url } from './cipher';
+import { toB64url } from '../model';
+import { b64urlBytes } from './cipher';
 import { rawLocalStorage } from './localValues';
 import { ctBytes, isEncryptedSnapshot, openSnapshot, type EncryptedSnapshot } from './snapshot';
 
@@ -32,8 +33,8 @@ export function parsePreparedCopy(text: string): PreparedCopy | null {
 }
 
 export function encryptedFromParts(parts: { iv: string; ct: string }): EncryptedSnapshot | null {
-  const iv = fromB64url(parts.iv);
-  const ct = fromB64url(parts.ct);
+  const iv = b64urlBytes(parts.iv);
+  const ct = b64urlBytes(parts.ct);
   if (!iv || !ct || iv.length !== 12) return null;
   return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
 }

@@ -1,14 +1,15 @@
 import { del, get, set } from 'idb-keyval';
 import { inDesktopShell } from '../desktop';
 import { applyLanguage, LANGUAGE_STORAGE_KEY, resolveLanguage, t } from '../i18n';
-import { SNAPSHOT_KEY } from '../store';
-import { deriveSubkey, fromB64url, importPlatformKey, macHex, openBytes, sealBytes, textBytes, toB64url } from './cipher';
+import { SNAPSHOT_KEY, unreadableSnapshotSuffix } from '../store';
+import { deriveSubkey, gcmOpen, gcmSeal, IV_BYTES, macHex, toB64url, utf8 } from '../model';
+import { b64urlBytes, importPlatformKey } from './cipher';
 import { isOwnKey, openStoredValue, rawLocalStorage, sealStoredValue } from './localValues';
 import { mergeRecoveredSnapshot } from './merge';
 import { showBootNotice, systemDark } from './notices';
 import { encryptedFromParts, parsePreparedCopy } from './preparedCopy';
 import { pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
-import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, UNREADABLE_KEY, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
+import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
 import { atRestMode, rawKey, setRecovering } from './state';
 import type { UnreadableCopy } from './unreadable';
 
@@ -30,11 +31,11 @@ export interface AtRestRecoveryRecord {
   readonly ct: string;
 }
 
-const recordAad = (user: string, id: string) => textBytes(`quorvane-at-rest-recovery:${user}:${id}`);
+const recordAad = (user: string, id: string) => utf8(`quorvane-at-rest-recovery:${user}:${id}`);
 
 export function sealRecoveryRecord(dataKey: Uint8Array, user: string, atRestKey: Uint8Array): AtRestRecoveryRecord {
   const id = atRestKeyId(atRestKey);
-  const { iv, ct } = sealBytes(deriveSubkey(dataKey, RECOVERY_LABEL), atRestKey, recordAad(user, id));
+  const { iv, ct } = gcmSeal(deriveSubkey(dataKey, RECOVERY_LABEL), atRestKey, recordAad(user, id));
   return { v: 1, user, id, iv: toB64url(iv), ct: toB64url(ct) };
 }
 
@@ -43,10 +44,10 @@ export function openRecoveryRecord(text: string, dataKey: Uint8Array, user: stri
   try {
     const r = JSON.parse(text) as Partial<AtRestRecoveryRecord>;
     if (r.v !== 1 || r.user !== user || r.id !== id || typeof r.iv !== 'string' || typeof r.ct !== 'string') return null;
-    const iv = fromB64url(r.iv);
-    const ct = fromB64url(r.ct);
-    if (!iv || !ct) return null;
-    const key = openBytes(deriveSubkey(dataKey, RECOVERY_LABEL), { iv, ct }, recordAad(user, id));
+    const iv = b64urlBytes(r.iv);
+    const ct = b64urlBytes(r.ct);
+    if (!iv || !ct || iv.length !== IV_BYTES) return null;
+    const key = gcmOpen(deriveSubkey(dataKey, RECOVERY_LABEL), { iv, ct }, recordAad(user, id));
     return key.length === 32 && atRestKeyId(key) === id ? key : null;
   } catch {
     return null;
@@ -178,7 +179,7 @@ export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boo
   for (const name of recoveredFiles) await unreadableRecovered(name).catch(() => null);
   const now = Date.now();
   for (const entry of recoveredEntries) {
-    const suffix = entry.slice(UNREADABLE_KEY.length).replace(/^\./, '') || '0';
+    const suffix = unreadableSnapshotSuffix(entry) || '0';
     const target = `${RECOVERED_PREFIX}${now}.${suffix}`;
     await set(target, await get(entry));
     if ((await get(target)) !== undefined) await del(entry);

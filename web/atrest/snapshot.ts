@@ -1,13 +1,13 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
-import { SNAPSHOT_KEY } from '../store';
-import { bytesText, openWithPlatform, sealWithPlatform, textBytes } from './cipher';
+import { isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
+import { utf8, utf8Text } from '../model';
+import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
 import { isRecovering, platformKey } from './state';
 
-export const UNREADABLE_KEY = `${SNAPSHOT_KEY}.unreadable`;
 export const RECOVERED_PREFIX = `${SNAPSHOT_KEY}.recovered.`;
-const AAD = textBytes(`quorvane-at-rest:${SNAPSHOT_KEY}`);
+const AAD = utf8(`quorvane-at-rest:${SNAPSHOT_KEY}`);
 
 /** The snapshot as it lies in IndexedDB when sealed. */
 export interface EncryptedSnapshot {
@@ -32,14 +32,14 @@ export async function sealSnapshotJson(json: Uint8Array, key: CryptoKey): Promis
 
 export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = platformKey()): Promise<EncryptedSnapshot> {
   if (!key) throw new Error('no key');
-  return sealSnapshotJson(textBytes(JSON.stringify(snapshot)), key);
+  return sealSnapshotJson(utf8(JSON.stringify(snapshot)), key);
 }
 
 /** Rejects when the snapshot does not open under the key. */
 export async function openSnapshot(sealed: EncryptedSnapshot, key: CryptoKey | null = platformKey()): Promise<unknown> {
   if (!key) throw new Error('no key');
   const plain = await openWithPlatform(key, { iv: sealed.iv, ct: ctBytes(sealed.ct) }, AAD);
-  return JSON.parse(bytesText(plain)) as unknown;
+  return JSON.parse(utf8Text(plain)) as unknown;
 }
 
 /**
@@ -50,7 +50,9 @@ export async function setAsideUnreadableSnapshot(value: unknown, now: () => numb
   console.error(
     "Quorvane: this computer's copy can't be opened with the key in the keychain; it is set aside and Quorvane starts empty",
   );
-  const target = (await get(UNREADABLE_KEY)) === undefined ? UNREADABLE_KEY : `${UNREADABLE_KEY}.${now()}`;
+  let target = UNREADABLE_SNAPSHOT_KEY;
+  // Never over a copy kept aside before: the time, or the next free millisecond after it.
+  for (let at = now(); (await get(target)) !== undefined; at++) target = `${UNREADABLE_SNAPSHOT_KEY}.${at}`;
   await set(target, value);
   if ((await get(target)) !== undefined) await del(SNAPSHOT_KEY);
 }
@@ -114,11 +116,14 @@ export async function hasSealedData(): Promise<boolean> {
   return isEncryptedSnapshot(await get(SNAPSHOT_KEY));
 }
 
-/** The IndexedDB keys that hold unreadable snapshots, sorted as text, descending. */
+/**
+ * The IndexedDB keys that hold snapshots set aside as unreadable, by this layer or by the store,
+ * under today's names or earlier ones; sorted as text, descending.
+ */
 export async function unreadableSnapshotKeys(): Promise<string[]> {
   const all = await keys();
   return all
-    .filter((k): k is string => typeof k === 'string' && k.startsWith(UNREADABLE_KEY))
+    .filter(isUnreadableSnapshotKey)
     .sort()
     .reverse();
 }

@@ -208,6 +208,33 @@ describe('missing key, start fresh and recovery through the account', () => {
     expect(shell.calls.length).toBe(before);
   });
 
+  // The store sets aside what it cannot use under the same names; earlier versions used another.
+  it.each(['quorvane.snapshot.v1.unreadable.5', 'quorvane.snapshot.unreadable.5'])(
+    'brings back a copy set aside as %s, and keeps it in the file before starting fresh',
+    async (name) => {
+      const shell = new FakeAtRestShell().enter();
+      vi.spyOn(console, 'error').mockImplementation(() => undefined);
+      await atRest.startAtRest();
+      const dataKey = crypto.getRandomValues(new Uint8Array(32));
+      await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
+      await set(name, await atRest.sealSnapshot(plainSnapshot));
+      const { buildUnreadableCopy } = await import('./unreadable');
+      expect((await buildUnreadableCopy()).snapshots.map((s) => s.name)).toEqual([name]);
+
+      shell.secret = null;
+      await load();
+      await atRest.startAtRest();
+      expect(atRest.atRestMode()).toBe('on');
+      expect(await atRest.shouldOfferAtRestSignIn()).toBe(true);
+      expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined)).toBe(true);
+      expect((await keys()).filter((k) => String(k).includes('unreadable'))).toEqual([]);
+      expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
+      await load();
+      await atRest.startAtRest();
+      expect(await atRest.loadStoredSnapshot()).toEqual(plainSnapshot);
+    },
+  );
+
   it('never uses a record written for another user', async () => {
     const shell = new FakeAtRestShell().enter();
     await atRest.startAtRest();

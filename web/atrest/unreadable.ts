@@ -1,9 +1,9 @@
 import { get, keys } from 'idb-keyval';
-import { SNAPSHOT_KEY } from '../store';
-import { toB64url } from './cipher';
+import { isUnreadableSnapshotKey, SNAPSHOT_KEY } from '../store';
+import { toB64url } from '../model';
 import { isOwnKey, rawLocalStorage } from './localValues';
 import { keepUnreadable, takeRestore } from './shellCalls';
-import { ctBytes, isEncryptedSnapshot, UNREADABLE_KEY } from './snapshot';
+import { ctBytes, isEncryptedSnapshot } from './snapshot';
 
 /** What a copy that could not be opened holds, as kept in a file of the data folder. */
 export interface UnreadableCopy {
@@ -17,7 +17,7 @@ export interface UnreadableCopy {
 export async function buildUnreadableCopy(now: () => number = Date.now): Promise<UnreadableCopy> {
   const snapshots: UnreadableCopy['snapshots'] = [];
   const names = (await keys())
-    .filter((k): k is string => typeof k === 'string' && (k === SNAPSHOT_KEY || k.startsWith(UNREADABLE_KEY)))
+    .filter((k): k is string => typeof k === 'string' && (k === SNAPSHOT_KEY || isUnreadableSnapshotKey(k)))
     .sort();
   for (const name of names) {
     const value: unknown = await get(name);

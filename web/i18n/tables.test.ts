@@ -158,6 +158,26 @@ describe('the language packs', () => {
     expect(shapeProblems(table, PACK_FORMS[tag]!)).toEqual([]);
   });
 
+  // A key missing from a pack shows English in the middle of that language; the script lists what
+  // is missing with the English texts to translate.
+  it.each(Object.keys(PACK_FORMS))('%s has every English key', async (tag) => {
+    const table = (await LANGUAGE_PACKS[tag]!()).default;
+    const missing = Object.keys(EN_MESSAGES).filter((key) => !Object.hasOwn(table, key));
+    expect(missing, `run \`node scripts/i18n-missing.mjs ${tag} --texts\` to list them with their English texts`).toEqual([]);
+  });
+
+  it('keep each key in the family file of the same name as English does', () => {
+    const files = import.meta.glob<TranslationTable>(['./locales/*/*.ts', '!./locales/*/index.ts', '!./locales/en/*.ts'], {
+      eager: true,
+      import: 'default',
+    });
+    const misplaced = Object.entries(files).flatMap(([file, table]) => {
+      const family = file.replace(/^.*\/|\.ts$/g, '');
+      return Object.keys(table).filter((key) => !key.startsWith(`${family}.`)).map((key) => `${file}: ${key}`);
+    });
+    expect(misplaced).toEqual([]);
+  });
+
   it('are exactly the nine', () => {
     expect(Object.keys(LANGUAGE_PACKS).sort()).toEqual(Object.keys(PACK_FORMS).sort());
   });

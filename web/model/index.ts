@@ -379,3 +379,6 @@ export type { DeadlinePace, DeadlineState } from './deadlines';
 export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, severalTaskTitles, spreadTaskDates } from './several';
 export type { SeveralPlan } from './several';
 export { mergeEntity, sameValue } from './merge';
+export { fromB64url, isB64url, toB64url } from './base64url';
+export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, randomBytes, utf8, utf8Text } from './sealing';
+export type { SealedBytes } from './sealing';

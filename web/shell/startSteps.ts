@@ -1,8 +1,10 @@
+import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { storageHealth, store, whenHydrated } from '../store';
-import { appSyncWiring, initSync } from '../sync';
+import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
+import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
 import { watchAssignments } from './assignments';
 import { watchDeadlineNotices } from './deadlineNotices';
 import { reminderHost } from './reminderHost';
@@ -45,6 +47,23 @@ function finishSignInFromAddress(): Promise<void> {
   });
 }
 
+function atRestSignInHooks(): AtRestSignInHooks {
+  return {
+    takeRequest: takeAtRestSignInRequest,
+    shouldOffer: shouldOfferAtRestSignIn,
+    showOffer: showAtRestSignInOffer,
+    hideOffer: hideAtRestSignInOffer,
+    sessionStatus: () => authStore.getState().status,
+    settingsOpen: () => uiStore.getState().settingsOpen,
+    openAccount: () => uiStore.getState().setSettingsOpen(true, 'account'),
+    subscribe: (listener) => {
+      const offSession = authStore.subscribe((now, before) => now.status !== before.status && listener());
+      const offUi = uiStore.subscribe((now, before) => now.settingsOpen !== before.settingsOpen && listener());
+      return () => (offSession(), offUi());
+    },
+  };
+}
+
 /**
  * The main page's start-up steps that exist so far, in start order. A subsystem adds its own
  * step here, in its place, when it is built.
@@ -55,6 +74,8 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   // Sync starts on the stored data, never on the empty store before it is read.
   { name: 'sync', run: () => whenHydrated().then(() => void initSync(appSyncWiring())) },
+  { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },
+  { name: 'atRestSignInOffer', run: () => offerAtRestSignIn(atRestSignInHooks()) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },

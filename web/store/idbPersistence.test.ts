@@ -30,7 +30,7 @@ describe('idbPersistence', () => {
     const persistence = idbPersistence({ db, now: () => 42 });
     const store = createVeskStore({ persistence, saveDelayMs: 0 });
     await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
-    expect(await get('quorvane.snapshot.unreadable.42', db)).toEqual({ tasks: 'not an array' });
+    expect(await get('quorvane.snapshot.v1.unreadable.42', db)).toEqual({ tasks: 'not an array' });
     store.getState().addTask({ title: 'after' });
     await vi.waitFor(async () => expect(((await get(SNAPSHOT_KEY, db)) as { tasks: unknown[] }).tasks).toHaveLength(1));
     expect(await keys(db)).toHaveLength(2);
@@ -48,9 +48,19 @@ describe('idbPersistence', () => {
     const store = createVeskStore({ persistence: idbPersistence({ db, now: () => 7 }), saveDelayMs: 0, onStorage: (e) => events.push(e) });
     await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
     expect(events).toEqual(['keptAside']);
-    expect(await keys(db)).toContain('quorvane.snapshot.unreadable.7');
-    expect(await get('quorvane.snapshot.unreadable.7', db)).toEqual(value);
+    expect(await keys(db)).toContain('quorvane.snapshot.v1.unreadable.7');
+    expect(await get('quorvane.snapshot.v1.unreadable.7', db)).toEqual(value);
     errors.mockRestore();
+  });
+
+  it('never keeps a copy aside over one kept before at the same time', async () => {
+    const db = freshDb();
+    await set('quorvane.snapshot.v1.unreadable.7', 'earlier', db);
+    await set(SNAPSHOT_KEY, 'garbage', db);
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    expect(await idbPersistence({ db, now: () => 7 }).rescue!()).toBe(true);
+    expect([await get('quorvane.snapshot.v1.unreadable.7', db), await get('quorvane.snapshot.v1.unreadable.8', db)]).toEqual(['earlier', 'garbage']);
+    vi.restoreAllMocks();
   });
 
   it('stores through a new connection once the old one is lost', async () => {

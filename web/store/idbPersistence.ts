@@ -1,12 +1,11 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
 import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
-import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
+import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
 import { toSnapshot } from './snapshot';
 import type { Persistence, Snapshot, VeskData } from './types';
 
 export { SNAPSHOT_KEY };
-const UNREADABLE_PREFIX = 'quorvane.snapshot.unreadable.';
 
 /** How the stored value is sealed and opened at rest; plain by default. */
 export interface AtRestCodec {
@@ -112,7 +111,10 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
     async rescue() {
       const stored = await readStored();
       if (stored === undefined) return true;
-      const sideKey = `${UNREADABLE_PREFIX}${now()}`;
+      // Never over a copy kept aside before: the next free millisecond.
+      let at = now();
+      while ((await connection.run((db) => get(`${UNREADABLE_SNAPSHOT_KEY}.${at}`, db))) !== undefined) at++;
+      const sideKey = `${UNREADABLE_SNAPSHOT_KEY}.${at}`;
       await connection.run((db) => set(sideKey, stored, db));
       const back = await connection.run((db) => get(sideKey, db));
       if (back === undefined) return false;

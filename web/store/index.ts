@@ -13,6 +13,7 @@ export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
 export { serveSnapshotWriter } from './snapshotWriter';
 export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
+export { UNREADABLE_SNAPSHOT_KEY, isUnreadableSnapshotKey, unreadableSnapshotSuffix } from './snapshotKeys';
 export type { WriterEndpoint } from './snapshotWriter';
 export type { CountdownInput } from './countdownActions';
 export type { FocusSessionInput } from './focusActions';

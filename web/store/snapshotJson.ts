@@ -3,22 +3,21 @@
 // turns only the changed records into text instead of the whole snapshot; the result is the same,
 // byte for byte, as the UTF-8 of `JSON.stringify` of the assembled snapshot.
 import type { ChangeKind, Entity } from '../model';
-import { CHANGE_KINDS } from '../model';
+import { CHANGE_KINDS, utf8 } from '../model';
 import { assembleSnapshot, type SnapshotSource } from './snapshot';
 
-const utf8 = new TextEncoder();
 const KINDS: ReadonlySet<string> = new Set<ChangeKind>(CHANGE_KINDS);
-const COMMA = utf8.encode(',');
+const COMMA = utf8(',');
 
 /** One record's UTF-8 JSON text, as it stands inside the snapshot's. */
 export function recordJson(record: Entity): Uint8Array {
-  return utf8.encode(JSON.stringify(record) ?? 'null');
+  return utf8(JSON.stringify(record) ?? 'null');
 }
 
 /** The UTF-8 JSON text of the snapshot whose records (and shadows) `source` holds as `recordJson`. */
 export function snapshotJson(source: SnapshotSource): Uint8Array {
   const parts: Uint8Array[] = [];
-  const text = (t: string) => parts.push(utf8.encode(t));
+  const text = (t: string) => parts.push(utf8(t));
   // The assembled form gives the fields and their order; only the records are put in as text.
   const fields = Object.entries(assembleSnapshot(source));
   text('{');

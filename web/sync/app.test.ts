@@ -91,13 +91,82 @@ describe('the application engine', () => {
     expect(syncStore.getState()).toMatchObject({ status: 'idle', log: [] });
   });
 
-  it('does not start when the at-rest recovery reloads the page', async () => {
-    const api = fakeApi();
-    undo = initSync({ store: createVeskStore(), api, session: session(true), keys: keys('none'), recoverAtRest: async () => true });
+  // The recovery runs after the keys are loaded; only a false answer, or none within 3 s, starts sync.
+  it.each<[string, () => Promise<boolean>, number | null]>([
+    ['reloads the page', async () => true, null],
+    ['finds nothing to bring back', async () => false, 0],
+    ['fails', async () => Promise.reject(new Error('no shell')), 0],
+    ['answers false after a second', () => new Promise<boolean>((resolve) => setTimeout(() => resolve(false), 1_000)), 1_000],
+    ['never answers', () => new Promise<boolean>(() => undefined), 3_000],
+    ['answers true, but too late', () => new Promise<boolean>((resolve) => setTimeout(() => resolve(true), 3_500)), 3_000],
+  ])('when the at-rest recovery %s, sync starts after %s ms', async (_name, recover, startsAt) => {
+    vi.useFakeTimers();
+    try {
+      const api = fakeApi();
+      const k = keys('none');
+      const order: string[] = [];
+      const load = k.load;
+      k.load = async () => (order.push('keys'), load());
+      undo = initSync({
+        store: createVeskStore(),
+        api,
+        session: session(true),
+        keys: k,
+        recoverAtRest: () => (order.push('recovery'), recover()),
+        initShares: () => void order.push('shares'),
+      });
+      if (startsAt !== null && startsAt > 0) {
+        await vi.advanceTimersByTimeAsync(startsAt - 50);
+        expect(syncEngine()!.stopped).toBe(true);
+      }
+      await vi.advanceTimersByTimeAsync(startsAt === null ? 5_000 : 100);
+      expect(syncEngine()!.stopped).toBe(startsAt === null);
+      expect(order).toEqual(startsAt === null ? ['keys', 'recovery'] : ['keys', 'recovery', 'shares']);
+      if (startsAt === null) expect(api.requests).toEqual([]);
+    } finally {
+      undo?.();
+      undo = null;
+      vi.useRealTimers();
+    }
+  });
+
+  it('tries the recovery again when the key is unlocked later, and syncs only when it answers false', async () => {
+    const answers = [false, true, false];
+    const asked: string[] = [];
+    const k = keys('none', 'locked');
+    let shares = 0;
+    undo = initSync({
+      store: createVeskStore(),
+      api: fakeApi(),
+      session: session(true),
+      keys: k,
+      recoverAtRest: async () => (asked.push(k.status()), answers.shift()!),
+      initShares: () => void shares++,
+    });
+    await vi.waitFor(() => expect(syncEngine()!.stopped).toBe(false));
+    expect([asked, shares]).toEqual([['locked'], 1]);
+    k.set('unlocked');
+    await vi.waitFor(() => expect(asked).toHaveLength(2));
     await settled();
+    expect(shares).toBe(1);
+    k.set('locked');
+    k.set('unlocked');
+    await vi.waitFor(() => expect(asked).toHaveLength(3));
+    await vi.waitFor(() => expect(shares).toBe(2));
+    expect(asked).toEqual(['locked', 'unlocked', 'unlocked']);
+  });
+
+  it('leaves the recovery alone while a key loading is under way', async () => {
+    const k = keys('none', 'locked');
+    let loading: Promise<unknown> | null = null;
+    k.loading = () => loading;
+    let asked = 0;
+    undo = initSync({ store: createVeskStore(), api: fakeApi(), session: session(true), keys: k, recoverAtRest: async () => (asked++, false) });
+    await vi.waitFor(() => expect(syncEngine()!.stopped).toBe(false));
+    loading = new Promise(() => undefined);
+    k.set('unlocked');
     await settled();
-    expect(syncEngine()!.stopped).toBe(true);
-    expect(api.requests).toEqual([]);
+    expect(asked).toBe(1);
   });
 });
 

@@ -1,5 +1,6 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
+import { recoverAtRestWithAccount } from '../atrest';
 import { inDesktopShell } from '../desktop';
 import { store } from '../store';
 import { api } from './api';
@@ -8,7 +9,7 @@ import type { ShareScope, SyncApi, SyncEngineOptions } from './engine';
 import type { EntityCipher } from './entityCipher';
 import { reportStatus, resetSyncStore, syncStore } from './syncStore';
 import type { VeskStore } from '../store';
-import { currentCipher, keyStore, loadKeys } from './keyStore';
+import { currentCipher, currentDataKey, keyStore, loadKeys } from './keyStore';
 import { authStore } from './session';
 
 /** The signed-in session as sync needs it. */
@@ -80,10 +81,24 @@ function options(w: SyncWiring): SyncEngineOptions {
   };
 }
 
+/** The at-rest recovery's answer, or false once it has taken longer than sync may wait. */
 async function recovered(w: SyncWiring): Promise<boolean> {
   if (!w.recoverAtRest) return false;
-  const timeout = new Promise<boolean>((resolve) => setTimeout(() => resolve(false), RECOVERY_WAIT_MS));
-  return Promise.race([w.recoverAtRest().catch(() => false), timeout]);
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const timeout = new Promise<boolean>((resolve) => (timer = setTimeout(() => resolve(false), RECOVERY_WAIT_MS)));
+  try {
+    return await Promise.race([w.recoverAtRest().catch(() => false), timeout]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+/** Copies this computer set aside under an earlier key come back once the data key is here. */
+function recoverAtRestWithSession(): Promise<boolean> {
+  const key = currentDataKey();
+  const { status, user } = authStore.getState();
+  if (!key || status !== 'signed_in' || !user) return Promise.resolve(false);
+  return recoverAtRestWithAccount(key, user.id, () => store.getState().toSnapshot());
 }
 
 /** Starts sync with the session; answers a function that undoes the wiring. */
@@ -200,6 +215,7 @@ export function appSyncWiring(): SyncWiring {
       currentCipher,
       subscribe: (listener) => keyStore.subscribe(listener),
     },
+    recoverAtRest: recoverAtRestWithSession,
     inShell: inDesktopShell,
   };
 }

@@ -2,12 +2,12 @@ import { createCipheriv, createDecipheriv, createHash, createHmac, hkdfSync } fr
 import { describe, expect, it } from 'vitest';
 import { CHANGE_KINDS, emptyChanges } from '../model';
 import type { Task } from '../model';
-import { fromB64url, toB64url } from './b64url';
+import { deriveSubkey, fromB64url, macHex, toB64url, utf8 } from '../model';
 import { createCipher, createShareCipher, decryptChanges, encryptChanges } from './entityCipher';
 import type { EncryptedEntity } from './entityCipher';
 import vectors from './fixtures/aesGcm.json';
 import { createPkce } from './pkce';
-import { decryptBytes, deriveSubkey, encryptBytes, macHex, utf8 } from './sealed';
+import { decryptBytes, encryptBytes } from './sealed';
 import { validSealedBlob, validateEncryptedChanges, validateEncryptedEntity } from './validate';
 
 const hex = (text: string) => Uint8Array.from(Buffer.from(text, 'hex'));

@@ -1,6 +1,7 @@
 import { CHANGE_KINDS } from '../model';
 import type { ChangeKind, ChangeSet, EntityOfKind } from '../model';
-import { decryptBytes, encryptBytes, KEY_BYTES, utf8 } from './sealed';
+import { KEY_BYTES, utf8 } from '../model';
+import { decryptBytes, encryptBytes } from './sealed';
 import type { SealedBlob } from './sealed';
 
 /** A record as it travels: the fields the service may read in clear, the rest sealed in `enc`. */

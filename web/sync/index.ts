@@ -1,7 +1,7 @@
 // The record merge is model knowledge the store also needs; sync offers it under its own name too.
 export { mergeEntity, sameValue } from '../model';
-export { toB64url, fromB64url } from './b64url';
-export { encryptBytes, decryptBytes, deriveSubkey, macHex, randomBytes, KEY_BYTES } from './sealed';
+export { toB64url, fromB64url, deriveSubkey, macHex, randomBytes, KEY_BYTES } from '../model';
+export { encryptBytes, decryptBytes } from './sealed';
 export type { SealedBlob } from './sealed';
 export { createCipher, createShareCipher, encryptChanges, decryptChanges } from './entityCipher';
 export type { DecryptedChanges, EncryptedChangeSet, EncryptedEntity, EntityCipher } from './entityCipher';

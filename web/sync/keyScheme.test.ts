@@ -1,7 +1,7 @@
 import { x25519 } from '@noble/curves/ed25519.js';
 import { createHash, createPrivateKey, createPublicKey, diffieHellman, scryptSync } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
-import { fromB64url, toB64url } from './b64url';
+import { fromB64url, randomBytes, toB64url, utf8 } from '../model';
 import {
   createManagedRecord,
   deriveKeyFromPassphrase,
@@ -25,7 +25,6 @@ import {
   type KdfParams,
   type KeyRecord,
 } from './keyScheme';
-import { randomBytes, utf8 } from './sealed';
 
 const hex = (bytes: Uint8Array) => Buffer.from(bytes).toString('hex');
 const fromHex = (text: string) => new Uint8Array(Buffer.from(text, 'hex'));

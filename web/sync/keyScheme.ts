@@ -5,8 +5,8 @@ import { hmac } from '@noble/hashes/hmac.js';
 import { scryptAsync } from '@noble/hashes/scrypt.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { t } from '../i18n';
-import { fromB64url, isB64url, toB64url } from './b64url';
-import { KEY_BYTES, decryptBytes, encryptBytes, randomBytes, utf8, type SealedBlob } from './sealed';
+import { KEY_BYTES, fromB64url, isB64url, randomBytes, toB64url, utf8 } from '../model';
+import { decryptBytes, encryptBytes, type SealedBlob } from './sealed';
 import { KEY_BLOB_PLAINTEXT_MAX, validSealedBlob } from './validate';
 
 export const LABEL_SERVER = 'vesk-server';

@@ -3,7 +3,7 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { API_BASE_URL, api } from './api';
-import { fromB64url, toB64url } from './b64url';
+import { fromB64url, KEY_BYTES, toB64url } from '../model';
 import { createCipher, type EntityCipher } from './entityCipher';
 import {
   LABEL_ESCROW,
@@ -20,7 +20,6 @@ import {
   WrongPassphraseError,
   type KeyRecord,
 } from './keyScheme';
-import { KEY_BYTES } from './sealed';
 
 export type KeyStatus = 'none' | 'unlocking' | 'unlocked' | 'locked' | 'error';
 

@@ -1,6 +1,5 @@
 import { sha256 } from '@noble/hashes/sha2.js';
-import { toB64url } from './b64url';
-import { randomBytes, utf8 } from './sealed';
+import { randomBytes, toB64url, utf8 } from '../model';
 
 export interface PkcePair {
   verifier: string;

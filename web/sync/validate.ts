@@ -1,6 +1,6 @@
 import { CHANGE_KINDS, isValidId } from '../model';
 import type { ChangeKind } from '../model';
-import { isB64url } from './b64url';
+import { isB64url } from '../model';
 import type { EncryptedChangeSet, EncryptedEntity } from './entityCipher';
 import type { SealedBlob } from './sealed';
 

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'Zum Zeitpunkt der Aufgabe',
   'duration.onTheDayAt': '{time} am Tag selbst',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} Min.',
+  'duration.compactHours': '{hours} Std.',
+  'duration.compactHoursMinutes': '{hours} Std. {minutes} Min.',
 } satisfies TranslationTable;

@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Auf „Irgendwann“ verschoben',
   'later.toastBackOn': 'Wieder da am {date}',
   'later.toastBackOnList': 'Wieder auf deiner Liste',
+  'later.empty': 'Nichts unter „Irgendwann“. Aufgaben, die du auf später verschiebst, warten hier.',
 } satisfies TranslationTable;

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'A la hora de la tarea',
   'duration.onTheDayAt': '{time} el mismo día',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} min',
+  'duration.compactHours': '{hours} h',
+  'duration.compactHoursMinutes': '{hours} h {minutes} min',
 } satisfies TranslationTable;

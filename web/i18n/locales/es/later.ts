@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Guardada para algún día',
   'later.toastBackOn': 'Vuelve el {date}',
   'later.toastBackOnList': 'De vuelta en tu lista',
+  'later.empty': 'No hay nada para algún día. Las tareas que dejes para más tarde esperan aquí.',
 } satisfies TranslationTable;

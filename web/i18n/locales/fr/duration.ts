@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'À l’heure de la tâche',
   'duration.onTheDayAt': '{time} le jour même',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} min',
+  'duration.compactHours': '{hours} h',
+  'duration.compactHoursMinutes': '{hours} h {minutes}',
 } satisfies TranslationTable;

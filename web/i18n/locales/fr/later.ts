@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Mise de côté pour un jour',
   'later.toastBackOn': 'De retour le {date}',
   'later.toastBackOnList': 'De retour dans votre liste',
+  'later.empty': 'Rien de mis de côté. Les tâches remises à plus tard attendent ici.',
 } satisfies TranslationTable;

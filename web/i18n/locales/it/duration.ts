@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'All’ora dell’attività',
   'duration.onTheDayAt': '{time} il giorno stesso',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} min',
+  'duration.compactHours': '{hours} h',
+  'duration.compactHoursMinutes': '{hours} h {minutes} min',
 } satisfies TranslationTable;

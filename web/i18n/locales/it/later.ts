@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Spostata in «Un giorno»',
   'later.toastBackOn': 'Torna il {date}',
   'later.toastBackOnList': 'Di nuovo nella tua lista',
+  'later.empty': 'Niente in «Un giorno». Le attività che rimandi a più tardi aspettano qui.',
 } satisfies TranslationTable;

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'タスクの時刻',
   'duration.onTheDayAt': '当日の{time}',
   'duration.timeBefore': '{before}の{time}',
+  'duration.compactMinutes': '{minutes}分',
+  'duration.compactHours': '{hours}時間',
+  'duration.compactHoursMinutes': '{hours}時間{minutes}分',
 } satisfies TranslationTable;

@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': '「いつか」に移しました',
   'later.toastBackOn': '{date}に戻ります',
   'later.toastBackOnList': 'リストに戻しました',
+  'later.empty': '「いつか」には何もありません。後回しにしたタスクはここで待ちます。',
 } satisfies TranslationTable;

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': '할 일 시간에',
   'duration.onTheDayAt': '당일 {time}',
   'duration.timeBefore': '{before} {time}',
+  'duration.compactMinutes': '{minutes}분',
+  'duration.compactHours': '{hours}시간',
+  'duration.compactHoursMinutes': '{hours}시간 {minutes}분',
 } satisfies TranslationTable;

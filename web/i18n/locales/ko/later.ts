@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': '‘언젠가’로 옮겼습니다',
   'later.toastBackOn': '{date}에 다시 표시됩니다',
   'later.toastBackOnList': '목록으로 돌아왔습니다',
+  'later.empty': '‘언젠가’에 아무것도 없습니다. 나중으로 미룬 할 일이 여기서 기다립니다.',
 } satisfies TranslationTable;

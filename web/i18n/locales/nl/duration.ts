@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'Op het tijdstip van de taak',
   'duration.onTheDayAt': '{time} op de dag zelf',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} min',
+  'duration.compactHours': '{hours} u',
+  'duration.compactHoursMinutes': '{hours} u {minutes} min',
 } satisfies TranslationTable;

@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Naar Ooit verplaatst',
   'later.toastBackOn': 'Terug op {date}',
   'later.toastBackOnList': 'Weer op je lijst',
+  'later.empty': 'Niets bij Ooit. Taken die je uitstelt, wachten hier.',
 } satisfies TranslationTable;

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'Na hora da tarefa',
   'duration.onTheDayAt': '{time} no dia',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} min',
+  'duration.compactHours': '{hours} h',
+  'duration.compactHoursMinutes': '{hours} h {minutes} min',
 } satisfies TranslationTable;

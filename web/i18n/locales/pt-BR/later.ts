@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Guardada para algum dia',
   'later.toastBackOn': 'Volta em {date}',
   'later.toastBackOnList': 'De volta à sua lista',
+  'later.empty': 'Nada guardado para algum dia. As tarefas que você adiar esperam aqui.',
 } satisfies TranslationTable;

@@ -10,4 +10,7 @@ export default {
   'duration.atTimeOfTask': 'Đúng giờ của công việc',
   'duration.onTheDayAt': '{time} trong ngày',
   'duration.timeBefore': '{time}, {before}',
+  'duration.compactMinutes': '{minutes} phút',
+  'duration.compactHours': '{hours} giờ',
+  'duration.compactHoursMinutes': '{hours} giờ {minutes} phút',
 } satisfies TranslationTable;

@@ -11,4 +11,5 @@ export default {
   'later.toastSomeday': 'Đã chuyển sang “Một ngày nào đó”',
   'later.toastBackOn': 'Quay lại vào {date}',
   'later.toastBackOnList': 'Đã quay lại danh sách của bạn',
+  'later.empty': 'Chưa có gì cho “Một ngày nào đó”. Công việc bạn để sau sẽ chờ ở đây.',
 } satisfies TranslationTable;

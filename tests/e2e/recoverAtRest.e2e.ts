@@ -1,0 +1,114 @@
+// e2e: fixed ports (the stand-in service 8787, the origin the test build talks to): never beside another such file.
+// A computer whose keychain lost its key gets its tasks back through the account, those that never
+// reached the service included: the missing-key screen's sign-in, the account page, and the old copy
+// opened with the key the account kept for this computer.
+import { existsSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { By, Key, type WebDriver } from 'selenium-webdriver';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
+import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, startProgram, type Program } from './harness';
+
+const EMAIL = 'kit@example.com';
+const TITLES = ['Renew the passport', 'Water the fern'];
+
+let api: DevApi;
+let service: Listening;
+let program: Program | undefined;
+
+beforeAll(async () => {
+  api = createDevApi();
+  service = await listen(api, 8787);
+});
+afterAll(async () => {
+  await service?.close();
+});
+afterEach(async () => {
+  await program?.stop();
+  program = undefined;
+});
+
+async function started(env: Record<string, string>): Promise<WebDriver> {
+  program = await startProgram(env);
+  return program.driver;
+}
+
+/** Whether the page answers and its application is drawn; false while it reloads. */
+async function appShown(d: WebDriver): Promise<boolean> {
+  try {
+    return await inPage<boolean>(d, 'return window.__quorvaneAutomation !== undefined && document.querySelectorAll(".rail__item").length > 0;');
+  } catch {
+    return false;
+  }
+}
+
+const liveTitles = (d: WebDriver) =>
+  inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
+
+/** The IV of the stored (sealed) snapshot: every save draws a new one. */
+const storedIv = (d: WebDriver) =>
+  inPage<string>(d, `
+    const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
+    try {
+      return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); q.onsuccess = () => ok(String(q.result?.iv ?? '')); q.onerror = () => ok(''); });
+    } finally { db.close(); }`);
+
+/** Types a task into the Today page and waits for a save made after it. */
+async function addTask(d: WebDriver, title: string): Promise<void> {
+  const before = await storedIv(d);
+  const input = await find(d, "//input[@aria-label='Add a task to Today']");
+  await input.sendKeys(title, Key.ENTER);
+  await d.wait(async () => (await storedIv(d)) !== before, 20_000, `a save after "${title}"`);
+}
+
+const dataDir = (env: Record<string, string>) => join(env.XDG_DATA_HOME!, 'app.quorvane.desktop');
+const recordFiles = (env: Record<string, string>) => {
+  const dir = join(dataDir(env), 'at-rest-recovery');
+  return existsSync(dir) ? readdirSync(dir).sort() : [];
+};
+
+describe('recovery through the account', () => {
+  it('brings back tasks that never reached the service after the keychain lost the key', async () => {
+    const home = freshHome();
+    let d = await started(home);
+    await d.wait(() => appShown(d), 30_000);
+    expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
+    await signInWithEmail(d, EMAIL);
+    // Signed in with the data key: this computer's key is kept for the account.
+    await d.wait(async () => recordFiles(home).length === 1, 20_000, 'a recovery record');
+    const firstRecord = recordFiles(home)[0];
+    await (await button(d, 'Close settings')).click();
+
+    // The service is out of reach: the tasks stay on this computer only.
+    api.inject({ path: '/sync', status: 503, times: 100_000 });
+    for (const title of TITLES) await addTask(d, title);
+    const unsent = `const s = window.__quorvaneAutomation.store.getState();
+      return [...s.tasks.values()].filter((t) => s.dirty.has('tasks:' + t.id)).map((t) => t.title).sort();`;
+    expect(await inPage<string[]>(d, unsent)).toEqual([...TITLES].sort());
+    await program!.stop();
+    api.clearFaults();
+
+    deleteAtRestKey(home);
+    d = await started(home);
+    await find(d, "//h1[normalize-space()='Sign in to open your tasks']");
+    await (await button(d, 'Sign in')).click();
+    // The page starts empty under a new key, on the account page.
+    await d.wait(() => appShown(d), 30_000);
+    await field(d, 'E-mail address');
+    expect(await liveTitles(d)).toEqual([]);
+    // Closed without signing in, the settings give way to the offer, which leads back to them.
+    await (await button(d, 'Close settings')).click();
+    await find(d, "//h1[normalize-space()='Sign in to open your tasks']");
+    await (await button(d, 'Sign in')).click();
+    await signInOnAccountPage(d, EMAIL);
+
+    // The old copy opens with the key the account kept; the page reloads with it.
+    await d.wait(async () => (await appShown(d)) && (await liveTitles(d)).length === TITLES.length, 60_000, 'the tasks back');
+    expect(await liveTitles(d)).toEqual([...TITLES].sort());
+    expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
+    // The old key's record is spent; the new key's is kept in its place.
+    await d.wait(async () => recordFiles(home).length === 1 && recordFiles(home)[0] !== firstRecord, 20_000, 'the new record');
+    expect(readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n))).toEqual([]);
+    expect((await d.findElements(By.xpath("//h1[normalize-space()='Sign in to open your tasks']"))).length).toBe(0);
+  }, 240_000);
+});

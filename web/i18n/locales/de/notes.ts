@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'notes.placeholder': 'Notizen hinzufügen',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'notes.placeholder': 'Añadir notas',
+} satisfies TranslationTable;

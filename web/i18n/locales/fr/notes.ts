@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'notes.placeholder': 'Ajouter des notes',
+} satisfies TranslationTable;

@@ -1,0 +1,17 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'today.stillPlanned': 'encore prévues',
+  'today.doneBy': ' · fini vers {finish}',
+  'today.estimated': '{estimated} des {open} tâches en cours du jour ont une estimation',
+  'today.focusedToday': '{minutes} de concentration aujourd’hui',
+  'today.week': 'Semaine {week}',
+  'today.dismissWeek': 'Masquer le numéro de semaine',
+  'today.deadlinesSoon': 'Échéances proches',
+  'today.hideUntilTomorrow': 'Masquer jusqu’à demain',
+  'today.hiddenForToday': 'Masqué pour aujourd’hui. Vos échéances réapparaîtront ici demain.',
+  'today.plannedAfter': 'Prévue après son échéance',
+  'today.untitled': 'Sans titre',
+  'today.skipped': '{name} passée pour aujourd’hui',
+  'today.tickHabit': 'Cocher {name}',
+} satisfies TranslationTable;
