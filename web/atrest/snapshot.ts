@@ -24,11 +24,15 @@ export function ctBytes(ct: ArrayBuffer | Uint8Array): Uint8Array {
   return ct instanceof Uint8Array ? ct : new Uint8Array(ct);
 }
 
-/** A fresh IV for every seal. */
+/** Seals the snapshot's UTF-8 JSON text; a fresh IV for every seal. */
+export async function sealSnapshotJson(json: Uint8Array, key: CryptoKey): Promise<EncryptedSnapshot> {
+  const { iv, ct } = await sealWithPlatform(key, json, AAD);
+  return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
+}
+
 export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = platformKey()): Promise<EncryptedSnapshot> {
   if (!key) throw new Error('no key');
-  const { iv, ct } = await sealWithPlatform(key, utf8(JSON.stringify(snapshot)), AAD);
-  return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
+  return sealSnapshotJson(utf8(JSON.stringify(snapshot)), key);
 }
 
 /** Rejects when the snapshot does not open under the key. */
