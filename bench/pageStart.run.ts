@@ -2,9 +2,12 @@
 // with a stored snapshot of 10,000 tasks, and to the frame that shows what the data switches on.
 // Times are the page's own clock (0 = navigation start), medians of BENCH_RUNS reloads.
 import { it } from 'vitest';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
-import { freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { busWithoutKeyring, freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { handOverDone, mode } from '../tests/e2e/atRestKit';
 import { filledStore } from '../tests/browser/fixture/pageWork';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -94,4 +97,61 @@ it.skipIf(!EXE)('first frame of the real program with an empty store and with 10
 
 async function d(p: Program): Promise<void> {
   await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
+}
+
+// The same reloads with the data sealed at rest (a keyring on the bus, the snapshot moved to
+// sealed storage through the program's own restart) against plain storage (a bus without a
+// keyring): the time to the frame that shows the data, sealed / plain.
+it.skipIf(!EXE)('data shown after a reload, sealed at rest and plain', { timeout: 900_000 }, async () => {
+  const snapshot = snapshotOf(TASKS);
+  const plainBus = busWithoutKeyring();
+  const keyring = keyringOnThisBus();
+  const shown: Record<'plain' | 'sealed', number[]> = { plain: [], sealed: [] };
+  try {
+    for (const kind of ['plain', 'sealed'] as const) {
+      const home = freshHome();
+      const env = kind === 'plain' ? { ...home, DBUS_SESSION_BUS_ADDRESS: plainBus.address } : home;
+      let p = await startProgram(env);
+      try {
+        await d(p);
+        await putSnapshot(p, snapshot);
+        if (kind === 'sealed') {
+          // The reload seals the plain snapshot, parks a copy and restarts; the new start puts it back.
+          await p.driver.navigate().refresh().catch(() => undefined);
+          if (!(await handOverDone(env, 120_000))) throw new Error('the data was not moved to sealed storage');
+          await p.stop();
+          p = await startProgram(env);
+          await d(p);
+          if ((await mode(p)) !== 'on') throw new Error('the data is not sealed');
+        }
+        for (let i = 0; i < RUNS; i++) shown[kind].push((await reload(p, true)).dataShown);
+      } finally {
+        await p.stop();
+      }
+    }
+  } finally {
+    plainBus.proc.kill('SIGKILL');
+    keyring.kill('SIGKILL');
+  }
+  const result = {
+    runs: RUNS,
+    tasks: TASKS,
+    plainDataShownMs: median(shown.plain),
+    sealedDataShownMs: median(shown.sealed),
+    sealedOverPlain: Math.round((median(shown.sealed) / median(shown.plain)) * 100) / 100,
+  };
+  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
+  writeFileSync(resolve(import.meta.dirname, 'results/page-start-sealed.json'), JSON.stringify(result, null, 2));
+  console.log(JSON.stringify(result, null, 2));
+});
+
+/** A keyring on the session bus the benchmark runs on (the e2e runner's way), unlocked. */
+function keyringOnThisBus(): ChildProcess {
+  const folder = mkdtempSync(join(tmpdir(), 'quorvane-keyring-'));
+  const daemon = spawn('gnome-keyring-daemon', ['--unlock', '--components=secrets', '--foreground'], {
+    env: { ...process.env, XDG_DATA_HOME: folder },
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
+  daemon.stdin?.end('bench');
+  return daemon;
 }

@@ -5,7 +5,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { extname, join, resolve } from 'node:path';
 import { it } from 'vitest';
-import { descendants, freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { freshHome, inPage, startProgram, treePss, type Program } from '../tests/e2e/harness';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -29,20 +29,6 @@ function serveDist(): Promise<{ server: Server; url: string }> {
       ok({ server, url: `http://127.0.0.1:${typeof a === 'object' && a ? a.port : 0}/index.html` });
     }),
   );
-}
-
-/** Proportional set size, in KiB, of everything below the WebDriver server but the server. */
-function treePss(serverPid: number): number {
-  let total = 0;
-  for (const pid of descendants(serverPid)) {
-    try {
-      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-      total += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total;
 }
 
 async function rendered(p: Program): Promise<void> {

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace app {
@@ -41,6 +42,33 @@ std::string stamp_now() {
     return text;
 }
 
+// The one number a query answers; nothing when it cannot be answered (busy, or no such table).
+std::optional<sqlite3_int64> one_number(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt{raw, sqlite3_finalize};
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(stmt.get(), 0);
+}
+
+// WebKit makes a new database one statement at a time: its metadata table, the four rows in it,
+// then the tables of object stores, indexes and key generators. A hard stop in between leaves a
+// file WebKit refuses to open ever after ("Unable to establish IDB database file"), so no page
+// could read or save again. Such a file holds no object store, hence no data of its own.
+bool creation_cut_short(sqlite3* db) {
+    auto has_info = one_number(
+        db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'IDBDatabaseInfo'");
+    if (!has_info || *has_info == 0) return false;  // not begun: WebKit makes it whole
+    auto tables = one_number(db,
+                             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                             "('ObjectStoreInfo', 'IndexInfo', 'KeyGenerators')");
+    auto rows = one_number(db,
+                           "SELECT count(*) FROM IDBDatabaseInfo WHERE key IN "
+                           "('MetadataVersion', 'DatabaseName', 'DatabaseVersion', 'MaxObjectStoreID')");
+    // A query that cannot be answered proves nothing: such a file is left alone.
+    return tables && rows && (*tables < 3 || *rows < 4);
+}
+
 }  // namespace
 
 bool database_sound(const std::string& file) {
@@ -66,7 +94,9 @@ bool database_sound(const std::string& file) {
     if (rc != SQLITE_ROW) return false;
     const unsigned char* first = sqlite3_column_text(stmt.get(), 0);
     bool ok = first && std::string_view{reinterpret_cast<const char*>(first)} == "ok";
-    return ok && sqlite3_step(stmt.get()) == SQLITE_DONE;
+    if (!ok || sqlite3_step(stmt.get()) != SQLITE_DONE) return false;
+    stmt.reset();
+    return !creation_cut_short(db.get());
 }
 
 std::vector<std::string> set_aside_damaged_databases(const std::string& indexeddb_dir,

@@ -13,7 +13,8 @@ namespace app {
 // What the main page's address carries when a damaged database was kept aside at this start.
 inline constexpr std::string_view kStorageKeptAsideQuery = "storage=kept-aside";
 
-// Whether SQLite opens the database file and finds it sound.
+// Whether SQLite opens the database file and finds it sound, and WebKit did not stop half-way
+// through making it.
 bool database_sound(const std::string& file);
 
 // Moves the folder of every unsound "IndexedDB.sqlite3" below `indexeddb_dir` into

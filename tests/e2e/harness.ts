@@ -271,3 +271,16 @@ export function deleteAtRestKey(env: Record<string, string>): void {
     gdbus('--object-path', path, '--method', 'org.freedesktop.Secret.Item.Delete');
   }
 }
+
+/** Proportional set size, in KiB, of every process below the WebDriver server. */
+export function treePss(serverPid: number): number {
+  let total = 0;
+  for (const pid of descendants(serverPid)) {
+    try {
+      total += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total;
+}

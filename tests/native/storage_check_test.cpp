@@ -37,6 +37,25 @@ void make_database(const fs::path& file) {
     sqlite3_close(db);
 }
 
+// WebKit's making of a new database, one statement at a time, cut after the first `steps`.
+void webkit_metadata(const fs::path& file, std::size_t steps) {
+    const char* statements[] = {
+        "CREATE TABLE IDBDatabaseInfo (key TEXT NOT NULL UNIQUE, value TEXT NOT NULL)",
+        "INSERT INTO IDBDatabaseInfo VALUES ('MetadataVersion', '1')",
+        "INSERT INTO IDBDatabaseInfo VALUES ('DatabaseName', 'keyval-store')",
+        "INSERT INTO IDBDatabaseInfo VALUES ('DatabaseVersion', '1')",
+        "INSERT INTO IDBDatabaseInfo VALUES ('MaxObjectStoreID', '1')",
+        "CREATE TABLE ObjectStoreInfo (id INTEGER PRIMARY KEY, name TEXT UNIQUE)",
+        "CREATE TABLE IndexInfo (id INTEGER, name TEXT)",
+        "CREATE TABLE KeyGenerators (objectStoreID INTEGER UNIQUE, currentKey INTEGER)",
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (std::size_t i = 0; i < steps && i < std::size(statements); ++i)
+        ASSERT_EQ(sqlite3_exec(db, statements[i], nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 void overwrite(const fs::path& file, std::uintmax_t at, std::size_t count, char byte) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(at));
@@ -56,6 +75,11 @@ TEST(StorageCheck, KeepsAsideEveryDamagedDatabaseAndLeavesSoundOnes) {
         {"zeroed header", [](const fs::path& f) { overwrite(f, 0, 100, '\0'); }, true},
         {"a damaged page", [](const fs::path& f) { overwrite(f, 4096 * 3, 4096, '\xab'); }, true},
         {"not a database at all", [](const fs::path& f) { overwrite(f, 0, 4096, 'x'); }, true},
+        // A hard stop while WebKit made the database: it would never open it again.
+        {"metadata table without its rows", [](const fs::path& f) { webkit_metadata(f, 1); }, true},
+        {"metadata rows without the store tables", [](const fs::path& f) { webkit_metadata(f, 5); }, true},
+        {"store tables without key generators", [](const fs::path& f) { webkit_metadata(f, 7); }, true},
+        {"metadata made whole", [](const fs::path& f) { webkit_metadata(f, 8); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

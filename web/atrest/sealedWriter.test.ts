@@ -2,7 +2,7 @@ import { clear, createStore, get } from 'idb-keyval';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createVeskStore, idbPersistence, serveSnapshotWriter, SNAPSHOT_KEY, type SnapshotWorker, type Snapshot } from '../store';
 import { importPlatformKey } from './cipher';
-import { isEncryptedSnapshot, openSnapshot, sealSnapshot, snapshotCodec } from './snapshot';
+import { isEncryptedSnapshot, openSnapshot, sealSnapshotJson, snapshotCodec } from './snapshot';
 import { resetAtRestState, setKeys, setRecovering } from './state';
 
 /** The sealing writer in this process: messages cloned and delivered on later turns, as between threads. */
@@ -16,7 +16,7 @@ function inProcessSealingWorker(key: CryptoKey): SnapshotWorker {
     },
     () => createStore('keyval-store', 'keyval'),
     SNAPSHOT_KEY,
-    (snapshot) => sealSnapshot(snapshot, key),
+    (json) => sealSnapshotJson(json, key),
   );
   return {
     postMessage: (message) => {

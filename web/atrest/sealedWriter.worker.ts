@@ -2,7 +2,7 @@
 // (non-extractable) comes in the first message; the writer's own messages follow.
 import { createStore } from 'idb-keyval';
 import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, serveSnapshotWriter, type WriterEndpoint } from '../store';
-import { sealSnapshot } from './snapshot';
+import { sealSnapshotJson } from './snapshot';
 
 interface KeyMessage {
   readonly key: CryptoKey;
@@ -16,7 +16,7 @@ const scope = self as unknown as WriterEndpoint & {
 function first(event: MessageEvent<KeyMessage>): void {
   scope.removeEventListener('message', first);
   const { key } = event.data;
-  serveSnapshotWriter(scope, () => createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE), SNAPSHOT_KEY, (snapshot) => sealSnapshot(snapshot, key));
+  serveSnapshotWriter(scope, () => createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE), SNAPSHOT_KEY, (json) => sealSnapshotJson(json, key));
 }
 
 scope.addEventListener('message', first);

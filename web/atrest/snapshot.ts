@@ -1,6 +1,6 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
-import { isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
+import { FIRST_SCREEN_KEY, handOverStoredSnapshot, isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
 import { utf8, utf8Text } from '../model';
 import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
@@ -24,11 +24,15 @@ export function ctBytes(ct: ArrayBuffer | Uint8Array): Uint8Array {
   return ct instanceof Uint8Array ? ct : new Uint8Array(ct);
 }
 
-/** A fresh IV for every seal. */
+/** Seals the snapshot's UTF-8 JSON text; a fresh IV for every seal. */
+export async function sealSnapshotJson(json: Uint8Array, key: CryptoKey): Promise<EncryptedSnapshot> {
+  const { iv, ct } = await sealWithPlatform(key, json, AAD);
+  return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
+}
+
 export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = platformKey()): Promise<EncryptedSnapshot> {
   if (!key) throw new Error('no key');
-  const { iv, ct } = await sealWithPlatform(key, utf8(JSON.stringify(snapshot)), AAD);
-  return { qvenc: 1, iv, ct: ct.buffer as ArrayBuffer };
+  return sealSnapshotJson(utf8(JSON.stringify(snapshot)), key);
 }
 
 /** Rejects when the snapshot does not open under the key. */
@@ -84,14 +88,39 @@ export const snapshotCodec: AtRestCodec = {
     if (isRecovering()) return new Promise<never>(() => undefined);
     return platformKey() ? sealSnapshot(snapshot) : Promise.resolve(snapshot);
   },
+  // The first screen beside the snapshot: a copy that cannot be opened is only not used (the
+  // next save replaces it), and a plain one is not used while sealing is on.
+  async open(stored) {
+    if (isEncryptedSnapshot(stored)) return openSnapshot(stored);
+    if (platformKey()) throw new Error('a plain first screen while sealing is on');
+    return stored;
+  },
 };
+
+/** The snapshot as the bootstrap last read it; null once something here wrote it. */
+let lastRead: { readonly value: unknown } | null = null;
+
+/**
+ * Gives the store the snapshot the bootstrap has just read, so that the whole value is not read
+ * twice. Only for the bootstrap, at a point where nothing has written the snapshot since.
+ */
+export function handOverSnapshotRead(): void {
+  if (lastRead) handOverStoredSnapshot(lastRead.value);
+  lastRead = null;
+}
 
 /** 1 when the plain snapshot was sealed and read back, 0 when there was nothing to seal, -1 on failure. */
 export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
   let plain: unknown;
   try {
+    lastRead = null;
     plain = await get(SNAPSHOT_KEY);
-    if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) return 0;
+    if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) {
+      lastRead = { value: plain };
+      return 0;
+    }
+    // The first screen beside it is plain too: gone, the next save writes it sealed.
+    await del(FIRST_SCREEN_KEY);
     await set(SNAPSHOT_KEY, await sealSnapshot(plain));
     const back: unknown = await get(SNAPSHOT_KEY);
     if (isEncryptedSnapshot(back) && JSON.stringify(await openSnapshot(back)) === JSON.stringify(plain)) return 1;
@@ -109,7 +138,9 @@ export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
 /** Some program value or the snapshot is sealed. */
 export async function hasSealedData(): Promise<boolean> {
   if (hasSealedLocalValues()) return true;
-  return isEncryptedSnapshot(await get(SNAPSHOT_KEY));
+  const stored: unknown = await get(SNAPSHOT_KEY);
+  lastRead = { value: stored };
+  return isEncryptedSnapshot(stored);
 }
 
 /**

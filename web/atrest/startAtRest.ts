@@ -17,7 +17,7 @@ import {
   takeRestore,
   undoPrepare,
 } from './shellCalls';
-import { encryptSnapshotInPlace, hasSealedData, isEncryptedSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
+import { encryptSnapshotInPlace, handOverSnapshotRead, hasSealedData, isEncryptedSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
 import { keepUnreadableCopy } from './unreadable';
 import { sealingWriter } from './sealedWriter';
 import { platformKey, setKeys, setMode } from './state';
@@ -83,6 +83,8 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
   }
   if (keyText === null) {
     setMode('no-keychain');
+    // Nothing wrote the snapshot since it was read above.
+    handOverSnapshotRead();
     return;
   }
 
@@ -175,4 +177,6 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     return;
   }
   setMode('on');
+  // Found sealed already and left as it was: the store need not read it again.
+  if (snapshotStep === 0) handOverSnapshotRead();
 }

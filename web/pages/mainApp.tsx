@@ -4,6 +4,7 @@ import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
 import { SettingsDialog, UnlockDialog } from '../settings';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
+import { startLoadingData } from '../shell';
 import '../styles/global.css';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
@@ -14,6 +15,7 @@ void bootApp({
   createUi: () => {
     void uiStore.getState();
     exposeToAutomation();
+    if (!keptDying) startLoadingData();
   },
   disableBrowserDefaults,
   initLanguage,

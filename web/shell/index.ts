@@ -29,6 +29,8 @@ export { TOAST_MS, createUiStore, uiStore, useUi } from './uiStore';
 export type { DetailActionKind, GoalsIntent, Toast, ToastAction, UiActions, UiData, UiState, UiStore } from './uiStore';
 export { useNow } from './useNow';
 export { PAGE_IDS, SMART_VIEW_IDS, TODAY_VIEW, sameView } from './views';
+export { viewKey } from './views';
+export { startLoadingData } from './firstScreen';
 export type { PageId, SmartViewId, View, ViewKind } from './views';
 export { DayLine } from './DayLine';
 export { JournalMatches, useJournalHits } from './JournalMatches';

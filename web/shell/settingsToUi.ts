@@ -57,7 +57,8 @@ export function applySettingsToUi(data: VeskStore, ui: UiStore, root: HTMLElemen
     const settings: Settings = state.getSettings();
     root.dataset.check = settings.checkStyle;
     root.dataset.checkSide = settings.checkSide;
-    if (!state.hydrated || !state.settings.get(SETTINGS_ID)) return;
+    // A first screen holds the settings as stored.
+    if (!(state.hydrated || state.firstScreen) || !state.settings.get(SETTINGS_ID)) return;
     applyDisplayPreferences({ dateOrder: settings.dateOrder, clock: settings.clock });
     const local = ui.getState();
     if (!local.syncAppearance) return;
@@ -74,7 +75,7 @@ export function applySettingsToUi(data: VeskStore, ui: UiStore, root: HTMLElemen
 
   const maybeStartScreen = () => {
     const state = data.getState();
-    if (startScreenDone || !state.hydrated) return;
+    if (startScreenDone || !(state.hydrated || state.firstScreen)) return;
     startScreenDone = true;
     applyStartScreen(state, ui);
   };

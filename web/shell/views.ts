@@ -55,6 +55,11 @@ export function sameView(a: View, b: View): boolean {
   return a.kind === b.kind && keyOf(a) === keyOf(b);
 }
 
+/** A text naming the view, equal for the same views. */
+export function viewKey(view: View): string {
+  return `${view.kind}:${keyOf(view)}`;
+}
+
 /** The form kept for the next start: a search is not worth coming back to, Today is. */
 export function storedViewOf(view: View): View {
   return view.kind === 'search' ? TODAY_VIEW : view;

@@ -3,6 +3,7 @@ import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
+import type { OpeningView } from './firstScreen';
 import type { Persistence } from './types';
 import { dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
@@ -37,6 +38,27 @@ function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | nul
 }
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
+let openingView: ((data: VeskState) => OpeningView | null) | undefined;
+let handed: { readonly value: unknown } | null = null;
+
+/**
+ * The stored snapshot as the page's bootstrap has just read it, with nothing written since: the
+ * store loads it instead of reading the whole value a second time.
+ */
+export function handOverStoredSnapshot(value: unknown): void {
+  handed = { value };
+}
+
+function takeHanded(): { readonly value: unknown } | null {
+  const value = handed;
+  handed = null;
+  return value;
+}
+
+/** Tells the store which view the next start opens, for the first screen saved beside the data. */
+export function setOpeningView(pick: (data: VeskState) => OpeningView | null): void {
+  openingView = pick;
+}
 let codec: AtRestCodec | undefined;
 let sealingWorker: (() => SnapshotWorker | null) | undefined;
 
@@ -52,12 +74,16 @@ export function setSnapshotCodec(c: AtRestCodec, worker?: () => SnapshotWorker |
 // Made on first use, so that importing the store loads nothing.
 function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
-    const stored = idbPersistence(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {});
+    const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
     const restored = page ? stashedUnsaved(page) : null;
     // A state brought along by a reload is newer than the stored one: it is loaded and saved.
-    const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot } : stored;
-    const data: VeskStore = createVeskStore({ persistence, onStorage: (event) => noteStorage(event, data, restored) });
+    const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot, loadFirstScreen: undefined } : stored;
+    const data: VeskStore = createVeskStore({
+      persistence,
+      onStorage: (event) => noteStorage(event, data, restored),
+      openingView: (state) => openingView?.(state) ?? null,
+    });
     if (restored && page) {
       void whenStoreHydrated(data)
         .then(() => stored.save(data.getState().toSnapshot()))

@@ -3,17 +3,30 @@ import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { Tx, type TxHost } from './tx';
 import type { VeskData } from './types';
+import { NotAllLoaded } from './whileLoading';
 
 /** What every action family needs from its store. */
 export interface Ctx extends TxHost {
   /** Copies handed out by the last `takeDirty`, by key; never saved. */
   readonly takenCopies: Map<string, Entity>;
+  /** Runs work once the stored data is all loaded (an action that needs all of it waits). */
+  readonly whenLoaded?: (work: () => void) => void;
 }
 
-/** Runs one action's writes and sets the state once. */
+/**
+ * Runs one action's writes and sets the state once. An action that needs records not loaded yet
+ * changes nothing now and runs once they are (it then gives nothing back to its caller).
+ */
 export function run<R>(ctx: Ctx, body: (tx: Tx) => R): R {
   const tx = new Tx(ctx);
-  const result = body(tx);
+  let result: R;
+  try {
+    result = body(tx);
+  } catch (error) {
+    if (!(error instanceof NotAllLoaded) || !ctx.whenLoaded) throw error;
+    ctx.whenLoaded(() => void run(ctx, body));
+    return undefined as R;
+  }
   tx.commit();
   return result;
 }
@@ -45,5 +58,6 @@ export function emptyData(hydrated: boolean): VeskData {
     shareRoles: new Map(),
     adoptingSettings: false,
     hydrated,
+    firstScreen: null,
   };
 }

@@ -18,7 +18,10 @@ import { shareActions } from './shareActions';
 import { taskCopyActions } from './taskCopyActions';
 import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
-import { snapshotToData, toSnapshot } from './snapshot';
+import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
+import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
+import { runStepsInTurns } from './steps';
+import { withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
 import { dedupeTagsTx, tagActions } from './tagActions';
 import { taskActions } from './taskActions';
@@ -42,6 +45,8 @@ export interface VeskStoreOptions {
   /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
+  /** The view the next start opens and its tasks, for the first screen saved beside the data. */
+  openingView?: (data: VeskState) => OpeningView | null;
 }
 
 /** The longest wait before a failed save is tried again. */
@@ -110,6 +115,8 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
   const persistence = options.persistence;
   const saveDelayMs = options.saveDelayMs ?? 250;
   const takenCopies = new Map<string, Entity>();
+  // Actions that needed data still loading, in the order they were asked for.
+  const waiting: (() => void)[] = [];
 
   const store = createStore<VeskState>()((set, get) => {
     const ctx: Ctx = {
@@ -117,6 +124,7 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
       set: (partial) => set(partial as Partial<VeskState>),
       clock: () => now() + get().clockOffset,
       takenCopies,
+      whenLoaded: (work) => (get().hydrated ? work() : void waiting.push(work)),
     };
     const reset = () => {
       takenCopies.clear();
@@ -131,11 +139,56 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     return { ...emptyData(!persistence), ...buildActions(ctx, reset, loadSnapshot) };
   });
 
+  store.subscribe((next) => {
+    if (!next.hydrated || waiting.length === 0) return;
+    queueMicrotask(() => {
+      for (let work = waiting.shift(); work; work = waiting.shift()) work();
+    });
+  });
+
   if (persistence) {
     const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
-    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined));
+    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined), options.openingView);
   }
   return store;
+}
+
+/** The data fields of an empty store. */
+function noData(): SnapshotData {
+  const { clockOffset: _o, currentUserId: _u, shareRoles: _r, adoptingSettings: _a, hydrated: _h, firstScreen: _f, ...data } = emptyData(false);
+  return data;
+}
+
+/** A first screen taking longer than this is not waited for. */
+const FIRST_SCREEN_WAIT_MS = 500;
+
+/** The value, or null when it takes longer than `ms`. */
+function withinMs<T>(work: Promise<T>, ms: number): Promise<T | null> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => resolve(null), ms);
+    work.then(
+      (value) => (clearTimeout(timer), resolve(value)),
+      (error: unknown) => (clearTimeout(timer), reject(error)),
+    );
+  });
+}
+
+/** Resolves once the page has had a chance to draw (at once where nothing is drawn). */
+function nextFrame(): Promise<void> {
+  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined' || document.visibilityState === 'hidden') return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 50);
+    requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
+  });
+}
+
+/** Marks the steps of loading on the page's performance timeline, for the start-up benchmarks. */
+function mark(step: string): void {
+  if (typeof performance !== 'undefined' && typeof performance.mark === 'function') performance.mark(`quorvane:${step}`);
+}
+
+function sameMaps(a: VeskData, b: VeskData): boolean {
+  return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
 
 function startPersistence(
@@ -144,6 +197,7 @@ function startPersistence(
   timing: { delayMs: number; maxWaitMs: number },
   now: () => number,
   tell: (event: StorageEvent) => void,
+  openingView: ((data: VeskState) => OpeningView | null) | undefined,
 ): void {
   let armed = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -162,6 +216,10 @@ function startPersistence(
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
+        // The first screen follows the data it was taken from, never runs ahead of it.
+        if (persistence.saveFirstScreen && mine === attempt) {
+          void persistence.saveFirstScreen(firstScreenPart(state, openingView?.(state) ?? null)).catch(() => undefined);
+        }
         if (mine !== attempt || failures === 0) return;
         failures = 0;
         tell('saveWorking');
@@ -198,9 +256,11 @@ function startPersistence(
     window.addEventListener('pagehide', flush);
   }
 
-  const finish = (canSave: boolean) => {
+  const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
     armed = canSave;
+    // Edits made while loading are saved like any others.
+    if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
     run(
       { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
@@ -208,24 +268,65 @@ function startPersistence(
     );
   };
 
+  /**
+   * Puts the loaded data in place with what was edited since loading started (from `base`) laid
+   * over it; gives whether anything was edited.
+   */
+  const settle = (loaded: SnapshotData, base: VeskData): boolean => {
+    const { data, edited } = withEditsWhileLoading(loaded, base, store.getState());
+    store.setState({ ...data, hydrated: true, firstScreen: null } as Partial<VeskState>);
+    run(
+      { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
+      (tx) => dedupeTagsTx(tx),
+    );
+    return edited;
+  };
+
   void (async () => {
-    let raw: unknown = null;
-    let loadFailed = false;
+    mark('load-start');
+    const start = store.getState();
+    let base: VeskData = start;
+    // The small first screen goes first and is drawn before the data is opened (opening a sealed
+    // snapshot holds the page's thread for a while); the data is then turned into state in short
+    // turns, so the page keeps drawing and answering.
     try {
-      raw = await persistence.load();
+      const part = await withinMs(persistence.loadFirstScreen?.() ?? Promise.resolve(null), FIRST_SCREEN_WAIT_MS);
+      // Shown only when nothing was edited before it came.
+      if (part != null && sameMaps(store.getState(), start)) {
+        const { data, screen } = firstScreenData(part);
+        const maps: Partial<VeskData> = {};
+        for (const kind of CHANGE_KINDS) (maps as Record<string, unknown>)[kind] = data[kind];
+        store.setState({ ...maps, firstScreen: screen } as Partial<VeskState>);
+        base = store.getState();
+        mark('first-screen');
+        await nextFrame();
+      }
+    } catch {
+      // Without a first screen the data shows when it is loaded.
+    }
+    const loading = persistence.load().then(
+      async (raw) => {
+        mark('read');
+        return raw == null ? noData() : runStepsInTurns(snapshotSteps(raw));
+      },
+      (error: unknown) => {
+        warn('the stored data could not be read', error);
+        return null;
+      },
+    );
+
+    let loadFailed = false;
+    let edited = false;
+    try {
+      const loaded = await loading;
+      if (loaded === null) loadFailed = true;
+      else edited = settle(loaded, base);
     } catch (error) {
       loadFailed = true;
-      warn('the stored data could not be read', error);
+      warn('the stored data could not be loaded', error);
     }
-    if (!loadFailed && raw != null) {
-      try {
-        store.getState().loadSnapshot(raw);
-      } catch (error) {
-        loadFailed = true;
-        warn('the stored data could not be loaded', error);
-      }
-    }
-    if (!loadFailed) return finish(true);
+    mark('loaded');
+    if (!loadFailed) return finish(true, edited);
     // Never overwrite data we could not read until a copy of it is safe.
     let kept = !persistence.rescue;
     if (persistence.rescue) {
@@ -237,7 +338,8 @@ function startPersistence(
     }
     if (!kept) warn('saving is off for this session so that the unreadable data is not overwritten');
     if (persistence.rescue) tell(kept ? 'keptAside' : 'saveOff');
-    finish(kept);
+    // What was edited meanwhile stays; a first screen shown meanwhile goes with the data.
+    finish(kept, settle(noData(), base));
   })();
 }
 

@@ -2,6 +2,7 @@ import { createStore as createIdbStore, get, keys, set } from 'idb-keyval';
 import { describe, expect, it, vi } from 'vitest';
 import { createVeskStore } from './createVeskStore';
 import { IdbConnection } from './idbConnection';
+import { FIRST_SCREEN_KEY } from './snapshotKeys';
 import { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 
 let n = 0;
@@ -33,7 +34,8 @@ describe('idbPersistence', () => {
     expect(await get('quorvane.snapshot.v1.unreadable.42', db)).toEqual({ tasks: 'not an array' });
     store.getState().addTask({ title: 'after' });
     await vi.waitFor(async () => expect(((await get(SNAPSHOT_KEY, db)) as { tasks: unknown[] }).tasks).toHaveLength(1));
-    expect(await keys(db)).toHaveLength(2);
+    // The snapshot, the kept copy and the first screen saved beside the snapshot.
+    await vi.waitFor(async () => expect((await keys(db)).sort()).toEqual([FIRST_SCREEN_KEY, SNAPSHOT_KEY, 'quorvane.snapshot.v1.unreadable.42'].sort()));
     errors.mockRestore();
   });
 

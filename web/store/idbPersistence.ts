@@ -1,7 +1,7 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
 import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
-import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
+import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
 import { toSnapshot } from './snapshot';
 import type { Persistence, Snapshot, VeskData } from './types';
 
@@ -11,6 +11,11 @@ export { SNAPSHOT_KEY };
 export interface AtRestCodec {
   read(stored: unknown): Promise<unknown>;
   write(snapshot: Snapshot): Promise<unknown>;
+  /**
+   * Opens a value stored beside the snapshot, setting nothing aside: rejects when it cannot be
+   * opened or is not in the form now written. Without it such values are taken as stored.
+   */
+  open?(stored: unknown): Promise<unknown>;
 }
 
 const plain: AtRestCodec = {
@@ -37,6 +42,11 @@ export interface IdbPersistenceOptions {
    * and no codec.
    */
   worker?: () => SnapshotWorker | null;
+  /**
+   * The stored value as someone read it just before, when nothing has written it since: the first
+   * load takes it instead of reading the whole value again.
+   */
+  firstRead?: () => { readonly value: unknown } | null;
 }
 
 /** Longest stretch the page's thread spends handing changes over before it lets others run. */
@@ -91,7 +101,8 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
 
   return {
     async load() {
-      const stored = await readStored();
+      const handed = options.firstRead?.();
+      const stored = handed ? handed.value : await readStored();
       if (stored === undefined) return null;
       // A present key always holds a record; anything else (a damaged database page reads back
       // as null) is unreadable data, not the absence of data.
@@ -100,8 +111,23 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
     },
     save: saveSnapshot,
     saveState,
+    async loadFirstScreen() {
+      try {
+        const stored = await connection.run((db) => get(FIRST_SCREEN_KEY, db));
+        if (stored === undefined || stored === null) return null;
+        return await (codec.open ?? codec.read)(stored);
+      } catch {
+        // Only a head start: the snapshot follows all the same.
+        return null;
+      }
+    },
+    async saveFirstScreen(part) {
+      const value = await codec.write(part as Snapshot);
+      await connection.run((db) => set(FIRST_SCREEN_KEY, value, db));
+    },
     async clear() {
       try {
+        await connection.run((db) => del(FIRST_SCREEN_KEY, db));
         if (!(await writer.clear())) await connection.run((db) => del(SNAPSHOT_KEY, db));
       } catch {
         // Nothing to clear is as good as cleared.

@@ -1,4 +1,5 @@
 import type { Task } from '../model';
+import { loadedPart } from './whileLoading';
 
 const index = new WeakMap<ReadonlyMap<string, Task>, Map<string, number>>();
 
@@ -7,7 +8,9 @@ function listKey(task: Task): string {
 }
 
 /** Largest sortOrder of live tasks per list ("" for the Inbox), memoised on the map. */
-export function maxOrders(tasks: ReadonlyMap<string, Task>): Map<string, number> {
+export function maxOrders(all: ReadonlyMap<string, Task>): Map<string, number> {
+  // While loading, a new task goes after those loaded so far.
+  const tasks = loadedPart(all);
   let orders = index.get(tasks);
   if (orders) return orders;
   orders = new Map();

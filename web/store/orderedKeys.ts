@@ -9,8 +9,11 @@
 // the map; the log is compacted once more than half of it is stale.
 
 import { RecordMap } from './recordMap';
+import { runSteps, type Steps } from './steps';
 
 const CHUNK = 64;
+/** Keys taken between two yields of `fromInSteps`. */
+const KEYS_PER_STEP = 2_000;
 
 interface Entry {
   readonly key: string;
@@ -32,19 +35,22 @@ export class OrderedKeys implements ReadonlyMap<string, true> {
   /** The set itself when it already is one, else the keys in the order given. */
   static from(keys: ReadonlyMap<string, unknown> | Iterable<string>): OrderedKeys {
     if (keys instanceof OrderedKeys) return keys;
-    const list = isMapLike(keys) ? keys.keys() : keys;
+    return runSteps(OrderedKeys.fromInSteps(isMapLike(keys) ? keys.keys() : keys));
+  }
+
+  /** `from` in steps, so that a great many keys are taken in short turns. */
+  static *fromInSteps(keys: Iterable<string>): Steps<OrderedKeys> {
     const entries: Entry[] = [];
-    const seqs: [string, number][] = [];
-    const seen = new Set<string>();
-    for (const key of list) {
-      if (seen.has(key)) continue;
-      seen.add(key);
+    const seqs = new Map<string, number>();
+    for (const key of keys) {
+      if (seqs.has(key)) continue;
+      seqs.set(key, entries.length);
       entries.push({ key, seq: entries.length });
-      seqs.push([key, entries.length - 1]);
+      if (entries.length % KEYS_PER_STEP === 0) yield;
     }
     const chunks: Entry[][] = [];
     for (let i = 0; i < entries.length; i += CHUNK) chunks.push(entries.slice(i, i + CHUNK));
-    return new OrderedKeys(RecordMap.from(seqs), chunks, entries.length, entries.length);
+    return new OrderedKeys(yield* RecordMap.fromInSteps(seqs), chunks, entries.length, entries.length);
   }
 
   get size(): number {

@@ -53,6 +53,25 @@ describe('RecordMap', () => {
     for (const [version, copy] of versions) expectSame(version, copy);
   });
 
+  it('built at once from entries, reads and changes like one built by single writes', () => {
+    // Colliding hashes, a repeated key (the later value wins) and enough keys for deep branches.
+    const entries: [string, number][] = [['k4uzx', 1], ['kf2ad', 2], ['k4uzy', 3], ['kf2ae', 4], ['k4uzx', 5]];
+    for (let i = 0; i < 5_000; i++) entries.push([`id${i.toString(36)}`, i]);
+    const expected = new Map(entries);
+    const bulk = RecordMap.from(entries);
+    expectSame(bulk, expected);
+    expectSame(RecordMap.from(expected), expected);
+    let after = bulk;
+    for (const [k] of entries.filter((_, i) => i % 3 === 0)) {
+      after = after.without(k);
+      expected.delete(k);
+    }
+    after = after.with('new', -1).with('kf2ad', 20);
+    expected.set('new', -1).set('kf2ad', 20);
+    expectSame(after, expected);
+    expect(bulk.get('k4uzx')).toBe(5);
+  });
+
   it('keeps its identity when nothing changes and gets a new one when something does', () => {
     const value = { id: 'a' };
     const map = RecordMap.from(new Map([['a', value]]));

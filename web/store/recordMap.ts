@@ -7,10 +7,14 @@
 // nodes holding only their occupied slots. Iteration follows the trie, not the
 // order of insertion; nothing that reads these maps may rely on that order.
 
+import { runSteps, type Steps } from './steps';
+
 const BITS = 5;
 const MASK = (1 << BITS) - 1;
 /** Below this depth the 32 hash bits are used up: full collisions live in a bucket. */
 const MAX_SHIFT = 30;
+/** Leaves made between two yields of `fromInSteps`. */
+const LEAVES_PER_STEP = 2_000;
 
 class Leaf<V> {
   constructor(
@@ -79,6 +83,31 @@ function pair<V>(shift: number, a: Leaf<V>, b: Leaf<V>): Slot<V> {
   const ib = (b.hash >>> shift) & MASK;
   if (ia === ib) return new Branch(1 << ia, [pair(shift + BITS, a, b)]);
   return new Branch((1 << ia) | (1 << ib), ia < ib ? [a, b] : [b, a]);
+}
+
+/**
+ * The trie of distinct keys, made level by level: each leaf is placed once, where a series of
+ * inserts would copy the nodes along its path every time.
+ */
+function built<V>(leaves: Leaf<V>[], shift: number): Slot<V> {
+  if (leaves.length === 1) return leaves[0]!;
+  if (shift > MAX_SHIFT) return new Bucket(leaves[0]!.hash, leaves);
+  const { bitmap, groups } = grouped(leaves, shift);
+  const slots: Slot<V>[] = [];
+  for (const group of groups) if (group) slots.push(built(group, shift + BITS));
+  return new Branch(bitmap, slots);
+}
+
+/** The leaves by their slot at `shift`, in slot order. */
+function grouped<V>(leaves: Leaf<V>[], shift: number): { bitmap: number; groups: (Leaf<V>[] | undefined)[] } {
+  const groups: (Leaf<V>[] | undefined)[] = [];
+  let bitmap = 0;
+  for (const leaf of leaves) {
+    const i = (leaf.hash >>> shift) & MASK;
+    bitmap |= 1 << i;
+    (groups[i] ??= []).push(leaf);
+  }
+  return { bitmap, groups };
 }
 
 interface Change {
@@ -210,21 +239,26 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
   /** The map itself when it already is one, else a persistent copy of it. */
   static from<V>(source: ReadonlyMap<string, V> | Iterable<readonly [string, V]>): RecordMap<V> {
     if (source instanceof RecordMap) return source as RecordMap<V>;
-    let root: Slot<V> | null = null;
-    let size = 0;
-    const change: Change = { delta: 0 };
-    for (const [key, value] of source) {
-      const leaf = new Leaf(hashOf(key), key, value);
-      if (root === null) {
-        root = leaf;
-        size = 1;
-        continue;
-      }
-      change.delta = 0;
-      root = put(root, 0, leaf, change);
-      size += change.delta;
+    // A later entry for a key replaces an earlier one, as a series of sets would.
+    return runSteps(RecordMap.fromInSteps(source instanceof Map ? (source as ReadonlyMap<string, V>) : new Map(source)));
+  }
+
+  /** `from` in steps, one per branch below the root, so that a large map is built in short turns. */
+  static *fromInSteps<V>(entries: ReadonlyMap<string, V>): Steps<RecordMap<V>> {
+    const leaves: Leaf<V>[] = [];
+    for (const [key, value] of entries) {
+      leaves.push(new Leaf(hashOf(key), key, value));
+      if (leaves.length % LEAVES_PER_STEP === 0) yield;
     }
-    return new RecordMap(root, size);
+    if (leaves.length <= 1) return new RecordMap(leaves[0] ?? null, leaves.length);
+    const groups = grouped(leaves, 0);
+    const slots: Slot<V>[] = [];
+    for (const group of groups.groups) {
+      if (!group) continue;
+      yield;
+      slots.push(built(group, BITS));
+    }
+    return new RecordMap(new Branch(groups.bitmap, slots), leaves.length);
   }
 
   get(key: string): V | undefined {

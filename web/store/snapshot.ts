@@ -3,6 +3,7 @@ import { CHANGE_KINDS, normalizeTask } from '../model';
 import { upgradeKey } from './keys';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
+import { runSteps, type Steps } from './steps';
 import type { FileOp, Snapshot, VeskData } from './types';
 
 /** Kinds whose arrays every snapshot has had; a snapshot without one is unreadable. */
@@ -71,23 +72,35 @@ function isFileOp(value: unknown): value is FileOp {
   return isRecord(value) && typeof value.id === 'string' && typeof value.fileId === 'string';
 }
 
+export type SnapshotData = Omit<VeskData, 'clockOffset' | 'currentUserId' | 'shareRoles' | 'adoptingSettings' | 'hydrated' | 'firstScreen'>;
+
+/** Records checked between two yields of `snapshotSteps`: about a millisecond of work. */
+const RECORDS_PER_STEP = 1_000;
+
 /**
  * The data fields of a stored snapshot. A snapshot that is not an object or lacks
  * the task, list or tag array throws `UnreadableSnapshot`; a single broken record
  * is dropped instead of losing the rest.
  */
-export function snapshotToData(raw: unknown): Omit<VeskData, 'clockOffset' | 'currentUserId' | 'shareRoles' | 'adoptingSettings' | 'hydrated'> {
+export function snapshotToData(raw: unknown): SnapshotData {
+  return runSteps(snapshotSteps(raw));
+}
+
+/** `snapshotToData` in steps, so that a large snapshot can be loaded in short turns. */
+export function* snapshotSteps(raw: unknown): Steps<SnapshotData> {
   if (!isRecord(raw)) throw new UnreadableSnapshot('snapshot is not an object');
+  for (const kind of FIRST_KINDS) if (!Array.isArray(raw[kind])) throw new UnreadableSnapshot(`snapshot has no ${kind}`);
   const maps = {} as Record<ChangeKind, RecordMap<Entity>>;
   for (const kind of CHANGE_KINDS) {
     const arr = raw[kind];
     if (!Array.isArray(arr)) {
-      if (FIRST_KINDS.has(kind)) throw new UnreadableSnapshot(`snapshot has no ${kind}`);
       maps[kind] = RecordMap.empty();
       continue;
     }
     const m = new Map<string, Entity>();
-    for (const item of arr) {
+    for (let i = 0; i < arr.length; i++) {
+      if (i % RECORDS_PER_STEP === RECORDS_PER_STEP - 1) yield;
+      const item: unknown = arr[i];
       if (!isRecord(item) || typeof item.id !== 'string') continue;
       if (kind === 'tasks') {
         try {
@@ -98,16 +111,17 @@ export function snapshotToData(raw: unknown): Omit<VeskData, 'clockOffset' | 'cu
       }
       m.set(item.id, item as unknown as Entity);
     }
-    maps[kind] = RecordMap.from(m);
+    maps[kind] = yield* RecordMap.fromInSteps(m);
   }
   const dirtyKeys: string[] = [];
   if (Array.isArray(raw.dirty)) for (const k of raw.dirty) if (typeof k === 'string') dirtyKeys.push(upgradeKey(k));
-  const dirty = OrderedKeys.from(dirtyKeys);
+  yield;
+  const dirty = yield* OrderedKeys.fromInSteps(dirtyKeys);
   const shadowEntries = new Map<string, Entity>();
   if (isRecord(raw.shadow)) {
     for (const [k, v] of Object.entries(raw.shadow)) if (isRecord(v)) shadowEntries.set(upgradeKey(k), v as unknown as Entity);
   }
-  const shadow = RecordMap.from(shadowEntries);
+  const shadow = yield* RecordMap.fromInSteps(shadowEntries);
   const imported = new Map<string, true>();
   if (Array.isArray(raw.imported)) for (const id of raw.imported) if (typeof id === 'string') imported.set(id, true);
   const shareCursors = new Map<string, number>();

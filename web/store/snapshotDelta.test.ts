@@ -6,6 +6,7 @@ import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersiste
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { recordJson, snapshotJson } from './snapshotJson';
 import { serveSnapshotWriter } from './snapshotWriter';
 import type { Snapshot, VeskData } from './types';
 
@@ -100,10 +101,13 @@ function seeded(): VeskStore {
 }
 
 describe('SnapshotDeltas and SnapshotMirror', () => {
-  it('give the same stored value as a whole snapshot after every kind of change', () => {
+  it('give the same stored value as a whole snapshot after every kind of change, also as JSON text', () => {
     const store = seeded();
     const deltas = new SnapshotDeltas();
     const mirror = new SnapshotMirror();
+    // A copy that keeps each record as its JSON text, fed the same messages.
+    const jsonMirror = new SnapshotMirror(recordJson);
+    const text = new TextDecoder();
     const ids = [...store.getState().tasks.keys()];
     const steps: [string, () => void][] = [
       ['first hand-over', () => undefined],
@@ -115,12 +119,23 @@ describe('SnapshotDeltas and SnapshotMirror', () => {
       ['imports and known kinds', () => store.setState({ imported: new Map([[ids[9]!, true as const]]), kindsKnown: ['tasks', 'lists'] })],
       ['a plain map in place of a persistent one', () => store.setState({ lists: new Map(store.getState().lists) })],
       ['records removed', () => store.setState({ tasks: (store.getState().tasks as RecordMap<Task>).without(ids[10]!).without(ids[11]!) })],
+      ['text JSON escapes, beyond one byte a character', () => store.getState().updateTask(ids[12]!, { title: 'quote " slash \\ tab \t ünï 日本 🦘 \u2028', notes: '</script>' })],
+      [
+        'shadows, one keyed like a number',
+        () => store.setState({ shadow: RecordMap.empty<Entity>().with(`tasks:${ids[13]!}`, store.getState().tasks.get(ids[13]!)!).with('7', store.getState().tasks.get(ids[14]!)!) }),
+      ],
       ['a reset', () => store.getState().reset()],
       ['new data after the reset', () => store.getState().addTask({ title: 'after reset' })],
     ];
     for (const [name, change] of steps) {
       change();
-      const stored = handOver(deltas, mirror, store.getState());
+      const messages = [...deltas.messages(store.getState(), 1)].map((m) => structuredClone(m));
+      for (const message of messages) {
+        mirror.apply(message);
+        jsonMirror.apply(message);
+      }
+      const stored = mirror.snapshot();
+      expect(text.decode(snapshotJson(jsonMirror.source())), name).toBe(JSON.stringify(stored));
       expect(comparable(stored), name).toEqual(comparable(store.getState().toSnapshot()));
       expect(Object.keys(stored), name).toEqual(Object.keys(store.getState().toSnapshot()));
     }

@@ -7,7 +7,7 @@ import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS } from '../model';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
-import { assembleSnapshot } from './snapshot';
+import { assembleSnapshot, type SnapshotSource } from './snapshot';
 import type { FileOp, Snapshot, VeskData } from './types';
 
 /** A map of the snapshot kept by id (the record kinds) or by dirty key (the shadows). */
@@ -123,12 +123,17 @@ function* dirtyMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<st
   if (full) yield { op: 'dirty', full, removed: [], appended: [] };
 }
 
-/** The writer's copy of the snapshot. */
-export class SnapshotMirror {
-  private readonly maps = new Map<MirroredField, Map<string, Entity>>(MIRRORED_FIELDS.map((f) => [f, new Map()]));
+/**
+ * The writer's copy of the snapshot. Each record is kept as `hold` makes it from the record sent:
+ * the record itself by default, or a form closer to what is stored.
+ */
+export class SnapshotMirror<V = Entity> {
+  private readonly maps = new Map<MirroredField, Map<string, V>>(MIRRORED_FIELDS.map((f) => [f, new Map()]));
   private readonly dirty = new Map<string, true>();
   private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, imported: [], fileOps: [] };
   private imported: string[] = [];
+
+  constructor(private readonly hold: (record: Entity) => V = (record) => record as V) {}
 
   /** Applies one message to the copy. */
   apply(message: WriterMessage): void {
@@ -138,7 +143,7 @@ export class SnapshotMirror {
         return;
       case 'put': {
         const map = this.maps.get(message.field)!;
-        for (const [key, value] of message.entries) map.set(key, value);
+        for (const [key, value] of message.entries) map.set(key, this.hold(value));
         return;
       }
       case 'delete': {
@@ -163,9 +168,9 @@ export class SnapshotMirror {
     }
   }
 
-  /** The stored form of the copy. */
-  snapshot(): Snapshot {
-    return assembleSnapshot({
+  /** What the copy holds, each record in its held form. */
+  source(): SnapshotSource {
+    return {
       records: (kind) => [...this.maps.get(kind)!.values()],
       kindsKnown: this.rest.kindsKnown,
       cursor: this.rest.cursor,
@@ -174,6 +179,11 @@ export class SnapshotMirror {
       imported: this.imported,
       shadow: Object.fromEntries(this.maps.get('shadow')!),
       fileOps: this.rest.fileOps,
-    });
+    };
+  }
+
+  /** The stored form of a copy that holds the records themselves. */
+  snapshot(this: SnapshotMirror<Entity>): Snapshot {
+    return assembleSnapshot(this.source());
   }
 }

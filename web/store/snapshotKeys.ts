@@ -2,6 +2,8 @@
 export const SNAPSHOT_DB = 'keyval-store';
 export const SNAPSHOT_OBJECT_STORE = 'keyval';
 export const SNAPSHOT_KEY = 'quorvane.snapshot.v1';
+/** The first screen saved beside the snapshot (see firstScreen.ts). */
+export const FIRST_SCREEN_KEY = 'quorvane.firstScreen.v1';
 
 /**
  * A stored snapshot that could not be used is kept aside under this key, or under it followed by

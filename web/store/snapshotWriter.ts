@@ -1,7 +1,7 @@
 import { del, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
 import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
-import type { Snapshot } from './types';
+import { recordJson, snapshotJson } from './snapshotJson';
 
 /** The two ends of a worker's channel that the writer needs. */
 export interface WriterEndpoint {
@@ -15,8 +15,26 @@ interface Job {
   readonly seqs: number[];
 }
 
+/** The writer's copy and the value it stores for it. */
+interface Copy {
+  apply(message: WriterMessage): void;
+  stored(): Promise<unknown>;
+}
+
+function valueCopy(): Copy {
+  const mirror = new SnapshotMirror();
+  return { apply: (message) => mirror.apply(message), stored: async () => mirror.snapshot() };
+}
+
+/** Keeps every record as its JSON text, so a save makes text only of the records sent since. */
+function jsonCopy(seal: (json: Uint8Array) => Promise<unknown>): Copy {
+  const mirror = new SnapshotMirror(recordJson);
+  return { apply: (message) => mirror.apply(message), stored: () => seal(snapshotJson(mirror.source())) };
+}
+
 /**
- * Keeps the snapshot copy for the messages arriving at `endpoint` and stores it under `key`.
+ * Keeps the snapshot copy for the messages arriving at `endpoint` and stores it under `key`: as
+ * a structured value, or with `sealJson` the value it makes of the snapshot's UTF-8 JSON text.
  * Writes and clears run one after another in the order asked for. Writes asked for while one
  * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
  * only the latest matters, and a long write is never followed by a queue of stale ones.
@@ -25,9 +43,9 @@ export function serveSnapshotWriter(
   endpoint: WriterEndpoint,
   openDb: () => UseStore,
   key: string,
-  encode: (snapshot: Snapshot) => Promise<unknown> = async (snapshot) => snapshot,
+  sealJson?: (json: Uint8Array) => Promise<unknown>,
 ): void {
-  const mirror = new SnapshotMirror();
+  const mirror = sealJson ? jsonCopy(sealJson) : valueCopy();
   const connection = new IdbConnection(openDb);
   const jobs: Job[] = [];
   let busy = false;
@@ -38,7 +56,7 @@ export function serveSnapshotWriter(
       let error: string | undefined;
       try {
         // Encoded once per job, so a retry on a new connection stores the same value.
-        const value = job.op === 'write' ? await encode(mirror.snapshot()) : undefined;
+        const value = job.op === 'write' ? await mirror.stored() : undefined;
         await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);

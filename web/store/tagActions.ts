@@ -4,9 +4,10 @@ import { run, type Ctx } from './context';
 import { updateSettingsTx } from './settingsActions';
 import { liveTagNames, tagsByName } from './tagIndex';
 import type { Tx } from './tx';
+import { loadedPart } from './whileLoading';
 
 function liveTagCount(tx: Tx): number {
-  return liveTagNames(tx.map('tags')).length;
+  return liveTagNames(loadedPart(tx.map('tags'))).length;
 }
 
 /**
@@ -27,7 +28,9 @@ function freeTagId(tx: Tx, name: string): string {
 export function addTagTx(tx: Tx, name: string, color?: string): Tag | null {
   const clean = normalizeTagName(name);
   if (!clean) return null;
-  const existing = tagsByName(tx.map('tags')).get(clean);
+  // While loading, against the tags loaded so far (a tag made meanwhile that turns out to exist
+  // gives way to it when the data arrives).
+  const existing = tagsByName(loadedPart(tx.map('tags'))).get(clean);
   if (existing && !existing.deleted) return existing;
   const id = freeTagId(tx, clean);
   const old = tx.get('tags', id);

@@ -8,6 +8,7 @@ import { addTagTx } from './tagActions';
 import { maxOrders } from './orderIndex';
 import { liveTagNames } from './tagIndex';
 import type { Tx } from './tx';
+import { loadedPart } from './whileLoading';
 
 export interface AddTaskInput extends TaskInput {
   tags?: readonly string[];
@@ -22,7 +23,8 @@ function liveList(tx: Tx, listId: string | null | undefined): List | undefined {
 }
 
 function resolveTags(tx: Tx, typed: readonly string[] | undefined): string[] {
-  const existing = liveTagNames(tx.map('tags'));
+  // While loading, typed names resolve against the tags loaded so far.
+  const existing = liveTagNames(loadedPart(tx.map('tags')));
   const out: string[] = [];
   for (const name of typed ?? []) {
     const resolved = resolveTagName(name, existing);

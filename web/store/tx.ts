@@ -6,6 +6,7 @@ import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { keyOf } from './keys';
 import type { EntityMaps, VeskData } from './types';
+import { PartLoaded } from './whileLoading';
 
 /** Ten minutes: edits by one user on one task within this window share an activity entry. */
 export const ACTIVITY_MERGE_MS = 10 * 60 * 1000;
@@ -39,8 +40,15 @@ export class Tx {
     this.stamp = host.clock();
   }
 
+  /**
+   * The records of a kind. While a first screen is shown ahead of the data, a kind it holds only
+   * part of can be read record by record: an action that goes through all of its records (one
+   * that changes every task of a list) waits for the data.
+   */
   map<K extends ChangeKind>(kind: K): ReadonlyMap<string, EntityOfKind[K]> {
-    return (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? (this.base as EntityMaps)[kind];
+    const m = (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? (this.base as EntityMaps)[kind];
+    const screen = this.base.firstScreen;
+    return !screen || screen.kinds.includes(kind) ? m : new PartLoaded(m);
   }
 
   get<K extends ChangeKind>(kind: K, id: string | null | undefined): EntityOfKind[K] | undefined {
@@ -59,7 +67,7 @@ export class Tx {
 
   private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>, id: string): void {
     // Each version of the task map inherits the order index of the one before.
-    if (kind === 'tasks') carryMaxOrders(this.map('tasks'), next as RecordMap<Task>, [id]);
+    if (kind === 'tasks') carryMaxOrders(this.current('tasks'), next as RecordMap<Task>, [id]);
     (this.maps as Record<string, unknown>)[kind] = next;
     this.changed = true;
   }

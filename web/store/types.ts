@@ -32,6 +32,16 @@ export interface VeskData extends EntityMaps {
   readonly shareRoles: ReadonlyMap<string, ShareRole>;
   readonly adoptingSettings: boolean;
   readonly hydrated: boolean;
+  /** Set while a first screen loaded ahead of the stored data is shown; null otherwise. */
+  readonly firstScreen: FirstScreen | null;
+}
+
+/** What a first screen loaded ahead of the rest of the stored data holds. */
+export interface FirstScreen {
+  /** The kinds it holds every record of. */
+  readonly kinds: readonly ChangeKind[];
+  /** The key of the view whose first tasks it holds, or null. */
+  readonly view: string | null;
 }
 
 /** The stored form of the whole store. */
@@ -68,6 +78,10 @@ export interface Persistence {
    */
   saveState?(data: VeskData): Promise<void>;
   clear(): Promise<void>;
+  /** The first screen saved beside the snapshot; null when there is none or it cannot be read. */
+  loadFirstScreen?(): Promise<unknown>;
+  /** Saves the first screen; called once the snapshot it was taken with is saved. */
+  saveFirstScreen?(part: unknown): Promise<void>;
   /**
    * Called when a stored value exists but could not be loaded: keeps it somewhere
    * safe and answers whether that worked. Saving stays off until it has.

@@ -25,7 +25,7 @@ import {
   type ViewState,
 } from '../model';
 import type { QuickAddOptions } from '../entry';
-import { uiStore, useNow, useUi } from '../shell';
+import { uiStore, useNow, useUi, viewKey } from '../shell';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
 import { TodayStrip, useHabitsLeftToday } from './today/TodayStrip';
@@ -88,7 +88,8 @@ export function TaskListView() {
   const tasks = useVesk((s) => s.tasks);
   const listMap = useVesk((s) => s.lists);
   const settingsMap = useVesk((s) => s.settings);
-  const hydrated = useVesk((s) => s.hydrated);
+  // A first screen loaded ahead of the data shows its view's tasks until the data is in.
+  const hydrated = useVesk((s) => s.hydrated || s.firstScreen?.view === viewKey(view));
   const roles = useVesk((s) => s.shareRoles);
   const dayBoards = useListPrefs((p) => p.dayBoards);
   const now = useNow();

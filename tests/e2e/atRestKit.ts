@@ -1,0 +1,102 @@
+// What the at-rest end-to-end files share: the data folder, the page's at-rest state, plain data
+// as an older version left it, and looks at the stored bytes from outside.
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { inPage, type Program } from './harness';
+
+export const ID = 'app.quorvane.desktop';
+export const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5561'];
+
+export function dataDir(env: Record<string, string>): string {
+  return join(env.XDG_DATA_HOME!, ID);
+}
+
+export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+export async function pageStarted(program: Program, ms = 30_000): Promise<void> {
+  await program.driver.wait(
+    async () => {
+      try {
+        return await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation !== undefined && document.querySelector("#root > *") !== null;');
+      } catch {
+        return false;
+      }
+    },
+    ms,
+  );
+}
+
+export const mode = (p: Program) => inPage<string>(p.driver, 'return window.__quorvaneAutomation.atRestMode();');
+
+export const taskTitles = async (p: Program) => {
+  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation.store.getState().hydrated === true;'), 20_000);
+  return inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].map((t) => t.title).sort();');
+};
+
+/** Writes a plain snapshot with the tasks and a plain program value, as an older version left them. */
+export async function seedPlain(p: Program): Promise<void> {
+  const tasks = TITLES.map((title, i) => ({ id: `seed-${i}`, title }));
+  await inPage<void>(
+    p.driver,
+    `const tasks = ${JSON.stringify(tasks)};
+     const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+     await new Promise((res, rej) => {
+       const tx = db.transaction('keyval', 'readwrite');
+       tx.objectStore('keyval').put({ version: 3, tasks, lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] }, 'quorvane.snapshot.v1');
+       tx.oncomplete = res; tx.onerror = () => rej(tx.error);
+     });
+     db.close();
+     localStorage.setItem('quorvane.notePlain', ${JSON.stringify(TITLES[0])});`,
+  );
+}
+
+/** Waits until a copy was parked and then taken back (the hand-over is over), or the time is up. */
+export async function handOverDone(env: Record<string, string>, ms: number, parkedAlready = false): Promise<boolean> {
+  const dir = dataDir(env);
+  const deadline = Date.now() + ms;
+  let parked = parkedAlready;
+  while (Date.now() < deadline) {
+    const waiting = existsSync(join(dir, 'at-rest-restore.json')) || existsSync(join(dir, 'at-rest-copy-void'));
+    if (waiting) parked = true;
+    else if (parked) return true;
+    await sleep(50);
+  }
+  return false;
+}
+
+/** Every file below the folder whose bytes hold one of the titles. */
+export function filesHolding(folder: string, needles: string[]): string[] {
+  const out: string[] = [];
+  const walk = (dir: string) => {
+    for (const name of readdirSync(dir)) {
+      const path = join(dir, name);
+      const st = statSync(path, { throwIfNoEntry: false });
+      if (!st) continue;
+      if (st.isDirectory()) walk(path);
+      else if (st.isFile()) {
+        const bytes = readFileSync(path);
+        // Titles in UTF-8 or UTF-16 (as some storage keeps text).
+        if (needles.some((n) => bytes.includes(n) || bytes.includes(Buffer.from(n, 'utf16le')))) out.push(path);
+      }
+    }
+  };
+  walk(folder);
+  return out;
+}
+
+/** Waits until the web view has written the local-storage value to its file. */
+export async function localValueOnDisk(env: Record<string, string>, text: string): Promise<void> {
+  const dir = join(dataDir(env), 'webview', 'localstorage');
+  const deadline = Date.now() + 20_000;
+  while (Date.now() < deadline && (!existsSync(dir) || filesHolding(dir, [text]).length === 0)) await sleep(100);
+}
+
+/** The keys of the page's IndexedDB entries. */
+export const storedKeys = (p: Program) =>
+  inPage<string[]>(
+    p.driver,
+    `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
+     const keys = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').getAllKeys(); r.onsuccess = () => res(r.result); });
+     db.close();
+     return keys.map(String);`,
+  );

@@ -1,0 +1,40 @@
+// Long work on the page's thread written as steps (a generator that yields between them), so one
+// piece of code can run at once where a caller needs the result now, or in short turns where the
+// page must keep drawing and answering meanwhile.
+
+export type Steps<T> = Generator<void, T>;
+
+export function runSteps<T>(steps: Steps<T>): T {
+  for (;;) {
+    const next = steps.next();
+    if (next.done) return next.value;
+  }
+}
+
+/** Longest turn the steps keep the page's thread before letting others run. */
+const TURN_MS = 8;
+
+/** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */
+function nextTask(): Promise<void> {
+  if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
+export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS): Promise<T> {
+  let start = performance.now();
+  for (;;) {
+    const next = steps.next();
+    if (next.done) return next.value;
+    if (performance.now() - start >= turnMs) {
+      await nextTask();
+      start = performance.now();
+    }
+  }
+}
