@@ -180,14 +180,36 @@ interface Found {
   readonly nodes: readonly string[];
 }
 
+/**
+ * What axe does not look at: a visible thing that takes a click (it shows the pointer hand) but no
+ * focus, and a control taken out of the Tab order outside a widget whose arrow keys reach it.
+ */
+function unreachable(): Found[] {
+  const COMPOSITE = '[role=menu],[role=menubar],[role=listbox],[role=grid],[role=tree],[role=tablist],[role=radiogroup],[role=toolbar]';
+  const FOCUSABLE = 'button,a[href],input,select,textarea,summary,label,[tabindex],[contenteditable=true]';
+  const name = (el: Element) => `${el.tagName.toLowerCase()}.${[...el.classList].join('.')} "${(el.getAttribute('aria-label') ?? el.textContent ?? '').trim().slice(0, 40)}"`;
+  const shown = (el: Element) => (el as HTMLElement).offsetParent !== null || getComputedStyle(el).position === 'fixed';
+  const clickOnly = [...document.querySelectorAll('body *')].filter(
+    (el) => shown(el) && getComputedStyle(el).cursor === 'pointer' && !el.closest(FOCUSABLE) && !(el.parentElement && getComputedStyle(el.parentElement).cursor === 'pointer'),
+  );
+  const untabbed = [...document.querySelectorAll('button,a[href],input,select,textarea,[role=button],[role=checkbox],[role=switch],[role=link]')].filter(
+    (el) => shown(el) && (el as HTMLElement).tabIndex < 0 && !(el as HTMLButtonElement).disabled && !el.closest(COMPOSITE) && !el.closest('[inert],[aria-hidden=true]'),
+  );
+  return [
+    { rule: 'click-without-focus', nodes: clickOnly.map(name) },
+    { rule: 'control-out-of-tab-order', nodes: untabbed.map(name) },
+  ].filter((f) => f.nodes.length > 0);
+}
+
 /** Runs axe over the page as it stands and gives each violated rule with the elements at fault. */
 async function audit(page: Page): Promise<Found[]> {
   await page.addScriptTag({ path: AXE });
-  return page.evaluate(async (rules) => {
+  const keyboard = await page.evaluate(unreachable);
+  return keyboard.concat(await page.evaluate(async (rules) => {
     const axe = (window as unknown as { axe: { run(ctx: Document, o: object): Promise<{ violations: { id: string; nodes: { target: string[]; failureSummary?: string }[] }[] }> } }).axe;
     const result = await axe.run(document, { runOnly: { type: 'rule', values: rules }, resultTypes: ['violations'] });
     return result.violations.map((v) => ({ rule: v.id, nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${(n.failureSummary ?? '').split('\n').slice(1, 2).join('').trim()}`) }));
-  }, RULES);
+  }, RULES));
 }
 
 async function openApp(scheme: 'light' | 'dark'): Promise<{ page: Page; close(): Promise<void> }> {
@@ -248,5 +270,62 @@ describe('the screens shown before the data opens', () => {
     }
     expect(faults).toEqual({});
     await page.close();
+  });
+});
+
+/** What has the focus: its role or tag and its name, enough to tell controls apart. */
+const focused = (page: Page) =>
+  page.evaluate(() => {
+    const el = document.activeElement;
+    if (!el || el === document.body) return 'nothing';
+    return `${el.getAttribute('role') ?? el.tagName.toLowerCase()} ${el.getAttribute('aria-label') ?? el.textContent?.trim().slice(0, 40) ?? ''}`;
+  });
+
+interface Popup {
+  readonly name: string;
+  /** Puts the focus on the opener and gives what `focused` says of it. */
+  readonly focusOpener: (page: Page) => Promise<void>;
+  readonly key: string;
+  /** Where the focus must be once it has opened. */
+  readonly inside: (page: Page) => ReturnType<Page['getByRole']>;
+}
+
+const POPUPS: readonly Popup[] = [
+  {
+    name: 'a task menu opened by Shift+F10',
+    focusOpener: (page) => rows(page).first().focus(),
+    key: 'Shift+F10',
+    inside: (page) => page.getByRole('menu').first(),
+  },
+  {
+    name: 'the date picker of the detail',
+    focusOpener: async (page) => {
+      await openDetail(page);
+      await page.getByRole('button', { name: /^Date: |^Add date$/ }).focus();
+    },
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
+  },
+  {
+    name: 'the new list editor',
+    focusOpener: (page) => page.getByRole('button', { name: 'New list' }).focus(),
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog').first(),
+  },
+];
+
+describe('popups opened from the keyboard', () => {
+  it.each(POPUPS)('$name takes the focus, and Escape gives it back to the opener', async ({ focusOpener, key, inside }) => {
+    const { page, close } = await openApp('light');
+    await focusOpener(page);
+    const opener = await focused(page);
+    await page.keyboard.press(key);
+    const popup = inside(page);
+    await popup.waitFor();
+    await expect.poll(() => popup.evaluate((el) => el.contains(document.activeElement))).toBe(true);
+    await page.keyboard.press('Escape');
+    await popup.waitFor({ state: 'hidden' });
+    expect(await focused(page)).toBe(opener);
+    await close();
   });
 });

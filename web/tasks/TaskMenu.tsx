@@ -6,6 +6,7 @@ import { store, useVesk } from '../store';
 import { MenuLeaf, moveFocus, type MenuItem, type MenuLeafItem } from './Menu';
 import { TASK_MENU_ACTIONS } from './taskActions';
 import { taskMenuItems, type TaskMenuEntry, type TaskRole } from './taskMenuItems';
+import { returnFocus } from './focusReturn';
 import { closeTaskMenu, useTaskMenu } from './taskMenuState';
 
 const MARGIN = 8;
@@ -126,6 +127,7 @@ export function TaskMenu() {
   const lists = useVesk((s) => s.lists);
   const roles = useVesk((s) => s.shareRoles);
   const box = useRef<HTMLDivElement>(null);
+  const opener = useRef<Element | null>(null);
   const [at, setAt] = useState({ x, y });
   const [sub, setSub] = useState<number | null>(null);
   const live = task && !task.deleted ? task : null;
@@ -134,8 +136,14 @@ export function TaskMenu() {
     setSub(null);
     if (!box.current) return;
     setAt(keepInside(x, y, box.current.offsetWidth, box.current.offsetHeight, { width: window.innerWidth, height: window.innerHeight }));
+    if (!box.current.contains(document.activeElement)) opener.current = document.activeElement;
     box.current.querySelector<HTMLElement>('[role^="menuitem"], input')?.focus();
   }, [x, y, taskId, progressOnly]);
+
+  useEffect(() => {
+    if (!live) return;
+    return () => returnFocus(opener.current);
+  }, [live]);
 
   useEffect(() => {
     if (!live) return;

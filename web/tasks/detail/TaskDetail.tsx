@@ -47,6 +47,7 @@ import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
 import { handToFocus, playCompletionSound } from '../focusPageLinks';
 import { AfterField } from './AfterField';
+import { returnFocus } from '../focusReturn';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
@@ -130,7 +131,12 @@ function Popover({ onClose, label, children }: { readonly onClose: () => void; r
   const ref = useRef<HTMLDivElement>(null);
   useLayoutEffect(() => {
     const el = ref.current;
-    if (el) holdInside(el);
+    if (!el) return;
+    holdInside(el);
+    // The focus moves in, onto the chosen or current choice if there is one, and back out on closing.
+    const opener = document.activeElement;
+    el.querySelector<HTMLElement>('[aria-pressed="true"], [aria-current], button, input, select')?.focus();
+    return () => returnFocus(opener);
   }, []);
   useEffect(() => {
     const press = (e: PointerEvent) => {
