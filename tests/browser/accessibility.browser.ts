@@ -283,7 +283,7 @@ const focused = (page: Page) =>
 
 interface Popup {
   readonly name: string;
-  /** Puts the focus on the opener and gives what `focused` says of it. */
+  /** Puts the focus on what opens the popup. */
   readonly focusOpener: (page: Page) => Promise<void>;
   readonly key: string;
   /** Where the focus must be once it has opened. */
@@ -305,6 +305,16 @@ const POPUPS: readonly Popup[] = [
     },
     key: 'Enter',
     inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
+  },
+  {
+    name: 'a pop-up of the bulk bar',
+    focusOpener: async (page) => {
+      await rows(page).nth(0).click();
+      await rows(page).nth(1).click({ modifiers: ['Shift'] });
+      await page.getByRole('region', { name: 'Bulk edit' }).getByRole('button', { name: 'Priority' }).focus();
+    },
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Priority' }),
   },
   {
     name: 'the new list editor',
