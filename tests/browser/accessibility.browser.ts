@@ -101,8 +101,29 @@ async function openList(page: Page, name: string, section: string): Promise<void
   await page.getByText(section).first().waitFor();
 }
 
+/** Where a row's title is: a click there lands on no pill or button of the row. */
+const TITLE = { x: 120, y: 14 };
+
+/** Opens the first row's task with most of its fields filled, so the detail shows them. */
 async function openDetail(page: Page): Promise<void> {
-  await rows(page).first().click();
+  const id = await rows(page).first().getAttribute('data-task-id');
+  await page.evaluate((taskId) => {
+    const s = window.__quorvaneAutomation!.store.getState();
+    s.updateTask(taskId!, {
+      notes: 'Bring the long ladder.\n- [ ] gloves\n- [x] seeds',
+      subtasks: [
+        { id: 'sub1', title: 'Buy compost', done: false },
+        { id: 'sub2', title: 'Sharpen the shears', done: true },
+      ],
+      priority: 2,
+      deadline: { date: '2030-01-15', time: null },
+      durationMinutes: 30,
+      target: 10,
+      targetUnit: 'bags',
+      tags: ['work', 'outdoors'],
+    });
+  }, id);
+  await page.locator(`li[data-task-id="${id}"]`).click({ position: TITLE });
   await page.getByRole('textbox', { name: 'Title' }).waitFor();
 }
 
@@ -134,15 +155,15 @@ const SCREENS: readonly Screen[] = [
   {
     name: 'a task menu',
     show: async (page) => {
-      await rows(page).first().click({ button: 'right' });
+      await rows(page).first().click({ button: 'right', position: TITLE });
       await page.getByRole('menu').first().waitFor();
     },
   },
   {
     name: 'the bulk bar',
     show: async (page) => {
-      await rows(page).nth(0).click();
-      await rows(page).nth(2).click({ modifiers: ['Shift'] });
+      await rows(page).nth(0).click({ position: TITLE });
+      await rows(page).nth(2).click({ modifiers: ['Shift'], position: TITLE });
       await page.locator('section.bulk-bar').waitFor();
     },
   },
@@ -309,8 +330,8 @@ const POPUPS: readonly Popup[] = [
   {
     name: 'a pop-up of the bulk bar',
     focusOpener: async (page) => {
-      await rows(page).nth(0).click();
-      await rows(page).nth(1).click({ modifiers: ['Shift'] });
+      await rows(page).nth(0).click({ position: TITLE });
+      await rows(page).nth(1).click({ modifiers: ['Shift'], position: TITLE });
       await page.getByRole('region', { name: 'Bulk edit' }).getByRole('button', { name: 'Priority' }).focus();
     },
     key: 'Enter',

@@ -101,7 +101,7 @@ export function ProgressSlider({ task }: { task: Task }) {
     if (value !== progress.done) store.getState().setTaskProgress(task.id, sliderProgress(value, progress.total));
   };
   return (
-    <label className="menu__progress">
+    <div className="menu__progress">
       <input
         type="range"
         min={0}
@@ -116,7 +116,7 @@ export function ProgressSlider({ task }: { task: Task }) {
         onBlur={save}
       />
       <span>{describeCount(value, progress.total, progress.unit)}</span>
-    </label>
+    </div>
   );
 }
 
@@ -177,13 +177,16 @@ export function TaskMenu() {
   };
   const title = live.title || t('taskRow.untitled');
   return (
-    <div ref={box} className="ctx-host menu menu--floating" role="menu" aria-label={title} style={{ position: 'fixed', left: at.x, top: at.y }} onKeyDown={moveFocus} onContextMenu={(e) => e.preventDefault()}>
+    <div ref={box} className="ctx-host menu menu--floating" style={{ position: 'fixed', left: at.x, top: at.y }} onKeyDown={moveFocus} onContextMenu={(e) => e.preventDefault()}>
       <div className="menu__heading menu__heading--title" aria-hidden>
         {title}
       </div>
+      {/* The slider is no menu item, so it sits beside the menu, not in it. */}
       {slider && <ProgressSlider key={`${live.id}:${live.progress ?? 0}`} task={live} />}
       {entries.length === 0 && !slider && <p className="menu__empty">{t('contextMenu.viewOnly')}</p>}
-      {entries.map(render)}
+      <div role="menu" aria-label={title}>
+        {entries.map(render)}
+      </div>
     </div>
   );
 }
