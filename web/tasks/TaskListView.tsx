@@ -216,7 +216,7 @@ export function TaskListView() {
               {t('taskList.loading')}
             </p>
           ) : layout === 'dayBoard' ? (
-            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} lists={listMap} />
+            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} />
           ) : layout === 'board' && liveList ? (
             <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
           ) : layout === 'sections' && liveList ? (
@@ -230,7 +230,8 @@ export function TaskListView() {
               overdueLine={layout === 'byList' ? (groupTasksByDay(shown, now).find((g) => g.key === '00-overdue')?.tasks.length ?? 0) : null}
               resetKey={JSON.stringify(view)}
               title={title}
-              lists={mixed ? listMap : undefined}
+              showList={mixed}
+              keepsDone={liveList?.showDone === true}
               now={now}
             />
           )}
