@@ -7,7 +7,8 @@ import { DIST, serve, startChromium, type Chromium, type Served } from './chromi
 
 // Every main screen, light and dark, checked by axe for the faults that stop a keyboard or
 // screen-reader user: controls without a name, roles without the children or parent they need,
-// duplicate ids, fields without a label, and text too faint to read.
+// duplicate ids, fields without a label, and text too faint to read; and by hand for what takes a
+// click but no focus. Popups opened from the keyboard must take the focus and give it back.
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -88,7 +89,7 @@ interface Screen {
   readonly show: (page: Page) => Promise<void>;
 }
 
-const ui = (page: Page, code: string) => page.evaluate(`(() => { const ui = window.__quorvaneAutomation.uiStore.getState(); const store = window.__quorvaneAutomation.store.getState(); ${code} })()`);
+const ui = (page: Page, code: string) => page.evaluate(`(() => { const ui = window.__quorvaneAutomation.uiStore.getState(); ${code} })()`);
 const heading = (page: Page, name: string) => page.getByRole('heading', { level: 1, name }).waitFor();
 const rows = (page: Page) => page.locator('li[data-task-id]');
 const listId = (page: Page, name: string) => page.evaluate((n) => [...window.__quorvaneAutomation!.store.getState().lists.values()].find((l) => l.name === n)!.id, name);
@@ -102,7 +103,7 @@ async function openList(page: Page, name: string, section: string): Promise<void
 }
 
 /** Where a row's title is: a click there lands on no pill or button of the row. */
-const TITLE = { x: 120, y: 14 };
+const TITLE = { x: 50, y: 14 };
 
 /** Opens the first row's task with most of its fields filled, so the detail shows them. */
 async function openDetail(page: Page): Promise<void> {
@@ -149,6 +150,13 @@ const SCREENS: readonly Screen[] = [
       await page.getByRole('combobox', { name: 'Repeat' }).selectOption('custom');
       await page.getByRole('spinbutton', { name: 'Repeat every' }).waitFor();
       await ui(page, `ui.requestDetailAction('date');`);
+      await page.getByRole('dialog', { name: 'Date and time' }).waitFor();
+    },
+  },
+  {
+    name: "a row's date picker",
+    show: async (page) => {
+      await rows(page).first().getByRole('button', { name: /^Date: / }).click();
       await page.getByRole('dialog', { name: 'Date and time' }).waitFor();
     },
   },
@@ -267,7 +275,6 @@ describe('every main screen', () => {
         await page.keyboard.press('Escape');
         await page.keyboard.press('Escape');
       }
-      if (process.env.QUORVANE_A11Y_REPORT) (await import('node:fs')).writeFileSync(`${process.env.QUORVANE_A11Y_REPORT}-${scheme}.json`, JSON.stringify(faults, null, 1));
       expect(faults).toEqual({});
       await close();
     }, 240_000);
@@ -322,8 +329,14 @@ const POPUPS: readonly Popup[] = [
     name: 'the date picker of the detail',
     focusOpener: async (page) => {
       await openDetail(page);
-      await page.getByRole('button', { name: /^Date: |^Add date$/ }).focus();
+      await page.getByRole('region', { name: 'Task details' }).getByRole('button', { name: /^Date: |^Add date$/ }).focus();
     },
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
+  },
+  {
+    name: "a row's date picker",
+    focusOpener: (page) => rows(page).first().getByRole('button', { name: /^Date: / }).focus(),
     key: 'Enter',
     inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
   },
@@ -356,7 +369,7 @@ describe('popups opened from the keyboard', () => {
     await expect.poll(() => popup.evaluate((el) => el.contains(document.activeElement))).toBe(true);
     await page.keyboard.press('Escape');
     await popup.waitFor({ state: 'hidden' });
-    expect(await focused(page)).toBe(opener);
+    await expect.poll(() => focused(page)).toBe(opener);
     await close();
   });
 });
