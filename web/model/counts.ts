@@ -24,6 +24,11 @@ export interface SidebarCounts {
   byFilter: Record<string, number>;
 }
 
+/** Counts with nothing counted: what shows no number anywhere. */
+export function noCounts(): SidebarCounts {
+  return { inbox: 0, today: 0, tomorrow: 0, todayOverdue: 0, overdueNow: 0, next3: 0, upcoming: 0, all: 0, someday: 0, byList: {}, byTag: {}, byFilter: {} };
+}
+
 export interface CountOptions {
   /** Habits still to do today; they add to Today's count. */
   readonly habitsLeft?: number;

@@ -343,7 +343,7 @@ export {
   orderedTags,
 } from './grouping';
 export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';
-export { badgeCount, sidebarCounts } from './counts';
+export { badgeCount, noCounts, sidebarCounts } from './counts';
 export type { BadgeOptions, CountOptions, SidebarCounts } from './counts';
 export { COMPLETED_RANGE_LABEL, completedRangeStart, completedTasks, groupCompletedByDay, rangeDays } from './completedPage';
 export type { CompletedOptions, CompletedRange, CompletedSort } from './completedPage';
