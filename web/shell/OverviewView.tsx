@@ -105,7 +105,7 @@ export function OverviewView({ kind }: { readonly kind: OverviewKind }) {
         </ul>
       );
   } else {
-    const tags = orderedTags(liveTags(tagMap), tasks.values(), settings.tagOrder);
+    const tags = orderedTags(liveTags(tagMap), tasks, settings.tagOrder);
     body =
       tags.length === 0 ? (
         <p className="overview__empty">{t('tags.none')}</p>

@@ -165,7 +165,7 @@ export function Sidebar() {
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const folders = useMemo(() => listFoldersOf(state), [state]);
   const filters = useMemo(() => [...savedFiltersOf(state)].sort((a, b) => a.sortOrder - b.sortOrder), [state]);
-  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks.values(), settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
+  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks, settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
   const binCount = useMemo(() => (hydrated ? binnedTasks(tasks.values(), minute * 60_000).length : 0), [hydrated, tasks, minute]);
 
   const close = () => uiStore.getState().setSidebarOpen(false);
