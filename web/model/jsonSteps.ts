@@ -28,6 +28,18 @@ function onlySpace(bytes: Uint8Array, from: number, to: number): boolean {
   return true;
 }
 
+/** Where the string opened by the quote at `open` ends (its closing quote); -1 when it does not. */
+function stringEnd(bytes: Uint8Array, open: number): number {
+  for (let at = open + 1; ; at++) {
+    at = bytes.indexOf(QUOTE, at);
+    if (at < 0) return -1;
+    let slashes = 0;
+    while (bytes[at - 1 - slashes] === BACKSLASH) slashes++;
+    // An odd run of backslashes escapes the quote.
+    if (slashes % 2 === 0) return at;
+  }
+}
+
 /** Not of the form read in pieces: the caller parses the text whole. */
 class NotPiecewise extends Error {}
 
@@ -47,7 +59,6 @@ function* piecewise(bytes: Uint8Array): Steps<Record<string, unknown>> {
   if (bytes[at] !== OPEN_OBJECT) throw new NotPiecewise();
   const out: Record<string, unknown> = {};
   let depth = 0;
-  let inString = false;
   // The member being read: where it starts, its colon, and when its value is an array, the array
   // so far, where its next piece starts and where it closed.
   let memberStart = at + 1;
@@ -56,7 +67,7 @@ function* piecewise(bytes: Uint8Array): Steps<Record<string, unknown>> {
   let arrayOpen = -1;
   let pieceStart = -1;
   let arrayClose = -1;
-  let scanned = 0;
+  let scanned = at;
 
   const endPiece = (to: number) => {
     if (onlySpace(bytes, pieceStart, to)) {
@@ -87,16 +98,16 @@ function* piecewise(bytes: Uint8Array): Steps<Record<string, unknown>> {
   };
 
   for (let i = at; i < bytes.length; i++) {
-    if (++scanned % SCAN_BYTES === 0) yield;
-    const byte = bytes[i]!;
-    if (inString) {
-      if (byte === BACKSLASH) i++;
-      else if (byte === QUOTE) inString = false;
-      continue;
+    if (i - scanned >= SCAN_BYTES) {
+      scanned = i;
+      yield;
     }
+    const byte = bytes[i]!;
     switch (byte) {
       case QUOTE:
-        inString = true;
+        // Most of the text is inside strings: jump to the quote that ends this one.
+        i = stringEnd(bytes, i);
+        if (i < 0) throw new NotPiecewise();
         break;
       case OPEN_OBJECT:
       case OPEN_ARRAY:
