@@ -6,7 +6,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
-import { EXE, freshHome, inPage, startProgram } from '../tests/e2e/harness';
+import { EXE, freshPlainHome, inPage, startProgram } from '../tests/e2e/harness';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const FRAME_MS = 1000 / 60;
@@ -21,7 +21,7 @@ interface Typed {
 }
 
 it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout: 600_000 }, async () => {
-  const p = await startProgram(freshHome());
+  const p = await startProgram(freshPlainHome());
   const work: number[] = [];
   const toFrame: number[] = [];
   try {
@@ -40,6 +40,8 @@ it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout:
     await d.navigate().refresh();
     // Hydrated: the sidebar shows the stored lists.
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("[data-drop-target^=\\"list:list\\"]").length;')) >= 200, 60_000);
+    // The list page is loaded beside the data, so its field may come a moment after the sidebar.
+    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("#quick-add-input").length;')) > 0, 30_000);
     for (let run = 0; run < RUNS; run++) {
       const typed = await inPage<Typed>(
         d,

@@ -3,31 +3,17 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { it } from 'vitest';
-import { filledStore } from '../tests/browser/fixture/pageWork';
-import { freshHome, inPage, startProgram } from '../tests/e2e/harness';
+import { inPage } from '../tests/e2e/harness';
+import { programWithTasks } from './seededProgram';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
 const EDITS = Number(process.env.BENCH_EDITS ?? 30);
 const EXE = process.env.QUORVANE_EXE ?? '';
 
 it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 tasks', { timeout: 600_000 }, async () => {
-  const p = await startProgram(freshHome());
+  const p = await programWithTasks(TASKS);
   try {
     const d = p.driver;
-    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
-    const snapshot = JSON.parse(JSON.stringify(filledStore(TASKS, true).getState().toSnapshot())) as unknown;
-    await d.executeAsyncScript(
-      `const [snapshot, done] = arguments;
-       const req = indexedDB.open('keyval-store');
-       req.onupgradeneeded = () => req.result.createObjectStore('keyval');
-       req.onsuccess = () => {
-         const tx = req.result.transaction('keyval', 'readwrite');
-         tx.objectStore('keyval').put(snapshot, 'quorvane.snapshot.v1');
-         tx.oncomplete = () => { req.result.close(); done('ok'); };
-       };`,
-      snapshot,
-    );
-    await d.navigate().refresh();
     const times = await inPage<{ toDom: number[]; toFrame: number[]; rows: number }>(
       d,
       `while (!window.__quorvaneAutomation || !document.querySelector('li[data-task-id]')) await new Promise((r) => setTimeout(r, 50));

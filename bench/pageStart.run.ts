@@ -6,7 +6,7 @@ import { spawn, type ChildProcess } from 'node:child_process';
 import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { busWithoutKeyring, freshHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { busWithoutKeyring, freshHome, freshPlainHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
 import { handOverDone, mode } from '../tests/e2e/atRestKit';
 import { filledStore } from '../tests/browser/fixture/pageWork';
 
@@ -70,7 +70,9 @@ async function reload(p: Program, withData: boolean): Promise<Reload> {
 }
 
 it.skipIf(!EXE)('first frame of the real program with an empty store and with 10,000 stored tasks', { timeout: 600_000 }, async () => {
-  const p = await startProgram(freshHome());
+  // A bus without a keychain keeps the storage plain, so the snapshot written below is read as it is
+  // (with a keychain the program would seal it and restart).
+  const p = await startProgram(freshPlainHome());
   const empty: Reload[] = [];
   const full: Reload[] = [];
   try {

@@ -31,7 +31,7 @@ export function rowsTickScript(runs: number): string {
          await new Promise((r) => setTimeout(r, 100));
        }
        // A drag from the first row down over every row: each move in its own frame; the figure is
-       // the script, style and layout work of that frame (the move, the marks, the ghost).
+       // the script, React, style and layout work of that frame (the move, the marks, the ghost).
        const scroller = document.querySelector('.task-list__scroll');
        const first = document.querySelector('li[data-task-id]');
        const box = first.getBoundingClientRect();
@@ -45,6 +45,8 @@ export function rowsTickScript(runs: number): string {
          const t0 = performance.now();
          const y = box.top + 5 + (i * (scroller.clientHeight - 20)) / steps;
          window.dispatchEvent(new PointerEvent('pointermove', at(y)));
+         // React draws the drag store's change in a microtask queued before this one.
+         await null;
          document.querySelector('.drag-ghost')?.getBoundingClientRect();
          work.push(performance.now() - t0);
        }

@@ -185,7 +185,9 @@ describe('the task detail and the journal in the real program', () => {
     // In a narrow window the detail is a pop-up as tall as its content; a press beside it closes it.
     await d.manage().window().setRect({ width: 1000, height: 760 });
     await (await control(d, 'button', 'Next 7 days')).click();
-    await (await control(d, 'listitem', title)).click();
+    // A press on the title: in a narrow row the date, a button of its own, may lie under its middle.
+    const row = await (await control(d, 'listitem', title)).getRect();
+    await d.actions().move({ x: Math.round(row.x + 80), y: Math.round(row.y + row.height / 2), origin: Origin.VIEWPORT }).click().perform();
     const popup = await control(d, 'region', 'Task details');
     expect((await popup.getRect()).height).toBeGreaterThan(300);
     await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();

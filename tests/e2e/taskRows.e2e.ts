@@ -57,6 +57,31 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Pro
   await chain.release().perform();
 }
 
+/** The first menu item on screen whose text starts with `prefix`. */
+async function menuItemStarting(d: WebDriver, prefix: string): Promise<WebElement> {
+  let found: WebElement | null = null;
+  await d.wait(
+    async () =>
+      (found = (await d.executeScript(
+        `return [...document.querySelectorAll('[role="menuitem"]')].find((el) => el.textContent.trim().startsWith(arguments[0]) && el.getClientRects().length > 0) ?? null;`,
+        prefix,
+      )) as WebElement | null) !== null,
+    10_000,
+    `menu item "${prefix}…"`,
+  );
+  return found!;
+}
+
+/** Whether the element is what the pointer reaches at its centre, not covered by anything else. */
+async function onTop(d: WebDriver, el: WebElement): Promise<boolean> {
+  return (await d.executeScript(
+    `const el = arguments[0]; const r = el.getBoundingClientRect();
+     const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+     return top !== null && (top === el || el.contains(top));`,
+    el,
+  )) as boolean;
+}
+
 /** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
 async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
@@ -81,11 +106,43 @@ describe('task rows in the real program', () => {
     await (await control(d, 'button', 'Undo')).click();
     await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), 5_000);
 
+    // The row's date (an icon shown under the pointer: the day is the view's own) opens the date
+    // picker under it; a picked day moves the task.
+    const watering = await control(d, 'listitem', 'Water the plants');
+    await d.actions({ async: true }).move({ origin: watering }).perform();
+    await (await control(d, 'button', 'Date: Today', watering)).click();
+    const picker = await control(d, 'dialog', 'Date and time');
+    if (process.env.E2E_SHOTS) {
+      await shot(d, 'row-date-picker-light');
+      const theme = await inPage<string>(d, `const ui = window.__quorvaneAutomation.uiStore.getState(); const was = ui.theme; ui.setTheme('dark'); return was;`);
+      await shot(d, 'row-date-picker-dark');
+      await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)});`);
+    }
+    await (await control(d, 'button', 'Tomorrow', picker)).click();
+    await gone(d, 'dialog', 'Date and time');
+    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000, 'the row moved to tomorrow');
+
     // Dragging a row before another changes the list's order.
     for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip `);
     await (await control(d, 'button', 'Trip')).click();
     await control(d, 'heading', 'Trip');
     await d.wait(async () => (await rowTitles(d)).length === 3, 5_000);
+    // The menu (here from the keyboard) "Pick a date…" opens the task with its date picker; "Add
+    // subtask" with the subtask field. (A right click would leave WebKit's driver holding the right
+    // button, which turns the drags below into chorded moves without a press.)
+    await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
+    await (await menuItemStarting(d, 'Date: ')).click();
+    await (await control(d, 'menuitem', 'Pick a date…')).click();
+    await control(d, 'dialog', 'Date and time');
+    await d.actions({ async: true }).sendKeys(Key.ESCAPE).perform();
+    await gone(d, 'dialog', 'Date and time');
+    await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
+    await (await control(d, 'menuitem', 'Add subtask')).click();
+    const subtask = await control(d, 'textbox', 'Add a subtask');
+    await d.wait(async () => (await d.switchTo().activeElement().getId()) === (await subtask.getId()), 5_000, 'the subtask field focused');
+    await subtask.sendKeys('passports', Key.ENTER);
+    await d.wait(async () => inPage<boolean>(d, `return document.body.innerText.includes('passports') || [...document.querySelectorAll('input')].some((el) => el.value === 'passports');`), 5_000, 'the subtask added');
+
     const before = await rowTitles(d);
     await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
     await d.wait(async () => (await rowTitles(d))[0] === before[2], 5_000, 'the dragged row first');
@@ -122,7 +179,20 @@ describe('task rows in the real program', () => {
     await (await control(d, 'button', 'List')).click();
     await (await control(d, 'button', 'Inbox', await control(d, 'dialog', 'List'))).click();
     await toast(d, '3 tasks moved to Inbox');
+    // The toast and the bar, both shown, leave each other's buttons free.
+    expect(await onTop(d, await control(d, 'button', 'Undo'))).toBe(true);
+    expect(await onTop(d, await control(d, 'button', 'Clear selection'))).toBe(true);
     await d.wait(async () => (await rowTitles(d)).length === 0, 5_000);
+
+    // Dropped on a list in the sidebar, a row moves into that list.
+    await (await control(d, 'button', 'Inbox')).click();
+    await d.wait(async () => (await rowTitles(d)).includes('Buy tickets'), 5_000);
+    await drag(d, await control(d, 'listitem', 'Buy tickets'), await control(d, 'button', 'Trip'));
+    await toast(d, 'Moved to Trip');
+    await d.wait(async () => !(await rowTitles(d)).includes('Buy tickets'), 5_000, 'the row gone from the Inbox');
+    await (await control(d, 'button', 'Trip')).click();
+    await control(d, 'heading', 'Trip');
+    await d.wait(async () => (await rowTitles(d)).join() === 'Buy tickets', 5_000, 'the row in Trip');
 
     // A task dropped on a quadrant takes its priority and date.
     await (await control(d, 'button', 'Matrix')).click();
@@ -135,23 +205,19 @@ describe('task rows in the real program', () => {
     const inDo = await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Do first"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
     expect(inDo).toContain('Pack bags');
 
-    // Deleting from the menu bins the task; the bin restores it. The drop's toast goes first: it may
-    // sit over the menu's last entries.
-    await d.wait(
-      async () => !((await inPage<string | null>(d, `return document.querySelector('[role="status"]')?.textContent ?? null;`)) ?? '').includes('Moved to Do first'),
-      10_000,
-      'the drop toast to go',
-    );
+    // Deleting from the menu bins the task; the bin restores it. The drop's toast is still up: the
+    // menu draws above it.
     const row = await control(d, 'listitem', 'Book hotel');
     await d.actions({ async: true }).contextClick(row).perform();
     await (await control(d, 'menuitem', 'Priority · None')).click();
     await shot(d, 'task-menu-dark');
-    await (await control(d, 'menuitem', 'Delete')).click();
+    const remove = await control(d, 'menuitem', 'Delete');
+    expect(await onTop(d, remove)).toBe(true);
+    await remove.click();
     await (await control(d, 'button', 'Delete')).click();
     await toast(d, 'deleted');
     await gone(d, 'listitem', 'Book hotel');
-    // The bin is reached from the sidebar; until that is on screen the test goes there directly.
-    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setPage('bin');`);
+    await (await control(d, 'button', 'Recently deleted')).click();
     await control(d, 'heading', 'Recently deleted');
     await shot(d, 'bin-dark');
     await (await control(d, 'button', 'Restore “Book hotel”')).click();

@@ -50,7 +50,7 @@ export function BoardView({ list, tasks, canEdit, now, addPlace, setAddPlace }: 
                 {c.tasks.length === 0 ? (
                   <p className="section__empty">{t('board.dropHere')}</p>
                 ) : (
-                  <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={null} now={now} label={name} />
+                  <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} dayShown={null} keepsDone={list.showDone === true} now={now} label={name} />
                 )}
               </div>
               {canEdit && (

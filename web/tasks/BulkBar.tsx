@@ -1,5 +1,5 @@
 import { X } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { isMac } from '../desktop';
 import { t } from '../i18n';
 import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, todayStr, type Task } from '../model';
@@ -81,7 +81,14 @@ export function BulkBar() {
   const taskMap = useVesk((s) => s.tasks);
   const [open, setOpen] = useState<Pop | null>(null);
   const [tag, setTag] = useState('');
-  if (selected.length === 0) return null;
+  const shown = selected.length > 0;
+  // Toasts move up while the bar is shown, so that they and the bar never cover each other.
+  useLayoutEffect(() => {
+    if (!shown) return;
+    document.body.classList.add('has-bulk-bar');
+    return () => document.body.classList.remove('has-bulk-bar');
+  }, [shown]);
+  if (!shown) return null;
   const now = Date.now();
   const today = todayStr(now);
   const label = taskCount(selected.length);

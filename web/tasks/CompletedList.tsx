@@ -131,7 +131,7 @@ export function CompletedList({ state, now }: CompletedListProps) {
                 <span className="section-head__count">{t('completedList.dayCount', { count: g.tasks.length })}</span>
               </div>
             )}
-            <TaskRows tasks={g.tasks} drawn={drawn(g.key)} onShowMore={() => showMore(g.key)} shownDay={null} lists={state.lists} now={now} label={g.label || t('completedList.toolbar')} />
+            <TaskRows tasks={g.tasks} drawn={drawn(g.key)} onShowMore={() => showMore(g.key)} dayShown={null} showList now={now} label={g.label || t('completedList.toolbar')} />
           </section>
         ))
       )}

@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import type { List, View } from '../model';
+import type { View } from '../model';
 import { AddTaskField } from './AddTaskField';
 import { BOARD_COLUMN_FIRST, type DayColumn } from './layout';
 import { useShowMore } from './ShowMoreButton';
@@ -11,11 +11,10 @@ export interface DayBoardProps {
   readonly columns: readonly DayColumn[];
   readonly view: View;
   readonly now: number;
-  readonly lists: ReadonlyMap<string, List>;
 }
 
 /** The days of a day view side by side: overdue first, then one column per day. */
-export function DayBoard({ columns, now, lists }: DayBoardProps) {
+export function DayBoard({ columns, now }: DayBoardProps) {
   const { drawn, showMore, counts } = useShowMore(columns, 'dayboard', { each: BOARD_COLUMN_FIRST });
   const ids = useMemo(() => drawnIds(columns, counts), [columns, counts]);
   useSelectable(ids);
@@ -34,7 +33,7 @@ export function DayBoard({ columns, now, lists }: DayBoardProps) {
               {c.tasks.length === 0 ? (
                 <p className="section__empty">{t('dayBoard.nothingPlanned')}</p>
               ) : (
-                <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} shownDay={c.day} lists={lists} now={now} label={c.label} />
+                <TaskRows tasks={c.tasks} drawn={drawn(c.key)} onShowMore={() => showMore(c.key)} dayShown={c.day} showList now={now} label={c.label} />
               )}
             </div>
             {c.day && (

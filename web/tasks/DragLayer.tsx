@@ -4,9 +4,26 @@ import { t } from '../i18n';
 import { uiStore } from '../shell';
 import { dragStore, useDragState } from './useDragDrop';
 
-function clearMarks(): void {
-  for (const el of document.querySelectorAll('.row-drag--moving, .row-drag--insert, .row-drag--end')) el.classList.remove('row-drag--moving', 'row-drag--insert', 'row-drag--end');
+type Mark = 'row-drag--moving' | 'row-drag--insert' | 'row-drag--end';
+
+/** The elements marked now, by mark; only what changes is touched, so a move restyles little. */
+const marked = new Map<Mark, Element>();
+
+function setMarks(next: ReadonlyMap<Mark, Element | null>): void {
+  for (const mark of ['row-drag--moving', 'row-drag--insert', 'row-drag--end'] as const) {
+    const was = marked.get(mark);
+    const now = next.get(mark) ?? null;
+    // React may have written the element's class list since: then the mark goes on again.
+    if (was === now && (!now || now.classList.contains(mark))) continue;
+    was?.classList.remove(mark);
+    if (now) {
+      now.classList.add(mark);
+      marked.set(mark, now);
+    } else marked.delete(mark);
+  }
 }
+
+const slotRow = (id: string) => document.querySelector(`[data-task-slot="${CSS.escape(id)}"]`);
 
 /**
  * The ghost under the pointer and the marks of a task drag: the moving row, the row the task would
@@ -20,18 +37,20 @@ export function DragLayer({ slotAt }: { slotAt?: (id: string, x: number, y: numb
         // Sidebar rows light up under task drags only.
         const section = s.drag?.id.startsWith('section:') === true;
         if (s.over !== prev.over && !section) uiStore.getState().setDragOver(s.over);
-        clearMarks();
-        if (!s.drag || section) return;
-        document.querySelector(`[data-task-slot="${CSS.escape(s.drag.id)}"]`)?.classList.add('row-drag--moving');
-        const onList = s.over !== null && !s.over.startsWith('list:') && !s.over.startsWith('folder:');
-        const slot = onList && slotAt ? slotAt(s.drag.id, s.drag.x, s.drag.y) : null;
-        if (!slot) return;
-        if (slot.beforeId) document.querySelector(`[data-task-slot="${CSS.escape(slot.beforeId)}"]`)?.classList.add('row-drag--insert');
-        else (slot.zone ? document.querySelector(`[data-task-zone="${CSS.escape(slot.zone)}"]`) : document.querySelector('[data-task-slot]')?.parentElement)?.classList.add('row-drag--end');
+        const next = new Map<Mark, Element | null>();
+        if (s.drag && !section) {
+          // The place is read before any mark changes, while the layout is still clean.
+          const onList = s.over !== null && !s.over.startsWith('list:') && !s.over.startsWith('folder:');
+          const slot = onList && slotAt ? slotAt(s.drag.id, s.drag.x, s.drag.y) : null;
+          next.set('row-drag--moving', slotRow(s.drag.id));
+          if (slot?.beforeId) next.set('row-drag--insert', slotRow(slot.beforeId));
+          else if (slot) next.set('row-drag--end', slot.zone ? document.querySelector(`[data-task-zone="${CSS.escape(slot.zone)}"]`) : (document.querySelector('[data-task-slot]')?.parentElement ?? null));
+        }
+        setMarks(next);
       }),
     [slotAt],
   );
-  useEffect(() => () => clearMarks(), []);
+  useEffect(() => () => setMarks(new Map()), []);
   if (!drag?.active) return null;
   return createPortal(
     <div className="drag-ghost" style={{ left: drag.x + 12, top: drag.y + 8 }} aria-hidden>

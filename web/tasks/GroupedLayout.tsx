@@ -27,7 +27,10 @@ export interface GroupedLayoutProps {
   readonly resetKey: string;
   /** Names a group that has no heading. */
   readonly title: string;
-  readonly lists: ReadonlyMap<string, List> | undefined;
+  /** Name each row's list: the view mixes lists. */
+  readonly showList: boolean;
+  /** The list shows done tasks: a ticked row stays. */
+  readonly keepsDone?: boolean;
   readonly now: number;
 }
 
@@ -47,7 +50,7 @@ function PostponeLink() {
 const foldKey = (key: string) => `today:${key}`;
 
 /** Groups with headings (by day or by list), or one group without a heading. */
-export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, lists, now }: GroupedLayoutProps) {
+export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, showList, keepsDone = false, now }: GroupedLayoutProps) {
   const collapsedAll = useListPrefs((p) => p.collapsed);
   const collapsed = useMemo(() => (foldable ? groups.filter((g) => collapsedAll.includes(foldKey(g.key))).map((g) => g.key) : []), [foldable, groups, collapsedAll]);
   const { drawn, showMore, counts } = useShowMore(groups, resetKey, { collapsed });
@@ -100,9 +103,9 @@ export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, 
                 tasks={g.tasks}
                 drawn={drawn(g.key)}
                 onShowMore={() => showMore(g.key)}
-                shownDay={g.day}
-                {...(lists ? { lists } : {})}
-               
+                dayShown={g.day}
+                showList={showList}
+                keepsDone={keepsDone}
                 now={now}
                 label={g.label || title}
               />

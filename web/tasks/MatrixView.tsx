@@ -14,7 +14,6 @@ import './taskList.css';
 /** The four quadrants of urgency and importance, with tasks dragged between them. */
 export function MatrixView() {
   const tasks = useVesk((s) => s.tasks);
-  const lists = useVesk((s) => s.lists);
   const now = useNow();
   const today = todayStr(now);
   const quadrants = useMemo(() => {
@@ -52,7 +51,7 @@ export function MatrixView() {
               ) : (
                 <ul className="task-rows" aria-label={name}>
                   {rows.map((task) => (
-                    <TaskRow key={task.id} task={task} shownDay={null} list={task.listId ? (lists.get(task.listId) ?? null) : null} now={now} dragHandlers={dragHandle(task.id, task.title)} />
+                    <TaskRow key={task.id} task={task} showList now={now} dragHandlers={dragHandle(task.id, task.title)} />
                   ))}
                 </ul>
               )}

@@ -72,7 +72,7 @@ export function SectionsLayout({ list, tasks, canEdit, now, addPlace, setAddPlac
                 (g.tasks.length === 0 && g.section ? (
                   <p className="section__empty">{t('sections.empty')}</p>
                 ) : (
-                  <TaskRows tasks={g.tasks} drawn={drawn(g.key)} onShowMore={() => showMore(g.key)} shownDay={null} now={now} label={g.section?.name ?? list.name} />
+                  <TaskRows tasks={g.tasks} drawn={drawn(g.key)} onShowMore={() => showMore(g.key)} dayShown={null} keepsDone={list.showDone === true} now={now} label={g.section?.name ?? list.name} />
                 ))}
             </section>
             {g.section && placeHere(g.key) && <AddSectionField listId={list.id} beforeId={sectionAfter(list, g.section.id)} onClose={close} />}

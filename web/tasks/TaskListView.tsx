@@ -218,7 +218,7 @@ export function TaskListView() {
               {t('taskList.loading')}
             </p>
           ) : layout === 'dayBoard' ? (
-            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} lists={listMap} />
+            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} />
           ) : layout === 'board' && liveList ? (
             <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
           ) : layout === 'sections' && liveList ? (
@@ -232,7 +232,8 @@ export function TaskListView() {
               overdueLine={layout === 'byList' ? (groupTasksByDay(shown, now).find((g) => g.key === '00-overdue')?.tasks.length ?? 0) : null}
               resetKey={JSON.stringify(view)}
               title={title}
-              lists={mixed ? listMap : undefined}
+              showList={mixed}
+              keepsDone={liveList?.showDone === true}
               now={now}
             />
           )}

@@ -6,17 +6,10 @@ import { store, useVesk } from '../store';
 import { MenuLeaf, moveFocus, type MenuItem, type MenuLeafItem } from './Menu';
 import { TASK_MENU_ACTIONS } from './taskActions';
 import { taskMenuItems, type TaskMenuEntry, type TaskRole } from './taskMenuItems';
+import { keepInside } from './place';
 import { closeTaskMenu, useTaskMenu } from './taskMenuState';
 
 const MARGIN = 8;
-
-/** The point that keeps a box of this size `MARGIN` px inside the window. */
-export function keepInside(x: number, y: number, width: number, height: number, view: { width: number; height: number }): { x: number; y: number } {
-  return {
-    x: Math.max(MARGIN, Math.min(x, view.width - width - MARGIN)),
-    y: Math.max(MARGIN, Math.min(y, view.height - height - MARGIN)),
-  };
-}
 
 /** The role of the user in the task's list: owner unless the list is shared with them. */
 export function roleFor(task: Task, lists: ReadonlyMap<string, { shareId?: string | null }>, roles: ReadonlyMap<string, string>): TaskRole {
@@ -54,7 +47,8 @@ function Submenu({ label, items, open, onOpen }: { label: string; items: readonl
         aria-expanded={open}
         tabIndex={-1}
         className="menu__item"
-        onClick={() => onOpen(!open)}
+        // Hovering opened it already: a click that follows must not close it again.
+        onClick={() => onOpen(true)}
         onKeyDown={(e) => {
           if (e.key === 'ArrowRight' || e.key === 'Enter') {
             e.preventDefault();

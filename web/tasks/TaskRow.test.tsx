@@ -30,7 +30,7 @@ function draw(id: string) {
   act(() =>
     root.render(
       <ul>
-        <TaskRow task={task} shownDay={null} list={null} now={Date.now()} />
+        <TaskRow task={task} now={Date.now()} />
       </ul>,
     ),
   );
@@ -131,5 +131,20 @@ describe('the facts of a row', () => {
     store.getState().addSession(task.id, { date: day(0), time: '23:00', minutes: 30 });
     draw(task.id);
     expect(host.querySelector('[title^="Session "]')?.textContent).toMatch(/11:00/);
+  });
+});
+
+describe('row input', () => {
+  it('keeps a ticked row in place where the list shows done tasks', () => {
+    const task = store.getState().addTask({ title: 'Sort the mail' })!;
+    const rowClass = (keepsDone: boolean) => {
+      act(() => root.render(<ul><TaskRow task={store.getState().tasks.get(task.id)!} now={Date.now()} keepsDone={keepsDone} /></ul>));
+      act(() => check().click());
+      const cls = host.querySelector('li')!.className;
+      act(() => check().click());
+      return cls;
+    };
+    expect(rowClass(false)).toContain('task-row--leaving');
+    expect(rowClass(true)).not.toContain('task-row--leaving');
   });
 });

@@ -1,4 +1,4 @@
-import { Bell, Check, FileText, Lock, MessageSquare, Paperclip, Repeat, Timer } from 'lucide-react';
+import { Check, FileText, Lock, MessageSquare, Paperclip, Timer } from 'lucide-react';
 import { memo, type KeyboardEvent, type MouseEvent } from 'react';
 import { openExternal } from '../desktop';
 import { t } from '../i18n';
@@ -8,7 +8,6 @@ import {
   deadlineState,
   describeDaysLeft,
   describeDeadlinePace,
-  describeDueSoon,
   describeLater,
   formatDateShort,
   formatDue,
@@ -16,41 +15,43 @@ import {
   formatTimeRange,
   nextSession,
   sessionOn,
-  isOverdue,
   notesPreview,
   PRIORITY_COLOR,
   SETTINGS_ID,
   taskProgress,
   titleParts,
   todayStr,
-  type List,
   type Task,
 } from '../model';
 import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import { DueButton } from './DueButton';
 import { playCompletionSound } from './focusPageLinks';
 import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
+import { roleFor } from './TaskMenu';
 import { openTaskMenu } from './taskMenuState';
 import type { DragHandlers } from './useDragDrop';
 
 export interface TaskRowProps {
   readonly task: Task;
-  /** The day the surrounding group stands for; a due on it shows only its time. */
-  readonly shownDay: string | null;
-  /** The list to name on the row, when the view mixes lists. */
-  readonly list: List | null;
   readonly now: number;
+  /** Name the task's list on the row, when the view mixes lists. */
+  readonly showList?: boolean;
+  /** The drawn ids of the row's group: the range a shift-click selects from. */
+  readonly siblingIds?: readonly string[];
   /** The list shows done tasks, so a ticked row stays where it is. */
   readonly keepsDone?: boolean;
+  /** The day the surrounding group stands for; a due on it shows only its time. */
+  readonly dayShown?: string | null;
   /** Pointer handlers of the page's drag engine. */
   readonly dragHandlers?: DragHandlers | undefined;
 }
 
-function onRowClick(event: MouseEvent, task: Task): void {
+function onRowClick(event: MouseEvent, task: Task, siblingIds: readonly string[] | undefined): void {
   const ui = uiStore.getState();
-  // The drawn rows of the page, in order, are the range a shift-click selects from.
-  if (event.shiftKey) ui.selectRange(task.id, ui.selectable);
+  // The row's group, else the drawn rows of the page, in order, are the range a shift-click selects from.
+  if (event.shiftKey) ui.selectRange(task.id, siblingIds ?? ui.selectable);
   else if (event.ctrlKey || event.metaKey) ui.toggleSelected(task.id);
   else {
     ui.clearSelected();
@@ -92,23 +93,6 @@ function Title({ title }: { title: string }) {
         ),
       )}
     </>
-  );
-}
-
-function DuePill({ task, now, shownDay }: { task: Task; now: number; shownDay: string | null }) {
-  if (!task.due) return null;
-  const open = task.status === 'open';
-  const soon = open ? describeDueSoon(task.due, now) : '';
-  const text = soon || formatDue(task.due, { now, shownDay });
-  const late = open && isOverdue(task.due, now);
-  const today = task.due.date === todayStr(now);
-  const cls = ['task-row__due', late && 'task-row__due--late', !late && today && 'task-row__due--today'].filter(Boolean).join(' ');
-  return (
-    <span className={cls}>
-      {text}
-      {task.recurrence && <Repeat size={11} aria-label={t('taskRow.repeats')} />}
-      {task.reminders.length > 0 && <Bell size={11} aria-label={t('taskRow.reminder')} />}
-    </span>
   );
 }
 
@@ -165,13 +149,15 @@ function FocusPill({ minutes, estimate }: { minutes: number; estimate: number | 
 }
 
 /** One task in a list: its tick, title and the facts that apply to it. */
-export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsDone = false, dragHandlers }: TaskRowProps) {
+export const TaskRow = memo(function TaskRow({ task, now, showList = false, siblingIds, keepsDone = false, dayShown = null, dragHandlers }: TaskRowProps) {
+  const list = useVesk((s) => (showList && task.listId ? s.lists.get(task.listId) : undefined));
   const open = useUi((s) => s.selectedTaskId === task.id);
   const picked = useUi((s) => s.selectedIds.includes(task.id));
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const blocker = useVesk((s) => (task.afterId ? blockerOf(task, s.tasks) : null));
   const focused = useVesk((s) => focusMinutesByTask(s.focusSessions).get(task.id) ?? 0);
   const comments = useVesk((s) => (task.shareId ? (commentsByTask(s.comments).get(task.id) ?? 0) : 0));
+  const canEdit = useVesk((s) => roleFor(task, s.lists, s.shareRoles) !== 'viewer');
   const { waiting, tick } = useTick(task);
   const done = task.status === 'done' || waiting;
   const today = todayStr(now);
@@ -204,7 +190,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
       aria-selected={open || picked}
       aria-label={task.title || t('taskRow.untitled')}
       {...dragHandlers}
-      onClick={(e) => onRowClick(e, task)}
+      onClick={(e) => onRowClick(e, task, siblingIds)}
       onKeyDown={(e) => onRowKey(e, task)}
       onContextMenu={(e) => {
         e.preventDefault();
@@ -274,7 +260,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
           </span>
         )}
         <SessionPill task={task} now={now} today={today} />
-        <DuePill task={task} now={now} shownDay={shownDay} />
+        <DueButton task={task} now={now} dayShown={dayShown} canEdit={canEdit} />
         <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
         <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
         {progress?.kind === 'target' && (
@@ -305,7 +291,7 @@ export const TaskRow = memo(function TaskRow({ task, shownDay, list, now, keepsD
             #{tag}
           </span>
         ))}
-        {list && (
+        {list && !list.deleted && (
           <span className="task-row__list">
             <span className="dot" style={{ background: list.color }} aria-hidden />
             {list.name}

@@ -1,5 +1,5 @@
-import { useContext } from 'react';
-import type { List, Task } from '../model';
+import { useContext, useMemo } from 'react';
+import type { Task } from '../model';
 import { ShowMoreButton } from './ShowMoreButton';
 import { TaskRow } from './TaskRow';
 import { DragHandleContext } from './useDragDrop';
@@ -8,17 +8,22 @@ export interface TaskRowsProps {
   readonly tasks: readonly Task[];
   readonly drawn: number;
   readonly onShowMore: () => void;
-  readonly shownDay: string | null;
-  /** Lists to name on the rows; absent when every row is of one list. */
-  readonly lists?: ReadonlyMap<string, List>;
+  readonly dayShown: string | null;
+  /** Name each row's list: the rows mix lists. */
+  readonly showList?: boolean;
+  /** The list shows done tasks: a ticked row stays. */
+  readonly keepsDone?: boolean;
   readonly now: number;
   readonly label: string;
 }
 
 /** The drawn rows of one group and the button that draws more. */
-export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, now, label }: TaskRowsProps) {
+export function TaskRows({ tasks, drawn, onShowMore, dayShown, showList = false, keepsDone = false, now, label }: TaskRowsProps) {
   const handle = useContext(DragHandleContext);
   const shown = drawn >= tasks.length ? tasks : tasks.slice(0, drawn);
+  // One array while the drawn rows stay the same, so that the memoised rows are not drawn again.
+  const key = shown.map((task) => task.id).join(' ');
+  const siblingIds = useMemo(() => (key ? key.split(' ') : []), [key]);
   return (
     <>
       <ul className="task-rows" aria-label={label}>
@@ -26,9 +31,11 @@ export function TaskRows({ tasks, drawn, onShowMore, shownDay, lists, now, label
           <TaskRow
             key={task.id}
             task={task}
-            shownDay={shownDay}
-            list={lists && task.listId ? (lists.get(task.listId) ?? null) : null}
             now={now}
+            showList={showList}
+            siblingIds={siblingIds}
+            dayShown={dayShown}
+            keepsDone={keepsDone}
             dragHandlers={handle?.(task.id, task.title)}
           />
         ))}

@@ -84,6 +84,11 @@ export const TASK_MENU_ACTIONS: TaskMenuActions = {
     const { x, y } = taskMenuStore.getState();
     openTaskMenu(task.id, x, y, { progressOnly: true });
   },
+  openDetail(task, editor) {
+    const ui = uiStore.getState();
+    ui.selectTask(task.id);
+    ui.requestDetailAction(editor);
+  },
   duplicate(task) {
     const copy = store.getState().duplicateTask(task.id);
     // The copy may already be uploaded: it is deleted as a tombstone that syncs, not dropped.

@@ -10,7 +10,7 @@ function labels(entries: readonly TaskMenuEntry[]): string[] {
 }
 
 function actions(): TaskMenuActions {
-  return { toggle: vi.fn(), setDue: vi.fn(), defer: vi.fn(), setPriority: vi.fn(), moveToList: vi.fn(), trackProgress: vi.fn(), focus: vi.fn(), duplicate: vi.fn(), remove: vi.fn() };
+  return { toggle: vi.fn(), setDue: vi.fn(), defer: vi.fn(), setPriority: vi.fn(), moveToList: vi.fn(), trackProgress: vi.fn(), openDetail: vi.fn(), focus: vi.fn(), duplicate: vi.fn(), remove: vi.fn() };
 }
 
 function task(patch: Partial<Task>): Task {
@@ -19,13 +19,13 @@ function task(patch: Partial<Task>): Task {
 }
 
 const lists = [{ id: 'list0000001', name: 'Home' } as List];
-const OPEN_MENU = ['Complete', '—', 'Set date ›', 'Later ›', 'Priority · None ›', 'Move to list ›', 'Track progress %', 'Start focus session', '—', 'Duplicate', 'Delete'];
+const OPEN_MENU = ['Complete', '—', 'Set date ›', 'Later ›', 'Priority · None ›', 'Move to list ›', 'Track progress %', 'Add subtask', 'Start focus session', '—', 'Duplicate', 'Delete'];
 
 describe('the task menu', () => {
   it.each<[string, TaskRole, Partial<Task>, string[]]>([
     ['an open task of my own', 'owner', {}, OPEN_MENU],
     ['an open task of a list shared with me to edit', 'editor', {}, OPEN_MENU],
-    ['a done task with a date and high priority', 'owner', { status: 'done', due: { date: '2026-03-05', time: null }, priority: 3 }, ['Mark as not done', '—', 'Date: Mar 5 ›', 'Priority · High ›', 'Move to list ›', 'Start focus session', '—', 'Duplicate', 'Delete']],
+    ['a done task with a date and high priority', 'owner', { status: 'done', due: { date: '2026-03-05', time: null }, priority: 3 }, ['Mark as not done', '—', 'Date: Mar 5 ›', 'Priority · High ›', 'Move to list ›', 'Add subtask', 'Start focus session', '—', 'Duplicate', 'Delete']],
     ['a task with a target', 'owner', { target: 5 }, OPEN_MENU.filter((l) => l !== 'Track progress %')],
     ['a task of a list I may only view', 'viewer', {}, []],
   ])('%s', (_name, role, patch, expected) => {
@@ -43,6 +43,21 @@ describe('the task menu', () => {
     const inbox = sub('Move to list').items[0]!;
     if (inbox.kind === 'radio') inbox.run();
     expect(a.moveToList).toHaveBeenCalledWith(t, null);
+  });
+
+  it.each([
+    ['Set date', 'Pick a date…', 'date'],
+    ['Later', 'Pick a day…', 'later'],
+    [null, 'Add subtask', 'subtask'],
+  ] as const)('opens the detail with its editor from %s › %s', (submenu, label, editor) => {
+    const a = actions();
+    const t = task({});
+    const entries = taskMenuItems(t, { lists, role: 'owner', now: NOW, actions: a });
+    const items = submenu === null ? entries : (entries.find((e) => e.kind === 'submenu' && e.label === submenu) as Extract<TaskMenuEntry, { kind: 'submenu' }>).items;
+    const item = items.find((i) => i.kind !== 'separator' && i.kind !== 'group' && i.label === label);
+    if (!item || item.kind === 'separator' || item.kind === 'group' || item.kind === 'submenu') throw new Error(`no ${label}`);
+    item.run();
+    expect(a.openDetail).toHaveBeenCalledWith(t, editor);
   });
 
   it('offers dates from today to next month, next Monday being after today', () => {

@@ -8,13 +8,13 @@ import {
   isDeviceOnlyList,
   LATER_CHOICES,
   laterLabel,
-
   nextWeekday,
   PRIORITY_LABEL,
   todayStr,
   type List,
   type Task,
 } from '../model';
+import type { DetailActionKind } from '../shell';
 import type { MenuItem } from './Menu';
 
 /** A leaf of the task menu, or a submenu that opens beside its item. */
@@ -30,6 +30,8 @@ export interface TaskMenuActions {
   setPriority(task: Task, priority: 0 | 1 | 2 | 3): void;
   moveToList(task: Task, listId: string | null): void;
   trackProgress(task: Task): void;
+  /** Opens the task in the detail column with one of its editors ready. */
+  openDetail(task: Task, editor: DetailActionKind): void;
   focus(task: Task): void;
   duplicate(task: Task): void;
   remove(task: Task): void;
@@ -72,6 +74,7 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
         (c): MenuItem => ({ kind: 'radio', label: c.hint ? `${t(c.key)}  ${c.hint}` : t(c.key), checked: c.date === today && task.due?.date === today, run: () => a.setDue(task, c.date) }),
       ),
       { kind: 'separator' },
+      { kind: 'action', label: t('contextMenu.pickDate'), run: () => a.openDetail(task, 'date') },
       { kind: 'action', label: t('contextMenu.noDate'), run: () => a.setDue(task, null) },
     ],
   });
@@ -82,6 +85,7 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
       label: describeLater(task, today, now) || t('contextMenu.later'),
       items: [
         ...LATER_CHOICES.map((c): MenuItem => ({ kind: 'radio', label: laterLabel(c, today, now), checked: c === 'someday' && task.someday === true, run: () => a.defer(task, c) })),
+        { kind: 'action', label: t('detail.pickDay'), run: () => a.openDetail(task, 'later') },
         ...(deferred ? [{ kind: 'separator' } as const, { kind: 'action', label: t('contextMenu.bringBack'), run: () => a.defer(task, null) } as const] : []),
       ],
     });
@@ -100,6 +104,7 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
     ],
   });
   if (open && !task.target) entries.push({ kind: 'action', label: t('contextMenu.trackProgress'), run: () => a.trackProgress(task) });
+  entries.push({ kind: 'action', label: t('contextMenu.addSubtask'), run: () => a.openDetail(task, 'subtask') });
   entries.push({ kind: 'action', label: t('contextMenu.startFocus'), run: () => a.focus(task) });
   entries.push({ kind: 'separator' });
   entries.push({ kind: 'action', label: t('contextMenu.duplicate'), run: () => a.duplicate(task) });

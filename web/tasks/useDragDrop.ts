@@ -17,15 +17,41 @@ export function useDragState<T>(select: (s: DragState) => T): T {
   return useStore(dragStore, select);
 }
 
+/**
+ * While a drag is active a clear layer covers the window: it shows the grabbing cursor and keeps
+ * hover and text selection from reacting, at the cost of styling one element. Marking the whole
+ * document instead restyles every element in the frame the drag starts and ends in.
+ */
+let shield: HTMLElement | null = null;
+
+function showShield(on: boolean): void {
+  if (on && !shield) {
+    shield = document.createElement('div');
+    shield.className = 'drag-shield';
+    shield.setAttribute('aria-hidden', 'true');
+    shield.addEventListener('wheel', scrollUnder, { passive: true });
+    document.body.append(shield);
+  } else if (!on && shield) {
+    shield.remove();
+    shield = null;
+  }
+}
+
+/** The element at a point of the window, looking through the drag's layer. */
+function elementAt(x: number, y: number): Element | null {
+  if (!shield) return document.elementFromPoint(x, y);
+  return document.elementsFromPoint(x, y).find((el) => el !== shield) ?? null;
+}
+
 function hitAt(x: number, y: number): DropHit | null {
-  const el = document.elementFromPoint(x, y)?.closest<HTMLElement>('[data-drop-target]');
+  const el = elementAt(x, y)?.closest<HTMLElement>('[data-drop-target]');
   if (!el) return null;
   const target = el.dataset.dropTarget!;
   return el.dataset.dropKind === 'time' ? { target, time: { top: el.getBoundingClientRect().top } } : { target };
 }
 
 function scrollBoxAt(x: number, y: number): ScrollBox | null {
-  for (let el = document.elementFromPoint(x, y); el instanceof HTMLElement; el = el.parentElement) {
+  for (let el = elementAt(x, y); el instanceof HTMLElement; el = el.parentElement) {
     const overflow = getComputedStyle(el).overflowY;
     if ((overflow === 'auto' || overflow === 'scroll') && el.scrollHeight > el.clientHeight) {
       const rect = el.getBoundingClientRect();
@@ -35,6 +61,15 @@ function scrollBoxAt(x: number, y: number): ScrollBox | null {
   }
   return null;
 }
+
+/** The wheel still scrolls what lies under the layer. */
+function scrollUnder(e: WheelEvent): void {
+  const lines = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? 16 : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? window.innerHeight : 1;
+  scrollBoxAt(e.clientX, e.clientY)?.scrollBy(e.deltaY * lines);
+}
+
+// A press that turned into a drag must not go on selecting text as the pointer moves.
+const stopSelecting = (e: Event) => e.preventDefault();
 
 const stopTouchScroll = (e: TouchEvent) => e.preventDefault();
 const stopMenu = (e: Event) => e.preventDefault();
@@ -53,7 +88,17 @@ const DOM_ENV: DragEnv = {
   show: (drag, over) => dragStore.setState({ drag, over }),
   mark(name, on) {
     document.documentElement.classList.toggle(name, on);
-    if (name === 'is-dragging-task' && on) window.getSelection()?.removeAllRanges();
+    if (name === 'is-drag-cancelled') shield?.classList.toggle('drag-shield--cancelled', on);
+    if (name !== 'is-dragging-task') return;
+    showShield(on);
+    if (on) {
+      window.getSelection()?.removeAllRanges();
+      window.addEventListener('mousemove', stopSelecting, true);
+      document.addEventListener('selectstart', stopSelecting, true);
+    } else {
+      window.removeEventListener('mousemove', stopSelecting, true);
+      document.removeEventListener('selectstart', stopSelecting, true);
+    }
   },
   block(on) {
     if (on) {

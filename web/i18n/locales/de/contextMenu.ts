@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Datum wählen…',
+  'contextMenu.addSubtask': 'Unteraufgabe hinzufügen',
   'contextMenu.noDate': 'Kein Datum',
   'contextMenu.complete': 'Erledigen',
   'contextMenu.markNotDone': 'Als nicht erledigt markieren',

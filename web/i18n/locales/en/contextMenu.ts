@@ -22,4 +22,6 @@ export default {
   'contextMenu.duplicate': 'Duplicate',
   'contextMenu.delete': 'Delete',
   'contextMenu.viewOnly': 'You can view this list but not change it.',
+  'contextMenu.pickDate': 'Pick a date…',
+  'contextMenu.addSubtask': 'Add subtask',
 } satisfies TranslationTable;

@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Elegir una fecha…',
+  'contextMenu.addSubtask': 'Añadir subtarea',
   'contextMenu.noDate': 'Sin fecha',
   'contextMenu.complete': 'Completar',
   'contextMenu.markNotDone': 'Marcar como no hecha',

@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Choisir une date…',
+  'contextMenu.addSubtask': 'Ajouter une sous-tâche',
   'contextMenu.noDate': 'Sans date',
   'contextMenu.complete': 'Terminer',
   'contextMenu.markNotDone': 'Marquer comme non terminée',

@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Scegli una data…',
+  'contextMenu.addSubtask': 'Aggiungi sottoattività',
   'contextMenu.noDate': 'Nessuna data',
   'contextMenu.complete': 'Completa',
   'contextMenu.markNotDone': 'Segna come da fare',

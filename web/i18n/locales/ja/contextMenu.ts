@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': '日付を選ぶ…',
+  'contextMenu.addSubtask': 'サブタスクを追加',
   'contextMenu.noDate': '日付なし',
   'contextMenu.complete': '完了',
   'contextMenu.markNotDone': '未完了に戻す',

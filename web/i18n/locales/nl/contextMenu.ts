@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Kies een datum…',
+  'contextMenu.addSubtask': 'Subtaak toevoegen',
   'contextMenu.noDate': 'Geen datum',
   'contextMenu.complete': 'Afvinken',
   'contextMenu.markNotDone': 'Markeren als niet klaar',

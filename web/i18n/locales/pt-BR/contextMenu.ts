@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Escolher uma data…',
+  'contextMenu.addSubtask': 'Adicionar subtarefa',
   'contextMenu.noDate': 'Sem data',
   'contextMenu.complete': 'Concluir',
   'contextMenu.markNotDone': 'Marcar como não concluída',

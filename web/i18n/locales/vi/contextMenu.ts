@@ -1,6 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
+  'contextMenu.pickDate': 'Chọn ngày…',
+  'contextMenu.addSubtask': 'Thêm công việc con',
   'contextMenu.noDate': 'Không có ngày',
   'contextMenu.complete': 'Hoàn thành',
   'contextMenu.markNotDone': 'Đánh dấu chưa xong',

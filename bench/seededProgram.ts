@@ -1,0 +1,30 @@
+// The real program started over a stored snapshot of generated tasks, for the page benchmarks
+// that time work on a full store.
+import { filledStore } from '../tests/browser/fixture/pageWork';
+import { freshPlainHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+
+/**
+ * Starts the program, stores `tasks` generated tasks as its snapshot and reloads the page over
+ * them. The home sits on a bus without a keychain, so the storage stays plain and the snapshot
+ * can be written directly.
+ */
+export async function programWithTasks(tasks: number, size?: { width: number; height: number }): Promise<Program> {
+  const p = await startProgram(freshPlainHome());
+  const d = p.driver;
+  if (size) await d.manage().window().setRect(size);
+  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
+  const snapshot = JSON.parse(JSON.stringify(filledStore(tasks, true).getState().toSnapshot())) as unknown;
+  await d.executeAsyncScript(
+    `const [snapshot, done] = arguments;
+     const req = indexedDB.open('keyval-store');
+     req.onupgradeneeded = () => req.result.createObjectStore('keyval');
+     req.onsuccess = () => {
+       const tx = req.result.transaction('keyval', 'readwrite');
+       tx.objectStore('keyval').put(snapshot, 'quorvane.snapshot.v1');
+       tx.oncomplete = () => { req.result.close(); done('ok'); };
+     };`,
+    snapshot,
+  );
+  await d.navigate().refresh();
+  return p;
+}
