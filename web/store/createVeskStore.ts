@@ -349,9 +349,9 @@ function startPersistence(
 
 /**
  * Works out in short turns what drawing the data first asks of every task (the task index, the
- * smart views, the sidebar's counts, the tags' order), so that the render that shows it finds them made instead of
- * holding the page's thread for all of them at once. Edits made meanwhile are laid over later and
- * patch what was made here.
+ * smart views, the sidebar's counts, the tags' order), so that the render that shows it finds
+ * them made instead of holding the page's thread for all of them at once. Edits made meanwhile
+ * are laid over later and patch what was made here.
  */
 async function prepareViews(data: SnapshotData): Promise<void> {
   try {
