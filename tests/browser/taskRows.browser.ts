@@ -45,7 +45,7 @@ describe('dragging rows with a real mouse', () => {
     await page.mouse.down();
     await page.mouse.move(at.x + 3, at.y + 3);
     await page.mouse.up();
-    await expect.poll(() => page.locator('li[data-task-id]').nth(1).getAttribute('aria-selected')).toBe('true');
+    await expect.poll(() => page.locator('li[data-task-id]').nth(1).getAttribute('aria-current')).toBe('true');
     expect(await order(page)).toEqual(before);
     await close();
   });

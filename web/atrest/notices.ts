@@ -38,7 +38,7 @@ function button(b: NoticeButton, dark: boolean, all: HTMLButtonElement[]): HTMLB
       ? `${base}border:1px solid ${BLUE};background:${BLUE};color:#fff;`
       : b.kind === 'outlined'
         ? `${base}border:1px solid ${dark ? '#444' : '#cfd4dc'};background:transparent;color:inherit;`
-        : `${base}border:none;background:transparent;color:${BLUE};`;
+        : `${base}border:none;background:transparent;color:${dark ? '#60a5fa' : BLUE};`;
   el.addEventListener('click', () => {
     for (const other of all) other.disabled = true;
     b.run();

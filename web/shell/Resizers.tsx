@@ -1,8 +1,12 @@
-import { useEffect, type KeyboardEvent, type PointerEvent as ReactPointerEvent } from 'react';
+import { useEffect, useRef, useState, type KeyboardEvent, type RefObject, type PointerEvent as ReactPointerEvent } from 'react';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 import {
+  DETAIL_MAX,
+  DETAIL_MIN,
   RESIZE_STEP,
+  SIDEBAR_MAX,
+  SIDEBAR_MIN,
   SIDEBAR_START,
   clampSidebar,
   detailDragAt,
@@ -46,10 +50,28 @@ interface HandleProps {
   readonly onPointerDown: (event: ReactPointerEvent<HTMLDivElement>) => void;
   readonly onDoubleClick: () => void;
   readonly onArrow: (key: 'ArrowLeft' | 'ArrowRight') => void;
+  /** The bounds of the column it sizes; with the column's width, the handle's value for assistive technology. */
+  readonly min: number;
+  readonly max: number;
+}
+
+/** The width of the column holding `handle`, followed as it changes. */
+function useColumnWidth(handle: RefObject<HTMLElement | null>): number | null {
+  const [width, setWidth] = useState<number | null>(null);
+  useEffect(() => {
+    const el = handle.current?.parentElement;
+    if (!el || typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(() => setWidth(Math.round(el.getBoundingClientRect().width)));
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [handle]);
+  return width;
 }
 
 /** A vertical separator that a pointer drags, a double click resets and arrow keys move. */
-function ResizeHandle({ side, label, onPointerDown, onDoubleClick, onArrow }: HandleProps) {
+function ResizeHandle({ side, label, onPointerDown, onDoubleClick, onArrow, min, max }: HandleProps) {
+  const ref = useRef<HTMLDivElement>(null);
+  const width = useColumnWidth(ref);
   const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
     if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     e.preventDefault();
@@ -57,10 +79,14 @@ function ResizeHandle({ side, label, onPointerDown, onDoubleClick, onArrow }: Ha
   };
   return (
     <div
+      ref={ref}
       className={`resizer resizer--${side}`}
       role="separator"
       aria-orientation="vertical"
       aria-label={label}
+      aria-valuemin={min}
+      aria-valuemax={max}
+      aria-valuenow={Math.min(max, Math.max(min, width ?? min))}
       tabIndex={0}
       onPointerDown={onPointerDown}
       onDoubleClick={onDoubleClick}
@@ -77,6 +103,8 @@ export function SidebarResizer() {
     <ResizeHandle
       side="sidebar"
       label={t('sidebar.resize')}
+      min={SIDEBAR_MIN}
+      max={SIDEBAR_MAX}
       onPointerDown={(e) =>
         followDrag(
           e,
@@ -131,5 +159,5 @@ export function DetailResizer() {
     const measured = document.querySelector('.detail')?.getBoundingClientRect().width;
     setDetailWidth(detailKeyStep(stored ?? (measured ? Math.round(measured) : 360), key), true);
   };
-  return <ResizeHandle side="detail" label={t('sidebar.resizeDetail')} onPointerDown={onPointerDown} onDoubleClick={() => setDetailWidth(null, true)} onArrow={onArrow} />;
+  return <ResizeHandle side="detail" label={t('sidebar.resizeDetail')} min={DETAIL_MIN} max={DETAIL_MAX} onPointerDown={onPointerDown} onDoubleClick={() => setDetailWidth(null, true)} onArrow={onArrow} />;
 }

@@ -5,7 +5,7 @@ const DARK_QUERY = '(prefers-color-scheme: dark)';
 
 // What the browser bar shows before a palette is applied: the accent in light mode, the
 // surface in dark mode (the style sheet's default tokens).
-const THEME_COLOUR: Readonly<Record<ThemeMode, string>> = { light: '#2563eb', dark: '#1b1b21' };
+const THEME_COLOUR: Readonly<Record<ThemeMode, string>> = { light: '#2158e0', dark: '#1b1b21' };
 
 function darkQuery(): MediaQueryList | null {
   try {

@@ -16,7 +16,12 @@ function toastWithUndo(text: string, result: BulkResult): void {
 
 function PopButton({ id, label, open, setOpen, children }: { id: Pop; label: string; open: Pop | null; setOpen: (p: Pop | null) => void; children: ReactNode }) {
   const wrap = useRef<HTMLDivElement>(null);
+  const button = useRef<HTMLButtonElement>(null);
   const shown = open === id;
+  // Opened, the focus moves onto its first choice, so that its keys (Escape too) work at once.
+  useEffect(() => {
+    if (shown) wrap.current?.querySelector<HTMLElement>('.bulk-bar__panel button, .bulk-bar__panel input, .bulk-bar__panel select')?.focus();
+  }, [shown]);
   useEffect(() => {
     if (!shown) return;
     const away = (e: PointerEvent) => {
@@ -27,7 +32,7 @@ function PopButton({ id, label, open, setOpen, children }: { id: Pop; label: str
   }, [shown, setOpen]);
   return (
     <div className="bulk-bar__pop" ref={wrap}>
-      <button type="button" className="bulk-bar__button" aria-haspopup="dialog" aria-expanded={shown} onClick={() => setOpen(shown ? null : id)}>
+      <button ref={button} type="button" className="bulk-bar__button" aria-haspopup="dialog" aria-expanded={shown} onClick={() => setOpen(shown ? null : id)}>
         {label}
       </button>
       {shown && (
@@ -39,6 +44,7 @@ function PopButton({ id, label, open, setOpen, children }: { id: Pop; label: str
             if (e.key === 'Escape') {
               e.stopPropagation();
               setOpen(null);
+              button.current?.focus();
             }
           }}
         >

@@ -15,8 +15,12 @@ function Popover({ anchor, label, onClose, children }: { anchor: HTMLElement; la
     if (!box.current) return;
     const at = placeUnder(anchor.getBoundingClientRect(), { width: box.current.offsetWidth, height: box.current.offsetHeight }, { width: window.innerWidth, height: window.innerHeight });
     setPlace({ left: at.x, top: at.y });
-    box.current.querySelector<HTMLElement>('input, button')?.focus();
   }, [anchor]);
+  // Only once placed: a box still hidden takes no focus.
+  const placed = place.visibility !== 'hidden';
+  useEffect(() => {
+    if (placed) box.current?.querySelector<HTMLElement>('input, button')?.focus();
+  }, [placed]);
   useEffect(() => {
     const inside = (e: Event) => e.target instanceof Node && (box.current?.contains(e.target) === true || anchor.contains(e.target));
     const press = (e: Event) => !inside(e) && onClose();

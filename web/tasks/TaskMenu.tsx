@@ -6,6 +6,7 @@ import { store, useVesk } from '../store';
 import { MenuLeaf, moveFocus, type MenuItem, type MenuLeafItem } from './Menu';
 import { TASK_MENU_ACTIONS } from './taskActions';
 import { taskMenuItems, type TaskMenuEntry, type TaskRole } from './taskMenuItems';
+import { returnFocus } from './focusReturn';
 import { keepInside } from './place';
 import { closeTaskMenu, useTaskMenu } from './taskMenuState';
 
@@ -94,7 +95,7 @@ export function ProgressSlider({ task }: { task: Task }) {
     if (value !== progress.done) store.getState().setTaskProgress(task.id, sliderProgress(value, progress.total));
   };
   return (
-    <label className="menu__progress">
+    <div className="menu__progress">
       <input
         type="range"
         min={0}
@@ -109,7 +110,7 @@ export function ProgressSlider({ task }: { task: Task }) {
         onBlur={save}
       />
       <span>{describeCount(value, progress.total, progress.unit)}</span>
-    </label>
+    </div>
   );
 }
 
@@ -120,6 +121,7 @@ export function TaskMenu() {
   const lists = useVesk((s) => s.lists);
   const roles = useVesk((s) => s.shareRoles);
   const box = useRef<HTMLDivElement>(null);
+  const opener = useRef<Element | null>(null);
   const [at, setAt] = useState({ x, y });
   const [sub, setSub] = useState<number | null>(null);
   const live = task && !task.deleted ? task : null;
@@ -128,8 +130,14 @@ export function TaskMenu() {
     setSub(null);
     if (!box.current) return;
     setAt(keepInside(x, y, box.current.offsetWidth, box.current.offsetHeight, { width: window.innerWidth, height: window.innerHeight }));
+    if (!box.current.contains(document.activeElement)) opener.current = document.activeElement;
     box.current.querySelector<HTMLElement>('[role^="menuitem"], input')?.focus();
   }, [x, y, taskId, progressOnly]);
+
+  useEffect(() => {
+    if (!live) return;
+    return () => returnFocus(opener.current);
+  }, [live]);
 
   useEffect(() => {
     if (!live) return;
@@ -163,13 +171,16 @@ export function TaskMenu() {
   };
   const title = live.title || t('taskRow.untitled');
   return (
-    <div ref={box} className="ctx-host menu menu--floating" role="menu" aria-label={title} style={{ position: 'fixed', left: at.x, top: at.y }} onKeyDown={moveFocus} onContextMenu={(e) => e.preventDefault()}>
+    <div ref={box} className="ctx-host menu menu--floating" style={{ position: 'fixed', left: at.x, top: at.y }} onKeyDown={moveFocus} onContextMenu={(e) => e.preventDefault()}>
       <div className="menu__heading menu__heading--title" aria-hidden>
         {title}
       </div>
+      {/* The slider is no menu item, so it sits beside the menu, not in it. */}
       {slider && <ProgressSlider key={`${live.id}:${live.progress ?? 0}`} task={live} />}
       {entries.length === 0 && !slider && <p className="menu__empty">{t('contextMenu.viewOnly')}</p>}
-      {entries.map(render)}
+      <div role="menu" aria-label={title}>
+        {entries.map(render)}
+      </div>
     </div>
   );
 }

@@ -187,7 +187,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
       data-task-slot={task.id}
       data-drop-target={`before:${task.id}`}
       tabIndex={0}
-      aria-selected={open || picked}
+      aria-current={open || picked ? 'true' : undefined}
       aria-label={task.title || t('taskRow.untitled')}
       {...dragHandlers}
       onClick={(e) => onRowClick(e, task, siblingIds)}

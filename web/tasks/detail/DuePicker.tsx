@@ -59,7 +59,7 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
           <ChevronRight size={16} aria-hidden />
         </button>
       </div>
-      <div className="due-picker__grid" role="grid">
+      <div className="due-picker__grid" role="group" aria-label={formatMonthYear(`${month}-01`)}>
         {Array.from({ length: 7 }, (_, i) => (
           <span key={`h${i}`} className="due-picker__weekday" aria-hidden>
             {WEEKDAY_SHORT[(weekStartsOn + i) % 7]}
@@ -76,10 +76,10 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
             <button
               key={day}
               type="button"
-              role="gridcell"
               className={classes.filter(Boolean).join(' ')}
               aria-label={formatDateLong(day, now)}
-              aria-selected={day === current?.date}
+              aria-pressed={day === current?.date}
+              aria-current={day === today ? 'date' : undefined}
               onClick={() => pickDay(day)}
             >
               {Number(day.slice(8, 10))}

@@ -1,4 +1,4 @@
-import { CalendarDays, Flag, GripVertical, PanelRight, X } from 'lucide-react';
+import { CalendarDays, Flag, GripVertical, PanelRight, Pencil, X } from 'lucide-react';
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
 import {
@@ -47,6 +47,7 @@ import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
 import { handToFocus, playCompletionSound } from '../focusPageLinks';
 import { AfterField } from './AfterField';
+import { returnFocus } from '../focusReturn';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
@@ -130,7 +131,12 @@ function Popover({ onClose, label, children }: { readonly onClose: () => void; r
   const ref = useRef<HTMLDivElement>(null);
   useLayoutEffect(() => {
     const el = ref.current;
-    if (el) holdInside(el);
+    if (!el) return;
+    holdInside(el);
+    // The focus moves in, onto the chosen or current choice if there is one, and back out on closing.
+    const opener = document.activeElement;
+    el.querySelector<HTMLElement>('[aria-pressed="true"], [aria-current], button, input, select')?.focus();
+    return () => returnFocus(opener);
   }, []);
   useEffect(() => {
     const press = (e: PointerEvent) => {
@@ -426,12 +432,14 @@ function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly
     if (window.getSelection()?.toString()) return;
     setEditing(true);
   };
+  // Written notes hold ticks and links of their own, which a button may not: there a small
+  // button of its own opens the editor, and a press on the text still does.
+  const empty = draft.value.trim() === '';
+  const asButton = empty ? { role: 'button', tabIndex: 0, 'aria-label': t('detail.editNotes') } : {};
   return (
     <div
       className="task-detail__notes"
-      role="button"
-      tabIndex={0}
-      aria-label={t('detail.editNotes')}
+      {...asButton}
       onClick={(e) => {
         if ((e.target as HTMLElement).closest('a, input')) return;
         open();
@@ -442,10 +450,15 @@ function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly
         open();
       }}
     >
-      {draft.value.trim() === '' ? (
+      {empty ? (
         <span className="placeholder">{t('notes.placeholder')}</span>
       ) : (
-        <NotesText source={draft.value} onToggle={(line) => saveNotes(task.id, toggleNoteCheckbox(task.notes, line))} />
+        <>
+          <button type="button" className="icon-button task-detail__notes-edit" aria-label={t('detail.editNotes')} title={t('detail.editNotes')} onClick={open}>
+            <Pencil size={14} aria-hidden />
+          </button>
+          <NotesText source={draft.value} onToggle={(line) => saveNotes(task.id, toggleNoteCheckbox(task.notes, line))} />
+        </>
       )}
     </div>
   );

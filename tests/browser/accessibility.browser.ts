@@ -1,0 +1,375 @@
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { buildPages } from './buildPages';
+import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+
+// Every main screen, light and dark, checked by axe for the faults that stop a keyboard or
+// screen-reader user: controls without a name, roles without the children or parent they need,
+// duplicate ids, fields without a label, and text too faint to read; and by hand for what takes a
+// click but no focus. Popups opened from the keyboard must take the focus and give it back.
+
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+const RULES = [
+  'button-name',
+  'input-button-name',
+  'link-name',
+  'select-name',
+  'label',
+  'form-field-multiple-labels',
+  'aria-command-name',
+  'aria-input-field-name',
+  'aria-toggle-field-name',
+  'aria-dialog-name',
+  'aria-tooltip-name',
+  'aria-progressbar-name',
+  'aria-meter-name',
+  'aria-roles',
+  'aria-allowed-role',
+  'aria-required-children',
+  'aria-required-parent',
+  'aria-required-attr',
+  'aria-allowed-attr',
+  'aria-prohibited-attr',
+  'aria-valid-attr',
+  'aria-valid-attr-value',
+  'aria-hidden-focus',
+  'nested-interactive',
+  'duplicate-id-aria',
+  'list',
+  'listitem',
+  'image-alt',
+  'svg-img-alt',
+  'role-img-alt',
+  'scrollable-region-focusable',
+  'tabindex',
+  'color-contrast',
+];
+
+let chromium: Chromium;
+let served: Served;
+
+beforeAll(async () => {
+  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html', 'notices.html']);
+  served = await serve({ '/': DIST, '/fixture/': fixture });
+  chromium = await startChromium();
+});
+
+afterAll(async () => {
+  await chromium?.close();
+  await served?.close();
+});
+
+/**
+ * A small, ordinary account: dated tasks over three lists, one list with sections, one shown as a
+ * board, a few done and a few in the bin, one habit.
+ */
+async function seed(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const s = window.__quorvaneAutomation!.store.getState();
+    const lists = [...s.lists.values()];
+    const [first, second] = lists;
+    s.updateList(first!.id, { name: 'Garden' });
+    s.addSection(first!.id, 'Spring');
+    s.addSection(first!.id, 'Autumn');
+    s.updateList(second!.id, { name: 'Renovation', view: 'board' });
+    s.addSection(second!.id, 'Kitchen');
+    const open = [...s.tasks.values()].filter((t) => t.status === 'open');
+    for (const t of open.slice(0, 3)) s.completeTask(t.id);
+    s.deleteTasks(open.slice(3, 5).map((t) => t.id), { bin: true });
+    s.addHabit({ name: 'Walk', goal: 1 });
+  });
+}
+
+interface Screen {
+  readonly name: string;
+  /** Brings the screen up from Today; resolves once it shows. */
+  readonly show: (page: Page) => Promise<void>;
+}
+
+const ui = (page: Page, code: string) => page.evaluate(`(() => { const ui = window.__quorvaneAutomation.uiStore.getState(); ${code} })()`);
+const heading = (page: Page, name: string) => page.getByRole('heading', { level: 1, name }).waitFor();
+const rows = (page: Page) => page.locator('li[data-task-id]');
+const listId = (page: Page, name: string) => page.evaluate((n) => [...window.__quorvaneAutomation!.store.getState().lists.values()].find((l) => l.name === n)!.id, name);
+
+/** Opens the list `name` and waits for its section `section`. */
+async function openList(page: Page, name: string, section: string): Promise<void> {
+  const id = await listId(page, name);
+  await ui(page, `ui.setView({ kind: 'list', id: ${JSON.stringify(id)} });`);
+  await heading(page, name);
+  await page.getByText(section).first().waitFor();
+}
+
+/** Where a row's title is: a click there lands on no pill or button of the row. */
+const TITLE = { x: 50, y: 14 };
+
+/** Opens the first row's task with most of its fields filled, so the detail shows them. */
+async function openDetail(page: Page): Promise<void> {
+  const id = await rows(page).first().getAttribute('data-task-id');
+  await page.evaluate((taskId) => {
+    const s = window.__quorvaneAutomation!.store.getState();
+    s.updateTask(taskId!, {
+      notes: 'Bring the long ladder.\n- [ ] gloves\n- [x] seeds',
+      subtasks: [
+        { id: 'sub1', title: 'Buy compost', done: false },
+        { id: 'sub2', title: 'Sharpen the shears', done: true },
+      ],
+      priority: 2,
+      deadline: { date: '2030-01-15', time: null },
+      durationMinutes: 30,
+      target: 10,
+      targetUnit: 'bags',
+      tags: ['work', 'outdoors'],
+    });
+  }, id);
+  await page.locator(`li[data-task-id="${id}"]`).click({ position: TITLE });
+  await page.getByRole('textbox', { name: 'Title' }).waitFor();
+}
+
+const SCREENS: readonly Screen[] = [
+  { name: 'Today', show: async (page) => void (await rows(page).nth(2).waitFor()) },
+  { name: 'a list with sections', show: (page) => openList(page, 'Garden', 'Spring') },
+  { name: 'a board', show: (page) => openList(page, 'Renovation', 'Kitchen') },
+  { name: 'the matrix', show: async (page) => ui(page, `ui.setPage('matrix');`).then(() => heading(page, 'Matrix')) },
+  { name: 'the bin', show: async (page) => ui(page, `ui.setPage('bin');`).then(() => page.getByText('Task number', { exact: false }).first().waitFor()) },
+  {
+    name: 'completed',
+    show: async (page) => {
+      await ui(page, `ui.setView({ kind: 'smart', id: 'completed' });`);
+      await page.getByRole('heading', { level: 1, name: 'Completed' }).waitFor();
+      await page.waitForTimeout(300);
+    },
+  },
+  { name: 'the detail panel', show: openDetail },
+  {
+    name: 'the due picker with a custom repeat',
+    show: async (page) => {
+      await openDetail(page);
+      await page.getByRole('combobox', { name: 'Repeat' }).selectOption('custom');
+      await page.getByRole('spinbutton', { name: 'Repeat every' }).waitFor();
+      await ui(page, `ui.requestDetailAction('date');`);
+      await page.getByRole('dialog', { name: 'Date and time' }).waitFor();
+    },
+  },
+  {
+    name: "a row's date picker",
+    show: async (page) => {
+      await rows(page).first().getByRole('button', { name: /^Date: / }).click();
+      await page.getByRole('dialog', { name: 'Date and time' }).waitFor();
+    },
+  },
+  {
+    name: 'a task menu',
+    show: async (page) => {
+      await rows(page).first().click({ button: 'right', position: TITLE });
+      await page.getByRole('menu').first().waitFor();
+    },
+  },
+  {
+    name: 'the bulk bar',
+    show: async (page) => {
+      await rows(page).nth(0).click({ position: TITLE });
+      await rows(page).nth(2).click({ modifiers: ['Shift'], position: TITLE });
+      await page.locator('section.bulk-bar').waitFor();
+    },
+  },
+  {
+    name: 'the list editor',
+    show: async (page) => {
+      await page.getByRole('button', { name: 'New list' }).click();
+      await page.getByRole('textbox', { name: 'Name' }).waitFor();
+    },
+  },
+  {
+    name: 'the folder editor',
+    show: async (page) => {
+      await page.getByRole('button', { name: 'New folder' }).click();
+      await page.getByRole('textbox', { name: 'Folder name' }).waitFor();
+    },
+  },
+  {
+    name: 'the filter editor',
+    show: async (page) => {
+      await page.getByRole('button', { name: 'New filter: a search saved with its rules' }).click();
+      await page.getByRole('dialog').first().waitFor();
+    },
+  },
+  { name: 'habits', show: async (page) => ui(page, `ui.setPage('habits');`).then(() => heading(page, 'Habits')) },
+  { name: 'focus', show: async (page) => ui(page, `ui.setPage('pomodoro');`).then(() => heading(page, 'Pomodoro')) },
+  { name: 'the journal', show: async (page) => ui(page, `ui.openJournal();`).then(() => heading(page, 'Journal')) },
+  { name: 'the lists overview', show: async (page) => ui(page, `ui.setPage('lists');`).then(() => heading(page, 'Lists')) },
+  { name: 'account settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'account');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  { name: 'encryption settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'encryption');`).then(() => page.getByRole('dialog').first().waitFor()) },
+];
+
+interface Found {
+  readonly rule: string;
+  readonly nodes: readonly string[];
+}
+
+/**
+ * What axe does not look at: a visible thing that takes a click (it shows the pointer hand) but no
+ * focus, and a control taken out of the Tab order outside a widget whose arrow keys reach it.
+ */
+function unreachable(): Found[] {
+  const COMPOSITE = '[role=menu],[role=menubar],[role=listbox],[role=grid],[role=tree],[role=tablist],[role=radiogroup],[role=toolbar]';
+  const FOCUSABLE = 'button,a[href],input,select,textarea,summary,label,[tabindex],[contenteditable=true]';
+  const name = (el: Element) => `${el.tagName.toLowerCase()}.${[...el.classList].join('.')} "${(el.getAttribute('aria-label') ?? el.textContent ?? '').trim().slice(0, 40)}"`;
+  const shown = (el: Element) => (el as HTMLElement).offsetParent !== null || getComputedStyle(el).position === 'fixed';
+  const clickOnly = [...document.querySelectorAll('body *')].filter(
+    (el) => shown(el) && getComputedStyle(el).cursor === 'pointer' && !el.closest(FOCUSABLE) && !(el.parentElement && getComputedStyle(el.parentElement).cursor === 'pointer'),
+  );
+  const untabbed = [...document.querySelectorAll('button,a[href],input,select,textarea,[role=button],[role=checkbox],[role=switch],[role=link]')].filter(
+    (el) => shown(el) && (el as HTMLElement).tabIndex < 0 && !(el as HTMLButtonElement).disabled && !el.closest(COMPOSITE) && !el.closest('[inert],[aria-hidden=true]'),
+  );
+  return [
+    { rule: 'click-without-focus', nodes: clickOnly.map(name) },
+    { rule: 'control-out-of-tab-order', nodes: untabbed.map(name) },
+  ].filter((f) => f.nodes.length > 0);
+}
+
+/** Runs axe over the page as it stands and gives each violated rule with the elements at fault. */
+async function audit(page: Page): Promise<Found[]> {
+  await page.addScriptTag({ path: AXE });
+  const keyboard = await page.evaluate(unreachable);
+  return keyboard.concat(await page.evaluate(async (rules) => {
+    const axe = (window as unknown as { axe: { run(ctx: Document, o: object): Promise<{ violations: { id: string; nodes: { target: string[]; failureSummary?: string }[] }[] }> } }).axe;
+    const result = await axe.run(document, { runOnly: { type: 'rule', values: rules }, resultTypes: ['violations'] });
+    return result.violations.map((v) => ({ rule: v.id, nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${(n.failureSummary ?? '').split('\n').slice(1, 2).join('').trim()}`) }));
+  }, RULES));
+}
+
+async function openApp(scheme: 'light' | 'dark'): Promise<{ page: Page; close(): Promise<void> }> {
+  const context = await chromium.browser.browser()!.newContext({ colorScheme: scheme, viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  page.setDefaultTimeout(10_000);
+  await page.goto(`${served.origin}/fixture/store.html`);
+  await page.evaluate(() => window.storeUnderTest.writeSnapshot(40, true));
+  await page.goto(`${served.origin}/index.html`);
+  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
+  await rows(page).first().waitFor();
+  await seed(page);
+  return { page, close: () => context.close() };
+}
+
+const shot = async (page: Page, name: string) => {
+  if (process.env.QUORVANE_SCREENSHOTS) await page.screenshot({ path: `${process.env.QUORVANE_SCREENSHOTS}/a11y-${name.replace(/ /g, '-')}.png` });
+};
+
+describe('every main screen', () => {
+  for (const scheme of ['light', 'dark'] as const) {
+    it(`names its controls, keeps roles whole and its text readable (${scheme})`, async () => {
+      const { page, close } = await openApp(scheme);
+      const faults: Record<string, Found[]> = {};
+      for (const screen of SCREENS) {
+        // Each screen starts from Today with nothing open.
+        await ui(page, `ui.setSettingsOpen(false); ui.clearSelected(); ui.setView({ kind: 'smart', id: 'today' });`);
+        await page.keyboard.press('Escape');
+        await rows(page).first().waitFor();
+        await screen.show(page);
+        await shot(page, `${screen.name}-${scheme}`);
+        const found = await audit(page);
+        if (found.length > 0) faults[screen.name] = found;
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('Escape');
+      }
+      expect(faults).toEqual({});
+      await close();
+    }, 240_000);
+  }
+});
+
+const AT_REST = ['window.atRestScreens.locked()', 'window.atRestScreens.missing(false)', 'window.atRestScreens.missing(true)', 'window.atRestScreens.upgrading()'];
+
+describe('the screens shown before the data opens', () => {
+  it.each(['light', 'dark'] as const)('name their controls and keep their text readable (%s)', async (scheme) => {
+    const page = await chromium.browser.newPage();
+    await page.emulateMedia({ colorScheme: scheme });
+    const faults: Record<string, Found[]> = {};
+    for (const show of AT_REST) {
+      await page.goto(`${served.origin}/fixture/notices.html`);
+      await page.waitForFunction(() => 'atRestScreens' in window);
+      await page.evaluate(show);
+      await page.getByRole('heading').first().waitFor();
+      const found = await audit(page);
+      if (found.length > 0) faults[show] = found;
+    }
+    expect(faults).toEqual({});
+    await page.close();
+  });
+});
+
+/** What has the focus: its role or tag and its name, enough to tell controls apart. */
+const focused = (page: Page) =>
+  page.evaluate(() => {
+    const el = document.activeElement;
+    if (!el || el === document.body) return 'nothing';
+    return `${el.getAttribute('role') ?? el.tagName.toLowerCase()} ${el.getAttribute('aria-label') ?? el.textContent?.trim().slice(0, 40) ?? ''}`;
+  });
+
+interface Popup {
+  readonly name: string;
+  /** Puts the focus on what opens the popup. */
+  readonly focusOpener: (page: Page) => Promise<void>;
+  readonly key: string;
+  /** Where the focus must be once it has opened. */
+  readonly inside: (page: Page) => ReturnType<Page['getByRole']>;
+}
+
+const POPUPS: readonly Popup[] = [
+  {
+    name: 'a task menu opened by Shift+F10',
+    focusOpener: (page) => rows(page).first().focus(),
+    key: 'Shift+F10',
+    inside: (page) => page.getByRole('menu').first(),
+  },
+  {
+    name: 'the date picker of the detail',
+    focusOpener: async (page) => {
+      await openDetail(page);
+      await page.getByRole('region', { name: 'Task details' }).getByRole('button', { name: /^Date: |^Add date$/ }).focus();
+    },
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
+  },
+  {
+    name: "a row's date picker",
+    focusOpener: (page) => rows(page).first().getByRole('button', { name: /^Date: / }).focus(),
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
+  },
+  {
+    name: 'a pop-up of the bulk bar',
+    focusOpener: async (page) => {
+      await rows(page).nth(0).click({ position: TITLE });
+      await rows(page).nth(1).click({ modifiers: ['Shift'], position: TITLE });
+      await page.getByRole('region', { name: 'Bulk edit' }).getByRole('button', { name: 'Priority' }).focus();
+    },
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog', { name: 'Priority' }),
+  },
+  {
+    name: 'the new list editor',
+    focusOpener: (page) => page.getByRole('button', { name: 'New list' }).focus(),
+    key: 'Enter',
+    inside: (page) => page.getByRole('dialog').first(),
+  },
+];
+
+describe('popups opened from the keyboard', () => {
+  it.each(POPUPS)('$name takes the focus, and Escape gives it back to the opener', async ({ focusOpener, key, inside }) => {
+    const { page, close } = await openApp('light');
+    await focusOpener(page);
+    const opener = await focused(page);
+    await page.keyboard.press(key);
+    const popup = inside(page);
+    await popup.waitFor();
+    await expect.poll(() => popup.evaluate((el) => el.contains(document.activeElement))).toBe(true);
+    await page.keyboard.press('Escape');
+    await popup.waitFor({ state: 'hidden' });
+    await expect.poll(() => focused(page)).toBe(opener);
+    await close();
+  });
+});
