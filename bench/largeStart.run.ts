@@ -29,6 +29,8 @@ interface Start {
   readonly allIn: number;
   /** Longest gap between zero-delay timer ticks from when the driver reaches the page until all the data was in and drawn. */
   readonly longestBusy: number;
+  /** When that longest stretch ended, to place it among the marks. */
+  readonly longestBusyEnd: number;
   /** The loading steps the store marks, by name. */
   readonly marks: Record<string, number>;
 }
@@ -38,10 +40,13 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
   const d = p.driver;
   await inPage(
     d,
-    `const g = (window.__bench = { longest: 0, last: performance.now(), allIn: NaN, on: true });
+    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true });
      const tick = () => {
        const n = performance.now();
-       g.longest = Math.max(g.longest, n - g.last);
+       if (n - g.last > g.longest) {
+         g.longest = n - g.last;
+         g.longestEnd = n;
+       }
        g.last = n;
        if (Number.isNaN(g.allIn) && window.__quorvaneAutomation?.store.getState().hydrated) g.allIn = n;
        if (g.on) setTimeout(tick, 0);
@@ -67,7 +72,7 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      window.__bench.on = false;
      const marks = Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('quorvane:')).map((m) => [m.name.slice(9), Math.round(m.startTime)]));
-     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, marks };`,
+     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), marks };`,
   );
 }
 
@@ -117,7 +122,7 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     dataShownMs: dataShown,
     allInMs: allIn,
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
-    marks: xs.map((x) => x.marks),
+    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy) })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,

@@ -1,7 +1,7 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot } from '../store';
-import { FIRST_SCREEN_KEY, handOverStoredSnapshot, isUnreadableSnapshotKey, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
-import { utf8, utf8Text } from '../model';
+import { FIRST_SCREEN_KEY, handOverStoredSnapshot, isUnreadableSnapshotKey, runStepsInTurns, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
+import { parseJsonInSteps, utf8 } from '../model';
 import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
 import { isRecovering, platformKey } from './state';
@@ -39,7 +39,8 @@ export async function sealSnapshot(snapshot: unknown, key: CryptoKey | null = pl
 export async function openSnapshot(sealed: EncryptedSnapshot, key: CryptoKey | null = platformKey()): Promise<unknown> {
   if (!key) throw new Error('no key');
   const plain = await openWithPlatform(key, { iv: sealed.iv, ct: ctBytes(sealed.ct) }, AAD);
-  return JSON.parse(utf8Text(plain)) as unknown;
+  // A large snapshot's text is parsed a piece at a time, so the page keeps drawing meanwhile.
+  return runStepsInTurns(parseJsonInSteps(plain));
 }
 
 /**

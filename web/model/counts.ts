@@ -3,7 +3,8 @@ import { filterMatcher } from './filters';
 import { normalizeFilterRules } from './filterRules';
 import type { List, Task } from './records';
 import { dueDay } from './sessions';
-import { changedTaskIds } from './taskIndex';
+import { runSteps, type Steps } from './steps';
+import { changedTaskIds, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
 import { isInInbox, openTasks, tasksForView } from './views';
@@ -24,6 +25,11 @@ export interface SidebarCounts {
   byFilter: Record<string, number>;
 }
 
+/** Counts with nothing counted: what shows no number anywhere. */
+export function noCounts(): SidebarCounts {
+  return { inbox: 0, today: 0, tomorrow: 0, todayOverdue: 0, overdueNow: 0, next3: 0, upcoming: 0, all: 0, someday: 0, byList: {}, byTag: {}, byFilter: {} };
+}
+
 export interface CountOptions {
   /** Habits still to do today; they add to Today's count. */
   readonly habitsLeft?: number;
@@ -34,13 +40,34 @@ export interface CountOptions {
  * the sorted open tasks); lists, tags and saved filters take one pass over the open tasks.
  */
 export function sidebarCounts(state: ViewState, now: number, options: CountOptions = {}): SidebarCounts {
+  return runSteps(countsInSteps(state, now, options));
+}
+
+/**
+ * The same counts worked out in steps, the task index included: run in turns before a large
+ * tasks map is shown, the counts drawn with it are then found at once.
+ */
+export function* sidebarCountsInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<SidebarCounts> {
+  yield* taskIndexInSteps(state.tasks);
+  return yield* countsInSteps(state, now, options);
+}
+
+/** Records a step of counting handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+function* countsInSteps(state: ViewState, now: number, options: CountOptions): Steps<SidebarCounts> {
   const today = todayStr(now);
-  const size = (id: SmartViewId) => tasksForView(state, { kind: 'smart', id }, now).length;
+  const sizes = { inbox: 0, tomorrow: 0, next3: 0, upcoming: 0, someday: 0 };
+  for (const id of Object.keys(sizes) as (keyof typeof sizes & SmartViewId)[]) {
+    sizes[id] = tasksForView(state, { kind: 'smart', id }, now).length;
+    yield;
+  }
   const filters = savedFiltersOf(state)
     .map((f) => ({ id: f.id, rules: normalizeFilterRules(f.rules) }))
     .filter((f) => f.rules.status !== 'done')
     .map((f) => ({ id: f.id, matches: filterMatcher(f.rules, now, state.lists) }));
   const todays = tasksForView(state, { kind: 'smart', id: 'today' }, now);
+  yield;
   let todayOverdue = 0;
   let overdueNow = 0;
   for (const task of todays) {
@@ -48,18 +75,15 @@ export function sidebarCounts(state: ViewState, now: number, options: CountOptio
     if (dueDay(task.due) < today) todayOverdue++;
     if (isOverdue(task.due, now)) overdueNow++;
   }
+  yield;
   const open = openTasks(state);
-  const { byList, byTag, byFilter } = tallies(state, filters, JSON.stringify(savedFiltersOf(state).map((f) => [f.id, f.rules])), today);
+  const { byList, byTag, byFilter } = yield* talliesInSteps(state, filters, JSON.stringify(savedFiltersOf(state).map((f) => [f.id, f.rules])), today);
   const c: SidebarCounts = {
-    inbox: size('inbox'),
+    ...sizes,
     today: todays.length + (options.habitsLeft ?? 0),
-    tomorrow: size('tomorrow'),
     todayOverdue,
     overdueNow,
-    next3: size('next3'),
-    upcoming: size('upcoming'),
     all: open.length,
-    someday: size('someday'),
     byList,
     byTag,
     byFilter,
@@ -87,7 +111,7 @@ function withoutZeros(counts: Record<string, number>, keep: readonly string[] = 
 // tasks are counted again, as long as the lists, the filters and the day are the same.
 let lastTallies: { tasks: ReadonlyMap<string, Task>; lists: ReadonlyMap<string, List>; filters: string; today: string; tallies: Tallies } | null = null;
 
-function tallies(state: ViewState, filters: readonly Matcher[], filtersKey: string, today: string): Tallies {
+function* talliesInSteps(state: ViewState, filters: readonly Matcher[], filtersKey: string, today: string): Steps<Tallies> {
   const prev = lastTallies;
   const same = prev !== null && prev.lists === state.lists && prev.filters === filtersKey && prev.today === today;
   if (same && prev.tasks === state.tasks) return prev.tallies;
@@ -103,7 +127,11 @@ function tallies(state: ViewState, filters: readonly Matcher[], filtersKey: stri
     }
   } else {
     t = { byList: {}, byTag: {}, byFilter: {} };
-    for (const task of openTasks(state)) tally(t, task, 1, state.lists, filters);
+    const open = openTasks(state);
+    for (let i = 0; i < open.length; i++) {
+      tally(t, open[i]!, 1, state.lists, filters);
+      if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+    }
   }
   const ids = filters.map((f) => f.id);
   for (const id of ids) t.byFilter[id] ??= 0;

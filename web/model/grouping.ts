@@ -1,4 +1,5 @@
 import { t } from '../i18n';
+import { runSteps, type Steps } from './steps';
 import { addDays, daysBetween, todayStr } from './days';
 import { formatWeekdayDateLong } from './format';
 import { listSections } from './lists';
@@ -165,16 +166,43 @@ export function groupBySection(list: Pick<List, 'sections'> | null | undefined, 
   return out;
 }
 
-/** Tags by recent use, or in the user's own order with ties broken by recent use. */
-export function orderedTags(tags: readonly Tag[], tasks: Iterable<Task>, mode: 'recent' | 'manual'): Tag[] {
+/** Records a step of finding the tags' last use handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+function isTaskMap(tasks: ReadonlyMap<string, Task> | Iterable<Task>): tasks is ReadonlyMap<string, Task> {
+  return typeof (tasks as Partial<ReadonlyMap<string, Task>>).get === 'function';
+}
+
+/** When each tag (lower-cased) was last used by a live task. */
+function* lastUseSteps(tasks: Iterable<Task>): Steps<ReadonlyMap<string, number>> {
   const lastUsed = new Map<string, number>();
+  let n = 0;
   for (const task of tasks) {
+    if (++n % STEP_RECORDS === 0) yield;
     if (task.deleted) continue;
     for (const name of task.tags) {
       const key = name.toLowerCase();
       if ((lastUsed.get(key) ?? -Infinity) < task.updatedAt) lastUsed.set(key, task.updatedAt);
     }
   }
+  return lastUsed;
+}
+
+const tagUse = new WeakMap<ReadonlyMap<string, Task>, ReadonlyMap<string, number>>();
+
+/** The tags' last use in a tasks map, found in steps and kept per map. */
+export function* tagUseInSteps(tasks: ReadonlyMap<string, Task>): Steps<ReadonlyMap<string, number>> {
+  let lastUsed = tagUse.get(tasks);
+  if (!lastUsed) {
+    lastUsed = yield* lastUseSteps(tasks.values());
+    tagUse.set(tasks, lastUsed);
+  }
+  return lastUsed;
+}
+
+/** Tags by recent use, or in the user's own order with ties broken by recent use. */
+export function orderedTags(tags: readonly Tag[], tasks: ReadonlyMap<string, Task> | Iterable<Task>, mode: 'recent' | 'manual'): Tag[] {
+  const lastUsed = runSteps(isTaskMap(tasks) ? tagUseInSteps(tasks) : lastUseSteps(tasks));
   const used = (tag: Tag) => lastUsed.get(tag.name.toLowerCase()) ?? -Infinity;
   const recent = (a: Tag, b: Tag) => {
     const x = used(a);

@@ -341,9 +341,12 @@ export {
   groupTasksByList,
   listsInSidebarOrder,
   orderedTags,
+  tagUseInSteps,
 } from './grouping';
 export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';
-export { badgeCount, sidebarCounts } from './counts';
+export { badgeCount, noCounts, sidebarCounts, sidebarCountsInSteps } from './counts';
+export { runSteps, type Steps } from './steps';
+export { parseJsonInSteps } from './jsonSteps';
 export type { BadgeOptions, CountOptions, SidebarCounts } from './counts';
 export { COMPLETED_RANGE_LABEL, completedRangeStart, completedTasks, groupCompletedByDay, rangeDays } from './completedPage';
 export type { CompletedOptions, CompletedRange, CompletedSort } from './completedPage';

@@ -2,6 +2,7 @@
 // out a new map that shares all but the edited records with the old one; when the map can say
 // what changed since the last one indexed, the index is patched instead of sorted again.
 import type { Task } from './records';
+import type { Steps } from './steps';
 import { dueSortKey } from './zones';
 
 interface SortKey {
@@ -130,6 +131,8 @@ function removeFrom(sorted: Task[], task: Task, compare: (a: Task, b: Task) => n
  */
 export function changedTaskIds(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): string[] | null {
   if (!isDiffable(after) || !isDiffable(before) || before.constructor !== after.constructor) return null;
+  // Maps this far apart in size cannot be a few changes apart: no need to walk them.
+  if (Math.abs(before.size - after.size) > PATCH_MAX) return null;
   const changed: string[] = [];
   let tooMany = false;
   const note = (id: string) => {
@@ -167,6 +170,69 @@ export function taskIndex(tasks: ReadonlyMap<string, Task>): TaskIndex {
   if (index) return index;
   if (last) index = patch(last.index, last.map, tasks) ?? undefined;
   index ??= build(tasks);
+  indexes.set(tasks, index);
+  last = { map: tasks, index };
+  return index;
+}
+
+/** Records a step of the index built in turns handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+/**
+ * `items` sorted by `compare` in steps of bounded work: sorted runs merged two by two. The order
+ * is the one a whole sort gives (every order here is total).
+ */
+function* sortedInSteps(items: Task[], compare: (a: Task, b: Task) => number): Steps<Task[]> {
+  let runs: Task[][] = [];
+  for (let at = 0; at < items.length; at += STEP_RECORDS) {
+    runs.push(items.slice(at, at + STEP_RECORDS).sort(compare));
+    yield;
+  }
+  while (runs.length > 1) {
+    const merged: Task[][] = [];
+    for (let r = 0; r < runs.length; r += 2) {
+      const a = runs[r]!;
+      const b = runs[r + 1];
+      if (!b) {
+        merged.push(a);
+        continue;
+      }
+      const out: Task[] = new Array<Task>(a.length + b.length);
+      let i = 0;
+      let j = 0;
+      let k = 0;
+      while (i < a.length && j < b.length) {
+        out[k++] = compare(b[j]!, a[i]!) < 0 ? b[j++]! : a[i++]!;
+        if (k % STEP_RECORDS === 0) yield;
+      }
+      while (i < a.length) out[k++] = a[i++]!;
+      while (j < b.length) out[k++] = b[j++]!;
+      merged.push(out);
+      yield;
+    }
+    runs = merged;
+  }
+  return runs[0] ?? [];
+}
+
+/**
+ * The index of a tasks map made in steps, for a map too large to sort in one go on the page's
+ * thread; kept like the one `taskIndex` makes, which then hands it back at once.
+ */
+export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskIndex> {
+  let index = indexes.get(tasks) ?? (last ? patch(last.index, last.map, tasks) : null);
+  if (!index) {
+    const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+    let n = 0;
+    for (const task of tasks.values()) {
+      keyOf(task);
+      for (const part of partsOf(task)) parts[part].push(task);
+      if (++n % STEP_RECORDS === 0) yield;
+    }
+    for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
+    // An index made meanwhile for the same map is the same: that one is kept.
+    index = indexes.get(tasks) ?? makeIndex(parts);
+  }
   indexes.set(tasks, index);
   last = { map: tasks, index };
   return index;

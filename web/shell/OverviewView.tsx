@@ -11,6 +11,7 @@ import {
   liveTags,
   orderedTags,
   savedFiltersOf,
+  noCounts,
   sidebarCounts,
   type List,
   type ViewState,
@@ -55,7 +56,9 @@ export function OverviewView({ kind }: { readonly kind: OverviewKind }) {
   const tagMap = useVesk((s) => s.tags);
   const state: ViewState = useMemo(() => ({ tasks, lists, settings: settingsMap }), [tasks, lists, settingsMap]);
   const minute = Math.floor(now / 60_000);
-  const counts = useMemo(() => sidebarCounts(state, minute * 60_000), [state, minute]);
+  // The first screen's few tasks are not counted as if they were all of them.
+  const hydrated = useVesk((s) => s.hydrated);
+  const counts = useMemo(() => (hydrated ? sidebarCounts(state, minute * 60_000) : noCounts()), [hydrated, state, minute]);
   const settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
   const title = t(TITLE_KEY[kind]);
 
@@ -102,7 +105,7 @@ export function OverviewView({ kind }: { readonly kind: OverviewKind }) {
         </ul>
       );
   } else {
-    const tags = orderedTags(liveTags(tagMap), tasks.values(), settings.tagOrder);
+    const tags = orderedTags(liveTags(tagMap), tasks, settings.tagOrder);
     body =
       tags.length === 0 ? (
         <p className="overview__empty">{t('tags.none')}</p>

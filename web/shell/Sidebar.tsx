@@ -10,6 +10,7 @@ import {
   SETTINGS_ID,
   sidebarCounts,
   liveTags,
+  noCounts,
   type List,
   type SavedFilter,
   viewTitle,
@@ -43,6 +44,9 @@ const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon }[] = 
 ];
 
 const NO_FILTERS: readonly never[] = [];
+
+/** While only the first screen is in, no count is known: none is shown. */
+const COUNTS_NOT_KNOWN = noCounts();
 
 /** The search field: a typed text shows the search view; clearing it goes back to where it started. */
 function SearchField() {
@@ -149,16 +153,20 @@ export function Sidebar() {
   const minute = Math.floor(now / 60_000);
   const [editor, setEditor] = useState<Editor>(null);
 
+  const hydrated = useVesk((s) => s.hydrated);
   const state: ViewState = useMemo(() => ({ tasks, lists: listMap, settings: settingsMap }), [tasks, listMap, settingsMap]);
   // Counting every view takes a while with many tasks; it follows an edit without holding it up.
-  const countedState = useDeferredValue(state);
-  const counts = useMemo(() => sidebarCounts(countedState, minute * 60_000), [countedState, minute]);
+  // Whether the data is all in is deferred with the data, so a count of the first screen's few
+  // tasks never shows as if it were the whole count.
+  const toCount = useMemo(() => ({ state, hydrated }), [state, hydrated]);
+  const counted = useDeferredValue(toCount);
+  const counts = useMemo(() => (counted.hydrated ? sidebarCounts(counted.state, minute * 60_000) : COUNTS_NOT_KNOWN), [counted, minute]);
   const settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const folders = useMemo(() => listFoldersOf(state), [state]);
   const filters = useMemo(() => [...savedFiltersOf(state)].sort((a, b) => a.sortOrder - b.sortOrder), [state]);
-  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks.values(), settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
-  const binCount = useMemo(() => binnedTasks(tasks.values(), minute * 60_000).length, [tasks, minute]);
+  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks, settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
+  const binCount = useMemo(() => (hydrated ? binnedTasks(tasks.values(), minute * 60_000).length : 0), [hydrated, tasks, minute]);
 
   const close = () => uiStore.getState().setSidebarOpen(false);
 

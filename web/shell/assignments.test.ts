@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { Task } from '../model';
 import { createVeskStore, memoryPersistence, type VeskStore } from '../store';
 import { watchAssignments } from './assignments';
@@ -63,7 +63,8 @@ describe('assignment notices', () => {
     const loading = createVeskStore({ now: () => T0, persistence: memoryPersistence(snapshot) });
     const fresh = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
     watchAssignments(loading, fresh, () => ({ userId: () => 'me', memberOf: () => null }) as unknown as SessionHooks);
-    await new Promise((r) => setTimeout(r, 0));
+    // Loading runs in short turns: its end is waited for, not guessed.
+    await vi.waitFor(() => expect(loading.getState().hydrated).toBe(true));
     expect(loading.getState().tasks.size).toBe(2);
     expect(fresh.getState().toast).toBeNull();
   });

@@ -1,6 +1,6 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
-import { CHANGE_KINDS } from '../model';
+import { CHANGE_KINDS, sidebarCountsInSteps, tagUseInSteps } from '../model';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -307,7 +307,11 @@ function startPersistence(
     const loading = persistence.load().then(
       async (raw) => {
         mark('read');
-        return raw == null ? noData() : runStepsInTurns(snapshotSteps(raw));
+        if (raw == null) return noData();
+        const data = await runStepsInTurns(snapshotSteps(raw));
+        mark('checked');
+        await prepareViews(data);
+        return data;
       },
       (error: unknown) => {
         warn('the stored data could not be read', error);
@@ -341,6 +345,23 @@ function startPersistence(
     // What was edited meanwhile stays; a first screen shown meanwhile goes with the data.
     finish(kept, settle(noData(), base));
   })();
+}
+
+/**
+ * Works out in short turns what drawing the data first asks of every task (the task index, the
+ * smart views, the sidebar's counts, the tags' order), so that the render that shows it finds
+ * them made instead of holding the page's thread for all of them at once. Edits made meanwhile
+ * are laid over later and patch what was made here.
+ */
+async function prepareViews(data: SnapshotData): Promise<void> {
+  try {
+    await runStepsInTurns(sidebarCountsInSteps({ tasks: data.tasks, lists: data.lists, settings: data.settings }, Date.now()));
+    await runStepsInTurns(tagUseInSteps(data.tasks));
+  } catch (error) {
+    // The render works the same out itself.
+    warn('the views could not be prepared', error);
+  }
+  mark('prepared');
 }
 
 /** Resolves once the store has loaded its snapshot (at once when it has). */

@@ -45,3 +45,4 @@ export type {
   TakeDirtyOptions,
   VeskData,
 } from './types';
+export { runStepsInTurns } from './steps';

@@ -1,15 +1,9 @@
-// Long work on the page's thread written as steps (a generator that yields between them), so one
-// piece of code can run at once where a caller needs the result now, or in short turns where the
-// page must keep drawing and answering meanwhile.
+// Long work on the page's thread written as steps (a generator that yields between them), run at
+// once or in short turns.
+import { runSteps, type Steps } from '../model';
 
-export type Steps<T> = Generator<void, T>;
-
-export function runSteps<T>(steps: Steps<T>): T {
-  for (;;) {
-    const next = steps.next();
-    if (next.done) return next.value;
-  }
-}
+export { runSteps };
+export type { Steps };
 
 /** Longest turn the steps keep the page's thread before letting others run. */
 const TURN_MS = 8;

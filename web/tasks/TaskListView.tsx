@@ -90,6 +90,8 @@ export function TaskListView() {
   const settingsMap = useVesk((s) => s.settings);
   // A first screen loaded ahead of the data shows its view's tasks until the data is in.
   const hydrated = useVesk((s) => s.hydrated || s.firstScreen?.view === viewKey(view));
+  // The first screen holds the view's first tasks only: their number is not the view's count.
+  const allIn = useVesk((s) => s.hydrated);
   const roles = useVesk((s) => s.shareRoles);
   const dayBoards = useListPrefs((p) => p.dayBoards);
   const now = useNow();
@@ -164,7 +166,7 @@ export function TaskListView() {
             {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
             {title}
           </h1>
-          {openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
+          {allIn && openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
           {shared && me !== null && (
             <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
               {t('taskList.assignedToMe')}

@@ -1,0 +1,52 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { store, whenHydrated } from '../store';
+import { TaskListView } from '../tasks';
+import { OverviewView } from './OverviewView';
+import { Sidebar } from './Sidebar';
+import { uiStore } from './uiStore';
+import { viewKey } from './views';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+
+beforeAll(async () => {
+  await whenHydrated();
+  const s = store.getState();
+  const errands = s.addList('Errands').id;
+  for (const title of ['Buy stamps', 'Post the parcel', 'Return the books']) s.addTask({ title, listId: errands, tags: ['town'] });
+  s.addTask({ title: 'Sort the inbox' });
+  await act(async () => uiStore.getState().setView({ kind: 'list', id: errands }));
+});
+
+beforeEach(() => {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  store.setState({ hydrated: true, firstScreen: null });
+});
+
+const shownCounts = () => [...host.querySelectorAll('.nav-item__count, .task-list__count, .overview__count')].map((e) => e.textContent);
+
+describe('counts while only the first screen is in', () => {
+  it.each([
+    ['the sidebar', () => <Sidebar />],
+    ['the lists overview', () => <OverviewView kind="lists" />],
+    ['the list page', () => <TaskListView />],
+  ])('%s shows no count until all the data is in, then the true ones', async (_, page) => {
+    await act(async () => store.setState({ hydrated: false, firstScreen: { kinds: ['lists'], view: viewKey(uiStore.getState().view) } }));
+    await act(async () => root.render(page()));
+    expect(shownCounts()).toEqual([]);
+    await act(async () => store.setState({ hydrated: true, firstScreen: null }));
+    // The list of three open tasks is counted whole on every page.
+    expect(shownCounts().some((text) => /^3\b/.test(text ?? ''))).toBe(true);
+  });
+});
