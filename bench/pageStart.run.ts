@@ -132,7 +132,7 @@ it.skipIf(!EXE)('data shown after a reload, sealed at rest and plain', { timeout
       }
     }
   } finally {
-    plainBus.proc.kill('SIGKILL');
+    plainBus.stop();
     keyring.kill('SIGKILL');
   }
   const result = {

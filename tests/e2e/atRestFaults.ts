@@ -173,7 +173,7 @@ async function plainTemplate(): Promise<string> {
       await p.stop();
     }
   } finally {
-    bus.proc.kill('SIGKILL');
+    bus.stop();
   }
   template = dataDir(home);
   return template;

@@ -54,7 +54,7 @@ describe('the local copy at rest', () => {
         await localValueOnDisk(home, TITLES[0]!);
       });
     } finally {
-      bus.proc.kill('SIGKILL');
+      bus.stop();
     }
     expect(filesHolding(dataDir(home), TITLES).length).toBeGreaterThan(0);
   });

@@ -36,7 +36,7 @@ export function freshHome(): Record<string, string> {
  * A session bus of its own that starts no services, so no keychain can appear on it: the program
  * keeps its storage plain there ("no-keychain"). For tests that read the stored bytes themselves.
  */
-export function busWithoutKeyring(): { address: string; proc: ChildProcess } {
+export function busWithoutKeyring(): { address: string; stop: () => void } {
   const config = join(mkdtempSync(join(tmpdir(), 'quorvane-bus-')), 'bus.conf');
   writeFileSync(
     config,
@@ -44,7 +44,13 @@ export function busWithoutKeyring(): { address: string; proc: ChildProcess } {
 <busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>
 <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>`,
   );
-  const proc = spawn('dbus-daemon', [`--config-file=${config}`, '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  // A small shell holds the daemon and ends it once our end of its input closes, so the bus goes
+  // with this test process however that ends (a killed test worker never runs its exit handlers).
+  const proc = spawn(
+    'sh',
+    ['-c', 'dbus-daemon --config-file="$1" --nofork --print-address=1 & pid=$!; read _ignored; kill $pid', 'sh', config],
+    { stdio: ['pipe', 'pipe', 'ignore'] },
+  );
   let address = '';
   const deadline = Date.now() + 5000;
   // The address is the first line the daemon prints.
@@ -53,17 +59,15 @@ export function busWithoutKeyring(): { address: string; proc: ChildProcess } {
     if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
     else execFileSync('sleep', ['0.05']);
   }
-  return { address, proc };
+  return { address, stop: () => proc.stdin?.end() };
 }
 
-let plainBus: { address: string; proc: ChildProcess } | null = null;
+let plainBus: { address: string; stop: () => void } | null = null;
 
-/** A fresh home on the bus without a keychain (one bus per test process, ended with it). */
+/** A fresh home on the bus without a keychain (one bus per test process, which ends with it). */
 export function freshPlainHome(): Record<string, string> {
   if (!plainBus) {
-    const bus = busWithoutKeyring();
-    process.once('exit', () => bus.proc.kill('SIGKILL'));
-    plainBus = bus;
+    plainBus = busWithoutKeyring();
   }
   return { ...freshHome(), DBUS_SESSION_BUS_ADDRESS: plainBus.address };
 }
