@@ -54,22 +54,32 @@ describe("a row's date picker", () => {
     const { page, close } = await openFilled(width, height);
     // The last row wholly in the window: its picker has no room below it.
     const n = which === 'first' ? 0 : await rows(page).evaluateAll((all) => all.filter((li) => li.getBoundingClientRect().bottom <= innerHeight).length - 1);
-    const row = rows(page).nth(n);
+    // Held by its id: a time typed in may move the row within its list.
+    const id = await rows(page).nth(n).getAttribute('data-task-id');
+    const row = page.locator(`li[data-task-id="${id}"]`);
     await row.hover();
     const button = row.getByRole('button', { name: /^(Set date|Date: )/ });
     await button.click();
     const picker = page.getByRole('dialog', { name: 'Date and time' });
     await picker.waitFor();
     await expect.poll(() => picker.evaluate((el) => getComputedStyle(el).visibility)).toBe('visible');
-    const at = (await button.boundingBox())!;
-    const box = (await picker.boundingBox())!;
-    expect(box.x).toBeGreaterThanOrEqual(8);
-    expect(box.y).toBeGreaterThanOrEqual(8);
-    expect(box.x + box.width).toBeLessThanOrEqual(width - 8);
-    expect(box.y + box.height).toBeLessThanOrEqual(height - 8);
-    if (which === 'first') expect(box.y).toBeGreaterThanOrEqual(at.y + at.height);
-    else expect(box.y + box.height).toBeLessThanOrEqual(at.y);
-    expect(Math.abs(box.x + box.width - (at.x + at.width))).toBeLessThanOrEqual(1);
+    // Checked as opened, and again once a time grows the picker by the zone's row.
+    for (const grow of [false, true]) {
+      if (grow) {
+        const before = (await picker.boundingBox())!.height;
+        await picker.getByLabel('Time', { exact: true }).fill('09:30');
+        await expect.poll(async () => (await picker.boundingBox())!.height).toBeGreaterThan(before);
+      }
+      const at = (await button.boundingBox())!;
+      const box = (await picker.boundingBox())!;
+      expect(box.x).toBeGreaterThanOrEqual(8);
+      expect(box.y).toBeGreaterThanOrEqual(8);
+      expect(box.x + box.width).toBeLessThanOrEqual(width - 8);
+      expect(box.y + box.height).toBeLessThanOrEqual(height - 8);
+      if (which === 'first') expect(box.y).toBeGreaterThanOrEqual(at.y + at.height);
+      else expect(box.y + box.height).toBeLessThanOrEqual(at.y);
+      expect(Math.abs(box.x + box.width - (at.x + at.width))).toBeLessThanOrEqual(1);
+    }
     await close();
   });
 });
