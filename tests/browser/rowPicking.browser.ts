@@ -83,3 +83,34 @@ describe("a row's date picker", () => {
     await close();
   });
 });
+
+describe("the date picker's month by keyboard", () => {
+  it.each(['Enter', 'Space'])('is one tab stop whose focused day moves with the arrows and is chosen with %s', async (key) => {
+    const { page, close } = await openFilled(1280, 800);
+    const id = await rows(page).nth(0).getAttribute('data-task-id');
+    const row = page.locator(`li[data-task-id="${id}"]`);
+    await row.hover();
+    const dateButton = row.getByRole('button', { name: /^(Set date|Date: )/ });
+    const was = await dateButton.getAttribute('aria-label');
+    await dateButton.click();
+    const picker = page.getByRole('dialog', { name: 'Date and time' });
+    const month = picker.getByRole('group');
+    const inMonth = () => month.evaluate((el) => el.contains(document.activeElement));
+    await expect.poll(() => picker.evaluate((el) => el.contains(document.activeElement))).toBe(true);
+    for (let tabs = 0; !(await inMonth()) && tabs < 10; tabs += 1) await page.keyboard.press('Tab');
+    expect(await inMonth()).toBe(true);
+    // Tab leaves the month at once for the first quick day; Shift+Tab comes back to the same day.
+    const day = await page.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+    await page.keyboard.press('Tab');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Today');
+    await page.keyboard.press('Shift+Tab');
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe(day);
+    await page.keyboard.press('ArrowRight');
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).not.toBe(day);
+    await page.keyboard.press(key);
+    await picker.waitFor({ state: 'detached' });
+    // The task moved to the next day: gone from Today, or, when late, showing its new day.
+    await expect.poll(async () => (await row.count()) === 0 || (await dateButton.getAttribute('aria-label')) !== was).toBe(true);
+    await close();
+  });
+});
