@@ -1,13 +1,19 @@
 // The measuring run of the rows benchmark, as the body of an async function in the page: the
 // real program and Chromium run the same steps.
-export function rowsTickScript(runs: number): string {
-  return `while (!window.__quorvaneAutomation || !document.querySelector('li[data-task-id]')) await new Promise((r) => setTimeout(r, 50));
+/**
+ * The opening of a measuring run: waits for the page's rows, then declares `store`, `uiStore`,
+ * `frame` (a promise of the next animation frame) and `listId`, the list with the most open tasks.
+ */
+export const PAGE_READY = `while (!window.__quorvaneAutomation || !document.querySelector('li[data-task-id]')) await new Promise((r) => setTimeout(r, 50));
        const { store, uiStore } = window.__quorvaneAutomation;
        const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-       // The list with the most open tasks, drawn up to its first 200 rows.
        const counts = new Map();
        for (const t of store.getState().tasks.values()) if (!t.deleted && t.status === 'open' && t.listId) counts.set(t.listId, (counts.get(t.listId) ?? 0) + 1);
-       const listId = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+       const listId = [...counts].sort((a, b) => b[1] - a[1])[0][0];`;
+
+export function rowsTickScript(runs: number): string {
+  return `${PAGE_READY}
+       // The list with the most open tasks, drawn up to its first 200 rows.
        const firstRender = [];
        for (let i = 0; i < ${runs}; i++) {
          uiStore.getState().setView({ kind: 'smart', id: 'today' });

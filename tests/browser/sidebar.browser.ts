@@ -37,6 +37,13 @@ const nav = (page: Page) => page.getByRole('navigation', { name: 'Views' });
 const chips = (page: Page) => page.getByRole('list', { name: 'Read as' }).getByRole('listitem');
 const options = (page: Page) => page.getByRole('listbox', { name: 'Suggestions' }).getByRole('option');
 
+/** What the pointer shows at a point of the window and whether text there can be selected. */
+const lookAt = (page: Page, x: number, y: number) =>
+  page.evaluate(([px, py]) => {
+    const style = getComputedStyle(document.elementFromPoint(px!, py!)!);
+    return { cursor: style.cursor, userSelect: style.userSelect, selected: window.getSelection()?.toString() ?? '' };
+  }, [x, y]);
+
 describe('typing into the add field', () => {
   it('shows chips while typing, suggests tags and lists, and keeps an undone date as text', async () => {
     const { page, errors, close } = await openPage();
@@ -115,9 +122,18 @@ describe('the sidebar', () => {
     const to = (await folder.boundingBox())!;
     await page.mouse.move(from.x + 20, from.y + from.height / 2);
     await page.mouse.down();
+    // Over the sidebar and the page's heading alike, the drag shows its hand and selects no text.
+    const heading = (await page.getByRole('heading', { level: 1, name: 'Garden' }).boundingBox())!;
+    await page.mouse.move(heading.x + 10, heading.y + heading.height / 2, { steps: 6 });
+    expect(await lookAt(page, heading.x + 10, heading.y + heading.height / 2)).toEqual({ cursor: 'grabbing', userSelect: 'none', selected: '' });
     await page.mouse.move(to.x + 20, to.y + to.height / 2, { steps: 6 });
+    expect(await lookAt(page, to.x + 20, to.y + to.height / 2)).toEqual({ cursor: 'grabbing', userSelect: 'none', selected: '' });
+    // The folder under the pointer is marked as the place of the drop before the release.
+    expect(await page.evaluate(() => window.__quorvaneAutomation!.uiStore.getState().dragOver)).toMatch(/^folder:(?!none)/);
     await page.mouse.up();
     await page.getByRole('button', { name: 'Home, 1 list' }).waitFor();
+    // Released, the page is under the pointer again.
+    expect((await lookAt(page, to.x + 20, to.y + to.height / 2)).cursor).not.toBe('grabbing');
     await page.getByRole('button', { name: 'Undo' }).click();
     await page.getByRole('button', { name: 'Home, 0 lists' }).waitFor();
 
@@ -151,9 +167,15 @@ describe('the sidebar', () => {
     await page.mouse.move(box.x + 3, box.y + 100);
     await page.mouse.down();
     await page.mouse.move(box.x - 200, box.y + 100, { steps: 4 });
+    // Wherever the pointer goes while resizing, it shows the resize arrows and selects no text.
+    expect(await lookAt(page, box.x - 200, box.y + 100)).toEqual({ cursor: 'col-resize', userSelect: 'none', selected: '' });
     await page.mouse.up();
     await expect.poll(width).toBe(200);
+    expect((await lookAt(page, box.x - 200, box.y + 100)).cursor).not.toBe('col-resize');
     expect(await page.evaluate(() => localStorage.getItem('quorvane.sidebarWidth'))).toBe('200');
+    // A double click right after a drag still resets the width.
+    await handle.dblclick();
+    await expect.poll(width).toBe(248);
     await close();
   });
 });

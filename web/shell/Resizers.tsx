@@ -15,6 +15,8 @@ import {
   readDetailWidth,
   readSidebarWidth,
 } from './resizers';
+import { hideDragShield, showDragShield } from './dragShield';
+import { THRESHOLD } from './pointerDrag';
 import { uiStore } from './uiStore';
 
 const root = () => document.documentElement.style;
@@ -28,16 +30,24 @@ function currentSidebarWidth(): number {
   return readSidebarWidth(root().getPropertyValue('--sidebar-w').replace('px', '') || readPref(DEVICE_PREFS.sidebarWidth));
 }
 
-/** Follows a primary-button drag until release; the body is marked as resizing meanwhile. */
+/**
+ * Follows a primary-button drag until release. Once the pointer has moved a few pixels it goes under
+ * the drag layer with the resize cursor; not before, so that the clicks of a double click still reach
+ * the handle.
+ */
 function followDrag(event: ReactPointerEvent<HTMLElement>, onMove: (x: number) => void, onUp: (x: number) => void): void {
   if (event.button !== 0) return;
   event.preventDefault();
-  document.body.classList.add('is-resizing');
-  const move = (e: PointerEvent) => onMove(e.clientX);
+  const startX = event.clientX;
+  const startY = event.clientY;
+  const move = (e: PointerEvent) => {
+    if (Math.hypot(e.clientX - startX, e.clientY - startY) >= THRESHOLD) showDragShield('resize');
+    onMove(e.clientX);
+  };
   const up = (e: PointerEvent) => {
     window.removeEventListener('pointermove', move);
     window.removeEventListener('pointerup', up);
-    document.body.classList.remove('is-resizing');
+    hideDragShield();
     onUp(e.clientX);
   };
   window.addEventListener('pointermove', move);

@@ -37,3 +37,5 @@ export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
 export { useDeadlinesSoon } from './TodayPieces';
 export { useCommitOnUnmount } from './useCommitOnUnmount';
+export { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from './dragShield';
+export type { DragShieldCursor } from './dragShield';

@@ -1,15 +1,16 @@
 // A small pointer drag for the sidebar's rows. It reads drop targets the way the page's drag engine
-// does: the nearest element marked `data-drop-target` under the pointer, whose value is a prefixed
-// id, written to the UI store's `dragOver` while the pointer moves.
+// does: the nearest element marked `data-drop-target` under the pointer (looking through the drag
+// layer), whose value is a prefixed id, written to the UI store's `dragOver` while the pointer moves.
 import type { PointerEvent as ReactPointerEvent } from 'react';
+import { elementUnderShield, hideDragShield, showDragShield } from './dragShield';
 import { uiStore } from './uiStore';
 
 /** How far the pointer moves before a press becomes a drag. */
-const THRESHOLD = 5;
+export const THRESHOLD = 5;
 
 /** The drop target under a point, or null. */
 export function dropTargetAt(x: number, y: number): string | null {
-  const el = document.elementFromPoint(x, y);
+  const el = elementUnderShield(x, y);
   return el?.closest<HTMLElement>('[data-drop-target]')?.dataset.dropTarget ?? null;
 }
 
@@ -38,7 +39,7 @@ export function startPointerDrag(event: ReactPointerEvent<HTMLElement>, options:
     ghost.textContent = options.label;
     ghost.setAttribute('aria-hidden', 'true');
     document.body.append(ghost);
-    document.body.classList.add('is-dragging');
+    showDragShield();
     options.onStart?.();
   };
   const finish = (drop: boolean, x: number, y: number) => {
@@ -48,7 +49,7 @@ export function startPointerDrag(event: ReactPointerEvent<HTMLElement>, options:
     if (!ghost) return;
     ghost.remove();
     ghost = null;
-    document.body.classList.remove('is-dragging');
+    hideDragShield();
     const target = drop ? dropTargetAt(x, y) : null;
     uiStore.getState().setDragOver(null);
     // The click that follows the release must not open the row.

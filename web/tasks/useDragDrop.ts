@@ -1,6 +1,7 @@
 import { createContext, useEffect, useMemo, useRef, type PointerEvent as ReactPointerEvent } from 'react';
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
+import { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from '../shell';
 import { createDragEngine, type DragEngine, type DragEnv, type DragOptions, type DragView, type DropHit, type ScrollBox } from './dragEngine';
 
 export type { DragView, DropTarget } from './dragEngine';
@@ -17,59 +18,19 @@ export function useDragState<T>(select: (s: DragState) => T): T {
   return useStore(dragStore, select);
 }
 
-/**
- * While a drag is active a clear layer covers the window: it shows the grabbing cursor and keeps
- * hover and text selection from reacting, at the cost of styling one element. Marking the whole
- * document instead restyles every element in the frame the drag starts and ends in.
- */
-let shield: HTMLElement | null = null;
-
-function showShield(on: boolean): void {
-  if (on && !shield) {
-    shield = document.createElement('div');
-    shield.className = 'drag-shield';
-    shield.setAttribute('aria-hidden', 'true');
-    shield.addEventListener('wheel', scrollUnder, { passive: true });
-    document.body.append(shield);
-  } else if (!on && shield) {
-    shield.remove();
-    shield = null;
-  }
-}
-
-/** The element at a point of the window, looking through the drag's layer. */
-function elementAt(x: number, y: number): Element | null {
-  if (!shield) return document.elementFromPoint(x, y);
-  return document.elementsFromPoint(x, y).find((el) => el !== shield) ?? null;
-}
-
 function hitAt(x: number, y: number): DropHit | null {
-  const el = elementAt(x, y)?.closest<HTMLElement>('[data-drop-target]');
+  const el = elementUnderShield(x, y)?.closest<HTMLElement>('[data-drop-target]');
   if (!el) return null;
   const target = el.dataset.dropTarget!;
   return el.dataset.dropKind === 'time' ? { target, time: { top: el.getBoundingClientRect().top } } : { target };
 }
 
 function scrollBoxAt(x: number, y: number): ScrollBox | null {
-  for (let el = elementAt(x, y); el instanceof HTMLElement; el = el.parentElement) {
-    const overflow = getComputedStyle(el).overflowY;
-    if ((overflow === 'auto' || overflow === 'scroll') && el.scrollHeight > el.clientHeight) {
-      const rect = el.getBoundingClientRect();
-      const box = el;
-      return { top: rect.top, height: rect.height, atTop: box.scrollTop <= 0, atEnd: box.scrollTop + box.clientHeight >= box.scrollHeight - 1, scrollBy: (dy) => (box.scrollTop += dy) };
-    }
-  }
-  return null;
+  const box = scrollerAt(x, y);
+  if (!box) return null;
+  const rect = box.getBoundingClientRect();
+  return { top: rect.top, height: rect.height, atTop: box.scrollTop <= 0, atEnd: box.scrollTop + box.clientHeight >= box.scrollHeight - 1, scrollBy: (dy) => (box.scrollTop += dy) };
 }
-
-/** The wheel still scrolls what lies under the layer. */
-function scrollUnder(e: WheelEvent): void {
-  const lines = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? 16 : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? window.innerHeight : 1;
-  scrollBoxAt(e.clientX, e.clientY)?.scrollBy(e.deltaY * lines);
-}
-
-// A press that turned into a drag must not go on selecting text as the pointer moves.
-const stopSelecting = (e: Event) => e.preventDefault();
 
 const stopTouchScroll = (e: TouchEvent) => e.preventDefault();
 const stopMenu = (e: Event) => e.preventDefault();
@@ -87,17 +48,13 @@ const DOM_ENV: DragEnv = {
   },
   show: (drag, over) => dragStore.setState({ drag, over }),
   mark(name, on) {
+    // The document keeps the marks for whoever reads them; no style rule names them, so they cost nothing.
     document.documentElement.classList.toggle(name, on);
-    if (name === 'is-drag-cancelled') shield?.classList.toggle('drag-shield--cancelled', on);
-    if (name !== 'is-dragging-task') return;
-    showShield(on);
-    if (on) {
-      window.getSelection()?.removeAllRanges();
-      window.addEventListener('mousemove', stopSelecting, true);
-      document.addEventListener('selectstart', stopSelecting, true);
-    } else {
-      window.removeEventListener('mousemove', stopSelecting, true);
-      document.removeEventListener('selectstart', stopSelecting, true);
+    if (name === 'is-dragging-task') {
+      if (on) showDragShield();
+      else hideDragShield();
+    } else if (document.documentElement.classList.contains('is-dragging-task')) {
+      showDragShield(on ? 'cancelled' : 'grab');
     }
   },
   block(on) {
