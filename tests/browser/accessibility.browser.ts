@@ -221,8 +221,13 @@ function unreachable(): Found[] {
   const clickOnly = [...document.querySelectorAll('body *')].filter(
     (el) => shown(el) && getComputedStyle(el).cursor === 'pointer' && !el.closest(FOCUSABLE) && !(el.parentElement && getComputedStyle(el.parentElement).cursor === 'pointer'),
   );
+  // A labelled group whose buttons keep exactly one tab stop between them moves that stop with keys.
+  const roving = (el: Element) => {
+    const group = el.closest('[role=group][aria-label]');
+    return group !== null && [...group.querySelectorAll('button')].filter((b) => b.tabIndex === 0).length === 1;
+  };
   const untabbed = [...document.querySelectorAll('button,a[href],input,select,textarea,[role=button],[role=checkbox],[role=switch],[role=link]')].filter(
-    (el) => shown(el) && (el as HTMLElement).tabIndex < 0 && !(el as HTMLButtonElement).disabled && !el.closest(COMPOSITE) && !el.closest('[inert],[aria-hidden=true]'),
+    (el) => shown(el) && (el as HTMLElement).tabIndex < 0 && !(el as HTMLButtonElement).disabled && !el.closest(COMPOSITE) && !roving(el) && !el.closest('[inert],[aria-hidden=true]'),
   );
   return [
     { rule: 'click-without-focus', nodes: clickOnly.map(name) },

@@ -1,5 +1,5 @@
 import { Bell, CalendarDays, Repeat } from 'lucide-react';
-import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { t } from '../i18n';
 import { describeDueSoon, dueInOtherZone, formatDue, formatTimeRange, isOverdue, SETTINGS_ID, todayStr, type Task } from '../model';
@@ -11,11 +11,23 @@ import { placeUnder } from './place';
 function Popover({ anchor, label, onClose, children }: { anchor: HTMLElement; label: string; onClose: () => void; children: ReactNode }) {
   const box = useRef<HTMLDivElement>(null);
   const [place, setPlace] = useState<CSSProperties>({ visibility: 'hidden' });
-  useLayoutEffect(() => {
-    if (!box.current) return;
-    const at = placeUnder(anchor.getBoundingClientRect(), { width: box.current.offsetWidth, height: box.current.offsetHeight }, { width: window.innerWidth, height: window.innerHeight });
-    setPlace({ left: at.x, top: at.y });
+  // Placed again after each change of the task (which may move its row) and whenever the box or its
+  // button changes size (a time typed in adds the zone's row and lengthens the button's text), so the
+  // box neither covers its button nor runs out of the window.
+  const placeBox = useCallback(() => {
+    const el = box.current;
+    if (!el) return;
+    const size = el.getBoundingClientRect();
+    const at = placeUnder(anchor.getBoundingClientRect(), { width: size.width, height: size.height }, { width: window.innerWidth, height: window.innerHeight });
+    setPlace((was) => (was.left === at.x && was.top === at.y ? was : { left: at.x, top: at.y }));
   }, [anchor]);
+  useLayoutEffect(placeBox);
+  useLayoutEffect(() => {
+    const watch = new ResizeObserver(placeBox);
+    if (box.current) watch.observe(box.current);
+    watch.observe(anchor);
+    return () => watch.disconnect();
+  }, [anchor, placeBox]);
   // Only once placed: a box still hidden takes no focus.
   const placed = place.visibility !== 'hidden';
   useEffect(() => {

@@ -59,6 +59,17 @@ function onRowClick(event: MouseEvent, task: Task, siblingIds: readonly string[]
   }
 }
 
+/**
+ * A press that picks rows (with Shift, Ctrl or Cmd) would otherwise start or stretch a text
+ * selection across the rows it passes; the row takes the focus itself instead.
+ */
+function onRowMouseDown(event: MouseEvent<HTMLLIElement>): void {
+  if (event.button !== 0 || !(event.shiftKey || event.ctrlKey || event.metaKey)) return;
+  if (event.target instanceof Element && event.target.closest('input, textarea, [contenteditable="true"]')) return;
+  event.preventDefault();
+  event.currentTarget.focus({ preventScroll: true });
+}
+
 function onRowKey(event: KeyboardEvent<HTMLLIElement>, task: Task): void {
   if (event.target !== event.currentTarget) return;
   if (event.key === 'Enter') uiStore.getState().selectTask(task.id);
@@ -190,6 +201,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
       aria-current={open || picked ? 'true' : undefined}
       aria-label={task.title || t('taskRow.untitled')}
       {...dragHandlers}
+      onMouseDown={onRowMouseDown}
       onClick={(e) => onRowClick(e, task, siblingIds)}
       onKeyDown={(e) => onRowKey(e, task)}
       onContextMenu={(e) => {

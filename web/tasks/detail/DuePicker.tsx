@@ -1,8 +1,8 @@
 import { ChevronLeft, ChevronRight } from 'lucide-react';
-import { useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { t } from '../../i18n';
 import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
-import { monthGrid, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+import { monthGrid, movedDay, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 
 export interface DuePickerProps {
   readonly due: Due | null;
@@ -23,9 +23,29 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
   const [draft, setDraft] = useState<Due | null>(due);
   const current = confirm ? draft : due;
   const [month, setMonth] = useState((current?.date ?? today).slice(0, 7));
+  // The month page is one tab stop: the focused day, moved by the arrow and page keys, starts on the
+  // chosen day or today; on another month's page it is that month's first day.
+  const [focusDay, setFocusDay] = useState(current?.date ?? today);
+  const tabDay = focusDay.slice(0, 7) === month ? focusDay : `${month}-01`;
+  const grid = useRef<HTMLDivElement>(null);
+  const keyMoved = useRef(false);
+  useLayoutEffect(() => {
+    if (!keyMoved.current) return;
+    keyMoved.current = false;
+    grid.current?.querySelector<HTMLElement>('[tabindex="0"]')?.focus();
+  }, [focusDay]);
+  const moveFocus = (key: string, from: string) => {
+    const next = movedDay(from, key, weekStartsOn);
+    if (!next) return false;
+    keyMoved.current = true;
+    setFocusDay(next);
+    setMonth(next.slice(0, 7));
+    return true;
+  };
   const apply = (next: Due | null) => (confirm ? setDraft(next) : onChange(next));
   const pickDay = (day: string) => {
     apply(withDay(current, day));
+    setFocusDay(day);
     if (!confirm) onPicked?.();
   };
   const zones = current?.tz && !timeZoneOptions().includes(current.tz) ? [current.tz, ...timeZoneOptions()] : timeZoneOptions();
@@ -59,7 +79,16 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
           <ChevronRight size={16} aria-hidden />
         </button>
       </div>
-      <div className="due-picker__grid" role="group" aria-label={formatMonthYear(`${month}-01`)}>
+      <div
+        ref={grid}
+        className="due-picker__grid"
+        role="group"
+        aria-label={formatMonthYear(`${month}-01`)}
+        onKeyDown={(e) => {
+          const day = (e.target as HTMLElement).dataset['day'];
+          if (day && moveFocus(e.key, day)) e.preventDefault();
+        }}
+      >
         {Array.from({ length: 7 }, (_, i) => (
           <span key={`h${i}`} className="due-picker__weekday" aria-hidden>
             {WEEKDAY_SHORT[(weekStartsOn + i) % 7]}
@@ -80,6 +109,8 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
               aria-label={formatDateLong(day, now)}
               aria-pressed={day === current?.date}
               aria-current={day === today ? 'date' : undefined}
+              data-day={day}
+              tabIndex={day === tabDay ? 0 : -1}
               onClick={() => pickDay(day)}
             >
               {Number(day.slice(8, 10))}

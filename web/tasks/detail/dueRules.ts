@@ -1,9 +1,37 @@
-import { addDays, deviceTimeZone, isValidTimeStr, nextWeekday, startOfWeek, type Due } from '../../model';
+import { addDays, addMonths, deviceTimeZone, isValidTimeStr, nextWeekday, startOfWeek, type Due } from '../../model';
 
 /** The 42 days (six weeks) a month page shows, from the week-start day on or before the first. */
 export function monthGrid(month: string, weekStartsOn: number): string[] {
   const first = startOfWeek(`${month}-01`, weekStartsOn);
   return Array.from({ length: 42 }, (_, i) => addDays(first, i));
+}
+
+/**
+ * Where a key moves the focused day of a month page: a day (←/→), a week (↑/↓), the week's first
+ * or last day (Home/End), or the same day a month away, clamped to that month (PageUp/PageDown).
+ * Null for any other key.
+ */
+export function movedDay(day: string, key: string, weekStartsOn: number): string | null {
+  switch (key) {
+    case 'ArrowLeft':
+      return addDays(day, -1);
+    case 'ArrowRight':
+      return addDays(day, 1);
+    case 'ArrowUp':
+      return addDays(day, -7);
+    case 'ArrowDown':
+      return addDays(day, 7);
+    case 'Home':
+      return startOfWeek(day, weekStartsOn);
+    case 'End':
+      return addDays(startOfWeek(day, weekStartsOn), 6);
+    case 'PageUp':
+      return addMonths(day, -1);
+    case 'PageDown':
+      return addMonths(day, 1);
+    default:
+      return null;
+  }
 }
 
 /** The month "YYYY-MM" moved by whole months. */

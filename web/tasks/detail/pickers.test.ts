@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
 import { typedAmount, typedStep } from './WorkFields';
 import { afterOptions, committedTitle, customMinutes, movedBefore, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
-import { monthGrid, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+import { monthGrid, movedDay, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
 
 const monthlyUntil: Recurrence = { freq: 'monthly', interval: 1, until: '2027-06-30' };
@@ -57,6 +57,24 @@ describe('date picker rules', () => {
     expect(days).toHaveLength(42);
     expect(days[0]).toBe('2027-02-01');
     expect(monthGrid('2027-02', 0)[0]).toBe('2027-01-31');
+  });
+
+  // 2027-01-31 is a Sunday.
+  it.each<[string, string, number, string | null]>([
+    ['ArrowRight', '2027-01-31', 1, '2027-02-01'],
+    ['ArrowLeft', '2027-01-01', 1, '2026-12-31'],
+    ['ArrowDown', '2027-01-28', 1, '2027-02-04'],
+    ['ArrowUp', '2027-01-03', 1, '2026-12-27'],
+    ['Home', '2027-01-31', 1, '2027-01-25'],
+    ['End', '2027-01-25', 1, '2027-01-31'],
+    ['Home', '2027-01-31', 0, '2027-01-31'],
+    ['End', '2027-01-31', 0, '2027-02-06'],
+    ['PageDown', '2027-01-31', 1, '2027-02-28'],
+    ['PageUp', '2027-03-31', 1, '2027-02-28'],
+    ['PageUp', '2027-01-15', 1, '2026-12-15'],
+    ['Enter', '2027-01-15', 1, null],
+  ])('%s from %s (weeks from weekday %i) focuses %s', (key, day, weekStartsOn, expected) => {
+    expect(movedDay(day, key, weekStartsOn)).toBe(expected);
   });
 
   it('moves across years', () => {
