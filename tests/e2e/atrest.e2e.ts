@@ -1,25 +1,14 @@
-import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
 import { afterAll, describe, expect, it } from 'vitest';
-import { busWithoutKeyring, freshHome, inPage, startProgram, type Program } from './harness';
-import { ID, TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, taskTitles } from './atRestKit';
+import { busWithoutKeyring, deleteAtRestKey, freshHome, inPage, startProgram, type Program } from './harness';
+import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, taskTitles } from './atRestKit';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
 // leads to the missing-key screen, and a bus without a keyring leaves storage plain. Kills at
 // seeded moments are in the atrestFaults files.
-
-function deleteKeychainItem(env: Record<string, string>): void {
-  const found = execFileSync('gdbus', [
-    'call', '--session', '--dest', 'org.freedesktop.secrets', '--object-path', '/org/freedesktop/secrets',
-    '--method', 'org.freedesktop.Secret.Service.SearchItems', `{'service': '${ID}', 'username': 'store-key'}`,
-  ], { env: { ...process.env, ...env } }).toString();
-  for (const path of found.match(/\/org\/freedesktop\/secrets\/collection\/[^'"]+/g) ?? []) {
-    execFileSync('gdbus', ['call', '--session', '--dest', 'org.freedesktop.secrets', '--object-path', path, '--method', 'org.freedesktop.Secret.Item.Delete']);
-  }
-}
 
 const started: Program[] = [];
 async function start(env: Record<string, string>): Promise<Program> {
@@ -77,7 +66,7 @@ describe('the local copy at rest', () => {
   });
 
   it('a lost key shows the missing-key screen; starting fresh keeps the old copy in a file', async () => {
-    deleteKeychainItem(home);
+    deleteAtRestKey(home);
     await withProgram(home, async (p) => {
     await p.driver.wait(async () => (await p.driver.findElements(By.xpath("//h1[normalize-space()=\"Quorvane can't find the key to your tasks\"]"))).length > 0, 30_000);
     expect(await mode(p).catch(() => 'no handle')).not.toBe('on');
