@@ -1,24 +1,16 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { store } from '../store';
 import { reminderPermissionStore, type ReminderPermission } from './permission';
 import { ReminderBanner } from './ReminderBanner';
 import { task } from './testHarness';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
   sessionStorage.clear();
 });
 afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
   store.setState({ tasks: new Map() });
 });
 

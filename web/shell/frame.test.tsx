@@ -1,6 +1,5 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { answerAsk, ask, pendingAsk } from './ask';
 import { ConfirmDialog } from './ConfirmDialog';
 import { CrashBoundary } from './CrashBoundary';
@@ -8,21 +7,11 @@ import { crashDetails, exportFileName } from './crashReport';
 import { ModalDialog } from './ModalDialog';
 import { ToastHost } from './ToastHost';
 import { uiStore } from './uiStore';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
+useReactHost();
 
 afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
   uiStore.getState().dismissToast();
   const pending = pendingAsk();
   if (pending) answerAsk(pending.id, false);

@@ -1,6 +1,5 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { dayNoteId, todayStr } from '../model';
 import { store, whenHydrated } from '../store';
 import { DayLine } from './DayLine';
@@ -8,8 +7,7 @@ import { JournalMatches } from './JournalMatches';
 import JournalView from './JournalView';
 import { journalDate, markedParts } from './journalText';
 import { uiStore } from './uiStore';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 describe('snippet marks', () => {
   it.each([
@@ -26,23 +24,11 @@ describe('snippet marks', () => {
   });
 });
 
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 
 beforeAll(async () => {
   await whenHydrated();
   store.getState().updateSettings({ journal: true });
-});
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
 });
 
 function type(field: HTMLTextAreaElement, text: string): void {

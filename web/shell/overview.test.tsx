@@ -1,28 +1,14 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeAll, beforeEach, expect, it } from 'vitest';
+import { beforeAll, expect, it } from 'vitest';
 import { store, whenHydrated } from '../store';
 import { OverviewView } from './OverviewView';
 import { uiStore } from './uiStore';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 
 beforeAll(async () => {
   await whenHydrated();
-});
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
 });
 
 const rows = () => [...host.querySelectorAll('main li button')].map((b) => b.textContent);

@@ -1,17 +1,14 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { store, whenHydrated } from '../store';
 import { TaskListView } from '../tasks';
 import { OverviewView } from './OverviewView';
 import { Sidebar } from './Sidebar';
 import { uiStore } from './uiStore';
 import { viewKey } from './views';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 
 beforeAll(async () => {
   await whenHydrated();
@@ -22,15 +19,7 @@ beforeAll(async () => {
   await act(async () => uiStore.getState().setView({ kind: 'list', id: errands }));
 });
 
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-
 afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
   store.setState({ hydrated: true, firstScreen: null });
 });
 

@@ -1,23 +1,12 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
 import { syncStore } from './syncStore';
 import { SyncStatusLine } from './SyncStatusLine';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
+useReactHost();
 
 afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
   syncStore.setState({ status: 'idle', error: null, lastSyncedAt: null, log: [] });
 });
 

@@ -1,30 +1,16 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { uiStore } from '../shell';
 import { store, whenHydrated } from '../store';
 import { TaskListView } from './TaskListView';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 
 beforeAll(async () => {
   await whenHydrated();
   store.getState().addTask({ title: 'Renew passport' });
   store.getState().setDayNote('2026-03-02', 'Walked along the harbour at dusk');
-});
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
 });
 
 describe('a search on the list page', () => {

@@ -1,27 +1,13 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { formatDateLong, formatMonthYear, type Due } from '../../model';
 import { DuePicker } from './DuePicker';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 
 // Noon on Thursday 2027-01-14.
 const NOW = Date.UTC(2027, 0, 14, 12);
 
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+useReactHost();
 
 function render(due: Due | null, onChange: (due: Due | null) => void = () => {}): void {
   act(() => root.render(<DuePicker due={due} onChange={onChange} weekStartsOn={1} now={NOW} />));

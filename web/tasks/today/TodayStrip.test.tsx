@@ -1,12 +1,10 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { todayStr } from '../../model';
 import { store, whenHydrated } from '../../store';
 import { nextHabitCount, tickWaits } from './habitTick';
 import { TodayStrip } from './TodayStrip';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 
 describe('a habit tick', () => {
   it.each([
@@ -22,8 +20,7 @@ describe('a habit tick', () => {
   });
 });
 
-let host: HTMLDivElement;
-let root: Root;
+useReactHost();
 
 beforeAll(async () => {
   await whenHydrated();
@@ -31,14 +28,9 @@ beforeAll(async () => {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
 });
 
 afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
   vi.useRealTimers();
 });
 
@@ -75,6 +67,5 @@ describe('the habit strip', () => {
     expect(countOf(habit.id)).toBe(0);
     act(() => root.unmount());
     expect(countOf(habit.id)).toBe(1);
-    root = createRoot(host);
   });
 });

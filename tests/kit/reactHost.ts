@@ -1,0 +1,23 @@
+// A fresh element and React root for each component test, unmounted and removed after it.
+// `host` and `root` are live bindings: importers see the current test's pair.
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach } from 'vitest';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+export let host: HTMLDivElement;
+export let root: Root;
+
+/** Gives every test of the calling file its own `host` and `root`. */
+export function useReactHost(): void {
+  beforeEach(() => {
+    host = document.createElement('div');
+    document.body.append(host);
+    root = createRoot(host);
+  });
+  afterEach(() => {
+    act(() => root.unmount());
+    host.remove();
+  });
+}
