@@ -1,7 +1,7 @@
 import { CircleHelp, Plus, Repeat, X } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { t } from '../i18n';
-import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, todayStr, type Due, type Recurrence, type View } from '../model';
+import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, taskIndex, todayStr, type Due, type Recurrence, type View } from '../model';
 import { store, useVesk } from '../store';
 import { buildQuickAddInput } from './quickAdd';
 import { parseTaskInput } from './parseTaskInput';
@@ -91,9 +91,8 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
   const lists = useMemo(() => [...listMap.values()].filter((l) => !l.deleted), [listMap]);
   const tagNames = useMemo(() => liveTags(tagMap).map((tag) => tag.name), [tagMap]);
   const tasksMade = useMemo(() => {
-    let n = 0;
-    for (const task of tasks.values()) if (!task.deleted) n++;
-    return n;
+    const index = taskIndex(tasks);
+    return index.open.length + index.done.length;
   }, [tasks]);
 
   useEffect(() => {

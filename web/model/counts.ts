@@ -7,7 +7,7 @@ import { runSteps, type Steps } from './steps';
 import { changedTaskIds, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
-import { isInInbox, openTasks, tasksForView } from './views';
+import { isInInbox, openTasks, tasksForView, tasksForViewInSteps } from './views';
 import { isOverdue } from './zones';
 
 export interface SidebarCounts {
@@ -48,9 +48,26 @@ export function sidebarCounts(state: ViewState, now: number, options: CountOptio
  * tasks map is shown, the counts drawn with it are then found at once.
  */
 export function* sidebarCountsInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<SidebarCounts> {
+  const habitsLeft = options.habitsLeft ?? 0;
+  const filters = savedFiltersOf(state);
+  const last = lastCounts;
+  if (last && last.tasks === state.tasks && last.lists === state.lists && last.filters === filters && last.now === now && last.habitsLeft === habitsLeft) return last.counts;
   yield* taskIndexInSteps(state.tasks);
-  return yield* countsInSteps(state, now, options);
+  const counts = yield* countsInSteps(state, now, options);
+  lastCounts = { tasks: state.tasks, lists: state.lists, filters, now, habitsLeft, counts };
+  return counts;
 }
+
+// The last counts made: counts worked out ahead of a render (in turns, while the data loads) are
+// handed to it when it asks for the same maps at the same moment.
+let lastCounts: {
+  tasks: ReadonlyMap<string, Task>;
+  lists: ReadonlyMap<string, List>;
+  filters: readonly unknown[];
+  now: number;
+  habitsLeft: number;
+  counts: SidebarCounts;
+} | null = null;
 
 /** Records a step of counting handles before it gives way. */
 const STEP_RECORDS = 4096;
@@ -59,7 +76,7 @@ function* countsInSteps(state: ViewState, now: number, options: CountOptions): S
   const today = todayStr(now);
   const sizes = { inbox: 0, tomorrow: 0, next3: 0, upcoming: 0, someday: 0 };
   for (const id of Object.keys(sizes) as (keyof typeof sizes & SmartViewId)[]) {
-    sizes[id] = tasksForView(state, { kind: 'smart', id }, now).length;
+    sizes[id] = (yield* tasksForViewInSteps(state, { kind: 'smart', id }, now)).length;
     yield;
   }
   const filters = savedFiltersOf(state)
@@ -70,7 +87,9 @@ function* countsInSteps(state: ViewState, now: number, options: CountOptions): S
   yield;
   let todayOverdue = 0;
   let overdueNow = 0;
-  for (const task of todays) {
+  for (let i = 0; i < todays.length; i++) {
+    const task = todays[i]!;
+    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
     if (!task.due) continue;
     if (dueDay(task.due) < today) todayOverdue++;
     if (isOverdue(task.due, now)) overdueNow++;
@@ -88,7 +107,7 @@ function* countsInSteps(state: ViewState, now: number, options: CountOptions): S
     byTag,
     byFilter,
   };
-  return c;
+  return Object.freeze(c);
 }
 
 type Tallies = Pick<SidebarCounts, 'byList' | 'byTag' | 'byFilter'>;

@@ -3,6 +3,7 @@ import { toDateStr, todayStr } from './days';
 import { isDeferred } from './later';
 import type { FocusSession, Task } from './records';
 import { dueDay, sessionDay } from './sessions';
+import { runSteps, type Steps } from './steps';
 import { isWaiting } from './waiting';
 
 export interface DayLoad {
@@ -24,13 +25,34 @@ function focusMinutesOf(f: FocusSession): number {
   return Math.round(Math.max(0, f.endedAt - f.startedAt) / 60_000);
 }
 
-/** How loaded a day is: planned minutes of sessions and of estimates of tasks due that day. */
-export function dayLoad(state: LoadState, day: string, now: number): DayLoad {
+interface PlannedTasks {
+  readonly open: number;
+  readonly estimated: number;
+  readonly remainingMinutes: number;
+  readonly plannedMinutes: number;
+}
+
+/** Records a step of the day's tasks handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+// The last day's tasks worked out per tasks map: the Today page asks on every render, and the
+// answer only changes with the map or the day.
+const plannedByMap = new WeakMap<ReadonlyMap<string, Task>, { day: string; planned: PlannedTasks }>();
+
+/**
+ * The tasks planned on a day (by sessions, or by their due when no session falls on it), worked
+ * out in steps; kept for the map, so that the day's load drawn with it is found at once.
+ */
+export function* dayLoadInSteps(tasks: ReadonlyMap<string, Task>, day: string): Steps<PlannedTasks> {
+  const kept = plannedByMap.get(tasks);
+  if (kept && kept.day === day) return kept.planned;
   let open = 0;
   let estimated = 0;
   let remainingMinutes = 0;
   let plannedMinutes = 0;
-  for (const task of state.tasks.values()) {
+  let n = 0;
+  for (const task of tasks.values()) {
+    if (++n % STEP_RECORDS === 0) yield;
     if (task.deleted) continue;
     let minutes = 0;
     let counted = false;
@@ -44,7 +66,7 @@ export function dayLoad(state: LoadState, day: string, now: number): DayLoad {
       counted = true;
     }
     if (!counted) continue;
-    if (task.status === 'open' && (isDeferred(task, day) || isWaiting(task, state.tasks, day))) continue;
+    if (task.status === 'open' && (isDeferred(task, day) || isWaiting(task, tasks, day))) continue;
     plannedMinutes += minutes;
     if (task.status !== 'open') continue;
     open++;
@@ -53,6 +75,14 @@ export function dayLoad(state: LoadState, day: string, now: number): DayLoad {
       remainingMinutes += minutes;
     }
   }
+  const planned = { open, estimated, remainingMinutes, plannedMinutes };
+  plannedByMap.set(tasks, { day, planned });
+  return planned;
+}
+
+/** How loaded a day is: planned minutes of sessions and of estimates of tasks due that day. */
+export function dayLoad(state: LoadState, day: string, now: number): DayLoad {
+  const { open, estimated, remainingMinutes, plannedMinutes } = runSteps(dayLoadInSteps(state.tasks, day));
   let focusMinutes = 0;
   for (const f of state.focusSessions?.values() ?? []) {
     if (!f.deleted && f.kind === 'focus' && toDateStr(f.startedAt) === day) focusMinutes += focusMinutesOf(f);

@@ -5,6 +5,7 @@ import type { Due, Task } from './records';
 import { dueDay } from './sessions';
 import type { DeadlinesSoonDismissal, Settings } from './settings';
 import { taskProgress, withUnit } from './targets';
+import { byDeadline, changedTaskIds, isTaskMap, taskIndex } from './taskIndex';
 import { dueInstant } from './zones';
 
 export type DeadlineState = 'none' | 'overdue' | 'today' | 'soon' | 'upcoming';
@@ -56,7 +57,11 @@ export function movedPastDeadline(
   dirtyKey: (id: string) => string = (id) => `tasks:${id}`,
 ): { task: Task; previousDue: Due | null }[] {
   const out: { task: Task; previousDue: Due | null }[] = [];
-  for (const [id, task] of after) {
+  // The store's maps tell what changed, so an edit does not go through every task.
+  const ids = changedTaskIds(before, after) ?? after.keys();
+  for (const id of ids) {
+    const task = after.get(id);
+    if (!task) continue;
     const old = before.get(id);
     if (!old || old === task || sameDue(old.due, task.due) || !dirty.has(dirtyKey(id))) continue;
     if (plannedAfterDeadline(task) && !plannedAfterDeadline(old)) out.push({ task, previousDue: old.due });
@@ -72,25 +77,29 @@ export function describeMovedPast(moved: readonly { task: Task }[], now: number)
   return t('deadlinePace.movedPastMany', { count: moved.length });
 }
 
-const byDeadline = (a: Task, b: Task) => {
-  const da = dueDay(a.deadline!);
-  const db = dueDay(b.deadline!);
-  if (da !== db) return da < db ? -1 : 1;
-  const ta = a.deadline!.time ?? '\uffff';
-  const tb = b.deadline!.time ?? '\uffff';
-  return ta < tb ? -1 : ta > tb ? 1 : 0;
-};
-
-/** Live open tasks whose deadline is on or before the day (passed ones included), soonest first. */
-export function deadlinesAhead(tasks: Iterable<Task>, upTo: string): Task[] {
+/**
+ * Live open tasks whose deadline is on or before the day (passed ones included), soonest first.
+ * A store's tasks map answers from its index, so this does not walk every task.
+ */
+export function deadlinesAhead(tasks: ReadonlyMap<string, Task> | Iterable<Task>, upTo: string): Task[] {
+  if (isTaskMap(tasks)) {
+    const sorted = taskIndex(tasks).withDeadline;
+    let end = 0;
+    while (end < sorted.length && dueDay(sorted[end]!.deadline!) <= upTo) end++;
+    return sorted.slice(0, end);
+  }
   const out: Task[] = [];
   for (const task of tasks) if (!task.deleted && task.status === 'open' && task.deadline && dueDay(task.deadline) <= upTo) out.push(task);
   return out.sort(byDeadline);
 }
 
-/** Deadlines up to today + n that are not shown elsewhere already. */
-export function deadlinesSoon(tasks: Iterable<Task>, alreadyShown: ReadonlySet<string>, now: number, n = 3): Task[] {
-  return deadlinesAhead(tasks, addDays(todayStr(now), n)).filter((task) => !alreadyShown.has(task.id));
+/** Deadlines up to today + n that are not among the tasks shown elsewhere already. */
+export function deadlinesSoon(tasks: ReadonlyMap<string, Task> | Iterable<Task>, alreadyShown: readonly Pick<Task, 'id'>[], now: number, n = 3): Task[] {
+  const ahead = deadlinesAhead(tasks, addDays(todayStr(now), n));
+  // A page may show thousands of tasks, and there are seldom any deadlines ahead.
+  if (ahead.length === 0) return ahead;
+  const shown = new Set(alreadyShown.map((task) => task.id));
+  return ahead.filter((task) => !shown.has(task.id));
 }
 
 /** Today's dismissal with the given tasks added; earlier days' ids are dropped. */

@@ -6,6 +6,7 @@ import { listSections } from './lists';
 import type { List, Section, Tag, Task } from './records';
 import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
+import { isTaskMap } from './taskIndex';
 import { isInInbox } from './views';
 
 export const INBOX_GROUP_KEY = 'list:inbox';
@@ -119,28 +120,50 @@ function dayLabel(key: string): string {
   }
 }
 
-/** Tasks grouped by their next relevant day; groups ordered by key. */
-export function groupTasksByDay(tasks: readonly Task[], now: number): DayGroup[] {
-  const today = todayStr(now);
-  const buckets = new Map<string, Task[]>();
+/** Records a step of grouping or of finding the tags' last use handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+type DayBuckets = readonly (readonly [string, Task[]])[];
+
+// The day groups of the last day asked, per array of tasks: views hand back the same array while
+// the tasks map and the day stay, and a page draws its groups on every render.
+const bucketsByTasks = new WeakMap<readonly Task[], { today: string; buckets: DayBuckets }>();
+
+/**
+ * The tasks' day groups worked out in steps and kept for the array, so that a view drawn with
+ * them finds them at once. Groups share their task arrays between calls: read them only.
+ */
+export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<DayBuckets> {
+  const kept = bucketsByTasks.get(tasks);
+  if (kept && kept.today === today) return kept.buckets;
+  const byKey = new Map<string, Task[]>();
   // Tasks mostly come in due order, so the last day's bucket is usually the next one's too.
   let lastDay: string | null | undefined;
   let lastBucket: Task[] = [];
-  for (const task of tasks) {
+  for (let i = 0; i < tasks.length; i++) {
+    const task = tasks[i]!;
     const day = task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
     if (day !== lastDay) {
       const key = dayKey(day, today);
-      let bucket = buckets.get(key);
+      let bucket = byKey.get(key);
       if (!bucket) {
         bucket = [];
-        buckets.set(key, bucket);
+        byKey.set(key, bucket);
       }
       lastDay = day;
       lastBucket = bucket;
     }
     lastBucket.push(task);
+    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
   }
-  return [...buckets.keys()].sort().map((key) => ({ key, label: dayLabel(key), tasks: buckets.get(key)! }));
+  const buckets = [...byKey.keys()].sort().map((key) => [key, byKey.get(key)!] as const);
+  bucketsByTasks.set(tasks, { today, buckets });
+  return buckets;
+}
+
+/** Tasks grouped by their next relevant day; groups ordered by key. */
+export function groupTasksByDay(tasks: readonly Task[], now: number): DayGroup[] {
+  return runSteps(dayGroupsInSteps(tasks, todayStr(now))).map(([key, list]) => ({ key, label: dayLabel(key), tasks: list }));
 }
 
 /** The day of a day group's key: today, tomorrow or the day inside a "1n-" key; else null. */
@@ -164,13 +187,6 @@ export function groupBySection(list: Pick<List, 'sections'> | null | undefined, 
   if (loose.length > 0 || (showEmptyUnsectioned && sections.length === 0)) out.push({ section: null, tasks: loose });
   for (const section of sections) out.push({ section, tasks: bySection.get(section.id)! });
   return out;
-}
-
-/** Records a step of finding the tags' last use handles before it gives way. */
-const STEP_RECORDS = 4096;
-
-function isTaskMap(tasks: ReadonlyMap<string, Task> | Iterable<Task>): tasks is ReadonlyMap<string, Task> {
-  return typeof (tasks as Partial<ReadonlyMap<string, Task>>).get === 'function';
 }
 
 /** When each tag (lower-cased) was last used by a live task. */

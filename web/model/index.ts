@@ -331,6 +331,9 @@ export {
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';
+export { changedTaskIds, taskIndex } from './taskIndex';
+export { firstDrawInSteps } from './firstDraw';
+export type { TaskIndex } from './taskIndex';
 export {
   INBOX_GROUP_KEY,
   folderOfList,
@@ -358,7 +361,7 @@ export { dropTaskAt, sectionDropSlot, taskDropSlot } from './dropSlots';
 export type { DropActions, DropZone, Rect, TaskSlot } from './dropSlots';
 export { activityForShare, commentCounts, commentsForTask, lastActivityByOthers } from './shared';
 export { allDayNotes, dayNoteSnippet, dayNotesBetween, dayNotesByMonth, searchDayNotes } from './dayNotes';
-export { dayLoad, formatMinutes, taskFocus, taskFocusMinutes } from './dayLoad';
+export { dayLoad, dayLoadInSteps, formatMinutes, taskFocus, taskFocusMinutes } from './dayLoad';
 export type { DayLoad, TaskFocus } from './dayLoad';
 export {
   deadlinePace,

@@ -2,6 +2,7 @@
 // out a new map that shares all but the edited records with the old one; when the map can say
 // what changed since the last one indexed, the index is patched instead of sorted again.
 import type { Task } from './records';
+import { dueDay } from './sessions';
 import type { Steps } from './steps';
 import { dueSortKey } from './zones';
 
@@ -37,6 +38,22 @@ export function byCompletionNewest(a: Task, b: Task): number {
   return (b.completedAt ?? 0) - (a.completedAt ?? 0) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 }
 
+const byId = (a: Task, b: Task): number => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+
+/** Soonest deadline day first, then the timed ones by time before the all-day ones. */
+export function byDeadline(a: Task, b: Task): number {
+  const da = dueDay(a.deadline!);
+  const db = dueDay(b.deadline!);
+  if (da !== db) return da < db ? -1 : 1;
+  const ta = a.deadline!.time ?? '\uffff';
+  const tb = b.deadline!.time ?? '\uffff';
+  return ta < tb ? -1 : ta > tb ? 1 : byId(a, b);
+}
+
+function byBinnedNewest(a: Task, b: Task): number {
+  return (b.binnedAt ?? 0) - (a.binnedAt ?? 0) || byId(a, b);
+}
+
 /** The due's sort key of a task (kept per record). */
 export function dueKeyOf(task: Task): number {
   return keyOf(task).due;
@@ -51,26 +68,34 @@ export interface TaskIndex {
   readonly withSessions: readonly Task[];
   /** Open tasks that may wait (for another task, a start day or someday), in the open-task order. */
   readonly mayWait: readonly Task[];
+  /** Open tasks with a deadline, soonest deadline first. */
+  readonly withDeadline: readonly Task[];
+  /** Deleted tasks still in the bin (or expired from it, not yet emptied), most recently binned first. */
+  readonly binned: readonly Task[];
   /** Every live task: the open ones, then the done ones. */
   readonly live: readonly Task[];
 }
 
-type Part = 'open' | 'done' | 'withSessions' | 'mayWait';
-const PARTS: readonly Part[] = ['open', 'done', 'withSessions', 'mayWait'];
+type Part = 'open' | 'done' | 'withSessions' | 'mayWait' | 'withDeadline' | 'binned';
+const PARTS: readonly Part[] = ['open', 'done', 'withSessions', 'mayWait', 'withDeadline', 'binned'];
 const ORDER: Readonly<Record<Part, (a: Task, b: Task) => number>> = {
   open: bySmartOrder,
   done: byCompletionNewest,
   withSessions: bySmartOrder,
   mayWait: bySmartOrder,
+  withDeadline: byDeadline,
+  binned: byBinnedNewest,
 };
 
 /** The parts of the index a task belongs in. */
 function partsOf(task: Task | undefined): Part[] {
-  if (!task || task.deleted) return [];
+  if (!task) return [];
+  if (task.deleted) return typeof task.binnedAt === 'number' ? ['binned'] : [];
   if (task.status !== 'open') return ['done'];
   const parts: Part[] = ['open'];
   if (task.sessions?.length) parts.push('withSessions');
   if (task.afterId || task.startDate || task.someday) parts.push('mayWait');
+  if (task.deadline) parts.push('withDeadline');
   return parts;
 }
 
@@ -86,6 +111,10 @@ function isDiffable(map: ReadonlyMap<string, Task>): map is ReadonlyMap<string, 
 /** Past this many changes a fresh sort is quicker than patching. */
 const PATCH_MAX = 2000;
 
+function emptyParts(): Record<Part, Task[]> {
+  return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };
+}
+
 function makeIndex(parts: Record<Part, Task[]>): TaskIndex {
   let live: Task[] | null = null;
   return {
@@ -98,7 +127,7 @@ function makeIndex(parts: Record<Part, Task[]>): TaskIndex {
 }
 
 function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
-  const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+  const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
   for (const part of PARTS) parts[part].sort(ORDER[part]);
   return makeIndex(parts);
@@ -146,7 +175,7 @@ export function changedTaskIds(before: ReadonlyMap<string, Task>, after: Readonl
 function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {
   const changed = changedTaskIds(before, after);
   if (!changed) return null;
-  const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+  const parts = emptyParts();
   const touched = new Set<Part>();
   for (const id of changed) for (const part of [...partsOf(before.get(id)), ...partsOf(after.get(id))]) touched.add(part);
   for (const part of PARTS) parts[part] = touched.has(part) ? prev[part].slice() : (prev[part] as Task[]);
@@ -159,6 +188,11 @@ function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: Readon
     for (const part of partsOf(task)) parts[part].splice(slotOf(parts[part], task, ORDER[part]), 0, task);
   }
   return makeIndex(parts);
+}
+
+/** A tasks map rather than a plain run of tasks: only a map has an index. */
+export function isTaskMap(tasks: ReadonlyMap<string, Task> | Iterable<Task>): tasks is ReadonlyMap<string, Task> {
+  return typeof (tasks as Partial<ReadonlyMap<string, Task>>).get === 'function';
 }
 
 const indexes = new WeakMap<ReadonlyMap<string, Task>, TaskIndex>();
@@ -222,7 +256,7 @@ function* sortedInSteps(items: Task[], compare: (a: Task, b: Task) => number): S
 export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskIndex> {
   let index = indexes.get(tasks) ?? (last ? patch(last.index, last.map, tasks) : null);
   if (!index) {
-    const parts: Record<Part, Task[]> = { open: [], done: [], withSessions: [], mayWait: [] };
+    const parts = emptyParts();
     let n = 0;
     for (const task of tasks.values()) {
       keyOf(task);

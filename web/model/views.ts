@@ -9,6 +9,7 @@ import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
 import type { SavedFilter } from './settings';
+import { runSteps, type Steps } from './steps';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';
 import { localMidnight } from './days';
@@ -42,6 +43,20 @@ export function isInInbox(task: Pick<Task, 'listId'>, lists: ReadonlyMap<string,
   if (task.listId === null) return true;
   const list = lists.get(task.listId);
   return !list || list.deleted;
+}
+
+/**
+ * `isInInbox` for many tasks: each list is looked up once, as most tasks share a few lists and a
+ * look-up in the store's maps hashes the id every time.
+ */
+function inInbox(lists: ReadonlyMap<string, List>): (task: Pick<Task, 'listId'>) => boolean {
+  const known = new Map<string, boolean>();
+  return (task) => {
+    if (task.listId === null) return true;
+    let inbox = known.get(task.listId);
+    if (inbox === undefined) known.set(task.listId, (inbox = isInInbox(task, lists)));
+    return inbox;
+  };
 }
 
 export function isEarnedCompletion(task: Task): boolean {
@@ -161,15 +176,26 @@ function savedFilter(state: ViewState, id: string): SavedFilter | undefined {
   return savedFiltersOf(state).find((f) => f.id === id);
 }
 
+/** Records a step of going through the open tasks handles before it gives way. */
+const STEP_RECORDS = 4096;
+
+function* inboxInSteps(state: ViewState, today: string): Steps<readonly Task[]> {
+  const open = openTasks(state);
+  const inbox = inInbox(state.lists);
+  const mine: Task[] = [];
+  for (let i = 0; i < open.length; i++) {
+    const task = open[i]!;
+    if (inbox(task) && !isDeferred(task, today)) mine.push(task);
+    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+  }
+  return readyLast(state, mine, today);
+}
+
 function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly Task[] {
   const open = openTasks(state);
   switch (id) {
     case 'inbox':
-      return readyLast(
-        state,
-        open.filter((t) => isInInbox(t, state.lists) && !isDeferred(t, today)),
-        today,
-      );
+      return runSteps(inboxInSteps(state, today));
     case 'someday': {
       const { mayWait } = indexOf(state.tasks);
       const shelf = mayWait.filter((t) => t.someday);
@@ -216,6 +242,11 @@ function viewKey(view: View, today: string, done: boolean): string {
  * it is kept per tasks map and handed back unchanged while the maps and the day stay.
  */
 export function tasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] {
+  return runSteps(tasksForViewInSteps(state, view, now, options));
+}
+
+/** `tasksForView` in steps: the Inbox, which goes through every open task, in bounded ones. */
+export function* tasksForViewInSteps(state: ViewState, view: View, now: number, options: ViewOptions = {}): Steps<readonly Task[]> {
   const today = todayStr(now);
   const filters = savedFiltersOf(state);
   let byView = memos.get(state.tasks);
@@ -226,7 +257,7 @@ export function tasksForView(state: ViewState, view: View, now: number, options:
   const key = viewKey(view, today, options.done === true);
   const hit = byView.get(key);
   if (hit && hit.lists === state.lists && hit.filters === filters) return hit.tasks;
-  const tasks = computeView(state, view, now, today, options);
+  const tasks = view.kind === 'smart' && view.id === 'inbox' ? yield* inboxInSteps(state, today) : computeView(state, view, now, today, options);
   if (byView.size >= MEMO_MAX) byView.clear();
   byView.set(key, { lists: state.lists, filters, tasks });
   return tasks;

@@ -100,6 +100,7 @@ describe('the reminder poll', () => {
     await vi.advanceTimersByTimeAsync(45_000);
     expect(localStorage.getItem(LAST_CHECK_KEY)).toBe(String(Date.parse('2026-03-12T09:50:00Z')));
     h.store.setState({ tasks: new Map([[due10.id, due10]]), hydrated: true });
+    await vi.advanceTimersByTimeAsync(0);
     expect(h.rings.map((r) => r.title)).toEqual(['Call Ada']);
   });
 

@@ -169,7 +169,10 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       const stop = store.subscribe((state) => {
         if (!state.hydrated) return;
         stop();
-        checkReminders();
+        // On a turn of its own: the store is handing the data to the page, and indexing every
+        // task's rings in the same turn would hold up the frame that shows it.
+        const first = setTimeout(checkReminders, 0);
+        stops.push(() => clearTimeout(first));
       });
       stops.push(stop);
     }

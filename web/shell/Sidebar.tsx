@@ -166,7 +166,7 @@ export function Sidebar() {
   const folders = useMemo(() => listFoldersOf(state), [state]);
   const filters = useMemo(() => [...savedFiltersOf(state)].sort((a, b) => a.sortOrder - b.sortOrder), [state]);
   const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks, settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
-  const binCount = useMemo(() => (hydrated ? binnedTasks(tasks.values(), minute * 60_000).length : 0), [hydrated, tasks, minute]);
+  const binCount = useMemo(() => (hydrated ? binnedTasks(tasks, minute * 60_000).length : 0), [hydrated, tasks, minute]);
 
   const close = () => uiStore.getState().setSidebarOpen(false);
 

@@ -66,8 +66,7 @@ export function useDeadlinesSoon(shown: readonly Task[], on = true): Task[] {
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   return useMemo(() => {
     if (!on || !deadlinePaceOn(settings)) return [];
-    const ids = new Set(shown.map((task) => task.id));
-    return notDismissedToday(deadlinesSoon(tasks.values(), ids, now), settings?.deadlinesSoonDismissed, now);
+    return notDismissedToday(deadlinesSoon(tasks, shown, now), settings?.deadlinesSoonDismissed, now);
   }, [on, settings, shown, tasks, now]);
 }
 

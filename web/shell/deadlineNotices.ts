@@ -9,7 +9,9 @@ import type { UiStore } from './uiStore';
  */
 export function watchDeadlineNotices(store: VeskStore, ui: UiStore): () => void {
   return store.subscribe((next, prev) => {
-    if (next.tasks === prev.tasks || !deadlinePaceOn(next.settings.get(SETTINGS_ID))) return;
+    // The stored data arriving is no local change, and comparing it with what was there before
+    // would go through every task.
+    if (next.tasks === prev.tasks || (next.hydrated && !prev.hydrated) || !deadlinePaceOn(next.settings.get(SETTINGS_ID))) return;
     const moved = movedPastDeadline(prev.tasks, next.tasks, next.dirty);
     if (moved.length === 0) return;
     const text = describeMovedPast(moved, Date.now());

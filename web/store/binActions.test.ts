@@ -10,7 +10,7 @@ const binned = (id: string, daysAgo: number | null, deleted = true) =>
 describe('bin', () => {
   it('lists recoverable tombstones, most recently binned first', () => {
     const tasks = [binned('a', 31), binned('b', 2), binned('c', 10), binned('d', null), binned('e', 1, false)];
-    expect(binnedTasks(tasks, NOW).map((t) => t.id)).toEqual(['b', 'c']);
+    expect(binnedTasks(new Map(tasks.map((t) => [t.id, t])), NOW).map((t) => t.id)).toEqual(['b', 'c']);
   });
 
   it.each<[number | null, number]>([

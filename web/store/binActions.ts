@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { newId } from '../model';
+import { newId, taskIndex } from '../model';
 import { run, type Ctx } from './context';
 import type { Tx } from './tx';
 import type { FileOp, FileOpKind } from './types';
@@ -10,13 +10,12 @@ export const BIN_MS = BIN_DAYS * 24 * 60 * 60 * 1000;
 export const FILE_DELETE_GRACE_MS = 15_000;
 const DAY_MS = 24 * 60 * 60 * 1000;
 
-/** Binned tasks still recoverable at `now`, most recently binned first. */
-export function binnedTasks(tasks: Iterable<Task>, now: number): Task[] {
-  const out: Task[] = [];
-  for (const t of tasks) {
-    if (t.deleted && typeof t.binnedAt === 'number' && t.binnedAt + BIN_MS > now) out.push(t);
-  }
-  return out.sort((a, b) => (b.binnedAt as number) - (a.binnedAt as number));
+/**
+ * Binned tasks still recoverable at `now`, most recently binned first. The tasks map's index
+ * holds them apart, so this does not walk every task.
+ */
+export function binnedTasks(tasks: ReadonlyMap<string, Task>, now: number): Task[] {
+  return taskIndex(tasks).binned.filter((t) => (t.binnedAt as number) + BIN_MS > now);
 }
 
 /** Whole days left in the bin, rounded up and at least 1; 0 when never binned. */
@@ -72,9 +71,7 @@ export function deleteForeverTx(tx: Tx, ids: readonly string[]): number {
 
 export function sweepBinTx(tx: Tx, now: number): number {
   const expired: string[] = [];
-  for (const t of tx.map('tasks').values()) {
-    if (t.deleted && typeof t.binnedAt === 'number' && t.binnedAt + BIN_MS <= now) expired.push(t.id);
-  }
+  for (const t of taskIndex(tx.map('tasks')).binned) if ((t.binnedAt as number) + BIN_MS <= now) expired.push(t.id);
   return expired.length > 0 ? deleteForeverTx(tx, expired) : 0;
 }
 

@@ -1,6 +1,6 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
-import { CHANGE_KINDS, sidebarCountsInSteps, tagUseInSteps } from '../model';
+import { CHANGE_KINDS, firstDrawInSteps } from '../model';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -20,8 +20,8 @@ import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
 import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
-import { runStepsInTurns } from './steps';
-import { withEditsWhileLoading } from './whileLoading';
+import { nextTask, runStepsInTurns } from './steps';
+import { keepingShownRecords, withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
 import { dedupeTagsTx, tagActions } from './tagActions';
 import { taskActions } from './taskActions';
@@ -308,7 +308,7 @@ function startPersistence(
       async (raw) => {
         mark('read');
         if (raw == null) return noData();
-        const data = await runStepsInTurns(snapshotSteps(raw));
+        const data = keepingShownRecords(await runStepsInTurns(snapshotSteps(raw)), base);
         mark('checked');
         await prepareViews(data);
         return data;
@@ -348,20 +348,20 @@ function startPersistence(
 }
 
 /**
- * Works out in short turns what drawing the data first asks of every task (the task index, the
- * smart views, the sidebar's counts, the tags' order), so that the render that shows it finds
- * them made instead of holding the page's thread for all of them at once. Edits made meanwhile
- * are laid over later and patch what was made here.
+ * Works out in short turns what drawing the data first asks of every task, so that the render
+ * that shows it finds it made. Edits made meanwhile are laid over later and patch what was made
+ * here.
  */
 async function prepareViews(data: SnapshotData): Promise<void> {
   try {
-    await runStepsInTurns(sidebarCountsInSteps({ tasks: data.tasks, lists: data.lists, settings: data.settings }, Date.now()));
-    await runStepsInTurns(tagUseInSteps(data.tasks));
+    await runStepsInTurns(firstDrawInSteps({ tasks: data.tasks, lists: data.lists, settings: data.settings }, Date.now()));
   } catch (error) {
     // The render works the same out itself.
     warn('the views could not be prepared', error);
   }
   mark('prepared');
+  // The data goes in on a turn of its own, not at the end of the last turn of preparing.
+  await nextTask();
 }
 
 /** Resolves once the store has loaded its snapshot (at once when it has). */

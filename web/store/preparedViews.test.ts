@@ -1,5 +1,18 @@
 import { describe, expect, it, vi } from 'vitest';
-import { liveTags, orderedTags, runSteps, sidebarCounts, sidebarCountsInSteps, tasksForView, type Task, type ViewState } from '../model';
+import {
+  dayLoad,
+  deadlinesSoon,
+  firstDrawInSteps,
+  groupTasksByDay,
+  liveTags,
+  orderedTags,
+  runSteps,
+  sidebarCounts,
+  sidebarCountsInSteps,
+  tasksForView,
+  type Task,
+  type ViewState,
+} from '../model';
 import { createVeskStore, whenStoreHydrated, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
@@ -54,6 +67,35 @@ describe('views and counts prepared in turns while the data loads', () => {
       expect(tasksForView(state, { kind: 'smart', id }, T0).map((t) => t.id)).toEqual(tasksForView(whole, { kind: 'smart', id }, T0).map((t) => t.id));
     }
     expect(runSteps(sidebarCountsInSteps(state, T0))).toEqual(sidebarCounts(whole, T0));
+  });
+
+  it('hand the first draw what it would work out itself, made in bounded steps', async () => {
+    const store = createVeskStore({ now: () => T0 });
+    store.getState().loadSnapshot(structuredClone(SNAPSHOT));
+    const state = plain(viewState(store));
+    const whole = plain(state);
+    const steps = firstDrawInSteps(state, T0);
+    let n = 0;
+    while (!steps.next().done) n++;
+    expect(n).toBeGreaterThan(5);
+    const today = day(0);
+    const drawn = (s: ViewState) => ({
+      counts: sidebarCounts(s, T0),
+      load: dayLoad(s, today, T0),
+      soon: deadlinesSoon(s.tasks, [], T0).map((t) => t.id),
+      groups: (['today', 'next3', 'upcoming'] as const).map((id) => groupTasksByDay(tasksForView(s, { kind: 'smart', id }, T0), T0).map((g) => [g.key, g.tasks.length])),
+    });
+    // A second copy of the model, with caches of its own, works everything out afresh.
+    vi.resetModules();
+    const scratch = await import('../model');
+    const fresh = {
+      counts: scratch.sidebarCounts(whole, T0),
+      load: scratch.dayLoad(whole, today, T0),
+      soon: scratch.deadlinesSoon(whole.tasks, [], T0).map((t) => t.id),
+      groups: (['today', 'next3', 'upcoming'] as const).map((id) => scratch.groupTasksByDay(scratch.tasksForView(whole, { kind: 'smart', id }, T0), T0).map((g) => [g.key, g.tasks.length])),
+    };
+    expect(drawn(state)).toEqual(fresh);
+    expect(fresh.load.open).toBeGreaterThan(0);
   });
 
   it.each<[string, (store: VeskStore) => void]>([

@@ -9,7 +9,7 @@ export type { Steps };
 const TURN_MS = 8;
 
 /** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */
-function nextTask(): Promise<void> {
+export function nextTask(): Promise<void> {
   if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
   return new Promise((resolve) => {
     const channel = new MessageChannel();

@@ -179,6 +179,28 @@ describe('a first screen saved beside the data', () => {
     expect(slow.saved.saves).toBe(1);
   });
 
+  it('hands over its own records where the data holds the same, so nothing drawn from them changes', async () => {
+    const { snapshot, ids } = storedData();
+    // The data has a note on one task that the first screen lacks.
+    const screen = screenOf(snapshot);
+    snapshot.tasks = snapshot.tasks.map((t) => (t.id === ids.a ? { ...t, notes: 'the big ones', updatedAt: T0 + 500 } : t));
+    const slow = slowPersistence(snapshot, screen);
+    const store = createVeskStore({ persistence: slow.persistence, now: () => T0 + 1000 });
+    slow.giveFirst();
+    await vi.waitFor(() => expect(store.getState().firstScreen).not.toBeNull());
+    const shown = store.getState();
+    store.getState().updateTask(ids.b, { title: 'Oat milk' });
+    slow.giveWhole();
+    await hydrated(store);
+    const after = store.getState();
+    expect(after.tasks.get(ids.c)).toBe(shown.tasks.get(ids.c));
+    expect(after.lists.get(ids.list)).toBe(shown.lists.get(ids.list));
+    expect(after.settings.get(SETTINGS_ID)).toBe(shown.settings.get(SETTINGS_ID));
+    expect(after.tasks.get(ids.a)).toMatchObject({ title: 'Stamps', notes: 'the big ones' });
+    expect(after.tasks.get(ids.b)).toMatchObject({ title: 'Oat milk' });
+    expect([...after.dirty.keys()]).toEqual([`tasks:${ids.c}`, `tasks:${ids.b}`]);
+  });
+
   it('is not shown when the data comes back unreadable, and edits made over it stay', async () => {
     const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const { snapshot, ids } = storedData();

@@ -67,6 +67,28 @@ function sameValue(a: unknown, b: unknown): boolean {
 }
 
 /**
+ * The loaded data with each record that equals the one already shown (a first screen's) taken as
+ * that very object: the rows and panels drawn from it then see no change when the data arrives
+ * and are not drawn again. Only the records `shown` holds are compared.
+ */
+export function keepingShownRecords(loaded: SnapshotData, shown: VeskData): SnapshotData {
+  const maps: Partial<Record<ChangeKind, RecordMap<Entity>>> = {};
+  for (const kind of CHANGE_KINDS) {
+    const mine = shown[kind] as ReadonlyMap<string, Entity>;
+    if (mine.size === 0 || mine === loaded[kind]) continue;
+    const before = loaded[kind] as ReadonlyMap<string, Entity>;
+    let into: RecordMap<Entity> | null = null;
+    for (const [id, record] of mine) {
+      const there = before.get(id);
+      if (!there || there === record || !sameValue(there, record)) continue;
+      into = (into ?? RecordMap.from(before)).with(id, record);
+    }
+    if (into) maps[kind] = into;
+  }
+  return { ...loaded, ...(maps as Partial<SnapshotData>) };
+}
+
+/**
  * One record edited while loading, laid over the loaded one: the fields the edit changed from
  * what the user saw, over the loaded record. A record the loaded data lacks is taken whole. One
  * made while loading under an id the loaded data holds live (a tag made from its name) gives way

@@ -36,7 +36,7 @@ export function BinView() {
   const tasks = useVesk((s) => s.tasks);
   const lists = useVesk((s) => s.lists);
   const now = useNow();
-  const binned = useMemo(() => binnedTasks(tasks.values(), now), [tasks, now]);
+  const binned = useMemo(() => binnedTasks(tasks, now), [tasks, now]);
 
   return (
     <main className="page page--bin" data-page="bin">

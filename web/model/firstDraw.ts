@@ -1,0 +1,25 @@
+import { sidebarCountsInSteps, type CountOptions } from './counts';
+import { dayLoadInSteps } from './dayLoad';
+import { todayStr } from './days';
+import { dayGroupsInSteps, tagUseInSteps } from './grouping';
+import type { Steps } from './steps';
+import type { SmartViewId, ViewState } from './view';
+import { tasksForView } from './views';
+
+/** The smart views drawn in day groups whose tasks the sidebar's counts already find. */
+const DAY_GROUPED: readonly SmartViewId[] = ['today', 'next3', 'upcoming'];
+
+/**
+ * What the first draw of a tasks map asks of every task, worked out in steps: the task index,
+ * the smart views and the sidebar's counts, the tags' order, today's load and the day groups of
+ * the day views. Each piece is kept for the map, so a page drawn with the map finds it made
+ * instead of holding the page's thread for all of them at once.
+ */
+export function* firstDrawInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<void> {
+  // The sidebar counts as of the minute.
+  yield* sidebarCountsInSteps(state, Math.floor(now / 60_000) * 60_000, options);
+  yield* tagUseInSteps(state.tasks);
+  const today = todayStr(now);
+  yield* dayLoadInSteps(state.tasks, today);
+  for (const id of DAY_GROUPED) yield* dayGroupsInSteps(tasksForView(state, { kind: 'smart', id }, now), today);
+}
