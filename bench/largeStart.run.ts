@@ -31,6 +31,13 @@ interface Start {
   readonly longestBusy: number;
   /** When that longest stretch ended, to place it among the marks. */
   readonly longestBusyEnd: number;
+  /**
+   * The longest stretch that ended after the records were checked: what putting the data in the
+   * store and drawing it cost, apart from reading and opening the stored value.
+   */
+  readonly longestAfterChecked: number;
+  /** Every stretch over 30 ms, as [when it ended, how long], to place them among the marks. */
+  readonly stretches: readonly (readonly [number, number])[];
   /** The loading steps the store marks, by name. */
   readonly marks: Record<string, number>;
 }
@@ -40,9 +47,10 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
   const d = p.driver;
   await inPage(
     d,
-    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true });
+    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true, stretches: [] });
      const tick = () => {
        const n = performance.now();
+       if (n - g.last > 30) g.stretches.push([Math.round(n), Math.round(n - g.last)]);
        if (n - g.last > g.longest) {
          g.longest = n - g.last;
          g.longestEnd = n;
@@ -72,7 +80,9 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      window.__bench.on = false;
      const marks = Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('quorvane:')).map((m) => [m.name.slice(9), Math.round(m.startTime)]));
-     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), marks };`,
+     const checked = marks.checked ?? Infinity;
+     const longestAfterChecked = Math.max(0, ...window.__bench.stretches.filter(([end]) => end > checked).map(([, ms]) => ms));
+     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), longestAfterChecked, stretches: window.__bench.stretches, marks };`,
   );
 }
 
@@ -122,7 +132,8 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     dataShownMs: dataShown,
     allInMs: allIn,
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
-    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy) })),
+    longestAfterCheckedMs: Math.max(...xs.map((x) => x.longestAfterChecked)),
+    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), stretches: x.stretches })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,

@@ -40,7 +40,7 @@ export interface CountOptions {
  * the sorted open tasks); lists, tags and saved filters take one pass over the open tasks.
  */
 export function sidebarCounts(state: ViewState, now: number, options: CountOptions = {}): SidebarCounts {
-  return runSteps(countsInSteps(state, now, options));
+  return runSteps(sidebarCountsInSteps(state, now, options));
 }
 
 /**

@@ -4,15 +4,16 @@ import { todayStr } from './days';
 import { dayGroupsInSteps, tagUseInSteps } from './grouping';
 import type { Steps } from './steps';
 import type { SmartViewId, ViewState } from './view';
-import { tasksForView } from './views';
+import { openCountOf, tasksForView } from './views';
 
-/** The smart views drawn in day groups whose tasks the sidebar's counts already find. */
+/** The smart views whose tasks the sidebar's counts find, and those of them drawn in day groups. */
+const COUNTED: readonly SmartViewId[] = ['today', 'tomorrow', 'next3', 'upcoming', 'inbox', 'someday'];
 const DAY_GROUPED: readonly SmartViewId[] = ['today', 'next3', 'upcoming'];
 
 /**
  * What the first draw of a tasks map asks of every task, worked out in steps: the task index,
- * the smart views and the sidebar's counts, the tags' order, today's load and the day groups of
- * the day views. Each piece is kept for the map, so a page drawn with the map finds it made
+ * the smart views and the sidebar's counts, the tags' order, today's load, the views' open
+ * counts and the day groups of the day views. Each piece is kept for the map, so a page drawn with the map finds it made
  * instead of holding the page's thread for all of them at once.
  */
 export function* firstDrawInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<void> {
@@ -21,5 +22,10 @@ export function* firstDrawInSteps(state: ViewState, now: number, options: CountO
   yield* tagUseInSteps(state.tasks);
   const today = todayStr(now);
   yield* dayLoadInSteps(state.tasks, today);
-  for (const id of DAY_GROUPED) yield* dayGroupsInSteps(tasksForView(state, { kind: 'smart', id }, now), today);
+  for (const id of COUNTED) {
+    const tasks = tasksForView(state, { kind: 'smart', id }, now);
+    openCountOf(tasks);
+    if (DAY_GROUPED.includes(id)) yield* dayGroupsInSteps(tasks, today);
+    yield;
+  }
 }

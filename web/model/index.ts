@@ -323,6 +323,7 @@ export {
   liveLists,
   liveTags,
   liveTasks,
+  openCountOf,
   openTasks,
   smartListDefaultDate,
   smartListHorizon,

@@ -59,6 +59,18 @@ function inInbox(lists: ReadonlyMap<string, List>): (task: Pick<Task, 'listId'>)
   };
 }
 
+const openCounts = new WeakMap<readonly Task[], number>();
+
+/** How many of a view's tasks are open, kept per array: views hand back the same array while nothing changes. */
+export function openCountOf(tasks: readonly Task[]): number {
+  let n = openCounts.get(tasks);
+  if (n !== undefined) return n;
+  n = 0;
+  for (const task of tasks) if (task.status === 'open') n++;
+  openCounts.set(tasks, n);
+  return n;
+}
+
 export function isEarnedCompletion(task: Task): boolean {
   return task.status === 'done' && task.completedAt != null && !task.importedDone;
 }

@@ -11,6 +11,7 @@ import {
   groupTasksByList,
   listFoldersOf,
   liveLists,
+  openCountOf,
   savedFiltersOf,
   SETTINGS_ID,
   smartListDefaultDate,
@@ -77,13 +78,6 @@ function rowGroups(layout: Layout, view: View, shown: readonly Task[], lists: re
   return shown.length ? [{ key: 'all', label: '', tasks: shown, day: tomorrow }] : [];
 }
 
-/** Counted without making a second array of a view that may hold thousands of tasks. */
-function countOpen(tasks: readonly Task[]): number {
-  let n = 0;
-  for (const task of tasks) if (task.status === 'open') n++;
-  return n;
-}
-
 function canEditList(list: List | null, roles: ReadonlyMap<string, string>): boolean {
   if (!list) return true;
   return !list.shareId || roles.get(list.shareId) !== 'viewer';
@@ -123,7 +117,7 @@ export function TaskListView() {
   useEffect(() => {
     if (sharedListId) uiStore.getState().markListSeen(sharedListId);
   }, [sharedListId, tasks, comments]);
-  const openCount = useMemo(() => countOpen(shown), [shown]);
+  const openCount = openCountOf(shown);
   // The page is not called empty while a strip, a card or journal matches show.
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
