@@ -3,7 +3,7 @@ import { filterMatcher } from './filters';
 import { normalizeFilterRules } from './filterRules';
 import type { List, Task } from './records';
 import { dueDay } from './sessions';
-import { runSteps, type Steps } from './steps';
+import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { changedTaskIds, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
@@ -68,9 +68,6 @@ let lastCounts: {
   habitsLeft: number;
   counts: SidebarCounts;
 } | null = null;
-
-/** Records a step of counting handles before it gives way. */
-const STEP_RECORDS = 4096;
 
 function* countsInSteps(state: ViewState, now: number, options: CountOptions): Steps<SidebarCounts> {
   const today = todayStr(now);

@@ -3,7 +3,7 @@ import { toDateStr, todayStr } from './days';
 import { isDeferred } from './later';
 import type { FocusSession, Task } from './records';
 import { dueDay, sessionDay } from './sessions';
-import { runSteps, type Steps } from './steps';
+import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { isWaiting } from './waiting';
 
 export interface DayLoad {
@@ -31,9 +31,6 @@ interface PlannedTasks {
   readonly remainingMinutes: number;
   readonly plannedMinutes: number;
 }
-
-/** Records a step of the day's tasks handles before it gives way. */
-const STEP_RECORDS = 4096;
 
 // The last day's tasks worked out per tasks map: the Today page asks on every render, and the
 // answer only changes with the map or the day.

@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { runSteps, type Steps } from './steps';
+import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { addDays, daysBetween, todayStr } from './days';
 import { formatWeekdayDateLong } from './format';
 import { listSections } from './lists';
@@ -119,9 +119,6 @@ function dayLabel(key: string): string {
       return formatWeekdayDateLong(key.slice(3));
   }
 }
-
-/** Records a step of grouping or of finding the tags' last use handles before it gives way. */
-const STEP_RECORDS = 4096;
 
 type DayBuckets = readonly (readonly [string, Task[]])[];
 

@@ -3,7 +3,7 @@
 // what changed since the last one indexed, the index is patched instead of sorted again.
 import type { Task } from './records';
 import { dueDay } from './sessions';
-import type { Steps } from './steps';
+import { STEP_RECORDS, type Steps } from './steps';
 import { dueSortKey } from './zones';
 
 interface SortKey {
@@ -208,9 +208,6 @@ export function taskIndex(tasks: ReadonlyMap<string, Task>): TaskIndex {
   last = { map: tasks, index };
   return index;
 }
-
-/** Records a step of the index built in turns handles before it gives way. */
-const STEP_RECORDS = 4096;
 
 /**
  * `items` sorted by `compare` in steps of bounded work: sorted runs merged two by two. The order

@@ -9,7 +9,7 @@ import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
 import type { SavedFilter } from './settings';
-import { runSteps, type Steps } from './steps';
+import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';
 import { localMidnight } from './days';
@@ -63,10 +63,18 @@ const openCounts = new WeakMap<readonly Task[], number>();
 
 /** How many of a view's tasks are open, kept per array: views hand back the same array while nothing changes. */
 export function openCountOf(tasks: readonly Task[]): number {
+  return runSteps(openCountInSteps(tasks));
+}
+
+/** `openCountOf` in steps, for a view of many tasks counted ahead of its first draw. */
+export function* openCountInSteps(tasks: readonly Task[]): Steps<number> {
   let n = openCounts.get(tasks);
   if (n !== undefined) return n;
   n = 0;
-  for (const task of tasks) if (task.status === 'open') n++;
+  for (let i = 0; i < tasks.length; i++) {
+    if (tasks[i]!.status === 'open') n++;
+    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+  }
   openCounts.set(tasks, n);
   return n;
 }
@@ -187,9 +195,6 @@ function hasTag(task: Task, name: string): boolean {
 function savedFilter(state: ViewState, id: string): SavedFilter | undefined {
   return savedFiltersOf(state).find((f) => f.id === id);
 }
-
-/** Records a step of going through the open tasks handles before it gives way. */
-const STEP_RECORDS = 4096;
 
 function* inboxInSteps(state: ViewState, today: string): Steps<readonly Task[]> {
   const open = openTasks(state);
