@@ -31,6 +31,10 @@ interface Start {
   readonly longestBusy: number;
   /** When that longest stretch ended, to place it among the marks. */
   readonly longestBusyEnd: number;
+  /** Longest of those stretches that ended before the store had the stored value read ("read" mark). */
+  readonly longestBusyUntilRead: number;
+  /** Every stretch over 25 ms, as "end:length" in ms, to place them among the marks. */
+  readonly stretches: string;
   /** The loading steps the store marks, by name. */
   readonly marks: Record<string, number>;
 }
@@ -40,9 +44,10 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
   const d = p.driver;
   await inPage(
     d,
-    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true });
+    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true, gaps: [] });
      const tick = () => {
        const n = performance.now();
+       if (n - g.last > 16) g.gaps.push([n, n - g.last]);
        if (n - g.last > g.longest) {
          g.longest = n - g.last;
          g.longestEnd = n;
@@ -72,7 +77,10 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      window.__bench.on = false;
      const marks = Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('quorvane:')).map((m) => [m.name.slice(9), Math.round(m.startTime)]));
-     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), marks };`,
+     const read = marks.read ?? Infinity;
+     const longestBusyUntilRead = Math.round(Math.max(0, ...window.__bench.gaps.filter(([end]) => end <= read + 1).map(([, gap]) => gap)));
+     const stretches = window.__bench.gaps.filter(([, gap]) => gap > 25).map(([end, gap]) => Math.round(end) + ':' + Math.round(gap)).join(' ');
+     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), longestBusyUntilRead, stretches, marks };`,
   );
 }
 
@@ -122,7 +130,8 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     dataShownMs: dataShown,
     allInMs: allIn,
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
-    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy) })),
+    longestBusyUntilReadMs: Math.max(...xs.map((x) => x.longestBusyUntilRead)),
+    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), longestBusyUntilRead: x.longestBusyUntilRead, stretches: x.stretches })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,

@@ -14,10 +14,11 @@ export type ReaderMessage =
 
 /**
  * Records per piece. In WebKit a structured copy of 500 tasks (out and back in) takes about 4 ms,
- * of 1,000 about 5 ms and of 2,000 about 12 ms, so receiving a piece of 500 costs the page about
- * 2 ms; the whole 100,000 in one message cost 250–360 ms.
+ * of 1,000 about 5 ms and of 2,000 about 12 ms, so receiving a piece of 1,000 costs the page a few
+ * ms (the whole 100,000 in one message: 250–360 ms). Pieces of 500 made no stretch shorter and the
+ * whole hand-over about a fifth longer.
  */
-export const PIECE_ITEMS = 500;
+export const PIECE_ITEMS = 1000;
 
 /** A plain record (not an array, date, map or buffer): its fields can be sent apart. */
 function isPlainRecord(value: unknown): value is Record<string, unknown> {
