@@ -62,8 +62,9 @@ function throughWorker(worker: SnapshotReader, direct: () => Promise<unknown>): 
   const finish = (result: unknown) => {
     if (over) return;
     over = true;
-    // Its copy of the snapshot goes with it.
+    // Its copy of the snapshot goes with it; the page's copy stays only with whoever awaits it.
     worker.terminate();
+    joined = null;
     headDone(result);
     valueDone(result);
   };
