@@ -8,8 +8,9 @@ export interface ReaderEndpoint {
 }
 
 /**
- * Pieces sent before the page asks for more. WebKit runs the messages queued for the page in one
- * go, so a worker sending everything at once would give the page one long task again.
+ * Pieces sent before the page asks for more. Messages that queue up while the page is busy can
+ * be run one after another with nothing between them: with every piece sent at once a cold
+ * start had a 155 ms stretch that ended as the last pieces arrived.
  */
 const AHEAD = 2;
 
