@@ -101,12 +101,21 @@ async function storeData(p: Program, snapshot: unknown, count: number): Promise<
   );
 }
 
-async function coldStart(exe: string, home: Record<string, string>, withData: boolean): Promise<Start & { pssKiB: number }> {
+interface ColdStart extends Start {
+  /** Every process's memory 2 s after all was in, while the loading's leftovers may still await collection. */
+  readonly pssKiB: number;
+  /** The same 10 s after all was in, once the collector has had its turns. */
+  readonly settledPssKiB: number;
+}
+
+async function coldStart(exe: string, home: Record<string, string>, withData: boolean): Promise<ColdStart> {
   const p = await startProgram(home, [], exe);
   try {
     const start = await measured(p, withData);
-    await new Promise((r) => setTimeout(r, 2000)); // let the processes settle
-    return { ...start, pssKiB: treePss(p.serverPid) };
+    await new Promise((r) => setTimeout(r, 2000));
+    const pssKiB = treePss(p.serverPid);
+    await new Promise((r) => setTimeout(r, 8000));
+    return { ...start, pssKiB, settledPssKiB: treePss(p.serverPid) };
   } finally {
     await p.stop();
   }
@@ -144,10 +153,11 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
     }
     for (const build of BUILDS) {
       const emptyHome = home();
-      const emptyCold: (Start & { pssKiB: number })[] = [];
+      const emptyCold: ColdStart[] = [];
       for (let i = 0; i < RUNS; i++) emptyCold.push(await coldStart(build.exe, emptyHome, false));
       const emptyPss = median(emptyCold.map((x) => x.pssKiB));
-      const out: Record<string, unknown> = { emptyPssKiB: emptyPss };
+      const emptySettledPss = median(emptyCold.map((x) => x.settledPssKiB));
+      const out: Record<string, unknown> = { emptyPssKiB: emptyPss, emptySettledPssKiB: emptySettledPss };
       for (const count of COUNTS) {
         const snapshot = snapshots.get(count)!;
         const dataHome = home();
@@ -168,14 +178,21 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
         } finally {
           await p.stop();
         }
-        const cold: (Start & { pssKiB: number })[] = [];
+        const cold: ColdStart[] = [];
         for (let i = 0; i < RUNS; i++) cold.push(await coldStart(build.exe, dataHome, true));
         const pss = median(cold.map((x) => x.pssKiB));
+        const settledPss = median(cold.map((x) => x.settledPssKiB));
         const snapshotKiB = JSON.stringify(snapshot).length / 1024;
         out[`tasks${count}`] = {
           reload: summary(reloads, emptyReloads),
           cold: summary(cold, emptyCold),
-          memory: { pssKiB: pss, snapshotKiB, ratioToTwiceEmptyPlusSnapshot: pss / (emptyPss * 2 + snapshotKiB) },
+          memory: {
+            pssKiB: pss,
+            snapshotKiB,
+            ratioToTwiceEmptyPlusSnapshot: pss / (emptyPss * 2 + snapshotKiB),
+            settledPssKiB: settledPss,
+            settledRatio: settledPss / (emptySettledPss * 2 + snapshotKiB),
+          },
         };
         result[`${form}/${build.name}`] = out;
         console.log(JSON.stringify(result, null, 2));
