@@ -31,6 +31,8 @@ interface Start {
   readonly longestBusy: number;
   /** When that longest stretch ended, to place it among the marks. */
   readonly longestBusyEnd: number;
+  /** Every stretch over 50 ms: when it started and how long it was. */
+  readonly busyOver50: readonly (readonly [number, number])[];
   /** The loading steps the store marks, by name. */
   readonly marks: Record<string, number>;
 }
@@ -40,9 +42,10 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
   const d = p.driver;
   await inPage(
     d,
-    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true });
+    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true, busy: [] });
      const tick = () => {
        const n = performance.now();
+       if (n - g.last > 50) g.busy.push([Math.round(g.last), Math.round(n - g.last)]);
        if (n - g.last > g.longest) {
          g.longest = n - g.last;
          g.longestEnd = n;
@@ -72,7 +75,7 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      window.__bench.on = false;
      const marks = Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('quorvane:')).map((m) => [m.name.slice(9), Math.round(m.startTime)]));
-     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), marks };`,
+     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), busyOver50: window.__bench.busy, marks };`,
   );
 }
 
@@ -131,7 +134,7 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     dataShownMs: dataShown,
     allInMs: allIn,
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
-    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy) })),
+    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), busyOver50: x.busyOver50.map(([at, ms]) => `${ms}@${at}`).join(' ') })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,
