@@ -115,8 +115,9 @@ function startRead(): StoredSnapshotRead {
 }
 
 /**
- * Gives the store the snapshot the bootstrap has just read, so that the whole value is not read
- * twice. Only for the bootstrap, at a point where nothing has written the snapshot since.
+ * Gives the store the bootstrap's read of the snapshot (its records may still be arriving), so
+ * that the whole value is not read twice. Only for the bootstrap, at a point where nothing has
+ * written the snapshot since.
  */
 export function handOverSnapshotRead(): void {
   if (lastRead) handOverStoredSnapshot(lastRead.value);
