@@ -31,13 +31,15 @@ interface Start {
   readonly longestBusy: number;
   /** When that longest stretch ended, to place it among the marks. */
   readonly longestBusyEnd: number;
+  /** Longest of those stretches that ended before the store had the stored value read ("read" mark). */
+  readonly longestBusyUntilRead: number;
+  /** Every stretch over 50 ms: when it started and how long it was. */
+  readonly busyOver50: readonly (readonly [number, number])[];
   /**
    * The longest stretch that ended after the records were checked: what putting the data in the
    * store and drawing it cost, apart from reading and opening the stored value.
    */
   readonly longestAfterChecked: number;
-  /** Every stretch over 30 ms, as [when it ended, how long], to place them among the marks. */
-  readonly stretches: readonly (readonly [number, number])[];
   /** The loading steps the store marks, by name. */
   readonly marks: Record<string, number>;
 }
@@ -47,10 +49,11 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
   const d = p.driver;
   await inPage(
     d,
-    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true, stretches: [] });
+    `const g = (window.__bench = { longest: 0, longestEnd: NaN, last: performance.now(), allIn: NaN, on: true, busy: [], gaps: [] });
      const tick = () => {
        const n = performance.now();
-       if (n - g.last > 30) g.stretches.push([Math.round(n), Math.round(n - g.last)]);
+       if (n - g.last > 50) g.busy.push([Math.round(g.last), Math.round(n - g.last)]);
+       if (n - g.last > 16) g.gaps.push([n, n - g.last]);
        if (n - g.last > g.longest) {
          g.longest = n - g.last;
          g.longestEnd = n;
@@ -80,9 +83,11 @@ async function measured(p: Program, withData: boolean): Promise<Start> {
      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      window.__bench.on = false;
      const marks = Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('quorvane:')).map((m) => [m.name.slice(9), Math.round(m.startTime)]));
+     const read = marks.read ?? Infinity;
+     const longestBusyUntilRead = Math.round(Math.max(0, ...window.__bench.gaps.filter(([end]) => end <= read + 1).map(([, gap]) => gap)));
      const checked = marks.checked ?? Infinity;
-     const longestAfterChecked = Math.max(0, ...window.__bench.stretches.filter(([end]) => end > checked).map(([, ms]) => ms));
-     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), longestAfterChecked, stretches: window.__bench.stretches, marks };`,
+     const longestAfterChecked = Math.round(Math.max(0, ...window.__bench.gaps.filter(([end]) => end > checked).map(([, gap]) => gap)));
+     return { firstFrame, dataShown, allIn: window.__bench.allIn, longestBusy: window.__bench.longest, longestBusyEnd: Math.round(window.__bench.longestEnd), longestBusyUntilRead, longestAfterChecked, busyOver50: window.__bench.busy, marks };`,
   );
 }
 
@@ -111,12 +116,21 @@ async function storeData(p: Program, snapshot: unknown, count: number): Promise<
   );
 }
 
-async function coldStart(exe: string, home: Record<string, string>, withData: boolean): Promise<Start & { pssKiB: number }> {
+interface ColdStart extends Start {
+  /** Every process's memory 2 s after all was in, while the loading's leftovers may still await collection. */
+  readonly pssKiB: number;
+  /** The same 10 s after all was in, once the collector has had its turns. */
+  readonly settledPssKiB: number;
+}
+
+async function coldStart(exe: string, home: Record<string, string>, withData: boolean): Promise<ColdStart> {
   const p = await startProgram(home, [], exe);
   try {
     const start = await measured(p, withData);
-    await new Promise((r) => setTimeout(r, 2000)); // let the processes settle
-    return { ...start, pssKiB: treePss(p.serverPid) };
+    await new Promise((r) => setTimeout(r, 2000));
+    const pssKiB = treePss(p.serverPid);
+    await new Promise((r) => setTimeout(r, 8000));
+    return { ...start, pssKiB, settledPssKiB: treePss(p.serverPid) };
   } finally {
     await p.stop();
   }
@@ -132,8 +146,9 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     dataShownMs: dataShown,
     allInMs: allIn,
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
+    longestBusyUntilReadMs: Math.max(...xs.map((x) => x.longestBusyUntilRead)),
     longestAfterCheckedMs: Math.max(...xs.map((x) => x.longestAfterChecked)),
-    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), stretches: x.stretches })),
+    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), longestBusyUntilRead: x.longestBusyUntilRead, longestAfterChecked: x.longestAfterChecked, busyOver50: x.busyOver50.map(([at, ms]) => `${ms}@${at}`).join(' ') })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,
@@ -155,10 +170,11 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
     }
     for (const build of BUILDS) {
       const emptyHome = home();
-      const emptyCold: (Start & { pssKiB: number })[] = [];
+      const emptyCold: ColdStart[] = [];
       for (let i = 0; i < RUNS; i++) emptyCold.push(await coldStart(build.exe, emptyHome, false));
       const emptyPss = median(emptyCold.map((x) => x.pssKiB));
-      const out: Record<string, unknown> = { emptyPssKiB: emptyPss };
+      const emptySettledPss = median(emptyCold.map((x) => x.settledPssKiB));
+      const out: Record<string, unknown> = { emptyPssKiB: emptyPss, emptySettledPssKiB: emptySettledPss };
       for (const count of COUNTS) {
         const snapshot = snapshots.get(count)!;
         const dataHome = home();
@@ -179,14 +195,21 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
         } finally {
           await p.stop();
         }
-        const cold: (Start & { pssKiB: number })[] = [];
+        const cold: ColdStart[] = [];
         for (let i = 0; i < RUNS; i++) cold.push(await coldStart(build.exe, dataHome, true));
         const pss = median(cold.map((x) => x.pssKiB));
+        const settledPss = median(cold.map((x) => x.settledPssKiB));
         const snapshotKiB = JSON.stringify(snapshot).length / 1024;
         out[`tasks${count}`] = {
           reload: summary(reloads, emptyReloads),
           cold: summary(cold, emptyCold),
-          memory: { pssKiB: pss, snapshotKiB, ratioToTwiceEmptyPlusSnapshot: pss / (emptyPss * 2 + snapshotKiB) },
+          memory: {
+            pssKiB: pss,
+            snapshotKiB,
+            ratioToTwiceEmptyPlusSnapshot: pss / (emptyPss * 2 + snapshotKiB),
+            settledPssKiB: settledPss,
+            settledRatio: settledPss / (emptySettledPss * 2 + snapshotKiB),
+          },
         };
         result[`${form}/${build.name}`] = out;
         console.log(JSON.stringify(result, null, 2));

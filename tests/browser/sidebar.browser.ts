@@ -169,13 +169,45 @@ describe('the sidebar', () => {
     await page.mouse.move(box.x - 200, box.y + 100, { steps: 4 });
     // Wherever the pointer goes while resizing, it shows the resize arrows and selects no text.
     expect(await lookAt(page, box.x - 200, box.y + 100)).toEqual({ cursor: 'col-resize', userSelect: 'none', selected: '' });
+    // The sidebar follows the pointer before the release.
+    expect(await width()).toBe(200);
     await page.mouse.up();
     await expect.poll(width).toBe(200);
     expect((await lookAt(page, box.x - 200, box.y + 100)).cursor).not.toBe('col-resize');
     expect(await page.evaluate(() => localStorage.getItem('quorvane.sidebarWidth'))).toBe('200');
+    // After the drag the width is the stored one again, which the keys move.
+    await handle.press('ArrowRight');
+    await expect.poll(width).toBe(216);
     // A double click right after a drag still resets the width.
     await handle.dblclick();
     await expect.poll(width).toBe(248);
+    await close();
+  });
+
+  it('sizes the docked details by dragging their edge, and lets them float when dragged past the line', async () => {
+    const { page, close } = await openPage(0);
+    await page.setViewportSize({ width: 1500, height: 800 });
+    const handle = page.getByRole('separator', { name: 'Resize the details' });
+    const width = async () => Number(await handle.getAttribute('aria-valuenow'));
+    const box = (await handle.boundingBox())!;
+    await page.mouse.move(box.x + 3, box.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(box.x - 117, box.y + 100, { steps: 4 });
+    // The column follows the pointer before the release: from the pointer to the window's edge.
+    const dragged = Math.round(1500 - (box.x - 117));
+    await expect.poll(width).toBe(dragged);
+    await page.mouse.up();
+    await expect.poll(() => page.evaluate(() => localStorage.getItem('quorvane.detailWidth'))).toBe(String(dragged));
+    // After the drag the stored width is in charge again, which the keys move.
+    await handle.press('ArrowRight');
+    await expect.poll(width).toBe(dragged - 16);
+    const again = (await handle.boundingBox())!;
+    await page.mouse.move(again.x + 3, again.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(1500 - 100, again.y + 100, { steps: 4 });
+    await page.mouse.up();
+    await page.getByText('Details now open as a pop-up.', { exact: false }).waitFor();
+    await expect.poll(() => handle.count()).toBe(0);
     await close();
   });
 });

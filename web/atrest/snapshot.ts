@@ -1,6 +1,14 @@
 import { del, get, keys, set } from 'idb-keyval';
-import type { AtRestCodec, Snapshot } from '../store';
-import { FIRST_SCREEN_KEY, handOverStoredSnapshot, isUnreadableSnapshotKey, runStepsInTurns, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
+import type { AtRestCodec, Snapshot, StoredSnapshotRead } from '../store';
+import {
+  FIRST_SCREEN_KEY,
+  handOverStoredSnapshot,
+  isUnreadableSnapshotKey,
+  readStoredSnapshot,
+  runStepsInTurns,
+  SNAPSHOT_KEY,
+  UNREADABLE_SNAPSHOT_KEY,
+} from '../store';
 import { parseJsonInSteps, utf8 } from '../model';
 import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
@@ -98,12 +106,18 @@ export const snapshotCodec: AtRestCodec = {
   },
 };
 
-/** The snapshot as the bootstrap last read it; null once something here wrote it. */
-let lastRead: { readonly value: unknown } | null = null;
+/** The bootstrap's last read of the snapshot; null once something here wrote it. */
+let lastRead: StoredSnapshotRead | null = null;
+
+/** Starts a read of the stored snapshot, the same one the store makes (off the page's thread). */
+function startRead(): StoredSnapshotRead {
+  return readStoredSnapshot(() => get(SNAPSHOT_KEY));
+}
 
 /**
- * Gives the store the snapshot the bootstrap has just read, so that the whole value is not read
- * twice. Only for the bootstrap, at a point where nothing has written the snapshot since.
+ * Gives the store the bootstrap's read of the snapshot (its records may still be arriving), so
+ * that the whole value is not read twice. Only for the bootstrap, at a point where nothing has
+ * written the snapshot since.
  */
 export function handOverSnapshotRead(): void {
   if (lastRead) handOverStoredSnapshot(lastRead.value);
@@ -115,11 +129,14 @@ export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
   let plain: unknown;
   try {
     lastRead = null;
-    plain = await get(SNAPSHOT_KEY);
-    if (plain === undefined || plain === null || isEncryptedSnapshot(plain)) {
-      lastRead = { value: plain };
+    const read = startRead();
+    // The head tells the form: the whole value is awaited only when there is a plain one to seal.
+    const head = await read.head;
+    if (head === undefined || head === null || isEncryptedSnapshot(head)) {
+      lastRead = read;
       return 0;
     }
+    plain = await read.value;
     // The first screen beside it is plain too: gone, the next save writes it sealed.
     await del(FIRST_SCREEN_KEY);
     await set(SNAPSHOT_KEY, await sealSnapshot(plain));
@@ -139,9 +156,11 @@ export async function encryptSnapshotInPlace(): Promise<1 | 0 | -1> {
 /** Some program value or the snapshot is sealed. */
 export async function hasSealedData(): Promise<boolean> {
   if (hasSealedLocalValues()) return true;
-  const stored: unknown = await get(SNAPSHOT_KEY);
-  lastRead = { value: stored };
-  return isEncryptedSnapshot(stored);
+  const read = startRead();
+  // The head is enough to tell a sealed snapshot; a plain one's records keep arriving meanwhile.
+  const head = await read.head;
+  lastRead = read;
+  return isEncryptedSnapshot(head);
 }
 
 /**

@@ -9,6 +9,7 @@ import {
   SIDEBAR_MIN,
   SIDEBAR_START,
   clampSidebar,
+  columnsWith,
   detailDragAt,
   detailDragMax,
   detailKeyStep,
@@ -28,6 +29,30 @@ function setSidebarWidth(width: number, store: boolean): void {
 
 function currentSidebarWidth(): number {
   return readSidebarWidth(root().getPropertyValue('--sidebar-w').replace('px', '') || readPref(DEVICE_PREFS.sidebarWidth));
+}
+
+/**
+ * The moves of a drag set the layout's own columns: the widths are properties of the document's
+ * root, which every element inherits, so changing them at each move restyled the whole page. The
+ * root takes the final width once, on release, and `end` hands the columns back to the style sheet.
+ */
+function dragColumns(column: 'sidebar' | 'detail'): { move(width: number): void; end(): void } {
+  const app = document.querySelector<HTMLElement>('.app');
+  const detail = document.querySelector('.detail');
+  // A detail shown over the page (a narrow window) is no column of the layout.
+  const docked = column === 'sidebar' || (detail !== null && getComputedStyle(detail).position !== 'fixed');
+  const tracks = app && docked ? getComputedStyle(app).gridTemplateColumns : '';
+  const inline = app !== null && tracks.trim().split(/\s+/).length >= 3;
+  return {
+    move(width) {
+      if (inline) app.style.gridTemplateColumns = columnsWith(tracks, column, width);
+      else if (column === 'sidebar') setSidebarWidth(width, false);
+      else setDetailWidth(width, false);
+    },
+    end() {
+      if (inline) app.style.removeProperty('grid-template-columns');
+    },
+  };
 }
 
 /**
@@ -115,13 +140,18 @@ export function SidebarResizer() {
       label={t('sidebar.resize')}
       min={SIDEBAR_MIN}
       max={SIDEBAR_MAX}
-      onPointerDown={(e) =>
+      onPointerDown={(e) => {
+        if (e.button !== 0) return;
+        const columns = dragColumns('sidebar');
         followDrag(
           e,
-          (x) => setSidebarWidth(widthAt(x), false),
-          (x) => setSidebarWidth(widthAt(x), true),
-        )
-      }
+          (x) => columns.move(widthAt(x)),
+          (x) => {
+            setSidebarWidth(widthAt(x), true);
+            columns.end();
+          },
+        );
+      }}
       onDoubleClick={() => setSidebarWidth(SIDEBAR_START, true)}
       onArrow={(key) => setSidebarWidth(clampSidebar(currentSidebarWidth() + (key === 'ArrowRight' ? RESIZE_STEP : -RESIZE_STEP)), true)}
     />
@@ -143,24 +173,28 @@ function sidebarWidthNow(): number | null {
 export function DetailResizer() {
   useEffect(() => setDetailWidth(readDetailWidth(readPref(DEVICE_PREFS.detailWidth)), false), []);
   const onPointerDown = (e: ReactPointerEvent<HTMLDivElement>) => {
+    if (e.button !== 0) return;
     const max = detailDragMax(window.innerWidth, sidebarWidthNow());
+    const columns = dragColumns('detail');
     followDrag(
       e,
       (x) => {
         const drag = detailDragAt(window.innerWidth, x, max);
         document.body.classList.toggle('detail-letgo', drag.letGo);
-        if (drag.width !== null) setDetailWidth(drag.width, false);
+        if (drag.width !== null) columns.move(drag.width);
       },
       (x) => {
         document.body.classList.remove('detail-letgo');
         const drag = detailDragAt(window.innerWidth, x, max);
         if (drag.letGo) {
           setDetailWidth(readDetailWidth(readPref(DEVICE_PREFS.detailWidth)), false);
+          columns.end();
           uiStore.getState().setDetailFloats(true);
           uiStore.getState().showToast(t('detail.nowFloats'));
           return;
         }
         setDetailWidth(drag.width, true);
+        columns.end();
       },
     );
   };

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { detailDragAt, detailDragMax, detailKeyStep, readDetailWidth, readSidebarWidth } from './resizers';
+import { columnsWith, detailDragAt, detailDragMax, detailKeyStep, readDetailWidth, readSidebarWidth } from './resizers';
 
 describe('stored widths', () => {
   it.each<[string | null, number]>([
@@ -48,5 +48,16 @@ describe('dragging the detail column', () => {
     expect(detailKeyStep(360, 'ArrowRight')).toBe(344);
     expect(detailKeyStep(712, 'ArrowLeft')).toBe(720);
     expect(detailKeyStep(305, 'ArrowRight')).toBe(300);
+  });
+});
+
+describe('the columns set while a handle is dragged', () => {
+  it.each<[string, 'sidebar' | 'detail', number, string]>([
+    ['60px 248px 1132px', 'sidebar', 300, '60px 300px minmax(0px, 1fr)'],
+    ['60px 248px 732px 400px', 'sidebar', 210, '60px 210px minmax(0px, 1fr) 400px'],
+    ['60px 248px 732px 400px', 'detail', 520, '60px 248px minmax(0px, 1fr) 520px'],
+    [' 60px  980px 400px ', 'detail', 333, '60px minmax(0px, 1fr) 333px'],
+  ])('%j, %s at %d px: %j', (tracks, column, width, expected) => {
+    expect(columnsWith(tracks, column, width)).toBe(expected);
   });
 });

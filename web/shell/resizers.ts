@@ -50,3 +50,14 @@ export function detailDragAt(windowWidth: number, x: number, max: number): Detai
 export function detailKeyStep(current: number, key: 'ArrowLeft' | 'ArrowRight'): number {
   return Math.round(clamp(current + (key === 'ArrowLeft' ? RESIZE_STEP : -RESIZE_STEP), DETAIL_MIN, DETAIL_MAX));
 }
+
+/**
+ * The layout's computed column tracks with the sidebar's (the second) or the docked detail's (the
+ * last) set to `width`, and the page's track beside it flexible again so that it takes the rest.
+ */
+export function columnsWith(tracks: string, column: 'sidebar' | 'detail', width: number): string {
+  const list = tracks.trim().split(/\s+/);
+  const at = column === 'sidebar' ? 1 : list.length - 1;
+  const page = column === 'sidebar' ? 2 : list.length - 2;
+  return list.map((track, i) => (i === at ? `${width}px` : i === page ? 'minmax(0px, 1fr)' : track)).join(' ');
+}

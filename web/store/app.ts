@@ -39,17 +39,17 @@ function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | nul
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
 let openingView: ((data: VeskState) => OpeningView | null) | undefined;
-let handed: { readonly value: unknown } | null = null;
+let handed: { readonly value: Promise<unknown> } | null = null;
 
 /**
- * The stored snapshot as the page's bootstrap has just read it, with nothing written since: the
- * store loads it instead of reading the whole value a second time.
+ * The read of the stored snapshot the page's bootstrap has just made, with nothing written since:
+ * the store loads it instead of reading the whole value a second time.
  */
-export function handOverStoredSnapshot(value: unknown): void {
+export function handOverStoredSnapshot(value: Promise<unknown>): void {
   handed = { value };
 }
 
-function takeHanded(): { readonly value: unknown } | null {
+function takeHanded(): { readonly value: Promise<unknown> } | null {
   const value = handed;
   handed = null;
   return value;

@@ -2,6 +2,7 @@ import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb
 import { IdbConnection } from './idbConnection';
 import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
 import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
+import { readStoredSnapshot, type SnapshotReader } from './snapshotRead';
 import { toSnapshot } from './snapshot';
 import type { Persistence, Snapshot, VeskData } from './types';
 
@@ -43,10 +44,15 @@ export interface IdbPersistenceOptions {
    */
   worker?: () => SnapshotWorker | null;
   /**
-   * The stored value as someone read it just before, when nothing has written it since: the first
-   * load takes it instead of reading the whole value again.
+   * Starts the worker that reads the stored snapshot for a load, or gives null to read it on the
+   * page's thread. By default a worker is used where there are workers, with the default database.
    */
-  firstRead?: () => { readonly value: unknown } | null;
+  reader?: () => SnapshotReader | null;
+  /**
+   * A read of the stored value someone started just before, when nothing has written it since:
+   * the first load takes it instead of reading the whole value again (and reads again if it failed).
+   */
+  firstRead?: () => { readonly value: Promise<unknown> } | null;
 }
 
 /** Longest stretch the page's thread spends handing changes over before it lets others run. */
@@ -60,6 +66,7 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
   const now = options.now ?? Date.now;
   const startWorker = options.worker ?? (options.codec || options.db ? () => null : defaultWorker);
   const readStored = () => connection.run((db) => get(SNAPSHOT_KEY, db));
+  const startReader = options.reader ?? (given ? () => null : undefined);
 
   /** Stores a snapshot from the page's thread; rejects when it could not be stored. */
   const saveSnapshot = async (snapshot: Snapshot): Promise<void> => {
@@ -102,7 +109,8 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
   return {
     async load() {
       const handed = options.firstRead?.();
-      const stored = handed ? handed.value : await readStored();
+      const readAgain = () => readStoredSnapshot(readStored, startReader).value;
+      const stored = handed ? await handed.value.catch(readAgain) : await readAgain();
       if (stored === undefined) return null;
       // A present key always holds a record; anything else (a damaged database page reads back
       // as null) is unreadable data, not the absence of data.

@@ -12,6 +12,8 @@ export { findHabitLog, newerHabitLog } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
 export { serveSnapshotWriter } from './snapshotWriter';
+export { readStoredSnapshot } from './snapshotRead';
+export type { SnapshotReader, StoredSnapshotRead } from './snapshotRead';
 export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 export { FIRST_SCREEN_KEY } from './snapshotKeys';
 export { handOverStoredSnapshot, setOpeningView } from './app';
