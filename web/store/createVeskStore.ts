@@ -349,8 +349,8 @@ function startPersistence(
 
 /**
  * Works out in short turns what drawing the data first asks of every task, so that the render
- * that shows it finds it made. Edits made meanwhile are laid over later and patch what was made
- * here.
+ * that shows it finds it made. Edits made meanwhile are laid over later: the task index and the
+ * counts are patched with them, the rest is worked out again for the edited map.
  */
 async function prepareViews(data: SnapshotData): Promise<void> {
   try {
