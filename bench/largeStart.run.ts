@@ -119,7 +119,10 @@ async function storeData(p: Program, snapshot: unknown, count: number): Promise<
 interface ColdStart extends Start {
   /** Every process's memory 2 s after all was in, while the loading's leftovers may still await collection. */
   readonly pssKiB: number;
-  /** The same 10 s after all was in, once the collector has had its turns. */
+  /**
+   * The same 30 s after all was in, once the collector has freed the loading's leftovers (with a
+   * sealed snapshot about 120 MB at 100,000 tasks, still held 10 s after and gone by 30 s).
+   */
   readonly settledPssKiB: number;
 }
 
@@ -129,7 +132,7 @@ async function coldStart(exe: string, home: Record<string, string>, withData: bo
     const start = await measured(p, withData);
     await new Promise((r) => setTimeout(r, 2000));
     const pssKiB = treePss(p.serverPid);
-    await new Promise((r) => setTimeout(r, 8000));
+    await new Promise((r) => setTimeout(r, 28_000));
     return { ...start, pssKiB, settledPssKiB: treePss(p.serverPid) };
   } finally {
     await p.stop();
