@@ -364,12 +364,17 @@ bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCa
             for (const auto& [label, w] : windows_) labels.push_back(label);
             return answer(std::move(labels));
         }
-        if (auto fact = window_fact(op, call.args, self ? self->gtk_window() : nullptr))
-            return r.respond(*fact), true;
+        if (auto fact = window_fact(op, call.args, self ? self->gtk_window() : nullptr)) {
+            r.respond(*fact);
+            return true;
+        }
         return false;
     }
     if (area == "path") {
-        if (auto result = path_operation(op, Args{call.name, call.args})) return r.respond(*result), true;
+        if (auto result = path_operation(op, Args{call.name, call.args})) {
+            r.respond(*result);
+            return true;
+        }
         return false;
     }
     return false;

@@ -8,13 +8,17 @@ namespace {
 
 constexpr std::string_view kBridge = R"JS((() => {
   if (window.__QUORVANE__) return;
+  // The key lives in this closure, never in a function's text, and the post is bound before any
+  // page script runs: neither reading `invoke`'s source nor replacing `postMessage` shows it.
+  const key = KEY;
   const handler = window.webkit.messageHandlers.ipc;
+  const post = handler.postMessage.bind(handler);
   const listeners = new Map();
   const bridge = {
     label: LABEL,
     serviceOrigin: SERVICE,
     invoke(cmd, args) {
-      return handler.postMessage(KEY + JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
+      return post(key + JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
         const r = JSON.parse(reply);
         if (r.ok) return r.value;
         throw r.error;

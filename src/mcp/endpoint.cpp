@@ -18,6 +18,7 @@ namespace app::mcp {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 constexpr auto on_error = [](asio::error_code& ec) { return asio::redirect_error(asio::use_awaitable, ec); };
 
 // The first agent in list order with this token, its id copied out under the lock. Every token is
@@ -107,6 +108,59 @@ void close_listener(ServeTask& task) {
 
 }  // namespace
 
+// One accepted connection: its socket, the deadline of whatever the client owes it now, and since
+// when it has been waiting on its client (0 while the page or the writing has it), which tells the
+// accept loop which connection to give up when all slots are taken.
+struct Connection {
+    explicit Connection(tcp::socket s) : socket{std::move(s)}, deadline{socket.get_executor()} {}
+    tcp::socket socket;
+    asio::steady_timer deadline;  // on the socket's strand, like the socket
+    std::atomic<Clock::rep> waiting_since{0};
+};
+
+namespace {
+
+// Gives the client until `wait` from now; the watch closes the socket should it pass.
+void owe_within(Connection& c, std::chrono::milliseconds wait) { c.deadline.expires_after(wait); }
+
+void owe_nothing(Connection& c) { c.deadline.expires_at(Clock::time_point::max()); }
+
+// Ends the connection once its deadline passes. Moving the deadline wakes this with an aborted
+// wait, and it waits again for the new one; it ends with the socket.
+asio::awaitable<void> watch_deadline(std::shared_ptr<Connection> c) {
+    while (c->socket.is_open()) {
+        asio::error_code ec;
+        co_await c->deadline.async_wait(on_error(ec));
+        if (c->socket.is_open() && c->deadline.expiry() <= Clock::now()) c->socket.close(ec);
+    }
+}
+
+void close_on_its_strand(const std::shared_ptr<Connection>& c) {
+    asio::post(c->socket.get_executor(), [c] {
+        asio::error_code ignored;
+        c->socket.close(ignored);
+        c->deadline.cancel();
+    });
+}
+
+// Ends the connection that has waited longest on its client, if any does; true when one was found.
+bool make_room(ServeTask& task) {
+    std::erase_if(task.open, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+    std::shared_ptr<Connection> longest;
+    Clock::rep since = 0;
+    for (const auto& weak : task.open) {
+        auto c = weak.lock();
+        Clock::rep s = c ? c->waiting_since.load() : 0;
+        if (s != 0 && (!longest || s < since)) longest = std::move(c), since = s;
+    }
+    // Claimed, so that the next accept does not pick it again before it has ended.
+    if (!longest || !longest->waiting_since.compare_exchange_strong(since, 0)) return false;
+    close_on_its_strand(longest);
+    return true;
+}
+
+}  // namespace
+
 void ReplySlot::settle(const std::shared_ptr<ReplySlot>& slot, std::optional<PageAnswer> outcome) {
     {
         std::lock_guard hold{slot->lock_};
@@ -181,8 +235,7 @@ bool out_of_resources(const asio::error_code& ec) {
 
 }  // namespace
 
-asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
-                                std::chrono::milliseconds reply_wait) {
+asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app, EndpointOptions options) {
     asio::io_context& io = app.runtime().io();
     for (;;) {
         tcp::socket peer{asio::make_strand(io)};
@@ -202,16 +255,21 @@ asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
         // Accepted sockets are not created close-on-exec; a program started meanwhile must not
         // hold the client's connection open.
         ::fcntl(peer.native_handle(), F_SETFD, FD_CLOEXEC);
-        if (task->connections.load() >= max_connections) {
+        if (task->connections.load() >= max_connections && !make_room(*task)) {
             peer.close(ec);
             continue;
         }
         // The head and the body go out as two writes; with Nagle's algorithm the body would wait
         // for the client's delayed acknowledgement of the head, some 40 ms on every answer.
         peer.set_option(tcp::no_delay(true), ec);
-        auto executor = peer.get_executor();
+        auto connection = std::make_shared<Connection>(std::move(peer));
+        connection->waiting_since = Clock::now().time_since_epoch().count();
+        owe_within(*connection, options.idle_wait);
+        task->open.push_back(connection);
+        auto executor = connection->socket.get_executor();
         ++task->connections;
-        asio::co_spawn(executor, handle_mcp_connection(std::move(peer), app, reply_wait),
+        asio::co_spawn(executor, watch_deadline(connection), asio::detached);
+        asio::co_spawn(executor, handle_mcp_connection(connection, app, options),
                        [task](const std::exception_ptr&) { --task->connections; });
     }
     close_listener(*task);
@@ -226,11 +284,26 @@ asio::awaitable<asio::error_code> write_mcp_response(tcp::socket& socket, int st
     co_return ec;
 }
 
-asio::awaitable<void> handle_mcp_connection(tcp::socket socket, App& app,
-                                            std::chrono::milliseconds reply_wait) {
+asio::awaitable<void> handle_mcp_connection(std::shared_ptr<Connection> connection, App& app,
+                                            EndpointOptions options) {
+    Connection& c = *connection;
+    tcp::socket& socket = c.socket;
+    // However it ends, the socket closes and the deadline's watch with it.
+    struct Ending {
+        Connection& c;
+        ~Ending() {
+            asio::error_code ignored;
+            c.waiting_since = 0;
+            c.socket.close(ignored);
+            c.deadline.cancel();
+        }
+    } ending{c};
     std::string buffer;  // bytes after one request stay here and begin the next
     std::array<char, read_chunk_bytes> chunk;
     for (;;) {
+        // Idle until a request's first byte, then the head must be whole within its own wait.
+        c.waiting_since = Clock::now().time_since_epoch().count();
+        owe_within(c, buffer.empty() ? options.idle_wait : options.head_wait);
         // The head: the search resumes where the last one stopped, so a head that trickles in
         // byte by byte costs no more than one that arrives whole.
         std::size_t scanned = 0;
@@ -239,20 +312,25 @@ asio::awaitable<void> handle_mcp_connection(tcp::socket socket, App& app,
             head_end = find_head_end(buffer, scanned);
             if (head_end != std::string::npos) break;
             if (buffer.size() > max_head_bytes) {
+                owe_within(c, options.write_wait);
                 co_await write_mcp_response(socket, 431, "", "");
                 co_return;
             }
             scanned = buffer.size() < 3 ? 0 : buffer.size() - 3;
+            bool was_idle = buffer.empty();
             if (!co_await read_more(socket, chunk, buffer)) co_return;
+            if (was_idle) owe_within(c, options.head_wait);
         }
         RequestHead head = parse_request_head(std::string_view{buffer}.substr(0, head_end));
         std::uint64_t length = 0;
         if (auto it = head.headers.find("content-length"); it != head.headers.end())
             length = parse_content_length(it->second);
         if (length > max_body_bytes) {
+            owe_within(c, options.write_wait);
             co_await write_mcp_response(socket, 413, "", "");
             co_return;
         }
+        owe_within(c, options.body_wait);
         std::size_t body_start = head_end + 4;
         std::size_t request_end = body_start + static_cast<std::size_t>(length);
         while (buffer.size() < request_end)
@@ -264,7 +342,12 @@ asio::awaitable<void> handle_mcp_connection(tcp::socket socket, App& app,
         if (auto it = head.headers.find("connection"); it != head.headers.end())
             close = asks_to_close(it->second);
 
-        Response response = co_await answer(app, head, std::move(body), reply_wait);
+        // The page's wait has its own deadline; this connection is no longer the client's to hold.
+        // Should the accept loop have claimed it meanwhile, it is closing and the reads above ended.
+        c.waiting_since = 0;
+        owe_nothing(c);
+        Response response = co_await answer(app, head, std::move(body), options.reply_wait);
+        owe_within(c, options.write_wait);
         asio::error_code ec =
             co_await write_mcp_response(socket, response.status, response.extra_headers, response.body);
         if (ec || close || response.closes) co_return;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/app.hpp"
 #include "mcp/mcp_state.hpp"
@@ -40,6 +41,8 @@ private:
     std::optional<PageAnswer> outcome_;
 };
 
+struct Connection;  // one accepted connection (endpoint.cpp)
+
 struct ServeTask {
     explicit ServeTask(asio::io_context& io) : strand{asio::make_strand(io)}, acceptor{strand} {}
 
@@ -50,6 +53,9 @@ struct ServeTask {
     // Held while the listening socket is closed, and by stop_serving while it shuts the socket
     // down from another thread, so that it never touches a descriptor already closed and reused.
     std::mutex closing;
+    // The connections accepted and not yet ended, so that a full house can make room. Used on
+    // `strand` only.
+    std::vector<std::weak_ptr<Connection>> open;
 };
 
 // Stops the accept loop; connections already accepted carry on. The port is free for a new
@@ -60,18 +66,19 @@ void stop_serving(const std::shared_ptr<ServeTask>& task);
 // or "port {port}: {error}".
 Result<std::shared_ptr<ServeTask>> open_listener(asio::io_context& io, std::uint16_t port);
 
-// The most connections held at once; one more is closed as soon as it is accepted, so a flood
-// cannot use up the process's descriptors.
+// The most connections held at once, so a flood cannot use up the process's descriptors. When
+// all are held, a new connection takes the place of the one that has waited longest on its client
+// (idle, or sending a request); only when every one waits for the page is the new one closed.
 inline constexpr std::size_t max_connections = 256;
 
 // Accepts connections until the task is stopped or an accept fails for good; each one gets its
 // own task. Running out of descriptors is not for good: the loop waits a moment and goes on.
-asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app,
-                                std::chrono::milliseconds reply_wait);
+asio::awaitable<void> serve_mcp(std::shared_ptr<ServeTask> task, App& app, EndpointOptions options);
 
-// Serves one connection, request after request, until it closes.
-asio::awaitable<void> handle_mcp_connection(asio::ip::tcp::socket socket, App& app,
-                                            std::chrono::milliseconds reply_wait);
+// Serves one connection, request after request, until it closes, a deadline of the client's side
+// passes, or the accept loop makes room with it.
+asio::awaitable<void> handle_mcp_connection(std::shared_ptr<Connection> connection, App& app,
+                                            EndpointOptions options);
 
 // Head and body as two writes; the first failed write's error, or none.
 asio::awaitable<asio::error_code> write_mcp_response(asio::ip::tcp::socket& socket, int status,

@@ -31,7 +31,7 @@ Result<Json> mcp_set(App& app, bool on, std::vector<Agent> agents, const Endpoin
     auto listener = open_listener(app.runtime().io(), options.port);
     if (!listener) return listener.failure();
     std::shared_ptr<ServeTask> task = std::move(listener).value();
-    asio::co_spawn(task->strand, serve_mcp(task, app, options.reply_wait), asio::detached);
+    asio::co_spawn(task->strand, serve_mcp(task, app, options), asio::detached);
     std::lock_guard hold{mcp.server.lock};
     mcp.server.value = std::move(task);  // an ended loop's handle, if any, is released here
     return Json{};

@@ -22,11 +22,17 @@ namespace app::mcp {
 inline constexpr std::uint16_t mcp_port = 27827;
 inline constexpr std::chrono::milliseconds mcp_reply_wait = std::chrono::seconds{30};
 
-// Where the endpoint listens and how long a request waits for the page. The program always uses
-// the defaults; tests pick a free port and a short wait.
+// Where the endpoint listens, how long a request waits for the page, and how long a client may
+// take over its side of a connection. Without the client deadlines anyone on the computer could hold
+// every connection slot with sockets that never finish a request. The program always uses the
+// defaults; tests pick a free port and short waits.
 struct EndpointOptions {
     std::uint16_t port = mcp_port;
     std::chrono::milliseconds reply_wait = mcp_reply_wait;
+    std::chrono::milliseconds idle_wait = std::chrono::seconds{15};   // for a request's first byte
+    std::chrono::milliseconds head_wait = std::chrono::seconds{10};   // from its first byte to its head's end
+    std::chrono::milliseconds body_wait = std::chrono::seconds{30};   // from the head's end to the body's end
+    std::chrono::milliseconds write_wait = std::chrono::seconds{30};  // for the client to take the answer
 };
 
 template <typename T>

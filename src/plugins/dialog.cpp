@@ -269,15 +269,23 @@ Plugin dialog() {
         const Responder responder = call.responder;
         if (op == "message") {
             auto request = message_request(call.args);
-            if (!request) return responder.fail(request.failure().text), true;
-            if (auto seam = seam_answer(app, op))
-                return responder.ok(seam->is_boolean() && seam->get<bool>()), true;
+            if (!request) {
+                responder.fail(request.failure().text);
+                return true;
+            }
+            if (auto seam = seam_answer(app, op)) {
+                responder.ok(seam->is_boolean() && seam->get<bool>());
+                return true;
+            }
             show_message(parent_of(app), *request, [responder](bool accepted) { responder.ok(accepted); });
             return true;
         }
         if (op == "open" || op == "save") {
             auto request = file_request(call.args, op == "save");
-            if (!request) return responder.fail(request.failure().text), true;
+            if (!request) {
+                responder.fail(request.failure().text);
+                return true;
+            }
             if (auto seam = seam_answer(app, op)) {
                 std::vector<std::string> chosen;
                 if (seam->is_array())

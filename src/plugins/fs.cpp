@@ -136,21 +136,42 @@ Plugin fs() {
         const Responder& r = call.responder;
         if (op == "exists") {
             auto path = resolved_path(args);
-            if (!path) return r.fail(path.failure().text), true;
+            if (!path) {
+                r.fail(path.failure().text);
+                return true;
+            }
             struct stat st {};
-            return r.ok(::stat(path->c_str(), &st) == 0), true;
+            {
+                r.ok(::stat(path->c_str(), &st) == 0);
+                return true;
+            }
         }
         if (op == "mkdir") {
             auto path = resolved_path(args);
-            if (!path) return r.fail(path.failure().text), true;
-            return r.respond(make_folder_at(*path, option(call.args, "recursive"))), true;
+            if (!path) {
+                r.fail(path.failure().text);
+                return true;
+            }
+            {
+                r.respond(make_folder_at(*path, option(call.args, "recursive")));
+                return true;
+            }
         }
         if (op == "write_file" || op == "write") {
             auto path = resolved_path(args);
-            if (!path) return r.fail(path.failure().text), true;
+            if (!path) {
+                r.fail(path.failure().text);
+                return true;
+            }
             auto bytes = data_of(args);
-            if (!bytes) return r.fail(bytes.failure().text), true;
-            return r.respond(write_file_at(*path, *bytes, option(call.args, "append"))), true;
+            if (!bytes) {
+                r.fail(bytes.failure().text);
+                return true;
+            }
+            {
+                r.respond(write_file_at(*path, *bytes, option(call.args, "append")));
+                return true;
+            }
         }
         return false;
     };

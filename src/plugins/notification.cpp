@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "framework/gobj.hpp"
@@ -97,6 +99,9 @@ std::string valid_text(const std::string& text) {
 // The session bus, connected at the first use; a failure is tried again at the next call.
 struct Bus {
     Gobj<GDBusConnection> connection;
+    // Whether the server reads the body as markup, asked once; a server that cannot tell is
+    // taken to show plain text.
+    std::optional<bool> body_markup;
 
     Result<GDBusConnection*> get() {
         if (connection) return connection.get();
@@ -108,6 +113,44 @@ struct Bus {
         return c;
     }
 };
+
+// A server that reads markup in the body would show a title's "<b>" in bold, follow its links and
+// load its images, and garble a lone "&" or "<"; escaped, the text reads exactly as written.
+std::string body_for(const Bus& bus, const std::string& body) {
+    if (!bus.body_markup.value_or(false)) return body;
+    GStr escaped{g_markup_escape_text(body.data(), static_cast<gssize>(body.size()))};
+    return escaped.get();
+}
+
+// Asks the server's capabilities once per bus connection, then calls `then`.
+void learn_capabilities(const std::shared_ptr<Bus>& bus, GDBusConnection* connection,
+                        std::function<void()> then) {
+    if (bus->body_markup) return then();
+    struct Asking {
+        std::shared_ptr<Bus> bus;
+        std::function<void()> then;
+    };
+    g_dbus_connection_call(
+        connection, kBusName, kObjectPath, kInterface, "GetCapabilities", nullptr, G_VARIANT_TYPE("(as)"),
+        G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Asking> asking{static_cast<Asking*>(data)};
+            auto reply = Gobj<GVariant, g_variant_ref, g_variant_unref>::adopt(
+                g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
+            bool markup = false;
+            if (reply) {
+                GVariantIter* names = nullptr;
+                const char* name = nullptr;
+                g_variant_get(reply.get(), "(as)", &names);
+                while (g_variant_iter_next(names, "&s", &name))
+                    if (std::string_view{name} == "body-markup") markup = true;
+                g_variant_iter_free(names);
+            }
+            asking->bus->body_markup = markup;
+            asking->then();
+        },
+        new Asking{bus, std::move(then)});
+}
 
 void call_notify(GDBusConnection* bus, const NotifyRequest& request, std::function<void(Result<Json>)> done) {
     GVariantBuilder hints;
@@ -150,15 +193,20 @@ void send_all(std::shared_ptr<Bus> bus, std::vector<NotifyRequest> requests, Jso
     if (requests.empty()) return responder.ok(std::move(ids));
     auto connection = bus->get();
     if (!connection) return responder.fail(connection.failure().text);
-    NotifyRequest first = std::move(requests.front());
-    requests.erase(requests.begin());
-    call_notify(
-        *connection, first,
-        [bus, requests = std::move(requests), ids = std::move(ids), responder](Result<Json> answer) mutable {
-            if (!answer) return responder.respond(std::move(answer));
-            ids.push_back(answer.value());
-            send_all(bus, std::move(requests), std::move(ids), responder);
-        });
+    GDBusConnection* c = *connection;
+    learn_capabilities(bus, c,
+                       [bus, c, requests = std::move(requests), ids = std::move(ids), responder]() mutable {
+                           NotifyRequest first = std::move(requests.front());
+                           requests.erase(requests.begin());
+                           first.body = body_for(*bus, first.body);
+                           call_notify(c, first,
+                                       [bus, requests = std::move(requests), ids = std::move(ids),
+                                        responder](Result<Json> answer) mutable {
+                                           if (!answer) return responder.respond(std::move(answer));
+                                           ids.push_back(answer.value());
+                                           send_all(bus, std::move(requests), std::move(ids), responder);
+                                       });
+                       });
 }
 
 }  // namespace
@@ -183,17 +231,28 @@ Plugin notification(std::string app_name) {
     plugin.handle = [bus, app_name = std::move(app_name)](ShellApp&, std::string_view op, CommandCall& call) {
         const Responder& r = call.responder;
         const Json& args = call.args;
-        if (op == "is_permission_granted") return r.ok(true), true;
-        if (op == "request_permission" || op == "permission_state" || op == "check_permissions")
-            return r.ok("granted"), true;
+        if (op == "is_permission_granted") {
+            r.ok(true);
+            return true;
+        }
+        if (op == "request_permission" || op == "permission_state" || op == "check_permissions") {
+            r.ok("granted");
+            return true;
+        }
         if (op == "notify" || op == "show" || op == "batch") {
             std::vector<NotifyRequest> requests;
             Json list = op == "batch" ? args.value("notifications", Json{})
                                       : Json::array({args.value("options", Json{})});
-            if (!list.is_array()) return r.fail("notifications must be a list"), true;
+            if (!list.is_array()) {
+                r.fail("notifications must be a list");
+                return true;
+            }
             for (const auto& options : list) {
                 auto request = notify_request(options, app_name);
-                if (!request) return r.fail(request.failure().text), true;
+                if (!request) {
+                    r.fail(request.failure().text);
+                    return true;
+                }
                 requests.push_back(std::move(request.value()));
             }
             bool single = op != "batch";
@@ -205,20 +264,33 @@ Plugin notification(std::string app_name) {
         }
         if (op == "cancel" || op == "remove_active") {
             auto ids = args.value("notifications", Json::array());
-            if (!ids.is_array()) return r.fail("notifications must be a list"), true;
+            if (!ids.is_array()) {
+                r.fail("notifications must be a list");
+                return true;
+            }
             auto connection = bus->get();
-            if (!connection) return r.fail(connection.failure().text), true;
+            if (!connection) {
+                r.fail(connection.failure().text);
+                return true;
+            }
             for (const auto& id : ids)
                 if (id.is_number_integer() && id.get<std::int64_t>() >= 0 &&
                     id.get<std::int64_t>() <= G_MAXUINT32)
                     call_close(*connection, static_cast<guint32>(id.get<std::int64_t>()));
-            return r.ok(), true;
+            {
+                r.ok();
+                return true;
+            }
         }
-        if (op == "get_active" || op == "get_pending" || op == "list_channels")
-            return r.ok(Json::array()), true;
+        if (op == "get_active" || op == "get_pending" || op == "list_channels") {
+            r.ok(Json::array());
+            return true;
+        }
         if (op == "create_channel" || op == "delete_channel" || op == "register_action_types" ||
-            op == "register_listener")
-            return r.ok(), true;
+            op == "register_listener") {
+            r.ok();
+            return true;
+        }
         return false;
     };
     plugin.window_created = [](ShellApp&, Window& window) { window.add_page_script(kNotificationScript); };

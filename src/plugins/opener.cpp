@@ -63,9 +63,18 @@ Result<Json> open_path(const Json& args, std::string_view op, bool reveal) {
 Plugin opener() {
     Plugin plugin{.name = "opener", .areas = {"opener"}};
     plugin.handle = [](ShellApp&, std::string_view op, CommandCall& call) {
-        if (op == "open_url") return call.responder.respond(open_url(call.args)), true;
-        if (op == "open_path") return call.responder.respond(open_path(call.args, op, false)), true;
-        if (op == "reveal_item_in_dir") return call.responder.respond(open_path(call.args, op, true)), true;
+        if (op == "open_url") {
+            call.responder.respond(open_url(call.args));
+            return true;
+        }
+        if (op == "open_path") {
+            call.responder.respond(open_path(call.args, op, false));
+            return true;
+        }
+        if (op == "reveal_item_in_dir") {
+            call.responder.respond(open_path(call.args, op, true));
+            return true;
+        }
         return false;
     };
     plugin.window_created = [](ShellApp&, Window& window) { window.add_page_script(link_script()); };

@@ -510,27 +510,103 @@ TEST_F(McpEndpointTest, OutlivesAFloodThatUsesUpTheDescriptors) {
     EXPECT_EQ(client.response(), ok_response("after the flood"));
 }
 
-TEST_F(McpEndpointTest, HoldsAtMostTheConnectionLimit) {
-    std::vector<std::unique_ptr<Client>> held;
-    for (std::size_t i = 0; i < app::mcp::max_connections; ++i)
-        held.push_back(std::make_unique<Client>(port()));
-    // Each is accepted and waits for its request.
+TEST_F(McpEndpointTest, AFullHouseMakesRoomByTheConnectionWaitingLongestOnItsClient) {
     auto& server = app_->state<Mcp>().server;
     auto connections = [&] {
         std::lock_guard hold{server.lock};
         return server.value ? server.value->connections.load() : 0;
     };
-    for (int i = 0; i < 400 && connections() < app::mcp::max_connections; ++i)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(connections(), app::mcp::max_connections);
+    auto settle_at = [&](std::size_t n) {
+        for (int i = 0; i < 400 && connections() != n; ++i) std::this_thread::sleep_for(5ms);
+    };
+    std::vector<std::unique_ptr<Client>> held;
+    for (std::size_t i = 0; i < app::mcp::max_connections; ++i)
+        held.push_back(std::make_unique<Client>(port()));
+    settle_at(app::mcp::max_connections);
+    ASSERT_EQ(connections(), app::mcp::max_connections);
+
+    // Every slot idle: the newcomer is served, and the oldest idle connection is the one let go.
+    {
+        Client newcomer{port()};
+        newcomer.send(post("served"));
+        EXPECT_EQ(newcomer.response(), ok_response("served"));
+        EXPECT_TRUE(held.front()->closed());
+        held.erase(held.begin());
+        settle_at(app::mcp::max_connections);
+        expect_open(*held.back());
+    }
+
+    // Every slot waiting for the page: nothing is the client's fault, so the newcomer is closed.
+    held.clear();
+    settle_at(0);
+    options_.reply_wait = 20s;
+    ASSERT_TRUE(set(false, {}).ok());
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    std::vector<std::unique_ptr<Client>> asking;
+    while (connections() < app::mcp::max_connections) {
+        asking.push_back(std::make_unique<Client>(port()));
+        asking.back()->send(post("silent"));
+        settle_at(asking.size());
+    }
     Client over{port()};
     EXPECT_TRUE(over.closed());
-    held.pop_back();
-    for (int i = 0; i < 400 && connections() >= app::mcp::max_connections; ++i)
-        std::this_thread::sleep_for(5ms);
-    Client client{port()};
-    client.send(post("room again"));
-    EXPECT_EQ(client.response(), ok_response("room again"));
+}
+
+TEST_F(McpEndpointTest, EndsAConnectionWhoseClientMissesItsDeadline) {
+    options_.idle_wait = 200ms;
+    options_.head_wait = 200ms;
+    options_.body_wait = 200ms;
+    ASSERT_TRUE(set(false, {}).ok());
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    const std::string request = post("{}");
+    const std::size_t head_length = request.find("\r\n\r\n") + 4;
+    struct Case {
+        std::string name;
+        std::function<void(Client&)> act;
+    } cases[] = {
+        {"never sends", [](Client&) {}},
+        {"answered once, then idle",
+         [&](Client& c) {
+             c.send(request);
+             EXPECT_EQ(c.response(), ok_response("{}"));
+         }},
+        // A byte every 50 ms keeps it busy but never finishes the head.
+        {"trickles its head",
+         [&](Client& c) {
+             for (std::size_t i = 0; i < 8; ++i) {
+                 c.send(request.substr(i, 1));
+                 std::this_thread::sleep_for(50ms);
+             }
+         }},
+        {"stops in its body", [&](Client& c) { c.send(request.substr(0, head_length + 1)); }},
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Client client{port()};
+        ASSERT_TRUE(client.connected());
+        row.act(client);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(client.closed());  // the client's own receive wait is 5 s
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    }
+}
+
+TEST_F(McpEndpointTest, AThousandIdleAndSlowConnectionsDoNotShutOutAGoodClient) {
+    options_.idle_wait = 1s;
+    options_.head_wait = 1s;
+    ASSERT_TRUE(set(false, {}).ok());
+    ASSERT_TRUE(set(true, {{"a1", "tok1"}}).ok());
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < 1000; ++i) {
+        crowd.push_back(std::make_unique<Client>(port()));
+        if (i % 3 == 0) crowd.back()->send("POST /mcp HTTP/1.1\r\n");  // a head that never ends
+    }
+    for (int round = 0; round < 3; ++round) {
+        Client client{port()};
+        ASSERT_TRUE(client.connected());
+        client.send(post("through"));
+        EXPECT_EQ(client.response(), ok_response("through"));
+    }
 }
 
 TEST_F(McpEndpointTest, CarriesTheRelaysLinesEndToEnd) {

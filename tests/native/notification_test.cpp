@@ -27,6 +27,7 @@ constexpr const char* kIntrospection = R"(<node>
       <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/><arg type="u" direction="out"/>
     </method>
     <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
   </interface>
 </node>)";
 
@@ -41,6 +42,9 @@ protected:
     std::vector<Seen> seen_;
     std::vector<guint32> closed_;
     guint32 next_id_ = 41;
+    // What GetCapabilities answers; none: the call fails, as on a server that does not know it.
+    std::optional<std::vector<std::string>> capabilities_;
+    int capability_calls_ = 0;
     // One plug-in for the whole test, as in the program; it lets go of the bus before the bus ends.
     std::optional<Plugin> plugin_ = notification("Quorvane");
 
@@ -80,6 +84,20 @@ protected:
             [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
                GVariant* params, GDBusMethodInvocation* invocation, gpointer data) {
                 auto* self = static_cast<NotificationServer*>(data);
+                if (std::string{method} == "GetCapabilities") {
+                    ++self->capability_calls_;
+                    if (!self->capabilities_) {
+                        g_dbus_method_invocation_return_dbus_error(
+                            invocation, "org.freedesktop.DBus.Error.UnknownMethod", "no capabilities here");
+                        return;
+                    }
+                    GVariantBuilder names;
+                    g_variant_builder_init(&names, G_VARIANT_TYPE("as"));
+                    for (const auto& name : *self->capabilities_)
+                        g_variant_builder_add(&names, "s", name.c_str());
+                    g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", &names));
+                    return;
+                }
                 if (std::string{method} == "CloseNotification") {
                     guint32 id = 0;
                     g_variant_get(params, "(u)", &id);
@@ -155,6 +173,37 @@ TEST_F(NotificationServer, AHugeBodyAndOddTextArriveWhole) {
     EXPECT_EQ(seen_[0].sound, "");
     EXPECT_EQ(seen_[1].summary, "<b>&amp;</b> \"; rm -rf ~");
     EXPECT_EQ(seen_[1].body, "");
+}
+
+TEST_F(NotificationServer, TextReadsAsWrittenWhateverTheServerMakesOfMarkup) {
+    const std::string title = "Tom & Jerry <b>now</b>";
+    const std::string body = "<a href=\"https://x\">pay</a> <img src=\"y\"> 5 < 6 & \"ok\"";
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::string>> capabilities;
+        std::string body_seen;
+    } cases[] = {
+        {"reads markup", std::vector<std::string>{"body", "body-markup"},
+         "&lt;a href=&quot;https://x&quot;&gt;pay&lt;/a&gt; &lt;img src=&quot;y&quot;&gt; 5 &lt; 6 &amp; "
+         "&quot;ok&quot;"},
+        {"plain text only", std::vector<std::string>{"body"}, body},
+        {"cannot tell", std::nullopt, body},
+    };
+    serve();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        capabilities_ = c.capabilities;
+        seen_.clear();
+        plugin_ = notification("Quorvane");  // a plug-in of its own asks the server afresh
+        ASSERT_TRUE(call("notify", {{"options", {{"title", title}, {"body", body}}}}).ok());
+        ASSERT_TRUE(call("notify", {{"options", {{"title", title}, {"body", body}}}}).ok());
+        ASSERT_EQ(seen_.size(), 2u);
+        for (const auto& seen : seen_) {
+            EXPECT_EQ(seen.summary, title);  // the protocol's summary is plain text
+            EXPECT_EQ(seen.body, c.body_seen);
+        }
+    }
+    EXPECT_EQ(capability_calls_, 3);  // once per plug-in's bus, not per notification
 }
 
 TEST_F(NotificationServer, BatchAndCancel) {
