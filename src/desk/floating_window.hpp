@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "desk/window_place_desk.hpp"
+#include "desk/window_system.hpp"
 #include "framework/app.hpp"
 
 namespace app {

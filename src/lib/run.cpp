@@ -15,7 +15,7 @@
 #include "framework/paths.hpp"
 #include "lib/at_rest_commands.hpp"
 #include "lib/at_rest_startup.hpp"
-#include "lib/color_scheme.hpp"
+#include "desk/color_scheme.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/second_start.hpp"
 #include "lib/setup.hpp"

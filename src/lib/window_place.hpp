@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "desk/window_place_desk.hpp"
+#include "desk/window_system.hpp"
 #include "framework/app.hpp"
 #include "framework/window.hpp"
 #include "menu_bar/menu_bar.hpp"

@@ -7,66 +7,6 @@ namespace app::mcp {
 
 namespace {
 
-// Decodes the code point at `s[i]` of valid UTF-8 and advances `i`.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-    auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k])); };
-    char32_t c = b(i);
-    if (c < 0x80) {
-        i += 1;
-        return c;
-    }
-    if (c < 0xE0) {
-        char32_t r = ((c & 0x1F) << 6) | (b(i + 1) & 0x3F);
-        i += 2;
-        return r;
-    }
-    if (c < 0xF0) {
-        char32_t r = ((c & 0x0F) << 12) | ((b(i + 1) & 0x3F) << 6) | (b(i + 2) & 0x3F);
-        i += 3;
-        return r;
-    }
-    char32_t r =
-        ((c & 0x07) << 18) | ((b(i + 1) & 0x3F) << 12) | ((b(i + 2) & 0x3F) << 6) | (b(i + 3) & 0x3F);
-    i += 4;
-    return r;
-}
-
-// The Unicode White_Space property.
-bool is_white_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-// Pieces of valid UTF-8 text between runs of white space, empty pieces skipped.
-std::vector<std::string_view> split_white_space(std::string_view s) {
-    std::vector<std::string_view> pieces;
-    std::size_t i = 0, start = 0;
-    bool in_piece = false;
-    while (i < s.size()) {
-        std::size_t at = i;
-        bool space = is_white_space(next_code_point(s, i));
-        if (space && in_piece) pieces.push_back(s.substr(start, at - start));
-        if (!space && !in_piece) start = at;
-        in_piece = !space;
-    }
-    if (in_piece) pieces.push_back(s.substr(start));
-    return pieces;
-}
-
-// Valid UTF-8 text without leading and trailing white space.
-std::string_view trim(std::string_view s) {
-    std::size_t i = 0, first = s.size(), end = 0;
-    while (i < s.size()) {
-        std::size_t at = i;
-        if (!is_white_space(next_code_point(s, i))) {
-            if (first == s.size()) first = at;
-            end = i;
-        }
-    }
-    return first == s.size() ? std::string_view{} : s.substr(first, end - first);
-}
-
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -90,9 +30,9 @@ RequestHead parse_request_head(std::string_view head_bytes) {
             if (pieces.size() > 1) head.path = pieces[1];
             first = false;
         } else if (std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            std::string name{trim(line.substr(0, colon))};
+            std::string name{trim_white_space(line.substr(0, colon))};
             for (char& c : name) c = ascii_lower(c);
-            head.headers[std::move(name)] = std::string{trim(line.substr(colon + 1))};
+            head.headers[std::move(name)] = std::string{trim_white_space(line.substr(colon + 1))};
         }
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 2);

@@ -9,9 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "mcp/relay_wire.hpp"  // decode_utf8_lossy, parse_unsigned: shared with the relay
+#include "framework/text.hpp"
 
 namespace app::mcp {
+
+// The endpoint's fixed loopback port, where the relay and agents' own clients find it.
+inline constexpr std::uint16_t mcp_port = 27827;
 
 // A head must be complete within this many buffered bytes, and a body may be at most this long.
 inline constexpr std::size_t max_head_bytes = 65536;

@@ -16,10 +16,10 @@
 #include "framework/json.hpp"
 #include "framework/result.hpp"
 #include "mcp/agent.hpp"
+#include "mcp/endpoint_http.hpp"  // mcp_port
 
 namespace app::mcp {
 
-inline constexpr std::uint16_t mcp_port = 27827;
 inline constexpr std::chrono::milliseconds mcp_reply_wait = std::chrono::seconds{30};
 
 // Where the endpoint listens, how long a request waits for the page, and how long a client may

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "mcp/endpoint_http.hpp"  // max_body_bytes
+#include "mcp/endpoint_http.hpp"  // max_body_bytes, mcp_port
 
 namespace app::mcp {
 
-inline constexpr std::uint16_t kRelayPort = 27827;
 // The longest one exchange may take from the connect to the answer's last byte.
 inline constexpr std::chrono::milliseconds kRelayReceiveTimeout{35'000};
 // The largest answer (head and body) taken from the endpoint; a larger one counts as no answer.
@@ -35,7 +34,7 @@ struct RelaySetup {
     int input_fd = 0;
     int output_fd = 1;
     int error_fd = 2;
-    std::uint16_t port = kRelayPort;
+    std::uint16_t port = mcp_port;
     std::chrono::milliseconds receive_timeout = kRelayReceiveTimeout;
     // A longer input line is never held whole: the endpoint would refuse it, so it is answered
     // as refused without being sent.

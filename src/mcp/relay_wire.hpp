@@ -1,24 +1,14 @@
 #pragma once
-// The byte-level pieces of the stdio relay: UTF-8 checks, the id of an input line, the parts of an
+// The byte-level pieces of the stdio relay: the id of an input line, the parts of an
 // HTTP answer head that the relay reads, and the error line it writes. No I/O here.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/text.hpp"  // the UTF-8 and number readers both sides use
+
 namespace app::mcp {
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view bytes);
-
-// Decodes bytes as UTF-8, putting one U+FFFD in place of each maximal invalid subpart.
-std::string decode_utf8_lossy(std::string_view bytes);
-
-// True when valid UTF-8 text holds nothing but Unicode white space (or nothing at all).
-bool is_blank(std::string_view text);
-
-// An unsigned decimal number: an optional "+" and then one or more digits, no overflow.
-std::optional<std::uint64_t> parse_unsigned(std::string_view text, std::uint64_t max);
 
 // The compact JSON text of the "id" member when the line is a JSON object that has one (a null
 // value counts); nothing when the line is not JSON, not an object, or has no such member.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "desk/floating_window.hpp"
-#include "desk/window_place_desk.hpp"
+#include "desk/window_system.hpp"
 #include "framework/app.hpp"
 #include "framework/args.hpp"
 #include "framework/json.hpp"

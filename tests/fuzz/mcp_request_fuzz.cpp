@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(app::mcp::find_head_end(bytes, size + 1) == std::string_view::npos);
 
     const app::mcp::RequestHead head = app::mcp::parse_request_head(bytes.substr(0, end));
-    check(app::mcp::is_valid_utf8(head.method) && app::mcp::is_valid_utf8(head.path));
+    check(app::is_valid_utf8(head.method) && app::is_valid_utf8(head.path));
     for (const auto& [name, value] : head.headers) {
-        check(app::mcp::is_valid_utf8(name) && app::mcp::is_valid_utf8(value));
+        check(app::is_valid_utf8(name) && app::is_valid_utf8(value));
         check(name.find("\r\n") == std::string::npos && value.find("\r\n") == std::string::npos);
         for (char c : name) check(c < 'A' || c > 'Z');
         (void)app::mcp::parse_content_length(value);
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)app::mcp::asks_to_close(value);
     }
 
-    check(app::mcp::is_valid_utf8(app::mcp::decode_utf8_lossy(bytes)));
-    if (app::mcp::is_valid_utf8(bytes)) check(app::mcp::decode_utf8_lossy(bytes) == bytes);
+    check(app::is_valid_utf8(app::decode_utf8_lossy(bytes)));
+    if (app::is_valid_utf8(bytes)) check(app::decode_utf8_lossy(bytes) == bytes);
 
     if (size % 2 == 0) {
         const auto half = bytes.substr(0, size / 2);

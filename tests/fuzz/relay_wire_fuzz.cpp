@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)app::mcp::parse_response_head(bytes);
 
     // The relay only looks at lines that are valid UTF-8.
-    if (!app::mcp::is_valid_utf8(bytes)) return 0;
-    (void)app::mcp::is_blank(bytes);
+    if (!app::is_valid_utf8(bytes)) return 0;
+    (void)app::is_blank(bytes);
     if (const auto id = app::mcp::line_id(bytes)) {
         // The id goes back to the client inside an error line, which must stay one JSON text.
         const std::string line = app::mcp::relay_error_line(bytes, *id);

@@ -25,8 +25,8 @@ brotli_libs=$(pkg-config --libs libbrotlidec)
 
 # target -> the program sources it exercises (and any extra link flags)
 declare -A sources=(
-  [mcp_request]="src/mcp/endpoint_http.cpp src/mcp/relay_wire.cpp src/mcp/agent.cpp"
-  [relay_wire]="src/mcp/relay_wire.cpp"
+  [mcp_request]="src/mcp/endpoint_http.cpp src/mcp/relay_wire.cpp src/framework/text.cpp src/mcp/agent.cpp"
+  [relay_wire]="src/mcp/relay_wire.cpp src/framework/text.cpp"
   [ipc_message]="src/framework/ipc_message.cpp"
   [assets]="src/framework/assets.cpp $gen/table.cpp $gen/blob.S $brotli_libs"
   [grants]="src/framework/grants.cpp src/framework/paths.cpp"

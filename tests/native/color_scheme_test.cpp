@@ -1,4 +1,4 @@
-#include "lib/color_scheme.hpp"
+#include "desk/color_scheme.hpp"
 
 #include <dbus/dbus.h>
 #include <gtest/gtest.h>

@@ -58,8 +58,8 @@ TEST(IpcBridge, PageScriptsCannotReadTheWindowsKey) {
         std::string probe;
         std::string expected;
     } cases[] = {
-        {"the bridge still posts with its key",
-         "window.__QUORVANE__.invoke('x', {a: 1}); posted.join()", key + R"({"cmd":"x","args":{"a":1}})"},
+        {"the bridge still posts with its key", "window.__QUORVANE__.invoke('x', {a: 1}); posted.join()",
+         key + R"({"cmd":"x","args":{"a":1}})"},
         {"invoke's source", "String(window.__QUORVANE__.invoke).includes('" + key + "')", "false"},
         {"every member's source",
          "Object.values(window.__QUORVANE__).some(v => String(v).includes('" + key + "'))", "false"},

@@ -11,35 +11,6 @@ namespace {
 
 using namespace app::mcp;
 
-TEST(McpHttp, DecodesUtf8ReplacingEachMaximalInvalidSubpart) {
-    const std::string r = "\xEF\xBF\xBD";
-    struct Case {
-        std::string in, out;
-    } cases[] = {
-        {"", ""},
-        {"plain ascii", "plain ascii"},
-        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
-         "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-        {"a\xFF"
-         "b",
-         "a" + r + "b"},
-        {"\x80\x80", r + r},  // lone continuation bytes, one each
-        {"\xC0\xAF", r + r},  // overlong lead is never valid
-        {"\xE2\x82", r},      // truncated three-byte sequence: one replacement
-        {"\xE2\x82"
-         "x",
-         r + "x"},
-        {"\xED\xA0\x80", r + r + r},          // surrogate: the second byte is out of range
-        {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
-        {"\xF0\x9F\x98", r},                  // truncated four-byte sequence at the end
-        {std::string{"a\0b", 3}, std::string{"a\0b", 3}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.in));
-        EXPECT_EQ(decode_utf8_lossy(c.in), c.out);
-    }
-}
-
 TEST(McpHttp, ReadsContentLengthStrictly) {
     struct Case {
         std::string value;

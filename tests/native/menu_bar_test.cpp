@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "fake_window_system.hpp"
 #include "framework/files.hpp"
-#include "window_place_fake_desk.hpp"
 
 namespace app::menu_bar {
 namespace {

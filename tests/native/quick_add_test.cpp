@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
+#include "fake_window_system.hpp"
 #include "framework/manifest.hpp"
-#include "window_place_fake_desk.hpp"
 
 namespace app::quick_add {
 namespace {

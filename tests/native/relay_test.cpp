@@ -505,7 +505,9 @@ TEST(RelayAnswer, OneLimitCoversTheWholeExchangeAndTheAnswersSize) {
     FakeEndpoint large{{answer("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n1"),
                         answer("HTTP/1.1 200 OK\r\nX: " + big + "\r\n\r\n"),
                         answer(http("HTTP/1.1 200 OK", "3"))}};
-    r = relay_run("{\"id\":1}\n{\"id\":2}\n{\"id\":3}\n", large.port());
+    // Time enough to take in 64 MiB on a slow or busy machine: this part is about size, not time.
+    r = relay_run("{\"id\":1}\n{\"id\":2}\n{\"id\":3}\n", large.port(),
+                  {"quorvane", "--mcp", "--token", "tok"}, std::nullopt, 30s);
     EXPECT_EQ(r.out, error_line(kRelayNoAnswerText, "1") + error_line(kRelayNoAnswerText, "2") + "3\n");
 }
 
@@ -528,27 +530,6 @@ TEST(RelayAnswer, FailedOutputEndsTheRelayWithZero) {
 }
 
 // ---- the wire helpers --------------------------------------------------------------------------
-
-TEST(RelayWire, LossyDecodingReplacesEachMaximalInvalidPart) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "plain"},
-        {"\xff", "\xef\xbf\xbd"},
-        {"\xe2\x82", "\xef\xbf\xbd"},  // one cut sequence, one replacement
-        {"\xe2\x82"
-         "a",
-         "\xef\xbf\xbd"
-         "a"},
-        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},  // overlong lead bytes are single bytes
-        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
-        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        {"\xf0\x9f\x98", "\xef\xbf\xbd"},
-    };
-    for (const auto& [in, out] : cases) {
-        SCOPED_TRACE(::testing::PrintToString(in));
-        EXPECT_EQ(decode_utf8_lossy(in), out);
-        EXPECT_EQ(is_valid_utf8(in), in == out);
-    }
-}
 
 TEST(RelayWire, ResponseHeadGivesStatusAndLength) {
     struct Case {

@@ -9,9 +9,9 @@
 #include <limits>
 #include <sstream>
 
+#include "fake_window_system.hpp"
 #include "menu_bar/menu_bar.hpp"
 #include "quick_add/quick_add.hpp"
-#include "window_place_fake_desk.hpp"
 
 namespace app {
 namespace {

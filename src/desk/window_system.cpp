@@ -1,4 +1,4 @@
-#include "desk/window_place_desk.hpp"
+#include "desk/window_system.hpp"
 
 #include <gtk/gtk.h>
 

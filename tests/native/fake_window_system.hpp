@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/window_place_desk.hpp"
+#include "desk/window_system.hpp"
 
 namespace app::testing {
 
