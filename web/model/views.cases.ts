@@ -1,7 +1,7 @@
 // Table cases of the views, run once per device zone: the answers are the same wherever the
 // device is, because every due is a local day, also on the days the clock changes.
 import { describe, expect, it } from 'vitest';
-import { clockChangeDays, dayLength, daysAroundClockChanges } from './clockChanges.cases';
+import { clockChangeDays, dayLength, daysAroundClockChanges } from '../../tests/kit/clockChanges';
 import { sidebarCounts, badgeCount } from './counts';
 import { addDays, daysBetween, fromDateStr, timeOfMinutes, toDateStr } from './days';
 import { normalizeFilterRules, type FilterRules } from './filterRules';

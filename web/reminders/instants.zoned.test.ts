@@ -1,7 +1,7 @@
 // Rings on the days around the device zone's clock changes: the tables run once per zone.
 import { describe, expect, it } from 'vitest';
 import { addDays, defaultSettings, toDateStr, toTimeStr, type Task } from '../model';
-import { daysAroundClockChanges } from '../model/clockChanges.cases';
+import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
 import { copiesOfTask } from './copies';
 import { allDayOffset, reminderInstants } from './instants';
 import { task } from './testHarness';

@@ -1,5 +1,5 @@
 // The days around the device's clock changes, for tables that must hold on 23- and 25-hour days.
-import { addDays, fromDateStr } from './days';
+import { addDays, fromDateStr } from '../../web/model';
 
 const DAY_MS = 86_400_000;
 
