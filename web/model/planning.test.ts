@@ -5,7 +5,7 @@ import { deadlinePace, deadlineState, movedPastDeadline, plannedAfterDeadline } 
 import { sectionDropSlot, taskDropSlot, type DropZone } from './dropSlots';
 import { patchForQuadrant, quadrantOf } from './matrix';
 import type { Task } from './records';
-import { nextSession, nextRelevantDate } from './sessions';
+import { nextSession, nextRelevantDate, sessionOk, validSession } from './sessions';
 import { planSeveralTasks, severalTaskTitles, spreadTaskDates } from './several';
 import { targetPace } from './targets';
 import { fixedNow, task } from './views.cases';
@@ -18,6 +18,21 @@ describe('sessions', () => {
     const t = task('t', { sessions: [session('2026-03-16', '09:00'), session('2026-03-15', '08:00', 60)] });
     expect(nextSession(t, now)?.date).toBe('2026-03-16');
     expect(nextSession({ sessions: [session('2026-03-15', '09:45', 30)] }, now)?.time).toBe('09:45');
+  });
+
+  it.each<[unknown, number]>([
+    [45.4, 45],
+    [0.5, 1],
+    [2000, 1440],
+    [0, 30],
+    [0.3, 30],
+    [-5, 30],
+    [Number.NaN, 30],
+    ['45', 30],
+  ])('cleans a session of %s minutes to %s, always a clean one', (minutes, expected) => {
+    const clean = validSession({ ...session('2026-03-15', '09:00'), minutes });
+    expect(clean?.minutes).toBe(expected);
+    expect(sessionOk(clean)).toBe(true);
   });
 
   it.each<[string, Partial<Task>, string | null]>([
