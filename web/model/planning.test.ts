@@ -79,6 +79,19 @@ describe('targets and deadlines', () => {
     expect(deadlinePace({ ...t, progress: 0 }, now)?.lateBy).toBeNull();
   });
 
+  it.each<[string, Task['due'], Task['deadline'], boolean]>([
+    ['a later day', { date: '2026-03-21', time: null }, { date: '2026-03-20', time: '12:00' }, true],
+    ['later on the day', { date: '2026-03-20', time: '18:00' }, { date: '2026-03-20', time: '12:00' }, true],
+    ['earlier on the day', { date: '2026-03-20', time: '09:00' }, { date: '2026-03-20', time: '12:00' }, false],
+    ['all day on the deadline day', { date: '2026-03-20', time: null }, { date: '2026-03-20', time: '12:00' }, false],
+    ['timed on an all-day deadline', { date: '2026-03-20', time: '18:00' }, { date: '2026-03-20', time: null }, false],
+    // 11:00 in New York is 15:00 UTC, after a 14:00 deadline on the device's UTC clock.
+    ['later, though its zone’s clock reads earlier', { date: '2026-03-20', time: '11:00', tz: 'America/New_York' }, { date: '2026-03-20', time: '14:00' }, true],
+    ['at the same moment, though its clock reads later', { date: '2026-03-20', time: '16:00' }, { date: '2026-03-20', time: '12:00', tz: 'America/New_York' }, false],
+  ])('planned after the deadline: %s', (_, due, deadline, after) => {
+    expect(plannedAfterDeadline(task('t', { due, deadline }))).toBe(after);
+  });
+
   it('sees a local move past the deadline, not a synced one', () => {
     const before = task('a', { due: { date: '2026-03-18', time: null }, deadline: { date: '2026-03-19', time: null } });
     const after = { ...before, due: { date: '2026-03-20', time: null } };
