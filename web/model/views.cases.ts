@@ -2,6 +2,7 @@
 // device is, because every due is a local day, also on the days the clock changes.
 import { describe, expect, it } from 'vitest';
 import { clockChangeDays, dayLength, daysAroundClockChanges } from '../../tests/kit/clockChanges';
+import { seededRandom } from '../../tests/kit/seeded';
 import { sidebarCounts, badgeCount } from './counts';
 import { addDays, daysBetween, fromDateStr, timeOfMinutes, toDateStr } from './days';
 import { normalizeFilterRules, type FilterRules } from './filterRules';
@@ -366,18 +367,6 @@ function aroundClockChanges(): void {
       });
     });
   });
-}
-
-/** A small seeded generator (mulberry32), so that a failing case can be run again. */
-function seededRandom(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 const FIXED_ZONES = ['UTC', 'America/New_York', 'Europe/Berlin', 'Australia/Lord_Howe', 'Asia/Kolkata', 'Pacific/Chatham'];
