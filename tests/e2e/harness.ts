@@ -9,17 +9,7 @@ import { Executor, HttpClient } from 'selenium-webdriver/http';
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
 
-/** A small seeded generator (mulberry32): the same seed gives the same run. */
-export function seededRandom(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { seededRandom } from '../kit/seeded';
 
 /** A home of its own per test, so no run sees another's storage or window place. */
 export function freshHome(): Record<string, string> {

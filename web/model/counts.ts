@@ -8,7 +8,7 @@ import { changedTaskIds, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
 import { isInInbox, openTasks, tasksForView, tasksForViewInSteps } from './views';
-import { isOverdue } from './zones';
+import { deviceTimeZone, isOverdue } from './zones';
 
 export interface SidebarCounts {
   inbox: number;
@@ -50,11 +50,12 @@ export function sidebarCounts(state: ViewState, now: number, options: CountOptio
 export function* sidebarCountsInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<SidebarCounts> {
   const habitsLeft = options.habitsLeft ?? 0;
   const filters = savedFiltersOf(state);
+  const zone = deviceTimeZone();
   const last = lastCounts;
-  if (last && last.tasks === state.tasks && last.lists === state.lists && last.filters === filters && last.now === now && last.habitsLeft === habitsLeft) return last.counts;
+  if (last && last.tasks === state.tasks && last.lists === state.lists && last.filters === filters && last.now === now && last.zone === zone && last.habitsLeft === habitsLeft) return last.counts;
   yield* taskIndexInSteps(state.tasks);
   const counts = yield* countsInSteps(state, now, options);
-  lastCounts = { tasks: state.tasks, lists: state.lists, filters, now, habitsLeft, counts };
+  lastCounts = { tasks: state.tasks, lists: state.lists, filters, now, zone, habitsLeft, counts };
   return counts;
 }
 
@@ -65,6 +66,7 @@ let lastCounts: {
   lists: ReadonlyMap<string, List>;
   filters: readonly unknown[];
   now: number;
+  zone: string;
   habitsLeft: number;
   counts: SidebarCounts;
 } | null = null;
@@ -124,12 +126,13 @@ function withoutZeros(counts: Record<string, number>, keep: readonly string[] = 
 }
 
 // The list, tag and filter counts of the last tasks map counted: after an edit only the edited
-// tasks are counted again, as long as the lists, the filters and the day are the same.
-let lastTallies: { tasks: ReadonlyMap<string, Task>; lists: ReadonlyMap<string, List>; filters: string; today: string; tallies: Tallies } | null = null;
+// tasks are counted again, as long as the lists, the filters, the day and the zone are the same.
+let lastTallies: { tasks: ReadonlyMap<string, Task>; lists: ReadonlyMap<string, List>; filters: string; today: string; zone: string; tallies: Tallies } | null = null;
 
 function* talliesInSteps(state: ViewState, filters: readonly Matcher[], filtersKey: string, today: string): Steps<Tallies> {
   const prev = lastTallies;
-  const same = prev !== null && prev.lists === state.lists && prev.filters === filtersKey && prev.today === today;
+  const zone = deviceTimeZone();
+  const same = prev !== null && prev.lists === state.lists && prev.filters === filtersKey && prev.today === today && prev.zone === zone;
   if (same && prev.tasks === state.tasks) return prev.tallies;
   const changed = same ? changedTaskIds(prev.tasks, state.tasks) : null;
   let t: Tallies;
@@ -152,7 +155,7 @@ function* talliesInSteps(state: ViewState, filters: readonly Matcher[], filtersK
   const ids = filters.map((f) => f.id);
   for (const id of ids) t.byFilter[id] ??= 0;
   t = Object.freeze({ byList: Object.freeze(withoutZeros(t.byList)), byTag: Object.freeze(withoutZeros(t.byTag)), byFilter: Object.freeze(withoutZeros(t.byFilter, ids)) });
-  lastTallies = { tasks: state.tasks, lists: state.lists, filters: filtersKey, today, tallies: t };
+  lastTallies = { tasks: state.tasks, lists: state.lists, filters: filtersKey, today, zone, tallies: t };
   return t;
 }
 

@@ -42,7 +42,8 @@ export function plannedAfterDeadline(task: Task): boolean {
   const due = dueDay(task.due);
   const deadline = dueDay(task.deadline);
   if (due !== deadline) return due > deadline;
-  return !!task.due.time && !!task.deadline.time && task.due.time > task.deadline.time;
+  // On the deadline's day only a later moment is after it; either may be fixed in another zone.
+  return typeof task.due.time === 'string' && typeof task.deadline.time === 'string' && dueInstant(task.due) > dueInstant(task.deadline);
 }
 
 function sameDue(a: Due | null, b: Due | null): boolean {

@@ -76,6 +76,7 @@ export {
   sessionsByDay,
   sessionsOf,
   sessionsOn,
+  plannableMinutes,
   validSession,
 } from './sessions';
 export type { SessionState, TaskSession } from './sessions';

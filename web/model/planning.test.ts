@@ -5,7 +5,7 @@ import { deadlinePace, deadlineState, movedPastDeadline, plannedAfterDeadline } 
 import { sectionDropSlot, taskDropSlot, type DropZone } from './dropSlots';
 import { patchForQuadrant, quadrantOf } from './matrix';
 import type { Task } from './records';
-import { nextSession, nextRelevantDate } from './sessions';
+import { nextSession, nextRelevantDate, sessionOk, validSession } from './sessions';
 import { planSeveralTasks, severalTaskTitles, spreadTaskDates } from './several';
 import { targetPace } from './targets';
 import { fixedNow, task } from './views.cases';
@@ -18,6 +18,21 @@ describe('sessions', () => {
     const t = task('t', { sessions: [session('2026-03-16', '09:00'), session('2026-03-15', '08:00', 60)] });
     expect(nextSession(t, now)?.date).toBe('2026-03-16');
     expect(nextSession({ sessions: [session('2026-03-15', '09:45', 30)] }, now)?.time).toBe('09:45');
+  });
+
+  it.each<[unknown, number]>([
+    [45.4, 45],
+    [0.5, 1],
+    [2000, 1440],
+    [0, 30],
+    [0.3, 30],
+    [-5, 30],
+    [Number.NaN, 30],
+    ['45', 30],
+  ])('cleans a session of %s minutes to %s, always a clean one', (minutes, expected) => {
+    const clean = validSession({ ...session('2026-03-15', '09:00'), minutes });
+    expect(clean?.minutes).toBe(expected);
+    expect(sessionOk(clean)).toBe(true);
   });
 
   it.each<[string, Partial<Task>, string | null]>([
@@ -62,6 +77,19 @@ describe('targets and deadlines', () => {
     // 5 a day so far needs 16 more days; 4 are left.
     expect(deadlinePace(t, now)).toMatchObject({ daysLeft: 4, lateBy: 12, perDay: 16 });
     expect(deadlinePace({ ...t, progress: 0 }, now)?.lateBy).toBeNull();
+  });
+
+  it.each<[string, Task['due'], Task['deadline'], boolean]>([
+    ['a later day', { date: '2026-03-21', time: null }, { date: '2026-03-20', time: '12:00' }, true],
+    ['later on the day', { date: '2026-03-20', time: '18:00' }, { date: '2026-03-20', time: '12:00' }, true],
+    ['earlier on the day', { date: '2026-03-20', time: '09:00' }, { date: '2026-03-20', time: '12:00' }, false],
+    ['all day on the deadline day', { date: '2026-03-20', time: null }, { date: '2026-03-20', time: '12:00' }, false],
+    ['timed on an all-day deadline', { date: '2026-03-20', time: '18:00' }, { date: '2026-03-20', time: null }, false],
+    // 11:00 in New York is 15:00 UTC, after a 14:00 deadline on the device's UTC clock.
+    ['later, though its zone’s clock reads earlier', { date: '2026-03-20', time: '11:00', tz: 'America/New_York' }, { date: '2026-03-20', time: '14:00' }, true],
+    ['at the same moment, though its clock reads later', { date: '2026-03-20', time: '16:00' }, { date: '2026-03-20', time: '12:00', tz: 'America/New_York' }, false],
+  ])('planned after the deadline: %s', (_, due, deadline, after) => {
+    expect(plannedAfterDeadline(task('t', { due, deadline }))).toBe(after);
   });
 
   it('sees a local move past the deadline, not a synced one', () => {

@@ -6,6 +6,11 @@ import { dueInstant, localizeDue } from './zones';
 export const SESSIONS_PER_TASK = 20;
 const TIME_PATTERN = /^\d{2}:\d{2}$/;
 
+/** A length a session can be planned with: a finite number of at least one whole minute once rounded. */
+export function plannableMinutes(minutes: unknown): minutes is number {
+  return typeof minutes === 'number' && Number.isFinite(minutes) && Math.round(minutes) >= 1;
+}
+
 /** A cleaned planned session, or null when it cannot be one. */
 export function validSession(value: unknown): PlannedSession | null {
   if (!isRecord(value)) return null;
@@ -13,8 +18,8 @@ export function validSession(value: unknown): PlannedSession | null {
   if (typeof id !== 'string' || id === '') return null;
   if (typeof date !== 'string' || !DAY_PATTERN.test(date)) return null;
   if (typeof time !== 'string' || !TIME_PATTERN.test(time)) return null;
-  const m =
-    typeof minutes === 'number' && Number.isFinite(minutes) && minutes > 0 ? Math.min(1440, Math.round(minutes)) : 30;
+  // A length that would round to no minutes at all is as unusable as a missing one.
+  const m = plannableMinutes(minutes) ? Math.min(1440, Math.round(minutes)) : 30;
   const out: PlannedSession = { ...(value as object), id, date, time, minutes: m } as PlannedSession;
   if (typeof tz === 'string' && tz !== '') out.tz = tz;
   else delete out.tz;

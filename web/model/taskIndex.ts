@@ -4,7 +4,7 @@
 import type { Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, type Steps } from './steps';
-import { dueSortKey } from './zones';
+import { deviceTimeZone, dueSortKey } from './zones';
 
 interface SortKey {
   readonly due: number;
@@ -13,7 +13,9 @@ interface SortKey {
   readonly created: number;
 }
 
-const keys = new WeakMap<Task, SortKey>();
+// Due keys are instants in the device's zone: the keys and the orders made from them are kept
+// for one zone and dropped when the device moves to another.
+let keys = new WeakMap<Task, SortKey>();
 
 function keyOf(task: Task): SortKey {
   let key = keys.get(task);
@@ -195,11 +197,23 @@ export function isTaskMap(tasks: ReadonlyMap<string, Task> | Iterable<Task>): ta
   return typeof (tasks as Partial<ReadonlyMap<string, Task>>).get === 'function';
 }
 
-const indexes = new WeakMap<ReadonlyMap<string, Task>, TaskIndex>();
+let indexes = new WeakMap<ReadonlyMap<string, Task>, TaskIndex>();
 let last: { map: ReadonlyMap<string, Task>; index: TaskIndex } | null = null;
+let keyZone = '';
+
+/** Forgets the keys and indexes made in another zone than the device's present one. */
+function followZone(): void {
+  const zone = deviceTimeZone();
+  if (zone === keyZone) return;
+  keyZone = zone;
+  keys = new WeakMap();
+  indexes = new WeakMap();
+  last = null;
+}
 
 /** The index of a tasks map, patched from the last one made when the map can tell its changes. */
 export function taskIndex(tasks: ReadonlyMap<string, Task>): TaskIndex {
+  followZone();
   let index = indexes.get(tasks);
   if (index) return index;
   if (last) index = patch(last.index, last.map, tasks) ?? undefined;
@@ -251,6 +265,8 @@ function* sortedInSteps(items: Task[], compare: (a: Task, b: Task) => number): S
  * thread; kept like the one `taskIndex` makes, which then hands it back at once.
  */
 export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskIndex> {
+  followZone();
+  const zone = keyZone;
   let index = indexes.get(tasks) ?? (last ? patch(last.index, last.map, tasks) : null);
   if (!index) {
     const parts = emptyParts();
@@ -263,6 +279,8 @@ export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskI
     for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
     // An index made meanwhile for the same map is the same: that one is kept.
     index = indexes.get(tasks) ?? makeIndex(parts);
+    // The device moved to another zone meanwhile: this order is not kept for the new one.
+    if (keyZone !== zone) return index;
   }
   indexes.set(tasks, index);
   last = { map: tasks, index };

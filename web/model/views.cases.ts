@@ -1,7 +1,10 @@
-// Table cases of the views, run by one test file per device zone: the answers are the same
-// wherever the device is, because every due is a local day.
+// Table cases of the views, run once per device zone: the answers are the same wherever the
+// device is, because every due is a local day, also on the days the clock changes.
 import { describe, expect, it } from 'vitest';
+import { clockChangeDays, dayLength, daysAroundClockChanges } from '../../tests/kit/clockChanges';
+import { seededRandom } from '../../tests/kit/seeded';
 import { sidebarCounts, badgeCount } from './counts';
+import { addDays, daysBetween, fromDateStr, timeOfMinutes, toDateStr } from './days';
 import { normalizeFilterRules, type FilterRules } from './filterRules';
 import { describeFilter, matchesFilter } from './filters';
 import { groupBySection, groupDay, groupTasksByDay, groupTasksByList } from './grouping';
@@ -11,6 +14,8 @@ import { doneSearchPeriod } from './search';
 import type { SavedFilter } from './settings';
 import type { View, ViewState } from './view';
 import { completedTasksForView, tasksForView } from './views';
+import { dueDay } from './sessions';
+import { deviceTimeZone } from './zones';
 
 /** 2026-03-15 (a Sunday) at 10:00 on the device's clock. */
 export function fixedNow(): number {
@@ -121,6 +126,16 @@ export function viewCases(): void {
       ]);
       expect(ids(tasksForView(s, { kind: 'list', id: 'l' }, now, { done: true })).sort()).toEqual(['done', 'open']);
       expect(ids(tasksForView(s, { kind: 'list', id: 'l' }, now))).toEqual(['open']);
+    });
+
+    it('answers a done search for the week that starts on the chosen day, also after a change', () => {
+      const s = { ...world(), weekStartsOn: 1 };
+      const view: View = { kind: 'search', query: 'what did I finish this week' };
+      const tuesday = task('tuesday', { status: 'done', completedAt: doneAt(10) });
+      const tasks = new Map([...s.tasks, [tuesday.id, tuesday]]);
+      expect(ids(tasksForView({ ...s, tasks }, view, now))).toEqual(['doneToday', 'tuesday']);
+      // The same tasks with weeks from Sunday: today, the 15th, starts a new week.
+      expect(ids(tasksForView({ ...s, tasks, weekStartsOn: 0 }, view, now))).toEqual(['doneToday']);
     });
 
     it('gives the same array while the maps and the day stay, a new one when the tasks change', () => {
@@ -266,6 +281,9 @@ export function viewCases(): void {
     });
   });
 
+  aroundClockChanges();
+  placesEveryDueOnItsDay();
+
   describe('counts', () => {
     it('counts every view in one pass', () => {
       const c = sidebarCounts(world(), now, { habitsLeft: 2 });
@@ -300,5 +318,93 @@ export function viewCases(): void {
       const hideWork = (s: ViewState): ViewState => ({ ...s, tasks: new Map([...s.tasks].filter(([, t]) => t.listId !== 'work')) });
       expect(badgeCount(world(), 'all', now, true, { withoutLocked: hideWork })).toBe(8);
     });
+  });
+}
+
+const DAY_VIEWS = ['today', 'tomorrow', 'next3', 'upcoming'] as const;
+
+function dayViewIds(state: ViewState, now: number): Record<(typeof DAY_VIEWS)[number], string[]> {
+  const of = (id: (typeof DAY_VIEWS)[number]) => ids(tasksForView(state, { kind: 'smart', id }, now));
+  return { today: of('today'), tomorrow: of('tomorrow'), next3: of('next3'), upcoming: of('upcoming') };
+}
+
+function countsOfDayViews(state: ViewState, now: number): Record<(typeof DAY_VIEWS)[number], number> {
+  const c = sidebarCounts(state, now);
+  return { today: c.today, tomorrow: c.tomorrow, next3: c.next3, upcoming: c.upcoming };
+}
+
+function aroundClockChanges(): void {
+  describe('around clock changes', () => {
+    it('runs in the zone it was started for, with the clock changes of that zone', () => {
+      const zone = process.env.TZ ?? 'UTC';
+      expect(deviceTimeZone(Date.now() + 5_000)).toBe(zone);
+      expect(clockChangeDays().length).toBe(zone === 'UTC' || zone === 'Asia/Tokyo' ? 0 : 2);
+    });
+
+    // A due on every minute of the day and of the days either side, and one all day on each.
+    describe.each(daysAroundClockChanges())('on %s', (day) => {
+      const days = [addDays(day, -1), day, addDays(day, 1)];
+      const tasks = days.flatMap((d) => [
+        task(`${d} all day`, { due: { date: d, time: null } }),
+        ...Array.from({ length: 1440 }, (_, m) => task(`${d} ${timeOfMinutes(m)}`, { due: { date: d, time: timeOfMinutes(m) } })),
+      ]);
+      const state = stateOf(tasks);
+      const now = fromDateStr(day).getTime() + Math.floor(dayLength(day) / 2);
+      const dueOn = (test: (date: string) => boolean) => ids(tasks.filter((t) => test(t.due!.date)));
+
+      it('Today holds every due of the day to its last minute, Tomorrow every one of the next day', () => {
+        const views = dayViewIds(state, now);
+        expect(views.today.slice().sort()).toEqual(dueOn((d) => d <= day).sort());
+        expect(views.tomorrow.slice().sort()).toEqual(dueOn((d) => d === days[2]).sort());
+        expect(views.next3.length).toBe(tasks.length);
+        expect(countsOfDayViews(state, now)).toEqual({ today: views.today.length, tomorrow: views.tomorrow.length, next3: tasks.length, upcoming: tasks.length });
+      });
+
+      it('orders the dues day by day, each day’s all-day due first', () => {
+        const shown = tasksForView(state, { kind: 'smart', id: 'next3' }, now).map((t) => t.due!);
+        const firsts = shown.map((due, i) => (i === 0 || shown[i - 1]!.date !== due.date ? due : null)).filter((due) => due !== null);
+        expect(firsts).toEqual(days.map((d) => ({ date: d, time: null })));
+      });
+    });
+  });
+}
+
+const FIXED_ZONES = ['UTC', 'America/New_York', 'Europe/Berlin', 'Australia/Lord_Howe', 'Asia/Kolkata', 'Pacific/Chatham'];
+
+function placesEveryDueOnItsDay(): void {
+  it('places every open due in the day view of its day, for random tasks and moments of a year (seeded)', () => {
+    const random = seededRandom(20_260_329);
+    const pick = <T>(items: readonly T[]): T => items[Math.floor(random() * items.length)]!;
+    // Half the times near midnight and the small hours, where days and clock changes meet.
+    const minute = () => (random() < 0.5 ? pick([0, 1, 59, 60, 90, 120, 150, 179, 180, 1380, 1410, 1438, 1439]) : Math.floor(random() * 1440));
+    const start = new Date(2026, 0, 1).getTime();
+    const changeDays = daysAroundClockChanges();
+    for (let round = 0; round < 60; round++) {
+      // Every other moment on a day around a clock change, the others anywhere in the year.
+      const from = round % 2 === 0 ? start : fromDateStr(pick(changeDays)).getTime();
+      const now = from + Math.floor(random() * (round % 2 === 0 ? 365 : 1) * 1440) * 60_000;
+      const today = toDateStr(now);
+      const tasks = Array.from({ length: 50 }, (_, i) => {
+        const date = addDays(today, Math.floor(random() * 14) - 4);
+        const time = random() < 0.25 ? null : timeOfMinutes(minute());
+        const due = time !== null && random() < 0.3 ? { date, time, tz: pick(FIXED_ZONES) } : { date, time };
+        return task(`r${round}t${i}`, { due, status: random() < 0.1 ? 'done' : 'open', completedAt: 1 });
+      });
+      const state = stateOf(tasks);
+      const views = dayViewIds(state, now);
+      const shownIn = (id: string) => DAY_VIEWS.map((view) => views[view].includes(id));
+      for (const t of tasks) {
+        const away = daysBetween(today, dueDay(t.due!));
+        const expected = t.status === 'open' ? [away <= 0, away === 1, away <= 2, away <= 6] : [false, false, false, false];
+        expect(shownIn(t.id), `${JSON.stringify(t.due)} ${t.status} at ${new Date(now).toISOString()}`).toEqual(expected);
+      }
+      for (const group of groupTasksByDay(tasksForView(state, { kind: 'smart', id: 'upcoming' }, now), now)) {
+        const day = groupDay(group.key, now);
+        if (day !== null) expect(group.tasks.map((t) => dueDay(t.due!))).toEqual(group.tasks.map(() => day));
+      }
+      const lengths = { today: views.today.length, tomorrow: views.tomorrow.length, next3: views.next3.length, upcoming: views.upcoming.length };
+      expect(countsOfDayViews(state, now)).toEqual(lengths);
+      expect(badgeCount(state, 'today', now)).toBe(lengths.today);
+    }
   });
 }

@@ -118,8 +118,8 @@ function firstAtOrAfter(sorted: readonly Task[], key: number): number {
 
 /**
  * Open tasks due on a day from `from` (null: any earlier day) to before `before`, in order. The
- * open tasks are sorted by their due's key, so the span is found by halving; only a zoned due in
- * the last minute before a boundary can sit on the wrong side of it, and those are checked.
+ * open tasks are sorted by their due's key, so the span is found by halving; the keys within a
+ * minute of a boundary (all-day dues at midnight, timed ones in the minute before it) are checked.
  */
 function dueSpan(open: readonly Task[], from: string | null, before: string): Task[] {
   const zone = deviceTimeZone();
@@ -250,13 +250,15 @@ interface Memo {
 const MEMO_MAX = 64;
 const memos = new WeakMap<ReadonlyMap<string, Task>, Map<string, Memo>>();
 
-function viewKey(view: View, today: string, done: boolean): string {
-  return JSON.stringify([today, done, view]);
+/** What a view's answer depends on besides the maps: the day, the zone its dues are placed in and the week's first day. */
+function viewKey(state: ViewState, view: View, today: string, done: boolean): string {
+  return JSON.stringify([today, deviceTimeZone(), weekStartOf(state), done, view]);
 }
 
 /**
  * The tasks a view shows, in display order. The answer depends on the day, not the minute, so
- * it is kept per tasks map and handed back unchanged while the maps and the day stay.
+ * it is kept per tasks map and handed back unchanged while the maps, the day, the device's zone
+ * and the week's first day stay.
  */
 export function tasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] {
   return runSteps(tasksForViewInSteps(state, view, now, options));
@@ -271,7 +273,7 @@ export function* tasksForViewInSteps(state: ViewState, view: View, now: number, 
     byView = new Map();
     memos.set(state.tasks, byView);
   }
-  const key = viewKey(view, today, options.done === true);
+  const key = viewKey(state, view, today, options.done === true);
   const hit = byView.get(key);
   if (hit && hit.lists === state.lists && hit.filters === filters) return hit.tasks;
   const tasks = view.kind === 'smart' && view.id === 'inbox' ? yield* inboxInSteps(state, today) : computeView(state, view, now, today, options);

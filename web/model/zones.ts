@@ -237,13 +237,15 @@ export function dueInstant(due: DueLike): number {
   return localInstant(due.date, typeof due.time === 'string' ? due.time : null);
 }
 
-/** Sorts all-day dues of a day before its timed ones (00:00 included); no due last. */
+/**
+ * Sorts all-day dues of a day before its timed ones (00:00 included); no due last. An all-day
+ * due keys at its day's local midnight, a timed one a minute after its instant: so every key of
+ * a day lies after that day's midnight and at most at the next one, on 23- and 25-hour days too.
+ */
 export function dueSortKey(due: DueLike | null | undefined): number {
   if (!due) return Infinity;
-  if (dueInOtherZone(due)) return zonedTimeToInstant(due.date, due.time, due.tz as string) + 60_000;
-  const midnight = localMidnight(due.date, deviceTimeZone());
-  if (typeof due.time !== 'string') return midnight;
-  return midnight + (minutesOfTime(due.time) + 1) * 60_000;
+  if (typeof due.time !== 'string') return localMidnight(due.date, deviceTimeZone());
+  return dueInstant(due) + 60_000;
 }
 
 /** Timed: the instant has passed; all day: the day lies before today. */

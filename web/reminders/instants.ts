@@ -2,6 +2,7 @@
 // date and away periods applied. Pure: the same tasks and settings give the same rings.
 import { t } from '../i18n';
 import {
+  addDays,
   blockerOf,
   byTaskId,
   describeOffset,
@@ -11,6 +12,7 @@ import {
   fromDateStr,
   isAwayAt,
   sessionDue,
+  timeOfMinutes,
   type ConstantReminder,
   type Due,
   type Settings,
@@ -75,6 +77,19 @@ function sessionExtra(settings: RingSettings | null | undefined): number | null 
 }
 
 /**
+ * The instant of a ring so many minutes before a due. A timed due rings that long before its
+ * instant; an all-day due's offset names a wall-clock time on a day (see `allDayOffset`), which
+ * is found on that day's own clock, so that a day with a clock change does not shift it.
+ */
+function dueRingAt(due: Due, minutes: number): number {
+  if (typeof due.time === 'string') return dueInstant(due) - minutes * MINUTE;
+  const daysEarly = Math.ceil(minutes / DAY_MINUTES);
+  const wall = daysEarly * DAY_MINUTES - minutes;
+  const whole = Math.floor(wall);
+  return dueInstant({ date: addDays(due.date, -daysEarly), time: timeOfMinutes(whole) }) + (wall - whole) * MINUTE;
+}
+
+/**
  * The rings of one task before the away periods are applied, in generation order. Whether the
  * task waits for another one is for the caller to say, because it depends on the other tasks.
  */
@@ -92,10 +107,9 @@ export function ringsOfTask(
   const rings: ReminderInstant[] = [];
   const due = task.due;
   if (due && typeof due.date === 'string') {
-    const base = dueInstant(due);
     let nearest: ReminderInstant | null = null;
     for (const minutes of offsets) {
-      const ring: ReminderInstant = { task, minutes, at: base - minutes * MINUTE, key: dueKey(task, minutes, due), repeat: 0, when: due };
+      const ring: ReminderInstant = { task, minutes, at: dueRingAt(due, minutes), key: dueKey(task, minutes, due), repeat: 0, when: due };
       rings.push(ring);
       if (!nearest || minutes < nearest.minutes) nearest = ring;
     }

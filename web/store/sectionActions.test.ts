@@ -118,7 +118,7 @@ describe('subtasks and planned sessions', () => {
     const s = store.getState();
     expect(s.addSession(t.id, { date: 'not a day', time: '09:00', minutes: 30 })).toBeNull();
     const session = s.addSession(t.id, { date: '2026-03-10', time: '11:30', minutes: 60 })!;
-    s.updateSession(t.id, session.id, { minutes: 90 });
+    expect(s.updateSession(t.id, session.id, { minutes: 90 })).toBe(true);
     expect(task(store, t.id).sessions?.[0]?.minutes).toBe(90);
     clock.now = Date.UTC(2026, 2, 10, 12);
     const focusId = store.getState().logSessionAsWorked(t.id, session.id)!;
@@ -126,5 +126,19 @@ describe('subtasks and planned sessions', () => {
     expect(focus).toMatchObject({ taskId: t.id, kind: 'focus', completed: true, plannedMinutes: 30, endedAt: clock.now });
     expect(store.getState().removeSession(t.id, session.id)?.id).toBe(session.id);
     expect('sessions' in task(store, t.id)).toBe(false);
+  });
+
+  it('refuses a session length that is not at least one minute once rounded, and keeps what was there', () => {
+    const { store } = makeStore();
+    const t = store.getState().addTask({ title: 'write' })!;
+    const s = store.getState();
+    const session = s.addSession(t.id, { date: '2026-03-10', time: '11:30', minutes: 60 })!;
+    const before = task(store, t.id);
+    for (const minutes of [0, 0.4, -30, Number.NaN, Number.POSITIVE_INFINITY]) {
+      expect(s.addSession(t.id, { date: '2026-03-11', time: '09:00', minutes }), `add ${minutes}`).toBeNull();
+      expect(s.updateSession(t.id, session.id, { minutes }), `update ${minutes}`).toBe(false);
+    }
+    expect(task(store, t.id)).toBe(before);
+    expect(s.addSession(t.id, { date: '2026-03-11', time: '09:00', minutes: 0.6 })?.minutes).toBe(1);
   });
 });

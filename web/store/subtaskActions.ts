@@ -1,5 +1,5 @@
 import type { FocusSession, PlannedSession, Subtask, Task } from '../model';
-import { SESSIONS_PER_TASK, TITLE_MAX, cutText, dueInstant, newId, validSession } from '../model';
+import { SESSIONS_PER_TASK, TITLE_MAX, cutText, dueInstant, newId, plannableMinutes, validSession } from '../model';
 import { run, type Ctx } from './context';
 import { writeTask } from './taskActions';
 import type { Tx } from './tx';
@@ -107,8 +107,9 @@ export function subtaskActions(ctx: Ctx) {
       });
     },
 
-    /** Plans a work block on a task; null when it is invalid or the task is full. */
+    /** Plans a work block on a task; null when it is invalid (its length too), or the task is full. */
     addSession(taskId: string, session: Omit<PlannedSession, 'id'> & { id?: string }): PlannedSession | null {
+      if (!plannableMinutes(session.minutes)) return null;
       return run(ctx, (tx) => {
         const task = tx.live('tasks', taskId);
         const clean = validSession({ ...session, id: session.id || newId(12) });
@@ -117,14 +118,16 @@ export function subtaskActions(ctx: Ctx) {
         return withSessions(tx, task, [...sessions, clean]) ? clean : null;
       });
     },
-    updateSession(taskId: string, sessionId: string, patch: Partial<Omit<PlannedSession, 'id'>>): void {
-      run(ctx, (tx) => {
+    /** Changes a planned session; false when the change is refused (an unusable length among them). */
+    updateSession(taskId: string, sessionId: string, patch: Partial<Omit<PlannedSession, 'id'>>): boolean {
+      if ('minutes' in patch && !plannableMinutes(patch.minutes)) return false;
+      return run(ctx, (tx) => {
         const task = tx.live('tasks', taskId);
         const sessions = task?.sessions ?? [];
         const current = sessions.find((s) => s.id === sessionId);
         const clean = current ? validSession({ ...current, ...patch, id: sessionId }) : null;
-        if (!task || !clean) return;
-        withSessions(tx, task, sessions.map((s) => (s.id === sessionId ? clean : s)));
+        if (!task || !clean) return false;
+        return withSessions(tx, task, sessions.map((s) => (s.id === sessionId ? clean : s)));
       });
     },
     /** The removed session, for an undo through `addSession`. */

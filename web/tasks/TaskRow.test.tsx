@@ -1,5 +1,6 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { SETTINGS_ID, defaultSettings, type Settings } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
 import { TaskRow } from './TaskRow';
@@ -123,6 +124,29 @@ describe('the facts of a row', () => {
     store.getState().addSession(task.id, { date: day(0), time: '23:00', minutes: 30 });
     draw(task.id);
     expect(host.querySelector('[title^="Session "]')?.textContent).toMatch(/11:00/);
+  });
+});
+
+describe('the deadline pill', () => {
+  const kept = store.getState().settings;
+  afterEach(() => store.setState({ settings: kept }));
+
+  // The due against a deadline at 12:00 five days ahead; the detail panel's pace rule decides
+  // whether the pill tells a due after the deadline.
+  it.each<[string, Partial<Settings> | null, string | null, boolean]>([
+    ['a due later on the deadline day, pace never chosen', null, '18:00', true],
+    ['a due earlier on the deadline day', null, '09:00', false],
+    ['a due all day on the deadline day', null, null, false],
+    ['pace off by default but never chosen', { deadlinePace: false, deadlinePaceChosen: false }, '18:00', true],
+    ['pace turned off', { deadlinePace: false, deadlinePaceChosen: true }, '18:00', false],
+  ])('%s', (_, settings, time, warned) => {
+    if (settings) store.setState({ settings: new Map([[SETTINGS_ID, { ...defaultSettings(0), ...settings }]]) });
+    const now = new Date();
+    const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 5).toLocaleDateString('sv');
+    const task = store.getState().addTask({ title: 'Hand in the report', due: { date: day, time }, deadline: { date: day, time: '12:00' } })!;
+    draw(task.id);
+    const title = host.querySelector('[title^="Deadline"]')?.getAttribute('title') ?? '';
+    expect(title.includes('planned after it')).toBe(warned);
   });
 });
 

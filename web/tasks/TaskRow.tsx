@@ -5,6 +5,7 @@ import { t } from '../i18n';
 import {
   blockerOf,
   deadlinePace,
+  deadlinePaceOn,
   deadlineState,
   describeDaysLeft,
   describeDeadlinePace,
@@ -16,6 +17,7 @@ import {
   nextSession,
   sessionOn,
   notesPreview,
+  plannedAfterDeadline,
   PRIORITY_COLOR,
   SETTINGS_ID,
   taskProgress,
@@ -111,7 +113,7 @@ function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: 
   const state = deadlineState(task, now);
   if (state === 'none' || !task.deadline) return null;
   const pace = paceOn ? deadlinePace(task, now) : null;
-  const plannedAfter = paceOn && !!task.due && task.due.date > task.deadline.date;
+  const plannedAfter = paceOn && plannedAfterDeadline(task);
   const late = pace !== null && typeof pace.lateBy === 'number' && pace.lateBy > 0;
   const cls = plannedAfter ? 'overdue' : late && state === 'upcoming' ? 'soon' : state;
   const due = formatDue(task.deadline, { now });
@@ -273,7 +275,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
         )}
         <SessionPill task={task} now={now} today={today} />
         <DueButton task={task} now={now} dayShown={dayShown} canEdit={canEdit} />
-        <DeadlinePill task={task} now={now} paceOn={!!settings?.deadlinePace} />
+        <DeadlinePill task={task} now={now} paceOn={deadlinePaceOn(settings)} />
         <FocusPill minutes={focused} estimate={task.durationMinutes && task.durationMinutes > 0 ? task.durationMinutes : null} />
         {progress?.kind === 'target' && (
           <button
