@@ -18,7 +18,7 @@ afterEach(() => slot.stop());
 /** The program's key item in the keyring of the test's bus: read, or its secret replaced. */
 function keyItem(env: Record<string, string>, ...args: string[]): string {
   const script = fileURLToPath(new URL('./at_rest_key.py', import.meta.url));
-  return execFileSync('/usr/bin/python3', [script, ...args], { env: { ...process.env, ...env } }).toString();
+  return execFileSync('/usr/bin/python3', [script, ...args], { env: { ...process.env, ...env }, timeout: 30_000 }).toString();
 }
 
 const keptFiles = (env: Record<string, string>) => readdirSync(dataDir(env)).filter((n) => /^unreadable-\d+\.json$/.test(n));
