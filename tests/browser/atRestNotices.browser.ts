@@ -36,6 +36,8 @@ const SCREENS = [
   ['missing key', 'window.atRestScreens.missing(false)', "Quorvane can't find the key to your tasks", ['Try again', 'Start fresh']],
   ['missing key with an account', 'window.atRestScreens.missing(true)', 'Sign in to open your tasks', ['Sign in', 'Try again', 'Start fresh']],
   ['upgrading', 'window.atRestScreens.upgrading()', 'Updating Quorvane…', []],
+  ['wrong key', 'window.atRestScreens.wrongKey()', "Your tasks don't open with the key in the keychain", ['Try again', 'Continue without them']],
+  ['keep failed', 'window.atRestScreens.keepFailed()', 'Nothing was changed', ['Try again']],
 ] as const;
 
 describe('at-rest screens', () => {

@@ -2,7 +2,8 @@
 // as an older version left it, and looks at the stored bytes from outside.
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { inPage, type Program } from './harness';
+import { Key, type WebDriver } from 'selenium-webdriver';
+import { find, inPage, startProgram, type Program } from './harness';
 
 export const ID = 'app.quorvane.desktop';
 export const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5561'];
@@ -100,3 +101,44 @@ export const storedKeys = (p: Program) =>
      db.close();
      return keys.map(String);`,
   );
+
+/** The IV of the stored (sealed) snapshot: every save draws a new one. */
+export const storedIv = (d: WebDriver) =>
+  inPage<string>(d, `
+    const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
+    try {
+      return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); q.onsuccess = () => ok(String(q.result?.iv ?? '')); q.onerror = () => ok(''); });
+    } finally { db.close(); }`);
+
+/** Types a task into the Today page and waits for a save made after it. */
+export async function addTask(d: WebDriver, title: string): Promise<void> {
+  const before = await storedIv(d);
+  const input = await find(d, "//input[@aria-label='Add a task to Today']");
+  await input.sendKeys(title, Key.ENTER);
+  await d.wait(async () => (await storedIv(d)) !== before, 20_000, `a save after "${title}"`);
+}
+
+/** The program a test file runs, one at a time: `start` it, and `stop` it after each test. */
+export function programSlot() {
+  const slot = {
+    program: undefined as Program | undefined,
+    async start(env: Record<string, string>): Promise<WebDriver> {
+      slot.program = await startProgram(env);
+      return slot.program.driver;
+    },
+    async stop(): Promise<void> {
+      await slot.program?.stop();
+      slot.program = undefined;
+    },
+  };
+  return slot;
+}
+
+/** Whether the page answers and its application is drawn; false while it reloads. */
+export async function appShown(d: WebDriver): Promise<boolean> {
+  try {
+    return await inPage<boolean>(d, 'return window.__quorvaneAutomation !== undefined && document.querySelectorAll(".rail__item").length > 0;');
+  } catch {
+    return false;
+  }
+}

@@ -4,17 +4,18 @@
 // opened with the key the account kept for this computer.
 import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { By, Key, type WebDriver } from 'selenium-webdriver';
+import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
-import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, startProgram, type Program } from './harness';
+import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail } from './harness';
+import { addTask, appShown, programSlot } from './atRestKit';
 
 const EMAIL = 'kit@example.com';
 const TITLES = ['Renew the passport', 'Water the fern'];
 
 let api: DevApi;
 let service: Listening;
-let program: Program | undefined;
+const slot = programSlot();
 
 beforeAll(async () => {
   api = createDevApi();
@@ -23,43 +24,12 @@ beforeAll(async () => {
 afterAll(async () => {
   await service?.close();
 });
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+afterEach(() => slot.stop());
 
-async function started(env: Record<string, string>): Promise<WebDriver> {
-  program = await startProgram(env);
-  return program.driver;
-}
-
-/** Whether the page answers and its application is drawn; false while it reloads. */
-async function appShown(d: WebDriver): Promise<boolean> {
-  try {
-    return await inPage<boolean>(d, 'return window.__quorvaneAutomation !== undefined && document.querySelectorAll(".rail__item").length > 0;');
-  } catch {
-    return false;
-  }
-}
+const started = (env: Record<string, string>) => slot.start(env);
 
 const liveTitles = (d: WebDriver) =>
   inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
-
-/** The IV of the stored (sealed) snapshot: every save draws a new one. */
-const storedIv = (d: WebDriver) =>
-  inPage<string>(d, `
-    const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-    try {
-      return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); q.onsuccess = () => ok(String(q.result?.iv ?? '')); q.onerror = () => ok(''); });
-    } finally { db.close(); }`);
-
-/** Types a task into the Today page and waits for a save made after it. */
-async function addTask(d: WebDriver, title: string): Promise<void> {
-  const before = await storedIv(d);
-  const input = await find(d, "//input[@aria-label='Add a task to Today']");
-  await input.sendKeys(title, Key.ENTER);
-  await d.wait(async () => (await storedIv(d)) !== before, 20_000, `a save after "${title}"`);
-}
 
 const dataDir = (env: Record<string, string>) => join(env.XDG_DATA_HOME!, 'app.quorvane.desktop');
 const recordFiles = (env: Record<string, string>) => {
@@ -85,7 +55,7 @@ describe('recovery through the account', () => {
     const unsent = `const s = window.__quorvaneAutomation.store.getState();
       return [...s.tasks.values()].filter((t) => s.dirty.has('tasks:' + t.id)).map((t) => t.title).sort();`;
     expect(await inPage<string[]>(d, unsent)).toEqual([...TITLES].sort());
-    await program!.stop();
+    await slot.stop();
     api.clearFaults();
 
     deleteAtRestKey(home);

@@ -25,6 +25,7 @@ export { preparedCopy, putBackPreparedCopy } from './preparedCopy';
 export type { PreparedCopy } from './preparedCopy';
 export { hideUpgradingNotice, showBootNotice, showLockedScreen, showUpgradingNotice } from './notices';
 export { showMissingKeyScreen } from './missingKey';
+export { showKeepFailed, showWrongKeyNotice } from './wrongKey';
 export { keepUnreadableCopy } from './unreadable';
 export type { UnreadableCopy } from './unreadable';
 export { mergeRecoveredSnapshot } from './merge';

@@ -1,6 +1,6 @@
 import { gcmOpen, gcmSeal, toB64url, utf8, utf8Text } from '../model';
 import { b64urlBytes } from './cipher';
-import { isRecovering, rawKey } from './state';
+import { isRecovering, rawKey, whenWritesAllowed, writesHeld } from './state';
 
 export const SEALED_PREFIX = 'qvenc1:';
 const KEY_PREFIX = 'quorvane.';
@@ -80,6 +80,23 @@ export const rawLocalStorage = {
 
 let wrapped = false;
 
+/** Program values the application wrote while writes were held: written once they may land. */
+const heldValues = new Map<string, string | null>();
+
+function holdValue(key: string, value: string | null): void {
+  if (heldValues.size === 0) void whenWritesAllowed().then(writeHeldValues);
+  heldValues.set(key, value);
+}
+
+function writeHeldValues(): void {
+  const pairs = [...heldValues];
+  heldValues.clear();
+  for (const [key, value] of pairs) {
+    if (value === null) rawLocalStorage.remove(key);
+    else rawLocalStorage.set(key, sealStoredValue(key, value));
+  }
+}
+
 /** Seals and opens the program's own local-storage values transparently, for the page's life. */
 export function wrapLocalStorage(): void {
   if (wrapped || !proto || !originalGet || !originalSet || !originalRemove) return;
@@ -87,6 +104,7 @@ export function wrapLocalStorage(): void {
   const get = originalGet, set = originalSet, remove = originalRemove;
   const ours = (storage: Storage, key: string) => storage === local() && isOwnKey(String(key));
   proto.getItem = function (this: Storage, key: string) {
+    if (ours(this, key) && heldValues.has(String(key))) return heldValues.get(String(key)) ?? null;
     const text = get.call(this, key);
     return text !== null && ours(this, key) ? openStoredValue(String(key), text) : text;
   };
@@ -94,10 +112,12 @@ export function wrapLocalStorage(): void {
     if (!ours(this, key)) return set.call(this, key, value);
     if (isRecovering()) return;
     const text = String(value);
+    if (writesHeld()) return holdValue(String(key), text);
     set.call(this, key, rawKey() ? sealStoredValue(String(key), text) : text);
   };
   proto.removeItem = function (this: Storage, key: string) {
     if (ours(this, key) && isRecovering()) return;
+    if (ours(this, key) && writesHeld()) return holdValue(String(key), null);
     remove.call(this, key);
   };
 }

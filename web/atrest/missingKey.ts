@@ -1,7 +1,10 @@
+import { get } from 'idb-keyval';
 import { t } from '../i18n';
-import { keepUnreadableCopy } from './unreadable';
+import { SNAPSHOT_KEY } from '../store';
 import { noticeLanguage, showBootNotice, systemDark, withKeyringHint } from './notices';
 import { keyFromKeychain, restoreDone } from './shellCalls';
+import { isEncryptedSnapshot, setAsideUnreadableSnapshot } from './snapshot';
+import { keepWhatDoesNotOpen, showKeepFailed } from './wrongKey';
 
 export type MissingKeyChoice = 'sign-in' | 'start-fresh';
 
@@ -10,11 +13,19 @@ export const CARRY_ON_FLAG = 'quorvane-at-rest-carry-on';
 
 /**
  * Keeps the data that no longer opens in a file, makes a new key and reloads; the application
- * then starts empty, with the old data set aside for a later recovery through the account.
+ * then starts empty, with the old data set aside for a later recovery through the account. When
+ * the file could not be kept nothing else happens (the parked copy stays, no key is made) and
+ * the screen says so.
  */
 export async function carryOutMissingKeyChoice(choice: MissingKeyChoice, reload: () => void = () => location.reload()): Promise<void> {
   try {
-    await keepUnreadableCopy();
+    if (!(await keepWhatDoesNotOpen())) {
+      showKeepFailed(reload);
+      return;
+    }
+    // Moved aside now, so that the new key's start finds nothing it cannot open.
+    const stored: unknown = await get(SNAPSHOT_KEY);
+    if (isEncryptedSnapshot(stored)) await setAsideUnreadableSnapshot(stored);
     await restoreDone().catch(() => null);
     await keyFromKeychain(true);
     sessionStorage.setItem(choice === 'sign-in' ? SIGN_IN_FLAG : CARRY_ON_FLAG, '1');

@@ -10,7 +10,9 @@ import { showBootNotice, systemDark } from './notices';
 import { encryptedFromParts, parsePreparedCopy } from './preparedCopy';
 import { pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
 import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
-import { atRestMode, rawKey, setRecovering } from './state';
+import { atRestMode, platformKey, rawKey, setRecovering } from './state';
+import { sealedSavesSettled } from './sealedWriter';
+import { keepWhatDoesNotOpen } from './wrongKey';
 import type { UnreadableCopy } from './unreadable';
 
 /** Never carried back from an old copy, never removed by a restore: this session's own. */
@@ -54,16 +56,16 @@ export function openRecoveryRecord(text: string, dataKey: Uint8Array, user: stri
   }
 }
 
-interface Candidate {
+export interface Candidate {
   readonly id: string;
   readonly raw: Uint8Array;
   readonly platform: CryptoKey;
 }
 
-async function openWithAny(sealed: EncryptedSnapshot, keys: readonly Candidate[]): Promise<{ snapshot: unknown; id: string } | null> {
+async function openWithAny(sealed: EncryptedSnapshot, keys: readonly Candidate[]): Promise<{ snapshot: unknown; key: Candidate } | null> {
   for (const k of keys) {
     try {
-      return { snapshot: await openSnapshot(sealed, k.platform), id: k.id };
+      return { snapshot: await openSnapshot(sealed, k.platform), key: k };
     } catch {
       // the next key
     }
@@ -83,6 +85,106 @@ function recoveringCount(): number {
     return Number(sessionStorage.getItem(RECOVERING_FLAG) ?? '0') || 0;
   } catch {
     return 0;
+  }
+}
+
+/** A set-aside copy that opened, with where it came from. */
+interface Found {
+  readonly snapshot: unknown;
+  readonly local: [string, string][] | null;
+  /** The key that opened it. */
+  readonly key: Candidate;
+  /** Every file and IndexedDB entry that opened with one of the keys, and their keys' ids. */
+  readonly files: string[];
+  readonly entries: string[];
+  readonly usedIds: Set<string>;
+}
+
+/**
+ * Tries the copies set aside in files of the data folder and in IndexedDB with the keys: the
+ * first that opens gives the snapshot (a file's parked copy first, then its main snapshot, then
+ * the rest newest first); every one that opens is noted, to be dropped once the result is in.
+ */
+async function findOpenable(files: readonly [string, string][], entries: readonly string[], keys: readonly Candidate[]): Promise<Found | null> {
+  let first: { snapshot: unknown; local: [string, string][] | null; key: Candidate } | null = null;
+  const openedFiles: string[] = [];
+  const openedEntries: string[] = [];
+  const usedIds = new Set<string>();
+
+  for (const [name, text] of files) {
+    let copy: UnreadableCopy;
+    try {
+      copy = JSON.parse(text) as UnreadableCopy;
+    } catch {
+      continue;
+    }
+    const tries: { sealed: EncryptedSnapshot | null; local: [string, string][] }[] = [];
+    const waiting = typeof copy.waiting === 'string' ? parsePreparedCopy(copy.waiting) : null;
+    if (waiting?.snapshot) tries.push({ sealed: encryptedFromParts(waiting.snapshot), local: waiting.local });
+    const snaps = Array.isArray(copy.snapshots) ? [...copy.snapshots] : [];
+    snaps.sort((a, b) => (a.name === SNAPSHOT_KEY ? -1 : b.name === SNAPSHOT_KEY ? 1 : a.name < b.name ? 1 : a.name > b.name ? -1 : 0));
+    for (const s of snaps) tries.push({ sealed: encryptedFromParts(s), local: Array.isArray(copy.local) ? copy.local : [] });
+    for (const attempt of tries) {
+      if (!attempt.sealed) continue;
+      const opened = await openWithAny(attempt.sealed, keys);
+      if (!opened) continue;
+      openedFiles.push(name);
+      usedIds.add(opened.key.id);
+      first ??= { snapshot: opened.snapshot, local: attempt.local, key: opened.key };
+      break;
+    }
+  }
+  for (const entry of entries) {
+    const value: unknown = await get(entry);
+    if (!isEncryptedSnapshot(value)) continue;
+    const opened = await openWithAny(value, keys);
+    if (!opened) continue;
+    openedEntries.push(entry);
+    usedIds.add(opened.key.id);
+    first ??= { snapshot: opened.snapshot, local: null, key: opened.key };
+  }
+  return first && { ...first, files: openedFiles, entries: openedEntries, usedIds };
+}
+
+/**
+ * Stores the merged snapshot sealed with the page's key and reads it back; only then puts the
+ * copy's program values back and drops the copies that opened (files renamed as recovered,
+ * entries moved to recovered names once the move reads back). `replaceValues` removes the
+ * current program values the copy lacks, as a recovery through the account does; otherwise the
+ * copy's values only fill in those missing or not opening now.
+ */
+async function putBackRecovered(found: Found, merged: unknown, replaceValues: boolean): Promise<void> {
+  await set(SNAPSHOT_KEY, await sealSnapshot(merged));
+  const back: unknown = await get(SNAPSHOT_KEY);
+  if (!isEncryptedSnapshot(back) || JSON.stringify(await openSnapshot(back)) !== JSON.stringify(merged)) {
+    throw new Error("the copy didn't read back");
+  }
+
+  if (found.local) {
+    const opened = new Map<string, string>();
+    for (const [k, v] of found.local) {
+      if (!isOwnKey(k) || NEVER_CARRIED.has(k)) continue;
+      const value = openStoredValue(k, v, found.key.raw);
+      if (value !== null) opened.set(k, value);
+    }
+    if (replaceValues) {
+      for (const k of rawLocalStorage.keys()) {
+        if (isOwnKey(k) && !NEVER_CARRIED.has(k) && !opened.has(k)) rawLocalStorage.remove(k);
+      }
+    }
+    for (const [k, v] of opened) {
+      const now = rawLocalStorage.get(k);
+      if (replaceValues || now === null || openStoredValue(k, now) === null) rawLocalStorage.set(k, sealStoredValue(k, v));
+    }
+  }
+
+  for (const name of found.files) await unreadableRecovered(name).catch(() => null);
+  const now = Date.now();
+  for (const entry of found.entries) {
+    const suffix = unreadableSnapshotSuffix(entry) || '0';
+    const target = `${RECOVERED_PREFIX}${now}.${suffix}`;
+    await set(target, await get(entry));
+    if ((await get(target)) !== undefined) await del(entry);
   }
 }
 
@@ -106,49 +208,15 @@ export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boo
   }
   if (candidates.length === 0) return false;
 
-  let recovered: { snapshot: unknown; local: [string, string][] | null; id: string } | null = null;
-  const recoveredFiles: string[] = [];
-  const recoveredEntries: string[] = [];
-  const usedIds = new Set<string>();
-
-  for (const [name, text] of files) {
-    let copy: UnreadableCopy;
-    try {
-      copy = JSON.parse(text) as UnreadableCopy;
-    } catch {
-      continue;
-    }
-    const tries: { sealed: EncryptedSnapshot | null; local: [string, string][] }[] = [];
-    const waiting = typeof copy.waiting === 'string' ? parsePreparedCopy(copy.waiting) : null;
-    if (waiting?.snapshot) tries.push({ sealed: encryptedFromParts(waiting.snapshot), local: waiting.local });
-    const snaps = Array.isArray(copy.snapshots) ? [...copy.snapshots] : [];
-    snaps.sort((a, b) => (a.name === SNAPSHOT_KEY ? -1 : b.name === SNAPSHOT_KEY ? 1 : a.name < b.name ? 1 : a.name > b.name ? -1 : 0));
-    for (const s of snaps) tries.push({ sealed: encryptedFromParts(s), local: Array.isArray(copy.local) ? copy.local : [] });
-    for (const attempt of tries) {
-      if (!attempt.sealed) continue;
-      const opened = await openWithAny(attempt.sealed, candidates);
-      if (!opened) continue;
-      recoveredFiles.push(name);
-      usedIds.add(opened.id);
-      recovered ??= { snapshot: opened.snapshot, local: attempt.local, id: opened.id };
-      break;
-    }
-  }
-  for (const entry of entries) {
-    const value: unknown = await get(entry);
-    if (!isEncryptedSnapshot(value)) continue;
-    const opened = await openWithAny(value, candidates);
-    if (!opened) continue;
-    recoveredEntries.push(entry);
-    usedIds.add(opened.id);
-    recovered ??= { snapshot: opened.snapshot, local: null, id: opened.id };
-  }
-  if (!recovered) return false;
+  const found = await findOpenable(files, entries, candidates);
+  if (!found) return false;
   if (recoveringCount() >= 1) return false;
   sessionStorage.setItem(RECOVERING_FLAG, String(recoveringCount() + 1));
 
-  const merged = mergeRecoveredSnapshot(recovered.snapshot, ctx.currentSnapshot());
+  const merged = mergeRecoveredSnapshot(found.snapshot, ctx.currentSnapshot());
   setRecovering(true);
+  // A save the writer worker already has may still land: it must land before the recovered copy.
+  await sealedSavesSettled();
   try {
     await applyLanguage(resolveLanguage(localStorage.getItem(LANGUAGE_STORAGE_KEY), navigator.languages ?? []));
   } catch {
@@ -156,36 +224,40 @@ export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boo
   }
   showBootNotice({ dark: systemDark(), title: t('atRest.recoveringTitle'), body: t('atRest.recoveringBody'), spinner: true });
 
-  await set(SNAPSHOT_KEY, await sealSnapshot(merged));
-  const back: unknown = await get(SNAPSHOT_KEY);
-  if (!isEncryptedSnapshot(back) || JSON.stringify(await openSnapshot(back)) !== JSON.stringify(merged)) {
-    throw new Error("the copy didn't read back");
-  }
-
-  if (recovered.local) {
-    const oldKey = candidates.find((c) => c.id === recovered!.id)!.raw;
-    const opened = new Map<string, string>();
-    for (const [k, v] of recovered.local) {
-      if (!isOwnKey(k) || NEVER_CARRIED.has(k)) continue;
-      const value = openStoredValue(k, v, oldKey);
-      if (value !== null) opened.set(k, value);
-    }
-    for (const k of rawLocalStorage.keys()) {
-      if (isOwnKey(k) && !NEVER_CARRIED.has(k) && !opened.has(k)) rawLocalStorage.remove(k);
-    }
-    for (const [k, v] of opened) rawLocalStorage.set(k, sealStoredValue(k, v));
-  }
-
-  for (const name of recoveredFiles) await unreadableRecovered(name).catch(() => null);
-  const now = Date.now();
-  for (const entry of recoveredEntries) {
-    const suffix = unreadableSnapshotSuffix(entry) || '0';
-    const target = `${RECOVERED_PREFIX}${now}.${suffix}`;
-    await set(target, await get(entry));
-    if ((await get(target)) !== undefined) await del(entry);
-  }
-  for (const id of usedIds) await recoveryForget(id).catch(() => null);
+  await putBackRecovered(found, merged, true);
+  for (const id of found.usedIds) await recoveryForget(id).catch(() => null);
   (ctx.reload ?? (() => location.reload()))();
+  return true;
+}
+
+/**
+ * At start, before the application runs: copies set aside earlier that open with today's key
+ * (set aside while the keychain held another one) come back, merged with the stored snapshot as a
+ * recovery through the account merges. A stored snapshot that does not open with today's key is
+ * kept in a file first, and nothing changes when that fails. True when a copy came back.
+ */
+export async function recoverWithTodaysKey(): Promise<boolean> {
+  const raw = rawKey();
+  const platform = platformKey();
+  if (!raw || !platform) return false;
+  const files = await pairsOrEmpty('at_rest_unreadable_list');
+  const entries = await unreadableSnapshotKeys();
+  if (files.length === 0 && entries.length === 0) return false;
+  const found = await findOpenable(files, entries, [{ id: atRestKeyId(raw), raw, platform }]);
+  if (!found) return false;
+
+  const stored: unknown = await get(SNAPSHOT_KEY);
+  let current: unknown = stored ?? null;
+  if (isEncryptedSnapshot(stored)) {
+    try {
+      current = await openSnapshot(stored);
+    } catch {
+      // Only the stored snapshot goes to the file: the copies that open are being put back.
+      if (!(await keepWhatDoesNotOpen([SNAPSHOT_KEY]))) return false;
+      current = null;
+    }
+  }
+  await putBackRecovered(found, mergeRecoveredSnapshot(found.snapshot, current), false);
   return true;
 }
 

@@ -12,7 +12,7 @@ import {
 import { parseJsonInSteps, utf8 } from '../model';
 import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
-import { isRecovering, platformKey } from './state';
+import { isRecovering, platformKey, whenWritesAllowed } from './state';
 
 export const RECOVERED_PREFIX = `${SNAPSHOT_KEY}.recovered.`;
 const AAD = utf8(`quorvane-at-rest:${SNAPSHOT_KEY}`);
@@ -73,11 +73,20 @@ export async function loadStoredSnapshot(): Promise<unknown> {
   return openStoredSnapshot(stored);
 }
 
+let unopenable: (() => void) | null = null;
+
+/** What the page does when the stored snapshot does not open with the key it holds. */
+export function onUnopenableSnapshot(then: (() => void) | null): void {
+  unopenable = then;
+}
+
 async function openStoredSnapshot(stored: unknown): Promise<unknown> {
   if (!isEncryptedSnapshot(stored)) return stored;
   try {
     return await openSnapshot(stored);
   } catch {
+    // Said at once, and the application's saves wait until the person has chosen.
+    if (platformKey()) unopenable?.();
     await setAsideUnreadableSnapshot(stored);
     return null;
   }
@@ -91,11 +100,14 @@ export async function saveStoredSnapshot(snapshot: unknown): Promise<void> {
 /** The store's persistence goes through this: the sealed form in, the opened form out. */
 export const snapshotCodec: AtRestCodec = {
   read: (stored) => openStoredSnapshot(stored),
-  write(snapshot: Snapshot) {
-    // While a recovered copy is written the application's saves must not land, nor fail (a failing
-    // save would carry the application's state over the reload): they wait for the reload.
-    if (isRecovering()) return new Promise<never>(() => undefined);
-    return platformKey() ? sealSnapshot(snapshot) : Promise.resolve(snapshot);
+  async write(snapshot: Snapshot) {
+    // While writes are held the application's saves must not land, nor fail (a failing save would
+    // carry the application's state over a reload): they wait, for good while a recovered copy is
+    // written. Asked again once sealed: a recovery may have begun meanwhile.
+    await whenWritesAllowed();
+    const value = platformKey() ? await sealSnapshot(snapshot) : snapshot;
+    await whenWritesAllowed();
+    return value;
   },
   // The first screen beside the snapshot: a copy that cannot be opened is only not used (the
   // next save replaces it), and a plain one is not used while sealing is on.

@@ -263,3 +263,171 @@ describe('mergeRecoveredSnapshot', () => {
     expect(atRest.mergeRecoveredSnapshot(recovered, current)).toEqual(expected);
   });
 });
+
+describe('nothing is deleted before the file that keeps it reads back', () => {
+  const fullDisk = (s: FakeAtRestShell) => {
+    s.handlers.at_rest_keep_unreadable = () => {
+      throw 'No space left on device';
+    };
+  };
+  // The shell answers with a path, but no such file lists with that content.
+  const notReadBack = (s: FakeAtRestShell) => {
+    s.handlers.at_rest_keep_unreadable = () => '/data/unreadable-7.json';
+  };
+  const failures: [string, (s: FakeAtRestShell) => void][] = [
+    ['the disk is full', fullDisk],
+    ['the file does not read back', notReadBack],
+  ];
+
+  it.each(failures)('%s: starting fresh drops nothing, makes no key and says so', async (_name, fail) => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await atRest.startAtRest();
+    localStorage.setItem('quorvane.theme', 'dark');
+    await atRest.saveStoredSnapshot(plainSnapshot);
+    const sealedTheme = rawGet('quorvane.theme');
+    const sealedSnapshot: unknown = await get(SNAP);
+    // The key is gone, and a copy parked by an earlier start still waits.
+    shell.secret = null;
+    shell.restore = '{"v":1,"local":[],"snapshot":null}';
+    shell.cleared = true;
+    fail(shell);
+    await load();
+    expect(await settled(atRest.startAtRest())).toBe('pending');
+
+    const reload = vi.fn();
+    const { carryOutMissingKeyChoice } = await import('./missingKey');
+    await carryOutMissingKeyChoice('start-fresh', reload);
+    expect(reload).not.toHaveBeenCalled();
+    expect(shell.restore).not.toBeNull();
+    expect(shell.secret).toBeNull();
+    expect(rawGet('quorvane.theme')).toBe(sealedTheme);
+    expect(await get(SNAP)).toEqual(sealedSnapshot);
+    expect(sessionStorage.getItem('quorvane-at-rest-carry-on')).toBeNull();
+    expect(document.body.textContent).toContain('Nothing was changed');
+  });
+
+  it.each(failures)('%s: the start-up clears nothing, so the snapshots set aside stay', async (_name, fail) => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    fail(shell);
+    const aside = { qvenc: 1, iv: new Uint8Array(12), ct: new Uint8Array(32).buffer };
+    await set('quorvane.snapshot.v1.unreadable', aside);
+    localStorage.setItem('quorvane.theme', 'dark');
+    await atRest.startAtRest();
+    expect(shell.restarted).toBe(0);
+    expect(shell.calls).not.toContain('at_rest_prepare');
+    expect(shell.calls).not.toContain('at_rest_prepare_undo');
+    expect(await get('quorvane.snapshot.v1.unreadable')).toEqual(aside);
+    expect(atRest.atRestMode()).toBe('on');
+    expect(localStorage.getItem('quorvane.theme')).toBe('dark');
+  });
+});
+
+describe('a recovery through the account and the writer worker', () => {
+  it('waits for a save the worker was handed, so it lands before the recovered copy; later ones never reach it', async () => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await atRest.startAtRest();
+    const dataKey = crypto.getRandomValues(new Uint8Array(32));
+    await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
+    await set('quorvane.snapshot.v1.unreadable.5', await atRest.sealSnapshot(plainSnapshot));
+    shell.secret = null;
+    await load();
+    await atRest.startAtRest();
+
+    // A writer worker that was handed a save and has not stored it yet.
+    const received: { op?: string; seq?: number }[] = [];
+    let answer: (event: { data?: unknown }) => void = () => undefined;
+    const { sealingWriter } = await import('./sealedWriter');
+    const writer = sealingWriter(state.platformKey()!, () => ({
+      postMessage: (m) => received.push(m as { op?: string }),
+      addEventListener: (type, listener) => {
+        if (type === 'message') answer = listener;
+      },
+      terminate: () => undefined,
+    }))!;
+    writer.postMessage({ op: 'write', seq: 1, rest: {} as never });
+    const late = await atRest.sealSnapshot({ ...plainSnapshot, tasks: [{ id: 'late', title: 'Saved late' }] });
+
+    const made = { version: 3, tasks: [{ id: 't2', title: 'New one' }], lists: [], tags: [], dirty: [] };
+    const recovering = atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => made, () => undefined);
+    expect(await settled(recovering)).toBe('pending');
+    expect(await get(SNAP)).toBeUndefined();
+    writer.postMessage({ op: 'write', seq: 2, rest: {} as never });
+    // The worker stores its save and answers: only then the recovered copy goes in.
+    await set(SNAP, late);
+    answer({ data: { seq: 1 } });
+    expect(await recovering).toBe(true);
+
+    expect(received.filter((m) => m.op === 'write').map((m) => m.seq)).toEqual([1]);
+    const stored = (await atRest.openSnapshot((await get(SNAP)) as never)) as typeof plainSnapshot;
+    expect(stored.tasks.map((t) => t.id)).toEqual(['t1', 't2']);
+  });
+});
+
+describe('a key that does not open the stored data', () => {
+  const fourTasks = { ...plainSnapshot, tasks: ['a', 'b', 'c', 'd'].map((id) => ({ id, title: `Task ${id}` })) };
+  const randomKey = () => btoa(String.fromCharCode(...crypto.getRandomValues(new Uint8Array(32))));
+  const unreadableEntries = async () => (await keys()).map(String).filter((k) => k.includes('unreadable'));
+  const click = (label: string) =>
+    [...document.querySelectorAll('button')].find((b) => b.textContent === label)!.click();
+
+  it('is said at once, holds every write until the data is kept, and the data comes back with its key', async () => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await atRest.startAtRest();
+    const rightKey = shell.secret;
+    localStorage.setItem('quorvane.theme', 'dark');
+    await atRest.saveStoredSnapshot(fourTasks);
+
+    shell.secret = randomKey();
+    await load();
+    await atRest.startAtRest();
+    await vi.waitFor(() => expect(document.body.textContent).toContain("Your tasks don't open with the key in the keychain"));
+    const sealedTheme = rawGet('quorvane.theme');
+    expect(await atRest.loadStoredSnapshot()).toBeNull();
+    expect(await unreadableEntries()).toEqual(['quorvane.snapshot.v1.unreadable']);
+    // While the notice stands nothing of the application lands.
+    localStorage.setItem('quorvane.theme', 'light');
+    expect(rawGet('quorvane.theme')).toBe(sealedTheme);
+    expect(localStorage.getItem('quorvane.theme')).toBe('light');
+    const { snapshotCodec } = await import('./snapshot');
+    expect(await settled(snapshotCodec.write(plainSnapshot as never))).toBe('pending');
+
+    click('Continue without them');
+    await vi.waitFor(() => expect(document.querySelector('[data-at-rest-notice]')).toBeNull());
+    expect(shell.unreadable.size).toBe(1);
+    expect(rawGet('quorvane.theme')).not.toBe(sealedTheme);
+    expect(localStorage.getItem('quorvane.theme')).toBe('light');
+    await atRest.saveStoredSnapshot({ ...plainSnapshot, tasks: [{ id: 'e', title: 'Made meanwhile' }] });
+
+    // The right key is back: the copy kept aside opens with it and comes back.
+    shell.secret = rightKey;
+    await load();
+    await atRest.startAtRest();
+    expect(document.querySelector('[data-at-rest-notice]')).toBeNull();
+    expect(((await atRest.loadStoredSnapshot()) as typeof fourTasks).tasks).toEqual(fourTasks.tasks);
+    expect(localStorage.getItem('quorvane.theme')).toBe('dark');
+    expect(await unreadableEntries()).toEqual([]);
+    expect(shell.recovered).toHaveLength(1);
+    // What was stored under the other key does not open with this one: kept, and listed.
+    expect(shell.unreadable.size).toBe(1);
+    const { keptCopies } = await import('./keptCopies');
+    expect(await keptCopies()).toEqual([{ at: expect.any(Number), bytes: [...shell.unreadable.values()][0]!.length }]);
+  });
+
+  it('merges a copy that opens with the key of the day into the stored snapshot, keeping what was made since', async () => {
+    new FakeAtRestShell().enter();
+    await atRest.startAtRest();
+    await set('quorvane.snapshot.v1.unreadable.5', await atRest.sealSnapshot(plainSnapshot));
+    await atRest.saveStoredSnapshot({ ...plainSnapshot, tasks: [{ id: 't2', title: 'Made since' }] });
+    await load();
+    await atRest.startAtRest();
+    const back = (await atRest.loadStoredSnapshot()) as typeof plainSnapshot;
+    expect(back.tasks.map((t) => t.id)).toEqual(['t1', 't2']);
+    expect(back.dirty).toEqual(['tasks:t2']);
+    expect(await unreadableEntries()).toEqual([]);
+    expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
+  });
+});

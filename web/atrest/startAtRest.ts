@@ -17,8 +17,10 @@ import {
   takeRestore,
   undoPrepare,
 } from './shellCalls';
-import { encryptSnapshotInPlace, handOverSnapshotRead, hasSealedData, isEncryptedSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
+import { recoverWithTodaysKey } from './recovery';
+import { encryptSnapshotInPlace, handOverSnapshotRead, hasSealedData, isEncryptedSnapshot, onUnopenableSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
 import { keepUnreadableCopy } from './unreadable';
+import { showWrongKeyNotice, valuesUnderAnotherKey } from './wrongKey';
 import { sealingWriter } from './sealedWriter';
 import { platformKey, setKeys, setMode } from './state';
 
@@ -106,6 +108,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     const key = platformKey();
     return key ? sealingWriter(key) : null;
   });
+  onUnopenableSnapshot(() => void showWrongKeyNotice());
 
   const copyText = await takeRestore().catch(() => null);
   if (copyText !== null || hasPlainValues()) await showUpgradingNotice();
@@ -143,24 +146,30 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     sealedFine && copyText === null && sealedValues!.length === 0 && snapshotStep === 0 && (await clearAgain());
 
   if (sealedFine && (sealedValues!.length > 0 || snapshotStep === 1 || anotherClearing)) {
+    let preparing = false;
     try {
       if (!upgradingShown()) await showUpgradingNotice();
       // The clearing deletes the IndexedDB folder and the parked copy holds only the main
-      // snapshot: snapshots set aside as unreadable go to a file of their own first.
-      if ((await unreadableSnapshotKeys()).length > 0) await keepUnreadableCopy();
+      // snapshot: snapshots set aside as unreadable go to a file of their own first, and without
+      // that file there is no clearing.
+      if ((await unreadableSnapshotKeys()).length > 0 && !(await keepUnreadableCopy())) {
+        throw new Error("the snapshots set aside couldn't be kept in a file; the old storage stays for now");
+      }
       // The clearing deletes whatever snapshot the copy does not hold: a plain one, or one that
       // could not be read just now, must not be left to it.
       const stored: unknown = await get(SNAPSHOT_KEY);
       if ((stored !== undefined && !isEncryptedSnapshot(stored)) || (stored === undefined && snapshotStep === 1)) {
         throw new Error('the sealed snapshot did not read back for the copy');
       }
+      preparing = true;
       await prepareCopy(JSON.stringify(preparedCopy(stored)));
       setMode('on');
       await restartProgram();
       return never();
     } catch (error) {
       console.error("Quorvane: couldn't write the copy to clear the old storage, or restart for it", error);
-      await undoPrepare().catch(() => null);
+      // Nothing prepared, nothing to undo: a copy still parked from an earlier start stays.
+      if (preparing) await undoPrepare().catch(() => null);
     }
   }
 
@@ -177,6 +186,16 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     return;
   }
   setMode('on');
+  let recovered: boolean | null;
+  try {
+    recovered = await recoverWithTodaysKey();
+  } catch (error) {
+    recovered = null;
+    console.error("Quorvane: couldn't put this computer's old copy back", error);
+  }
   // Found sealed already and left as it was: the store need not read it again.
-  if (snapshotStep === 0) handOverSnapshotRead();
+  if (snapshotStep === 0 && recovered === false) handOverSnapshotRead();
+  // The program's values are sealed under another key than the keychain's: said before the
+  // application writes any (the snapshot's own check comes when the store opens it).
+  if (valuesUnderAnotherKey()) void showWrongKeyNotice();
 }

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Es war kein Schlüsselbund verfügbar, daher werden deine Aufgaben auf diesem Computer unverschlüsselt gespeichert. Installiere oder entsperre einen Keyring und starte Quorvane neu, um sie zu verschlüsseln.",
   'atRest.settingsFailedHint': "Das Verschlüsseln deiner Aufgaben auf diesem Computer hat nicht geklappt, daher bleiben sie vorerst unverschlüsselt. Quorvane versucht es beim nächsten Start erneut.",
   'atRest.exportNote': "Exporte sind nicht verschlüsselt: Bewahre die Dateien sicher auf oder lösche sie, wenn du sie nicht mehr brauchst.",
+  'atRest.wrongKeyTitle': "Deine Aufgaben lassen sich mit dem Schlüssel im Schlüsselbund nicht öffnen",
+  'atRest.wrongKeyBody': "Im Schlüsselbund liegt ein anderer Schlüssel als der, mit dem deine Aufgaben auf diesem Computer verschlüsselt wurden. Es wurde nichts gelöscht: Deine Aufgaben sind auf diesem Computer beiseitegelegt. Lege den richtigen Schlüssel wieder in den Schlüsselbund und wähle „Erneut versuchen“, dann kommen sie zurück. Du kannst vorerst auch ohne sie weitermachen; sie bleiben beiseitegelegt, bis der richtige Schlüssel wieder da ist.",
+  'atRest.continueWithout': "Ohne sie weitermachen",
+  'atRest.keepFailedTitle': "Es wurde nichts verändert",
+  'atRest.keepFailedBody': "Quorvane konnte keine Kopie deiner früheren Daten in eine Datei schreiben und hat deshalb nichts verändert und nichts gelöscht. Vielleicht ist die Festplatte voll: Schaffe etwas Platz und versuche es dann erneut.",
+  'atRest.keptTitle': "Beiseitegelegt",
+  'atRest.keptHint': "Diese Kopien deiner Daten lassen sich mit dem Schlüssel im Schlüsselbund nicht öffnen. Quorvane bewahrt sie auf und probiert sie bei jedem Start: Sie kommen zurück, sobald der Schlüssel, der sie öffnet, wieder im Schlüsselbund liegt.",
+  'atRest.keptCopy': "Kopie vom {date}, {size}",
 } satisfies TranslationTable;

@@ -31,4 +31,12 @@ export default {
     "Encrypting your tasks on this computer didn't work, so they stay unencrypted for now. Quorvane tries again at the next start.",
   'atRest.exportNote':
     'Exports are not encrypted: keep the files somewhere safe, or delete them once you no longer need them.',
+  'atRest.wrongKeyTitle': "Your tasks don't open with the key in the keychain",
+  'atRest.wrongKeyBody': "The keychain holds a different key from the one your tasks on this computer were encrypted with. Nothing was deleted: your tasks are kept aside on this computer. Put the right key back in the keychain and choose Try again, and they come back. You can also continue without them for now; they stay kept aside until the right key is back.",
+  'atRest.continueWithout': "Continue without them",
+  'atRest.keepFailedTitle': "Nothing was changed",
+  'atRest.keepFailedBody': "Quorvane couldn't save a copy of your earlier data to a file, so it changed and deleted nothing. The disk may be full: make some room, then try again.",
+  'atRest.keptTitle': "Kept aside",
+  'atRest.keptHint': "These copies of your data don't open with the key in the keychain. Quorvane keeps them and tries them at every start: they come back once the key that opens them is in the keychain again.",
+  'atRest.keptCopy': "Copy from {date}, {size}",
 } satisfies TranslationTable;

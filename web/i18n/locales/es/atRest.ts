@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "No había ningún llavero disponible, así que tus tareas se guardan sin cifrar en este ordenador. Instala o desbloquea un keyring y reinicia Quorvane para cifrarlas.",
   'atRest.settingsFailedHint': "No se pudieron cifrar tus tareas en este ordenador, así que por ahora siguen sin cifrar. Quorvane lo volverá a intentar en el próximo inicio.",
   'atRest.exportNote': "Las exportaciones no están cifradas: guarda los archivos en un lugar seguro o bórralos cuando ya no los necesites.",
+  'atRest.wrongKeyTitle': "Tus tareas no se abren con la clave del llavero",
+  'atRest.wrongKeyBody': "El llavero guarda una clave distinta de la que se usó para cifrar tus tareas en este ordenador. No se ha borrado nada: tus tareas quedan apartadas en este ordenador. Vuelve a poner la clave correcta en el llavero y elige Reintentar, y volverán. También puedes continuar sin ellas por ahora; seguirán apartadas hasta que vuelva la clave correcta.",
+  'atRest.continueWithout': "Continuar sin ellas",
+  'atRest.keepFailedTitle': "No se ha cambiado nada",
+  'atRest.keepFailedBody': "Quorvane no pudo guardar una copia de tus datos anteriores en un archivo, así que no cambió ni borró nada. Puede que el disco esté lleno: libera espacio y vuelve a intentarlo.",
+  'atRest.keptTitle': "Apartadas",
+  'atRest.keptHint': "Estas copias de tus datos no se abren con la clave del llavero. Quorvane las conserva y las prueba en cada inicio: volverán cuando la clave que las abre esté de nuevo en el llavero.",
+  'atRest.keptCopy': "Copia del {date}, {size}",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Aucun trousseau n’était disponible\u00a0: vos tâches sont donc enregistrées sans chiffrement sur cet ordinateur. Installez ou déverrouillez un keyring et redémarrez Quorvane pour les chiffrer.",
   'atRest.settingsFailedHint': "Le chiffrement de vos tâches sur cet ordinateur n’a pas abouti\u00a0; elles restent donc non chiffrées pour l’instant. Quorvane réessaiera au prochain démarrage.",
   'atRest.exportNote': "Les exports ne sont pas chiffrés\u00a0: gardez les fichiers en lieu sûr, ou supprimez-les quand vous n’en avez plus besoin.",
+  'atRest.wrongKeyTitle': "Vos tâches ne s’ouvrent pas avec la clé du trousseau",
+  'atRest.wrongKeyBody': "Le trousseau contient une autre clé que celle avec laquelle vos tâches ont été chiffrées sur cet ordinateur. Rien n’a été supprimé : vos tâches sont mises de côté sur cet ordinateur. Remettez la bonne clé dans le trousseau et choisissez Réessayer, et elles reviendront. Vous pouvez aussi continuer sans elles pour l’instant ; elles restent de côté jusqu’au retour de la bonne clé.",
+  'atRest.continueWithout': "Continuer sans elles",
+  'atRest.keepFailedTitle': "Rien n’a été modifié",
+  'atRest.keepFailedBody': "Quorvane n’a pas pu enregistrer une copie de vos données précédentes dans un fichier ; il n’a donc rien modifié ni supprimé. Le disque est peut-être plein : libérez de la place, puis réessayez.",
+  'atRest.keptTitle': "Mises de côté",
+  'atRest.keptHint': "Ces copies de vos données ne s’ouvrent pas avec la clé du trousseau. Quorvane les conserve et les essaie à chaque démarrage : elles reviennent dès que la clé qui les ouvre est de nouveau dans le trousseau.",
+  'atRest.keptCopy': "Copie du {date}, {size}",
 } satisfies TranslationTable;

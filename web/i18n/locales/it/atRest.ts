@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Non era disponibile alcun portachiavi, quindi le tue attività sono salvate senza cifratura su questo computer. Installa o sblocca un keyring e riavvia Quorvane per cifrarle.",
   'atRest.settingsFailedHint': "La cifratura delle tue attività su questo computer non è riuscita, quindi per ora restano non cifrate. Quorvane riproverà al prossimo avvio.",
   'atRest.exportNote': "Le esportazioni non sono cifrate: conserva i file in un luogo sicuro o eliminali quando non ti servono più.",
+  'atRest.wrongKeyTitle': "Le tue attività non si aprono con la chiave del portachiavi",
+  'atRest.wrongKeyBody': "Il portachiavi contiene una chiave diversa da quella con cui sono state cifrate le tue attività su questo computer. Non è stato eliminato nulla: le tue attività sono messe da parte su questo computer. Rimetti la chiave giusta nel portachiavi e scegli Riprova, e torneranno. Puoi anche continuare senza per ora; restano da parte finché non torna la chiave giusta.",
+  'atRest.continueWithout': "Continua senza",
+  'atRest.keepFailedTitle': "Non è stato modificato nulla",
+  'atRest.keepFailedBody': "Quorvane non è riuscito a salvare una copia dei tuoi dati precedenti in un file, quindi non ha modificato né eliminato nulla. Forse il disco è pieno: libera un po’ di spazio e riprova.",
+  'atRest.keptTitle': "Messe da parte",
+  'atRest.keptHint': "Queste copie dei tuoi dati non si aprono con la chiave del portachiavi. Quorvane le conserva e le prova a ogni avvio: tornano appena la chiave che le apre è di nuovo nel portachiavi.",
+  'atRest.keptCopy': "Copia del {date}, {size}",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "使えるキーチェーンがなかったため、タスクはこのコンピューターに暗号化されずに保存されています。キーリングをインストールするかロックを解除し、Quorvane を再起動すると暗号化されます。",
   'atRest.settingsFailedHint': "このコンピューターでタスクを暗号化できなかったため、今は暗号化されていません。Quorvane は次回の起動時にもう一度試します。",
   'atRest.exportNote': "エクスポートは暗号化されません。ファイルは安全な場所に保管するか、不要になったら削除してください。",
+  'atRest.wrongKeyTitle': "キーチェーンの鍵ではタスクを開けません",
+  'atRest.wrongKeyBody': "キーチェーンには、このコンピューターのタスクを暗号化したものとは別の鍵が入っています。何も削除されていません。タスクはこのコンピューターに別に保管されています。正しい鍵をキーチェーンに戻して「再試行」を選ぶと、タスクが戻ります。今はタスクなしで続けることもできます。正しい鍵が戻るまで、タスクは別に保管されたままです。",
+  'atRest.continueWithout': "タスクなしで続ける",
+  'atRest.keepFailedTitle': "何も変更されていません",
+  'atRest.keepFailedBody': "以前のデータのコピーをファイルに保存できなかったため、Quorvane は何も変更・削除していません。ディスクがいっぱいの可能性があります。空き容量を作ってから、もう一度お試しください。",
+  'atRest.keptTitle': "別に保管中",
+  'atRest.keptHint': "これらのデータのコピーは、キーチェーンの鍵では開けません。Quorvane はコピーを保管し、起動のたびに試します。開ける鍵がキーチェーンに戻れば、データも戻ります。",
+  'atRest.keptCopy': "{date} のコピー（{size}）",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "사용할 수 있는 키체인이 없어 할 일이 이 컴퓨터에 암호화되지 않은 채 저장됩니다. 키링을 설치하거나 잠금을 해제한 뒤 Quorvane를 다시 시작하면 암호화됩니다.",
   'atRest.settingsFailedHint': "이 컴퓨터에서 할 일을 암호화하지 못해 당분간 암호화되지 않은 상태로 둡니다. Quorvane가 다음 시작 때 다시 시도합니다.",
   'atRest.exportNote': "내보낸 파일은 암호화되지 않습니다. 안전한 곳에 보관하거나 더 이상 필요 없으면 삭제하세요.",
+  'atRest.wrongKeyTitle': "키체인의 키로 할 일을 열 수 없습니다",
+  'atRest.wrongKeyBody': "키체인에 이 컴퓨터의 할 일을 암호화한 키와 다른 키가 들어 있습니다. 삭제된 것은 없습니다. 할 일은 이 컴퓨터에 따로 보관되어 있습니다. 올바른 키를 키체인에 다시 넣고 다시 시도를 선택하면 할 일이 돌아옵니다. 지금은 할 일 없이 계속할 수도 있으며, 올바른 키가 돌아올 때까지 따로 보관됩니다.",
+  'atRest.continueWithout': "할 일 없이 계속",
+  'atRest.keepFailedTitle': "아무것도 변경되지 않았습니다",
+  'atRest.keepFailedBody': "Quorvane가 이전 데이터의 사본을 파일로 저장하지 못해 아무것도 변경하거나 삭제하지 않았습니다. 디스크가 가득 찼을 수 있습니다. 공간을 확보한 뒤 다시 시도하세요.",
+  'atRest.keptTitle': "따로 보관됨",
+  'atRest.keptHint': "이 데이터 사본은 키체인의 키로 열리지 않습니다. Quorvane는 사본을 보관하고 시작할 때마다 열어 봅니다. 사본을 여는 키가 키체인에 돌아오면 데이터도 돌아옵니다.",
+  'atRest.keptCopy': "{date} 사본, {size}",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Er was geen sleutelbos beschikbaar, dus je taken worden onversleuteld op deze computer bewaard. Installeer of ontgrendel een keyring en start Quorvane opnieuw om ze te versleutelen.",
   'atRest.settingsFailedHint': "Het versleutelen van je taken op deze computer is niet gelukt, dus ze blijven voorlopig onversleuteld. Quorvane probeert het bij de volgende start opnieuw.",
   'atRest.exportNote': "Exports zijn niet versleuteld: bewaar de bestanden op een veilige plek of verwijder ze als je ze niet meer nodig hebt.",
+  'atRest.wrongKeyTitle': "Je taken gaan niet open met de sleutel in de sleutelbos",
+  'atRest.wrongKeyBody': "De sleutelbos bevat een andere sleutel dan die waarmee je taken op deze computer zijn versleuteld. Er is niets verwijderd: je taken zijn op deze computer apart gezet. Zet de juiste sleutel terug in de sleutelbos en kies Opnieuw proberen, dan komen ze terug. Je kunt voorlopig ook zonder ze verdergaan; ze blijven apart tot de juiste sleutel terug is.",
+  'atRest.continueWithout': "Zonder ze verdergaan",
+  'atRest.keepFailedTitle': "Er is niets veranderd",
+  'atRest.keepFailedBody': "Quorvane kon geen kopie van je eerdere gegevens in een bestand opslaan en heeft daarom niets veranderd of verwijderd. Misschien is de schijf vol: maak wat ruimte vrij en probeer het opnieuw.",
+  'atRest.keptTitle': "Apart gezet",
+  'atRest.keptHint': "Deze kopieën van je gegevens gaan niet open met de sleutel in de sleutelbos. Quorvane bewaart ze en probeert ze bij elke start: ze komen terug zodra de sleutel die ze opent weer in de sleutelbos zit.",
+  'atRest.keptCopy': "Kopie van {date}, {size}",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Nenhum chaveiro estava disponível, então suas tarefas são guardadas sem criptografia neste computador. Instale ou desbloqueie um keyring e reinicie o Quorvane para criptografá-las.",
   'atRest.settingsFailedHint': "Não foi possível criptografar suas tarefas neste computador, então por enquanto elas continuam sem criptografia. O Quorvane tenta de novo na próxima vez que iniciar.",
   'atRest.exportNote': "As exportações não são criptografadas: guarde os arquivos em um lugar seguro ou apague-os quando não precisar mais deles.",
+  'atRest.wrongKeyTitle': "Suas tarefas não abrem com a chave do chaveiro",
+  'atRest.wrongKeyBody': "O chaveiro guarda uma chave diferente daquela usada para criptografar suas tarefas neste computador. Nada foi excluído: suas tarefas estão guardadas à parte neste computador. Coloque a chave certa de volta no chaveiro e escolha Tentar de novo, e elas voltam. Você também pode continuar sem elas por enquanto; elas ficam guardadas à parte até a chave certa voltar.",
+  'atRest.continueWithout': "Continuar sem elas",
+  'atRest.keepFailedTitle': "Nada foi alterado",
+  'atRest.keepFailedBody': "O Quorvane não conseguiu salvar uma cópia dos seus dados anteriores em um arquivo, então não alterou nem excluiu nada. O disco pode estar cheio: libere espaço e tente novamente.",
+  'atRest.keptTitle': "Guardadas à parte",
+  'atRest.keptHint': "Estas cópias dos seus dados não abrem com a chave do chaveiro. O Quorvane as guarda e as testa a cada início: elas voltam assim que a chave que as abre estiver de novo no chaveiro.",
+  'atRest.keptCopy': "Cópia de {date}, {size}",
 } satisfies TranslationTable;

@@ -22,4 +22,12 @@ export default {
   'atRest.settingsNoKeychainHint': "Không có chuỗi khóa nào dùng được, nên các việc của bạn được lưu không mã hóa trên máy tính này. Hãy cài hoặc mở khóa một keyring rồi khởi động lại Quorvane để mã hóa chúng.",
   'atRest.settingsFailedHint': "Việc mã hóa các việc của bạn trên máy tính này không thành công, nên tạm thời chúng vẫn chưa được mã hóa. Quorvane sẽ thử lại ở lần khởi động tới.",
   'atRest.exportNote': "Các tệp xuất không được mã hóa: hãy cất chúng ở nơi an toàn, hoặc xóa khi không cần nữa.",
+  'atRest.wrongKeyTitle': "Không thể mở các việc của bạn bằng khóa trong chuỗi khóa",
+  'atRest.wrongKeyBody': "Chùm khóa đang giữ một khóa khác với khóa đã dùng để mã hóa các việc của bạn trên máy tính này. Không có gì bị xóa: các việc của bạn được cất riêng trên máy tính này. Hãy đưa đúng khóa trở lại chuỗi khóa rồi chọn Thử lại, các việc sẽ quay về. Bạn cũng có thể tạm tiếp tục mà không có chúng; chúng vẫn được cất riêng cho đến khi đúng khóa quay lại.",
+  'atRest.continueWithout': "Tiếp tục mà không có chúng",
+  'atRest.keepFailedTitle': "Không có gì bị thay đổi",
+  'atRest.keepFailedBody': "Quorvane không thể lưu bản sao dữ liệu trước đây của bạn vào tệp, nên đã không thay đổi hay xóa gì. Có thể ổ đĩa đã đầy: hãy giải phóng dung lượng rồi thử lại.",
+  'atRest.keptTitle': "Đã cất riêng",
+  'atRest.keptHint': "Các bản sao dữ liệu này không mở được bằng khóa trong chuỗi khóa. Quorvane giữ chúng và thử lại mỗi lần khởi động: chúng sẽ quay về khi khóa mở được chúng có lại trong chuỗi khóa.",
+  'atRest.keptCopy': "Bản sao ngày {date}, {size}",
 } satisfies TranslationTable;

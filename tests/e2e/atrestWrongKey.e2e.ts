@@ -1,0 +1,69 @@
+// A keychain whose item holds another valid key: the page says so at once and loses nothing, and
+// the tasks come back at the first start where the right key is in the keychain again.
+import { execFileSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { By, type WebDriver } from 'selenium-webdriver';
+import { afterEach, describe, expect, it } from 'vitest';
+import { addTask, appShown, dataDir, mode, programSlot, storedKeys, taskTitles } from './atRestKit';
+import { button, find, freshHome } from './harness';
+
+const TITLES = ['Book the dentist', 'Mend the bike', 'Plant the tulips', 'Sort the receipts'];
+const NOTICE = "//h1[normalize-space()=\"Your tasks don't open with the key in the keychain\"]";
+
+const slot = programSlot();
+afterEach(() => slot.stop());
+
+/** The program's key item in the keyring of the test's bus: read, or its secret replaced. */
+function keyItem(env: Record<string, string>, ...args: string[]): string {
+  const script = fileURLToPath(new URL('./at_rest_key.py', import.meta.url));
+  return execFileSync('/usr/bin/python3', [script, ...args], { env: { ...process.env, ...env }, timeout: 30_000 }).toString();
+}
+
+const keptFiles = (env: Record<string, string>) => readdirSync(dataDir(env)).filter((n) => /^unreadable-\d+\.json$/.test(n));
+const noticeShown = async (d: WebDriver) => (await d.findElements(By.xpath(NOTICE))).length > 0;
+
+describe('a key in the keychain that does not open the data', () => {
+  it('is said at once, loses no task, and the tasks come back with the right key', async () => {
+    const home = freshHome();
+    let d = await slot.start(home);
+    await d.wait(() => appShown(d), 30_000);
+    expect(await mode(slot.program!)).toBe('on');
+    for (const title of TITLES) await addTask(d, title);
+    await slot.stop();
+
+    const rightKey = keyItem(home, 'get');
+    keyItem(home, 'set', randomBytes(32).toString('base64'));
+    d = await slot.start(home);
+    await find(d, NOTICE);
+    // Kept aside, nothing deleted; the application's saves wait while the notice stands.
+    await d.wait(async () => (await storedKeys(slot.program!)).includes('quorvane.snapshot.v1.unreadable'), 20_000, 'the copy set aside');
+    expect(await taskTitles(slot.program!)).toEqual([]);
+    await (await button(d, 'Continue without them')).click();
+    await d.wait(async () => !(await noticeShown(d)), 20_000, 'the notice gone');
+    expect(keptFiles(home)).toHaveLength(1);
+    await addTask(d, 'Call the plumber');
+    await slot.stop();
+
+    keyItem(home, 'set', rightKey);
+    d = await slot.start(home);
+    await d.wait(() => appShown(d), 30_000);
+    expect(await noticeShown(d)).toBe(false);
+    expect(await taskTitles(slot.program!)).toEqual([...TITLES].sort());
+    expect((await storedKeys(slot.program!)).filter((k) => k.includes('unreadable'))).toEqual([]);
+    // What was sealed under the other key does not open with this one: it stays kept, and the
+    // encryption page lists it.
+    expect(keptFiles(home)).toHaveLength(1);
+    await (await button(d, 'Settings')).click();
+    await (await button(d, 'Encryption')).click();
+    await find(d, "//h4[normalize-space()='Kept aside']");
+    const rows = await d.findElements(By.xpath("//ul[@aria-labelledby='at-rest-kept-title']/li"));
+    expect(rows).toHaveLength(1);
+    expect(await rows[0]!.getText()).toMatch(/^Copy from .+, \d+ kB$/);
+    if (process.env.QUORVANE_SCREENSHOTS) {
+      const { writeFileSync } = await import('node:fs');
+      writeFileSync(`${process.env.QUORVANE_SCREENSHOTS}/at-rest-kept-copies.png`, await d.takeScreenshot(), 'base64');
+    }
+  }, 240_000);
+});
