@@ -82,7 +82,7 @@ describe('the application engine', () => {
     expect(api.requests.length).toBeGreaterThan(0);
     expect(syncStore.getState().log[0]).toMatchObject({ status: 'idle', error: null });
     k.set('locked');
-    expect(syncStore.getState().status).toBe('locked');
+    await vi.waitFor(() => expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' }));
     await syncNow();
     expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' });
     s.set(false);
@@ -234,9 +234,9 @@ describe('status texts', () => {
 
   it('describes log entries and copies one line each', () => {
     const log: SyncLogEntry[] = [
-      { at: Date.UTC(2026, 2, 10, 12), status: 'idle', error: null, sent: 1, received: 3 },
-      { at: Date.UTC(2026, 2, 10, 11), status: 'idle', error: null, sent: 0, received: 0 },
-      { at: Date.UTC(2026, 2, 10, 10), status: 'offline', error: 'Network error', sent: 0, received: 0 },
+      { id: 3, at: Date.UTC(2026, 2, 10, 12), status: 'idle', error: null, sent: 1, received: 3 },
+      { id: 2, at: Date.UTC(2026, 2, 10, 11), status: 'idle', error: null, sent: 0, received: 0 },
+      { id: 1, at: Date.UTC(2026, 2, 10, 10), status: 'offline', error: 'Network error', sent: 0, received: 0 },
     ];
     expect(log.map(syncLogText)).toEqual(['Sent 1 item · Received 3 items', 'No changes', 'Offline']);
     expect(syncLogCopy(log).split('\n')[2]).toBe('2026-03-10T10:00:00.000Z Offline — Network error');

@@ -7,7 +7,7 @@ import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
 import type { ShareScope, SyncApi, SyncEngineOptions } from './engine';
 import type { EntityCipher } from './entityCipher';
-import { reportStatus, resetSyncStore, syncStore } from './syncStore';
+import { reportStatus, resetSyncStore } from './syncStore';
 import type { VeskStore } from '../store';
 import { currentCipher, currentDataKey, keyStore, loadKeys } from './keyStore';
 import { authStore } from './session';
@@ -108,18 +108,24 @@ export function initSync(w: SyncWiring): () => void {
   const e = engine;
   let startedOnce = false;
   let keyStatus = w.keys.status();
+  // Counts session ends: a start whose keys arrive after the session it began for has ended
+  // must not sync the next one.
+  let sessions = 0;
 
   const onSession = async () => {
     if (w.session.isSignedIn()) {
       if (startedOnce) return;
       startedOnce = true;
+      const session = sessions;
+      const current = () => session === sessions && w.session.isSignedIn();
       e.configure(options(w));
       await w.keys.load().catch(() => undefined);
-      if (await recovered(w)) return;
+      if (!current() || (await recovered(w)) || !current()) return;
       running = true;
       e.start();
       w.initShares?.();
     } else {
+      sessions++;
       startedOnce = false;
       running = false;
       e.stop();
@@ -131,7 +137,8 @@ export function initSync(w: SyncWiring): () => void {
     const was = keyStatus;
     keyStatus = next;
     if (next === was) return;
-    if (next === 'locked') syncStore.setState({ status: 'locked' });
+    // The engine finds no cipher and reports "locked" itself, into the log like any run.
+    if (next === 'locked' && running) void e.syncNow();
     if (next === 'unlocked' && running && !w.keys.loading()) {
       if (await recovered(w)) return;
       void e.syncNow();
