@@ -1,6 +1,6 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
-import { recoverAtRestWithAccount } from '../atrest';
+import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
 import { inDesktopShell } from '../desktop';
 import { store } from '../store';
 import { api } from './api';
@@ -93,12 +93,19 @@ async function recovered(w: SyncWiring): Promise<boolean> {
   }
 }
 
-/** Copies this computer set aside under an earlier key come back once the data key is here. */
+/**
+ * Copies this computer set aside under an earlier key come back once the data key is here. The
+ * recovery also deposits this computer's record for the account; when the session ended while it
+ * ran, that record is taken away again, as the session's end did with the one before.
+ */
 function recoverAtRestWithSession(): Promise<boolean> {
   const key = currentDataKey();
   const { status, user } = authStore.getState();
   if (!key || status !== 'signed_in' || !user) return Promise.resolve(false);
-  return recoverAtRestWithAccount(key, user.id, () => store.getState().toSnapshot());
+  const stillThisSession = () => authStore.getState().status === 'signed_in' && authStore.getState().user?.id === user.id;
+  return recoverAtRestWithAccount(key, user.id, () => store.getState().toSnapshot()).finally(() => {
+    if (!stillThisSession()) void forgetAtRestRecovery();
+  });
 }
 
 /** Starts sync with the session; answers a function that undoes the wiring. */
