@@ -118,7 +118,7 @@ describe('records that do not open', () => {
       left.answers--;
       const body = (await response.json()) as SyncResponse;
       for (const kind of CHANGE_KINDS) {
-        for (const record of body.changes[kind]) {
+        for (const record of body.changes?.[kind] ?? []) {
           const ct = record.enc.ct;
           record.enc = { ...record.enc, ct: (ct[0] === 'A' ? 'B' : 'A') + ct.slice(1) };
         }
