@@ -130,6 +130,37 @@ describe('the application engine', () => {
     }
   });
 
+  it.each([
+    ['while the keys load', 'keys'],
+    ['while the at-rest recovery runs', 'recovery'],
+  ])('does not start when the person signs out %s', async (_name, step) => {
+    const api = fakeApi();
+    const s = session(false);
+    const k = keys('none');
+    let finish: () => void = () => undefined;
+    const waiting = new Promise<void>((resolve) => (finish = resolve));
+    const load = k.load;
+    if (step === 'keys') k.load = async () => (await waiting, load());
+    undo = initSync({
+      store: createVeskStore(),
+      api,
+      session: s,
+      keys: k,
+      recoverAtRest: async () => (step === 'recovery' ? (await waiting, false) : false),
+    });
+    s.set(true);
+    await settled();
+    s.set(false);
+    finish();
+    await settled();
+    await settled();
+    expect(syncEngine()!.stopped).toBe(true);
+    expect(api.requests).toEqual([]);
+    // Signing in again starts it as usual.
+    s.set(true);
+    await vi.waitFor(() => expect(syncEngine()!.stopped).toBe(false));
+  });
+
   it('tries the recovery again when the key is unlocked later, and syncs only when it answers false', async () => {
     const answers = [false, true, false];
     const asked: string[] = [];
