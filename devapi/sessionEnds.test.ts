@@ -2,8 +2,8 @@
 // however it ends, the late answer lands nowhere, and the key and this computer's at-rest
 // recovery record go with the session.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { FakeAtRestShell, leaveShell, unwrapStorage } from '../web/atrest/fakeShell.testkit';
-import { startAtRest } from '../web/atrest';
+import { atRestMode, startAtRest } from '../web/atrest';
+import type { ShellBridge } from '../web/framework';
 import { emptyChanges } from '../web/model';
 import { createVeskStore, store } from '../web/store';
 import {
@@ -29,23 +29,52 @@ import {
 import { createDevApi, type DevApi } from '.';
 import { OWN_SCOPE } from './state';
 
+/** The shell's at-rest side as far as a signed-in session touches it: the key and the recovery records. */
+const shell = {
+  secret: null as string | null,
+  records: new Map<string, string>(),
+};
+
+const bridge: ShellBridge = {
+  label: 'main',
+  invoke: async (cmd, args) => {
+    switch (cmd) {
+      case 'at_rest_key':
+        if (!shell.secret && args.create) shell.secret = btoa(String.fromCharCode(...crypto.getRandomValues(new Uint8Array(32))));
+        return shell.secret;
+      case 'at_rest_recovery_save':
+        shell.records.set(String(args.id), String(args.data));
+        return null;
+      case 'at_rest_recovery_list':
+        return [...shell.records];
+      case 'at_rest_recovery_forget':
+        shell.records.delete(String(args.id));
+        return null;
+      case 'at_rest_unreadable_list':
+        return [];
+      default:
+        return null;
+    }
+  },
+  listen: () => () => undefined,
+};
+
 let devapi: DevApi;
-let shell: FakeAtRestShell;
 let undoSync: () => void;
 const syncCalls: string[] = [];
 
 beforeAll(async () => {
-  shell = new FakeAtRestShell().enter();
+  Object.defineProperty(window, '__QUORVANE__', { value: bridge, configurable: true });
   localStorage.clear();
   await startAtRest(0);
+  expect(atRestMode()).toBe('on');
   await restoreSession();
   undoSync = initSync(appSyncWiring());
 });
 
 afterAll(() => {
   undoSync();
-  leaveShell();
-  unwrapStorage();
+  delete (window as { __QUORVANE__?: ShellBridge }).__QUORVANE__;
 });
 
 beforeEach(() => {
