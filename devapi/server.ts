@@ -27,6 +27,8 @@ export interface Fault {
   delayMs?: number;
   /** End the connection without an answer. */
   drop?: boolean;
+  /** Carry the request out, but keep its answer back until `release`. */
+  hold?: boolean;
   times?: number;
 }
 
@@ -48,6 +50,8 @@ export interface DevApi {
   readonly state: DevState;
   readonly settings: Settings;
   inject(fault: Fault): void;
+  /** Lets every held answer go. */
+  release(): void;
   clearFaults(): void;
   reset(): void;
   /** Writes the state file now (it is otherwise written shortly after each change). */
@@ -111,6 +115,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
   const settings: Settings = { ...DEFAULT_SETTINGS, forceResync: [], ...options.settings };
   let state = (options.stateFile && loadState(options.stateFile)) || freshState();
   let faults: (Fault & { times: number })[] = [];
+  let held: (() => void)[] = [];
   let saveTimer: ReturnType<typeof setTimeout> | null = null;
 
   const flush = () => {
@@ -262,6 +267,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
       } else {
         response = await route(request, url);
       }
+      if (fault?.hold) await new Promise<void>((resolve) => held.push(resolve));
     } catch (e) {
       if (e instanceof DropConnection) throw e;
       if (e instanceof HttpError) {
@@ -293,6 +299,11 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     settings,
     inject(fault) {
       faults.push({ ...fault, times: fault.times ?? 1 });
+    },
+    release() {
+      const waiting = held;
+      held = [];
+      for (const resolve of waiting) resolve();
     },
     clearFaults() {
       faults = [];

@@ -2,6 +2,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import {
   api,
   authStore,
+  changePassphrase,
+  DEFAULT_KDF,
+  refreshUser,
+  type KeyRecord,
   checkEscrowKey,
   connectSessionUi,
   currentDataKey,
@@ -239,6 +243,99 @@ describe('the data key', () => {
     localStorage.removeItem(DEK_KEY);
     await loadKeys();
     expect(keyStore.getState().status).toBe('error');
+  });
+});
+
+describe('key replies', () => {
+  async function strictRecord(): Promise<{ record: unknown; key: string }> {
+    await signInByEmail();
+    await loadKeys();
+    const key = toB64url(currentDataKey()!);
+    await turnOnStrictMode('correct horse battery', false);
+    return { record: keyStore.getState().record, key };
+  }
+
+  it("never takes a strict account's key from the service on a device that does not remember it", async () => {
+    const { record, key } = await strictRecord();
+    resetKeys();
+    vi.spyOn(api, 'unlockKeys').mockResolvedValue({ keys: record, dataKey: key } as never);
+    await loadKeys();
+    expect(keyStore.getState().status).toBe('locked');
+    expect(currentDataKey()).toBeNull();
+    expect(localStorage.getItem(DEK_KEY)).toBeNull();
+  });
+
+  // Each of these once left the status at "unlocking" for good.
+  it.each<[string, (managed: Record<string, unknown>) => unknown]>([
+    ['an empty reply', () => null],
+    ['a reply without a record', () => ({})],
+    ['a record that is not one', (m) => ({ ...m, keys: { v: 1, mode: 'managed' } })],
+    ['a managed key of 16 bytes', (m) => ({ ...m, dataKey: toB64url(new Uint8Array(16)) })],
+    ['a managed key that is not base64url', (m) => ({ ...m, dataKey: 'not=base64' })],
+    ['a managed record without its key', (m) => ({ ...m, dataKey: undefined })],
+  ])('%s ends in the error status, and a later good reply unlocks', async (_name, bend) => {
+    await signInByEmail();
+    const good = await api.unlockKeys();
+    resetKeys();
+    const unlock = vi.spyOn(api, 'unlockKeys').mockResolvedValueOnce(bend(good as never) as never);
+    await loadKeys();
+    expect(keyStore.getState()).toMatchObject({ status: 'error', error: 'The key service sent a reply that could not be read.' });
+    expect(currentDataKey()).toBeNull();
+    unlock.mockRestore();
+    await loadKeys();
+    expect(keyStore.getState()).toMatchObject({ status: 'unlocked', error: null });
+  });
+
+  it('a reply that cannot be used leaves a remembered key working, with the error shown', async () => {
+    await signInByEmail();
+    const remembered = toB64url(new Uint8Array(32).fill(3));
+    localStorage.setItem(DEK_KEY, remembered);
+    vi.spyOn(api, 'unlockKeys').mockResolvedValue(null as never);
+    await loadKeys();
+    expect(keyStore.getState()).toMatchObject({ status: 'unlocked', error: 'The key service sent a reply that could not be read.' });
+    expect(toB64url(currentDataKey()!)).toBe(remembered);
+  });
+
+  it('a key record cheaper to guess than this program writes is refused, and a changed passphrase uses its own cost', async () => {
+    const { record } = await strictRecord();
+    const weak = { ...(record as KeyRecord), kdf: { name: 'scrypt' as const, N: 4096, r: 8, p: 1 } };
+    resetKeys();
+    const unlock = vi.spyOn(api, 'unlockKeys').mockResolvedValueOnce({ keys: weak } as never);
+    await loadKeys();
+    expect(keyStore.getState()).toMatchObject({ status: 'error', record: null });
+    unlock.mockRestore();
+    await loadKeys();
+    expect(keyStore.getState().status).toBe('locked');
+    await unlockDataKey({ passphrase: 'correct horse battery', remember: false });
+    keyStore.setState({ record: { ...keyStore.getState().record!, kdf: weak.kdf } });
+    await changePassphrase('another horse battery');
+    expect(devapi.state.keys[authStore.getState().user!.id]!.record).toMatchObject({ kdf: DEFAULT_KDF });
+  });
+
+  it('a key loading answered after the session ended does not bring the key back', async () => {
+    await signInByEmail();
+    let answer: (value: unknown) => void = () => undefined;
+    const good = await api.unlockKeys();
+    vi.spyOn(api, 'unlockKeys').mockReturnValue(new Promise((resolve) => (answer = resolve)) as never);
+    const loading = loadKeys();
+    await signOutAccount({ removeLocalData: false });
+    answer(good);
+    await loading;
+    expect(keyStore.getState().status).toBe('none');
+    expect(currentDataKey()).toBeNull();
+    expect(localStorage.getItem(DEK_KEY)).toBeNull();
+  });
+
+  it('a 401 on GET /me ends the session as a refused renewal does: the key goes', async () => {
+    await signInByEmail();
+    await loadKeys();
+    devapi.inject({ path: '/me', method: 'GET', status: 401, error: 'unauthorized', times: 2 });
+    await refreshUser();
+    expect(authStore.getState()).toMatchObject({ status: 'signed_out', user: null });
+    expect(tokenStore.get()).toBeNull();
+    expect(keyStore.getState().status).toBe('none');
+    expect(currentDataKey()).toBeNull();
+    expect(localStorage.getItem(DEK_KEY)).toBeNull();
   });
 });
 

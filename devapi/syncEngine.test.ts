@@ -2,8 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { CHANGE_KINDS, KINDS_BEFORE_1_4_2 } from '../web/model';
 import type { Recurrence } from '../web/model';
 import { PAGE_SPACING_MS, TRAY_MAX_INTERVAL_MS, createShareCipher } from '../web/sync';
-import type { SyncRequest } from '../web/sync';
+import type { SyncRequest, SyncResponse } from '../web/sync';
 import { addDevice, settle, syncOnce, viewOf, world } from './syncDevices';
+import type { Transport } from './syncDevices';
 
 const DAILY: Recurrence = { freq: 'daily', interval: 1 };
 
@@ -88,7 +89,11 @@ describe('records that fail the upload checks', () => {
     const tasks = new Map(a.store.getState().tasks).set(huge.id, { ...huge, notes: 'x'.repeat(300_000) });
     a.store.setState({ tasks });
     const also = s.addTask({ title: 'also fine' })!;
+    // Both came from an import; only the one the service took loses its mark.
+    a.store.setState({ imported: new Map([[fine.id, true], [huge.id, true]]) });
     expect(await syncOnce(a)).toBe('idle');
+    expect(a.sent.flatMap((r) => r.imported ?? [])).toEqual([fine.id]);
+    expect([...a.store.getState().imported.keys()]).toEqual([huge.id]);
     const dirty = [...a.store.getState().dirty.keys()];
     expect(dirty).toEqual([`tasks:${huge.id}`]);
     expect(a.statuses.at(-1)!.rejected).toEqual([`tasks:${huge.id}`]);
@@ -100,6 +105,65 @@ describe('records that fail the upload checks', () => {
     a.store.getState().updateTask(huge.id, { notes: 'short now' });
     await settle(w);
     expect(b.store.getState().tasks.get(huge.id)?.notes).toBe('short now');
+  });
+});
+
+describe('records that do not open', () => {
+  /** Flips one character inside every sealed record of the next `answers` answers. */
+  function flipping(answers: number) {
+    const left = { answers };
+    const wrap = (next: Transport): Transport => async (url, init) => {
+      const response = await next(url, init);
+      if (left.answers <= 0 || new URL(url).pathname !== '/sync') return response;
+      left.answers--;
+      const body = (await response.json()) as SyncResponse;
+      for (const kind of CHANGE_KINDS) {
+        for (const record of body.changes?.[kind] ?? []) {
+          const ct = record.enc.ct;
+          record.enc = { ...record.enc, ct: (ct[0] === 'A' ? 'B' : 'A') + ct.slice(1) };
+        }
+      }
+      return new Response(JSON.stringify(body), { status: response.status, headers: response.headers });
+    };
+    return wrap;
+  }
+
+  it('are never stepped over: the cursor waits, the count is reported, and an honest answer brings them', async () => {
+    const w = world(flipping(0));
+    const a = await addDevice(w);
+    const first = a.store.getState().addTask({ title: 'first' })!;
+    const second = a.store.getState().addTask({ title: 'second' })!;
+    await syncOnce(a);
+    w.wrap = flipping(2);
+    const bent = await addDevice(w);
+    for (let pass = 0; pass < 2; pass++) {
+      expect(await syncOnce(bent)).toBe('idle');
+      expect(bent.store.getState().cursor).toBe(0);
+      expect(bent.store.getState().tasks.size).toBe(0);
+      expect(bent.statuses.at(-1)).toMatchObject({ undecryptable: 2, error: '2 items could not be decrypted. Sync will ask for them again.' });
+    }
+    expect(await syncOnce(bent)).toBe('idle');
+    expect(bent.statuses.at(-1)).toMatchObject({ undecryptable: 0 });
+    expect(bent.statuses.at(-1)!.error).toBeUndefined();
+    expect(viewOf(bent.store)).toEqual(viewOf(a.store));
+    expect([...bent.store.getState().tasks.keys()].sort()).toEqual([first.id, second.id].sort());
+    expect(bent.store.getState().cursor).toBe(w.devapi.state.scopes[`u:${Object.keys(w.devapi.state.users)[0]!}`]!.seq);
+  });
+
+  it('during a resync are not taken for gone', async () => {
+    const w = world();
+    const a = await addDevice(w);
+    const kept = a.store.getState().addTask({ title: 'kept' })!;
+    await syncOnce(a);
+    const cursor = a.store.getState().cursor;
+    w.devapi.settings.forceResync.push(`u:${Object.keys(w.devapi.state.users)[0]!}`);
+    w.wrap = flipping(1);
+    // A fresh client of the same device: the wrap is taken when the device is made.
+    const again = await addDevice(w);
+    again.store.setState({ tasks: a.store.getState().tasks, cursor, kindsKnown: a.store.getState().kindsKnown });
+    expect(await syncOnce(again)).toBe('idle');
+    expect(again.store.getState().tasks.get(kept.id)?.deleted).toBe(false);
+    expect(again.store.getState().cursor).toBe(cursor);
   });
 });
 

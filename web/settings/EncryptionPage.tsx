@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { AtRestSettingsBlock } from '../atrest';
 import { t } from '../i18n';
 import { ask } from '../shell';
-import { changePassphrase, lockThisDevice, setSupportRecovery, turnOffStrictMode, turnOnStrictMode, useAuth, useKeys } from '../sync';
+import { changePassphrase, lockThisDevice, setSupportRecovery, turnOffStrictMode, turnOnStrictMode, useAuth, useKeys, useSync } from '../sync';
 import { useActions } from './actions';
 import { PassphraseDialog, RecoveryCodeDialog } from './keyDialogs';
 
@@ -32,6 +32,7 @@ function AccountEncryption() {
   const record = useKeys((s) => s.record);
   const escrowKey = useKeys((s) => s.escrowPublicKey);
   const mismatch = useKeys((s) => s.keyMismatch);
+  const undecryptable = useSync((s) => s.undecryptable);
   const actions = useActions();
   const [form, setForm] = useState<'on' | 'change' | null>(null);
   const [code, setCode] = useState<string | null>(null);
@@ -55,6 +56,11 @@ function AccountEncryption() {
       {mismatch && (
         <p className="settings__warning" role="alert">
           {t('keys.serverKeyDiffers')}
+        </p>
+      )}
+      {undecryptable > 0 && (
+        <p className="settings__warning" role="status">
+          {t('keys.itemsCouldNotBeDecrypted', { count: undecryptable })}
         </p>
       )}
       <p>
@@ -104,7 +110,13 @@ function AccountEncryption() {
         <p className="settings__hint">{t(strict ? 'encryption.reminderTimesStrict' : 'encryption.reminderTimesStandard')}</p>
       </div>
       {form && (
-        <PassphraseDialog change={form === 'change'} offerRecovery={escrowKey !== null} onSubmit={submit} onClose={() => setForm(null)} />
+        <PassphraseDialog
+          change={form === 'change'}
+          offerRecovery={escrowKey !== null}
+          recoveryOn={record?.escrow != null}
+          onSubmit={submit}
+          onClose={() => setForm(null)}
+        />
       )}
       {code && <RecoveryCodeDialog code={code} onDone={() => setCode(null)} />}
     </div>

@@ -10,17 +10,19 @@ export interface PassphraseDialogProps {
   readonly change: boolean;
   /** Whether the support-recovery switch is offered (turning on with a known escrow key). */
   readonly offerRecovery: boolean;
+  /** Whether the record holds a support-recovery copy now; a changed passphrase keeps it as it is. */
+  readonly recoveryOn: boolean;
   readonly onSubmit: (passphrase: string, keepRecovery: boolean) => Promise<void>;
   readonly onClose: () => void;
 }
 
-export function PassphraseDialog({ change, offerRecovery, onSubmit, onClose }: PassphraseDialogProps) {
+export function PassphraseDialog({ change, offerRecovery, recoveryOn, onSubmit, onClose }: PassphraseDialogProps) {
   const [passphrase, setPassphrase] = useState('');
   const [repeat, setRepeat] = useState('');
   const [keep, setKeep] = useState(true);
   const [working, setWorking] = useState(false);
   const ready = passphraseReady(passphrase, repeat) && !working;
-  const recoveryStays = change || (offerRecovery && keep);
+  const recoveryStays = change ? recoveryOn : offerRecovery && keep;
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (!ready) return;

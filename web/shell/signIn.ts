@@ -1,6 +1,7 @@
 // The shell's side of the session: the window effects it asks for, the hooks start-up reads, and
 // the program's links that bring a browser sign-in back.
 import { listenDeepLinks } from '../desktop';
+import { whenHydrated } from '../store';
 import { authStore, connectSessionUi, finishSignIn, finishSignInFromLink, keyStore, loadKeys, restoreSession, type AuthState } from '../sync';
 import { setSessionHooks } from './session';
 import { uiStore } from './uiStore';
@@ -35,9 +36,20 @@ export function signInLinkCode(url: URL): string | null {
   return url.searchParams.get('code');
 }
 
+/**
+ * A link can start the program before the stored data is read; the sign-in waits for it, since
+ * what is stored decides whether the local tasks are marked for upload.
+ */
+export async function signInFromLink(
+  url: URL,
+  deps: { whenHydrated: () => Promise<void>; finish: (code: string) => Promise<unknown> } = { whenHydrated, finish: finishSignInFromLink },
+): Promise<void> {
+  const code = signInLinkCode(url);
+  if (code === null) return;
+  await deps.whenHydrated();
+  await deps.finish(code);
+}
+
 export function listenForSignInLinks(): Promise<() => void> {
-  return listenDeepLinks((url) => {
-    const code = signInLinkCode(url);
-    if (code !== null) void finishSignInFromLink(code);
-  });
+  return listenDeepLinks((url) => void signInFromLink(url));
 }

@@ -1,13 +1,14 @@
 import { act } from 'react';
-import { afterEach, describe, expect, it } from 'vitest';
-import { syncStore } from './syncStore';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { reportStatus, resetSyncStore, syncStore } from './syncStore';
 import { SyncStatusLine } from './SyncStatusLine';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
 
 afterEach(() => {
-  syncStore.setState({ status: 'idle', error: null, lastSyncedAt: null, log: [] });
+  resetSyncStore();
+  vi.restoreAllMocks();
 });
 
 const button = (name: string) =>
@@ -18,8 +19,8 @@ describe('the sync line', () => {
     syncStore.setState({
       status: 'syncing',
       log: [
-        { at: 1, status: 'offline', error: 'Network error', sent: 0, received: 0 },
-        { at: 0, status: 'idle', error: null, sent: 2, received: 0 },
+        { id: 2, at: 1, status: 'offline', error: 'Network error', sent: 0, received: 0 },
+        { id: 1, at: 0, status: 'idle', error: null, sent: 2, received: 0 },
       ],
     });
     act(() => root.render(<SyncStatusLine />));
@@ -34,5 +35,21 @@ describe('the sync line', () => {
     expect(button('Hide sync activity').getAttribute('aria-expanded')).toBe('true');
     act(() => syncStore.setState({ status: 'idle', lastSyncedAt: null }));
     expect(button('Sync now').disabled).toBe(false);
+  });
+
+  it('keeps two runs of one millisecond as two rows, each with its own text', () => {
+    const problems = vi.spyOn(console, 'error');
+    reportStatus('idle', undefined, { sent: 1, received: 0 }, 5, 5);
+    reportStatus('idle', undefined, { sent: 0, received: 2 }, 5, 5);
+    act(() => root.render(<SyncStatusLine />));
+    act(() => button('Show sync activity').click());
+    act(() => reportStatus('idle', undefined, { sent: 3, received: 0 }, 5, 5));
+    const rows = [...host.querySelectorAll('li')].map((li) => li.textContent!.slice(li.querySelector('time')!.textContent!.length + 1));
+    expect(rows).toEqual([
+      'Sent 3 items · Received 0 items',
+      'Sent 0 items · Received 2 items',
+      'Sent 1 item · Received 0 items',
+    ]);
+    expect(problems).not.toHaveBeenCalled();
   });
 });

@@ -35,7 +35,7 @@ export function SyncStatusLine() {
         <>
           <ul className="sync-status__log">
             {log.map((entry) => (
-              <li key={`${entry.at}-${entry.status}`}>
+              <li key={entry.id}>
                 <time dateTime={new Date(entry.at).toISOString()}>{new Date(entry.at).toLocaleTimeString()}</time>{' '}
                 {syncLogText(entry)}
                 {entry.error && <span className="sync-status__error"> — {entry.error}</span>}

@@ -82,7 +82,7 @@ describe('the application engine', () => {
     expect(api.requests.length).toBeGreaterThan(0);
     expect(syncStore.getState().log[0]).toMatchObject({ status: 'idle', error: null });
     k.set('locked');
-    expect(syncStore.getState().status).toBe('locked');
+    await vi.waitFor(() => expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' }));
     await syncNow();
     expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' });
     s.set(false);
@@ -128,6 +128,37 @@ describe('the application engine', () => {
       undo = null;
       vi.useRealTimers();
     }
+  });
+
+  it.each([
+    ['while the keys load', 'keys'],
+    ['while the at-rest recovery runs', 'recovery'],
+  ])('does not start when the person signs out %s', async (_name, step) => {
+    const api = fakeApi();
+    const s = session(false);
+    const k = keys('none');
+    let finish: () => void = () => undefined;
+    const waiting = new Promise<void>((resolve) => (finish = resolve));
+    const load = k.load;
+    if (step === 'keys') k.load = async () => (await waiting, load());
+    undo = initSync({
+      store: createVeskStore(),
+      api,
+      session: s,
+      keys: k,
+      recoverAtRest: async () => (step === 'recovery' ? (await waiting, false) : false),
+    });
+    s.set(true);
+    await settled();
+    s.set(false);
+    finish();
+    await settled();
+    await settled();
+    expect(syncEngine()!.stopped).toBe(true);
+    expect(api.requests).toEqual([]);
+    // Signing in again starts it as usual.
+    s.set(true);
+    await vi.waitFor(() => expect(syncEngine()!.stopped).toBe(false));
   });
 
   it('tries the recovery again when the key is unlocked later, and syncs only when it answers false', async () => {
@@ -234,9 +265,9 @@ describe('status texts', () => {
 
   it('describes log entries and copies one line each', () => {
     const log: SyncLogEntry[] = [
-      { at: Date.UTC(2026, 2, 10, 12), status: 'idle', error: null, sent: 1, received: 3 },
-      { at: Date.UTC(2026, 2, 10, 11), status: 'idle', error: null, sent: 0, received: 0 },
-      { at: Date.UTC(2026, 2, 10, 10), status: 'offline', error: 'Network error', sent: 0, received: 0 },
+      { id: 3, at: Date.UTC(2026, 2, 10, 12), status: 'idle', error: null, sent: 1, received: 3 },
+      { id: 2, at: Date.UTC(2026, 2, 10, 11), status: 'idle', error: null, sent: 0, received: 0 },
+      { id: 1, at: Date.UTC(2026, 2, 10, 10), status: 'offline', error: 'Network error', sent: 0, received: 0 },
     ];
     expect(log.map(syncLogText)).toEqual(['Sent 1 item · Received 3 items', 'No changes', 'Offline']);
     expect(syncLogCopy(log).split('\n')[2]).toBe('2026-03-10T10:00:00.000Z Offline — Network error');

@@ -1,13 +1,13 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
-import { recoverAtRestWithAccount } from '../atrest';
+import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
 import { inDesktopShell } from '../desktop';
 import { store } from '../store';
 import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
 import type { ShareScope, SyncApi, SyncEngineOptions } from './engine';
 import type { EntityCipher } from './entityCipher';
-import { reportStatus, resetSyncStore, syncStore } from './syncStore';
+import { reportStatus, resetSyncStore } from './syncStore';
 import type { VeskStore } from '../store';
 import { currentCipher, currentDataKey, keyStore, loadKeys } from './keyStore';
 import { authStore } from './session';
@@ -93,12 +93,19 @@ async function recovered(w: SyncWiring): Promise<boolean> {
   }
 }
 
-/** Copies this computer set aside under an earlier key come back once the data key is here. */
+/**
+ * Copies this computer set aside under an earlier key come back once the data key is here. The
+ * recovery also deposits this computer's record for the account; when the session ended while it
+ * ran, that record is taken away again, as the session's end did with the one before.
+ */
 function recoverAtRestWithSession(): Promise<boolean> {
   const key = currentDataKey();
   const { status, user } = authStore.getState();
   if (!key || status !== 'signed_in' || !user) return Promise.resolve(false);
-  return recoverAtRestWithAccount(key, user.id, () => store.getState().toSnapshot());
+  const stillThisSession = () => authStore.getState().status === 'signed_in' && authStore.getState().user?.id === user.id;
+  return recoverAtRestWithAccount(key, user.id, () => store.getState().toSnapshot()).finally(() => {
+    if (!stillThisSession()) void forgetAtRestRecovery();
+  });
 }
 
 /** Starts sync with the session; answers a function that undoes the wiring. */
@@ -108,18 +115,24 @@ export function initSync(w: SyncWiring): () => void {
   const e = engine;
   let startedOnce = false;
   let keyStatus = w.keys.status();
+  // Counts session ends: a start whose keys arrive after the session it began for has ended
+  // must not sync the next one.
+  let sessions = 0;
 
   const onSession = async () => {
     if (w.session.isSignedIn()) {
       if (startedOnce) return;
       startedOnce = true;
+      const session = sessions;
+      const current = () => session === sessions && w.session.isSignedIn();
       e.configure(options(w));
       await w.keys.load().catch(() => undefined);
-      if (await recovered(w)) return;
+      if (!current() || (await recovered(w)) || !current()) return;
       running = true;
       e.start();
       w.initShares?.();
     } else {
+      sessions++;
       startedOnce = false;
       running = false;
       e.stop();
@@ -131,7 +144,8 @@ export function initSync(w: SyncWiring): () => void {
     const was = keyStatus;
     keyStatus = next;
     if (next === was) return;
-    if (next === 'locked') syncStore.setState({ status: 'locked' });
+    // The engine finds no cipher and reports "locked" itself, into the log like any run.
+    if (next === 'locked' && running) void e.syncNow();
     if (next === 'unlocked' && running && !w.keys.loading()) {
       if (await recovered(w)) return;
       void e.syncNow();

@@ -34,6 +34,8 @@ export interface SyncCounts {
   received: number;
   /** Records kept back because they failed the upload checks; they stay dirty. */
   rejected?: string[];
+  /** Records received that did not open; the cursor stays before them, so the next run asks again. */
+  undecryptable?: number;
 }
 
 export interface ShareScope {
@@ -80,8 +82,17 @@ const realClock: EngineClock = {
 type Seen = Partial<Record<ChangeKind, Set<string>>>;
 
 interface ScopeRun {
+  /** The cursor the next request of this run sends. */
+  next: number;
+  /** The cursor stored while a record of this scope did not open: before it, never past it. */
+  held: number | null;
   resync: Seen | null;
+  /** A record of the running resync did not open, so what is missing cannot be told from what is gone. */
+  resyncFailed: boolean;
 }
+
+/** A stop came while the run was waiting: nothing of its replies may land. */
+class Stale extends Error {}
 
 const OWN = '';
 
@@ -125,6 +136,8 @@ export class SyncEngine {
   private running: Promise<void> | null = null;
   private again = false;
   private unsubscribe: (() => void) | null = null;
+  /** Counts stops; a run that finds it changed after a wait drops what it got. */
+  private epoch = 0;
   private readonly copyTargets = new Map<string, boolean>();
   private readonly owedCopies = new Map<string, Set<string>>();
 
@@ -156,12 +169,25 @@ export class SyncEngine {
     void this.syncNow();
   }
 
+  /**
+   * Ends everything of the session: a request still out is left to run, but nothing of its reply
+   * is applied or reported, and what the engine learnt of the account is forgotten with it.
+   */
   stop(): void {
     this.stopped = true;
+    this.epoch++;
     for (const handle of [this.timer, this.debounce, this.retry]) if (handle !== null) this.clock.clearTimer(handle);
     this.timer = this.debounce = this.retry = null;
     this.unsubscribe?.();
     this.unsubscribe = null;
+    this.running = null;
+    this.again = false;
+    this.lastSyncedAt = null;
+    this.undecryptable = 0;
+    this.sharesVersion = null;
+    this.idleRounds = 0;
+    this.copyTargets.clear();
+    this.owedCopies.clear();
   }
 
   configure(options: SyncEngineOptions): void {
@@ -210,8 +236,10 @@ export class SyncEngine {
       this.again = true;
       return this.running;
     }
+    const epoch = this.epoch;
     const current = this.run().finally(() => {
       if (this.running === current) this.running = null;
+      if (epoch !== this.epoch) return;
       if (this.again && !this.stopped) {
         this.again = false;
         void this.syncNow();
@@ -245,20 +273,29 @@ export class SyncEngine {
     const counts = { sent: 0, received: 0 };
     const rejected = new Set<string>();
     this.undecryptable = 0;
+    const epoch = this.epoch;
     try {
-      const caughtUp = await this.exchanges(cipher, counts, rejected);
+      const caughtUp = await this.exchanges(cipher, counts, rejected, epoch);
       this.afterRun(caughtUp, counts, rejected);
     } catch (error) {
+      if (error instanceof Stale || epoch !== this.epoch) return;
       this.fail(error, rejected);
     }
   }
 
-  private async exchanges(cipher: EntityCipher, counts: SyncCounts, rejected: Set<string>): Promise<boolean> {
+  /** Waits for something outside; answers only while the engine has not been stopped meanwhile. */
+  private async after<T>(epoch: number, pending: Promise<T>): Promise<T> {
+    const value = await pending;
+    if (epoch !== this.epoch) throw new Stale();
+    return value;
+  }
+
+  private async exchanges(cipher: EntityCipher, counts: SyncCounts, rejected: Set<string>, epoch: number): Promise<boolean> {
     const state = () => this.store.getState();
     let cursor = state().cursor;
     const known = state().kindsKnown ?? KINDS_BEFORE_1_4_2;
     if (cursor > 0 && CHANGE_KINDS.some((k) => k !== 'comments' && k !== 'activity' && !known.includes(k))) cursor = 0;
-    const scopes = new Map<string, ScopeRun>([[OWN, { resync: null }]]);
+    const scopes = new Map<string, ScopeRun>([[OWN, scopeRun(cursor)]]);
     let caughtUp = false;
     let paceFrom: number | null = null;
     for (let n = 0; n < RUN_CAP; n++) {
@@ -267,16 +304,16 @@ export class SyncEngine {
       const selection: DirtySelection = pullOnly
         ? { changes: emptyChanges(), taken: new Map(), more: true, shares: new Map() }
         : state().takeDirty(PUSH_LIMITS, { canPush: (id) => shares.get(id)?.canPush ?? false });
-      const request = this.buildRequest(cursor, selection, cipher, shares, scopes, rejected);
+      const request = this.buildRequest(scopes.get(OWN)!.next, selection, cipher, shares, scopes, rejected);
       const uploading = request.uploaded > 0;
       if (paceFrom !== null) {
         const gap = Math.max(PAGE_SPACING_MS, this.options.minGapMs ?? 0);
         const wait = paceFrom + gap - this.clock.now();
-        if (wait > 0) await this.clock.sleep(wait);
+        if (wait > 0) await this.after(epoch, this.clock.sleep(wait));
         paceFrom = null;
       }
       const startedAt = this.clock.now();
-      const response = readReply(await this.api.sync(request.body));
+      const response = readReply(await this.after(epoch, this.api.sync(request.body)));
       for (const scope of request.copiesSent) this.owedCopies.delete(scope);
       this.learnTargets(OWN, response.reminderTargets === true);
       let more = this.applyScope(OWN, cipher, response, scopes, counts);
@@ -295,7 +332,6 @@ export class SyncEngine {
         const offset = response.now - this.clock.now();
         state().setClockOffset(Math.abs(offset) > CLOCK_THRESHOLD_MS ? offset : 0);
       }
-      cursor = response.cursor;
       if (!more) caughtUp = true;
       state().clearDirty(request.accepted);
       state().clearImported(request.imported);
@@ -360,7 +396,7 @@ export class SyncEngine {
         const set = selection.shares.get(id) ?? emptyChanges();
         uploadedTasks.push(...set.tasks);
         const entry: SyncScopeRequest = {
-          cursor: state.shareCursors.get(id) ?? 0,
+          cursor: scopes.get(id)?.next ?? state.shareCursors.get(id) ?? 0,
           changes: seal(set, scope.cipher),
         };
         if (scopes.get(id)?.resync) entry.resync = true;
@@ -370,7 +406,8 @@ export class SyncEngine {
         body.shares[id] = entry;
       }
     }
-    const imported = uploadedTasks.filter((t) => state.imported.has(t.id)).map((t) => t.id);
+    // A task held back keeps its imported mark: the service has not taken it yet.
+    const imported = uploadedTasks.filter((t) => state.imported.has(t.id) && accepted.has(`tasks:${t.id}`)).map((t) => t.id);
     if (imported.length > 0) body.imported = imported;
     if (this.remindsSoon(uploadedTasks)) body.urgent = true;
     return { body, accepted, uploaded, imported, copiesSent };
@@ -427,7 +464,11 @@ export class SyncEngine {
     return Object.keys(out).length > 0 ? out : null;
   }
 
-  /** Decrypts and applies one scope's page; answers whether the scope has more waiting. */
+  /**
+   * Decrypts and applies one scope's page; answers whether the scope has more waiting. A record
+   * that does not open is never stepped over: the stored cursor stays where this page began, so
+   * the next run asks for it again, while this run reads on.
+   */
   private applyScope(
     scope: string,
     cipher: EntityCipher,
@@ -435,21 +476,27 @@ export class SyncEngine {
     scopes: Map<string, ScopeRun>,
     counts: SyncCounts,
   ): boolean {
-    const checked = validateEncryptedChanges(page.changes ?? {}, Infinity);
-    const { changes, failed } = decryptChanges(cipher, checked!.changes);
-    this.undecryptable += failed + checked!.rejected;
-    counts.received += countOf(changes);
     const shareId = scope === OWN ? null : scope;
     const state = this.store.getState();
-    state.applyServerChanges(changes, page.cursor, { caughtUp: !page.hasMore, shareId });
     let run = scopes.get(scope);
-    if (!run) scopes.set(scope, (run = { resync: null }));
+    if (!run) scopes.set(scope, (run = scopeRun(state.shareCursors.get(scope) ?? 0)));
+    const checked = validateEncryptedChanges(page.changes ?? {}, Infinity);
+    const { changes, failed } = decryptChanges(cipher, checked!.changes);
+    const unopened = failed + checked!.rejected;
+    this.undecryptable += unopened;
+    counts.received += countOf(changes);
+    if (unopened > 0) run.held ??= run.next;
+    state.applyServerChanges(changes, run.held ?? page.cursor, { caughtUp: !page.hasMore, shareId });
+    run.next = page.cursor;
     if (page.resync && !run.resync) run.resync = {};
     if (run.resync) {
       noteSeen(run.resync, changes);
+      if (unopened > 0) run.resyncFailed = true;
       if (!page.hasMore) {
-        state.reconcileAfterResync(run.resync, shareId);
+        // Records that did not open may still exist: nothing is taken for gone on their account.
+        if (!run.resyncFailed) state.reconcileAfterResync(run.resync, shareId);
         run.resync = null;
+        run.resyncFailed = false;
       }
     }
     return page.hasMore === true;
@@ -470,8 +517,15 @@ export class SyncEngine {
     if (caughtUp && (!known || CHANGE_KINDS.some((k) => !known.includes(k)))) state.setKindsKnown(CHANGE_KINDS);
     const moved = counts.sent + counts.received > 0;
     this.idleRounds = moved ? 0 : this.idleRounds + 1;
-    const error = rejected.size > 0 ? rejectedText(rejected) : undefined;
-    this.setStatus('idle', error, { ...counts, ...(rejected.size > 0 ? { rejected: [...rejected] } : {}) });
+    const problems = [
+      ...(rejected.size > 0 ? [rejectedText(rejected)] : []),
+      ...(this.undecryptable > 0 ? [t('keys.itemsCouldNotBeDecrypted', { count: this.undecryptable })] : []),
+    ];
+    this.setStatus('idle', problems.length > 0 ? problems.join('; ') : undefined, {
+      ...counts,
+      ...(rejected.size > 0 ? { rejected: [...rejected] } : {}),
+      undecryptable: this.undecryptable,
+    });
     if (this.uploadLeft(rejected) || this.copiesOwed()) this.scheduleSoon();
   }
 
@@ -504,6 +558,10 @@ export class SyncEngine {
     }
     return this.setStatus('error', note);
   }
+}
+
+function scopeRun(cursor: number): ScopeRun {
+  return { next: cursor, held: null, resync: null, resyncFailed: false };
 }
 
 function isScopeReply(value: unknown): boolean {

@@ -3,6 +3,7 @@ import { createHash, createPrivateKey, createPublicKey, diffieHellman, scryptSyn
 import { describe, expect, it } from 'vitest';
 import { fromB64url, randomBytes, toB64url, utf8 } from '../model';
 import {
+  DEFAULT_KDF,
   createManagedRecord,
   deriveKeyFromPassphrase,
   deriveKeyProof,
@@ -152,8 +153,11 @@ describe('wrappings', async () => {
     expect(kept.record.escrow).toEqual(f.managed.escrow);
   });
 
-  it('a new passphrase brings a new recovery code and retires the old one', async () => {
+  it("a new passphrase brings a new recovery code, retires the old one, and takes this program's own cost", async () => {
+    // The record came with a cheaper derivation than this program uses; the new wrapping does not keep it.
     const next = await rewrapWithPassphrase(f.strict, f.dataKey, 'new passphrase', 5);
+    expect(next.record.kdf).toEqual(DEFAULT_KDF);
+    expect(hex(await unlockWithPassphrase(next.record, 'new passphrase'))).toBe(hex(f.dataKey));
     expect(next.recoveryCode).not.toBe(f.recoveryCode);
     expect(next.record.salt).not.toBe(f.strict.salt);
     expect(next.record.escrow).toEqual(f.strict.escrow);
@@ -208,14 +212,20 @@ describe('validateKeyRecord', async () => {
   const f = await fixture();
 
   it('keeps good records and drops unknown fields', () => {
+    const written = { ...f.strict, kdf: DEFAULT_KDF };
     expect(validateKeyRecord({ ...f.managed, extra: 1 })).toEqual(f.managed);
-    expect(validateKeyRecord(JSON.parse(JSON.stringify(f.strict)))).toEqual(f.strict);
+    expect(validateKeyRecord(JSON.parse(JSON.stringify(written)))).toEqual(written);
+    expect(validateKeyRecord({ ...written, kdf: { name: 'scrypt', N: 65536, r: 16, p: 2 } })).not.toBeNull();
   });
 
   it.each([
     ['version 2', { v: 2 }],
     ['an unknown mode', { mode: 'open' }],
     ['N 2,048', { kdf: { name: 'scrypt', N: 2048, r: 8, p: 1 } }],
+    // Cheaper than anything this program writes: only a service could have put it there.
+    ['N 16,384', { kdf: { name: 'scrypt', N: 16384, r: 8, p: 1 } }],
+    ['r 4', { kdf: { name: 'scrypt', N: 32768, r: 4, p: 1 } }],
+    ['p 0', { kdf: { name: 'scrypt', N: 32768, r: 8, p: 0 } }],
     ['r 33', { kdf: { name: 'scrypt', N: 32768, r: 33, p: 1 } }],
     ['another KDF', { kdf: { name: 'argon2', N: 32768, r: 8, p: 1 } }],
     ['a salt of 10 characters', { salt: 'AAAAAAAAAA' }],
@@ -225,7 +235,7 @@ describe('validateKeyRecord', async () => {
     ['a blob past the bound', { wrapped: { v: 1, iv: f.strict.wrapped!.iv, ct: 'A'.repeat(2000) } }],
     ['no update time', { updatedAt: '1' }],
   ])('refuses %s', (_name, change) => {
-    expect(validateKeyRecord({ ...f.strict, ...change })).toBeNull();
+    expect(validateKeyRecord({ ...f.strict, kdf: DEFAULT_KDF, ...change })).toBeNull();
   });
 
   it('refuses a managed record without its server copy', () => {

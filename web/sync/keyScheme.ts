@@ -205,13 +205,14 @@ export async function enableStrictMode(
   };
 }
 
+/** A new passphrase is always derived with this program's own cost, whatever the record held. */
 export function rewrapWithPassphrase(
   record: KeyRecord,
   dataKey: Uint8Array,
   passphrase: string,
   now: number,
 ): Promise<{ record: KeyRecord; recoveryCode: string }> {
-  return enableStrictMode(record, dataKey, passphrase, { ...(record.kdf ? { kdf: record.kdf } : {}), now });
+  return enableStrictMode(record, dataKey, passphrase, { now });
 }
 
 function opened(open: () => Uint8Array): Uint8Array {
@@ -301,7 +302,8 @@ function validKdf(value: unknown): KdfParams | null | undefined {
   if (value === null) return null;
   if (!isObject(value) || value.name !== 'scrypt') return undefined;
   const { N, r, p } = value;
-  if (!isInt(N, 4_096, 1_048_576) || !isInt(r, 1, 32) || !isInt(p, 1, 16)) return undefined;
+  // Nothing cheaper than this program has ever written: a weaker record is the service's doing.
+  if (!isInt(N, DEFAULT_KDF.N, 1_048_576) || !isInt(r, DEFAULT_KDF.r, 32) || !isInt(p, DEFAULT_KDF.p, 16)) return undefined;
   return { name: 'scrypt', N, r, p };
 }
 

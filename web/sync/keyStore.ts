@@ -65,6 +65,11 @@ export function useKeys<T>(select: (state: KeyState) => T): T {
 
 let dataKey: Uint8Array | null = null;
 let cipher: EntityCipher | null = null;
+/**
+ * Counts the times the key was let go (sign-out, locking). A reply that comes back after one
+ * belongs to a session that has ended and must not bring the key back.
+ */
+let generation = 0;
 
 export function currentDataKey(): Uint8Array | null {
   return dataKey;
@@ -119,18 +124,56 @@ function isShareKeys(value: unknown): value is ShareKeys {
 
 async function sendProofIfNeeded(): Promise<void> {
   if (!keyStore.getState().needsProof || !dataKey) return;
+  const held = generation;
   keyStore.setState({ needsProof: false });
   try {
     await api.postKeyProof(toB64url(deriveKeyProof(dataKey)));
   } catch {
-    keyStore.setState({ needsProof: true });
+    if (held === generation) keyStore.setState({ needsProof: true });
+  }
+}
+
+interface KeyReply {
+  record: KeyRecord;
+  /** The data key the service offers; only a managed record's is ever taken. */
+  offered: Uint8Array | null;
+  shareKeys: ShareKeys | null;
+  needsProof: boolean;
+}
+
+/** The parts of an unlock reply this device uses; null when the reply cannot be used at all. */
+function readKeyReply(reply: unknown): KeyReply | null {
+  if (typeof reply !== 'object' || reply === null) return null;
+  const r = reply as Record<string, unknown>;
+  const record = validateKeyRecord(r.keys);
+  if (!record) return null;
+  let offered: Uint8Array | null = null;
+  if (record.mode === 'managed' && r.dataKey !== undefined && r.dataKey !== null) {
+    try {
+      offered = typeof r.dataKey === 'string' ? fromB64url(r.dataKey) : null;
+    } catch {
+      offered = null;
+    }
+    if (offered?.length !== KEY_BYTES) return null;
+  }
+  return { record, offered, shareKeys: isShareKeys(r.shareKeys) ? r.shareKeys : null, needsProof: r.needsProof === true };
+}
+
+/** Without a usable reply this device works from the key it remembers, or reports the error. */
+function keysUnavailable(remembered: Uint8Array | null, error: string): void {
+  if (remembered) {
+    setDataKey(remembered, false);
+    keyStore.setState({ status: 'unlocked', error });
+  } else {
+    keyStore.setState({ status: 'error', error });
   }
 }
 
 export async function loadKeys(): Promise<void> {
+  const held = generation;
   keyStore.setState({ status: 'unlocking', error: null });
   const remembered = rememberedKey();
-  let reply: Awaited<ReturnType<typeof api.unlockKeys>>;
+  let reply: unknown;
   let escrow: string | null;
   try {
     [escrow, reply] = await Promise.all([
@@ -141,22 +184,16 @@ export async function loadKeys(): Promise<void> {
       api.unlockKeys(),
     ]);
   } catch (error) {
-    if (remembered) {
-      setDataKey(remembered, false);
-      keyStore.setState({ status: 'unlocked', error: errorText(error) });
-    } else {
-      keyStore.setState({ status: 'error', error: errorText(error) });
-    }
+    if (held === generation) keysUnavailable(remembered, errorText(error));
     return;
   }
-  keyStore.setState({
-    record: validateKeyRecord(reply.keys),
-    escrowPublicKey: escrow,
-    shareKeys: isShareKeys(reply.shareKeys) ? reply.shareKeys : null,
-    needsProof: reply.needsProof === true,
-  });
-  const offered = typeof reply.dataKey === 'string' ? fromB64url(reply.dataKey) : null;
-  if (offered && offered.length === KEY_BYTES) {
+  // The session this load was for has ended meanwhile: its key stays gone.
+  if (held !== generation) return;
+  const read = readKeyReply(reply);
+  if (!read) return keysUnavailable(remembered, t('keys.badKeyReply'));
+  keyStore.setState({ record: read.record, escrowPublicKey: escrow, shareKeys: read.shareKeys, needsProof: read.needsProof });
+  const { offered } = read;
+  if (offered) {
     const differs = remembered !== null && toB64url(remembered) !== toB64url(offered);
     if (differs) {
       console.warn("keys: the server's data key is not the one remembered on this device");
@@ -173,6 +210,8 @@ export async function loadKeys(): Promise<void> {
     await sendProofIfNeeded();
     return;
   }
+  // A managed account always comes with its key; one without cannot be unlocked by a passphrase.
+  if (read.record.mode === 'managed') return keysUnavailable(null, t('keys.badKeyReply'));
   keyStore.setState({ status: 'locked' });
 }
 
@@ -185,6 +224,7 @@ export interface UnlockRequest {
 export async function unlockDataKey({ passphrase, recoveryCode, remember }: UnlockRequest): Promise<void> {
   const { record } = keyStore.getState();
   if (!record) throw new Error(t('keys.noKeyRecord'));
+  const held = generation;
   let key: Uint8Array;
   try {
     key = recoveryCode ? unlockWithRecoveryCode(record, recoveryCode) : await unlockWithPassphrase(record, passphrase ?? '');
@@ -192,17 +232,20 @@ export async function unlockDataKey({ passphrase, recoveryCode, remember }: Unlo
     if (!(error instanceof WrongPassphraseError)) throw error;
     throw new Error(t(recoveryCode ? 'keys.thatRecoveryCodeIsNotRight' : 'keys.thatPassphraseIsNotRight'), { cause: error });
   }
+  if (held !== generation) return;
   setDataKey(key, remember);
   keyStore.setState({ status: 'unlocked', error: null });
   await sendProofIfNeeded();
 }
 
 export function lockThisDevice(): void {
+  generation++;
   setDataKey(null);
   keyStore.setState({ status: 'locked' });
 }
 
 export function resetKeys(): void {
+  generation++;
   setDataKey(null);
   keyStore.setState(INITIAL);
 }
@@ -216,6 +259,7 @@ function needKey(): { record: KeyRecord; key: Uint8Array } {
 
 export async function saveKeyRecord(record: KeyRecord, extra: { dataKey?: string } = {}): Promise<void> {
   if (!dataKey) throw new Error(t('keys.unlockFirst'));
+  const held = generation;
   const proofKey = deriveKeyProof(dataKey);
   const proof = signKeyRecord(proofKey, JSON.stringify(record), Date.now());
   const reply = await api.putKeys({
@@ -224,7 +268,7 @@ export async function saveKeyRecord(record: KeyRecord, extra: { dataKey?: string
     ...(record.mode === 'strict' ? { proofKey: toB64url(proofKey) } : {}),
     ...extra,
   });
-  keyStore.setState({ record: validateKeyRecord(reply.keys) ?? record });
+  if (held === generation) keyStore.setState({ record: validateKeyRecord(reply.keys) ?? record });
 }
 
 export async function turnOnStrictMode(passphrase: string, keep: boolean): Promise<string> {

@@ -92,6 +92,22 @@ function take(key: string): string | null {
 
 let lastVisibleRefresh = 0;
 let installed = false;
+/** Counts sign-ins and session ends; an answer about an earlier session is not applied to this one. */
+let sessionNumber = 0;
+
+/**
+ * Everything a session leaves on this computer goes with it, however it ended (sign-out, account
+ * deletion, the service refusing it): the data key in memory and on the device, the at-rest
+ * recovery record it could open, the remembered user and a started re-authentication.
+ */
+async function endSession(): Promise<void> {
+  sessionNumber++;
+  resetKeys();
+  rememberUser(null);
+  localStorage.removeItem(REAUTH_KEY);
+  signedOut();
+  await forgetAtRestRecovery();
+}
 
 function installWatches(): void {
   if (installed) return;
@@ -102,10 +118,7 @@ function installWatches(): void {
   follow(authStore.getState());
   // The service ended the session: the data key goes too, or the next account to sign in here
   // would find another account's key in place and write with it.
-  onSignedOut(() => {
-    resetKeys();
-    signedOut();
-  });
+  onSignedOut(() => void endSession());
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'visible' || authStore.getState().status !== 'signed_in') return;
     const now = Date.now();
@@ -126,17 +139,18 @@ export async function restoreSession(): Promise<void> {
 }
 
 export async function refreshUser(): Promise<User | null> {
+  const asked = sessionNumber;
   try {
     const user = validUser(await api.me());
-    if (user) {
+    // An answer about a session that has ended since must not sign it back in.
+    if (user && asked === sessionNumber && authStore.getState().status === 'signed_in') {
       rememberUser(user);
       authStore.setState({ status: 'signed_in', user, verifiedAt: Date.now(), error: null });
     }
   } catch (error) {
-    if (error instanceof ApiError && error.status === 401) {
+    if (error instanceof ApiError && error.status === 401 && asked === sessionNumber) {
       tokenStore.set(null);
-      rememberUser(null);
-      signedOut();
+      await endSession();
     }
   }
   return authStore.getState().user;
@@ -199,6 +213,7 @@ function completeSignIn(result: AuthResult): void {
     if (hasData) data.markAllDirty();
     else data.adoptRemoteSettings();
   }
+  sessionNumber++;
   rememberUser(user);
   authStore.setState({ status: 'signed_in', user, verifiedAt: Date.now(), error: null });
   void refreshUser();
@@ -299,21 +314,15 @@ export async function removeAvatar(): Promise<void> {
 
 export async function signOutAccount({ removeLocalData }: { removeLocalData: boolean }): Promise<void> {
   await api.signOut();
-  // A signed-out computer keeps no record of its key that a later account could open.
-  await forgetAtRestRecovery();
-  resetKeys();
-  rememberUser(null);
-  localStorage.removeItem(REAUTH_KEY);
-  signedOut();
+  await endSession();
   if (removeLocalData) await clearLocalData();
   else store.getState().detachAccount();
 }
 
+/** Everything sign-out does, and the local data goes too. */
 export async function deleteAccountAndData(): Promise<void> {
   await api.deleteAccount();
-  resetKeys();
-  rememberUser(null);
-  signedOut();
+  await endSession();
   await clearLocalData();
 }
 

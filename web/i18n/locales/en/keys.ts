@@ -13,4 +13,6 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'That recovery code is not right.',
   'keys.thatPassphraseIsNotRight': 'That passphrase is not right.',
   'keys.serverKeyDiffers': 'The service offers a different key than the one this device remembers. This device keeps using its own key.',
+  'keys.itemsCouldNotBeDecrypted': { one: '{count} item could not be decrypted. Sync will ask for it again.', other: '{count} items could not be decrypted. Sync will ask for them again.' },
+  'keys.badKeyReply': 'The key service sent a reply that could not be read.',
 } satisfies TranslationTable;

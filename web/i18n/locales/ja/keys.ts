@@ -13,4 +13,6 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': '復旧コードが正しくありません。',
   'keys.thatPassphraseIsNotRight': 'パスフレーズが正しくありません。',
   'keys.serverKeyDiffers': 'サービスが提示した鍵は、このデバイスが記憶している鍵と異なります。このデバイスは自分の鍵を使い続けます。',
+  'keys.itemsCouldNotBeDecrypted': { other: '{count}件の項目を復号できませんでした。同期で再度取得します。' },
+  'keys.badKeyReply': '鍵サービスから読み取れない応答が届きました。',
 } satisfies TranslationTable;

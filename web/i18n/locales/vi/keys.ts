@@ -13,4 +13,6 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Mã khôi phục đó không đúng.',
   'keys.thatPassphraseIsNotRight': 'Cụm mật khẩu đó không đúng.',
   'keys.serverKeyDiffers': 'Dịch vụ đưa ra một khóa khác với khóa thiết bị này ghi nhớ. Thiết bị này tiếp tục dùng khóa của mình.',
+  'keys.itemsCouldNotBeDecrypted': { other: 'Không thể giải mã {count} mục. Đồng bộ sẽ yêu cầu lại.' },
+  'keys.badKeyReply': 'Dịch vụ khóa đã gửi một phản hồi không đọc được.',
 } satisfies TranslationTable;
