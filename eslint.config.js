@@ -1,11 +1,16 @@
 // Lint for the pages (web/) and the stand-in service (devapi/).
 // Beside the usual checks, the layers rule below keeps the page subsystems honest: one subsystem
-// reaches another only through its index.ts, and never one on a higher floor.
+// reaches another only through its index.ts, never one on a higher floor, and a feature page never
+// another feature page.
 
 import path from 'node:path';
 import js from '@eslint/js';
 import { defineConfig } from 'eslint/config';
 import tseslint from 'typescript-eslint';
+
+// The feature pages. They stand side by side and never import each other: what two of them share
+// goes down to the shell, the kit or a service, and the page table above joins them.
+const FEATURES = ['tasks', 'habits', 'goals', 'review', 'celebrate', 'import', 'agents', 'settings'];
 
 // Floors of the page subsystems, lowest first. A folder may import folders on its own floor or
 // below. A new subsystem gets a name here; a folder missing from the table is reported.
@@ -14,8 +19,12 @@ const FLOORS = [
   ['store'],
   // services the pages build on
   ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
-  // the shell and the feature pages
-  ['shell', 'tasks', 'habits', 'goals', 'review', 'celebrate', 'import', 'agents', 'settings'],
+  // the UI kit: pop-ups, menus, fields, dragging
+  ['ui'],
+  // the frame every page sits in: rail, sidebar, dialogs, toasts
+  ['shell'],
+  FEATURES,
+  // the entry pages and the page table
   ['pages'],
 ];
 
@@ -23,6 +32,7 @@ const FLOORS = [
 const NOT_SUBSYSTEMS = new Set(['styles', 'public', 'dist']);
 
 const floorOf = new Map(FLOORS.flatMap((names, floor) => names.map((name) => [name, floor])));
+const isFeature = new Set(FEATURES);
 
 const ROOT = path.dirname(new URL(import.meta.url).pathname);
 const WEB = path.join(ROOT, 'web');
@@ -45,11 +55,12 @@ function isIndex(rest) {
 const layersRule = {
   meta: {
     type: 'problem',
-    docs: { description: 'subsystems import each other through index.ts, and only downwards' },
+    docs: { description: 'subsystems import each other through index.ts, only downwards, and feature pages not each other' },
     schema: [],
     messages: {
       internals: "'{{source}}' reaches into {{to}}'s internals; import from its index.ts",
       upwards: "{{from}} must not import {{to}}, which sits on a higher floor",
+      sideways: '{{from}} must not import {{to}}: feature pages do not import each other; move what they share down a floor',
       unknown: "'{{name}}' has no floor; add it to FLOORS in eslint.config.js",
       devapi: 'the pages must not import the stand-in service',
     },
@@ -70,6 +81,7 @@ const layersRule = {
       if (fromFloor === undefined) return context.report({ node, messageId: 'unknown', data: { name: from.name } });
       if (toFloor === undefined) return context.report({ node, messageId: 'unknown', data: { name: to.name } });
       if (toFloor > fromFloor) context.report({ node, messageId: 'upwards', data: { from: from.name, to: to.name } });
+      else if (isFeature.has(from.name) && isFeature.has(to.name)) context.report({ node, messageId: 'sideways', data: { from: from.name, to: to.name } });
     }
     const bySource = (node) => check(node.source, node.source?.value);
     return {

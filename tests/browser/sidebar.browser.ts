@@ -129,7 +129,7 @@ describe('the sidebar', () => {
     await page.mouse.move(to.x + 20, to.y + to.height / 2, { steps: 6 });
     expect(await lookAt(page, to.x + 20, to.y + to.height / 2)).toEqual({ cursor: 'grabbing', userSelect: 'none', selected: '' });
     // The folder under the pointer is marked as the place of the drop before the release.
-    expect(await page.evaluate(() => window.__quorvaneAutomation!.uiStore.getState().dragOver)).toMatch(/^folder:(?!none)/);
+    expect(await folder.evaluate((b) => b.closest('[data-drop-target]')!.className)).toContain('nav-item--drop');
     await page.mouse.up();
     await page.getByRole('button', { name: 'Home, 1 list' }).waitFor();
     // Released, the page is under the pointer again.
@@ -140,11 +140,18 @@ describe('the sidebar', () => {
     // Folded, it opens once a dragged item has stayed over it for a moment, and only then.
     await page.getByRole('button', { name: 'Home, 0 lists' }).click();
     expect(await page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded')).toBe('false');
-    const target = await page.locator('[data-drop-target^="folder:"]:not([data-drop-target="folder:none"])').first().getAttribute('data-drop-target');
-    await page.evaluate((t) => window.__quorvaneAutomation!.uiStore.getState().setDragOver(t), target);
+    const start = (await list.boundingBox())!;
+    const folded = (await page.getByRole('button', { name: 'Home, 0 lists' }).boundingBox())!;
+    await page.mouse.move(start.x + 20, start.y + start.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(folded.x + 20, folded.y + folded.height / 2, { steps: 6 });
     await page.waitForTimeout(200);
     expect(await page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded')).toBe('false');
     await expect.poll(() => page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded'), { timeout: 3000 }).toBe('true');
+    // Escape ends the drag without a drop.
+    await page.keyboard.press('Escape');
+    await page.mouse.up();
+    expect(await page.getByRole('button', { name: 'Home, 0 lists' }).count()).toBe(1);
     expect(errors).toEqual([]);
     await close();
   });

@@ -28,6 +28,14 @@ describe('the layers rule', () => {
     ['web/model/a.ts', "export { store } from '../store';", 'higher floor'],
     ['web/store/a.ts', "export { mergeEntity } from '../sync';", 'higher floor'],
     ['web/i18n/a.ts', "export const s = () => import('../shell');", 'higher floor'],
+    ['web/shell/a.ts', "export const p = () => import('../tasks');", 'higher floor'],
+    ['web/ui/a.ts', "export { uiStore } from '../shell';", 'higher floor'],
+    ['web/tasks/a.ts', "export { useDragDrop } from '../ui';", null],
+    ['web/pages/a.ts', "export const p = () => import('../habits');", null],
+    // sideways between feature pages, not between services
+    ['web/tasks/a.ts', "export { HabitsView } from '../habits';", 'feature pages'],
+    ['web/settings/a.ts', "export const p = () => import('../tasks');", 'feature pages'],
+    ['web/sync/a.ts', "export { notices } from '../atrest';", null],
     // a folder nobody placed
     ['web/shell/a.ts', "export { x } from '../nowhere';", 'no floor'],
     // the stand-in service is never part of the pages

@@ -2,7 +2,7 @@
 // Every expression is a sequence of literal words with bounded white space between them.
 
 import type { NthWeek, Recurrence } from '../model';
-import type { UnitName } from './ruleTables';
+import type { EstimateWords, UnitName } from './ruleTables';
 
 const S = '\\s{1,24}';
 const B = '(?<![\\p{L}\\p{N}])';
@@ -223,6 +223,14 @@ export function readEnglishCount(text: string, repeatStart: number): EnglishCoun
   }
   return null;
 }
+
+/** English estimate words; "est" only outside French, where it is a word of every sentence. */
+export const ENGLISH_ESTIMATE: EstimateWords & { readonly notInFrench: readonly string[] } = {
+  leads: ['estimated', 'estimate', 'duration'],
+  hours: ['hours', 'hour', 'hrs', 'hr', 'h'],
+  minutes: ['minutes', 'minute', 'mins', 'min', 'm'],
+  notInFrench: ['est.', 'est'],
+};
 
 // ---------------------------------------------------------------------------------------------
 // Noise filter

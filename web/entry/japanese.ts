@@ -5,7 +5,7 @@ import { addDays, addMonths, addUnit, dayOfMonthAhead, lastDayOfMonth, monthDayA
 import type { Recurrence } from '../model';
 import type { LangPiece } from './ruleDates';
 import type { LangEnd, LangRepeat } from './ruleRepeats';
-import type { UnitName } from './ruleTables';
+import type { EstimateWords, UnitName } from './ruleTables';
 
 const WD_CHARS = '日月火水木金土';
 const WD = `[${WD_CHARS}](?:曜日?)?`;
@@ -14,6 +14,13 @@ const MONTHS = '[かヶケカヵ]月';
 const PARTICLE = /(?:までに|まで|には|から|に|の|は|、)/y;
 
 /** Text with kana, CJK or half-width katakana switches the Japanese rules on. */
+/** Japanese estimate words; the leads stand without spaces around them. */
+export const JAPANESE_ESTIMATE: EstimateWords = {
+  leads: ['見積もり', '見積り', '見積', '所要時間', '所要'],
+  hours: ['時間'],
+  minutes: ['分'],
+};
+
 export const JAPANESE_SCRIPT = /[\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Han}\uFF66-\uFF9F]/u;
 
 const FULL_WIDTH: Readonly<Record<string, string>> = { '：': ':', '／': '/', '＃': '#', '！': '!', '～': '~', '〜': '~' };

@@ -33,17 +33,11 @@ import type { LangPiece } from './ruleDates';
 import { readLangEnd, readLangRepeat } from './ruleRepeats';
 import type { LangEnd } from './ruleRepeats';
 import type { RuleLanguage, UnitName } from './ruleTables';
-import { composedWork, fill, insertAt, typedSpan } from './workText';
-import type { WorkText } from './workText';
+import { readEstimate } from './estimate';
+import { B, E, PROTECT, Parse, S, protect, readList, readPriority, readTags, type ParseMatch } from './markers';
+import { composedWork, fill, insertAt } from './workText';
 
-export type MatchKind = 'tag' | 'list' | 'estimate' | 'target' | 'priority' | 'recurrence' | 'date' | 'deadline';
-
-export interface ParseMatch {
-  readonly kind: MatchKind;
-  readonly start: number;
-  readonly end: number;
-  readonly text: string;
-}
+export type { MatchKind, ParseMatch } from './markers';
 
 export interface ParsedTaskInput {
   title: string;
@@ -74,56 +68,8 @@ export interface ParseOptions {
  * title is short, and outside text (imports, mail subjects, agent requests) must parse in bounded time.
  */
 export const READ_LIMIT = 2000;
-const PROTECT = '\uE000';
-const B = '(?<![\\p{L}\\p{N}])';
-const E = '(?![\\p{L}\\p{N}])';
-const S = '\\s{1,24}';
-
 // ---------------------------------------------------------------------------------------------
-// Small helpers
-
-function escapeRe(s: string): string {
-  return s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-}
-
-class Parse {
-  readonly w: WorkText;
-  readonly matches: ParseMatch[] = [];
-  constructor(w: WorkText) {
-    this.w = w;
-  }
-  get text(): string {
-    return this.w.text;
-  }
-  /**
-   * Records a recognised piece (working positions) and blanks it. A trailing comma belongs to
-   * the sentence, not the piece: the title keeps it after the word before the piece.
-   */
-  take(kind: MatchKind, start: number, end: number): void {
-    while (end > start && /[\s,]/.test(this.w.text[end - 1]!)) end--;
-    const [s, e] = typedSpan(this.w, start, end);
-    this.matches.push({ kind, start: s, end: e, text: this.w.typed.slice(s, e) });
-    fill(this.w, start, end, ' ');
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Steps before the date rules
-
-const URL = /(?:https?:\/\/|www\.)[^\s<>"']*/giu;
-
-function protect(p: Parse, keepAsText: readonly string[]): void {
-  const spans: [number, number][] = [];
-  for (const phrase of keepAsText) {
-    const t = phrase.normalize('NFC');
-    if (!t.trim()) continue;
-    const re = new RegExp(escapeRe(t), 'giu');
-    for (let m = re.exec(p.text); m; m = re.exec(p.text)) spans.push([m.index, m.index + m[0].length]);
-  }
-  URL.lastIndex = 0;
-  for (let m = URL.exec(p.text); m; m = URL.exec(p.text)) spans.push([m.index, m.index + m[0].length]);
-  for (const [s, e] of spans) fill(p.w, s, e, PROTECT);
-}
+// English amounts and clock times before the date rules
 
 const CLOCK = new RegExp(`${B}at${S}(\\d{1,2})(\\d{2})(?!\\d)(?:\\s{0,2}(am|pm)${E})?`, 'giu');
 
@@ -139,57 +85,6 @@ function insertClockColons(p: Parse): void {
     points.push(digitsEnd - 2);
   }
   for (const at of points.reverse()) insertAt(p.w, at, ':');
-}
-
-function readTags(p: Parse, tags: string[]): void {
-  const re = /(?<=^|\s)#[\p{L}\p{N}_]+/gu;
-  for (const m of [...p.text.matchAll(re)]) {
-    const name = m[0].slice(1);
-    if (!/\p{L}/u.test(name)) continue;
-    const lower = name.toLowerCase();
-    if (!tags.includes(lower)) tags.push(lower);
-    p.take('tag', m.index, m.index + m[0].length);
-  }
-}
-
-function readList(p: Parse, knownLists: readonly string[]): string | null {
-  const m = /(?<=^|\s)~(?:"([^"\n]{1,200})"|([\p{L}\p{N}_]+))/u.exec(p.text);
-  if (!m) return null;
-  const typed = (m[1] ?? m[2]!).trim();
-  p.take('list', m.index, m.index + m[0].length);
-  if (!typed) return null;
-  const lower = typed.toLowerCase();
-  const exact = knownLists.find((n) => n.toLowerCase() === lower);
-  if (exact !== undefined) return exact;
-  const prefix = knownLists.find((n) => n.toLowerCase().startsWith(lower));
-  return prefix ?? typed;
-}
-
-const ESTIMATE_WORDS =
-  'estimated|estimate|duration|schätzung|geschätzt|dauer|estimation|estimée|estimé|durée|estimación|estimado|duración|estimativa|duração|stima|stimato|durata|ước tính|ước lượng|uoc tinh|uoc luong|thời lượng';
-const JA_ESTIMATE_WORDS = '見積もり|見積り|見積|所要時間|所要';
-const HOUR_WORDS = 'hours|hour|hrs|hr|h|std\\.|std|stunden|stunde|heures|heure|horas|hora|ore|ora|giờ|gio|tiếng|tieng|時間';
-const MINUTE_WORDS = 'minutes|minute|minuten|minutos|minuto|minuti|mins|min|m|phút|phut|分';
-const AMOUNT = `(\\d{1,4}(?:[.,]\\d{1,3})?)\\s{0,3}`;
-const HOUR_AMOUNT = `${AMOUNT}(?:${HOUR_WORDS})(?:\\s{0,3}(\\d{1,2})(?:\\s{0,3}(?:${MINUTE_WORDS}))?)?(?![\\p{L}\\p{N}])`;
-const MIN_AMOUNT = `${AMOUNT}(?:${MINUTE_WORDS})(?![\\p{L}\\p{N}])`;
-
-function estimateRe(french: boolean): RegExp {
-  const words = french ? ESTIMATE_WORDS : `${ESTIMATE_WORDS}|est\\.|est`;
-  const lead = `(?:${B}(?:${words})|(?:${JA_ESTIMATE_WORDS}))(?![\\p{L}])\\s{0,3}:?\\s{0,3}`;
-  return new RegExp(`${lead}(?:${HOUR_AMOUNT}|${MIN_AMOUNT})`, 'iu');
-}
-const ESTIMATE_FR = estimateRe(true);
-const ESTIMATE = estimateRe(false);
-
-function readEstimate(p: Parse, french: boolean): number | null {
-  const m = (french ? ESTIMATE_FR : ESTIMATE).exec(p.text);
-  if (!m) return null;
-  const num = (s: string) => Number(s.replace(',', '.'));
-  const minutes = m[1] !== undefined ? Math.round(num(m[1]) * 60 + (m[2] ? Number(m[2]) : 0)) : Math.round(num(m[3]!));
-  if (!(minutes >= 1 && minutes <= 1440)) return null;
-  p.take('estimate', m.index, m.index + m[0].length);
-  return minutes;
 }
 
 const TARGET_NUMBER = '(\\d{1,3}(?:,\\d{3}){1,4}|\\d{1,12})(?:\\.\\d{1,6})?';
@@ -211,21 +106,6 @@ function readTarget(p: Parse): { target: number; unit: string | null } | null {
     return { target: n, unit: unit ? unit.toLowerCase() : null };
   }
   return null;
-}
-
-function readPriority(p: Parse): 0 | 1 | 2 | 3 {
-  const m = /(?<=^|\s)!(high|hi|h|medium|med|m|low|l|1|2|3)(?![\p{L}\p{N}])/iu.exec(p.text);
-  if (m) {
-    const w = m[1]!.toLowerCase();
-    p.take('priority', m.index, m.index + m[0].length);
-    if (w === '3' || w.startsWith('h')) return 3;
-    if (w === '2' || w.startsWith('m')) return 2;
-    return 1;
-  }
-  const end = /(?<=^|\s)(!{1,3})\s*$/u.exec(p.text);
-  if (!end) return 0;
-  p.take('priority', end.index, end.index + end[1]!.length);
-  return end[1]!.length as 1 | 2 | 3;
 }
 
 // ---------------------------------------------------------------------------------------------

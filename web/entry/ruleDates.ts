@@ -28,8 +28,9 @@ import {
   weekdayIn,
 } from './ruleCompile';
 import type { CompiledLang, Matcher } from './ruleCompile';
-import { firstTime, followsDate, readTimeAt, timeAhead } from './ruleTimes';
+import { timeReader } from './ruleTimes';
 
+const { firstTime, followsDate, readTimeAt, timeAhead } = timeReader((c, text, pos) => readDateAt(c, text, pos, null) !== null);
 
 interface DateHit {
   readonly start: number;

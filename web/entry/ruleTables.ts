@@ -51,8 +51,16 @@ export interface Period {
   readonly gives: 'nextMonday' | 'month' | 'year';
 }
 
+/** The words of a time estimate ("Dauer 2 Std"): what leads it, and the hour and minute units. */
+export interface EstimateWords {
+  readonly leads: readonly string[];
+  readonly hours: readonly string[];
+  readonly minutes: readonly string[];
+}
+
 export interface LangTable {
   readonly code: RuleLanguage;
+  readonly estimate: EstimateWords;
   readonly markers: string;
   readonly days: readonly string[];
   readonly abbr: readonly string[] | null;
@@ -121,6 +129,7 @@ const FORTNIGHT: RepeatBuild = { kind: 'fortnight' };
 
 const de: LangTable = {
   code: 'de',
+  estimate: { leads: ['schätzung', 'geschätzt', 'dauer'], hours: ['std.', 'std', 'stunden', 'stunde'], minutes: ['minuten'] },
   markers:
     'heute, morgen, übermorgen, uebermorgen, (mon/diens/donners/frei/sams/sonn)tag[s], mittwoch[s], sonnabend[s], januar, jänner, februar, märz, juni, juli, oktober, dezember, uhr, täglich, wöchentlich, monatlich, jährlich, jeden, jedes, werktags, nächsten, nächste, kommenden, tagen, wochen',
   days: ['sonntag[s]', 'montag[s]', 'dienstag[s]', 'mittwoch[s]', 'donnerstag[s]', 'freitag[s]', 'samstag[s], sonnabend[s]'],
@@ -191,6 +200,7 @@ const de: LangTable = {
 
 const fr: LangTable = {
   code: 'fr',
+  estimate: { leads: ['estimation', 'estimée', 'estimé', 'durée'], hours: ['heures', 'heure'], minutes: ['minutes', 'minute', 'min'] },
   markers:
     "aujourd'hui, demain, après-demain, apres-demain, lundi[s], mardi[s], mercredi[s], jeudi[s], vendredi[s], samedi[s], dimanche[s], janvier, février, fevrier, juin, juillet, août, septembre, octobre, novembre, décembre, chaque, tous les, toutes les, prochain, semaines, jours, ce soir, d'ici, quotidien",
   days: ['dimanche[s]', 'lundi[s]', 'mardi[s]', 'mercredi[s]', 'jeudi[s]', 'vendredi[s]', 'samedi[s]'],
@@ -259,6 +269,7 @@ const fr: LangTable = {
 
 const es: LangTable = {
   code: 'es',
+  estimate: { leads: ['estimación', 'estimado', 'duración'], hours: ['horas', 'hora'], minutes: ['minutos', 'minuto'] },
   markers:
     'hoy, mañana, pasado mañana, lunes, martes, miércoles, miercoles, jueves, viernes, sábado[s], sabado[s], enero, febrero, marzo, junio, julio, septiembre, setiembre, octubre, noviembre, diciembre, cada, todos los, todas las, próximo, proximo, semanas, días, a las',
   days: ['domingo[s]', 'lunes', 'martes', 'mi{é,e}rcoles', 'jueves', 'viernes', 's{á,a}bado[s]'],
@@ -330,6 +341,7 @@ const es: LangTable = {
 
 const pt: LangTable = {
   code: 'pt',
+  estimate: { leads: ['estimativa', 'duração'], hours: ['horas', 'hora'], minutes: ['minutos', 'minuto'] },
   markers:
     'hoje, amanhã, amanha, segunda-feira, terça-feira, terça, terca, quarta-feira, quinta-feira, sexta-feira, sexta, sábado[s], sabado[s], janeiro, fevereiro, março, marco, maio, junho, julho, setembro, outubro, dezembro, todo dia, todos os, todas as, toda, próxima, proxima, semanas, dias, às, até',
   days: [
@@ -403,6 +415,7 @@ const pt: LangTable = {
 
 const it: LangTable = {
   code: 'it',
+  estimate: { leads: ['stima', 'stimato', 'durata'], hours: ['ore', 'ora'], minutes: ['minuti'] },
   markers:
     'oggi, domani, dopodomani, stasera, stamattina, stamani, luned{i,ì,í}, marted{i,ì,í}, mercoled{i,ì,í}, gioved{i,ì,í}, venerd{i,ì,í}, sabato, domenica, gennaio, febbraio, aprile, maggio, giugno, luglio, settembre, ottobre, dicembre, ogni, tutti i, tutte le, prossim{o,a}, settimane, giorni, mezzogiorno, entro il',
   days: [
@@ -486,6 +499,7 @@ const VI_NOT_AFTER_UNIT = 'mai, sau, tới, toi, này, nay, kia, mốt, nữa, n
 
 const vi: LangTable = {
   code: 'vi',
+  estimate: { leads: ['ước tính', 'ước lượng', 'uoc tinh', 'uoc luong', 'thời lượng'], hours: ['giờ', 'gio', 'tiếng', 'tieng'], minutes: ['phút', 'phut'] },
   markers:
     'hôm nay, hom nay, ngày mai, ngay mai, ngày kia, ngày mốt, (sáng/trưa/chiều/tối/đêm) (nay/mai), thứ (hai/ba/tư/năm/sáu/bảy/2/3/4/5/6/7), chủ nhật, (hằng/hàng/mỗi) (ngày/tuần/tháng/năm), các ngày làm việc, tuần (sau/tới), ngày nữa, lúc, giờ, tuan (sau/toi), (hang/moi) (ngay/tuan/thang)',
   days: [

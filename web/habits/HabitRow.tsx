@@ -1,8 +1,10 @@
 import { Check, X } from 'lucide-react';
-import type { CSSProperties, DragEvent, KeyboardEvent } from 'react';
+import type { CSSProperties, KeyboardEvent } from 'react';
 import { formatWeekdayDateLong, type Habit } from '../model';
 import { store } from '../store';
+import type { DragHandlers } from '../ui';
 import { describeHabitRhythm } from './describe';
+import { habitTarget } from './habitDrop';
 import { playHabitSound } from './habitSound';
 import { dayButton, goalText, streakText } from './habitsPage';
 import { goalOf, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
@@ -18,9 +20,8 @@ export interface HabitRowProps {
   readonly onSelect: () => void;
   /** Moves the row one place up (-1) or down (1). */
   readonly onMoveBy: (delta: -1 | 1) => void;
+  readonly dragHandlers?: DragHandlers | undefined;
 }
-
-export const DRAG_TYPE = 'application/x-quorvane-habit';
 
 function onDay(habit: Habit, day: string): void {
   playHabitSound(habit.id, day);
@@ -33,34 +34,16 @@ function onSkip(habit: Habit, index: HabitLogIndex, day: string): void {
 }
 
 /** One habit: its name and rhythm, then a button per shown day. */
-export function HabitRow({ habit, index, weeks, today, streak, selected, onSelect, onMoveBy }: HabitRowProps) {
+export function HabitRow({ habit, index, weeks, today, streak, selected, onSelect, onMoveBy, dragHandlers }: HabitRowProps) {
   const details = [describeHabitRhythm(habit), goalText(habit)].filter(Boolean).join(' · ');
   const onKeyDown = (event: KeyboardEvent) => {
     if (!event.altKey || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) return;
     event.preventDefault();
     onMoveBy(event.key === 'ArrowUp' ? -1 : 1);
   };
-  const onDrop = (event: DragEvent) => {
-    const id = event.dataTransfer.getData(DRAG_TYPE);
-    event.preventDefault();
-    if (id && id !== habit.id) store.getState().reorderHabit(id, habit.id);
-  };
 
   return (
-    <div
-      className={selected ? 'habit-row habit-row--selected' : 'habit-row'}
-      draggable
-      data-drop-target={`habit-before:${habit.id}`}
-      onDragStart={(event) => {
-        event.dataTransfer.setData(DRAG_TYPE, habit.id);
-        event.dataTransfer.setData(`${DRAG_TYPE}-${habit.archived ? 'archived' : 'live'}`, '');
-        event.dataTransfer.effectAllowed = 'move';
-      }}
-      onDragOver={(event) => {
-        if (event.dataTransfer.types.includes(`${DRAG_TYPE}-${habit.archived ? 'archived' : 'live'}`)) event.preventDefault();
-      }}
-      onDrop={onDrop}
-    >
+    <div className={selected ? 'habit-row habit-row--selected' : 'habit-row'} data-drop-target={habitTarget(habit.id)} {...dragHandlers}>
       <button type="button" className="habit-row__head" aria-pressed={selected} onClick={onSelect} onKeyDown={onKeyDown}>
         <span className="habit-row__icon" style={{ background: `${habit.color}26`, color: habit.color }} aria-hidden>
           {habit.icon}

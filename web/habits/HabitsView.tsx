@@ -4,9 +4,11 @@ import { t } from '../i18n';
 import { SETTINGS_ID, addDays, formatWeekRange, toDateStr, weekdayOf, WEEKDAY_NARROW, type AwayPeriod, type Habit } from '../model';
 import { useNow } from '../shell';
 import { store, useVeskAll } from '../store';
+import { useDragHandles } from '../ui';
 import { HabitDetail } from './HabitDetail';
 import { HabitMonths } from './HabitMonths';
-import { DRAG_TYPE, HabitRow } from './HabitRow';
+import { endTarget, habitDropPlace } from './habitDrop';
+import { HabitRow } from './HabitRow';
 import { stripWeeks, todayCounts } from './habitsPage';
 import { NewHabitDialog } from './NewHabitDialog';
 import { indexHabitLogs, liveHabits, logsOf, weekStartOf, type HabitLogIndex } from './rules';
@@ -15,24 +17,6 @@ import { useColumnCount } from './useColumnCount';
 import './habits.css';
 
 const NO_AWAY: never[] = [];
-
-function EndMarker({ archived }: { readonly archived: boolean }) {
-  const kind = `${DRAG_TYPE}-${archived ? 'archived' : 'live'}`;
-  return (
-    <div
-      className="habit-end"
-      data-drop-target="habit-before:end"
-      onDragOver={(event) => {
-        if (event.dataTransfer.types.includes(kind)) event.preventDefault();
-      }}
-      onDrop={(event) => {
-        event.preventDefault();
-        const id = event.dataTransfer.getData(DRAG_TYPE);
-        if (id) store.getState().reorderHabit(id, null);
-      }}
-    />
-  );
-}
 
 interface RowsProps {
   readonly habits: readonly Habit[];
@@ -47,6 +31,16 @@ interface RowsProps {
 }
 
 function Rows({ habits, index, weeks, today, now, selectedId, onSelect, away, skipsPause }: RowsProps) {
+  const archived = habits[0]?.archived ?? false;
+  const ids = habits.map((h) => h.id);
+  // A habit moves among those of its own group (live or archived) only.
+  const dragHandle = useDragHandles({
+    accepts: (id, target) => habitDropPlace(ids, archived, id, target) !== undefined,
+    onDrop(id, target) {
+      const before = habitDropPlace(ids, archived, id, target.target);
+      if (before !== undefined) store.getState().reorderHabit(id, before);
+    },
+  });
   const moveBy = (i: number, delta: -1 | 1) => {
     const id = habits[i]!.id;
     if (delta === -1 && i > 0) store.getState().reorderHabit(id, habits[i - 1]!.id);
@@ -67,10 +61,11 @@ function Rows({ habits, index, weeks, today, now, selectedId, onSelect, away, sk
             selected={habit.id === selectedId}
             onSelect={() => onSelect(habit.id)}
             onMoveBy={(delta) => moveBy(i, delta)}
+            dragHandlers={dragHandle(habit.id, habit.name)}
           />
         );
       })}
-      <EndMarker archived={habits[0]?.archived ?? false} />
+      <div className="habit-end" data-drop-target={endTarget(archived)} />
     </div>
   );
 }

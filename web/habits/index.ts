@@ -5,6 +5,7 @@ export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
 export { playCompletionSound, playHabitSound } from './habitSound';
 export { HabitsView } from './HabitsView';
+export { TodayStrip, useHabitsLeftToday } from './TodayStrip';
 export { FocusView } from './FocusView';
 export { EmojiPicker } from './EmojiPicker';
 export type { EmojiPickerProps } from './EmojiPicker';
@@ -37,6 +38,7 @@ export {
   FOCUS_KIND_LABEL,
   FOCUS_RING_EVERY_MS,
   FOCUS_RING_REPEATS,
+  focusOnTask,
   focusTimer,
   notifyFocus,
   startFocusTimer,

@@ -1,27 +1,14 @@
+import { idRandomBytes } from './random';
+
 const ID_ALPHABET = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
 const VALID_ID = /^[0-9A-Za-z_-]{8,64}$/;
 
 export const SETTINGS_ID = 'settings';
 
-function randomBytes(n: number): Uint8Array {
-  const bytes = new Uint8Array(n);
-  try {
-    const c = globalThis.crypto;
-    if (c && typeof c.getRandomValues === 'function') {
-      c.getRandomValues(bytes);
-      return bytes;
-    }
-  } catch {
-    // fall through to the pseudo-random source
-  }
-  for (let i = 0; i < n; i++) bytes[i] = Math.floor(Math.random() * 256);
-  return bytes;
-}
-
 /** n random characters from the 62 letters and digits (21 for entities). */
 export function newId(length = 21): string {
   const n = Math.max(0, Math.floor(length));
-  const bytes = randomBytes(n);
+  const bytes = idRandomBytes(n);
   let out = '';
   for (let i = 0; i < n; i++) out += ID_ALPHABET[bytes[i]! % 62];
   return out;

@@ -388,5 +388,6 @@ export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, 
 export type { SeveralPlan } from './several';
 export { mergeEntity, sameValue } from './merge';
 export { fromB64url, isB64url, toB64url } from './base64url';
-export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, randomBytes, utf8, utf8Text } from './sealing';
+export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, utf8, utf8Text } from './sealing';
+export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';

@@ -3,6 +3,7 @@ import { hkdf } from '@noble/hashes/hkdf.js';
 import { hmac } from '@noble/hashes/hmac.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { bytesToHex } from '@noble/hashes/utils.js';
+import { randomBytes } from './random';
 
 // AES-256-GCM with 12-byte IVs and 16-byte tags, HKDF and HMAC, synchronous: the sync cipher and
 // the sealed local storage both build on these (the storage wrappers cannot wait).
@@ -20,15 +21,6 @@ export function utf8(text: string): Uint8Array {
 /** Throws on bytes that are not UTF-8. */
 export function utf8Text(bytes: Uint8Array): string {
   return decoder.decode(bytes);
-}
-
-/** Bytes from the platform's cryptographic source; there is deliberately no weaker fallback. */
-export function randomBytes(length: number): Uint8Array {
-  const source = globalThis.crypto;
-  if (!source || typeof source.getRandomValues !== 'function') {
-    throw new Error('crypto.getRandomValues must be defined');
-  }
-  return source.getRandomValues(new Uint8Array(length));
 }
 
 /** Raw AES-GCM output (ciphertext and tag) and the IV it was made with. */

@@ -6,6 +6,7 @@ import { SettingsDialog, UnlockDialog } from '../settings';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
+import { PAGE_TABLE, warmPage } from './pageTable';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -15,7 +16,7 @@ void bootApp({
   createUi: () => {
     void uiStore.getState();
     exposeToAutomation();
-    if (!keptDying) startLoadingData();
+    if (!keptDying) startLoadingData(warmPage);
   },
   disableBrowserDefaults,
   initLanguage,
@@ -32,7 +33,7 @@ void bootApp({
     if (!root) return;
     createRoot(root).render(
       <CrashBoundary initialError={keptDying ? new Error(t('errorBoundary.pageKeptStopping')) : undefined}>
-        <App />
+        <App pages={PAGE_TABLE} />
         <SettingsDialog />
         <UnlockDialog />
       </CrashBoundary>,

@@ -1,11 +1,13 @@
 import { Suspense, useEffect } from 'react';
+import { t } from '../i18n';
 import { whenHydrated } from '../store';
+import { DragGhost } from '../ui';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
 import { DetailResizer } from './Resizers';
 import { Sidebar } from './Sidebar';
 import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
-import { LazyTaskDetail, lazyPage, prefetchLoaders, prefetchPages } from './pages';
+import type { PageTable } from './pageTable';
 import { ToastHost } from './ToastHost';
 import { uiStore, useUi } from './uiStore';
 import type { PageId } from './views';
@@ -57,8 +59,8 @@ function onKeyDown(event: KeyboardEvent): void {
   RUN[action]();
 }
 
-function PageArea({ page }: { readonly page: PageId }) {
-  const Page = lazyPage(page);
+function PageArea({ page, pages }: { readonly page: PageId; readonly pages: PageTable }) {
+  const Page = pages.page(page);
   const busy = <main className="page page--busy" aria-busy="true" />;
   if (!Page) return <main className="page" data-page={page} />;
   return (
@@ -69,7 +71,7 @@ function PageArea({ page }: { readonly page: PageId }) {
 }
 
 /** The application frame: rail, sidebar, page, detail column, then the dialogs and the toast. */
-export function App() {
+export function App({ pages }: { readonly pages: PageTable }) {
   const page = useUi((s) => s.page);
   const selected = useUi((s) => s.selectedTaskId !== null);
   const selectedTaskId = useUi((s) => s.selectedTaskId);
@@ -83,29 +85,30 @@ export function App() {
   useEffect(() => {
     let live = true;
     void whenHydrated().then(() => {
-      if (live) void prefetchPages(prefetchLoaders());
+      if (live) pages.prefetch();
     });
     return () => {
       live = false;
     };
-  }, []);
+  }, [pages]);
 
   return (
     <div className={frameClass(showDetail, selected, detailFloats)}>
       <AppRail />
       <Sidebar />
-      <PageArea page={page} />
+      <PageArea page={page} pages={pages} />
       {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}
       {showDetail && (
         <aside className="detail">
           {!detailFloats && <DetailResizer />}
           <Suspense fallback={<div className="detail__empty" />}>
-            <LazyTaskDetail taskId={selectedTaskId} />
+            <pages.Detail taskId={selectedTaskId} />
           </Suspense>
         </aside>
       )}
       <ConfirmDialog />
       <ToastHost />
+      <DragGhost untitled={t('taskRow.untitled')} />
     </div>
   );
 }

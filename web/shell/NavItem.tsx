@@ -1,5 +1,6 @@
 import type { LucideIcon } from 'lucide-react';
 import { useId, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
+import { useDragOver } from '../ui';
 import { ItemMenu, type ItemMenuProps } from './ItemMenu';
 import { uiStore, useUi } from './uiStore';
 import { sameView, type PageId, type View } from './views';
@@ -33,7 +34,7 @@ function defaultDropTarget(view: View): string | undefined {
 export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dropTarget, onPointerDown, nested, dragging, page, title }: NavItemProps) {
   const active = useUi((s) => (page ? s.page === page : s.page === 'list' && sameView(s.view, view)));
   const target = dropTarget ?? defaultDropTarget(view);
-  const over = useUi((s) => target !== undefined && s.dragOver === target);
+  const over = useDragOver(target);
   const countId = useId();
   const counted = count !== undefined && count > 0;
   const classes = ['nav-item', active && 'nav-item--active', over && 'nav-item--drop', nested && 'nav-item--nested', dragging && 'nav-item--dragging']

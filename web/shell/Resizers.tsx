@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState, type KeyboardEvent, type RefObject, type PointerEvent as ReactPointerEvent } from 'react';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
+import { MOUSE_START_PX, hideDragShield, showDragShield } from '../ui';
 import {
   DETAIL_MAX,
   DETAIL_MIN,
@@ -16,8 +17,6 @@ import {
   readDetailWidth,
   readSidebarWidth,
 } from './resizers';
-import { hideDragShield, showDragShield } from './dragShield';
-import { THRESHOLD } from './pointerDrag';
 import { uiStore } from './uiStore';
 
 const root = () => document.documentElement.style;
@@ -66,7 +65,7 @@ function followDrag(event: ReactPointerEvent<HTMLElement>, onMove: (x: number) =
   const startX = event.clientX;
   const startY = event.clientY;
   const move = (e: PointerEvent) => {
-    if (Math.hypot(e.clientX - startX, e.clientY - startY) >= THRESHOLD) showDragShield('resize');
+    if (Math.hypot(e.clientX - startX, e.clientY - startY) > MOUSE_START_PX) showDragShield('resize');
     onMove(e.clientX);
   };
   const up = (e: PointerEvent) => {

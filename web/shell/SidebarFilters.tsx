@@ -1,13 +1,13 @@
 import { ChevronDown, ChevronRight, Clock, Filter, Hash, Pencil, Plus, Trash2 } from 'lucide-react';
-import { useState, type ReactNode } from 'react';
+import { type ReactNode } from 'react';
 import { t } from '../i18n';
 import { describeFilter, type List, type SavedFilter, type Tag } from '../model';
 import { store } from '../store';
 import { NavItem } from './NavItem';
-import { startPointerDrag } from './pointerDrag';
 import { deleteFilterAsking, deleteTagAsking, renameTagAsking } from './sidebarActions';
 import { planRowDrop } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
+import { useSidebarDrag } from './useSidebarDrag';
 import type { PageId } from './views';
 
 function SectionHeader({ fold, page, title, children }: { readonly fold: string; readonly page: PageId; readonly title: string; readonly children?: ReactNode }) {
@@ -27,20 +27,10 @@ function SectionHeader({ fold, page, title, children }: { readonly fold: string;
 
 /** Drags a tag or filter row onto another of its kind to change their order. */
 function useRowDrag(kind: 'tag' | 'filter', ids: readonly string[], arrange: (ids: string[]) => void) {
-  const [dragging, setDragging] = useState<string | null>(null);
-  const start = (id: string, label: string) => (e: React.PointerEvent<HTMLElement>) => {
-    if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
-    startPointerDrag(e, {
-      label,
-      onStart: () => setDragging(id),
-      onEnd: () => setDragging(null),
-      onDrop: (target) => {
-        const order = planRowDrop(kind, ids, id, target);
-        if (order) arrange(order);
-      },
-    });
-  };
-  return { dragging, start };
+  return useSidebarDrag(
+    (id, target) => planRowDrop(kind, ids, id, target),
+    (_id, order) => arrange(order),
+  );
 }
 
 export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
@@ -77,7 +67,7 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
               title={describeFilter(f.rules, lists)}
               count={byFilter[f.id] ?? 0}
               dropTarget={`filterrow:${f.id}`}
-              dragging={drag.dragging === f.id}
+              dragging={drag.dragging(f.id)}
               onPointerDown={drag.start(f.id, f.name)}
               menu={{
                 label: t('sections.options', { name: f.name }),
@@ -116,7 +106,7 @@ export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly
               mark={<Hash size={15} className="nav-item__icon" style={{ color: tag.color }} aria-hidden />}
               count={byTag[tag.name] ?? 0}
               dropTarget={`tagrow:${tag.id}`}
-              dragging={drag.dragging === tag.id}
+              dragging={drag.dragging(tag.id)}
               onPointerDown={drag.start(tag.id, `#${tag.name}`)}
               menu={{
                 label: t('sections.options', { name: `#${tag.name}` }),

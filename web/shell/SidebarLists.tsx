@@ -1,14 +1,15 @@
 import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Share2, Trash2, Users } from 'lucide-react';
-import { useEffect, useMemo, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
 import { store, useVesk } from '../store';
+import { useDragOver } from '../ui';
 import { ItemMenu } from './ItemMenu';
 import { NavItem } from './NavItem';
-import { startPointerDrag } from './pointerDrag';
 import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
 import { planListDrop, type ShownLists } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
+import { useSidebarDrag } from './useSidebarDrag';
 
 /** How long a folded folder waits under a dragged item before it opens. */
 export const UNFOLD_AFTER_MS = 600;
@@ -63,7 +64,7 @@ function useChangedShares(lists: readonly List[]): ReadonlySet<string> {
 
 /** A folded folder under a dragged item opens after a moment. */
 function useUnfoldUnderDrag(folderId: string, folded: boolean): void {
-  const over = useUi((s) => s.dragOver === `folder:${folderId}`);
+  const over = useDragOver(`folder:${folderId}`);
   useEffect(() => {
     if (!over || !folded) return;
     const timer = setTimeout(() => uiStore.getState().toggleFolder(folderId), UNFOLD_AFTER_MS);
@@ -80,7 +81,7 @@ function FolderRow({ folder, lists, count, order, openListEditor, children }: {
   readonly children: ReactNode;
 }) {
   const folded = useUi((s) => s.collapsedFolders[folder.id] === true);
-  const over = useUi((s) => s.dragOver === `folder:${folder.id}`);
+  const over = useDragOver(`folder:${folder.id}`);
   useUnfoldUnderDrag(folder.id, folded);
   const several = order.length > 1;
   const label = `${folder.name}, ${t('stats.listsCount', { count: lists.length })}`;
@@ -124,8 +125,7 @@ function FolderRow({ folder, lists, count, order, openListEditor, children }: {
 export function SidebarLists({ lists, folders, byList, roles, openListEditor }: SidebarListsProps) {
   const folded = useUi((s) => s.collapsedFolders['@lists'] === true);
   const archivedOpen = useUi((s) => s.collapsedFolders['@archived:open'] === true);
-  const headerOver = useUi((s) => s.dragOver === 'folder:none');
-  const [dragging, setDragging] = useState<string | null>(null);
+  const headerOver = useDragOver('folder:none');
   const changed = useChangedShares(lists);
 
   const shownLists = useMemo(() => lists.filter((l) => !l.archived && !l.bucket), [lists]);
@@ -137,6 +137,13 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
   );
   const order = groups.folders.map((g) => g.folder);
   const folderName = (id: string) => folders.find((f) => f.id === id)?.name ?? '';
+  const drag = useSidebarDrag(
+    (id, target) => planListDrop(shown, id, target),
+    (id, plan) => {
+      const list = lists.find((l) => l.id === id);
+      if (list) applyListDrop(list, plan, folderName);
+    },
+  );
 
   const row = (list: List, nested: boolean) => {
     const owner = !list.shareId || roles.get(list.shareId) === 'owner';
@@ -173,19 +180,8 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
         count={byList[list.id] ?? 0}
         badge={<ListBadge list={list} changed={changed.has(list.id)} />}
         nested={nested}
-        dragging={dragging === list.id}
-        onPointerDown={(e) => {
-          if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
-          startPointerDrag(e, {
-            label: list.name,
-            onStart: () => setDragging(list.id),
-            onEnd: () => setDragging(null),
-            onDrop: (target) => {
-              const plan = planListDrop(shown, list.id, target);
-              if (plan) applyListDrop(list, plan, folderName);
-            },
-          });
-        }}
+        dragging={drag.dragging(list.id)}
+        onPointerDown={drag.start(list.id, list.name)}
         menu={{
           label: t('sections.options', { name: list.name }),
           ...(owner ? { colors: { value: list.color, onPick: (color: string) => store.getState().updateList(list.id, { color }) } } : {}),

@@ -1,9 +1,8 @@
 import { tasksForView } from '../model';
 import { setOpeningView, store, type OpeningView, type VeskState } from '../store';
-import { PAGE_MODULES } from './pages';
 import { startScreenTarget } from './settingsToUi';
 import { uiStore, type UiStore } from './uiStore';
-import { storedViewOf, viewKey, type View } from './views';
+import { storedViewOf, viewKey, type PageId, type View } from './views';
 
 /**
  * The view the next start opens and its tasks: the start screen's view, else the view kept for
@@ -29,10 +28,10 @@ export function openingView(data: VeskState, ui: UiStore, now: number = Date.now
 /**
  * Starts reading the stored data now, while the language loads, and the code of the page the
  * window opens on; keeps the first screen saved beside the data showing the view the next start
- * opens.
+ * opens. `warmPage` starts loading a page's code.
  */
-export function startLoadingData(): void {
+export function startLoadingData(warmPage: (page: PageId) => void): void {
   setOpeningView((data) => openingView(data, uiStore));
   void store.getState();
-  void PAGE_MODULES[uiStore.getState().page]?.().catch(() => undefined);
+  warmPage(uiStore.getState().page);
 }

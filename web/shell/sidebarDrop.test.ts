@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { planListDrop, planRowDrop, reorderAround, type ShownLists } from './sidebarDrop';
+import { planListDrop, planRowDrop, type ShownLists } from './sidebarDrop';
 
 // Folder f1 holds a and b, folder f2 holds c; d and e are loose.
 const SHOWN: ShownLists = { folders: [{ id: 'f1', listIds: ['a', 'b'] }, { id: 'f2', listIds: ['c'] }], loose: ['d', 'e'] };
@@ -40,14 +40,6 @@ describe('dropping a list', () => {
 });
 
 describe('reordering rows', () => {
-  it.each<[string, string, string[]]>([
-    ['a', 'c', ['b', 'c', 'a', 'd']],
-    ['d', 'b', ['a', 'd', 'b', 'c']],
-    ['b', 'b', ['a', 'b', 'c', 'd']],
-  ])('%s dropped on %s', (dragged, target, order) => {
-    expect(reorderAround(['a', 'b', 'c', 'd'], dragged, target)).toEqual(order);
-  });
-
   it('tags and filters drop only on a row of their own kind, never on themselves', () => {
     const ids = ['t1', 't2', 't3'];
     expect(planRowDrop('tag', ids, 't1', 'tagrow:t3')).toEqual(['t2', 't3', 't1']);

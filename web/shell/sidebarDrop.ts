@@ -1,23 +1,11 @@
 // What a drop in the sidebar does. Drop targets are ids with a kind prefix ("folder:", "list:",
 // "tagrow:", "filterrow:"), the same marks the page's drag engine reads from `data-drop-target`.
+import { reorderOnDrop } from '../ui';
 
 /** The sidebar's lists as shown: each folder's lists, then the loose ones. */
 export interface ShownLists {
   readonly folders: readonly { readonly id: string; readonly listIds: readonly string[] }[];
   readonly loose: readonly string[];
-}
-
-/**
- * The order after moving `dragged` next to `target`: after it when it came from above, before it
- * when it came from below. `from` is the dragged item's place in the whole shown order, `to` the
- * target's; both default to their places in `ids`.
- */
-export function reorderAround(ids: readonly string[], dragged: string, target: string, from = ids.indexOf(dragged), to = ids.indexOf(target)): string[] {
-  const rest = ids.filter((id) => id !== dragged);
-  const at = rest.indexOf(target);
-  if (at < 0 || dragged === target) return [...ids];
-  rest.splice(from >= 0 && from < to ? at + 1 : at, 0, dragged);
-  return rest;
 }
 
 export interface ListDropPlan {
@@ -51,7 +39,10 @@ export function planListDrop(shown: ShownLists, listId: string, target: string |
   const to = folderHolding(shown, other);
   const destination = to === null ? shown.loose : shown.folders.find((f) => f.id === to)!.listIds;
   const withDragged = destination.includes(listId) ? destination : [...destination, listId];
-  const ids = reorderAround(withDragged, listId, other, whole.indexOf(listId), whole.indexOf(other));
+  // On screen the dragged list may stand above the target although it is not in the same group yet.
+  const shownAt = whole.indexOf(listId);
+  const ids = reorderOnDrop(withDragged, listId, other, shownAt >= 0 && shownAt < whole.indexOf(other));
+  if (!ids) return null;
   return { move: moveTo(to), arrange: { folderId: to, ids } };
 }
 
@@ -59,7 +50,5 @@ export function planListDrop(shown: ShownLists, listId: string, target: string |
 export function planRowDrop(kind: 'tag' | 'filter', ids: readonly string[], dragged: string, target: string | null): string[] | null {
   const prefix = `${kind}row:`;
   if (!target?.startsWith(prefix)) return null;
-  const other = target.slice(prefix.length);
-  if (other === dragged || !ids.includes(other) || !ids.includes(dragged)) return null;
-  return reorderAround(ids, dragged, other);
+  return reorderOnDrop(ids, dragged, target.slice(prefix.length));
 }

@@ -1,26 +1,9 @@
 // How the main window looks on this device: theme, accent, icon, and whether the detail floats.
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 import type { ThemeChoice } from './theme';
-import type { UiGet, UiSet } from './uiStore';
+import type { AppearanceActions, AppearanceData, UiGet, UiSet } from './uiTypes';
 
-export interface AppearanceData {
-  readonly theme: ThemeChoice;
-  readonly accent: string;
-  readonly trueBlack: boolean;
-  readonly seasonal: boolean;
-  readonly appIcon: string;
-  readonly syncAppearance: boolean;
-  readonly detailFloats: boolean;
-}
 
-export interface AppearanceActions {
-  setTheme(theme: ThemeChoice): void;
-  setAccent(accent: string): void;
-  setTrueBlack(on: boolean): void;
-  setSeasonal(on: boolean): void;
-  setSyncAppearance(on: boolean): void;
-  setDetailFloats(on: boolean): void;
-}
 
 export function initialAppearance(): AppearanceData {
   return {

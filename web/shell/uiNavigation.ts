@@ -1,38 +1,12 @@
 // Where the main window is: its page, the list page's view, the sidebar and the settings, and what
 // the rail remembers of lists seen and folders collapsed.
 import { DEVICE_PREFS, readPref, writePref } from '../store';
-import type { UiGet, UiSet } from './uiStore';
+import type { NavigationActions, NavigationData, UiGet, UiSet } from './uiTypes';
 import { NO_SELECTION } from './uiSelection';
-import { isPageId, parseStoredView, storedViewOf, type PageId, type View } from './views';
+import { isPageId, parseStoredView, storedViewOf, type PageId } from './views';
 
-export interface GoalsIntent {
-  readonly year?: number;
-  readonly title?: string;
-  readonly bucketId?: string;
-}
 
-export interface NavigationData {
-  readonly page: PageId;
-  readonly view: View;
-  readonly settingsOpen: boolean;
-  readonly settingsTab: string;
-  readonly listSeen: Readonly<Record<string, number>>;
-  readonly collapsedFolders: Readonly<Record<string, boolean>>;
-  readonly sidebarOpen: boolean;
-  readonly journalAt: { readonly date: string; readonly nonce: number } | null;
-  readonly goalsIntent: (GoalsIntent & { readonly nonce: number }) | null;
-}
 
-export interface NavigationActions {
-  setView(view: View): void;
-  setPage(page: PageId): void;
-  markListSeen(listId: string): void;
-  toggleFolder(key: string): void;
-  openJournal(date?: string): void;
-  openGoals(intent: GoalsIntent): void;
-  setSettingsOpen(open: boolean, page?: string): void;
-  setSidebarOpen(open: boolean): void;
-}
 
 function storedPage(): PageId {
   const page = readPref(DEVICE_PREFS.page);

@@ -1,23 +1,7 @@
 // Which tasks are open or ticked in the main window, and the order a range selection runs in.
-import type { UiGet, UiSet } from './uiStore';
+import type { SelectionActions, SelectionData, UiGet, UiSet } from './uiTypes';
 
-export interface SelectionData {
-  readonly selectedTaskId: string | null;
-  readonly selectedIds: readonly string[];
-  readonly selectable: readonly string[];
-  readonly rangeBase: readonly string[];
-  readonly selectAnchor: string | null;
-}
 
-export interface SelectionActions {
-  selectTask(taskId: string | null): void;
-  toggleSelected(taskId: string): void;
-  selectRange(taskId: string, order: readonly string[]): void;
-  setSelected(ids: readonly string[]): void;
-  setSelectable(ids: readonly string[]): void;
-  selectAll(): void;
-  clearSelected(): void;
-}
 
 /** Nothing open and nothing ticked; what the window shows next starts from here. */
 export const NO_SELECTION = { selectedTaskId: null, selectedIds: [], selectAnchor: null, rangeBase: [] } as const;

@@ -1,66 +1,17 @@
 import { useStore } from 'zustand';
-import { createStore, type StoreApi } from 'zustand/vanilla';
+import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, store, writePref } from '../store';
 import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
-import { appearanceActions, initialAppearance, type AppearanceActions, type AppearanceData } from './uiAppearance';
-import { initialNavigation, navigationActions, type NavigationActions, type NavigationData } from './uiNavigation';
-import { initialSelection, selectionActions, type SelectionActions, type SelectionData } from './uiSelection';
+import { appearanceActions, initialAppearance } from './uiAppearance';
+import { initialNavigation, navigationActions } from './uiNavigation';
+import { initialSelection, selectionActions } from './uiSelection';
+import type { Toast, UiData, UiState, UiStore } from './uiTypes';
 
-export type { GoalsIntent } from './uiNavigation';
+export type { DetailActionKind, GoalsIntent, Toast, ToastAction, UiActions, UiData, UiGet, UiSet, UiState, UiStore } from './uiTypes';
 
 /** How long a toast that is not sticky stays. */
 export const TOAST_MS = 5000;
-
-export interface ToastAction {
-  readonly label: string;
-  readonly run: () => void;
-}
-
-export interface Toast {
-  /** Increases with every toast of the page's life. */
-  readonly id: number;
-  readonly text: string;
-  readonly action?: ToastAction;
-  readonly sticky: boolean;
-}
-
-export type DetailActionKind = 'date' | 'later' | 'subtask';
-
-/** The window's passing state: dialogs, drags, requests to other parts, the toast. */
-interface WindowData {
-  readonly dragOver: string | null;
-  readonly notifyOnThisDevice: boolean;
-  readonly calendarHidden: readonly string[];
-  readonly shareListId: string | null;
-  readonly activityListId: string | null;
-  readonly quickAddFocusNonce: number;
-  readonly detailAction: { readonly kind: DetailActionKind; readonly nonce: number } | null;
-  readonly toast: Toast | null;
-}
-
-interface WindowActions {
-  setNotifyOnThisDevice(on: boolean): void;
-  toggleCalendarSource(id: string, hidden: boolean): void;
-  setDragOver(target: string | null): void;
-  /** A list id opens the share dialog for it; null closes it. */
-  openShare(listId: string | null): void;
-  /** A list id opens its activity; null closes it. */
-  openActivity(listId: string | null): void;
-  focusQuickAdd(): void;
-  requestDetailAction(kind: DetailActionKind): void;
-  consumeDetailAction(): void;
-  showToast(text: string, action?: ToastAction, sticky?: boolean): void;
-  /** Removes the toast; with an id, only when that toast is still the one shown. */
-  dismissToast(id?: number): void;
-}
-
-export type UiData = NavigationData & SelectionData & AppearanceData & WindowData;
-export type UiActions = NavigationActions & SelectionActions & AppearanceActions & WindowActions;
-export type UiState = UiData & UiActions;
-export type UiStore = StoreApi<UiState>;
-export type UiSet = UiStore['setState'];
-export type UiGet = () => UiState;
 
 export interface UiStoreOptions {
   readonly now?: () => number;
@@ -77,7 +28,6 @@ export function initialUiData(): UiData {
     ...initialNavigation(),
     ...initialSelection(),
     ...initialAppearance(),
-    dragOver: null,
     notifyOnThisDevice: readPref(DEVICE_PREFS.notifyOnThisDevice),
     calendarHidden: readPref(DEVICE_PREFS.calendarHidden),
     shareListId: null,
@@ -121,9 +71,6 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
         const calendarHidden = hidden ? [...rest, id] : rest;
         writePref(DEVICE_PREFS.calendarHidden, calendarHidden);
         set({ calendarHidden });
-      },
-      setDragOver(target) {
-        if (get().dragOver !== target) set({ dragOver: target });
       },
 
       openShare(listId) {

@@ -1,8 +1,6 @@
 import { useEffect } from 'react';
-import { createPortal } from 'react-dom';
-import { t } from '../i18n';
-import { uiStore } from '../shell';
-import { dragStore, useDragState } from './useDragDrop';
+import { dragStore } from '../ui';
+import { SECTION_DRAG } from './listDrop';
 
 type Mark = 'row-drag--moving' | 'row-drag--insert' | 'row-drag--end';
 
@@ -26,19 +24,15 @@ function setMarks(next: ReadonlyMap<Mark, Element | null>): void {
 const slotRow = (id: string) => document.querySelector(`[data-task-slot="${CSS.escape(id)}"]`);
 
 /**
- * The ghost under the pointer and the marks of a task drag: the moving row, the row the task would
- * go before (or the end of its zone), and the target mirrored for the sidebar.
+ * The marks of a task drag: the moving row and the row the task would go before (or the end of its
+ * zone). The ghost under the pointer is the frame's, shared by every drag.
  */
 export function DragLayer({ slotAt }: { slotAt?: (id: string, x: number, y: number) => { zone: string; beforeId: string | null } | null }) {
-  const drag = useDragState((s) => s.drag);
   useEffect(
     () =>
-      dragStore.subscribe((s, prev) => {
-        // Sidebar rows light up under task drags only.
-        const section = s.drag?.id.startsWith('section:') === true;
-        if (s.over !== prev.over && !section) uiStore.getState().setDragOver(s.over);
+      dragStore.subscribe((s) => {
         const next = new Map<Mark, Element | null>();
-        if (s.drag && !section) {
+        if (s.drag && !s.drag.id.startsWith(SECTION_DRAG)) {
           // The place is read before any mark changes, while the layout is still clean.
           const onList = s.over !== null && !s.over.startsWith('list:') && !s.over.startsWith('folder:');
           const slot = onList && slotAt ? slotAt(s.drag.id, s.drag.x, s.drag.y) : null;
@@ -51,11 +45,5 @@ export function DragLayer({ slotAt }: { slotAt?: (id: string, x: number, y: numb
     [slotAt],
   );
   useEffect(() => () => setMarks(new Map()), []);
-  if (!drag?.active) return null;
-  return createPortal(
-    <div className="drag-ghost" style={{ left: drag.x + 12, top: drag.y + 8 }} aria-hidden>
-      {drag.title || t('taskRow.untitled')}
-    </div>,
-    document.body,
-  );
+  return null;
 }

@@ -3,11 +3,11 @@ import { t } from '../i18n';
 import { groupByQuadrant, liveTasks, QUADRANTS, sortOpenTasks, todayStr, withoutWaiting } from '../model';
 import { useNow } from '../shell';
 import { useVesk } from '../store';
+import { useDragDrop } from '../ui';
 import { DragLayer } from './DragLayer';
 import { quadrantOfTarget, dropOnQuadrant } from './matrixDrop';
 import { TaskMenu } from './TaskMenu';
 import { TaskRow } from './TaskRow';
-import { useDragDrop } from './useDragDrop';
 import { DrawerButton } from './DrawerButton';
 import './taskList.css';
 

@@ -26,11 +26,11 @@ import {
   type ViewState,
 } from '../model';
 import type { QuickAddOptions } from '../entry';
-import { uiStore, useNow, useUi, viewKey } from '../shell';
+import { pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
-import { TodayStrip, useHabitsLeftToday } from './today/TodayStrip';
 import { useVesk } from '../store';
+import { DragHandleContext, useDragHandles } from '../ui';
 import { AddTaskField } from './AddTaskField';
 import { BoardView } from './BoardView';
 import { BulkBar } from './BulkBar';
@@ -45,8 +45,7 @@ import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
 import { TaskMenu } from './TaskMenu';
 import { DragLayer } from './DragLayer';
-import { dropOnListPage, listSlot, type ListDropPlace } from './listDrop';
-import { DragHandleContext, useDragHandles } from './useDragDrop';
+import { acceptsOnListPage, dropOnListPage, listSlot, type ListDropPlace } from './listDrop';
 import { useDeleteKey } from './useDeleteKey';
 import './taskList.css';
 
@@ -122,6 +121,7 @@ export function TaskListView() {
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
   const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
+  const { TodayHabits, useHabitsLeftToday } = pageLinks();
   const habitsLeft = useHabitsLeftToday();
   const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
@@ -152,7 +152,7 @@ export function TaskListView() {
   const scroll = useRef<HTMLDivElement>(null);
   const place = useRef<ListDropPlace>({ view, shownIds: [], root: null, sideBySide: false, dayBoard: false });
   place.current = { view, shownIds: shown.map((task) => task.id), root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
-  const dragHandle = useDragHandles({ onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
+  const dragHandle = useDragHandles({ accepts: acceptsOnListPage, onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
   const slotAt = useCallback((id: string, x: number, y: number) => listSlot(id, x, y, { ...place.current, root: scroll.current }), []);
   const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
 
@@ -238,7 +238,7 @@ export function TaskListView() {
               now={now}
             />
           )}
-          {view.kind === 'smart' && view.id === 'today' && <TodayStrip />}
+          {view.kind === 'smart' && view.id === 'today' && <TodayHabits />}
           {view.kind === 'smart' && view.id === 'today' && <DayLine />}
           {view.kind === 'search' && <JournalMatches query={view.query} />}
         </div>

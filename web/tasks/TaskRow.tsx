@@ -27,13 +27,13 @@ import {
 } from '../model';
 import { uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import type { DragHandlers } from '../ui';
 import { DueButton } from './DueButton';
 import { playCompletionSound } from './focusPageLinks';
 import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
 import { roleFor } from './TaskMenu';
 import { openTaskMenu } from './taskMenuState';
-import type { DragHandlers } from './useDragDrop';
 
 export interface TaskRowProps {
   readonly task: Task;

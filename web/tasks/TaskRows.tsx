@@ -1,8 +1,8 @@
 import { useContext, useMemo } from 'react';
 import type { Task } from '../model';
+import { DragHandleContext } from '../ui';
 import { ShowMoreButton } from './ShowMoreButton';
 import { TaskRow } from './TaskRow';
-import { DragHandleContext } from './useDragDrop';
 
 export interface TaskRowsProps {
   readonly tasks: readonly Task[];

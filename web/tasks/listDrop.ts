@@ -2,7 +2,7 @@ import { t } from '../i18n';
 import { dropTaskAt, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
-import type { DropTarget } from './dragEngine';
+import type { DropTarget } from '../ui';
 import { moveWithUndo } from './taskActions';
 
 function rectOf(el: Element): Rect {
@@ -46,6 +46,14 @@ function moveToDay(taskId: string, day: string): void {
 
 /** The id a section drag carries, so that one engine moves tasks and sections. */
 export const SECTION_DRAG = 'section:';
+
+/** The sidebar's drop targets; they take tasks, never a section. */
+const SIDEBAR_TARGETS = ['list:', 'folder:', 'tagrow:', 'filterrow:'];
+
+/** Whether a drag on the list page may drop on `target`: a section stays off the sidebar. */
+export function acceptsOnListPage(id: string, target: string): boolean {
+  return !id.startsWith(SECTION_DRAG) || !SIDEBAR_TARGETS.some((prefix) => target.startsWith(prefix));
+}
 
 /** Moves a dragged section to the first section whose middle lies beyond the pointer, or the end. */
 export function dropSection(sectionId: string, x: number, y: number, place: ListDropPlace): void {

@@ -33,6 +33,7 @@ import {
 } from '../../model';
 import { uiStore, useCommitOnUnmount, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
+import { useArrange } from '../../ui';
 import { ESTIMATE_MINUTES, committedTitle, formatTimeSpan, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { NotesText } from './NotesText';
@@ -40,7 +41,6 @@ import { RepeatEditor } from './RepeatEditor';
 import { useDraft } from './useDraft';
 import { useGrow } from './useGrow';
 import { SeveralTasksDialog } from '../SeveralTasksDialog';
-import { useArrange } from '../useArrange';
 import { roleFor } from '../TaskMenu';
 import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
 import { filesStay } from '../taskMenuItems';

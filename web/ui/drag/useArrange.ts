@@ -1,15 +1,6 @@
-import { t } from '../i18n';
+import { t } from '../../i18n';
+import { reorderOnDrop } from './reorder';
 import { useDragDrop, type DragHandlers } from './useDragDrop';
-
-/** The order after dropping `moved` on `target`: after it when it came from above, before it when from below. */
-export function arrangedOrder(ids: readonly string[], moved: string, target: string): string[] | null {
-  const from = ids.indexOf(moved);
-  const to = ids.indexOf(target);
-  if (from < 0 || to < 0 || from === to) return null;
-  const rest = ids.filter((id) => id !== moved);
-  const at = rest.indexOf(target) + (from < to ? 1 : 0);
-  return [...rest.slice(0, at), moved, ...rest.slice(at)];
-}
 
 export interface ArrangeGrip extends DragHandlers {
   readonly 'aria-label': string;
@@ -22,9 +13,9 @@ export interface ArrangeGrip extends DragHandlers {
  */
 export function useArrange(prefix: string, ids: readonly string[], onOrder: (ids: string[]) => void): { grip: (id: string, title: string) => ArrangeGrip | null; over: string | null; dragging: string | null } {
   const { drag, over, dragHandle } = useDragDrop({
+    accepts: (_id, target) => target.startsWith(`${prefix}:`),
     onDrop(id, target) {
-      if (!target.target.startsWith(`${prefix}:`)) return;
-      const order = arrangedOrder(ids, id, target.target.slice(prefix.length + 1));
+      const order = reorderOnDrop(ids, id, target.target.slice(prefix.length + 1));
       if (order) onOrder(order);
     },
   });

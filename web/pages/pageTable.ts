@@ -1,23 +1,33 @@
+// The table of the main window's pages: which subsystem draws each, loaded on first use, and the
+// order they are warmed in. It sits above the feature pages so that the frame below them need not
+// know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { withChunkReload } from './chunkReload';
-import type { PageId } from './views';
+import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 
-type PageModule = { readonly default: ComponentType };
+/** The task pages, with what they show and start of the habits pages linked in first. */
+function loadTasks() {
+  return Promise.all([import('../tasks'), import('../habits')]).then(([tasks, habits]) => {
+    setPageLinks({
+      playCompletionSound: habits.playCompletionSound,
+      focusOn: habits.focusOnTask,
+      TodayHabits: habits.TodayStrip,
+      useHabitsLeftToday: habits.useHabitsLeftToday,
+    });
+    return tasks;
+  });
+}
 
 /**
- * The pages other than the task list, each loaded on first use. A page enters this table with
- * the subsystem that builds it; until then the frame shows an empty main area for it.
+ * The pages, each loaded on first use. A page enters this table with the subsystem that builds it;
+ * until then the frame shows an empty main area for it.
  */
 export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageModule>>>> = {
-  list: () => import('../tasks').then((m) => ({ default: m.TaskListView })),
-  matrix: () => import('../tasks').then((m) => ({ default: m.MatrixView })),
-  bin: () => import('../tasks').then((m) => ({ default: m.BinView })),
+  list: () => loadTasks().then((m) => ({ default: m.TaskListView })),
+  matrix: () => loadTasks().then((m) => ({ default: m.MatrixView })),
+  bin: () => loadTasks().then((m) => ({ default: m.BinView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
-  journal: () => import('./JournalView'),
-  lists: () => import('./OverviewView').then((m) => ({ default: m.ListsOverview })),
-  filters: () => import('./OverviewView').then((m) => ({ default: m.FiltersOverview })),
-  tags: () => import('./OverviewView').then((m) => ({ default: m.TagsOverview })),
+  ...SHELL_PAGES,
 };
 
 /** Loaded one after another once the store is ready, in this order. */
@@ -80,4 +90,16 @@ export function prefetchLoaders(extra: readonly (() => Promise<unknown>)[] = [])
 }
 
 /** The detail column's content, loaded with the task subsystem. */
-export const LazyTaskDetail = lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.TaskDetail }))));
+export const LazyTaskDetail = lazy(withChunkReload(() => loadTasks().then((m) => ({ default: m.TaskDetail }))));
+
+/** Starts loading the code of a page, as the window opens on it; a failure is left for first use. */
+export function warmPage(page: PageId): void {
+  void PAGE_MODULES[page]?.().catch(() => undefined);
+}
+
+/** What the main window's frame is handed. */
+export const PAGE_TABLE: PageTable = {
+  page: lazyPage,
+  Detail: LazyTaskDetail,
+  prefetch: () => void prefetchPages(prefetchLoaders()),
+};

@@ -1,21 +1,30 @@
 import { createContext, useEffect, useMemo, useRef, type PointerEvent as ReactPointerEvent } from 'react';
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
-import { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from '../shell';
+import { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from './dragShield';
 import { createDragEngine, type DragEngine, type DragEnv, type DragOptions, type DragView, type DropHit, type ScrollBox } from './dragEngine';
 
-export type { DragView, DropTarget } from './dragEngine';
 
 interface DragState {
   readonly drag: DragView | null;
   readonly over: string | null;
 }
 
-/** The one drag on screen; its ghost and the marked rows read it without drawing the page again. */
+/** The one drag on screen; its ghost, the marked rows and the lit targets read it without drawing the page again. */
 export const dragStore = createStore<DragState>()(() => ({ drag: null, over: null }));
 
 export function useDragState<T>(select: (s: DragState) => T): T {
   return useStore(dragStore, select);
+}
+
+/** Whether a drag is over the drop target `target` now (never for an undefined target). */
+export function useDragOver(target: string | undefined): boolean {
+  return useDragState((s) => target !== undefined && s.over === target);
+}
+
+/** The id of the drag under way, once it has started moving; null otherwise. */
+export function useDraggedId(): string | null {
+  return useDragState((s) => (s.drag?.active ? s.drag.id : null));
 }
 
 function hitAt(x: number, y: number): DropHit | null {
@@ -81,6 +90,7 @@ const DOM_ENV: DragEnv = {
 export interface DragDropOptions {
   readonly hourPx?: number;
   readonly snapMin?: number;
+  readonly accepts?: DragOptions['accepts'];
   readonly onDrop: DragOptions['onDrop'];
 }
 
@@ -94,7 +104,13 @@ export function useDragHandles(options: DragDropOptions): (id: string, title: st
   const latest = useRef(options);
   latest.current = options;
   const engine = useMemo<DragEngine>(
-    () => createDragEngine(DOM_ENV, () => ({ hourPx: latest.current.hourPx ?? 60, snapMin: latest.current.snapMin ?? 15, onDrop: latest.current.onDrop })),
+    () =>
+      createDragEngine(DOM_ENV, () => ({
+        hourPx: latest.current.hourPx ?? 60,
+        snapMin: latest.current.snapMin ?? 15,
+        accepts: latest.current.accepts,
+        onDrop: latest.current.onDrop,
+      })),
     [],
   );
 
@@ -146,7 +162,7 @@ export function useDragHandles(options: DragDropOptions): (id: string, title: st
 /** The page's drag handles for the rows under it; null where rows cannot be dragged. */
 export const DragHandleContext = createContext<((id: string, title: string) => DragHandlers) | null>(null);
 
-/** Drags of tasks by pointer: the drag under way, the target it is over, and the handlers for an element. */
+/** Drags by pointer: the drag under way, the target it is over, and the handlers for an element. */
 export function useDragDrop(options: DragDropOptions): { drag: DragView | null; over: string | null; dragHandle: (id: string, title: string) => DragHandlers } {
   const dragHandle = useDragHandles(options);
   const drag = useDragState((s) => s.drag);

@@ -1,10 +1,10 @@
 import { act } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { todayStr } from '../../model';
-import { store, whenHydrated } from '../../store';
+import { todayStr } from '../model';
+import { store, whenHydrated } from '../store';
 import { nextHabitCount, tickWaits } from './habitTick';
 import { TodayStrip } from './TodayStrip';
-import { host, root, useReactHost } from '../../../tests/kit/reactHost';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 describe('a habit tick', () => {
   it.each([

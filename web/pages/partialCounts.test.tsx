@@ -1,16 +1,16 @@
-import { act } from 'react';
+import { act, type ComponentType } from 'react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { store, whenHydrated } from '../store';
+import { SHELL_PAGES, Sidebar, uiStore, viewKey } from '../shell';
 import { TaskListView } from '../tasks';
-import { OverviewView } from './OverviewView';
-import { Sidebar } from './Sidebar';
-import { uiStore } from './uiStore';
-import { viewKey } from './views';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
 
+let ListsOverview: ComponentType = () => null;
+
 beforeAll(async () => {
+  ListsOverview = (await SHELL_PAGES.lists!()).default;
   await whenHydrated();
   const s = store.getState();
   const errands = s.addList('Errands').id;
@@ -28,7 +28,7 @@ const shownCounts = () => [...host.querySelectorAll('.nav-item__count, .task-lis
 describe('counts while only the first screen is in', () => {
   it.each([
     ['the sidebar', () => <Sidebar />],
-    ['the lists overview', () => <OverviewView kind="lists" />],
+    ['the lists overview', () => <ListsOverview />],
     ['the list page', () => <TaskListView />],
   ])('%s shows no count until all the data is in, then the true ones', async (_, page) => {
     await act(async () => store.setState({ hydrated: false, firstScreen: { kinds: ['lists'], view: viewKey(uiStore.getState().view) } }));

@@ -3,6 +3,7 @@
 // document instead sets inherited properties on every element, which restyles the whole page in the
 // frame the drag starts and ends in. Hit tests look through the layer, and the wheel still scrolls
 // what lies under it.
+import './drag.css';
 
 /** The cursor the layer shows: a grabbing hand, a plain arrow once a drag is cancelled, or the resize arrows. */
 export type DragShieldCursor = 'grab' | 'cancelled' | 'resize';

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createDragEngine, edgeStep, minutesAt, TOUCH_HOLD_MS, type DragEnv, type DropHit, type DropTarget, type ScrollBox } from './dragEngine';
+import { createDragEngine, edgeStep, minutesAt, TOUCH_HOLD_MS, type DragEnv, type DragOptions, type DropHit, type DropTarget, type ScrollBox } from './dragEngine';
 
 /** A page of 40 px rows "before:r0".."before:r9" from y = 0, with frames and timers run by hand. */
-function harness(options: { box?: ScrollBox; hit?: (x: number, y: number) => DropHit | null } = {}) {
+function harness(options: { box?: ScrollBox; hit?: (x: number, y: number) => DropHit | null; accepts?: DragOptions['accepts'] } = {}) {
   const frames: (() => void)[] = [];
   const timers: { at: number; run: () => void }[] = [];
   let clock = 0;
@@ -26,7 +26,7 @@ function harness(options: { box?: ScrollBox; hit?: (x: number, y: number) => Dro
     vibrate: vi.fn(),
     swallowNextClick: vi.fn(),
   };
-  const engine = createDragEngine(env, () => ({ hourPx: 60, snapMin: 15, onDrop: (id, target, copy) => drops.push({ id, target, copy }) }));
+  const engine = createDragEngine(env, () => ({ hourPx: 60, snapMin: 15, accepts: options.accepts, onDrop: (id, target, copy) => drops.push({ id, target, copy }) }));
   return {
     env,
     engine,
@@ -88,6 +88,21 @@ describe('a mouse drag', () => {
     h.engine.move(at(10, 100 + 60 * 9 + 20));
     h.engine.release(at(10, 100 + 60 * 9 + 20));
     expect(h.drops[0]!.target).toMatchObject({ minutes: 555, key: 'day:2026-03-04:555' });
+  });
+
+  it('neither shows nor drops on a target that refuses the drag', () => {
+    const h = harness({ accepts: (id, target) => target !== 'before:r3' || id === 'mine' });
+    h.engine.press('t1', 'Task', at(10, 10), false);
+    h.engine.move(at(10, 130));
+    expect(h.env.show).toHaveBeenLastCalledWith(expect.objectContaining({ id: 't1', active: true }), null);
+    h.engine.move(at(10, 170));
+    expect(h.env.show).toHaveBeenLastCalledWith(expect.objectContaining({ id: 't1' }), 'before:r4');
+    h.engine.release(at(10, 130));
+    expect(h.drops).toEqual([]);
+    h.engine.press('mine', 'Mine', at(10, 10), false);
+    h.engine.move(at(10, 130));
+    h.engine.release(at(10, 130));
+    expect(h.drops.map((d) => d.target.target)).toEqual(['before:r3']);
   });
 });
 

@@ -1,7 +1,7 @@
-// The pointer drag engine behind every drag of tasks: when a press becomes a drag (mouse after a few
-// pixels, touch after a hold), what lies under the pointer, scrolling near a box's edges and the drop.
-// The page supplies how to find targets and scroll boxes, the frames and the timers, so that the
-// rules run the same under tests.
+// The pointer drag engine behind every drag of the pages (tasks, sections, sidebar rows, habits,
+// subtasks): when a press becomes a drag (mouse after a few pixels, touch after a hold), what lies
+// under the pointer, scrolling near a box's edges and the drop. The page supplies how to find targets
+// and scroll boxes, the frames and the timers, so that the rules run the same under tests.
 
 export const MOUSE_START_PX = 4;
 export const TOUCH_HOLD_MS = 350;
@@ -62,6 +62,11 @@ export interface DragEnv {
 export interface DragOptions {
   readonly hourPx: number;
   readonly snapMin: number;
+  /**
+   * Whether the drag of `id` may drop on `target`; a refused target is neither shown as the one
+   * under the pointer nor dropped on. Without it every target takes every drag.
+   */
+  accepts?(id: string, target: string): boolean;
   onDrop(id: string, target: DropTarget, copy: boolean): void;
 }
 
@@ -88,8 +93,8 @@ export function edgeStep(y: number, box: Pick<ScrollBox, 'top' | 'height' | 'atT
   return 0;
 }
 
-export function targetOf(hit: DropHit | null, x: number, y: number, options: Pick<DragOptions, 'hourPx' | 'snapMin'>): DropTarget | null {
-  if (!hit) return null;
+export function targetOf(id: string, hit: DropHit | null, x: number, y: number, options: Pick<DragOptions, 'hourPx' | 'snapMin' | 'accepts'>): DropTarget | null {
+  if (!hit || options.accepts?.(id, hit.target) === false) return null;
   if (!hit.time) return { target: hit.target, key: hit.target, x, y };
   const minutes = minutesAt(y, hit.time.top, options.hourPx, options.snapMin);
   return { target: hit.target, minutes, key: `${hit.target}:${minutes}`, x, y };
@@ -131,7 +136,7 @@ export function createDragEngine(env: DragEnv, options: () => DragOptions): Drag
   const show = () => env.show(drag && drag.active && !drag.cancelled ? view(drag) : null, drag && drag.active && !drag.cancelled ? (drag.target?.key ?? null) : null);
 
   const retarget = (d: Drag) => {
-    d.target = targetOf(env.hitAt(d.x, d.y), d.x, d.y, options());
+    d.target = targetOf(d.id, env.hitAt(d.x, d.y), d.x, d.y, options());
   };
 
   const loop = () => {

@@ -1,11 +1,13 @@
 import { Check, SkipForward } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { t } from '../../i18n';
-import { describeHabitRhythm, habitCountOn, habitsShownOn, indexHabitLogs, isHabitDoneOn, playHabitSound } from '../../habits';
-import { todayStr, type Habit } from '../../model';
-import { uiStore, useNow } from '../../shell';
-import { store, useVesk } from '../../store';
+import { t } from '../i18n';
+import { todayStr, type Habit } from '../model';
+import { uiStore, useNow } from '../shell';
+import { store, useVesk } from '../store';
+import { describeHabitRhythm } from './describe';
+import { playHabitSound } from './habitSound';
 import { TICK_DELAY_MS, nextHabitCount, tickWaits } from './habitTick';
+import { habitCountOn, habitsShownOn, indexHabitLogs, isHabitDoneOn } from './rules';
 import './todayStrip.css';
 
 interface Pending {

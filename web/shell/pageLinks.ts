@@ -1,0 +1,33 @@
+import type { ComponentType } from 'react';
+
+/**
+ * What one feature page offers another. Feature pages do not import each other: the page table
+ * above them joins them with `setPageLinks` when it loads them. Until then each link does nothing.
+ */
+export interface PageLinks {
+  /** The tick-off chime (when the settings have it on). */
+  playCompletionSound(): void;
+  /** The focus timer takes the task and the focus page opens; with `start` the timer starts too. */
+  focusOn(taskId: string, start: boolean): void;
+  /** Today's habits on the Today list. */
+  readonly TodayHabits: ComponentType;
+  /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
+  useHabitsLeftToday(): number;
+}
+
+const unlinked: PageLinks = {
+  playCompletionSound: () => undefined,
+  focusOn: () => undefined,
+  TodayHabits: () => null,
+  useHabitsLeftToday: () => 0,
+};
+
+let current: PageLinks = unlinked;
+
+export function pageLinks(): PageLinks {
+  return current;
+}
+
+export function setPageLinks(links: Partial<PageLinks>): void {
+  current = { ...current, ...links };
+}

@@ -1,0 +1,10 @@
+export { DragGhost } from './drag/DragGhost';
+export { MOUSE_START_PX } from './drag/dragEngine';
+export type { DragView, DropTarget } from './drag/dragEngine';
+export { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from './drag/dragShield';
+export type { DragShieldCursor } from './drag/dragShield';
+export { reorderOnDrop } from './drag/reorder';
+export { useArrange } from './drag/useArrange';
+export type { ArrangeGrip } from './drag/useArrange';
+export { DragHandleContext, dragStore, useDragDrop, useDragHandles, useDragOver, useDraggedId, useDragState } from './drag/useDragDrop';
+export type { DragDropOptions, DragHandlers } from './drag/useDragDrop';
