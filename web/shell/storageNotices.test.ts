@@ -1,14 +1,15 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { createStore } from 'zustand/vanilla';
 import type { StorageHealth } from '../store';
 import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
 import { createUiStore } from './uiStore';
 
 function setup(start: Partial<StorageHealth> = {}) {
-  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null, ...start }));
+  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null, ...start }));
   const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
-  watchStorage(health, ui);
-  return { health, ui };
+  const download = vi.fn();
+  watchStorage(health, ui, download);
+  return { health, ui, download };
 }
 
 describe('storage notices', () => {
@@ -18,6 +19,21 @@ describe('storage notices', () => {
     health.setState({ saveFailing: true });
     expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('cannot be saved'), sticky: true });
     health.setState({ saveFailing: false });
+    expect(ui.getState().toast).toBeNull();
+  });
+
+  it('says plainly when work is at risk, offers a copy, and clears once a save works', () => {
+    const { health, ui, download } = setup();
+    health.setState({ saveFailing: true });
+    health.setState({ saveFailing: true, workAtRisk: true });
+    const toast = ui.getState().toast!;
+    expect(toast).toMatchObject({ text: expect.stringContaining('may be lost'), sticky: true, action: { label: 'Download a copy of my data' } });
+    toast.action!.run();
+    expect(download).toHaveBeenCalledOnce();
+    // Further failures do not raise the notice again.
+    health.setState({ saveFailing: true, workAtRisk: true });
+    expect(ui.getState().toast?.id).toBe(toast.id);
+    health.setState({ saveFailing: false, workAtRisk: false });
     expect(ui.getState().toast).toBeNull();
   });
 

@@ -29,10 +29,10 @@ import type { Persistence, Snapshot, VeskData } from './types';
 
 /** What the store tells its owner about keeping the data. */
 export type StorageEvent =
-  /** A save failed; the state is kept and saving is retried. */
+  /** A save failed (told for every one); the state is kept and saving is retried. */
   | 'saveFailing'
-  /** A save worked again after failures. */
-  | 'saveWorking'
+  /** A save worked. */
+  | 'saved'
   /** Stored data could not be loaded; it was kept aside and new work is saved. */
   | 'keptAside'
   /** Stored data could not be loaded nor kept aside; nothing is saved over it. */
@@ -45,6 +45,8 @@ export interface VeskStoreOptions {
   /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
+  /** What loading gives is newer than what is stored: it is saved as soon as it is in. */
+  unsavedAtLoad?: boolean;
   /** The view the next start opens and its tasks, for the first screen saved beside the data. */
   openingView?: (data: VeskState) => OpeningView | null;
 }
@@ -148,7 +150,9 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
 
   if (persistence) {
     const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
-    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined), options.openingView);
+    const tell = options.onStorage ?? (() => undefined);
+    const saving = startSaving(store, persistence, timing, tell, options.openingView);
+    startLoading(store, persistence, now, tell, (canSave, edited) => saving.arm(canSave, edited || options.unsavedAtLoad === true));
   }
   return store;
 }
@@ -191,14 +195,17 @@ function sameMaps(a: VeskData, b: VeskData): boolean {
   return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
 
-function startPersistence(
+/**
+ * Saves the store a short while after each change of saved fields, from the moment it is armed;
+ * a failed save is told and tried again with the state as it is then.
+ */
+function startSaving(
   store: VeskStore,
   persistence: Persistence,
   timing: { delayMs: number; maxWaitMs: number },
-  now: () => number,
   tell: (event: StorageEvent) => void,
   openingView: ((data: VeskState) => OpeningView | null) | undefined,
-): void {
+): { arm: (canSave: boolean, edited: boolean) => void } {
   let armed = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
   // When the oldest change not yet handed to a save was made: steady edits never postpone a
@@ -216,19 +223,20 @@ function startPersistence(
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
+        if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
-        if (persistence.saveFirstScreen && mine === attempt) {
+        if (persistence.saveFirstScreen) {
           void persistence.saveFirstScreen(firstScreenPart(state, openingView?.(state) ?? null)).catch(() => undefined);
         }
-        if (mine !== attempt || failures === 0) return;
         failures = 0;
-        tell('saveWorking');
+        tell('saved');
       },
       (error: unknown) => {
         console.error('persist failed', error);
         if (mine !== attempt) return;
         failures += 1;
-        if (failures === 1) tell('saveFailing');
+        // Told every time: the owner may know a way back that a retry on this page lacks.
+        tell('saveFailing');
         // The state is still all here: try again (the persistence opens a new connection),
         // unless a newer change has already asked for a save.
         if (timer === null) timer = setTimeout(saveNow, Math.min(RETRY_MAX_MS, 500 * 2 ** failures));
@@ -256,11 +264,29 @@ function startPersistence(
     window.addEventListener('pagehide', flush);
   }
 
+  return {
+    arm(canSave, edited) {
+      armed = canSave;
+      // Edits made while loading are saved like any others.
+      if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
+    },
+  };
+}
+
+/**
+ * Loads the stored data into the store (a first screen first where there is one) and hands over
+ * whether saving may begin and whether anything was edited meanwhile.
+ */
+function startLoading(
+  store: VeskStore,
+  persistence: Persistence,
+  now: () => number,
+  tell: (event: StorageEvent) => void,
+  loaded: (canSave: boolean, edited: boolean) => void,
+): void {
   const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
-    armed = canSave;
-    // Edits made while loading are saved like any others.
-    if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
+    loaded(canSave, edited);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
     run(
       { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },

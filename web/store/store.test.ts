@@ -343,9 +343,22 @@ describe('persistence', () => {
     store.getState().addTask({ title: 'after the crash' });
     for (let i = 0; i < 10 && persistence.saves === 0; i++) await vi.advanceTimersByTimeAsync(5000);
     expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['after the crash']);
-    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    expect(events).toEqual(['saveFailing', 'saveFailing', 'saveFailing', 'saved']);
     expect(errors.mock.calls.filter((c) => c[0] === 'persist failed')).toHaveLength(3);
     errors.mockRestore();
+  });
+
+  it('saves what it loaded at once when that is newer than what is stored', async () => {
+    const persistence = memoryPersistence(base);
+    const carried = createVeskStore();
+    carried.getState().addTask({ title: 'carried over a reload' });
+    persistence.load = async () => carried.getState().toSnapshot();
+    const events: string[] = [];
+    const store = createVeskStore({ persistence, now: () => T0, unsavedAtLoad: true, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    await vi.advanceTimersByTimeAsync(250);
+    expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['carried over a reload']);
+    expect(events).toEqual(['saved']);
   });
 
   it('counts a save that never settles as failed, and tries again', async () => {
@@ -363,7 +376,7 @@ describe('persistence', () => {
     hang = false;
     await vi.advanceTimersByTimeAsync(5000);
     expect(persistence.saves).toBe(1);
-    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    expect(events).toEqual(['saveFailing', 'saved']);
     errors.mockRestore();
   });
 
