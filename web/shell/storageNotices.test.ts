@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { createStore } from 'zustand/vanilla';
 import type { StorageHealth } from '../store';
-import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
+import { installCloseQuestion, storageKeptAsideInAddress, watchStorage, type CloseQuestionHolder } from './storageNotices';
 import { createUiStore } from './uiStore';
 
 function setup(start: Partial<StorageHealth> = {}) {
@@ -56,5 +56,23 @@ describe('a database kept aside by the shell', () => {
     ui.getState().dismissToast();
     storageKeptAsideInAddress(ui);
     expect(ui.getState().toast).toBeNull();
+  });
+});
+
+describe('the question before the window closes', () => {
+  it.each<[string, boolean, boolean, boolean, boolean]>([
+    // name, everything saved in time, the user's answer, asked, may close
+    ['all saved: closes without asking', true, false, false, true],
+    ['not saved, the user closes anyway', false, true, true, true],
+    ['not saved, the user stays', false, false, true, false],
+  ])('%s', async (_name, saved, answer, asked, closes) => {
+    const holder: CloseQuestionHolder = {};
+    const save = vi.fn(async () => saved);
+    const ask = vi.fn((_text: string) => answer);
+    installCloseQuestion(holder, save, ask);
+    expect(await holder.__quorvaneBeforeClose!()).toBe(closes);
+    expect(save).toHaveBeenCalledWith(2000);
+    expect(ask.mock.calls.length > 0).toBe(asked);
+    if (asked) expect(ask.mock.calls[0]![0]).toContain('not saved yet');
   });
 });

@@ -43,3 +43,23 @@ export function storageKeptAsideInAddress(ui: UiStore, history: History = window
   history.replaceState(history.state, '', `${url.pathname}${url.search}${url.hash}`);
   ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
 }
+
+/** How long closing the window waits for changes to be saved before it asks. */
+export const CLOSE_SAVE_WAIT_MS = 2000;
+
+/** Where the shell looks for the question it asks the page before its window closes. */
+export interface CloseQuestionHolder {
+  __quorvaneBeforeClose?: () => Promise<boolean>;
+}
+
+/**
+ * Lets the shell ask before the window closes: changes that wait are saved first, and when they
+ * cannot be saved in time the user chooses whether to close (answer true) or stay.
+ */
+export function installCloseQuestion(
+  holder: CloseQuestionHolder,
+  saveBeforeLeaving: (ms: number) => Promise<boolean>,
+  ask: (text: string) => boolean,
+): void {
+  holder.__quorvaneBeforeClose = async () => (await saveBeforeLeaving(CLOSE_SAVE_WAIT_MS)) || ask(t('main.closeUnsaved'));
+}

@@ -1,7 +1,7 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
-import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
+import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
 import type { Persistence } from './types';
@@ -142,4 +142,17 @@ export async function clearLocalData(): Promise<void> {
   const { store: s, persistence } = app();
   s.getState().reset();
   await persistence.clear();
+}
+
+/**
+ * Saves what waits and answers, within `ms`, whether every change is saved: the window may go
+ * then without losing work.
+ */
+export async function saveBeforeLeaving(ms: number): Promise<boolean> {
+  const saving = savingOf(app().store);
+  if (!saving) return true;
+  saving.flush();
+  const deadline = Date.now() + ms;
+  while (saving.unsaved() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
+  return !saving.unsaved();
 }

@@ -152,6 +152,7 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
     const tell = options.onStorage ?? (() => undefined);
     const saving = startSaving(store, persistence, timing, tell, options.openingView);
+    savingControls.set(store, saving);
     startLoading(store, persistence, now, tell, (canSave, edited) => saving.arm(canSave, edited || options.unsavedAtLoad === true));
   }
   return store;
@@ -195,6 +196,21 @@ function sameMaps(a: VeskData, b: VeskData): boolean {
   return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
 
+/** What the owner of a store may ask of its saving. */
+export interface SavingControl {
+  /** Whether a change has not been saved yet. */
+  unsaved(): boolean;
+  /** Saves a change that waits for its timer now. */
+  flush(): void;
+}
+
+const savingControls = new WeakMap<VeskStore, SavingControl>();
+
+/** The saving of a store made with a persistence. */
+export function savingOf(store: VeskStore): SavingControl | null {
+  return savingControls.get(store) ?? null;
+}
+
 /**
  * Saves the store a short while after each change of saved fields, from the moment it is armed;
  * a failed save is told and tried again with the state as it is then.
@@ -205,8 +221,11 @@ function startSaving(
   timing: { delayMs: number; maxWaitMs: number },
   tell: (event: StorageEvent) => void,
   openingView: ((data: VeskState) => OpeningView | null) | undefined,
-): { arm: (canSave: boolean, edited: boolean) => void } {
+): SavingControl & { arm: (canSave: boolean, edited: boolean) => void } {
   let armed = false;
+  // Changes counted, and how many of them the last save that worked carried.
+  let changes = 0;
+  let savedChanges = 0;
   let timer: ReturnType<typeof setTimeout> | null = null;
   // When the oldest change not yet handed to a save was made: steady edits never postpone a
   // save past the bound.
@@ -219,10 +238,12 @@ function startSaving(
     timer = null;
     firstUnsaved = null;
     const mine = ++attempt;
+    const carries = changes;
     const state = store.getState();
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
+        savedChanges = Math.max(savedChanges, carries);
         if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
         if (persistence.saveFirstScreen) {
@@ -250,6 +271,7 @@ function startSaving(
 
   store.subscribe((next, prev) => {
     if (!armed || !savedFieldsChanged(next, prev)) return;
+    changes += 1;
     const at = Date.now();
     firstUnsaved ??= at;
     if (timer !== null) clearTimeout(timer);
@@ -268,8 +290,13 @@ function startSaving(
     arm(canSave, edited) {
       armed = canSave;
       // Edits made while loading are saved like any others.
-      if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
+      if (canSave && edited) {
+        changes += 1;
+        if (timer === null) timer = setTimeout(saveNow, timing.delayMs);
+      }
     },
+    unsaved: () => savedChanges < changes,
+    flush,
   };
 }
 

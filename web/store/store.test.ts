@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { List, Task } from '../model';
-import { createVeskStore, type VeskStore } from './createVeskStore';
+import { createVeskStore, savingOf, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
 
@@ -359,6 +359,29 @@ describe('persistence', () => {
     await vi.advanceTimersByTimeAsync(250);
     expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['carried over a reload']);
     expect(events).toEqual(['saved']);
+  });
+
+  it('knows whether a change waits to be saved, and saves it at once when asked', async () => {
+    const persistence = memoryPersistence(base);
+    let fail = false;
+    const stored = persistence.save;
+    persistence.save = (snapshot) => (fail ? Promise.reject(new Error('gone')) : stored(snapshot));
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0 });
+    const saving = savingOf(store)!;
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    expect(saving.unsaved()).toBe(false);
+    store.getState().addTask({ title: 'a' });
+    expect(saving.unsaved()).toBe(true);
+    saving.flush();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['a']);
+    expect(saving.unsaved()).toBe(false);
+    fail = true;
+    store.getState().addTask({ title: 'b' });
+    await vi.advanceTimersByTimeAsync(250);
+    expect(saving.unsaved()).toBe(true);
+    errors.mockRestore();
   });
 
   it('counts a save that never settles as failed, and tries again', async () => {
