@@ -1,7 +1,7 @@
 import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
-import { storageHealth, store, whenHydrated } from '../store';
+import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
 import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
@@ -10,7 +10,7 @@ import { watchDeadlineNotices } from './deadlineNotices';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
 import { listenForSignInLinks, startSession } from './signIn';
-import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
+import { installCloseQuestion, storageKeptAsideInAddress, watchStorage, type CloseQuestionHolder } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
 import { applyTheme } from './theme';
@@ -20,6 +20,7 @@ import { uiStore } from './uiStore';
 async function persistentStorage(): Promise<void> {
   storageKeptAsideInAddress(uiStore);
   watchStorage(storageHealth, uiStore);
+  installCloseQuestion(window as CloseQuestionHolder, saveBeforeLeaving, (text) => window.confirm(text));
   try {
     await navigator.storage?.persist?.();
   } catch {

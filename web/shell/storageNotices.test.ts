@@ -1,14 +1,15 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { createStore } from 'zustand/vanilla';
 import type { StorageHealth } from '../store';
-import { storageKeptAsideInAddress, watchStorage } from './storageNotices';
+import { installCloseQuestion, storageKeptAsideInAddress, watchStorage, type CloseQuestionHolder } from './storageNotices';
 import { createUiStore } from './uiStore';
 
 function setup(start: Partial<StorageHealth> = {}) {
-  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null, ...start }));
+  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null, ...start }));
   const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
-  watchStorage(health, ui);
-  return { health, ui };
+  const download = vi.fn();
+  watchStorage(health, ui, download);
+  return { health, ui, download };
 }
 
 describe('storage notices', () => {
@@ -18,6 +19,21 @@ describe('storage notices', () => {
     health.setState({ saveFailing: true });
     expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('cannot be saved'), sticky: true });
     health.setState({ saveFailing: false });
+    expect(ui.getState().toast).toBeNull();
+  });
+
+  it('says plainly when work is at risk, offers a copy, and clears once a save works', () => {
+    const { health, ui, download } = setup();
+    health.setState({ saveFailing: true });
+    health.setState({ saveFailing: true, workAtRisk: true });
+    const toast = ui.getState().toast!;
+    expect(toast).toMatchObject({ text: expect.stringContaining('may be lost'), sticky: true, action: { label: 'Download a copy of my data' } });
+    toast.action!.run();
+    expect(download).toHaveBeenCalledOnce();
+    // Further failures do not raise the notice again.
+    health.setState({ saveFailing: true, workAtRisk: true });
+    expect(ui.getState().toast?.id).toBe(toast.id);
+    health.setState({ saveFailing: false, workAtRisk: false });
     expect(ui.getState().toast).toBeNull();
   });
 
@@ -40,5 +56,23 @@ describe('a database kept aside by the shell', () => {
     ui.getState().dismissToast();
     storageKeptAsideInAddress(ui);
     expect(ui.getState().toast).toBeNull();
+  });
+});
+
+describe('the question before the window closes', () => {
+  it.each<[string, boolean, boolean, boolean, boolean]>([
+    // name, everything saved in time, the user's answer, asked, may close
+    ['all saved: closes without asking', true, false, false, true],
+    ['not saved, the user closes anyway', false, true, true, true],
+    ['not saved, the user stays', false, false, true, false],
+  ])('%s', async (_name, saved, answer, asked, closes) => {
+    const holder: CloseQuestionHolder = {};
+    const save = vi.fn(async () => saved);
+    const ask = vi.fn((_text: string) => answer);
+    installCloseQuestion(holder, save, ask);
+    expect(await holder.__quorvaneBeforeClose!()).toBe(closes);
+    expect(save).toHaveBeenCalledWith(2000);
+    expect(ask.mock.calls.length > 0).toBe(asked);
+    if (asked) expect(ask.mock.calls[0]![0]).toContain('not saved yet');
   });
 });

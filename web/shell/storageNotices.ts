@@ -1,21 +1,26 @@
 import type { StoreApi } from 'zustand/vanilla';
 import { t } from '../i18n';
 import type { StorageHealth } from '../store';
+import { downloadLocalData } from './crashReport';
 import type { UiStore } from './uiStore';
 
 const LOAD_PROBLEM_TEXT = { keptAside: 'main.dataKeptAside', saveOff: 'main.dataNotSaved' } as const;
 
 /**
  * Tells the user, in a toast that stays, when stored data could not be loaded and when changes
- * cannot be saved; the second goes away once a save works again.
+ * cannot be saved (with a way to copy them out once they are at risk); the second goes away once
+ * a save works again.
  */
-export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore): () => void {
+export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore, download: () => void = () => void downloadLocalData()): () => void {
   let failingToast: number | null = null;
   const tell = (now: StorageHealth, before: StorageHealth | null) => {
     if (now.loadProblem && now.loadProblem !== before?.loadProblem) {
       ui.getState().showToast(t(LOAD_PROBLEM_TEXT[now.loadProblem]), undefined, true);
     }
-    if (now.saveFailing && !before?.saveFailing) {
+    if (now.saveFailing && now.workAtRisk && !before?.workAtRisk) {
+      ui.getState().showToast(t('main.workAtRisk'), { label: t('errorBoundary.downloadACopyOfMyData'), run: download }, true);
+      failingToast = ui.getState().toast?.id ?? null;
+    } else if (now.saveFailing && !before?.saveFailing) {
       ui.getState().showToast(t('main.cannotSave'), undefined, true);
       failingToast = ui.getState().toast?.id ?? null;
     } else if (!now.saveFailing && before?.saveFailing && failingToast !== null) {
@@ -37,4 +42,24 @@ export function storageKeptAsideInAddress(ui: UiStore, history: History = window
   url.searchParams.delete('storage');
   history.replaceState(history.state, '', `${url.pathname}${url.search}${url.hash}`);
   ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
+}
+
+/** How long closing the window waits for changes to be saved before it asks. */
+export const CLOSE_SAVE_WAIT_MS = 2000;
+
+/** Where the shell looks for the question it asks the page before its window closes. */
+export interface CloseQuestionHolder {
+  __quorvaneBeforeClose?: () => Promise<boolean>;
+}
+
+/**
+ * Lets the shell ask before the window closes: changes that wait are saved first, and when they
+ * cannot be saved in time the user chooses whether to close (answer true) or stay.
+ */
+export function installCloseQuestion(
+  holder: CloseQuestionHolder,
+  saveBeforeLeaving: (ms: number) => Promise<boolean>,
+  ask: (text: string) => boolean,
+): void {
+  holder.__quorvaneBeforeClose = async () => (await saveBeforeLeaving(CLOSE_SAVE_WAIT_MS)) || ask(t('main.closeUnsaved'));
 }

@@ -1,39 +1,52 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { collaborators } from './collaborators';
-import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
+import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
 import type { Persistence } from './types';
-import { dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
 export interface StorageHealth {
   /** The last save failed; saving is retried until one works. */
   readonly saveFailing: boolean;
+  /**
+   * Saves have failed through reloads in a row: the work of this session may not be kept until
+   * one works, and the user should copy it out.
+   */
+  readonly workAtRisk: boolean;
   /** What loading found: stored data kept aside, or stored data that blocks saving. */
   readonly loadProblem: 'keptAside' | 'saveOff' | null;
 }
 
 /** How keeping the application's data goes, for the page to tell the user. */
-export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, loadProblem: null }));
-
-/** A page loaded again for its storage does not reload again within this time. */
-const RELOAD_AGAIN_AFTER_MS = 5 * 60_000;
+export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null }));
 
 function pageWindow(): Window | null {
   return typeof window !== 'undefined' && typeof window.location?.reload === 'function' ? window : null;
 }
 
-function noteStorage(event: StorageEvent, data: VeskStore, restored: Stash | null): void {
-  if (event === 'saveFailing' || event === 'saveWorking') storageHealth.setState({ saveFailing: event === 'saveFailing' });
-  else storageHealth.setState({ loadProblem: event });
-  const page = pageWindow();
-  if (event !== 'saveFailing' || !page) return;
-  // Saves fail on fresh connections too: this page has lost its database for good. A page loaded
-  // again reaches it; the state goes along (see unsavedStash.ts). Once only, or a full disk would
-  // reload the page over and over.
-  if (restored && Date.now() - restored.at < RELOAD_AGAIN_AFTER_MS) return;
-  stashUnsaved(page, data.getState().toSnapshot(), Date.now());
+/** How this page's saving stands: the stash it was loaded with, and whether a save has worked since. */
+interface PageSaving {
+  readonly restored: Stash | null;
+  saved: boolean;
+}
+
+function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
+  if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
+  if (event === 'saved') {
+    saving.saved = true;
+    if (page) dropStash(page);
+    if (storageHealth.getState().saveFailing) storageHealth.setState({ saveFailing: false, workAtRisk: false });
+    return;
+  }
+  const now = Date.now();
+  const next = afterSaveFailed(saving.restored, saving.saved, now);
+  storageHealth.setState({ saveFailing: true, workAtRisk: next.atRisk });
+  if (!page || next.reloads === null) return;
+  // A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
+  // again does, and the state goes along.
+  stashUnsaved(page, { at: now, reloads: next.reloads, snapshot: data.getState().toSnapshot() });
   page.location.reload();
 }
 
@@ -76,20 +89,16 @@ function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
     const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
-    const restored = page ? stashedUnsaved(page) : null;
+    const saving: PageSaving = { restored: page ? stashedUnsaved(page) : null, saved: false };
+    const restored = saving.restored;
     // A state brought along by a reload is newer than the stored one: it is loaded and saved.
     const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot, loadFirstScreen: undefined } : stored;
     const data: VeskStore = createVeskStore({
       persistence,
-      onStorage: (event) => noteStorage(event, data, restored),
+      unsavedAtLoad: restored !== null,
+      onStorage: (event) => noteStorage(event, data, page, saving),
       openingView: (state) => openingView?.(state) ?? null,
     });
-    if (restored && page) {
-      void whenStoreHydrated(data)
-        .then(() => stored.save(data.getState().toSnapshot()))
-        .then(() => dropStash(page))
-        .catch((error: unknown) => console.error('persist failed', error));
-    }
     instance = { store: data, persistence: stored };
   }
   return instance;
@@ -133,4 +142,17 @@ export async function clearLocalData(): Promise<void> {
   const { store: s, persistence } = app();
   s.getState().reset();
   await persistence.clear();
+}
+
+/**
+ * Saves what waits and answers, within `ms`, whether every change is saved: the window may go
+ * then without losing work.
+ */
+export async function saveBeforeLeaving(ms: number): Promise<boolean> {
+  const saving = savingOf(app().store);
+  if (!saving) return true;
+  saving.flush();
+  const deadline = Date.now() + ms;
+  while (saving.unsaved() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
+  return !saving.unsaved();
 }

@@ -29,10 +29,10 @@ import type { Persistence, Snapshot, VeskData } from './types';
 
 /** What the store tells its owner about keeping the data. */
 export type StorageEvent =
-  /** A save failed; the state is kept and saving is retried. */
+  /** A save failed (told for every one); the state is kept and saving is retried. */
   | 'saveFailing'
-  /** A save worked again after failures. */
-  | 'saveWorking'
+  /** A save worked. */
+  | 'saved'
   /** Stored data could not be loaded; it was kept aside and new work is saved. */
   | 'keptAside'
   /** Stored data could not be loaded nor kept aside; nothing is saved over it. */
@@ -45,6 +45,8 @@ export interface VeskStoreOptions {
   /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
+  /** What loading gives is newer than what is stored: it is saved as soon as it is in. */
+  unsavedAtLoad?: boolean;
   /** The view the next start opens and its tasks, for the first screen saved beside the data. */
   openingView?: (data: VeskState) => OpeningView | null;
 }
@@ -148,7 +150,10 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
 
   if (persistence) {
     const timing = { delayMs: saveDelayMs, maxWaitMs: options.saveMaxWaitMs ?? 2000 };
-    startPersistence(store, persistence, timing, now, options.onStorage ?? (() => undefined), options.openingView);
+    const tell = options.onStorage ?? (() => undefined);
+    const saving = startSaving(store, persistence, timing, tell, options.openingView);
+    savingControls.set(store, saving);
+    startLoading(store, persistence, now, tell, (canSave, edited) => saving.arm(canSave, edited || options.unsavedAtLoad === true));
   }
   return store;
 }
@@ -191,15 +196,36 @@ function sameMaps(a: VeskData, b: VeskData): boolean {
   return CHANGE_KINDS.every((kind) => a[kind] === b[kind]);
 }
 
-function startPersistence(
+/** What the owner of a store may ask of its saving. */
+export interface SavingControl {
+  /** Whether a change has not been saved yet. */
+  unsaved(): boolean;
+  /** Saves a change that waits for its timer now. */
+  flush(): void;
+}
+
+const savingControls = new WeakMap<VeskStore, SavingControl>();
+
+/** The saving of a store made with a persistence. */
+export function savingOf(store: VeskStore): SavingControl | null {
+  return savingControls.get(store) ?? null;
+}
+
+/**
+ * Saves the store a short while after each change of saved fields, from the moment it is armed;
+ * a failed save is told and tried again with the state as it is then.
+ */
+function startSaving(
   store: VeskStore,
   persistence: Persistence,
   timing: { delayMs: number; maxWaitMs: number },
-  now: () => number,
   tell: (event: StorageEvent) => void,
   openingView: ((data: VeskState) => OpeningView | null) | undefined,
-): void {
+): SavingControl & { arm: (canSave: boolean, edited: boolean) => void } {
   let armed = false;
+  // Changes counted, and how many of them the last save that worked carried.
+  let changes = 0;
+  let savedChanges = 0;
   let timer: ReturnType<typeof setTimeout> | null = null;
   // When the oldest change not yet handed to a save was made: steady edits never postpone a
   // save past the bound.
@@ -212,23 +238,26 @@ function startPersistence(
     timer = null;
     firstUnsaved = null;
     const mine = ++attempt;
+    const carries = changes;
     const state = store.getState();
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
     saving.then(
       () => {
+        savedChanges = Math.max(savedChanges, carries);
+        if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
-        if (persistence.saveFirstScreen && mine === attempt) {
+        if (persistence.saveFirstScreen) {
           void persistence.saveFirstScreen(firstScreenPart(state, openingView?.(state) ?? null)).catch(() => undefined);
         }
-        if (mine !== attempt || failures === 0) return;
         failures = 0;
-        tell('saveWorking');
+        tell('saved');
       },
       (error: unknown) => {
         console.error('persist failed', error);
         if (mine !== attempt) return;
         failures += 1;
-        if (failures === 1) tell('saveFailing');
+        // Told every time: the owner may know a way back that a retry on this page lacks.
+        tell('saveFailing');
         // The state is still all here: try again (the persistence opens a new connection),
         // unless a newer change has already asked for a save.
         if (timer === null) timer = setTimeout(saveNow, Math.min(RETRY_MAX_MS, 500 * 2 ** failures));
@@ -242,6 +271,7 @@ function startPersistence(
 
   store.subscribe((next, prev) => {
     if (!armed || !savedFieldsChanged(next, prev)) return;
+    changes += 1;
     const at = Date.now();
     firstUnsaved ??= at;
     if (timer !== null) clearTimeout(timer);
@@ -256,11 +286,34 @@ function startPersistence(
     window.addEventListener('pagehide', flush);
   }
 
+  return {
+    arm(canSave, edited) {
+      armed = canSave;
+      // Edits made while loading are saved like any others.
+      if (canSave && edited) {
+        changes += 1;
+        if (timer === null) timer = setTimeout(saveNow, timing.delayMs);
+      }
+    },
+    unsaved: () => savedChanges < changes,
+    flush,
+  };
+}
+
+/**
+ * Loads the stored data into the store (a first screen first where there is one) and hands over
+ * whether saving may begin and whether anything was edited meanwhile.
+ */
+function startLoading(
+  store: VeskStore,
+  persistence: Persistence,
+  now: () => number,
+  tell: (event: StorageEvent) => void,
+  loaded: (canSave: boolean, edited: boolean) => void,
+): void {
   const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
-    armed = canSave;
-    // Edits made while loading are saved like any others.
-    if (canSave && edited && timer === null) timer = setTimeout(saveNow, timing.delayMs);
+    loaded(canSave, edited);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
     run(
       { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },

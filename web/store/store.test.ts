@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { List, Task } from '../model';
-import { createVeskStore, type VeskStore } from './createVeskStore';
+import { createVeskStore, savingOf, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
 
@@ -343,8 +343,44 @@ describe('persistence', () => {
     store.getState().addTask({ title: 'after the crash' });
     for (let i = 0; i < 10 && persistence.saves === 0; i++) await vi.advanceTimersByTimeAsync(5000);
     expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['after the crash']);
-    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    expect(events).toEqual(['saveFailing', 'saveFailing', 'saveFailing', 'saved']);
     expect(errors.mock.calls.filter((c) => c[0] === 'persist failed')).toHaveLength(3);
+    errors.mockRestore();
+  });
+
+  it('saves what it loaded at once when that is newer than what is stored', async () => {
+    const persistence = memoryPersistence(base);
+    const carried = createVeskStore();
+    carried.getState().addTask({ title: 'carried over a reload' });
+    persistence.load = async () => carried.getState().toSnapshot();
+    const events: string[] = [];
+    const store = createVeskStore({ persistence, now: () => T0, unsavedAtLoad: true, onStorage: (e) => events.push(e) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    await vi.advanceTimersByTimeAsync(250);
+    expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['carried over a reload']);
+    expect(events).toEqual(['saved']);
+  });
+
+  it('knows whether a change waits to be saved, and saves it at once when asked', async () => {
+    const persistence = memoryPersistence(base);
+    let fail = false;
+    const stored = persistence.save;
+    persistence.save = (snapshot) => (fail ? Promise.reject(new Error('gone')) : stored(snapshot));
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0 });
+    const saving = savingOf(store)!;
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    expect(saving.unsaved()).toBe(false);
+    store.getState().addTask({ title: 'a' });
+    expect(saving.unsaved()).toBe(true);
+    saving.flush();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['a']);
+    expect(saving.unsaved()).toBe(false);
+    fail = true;
+    store.getState().addTask({ title: 'b' });
+    await vi.advanceTimersByTimeAsync(250);
+    expect(saving.unsaved()).toBe(true);
     errors.mockRestore();
   });
 
@@ -363,7 +399,7 @@ describe('persistence', () => {
     hang = false;
     await vi.advanceTimersByTimeAsync(5000);
     expect(persistence.saves).toBe(1);
-    expect(events).toEqual(['saveFailing', 'saveWorking']);
+    expect(events).toEqual(['saveFailing', 'saved']);
     errors.mockRestore();
   });
 
