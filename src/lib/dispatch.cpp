@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "atrest/at_rest_commands.hpp"
 #include "desk/open_outside.hpp"
-#include "lib/at_rest_commands.hpp"
 #include "lib/shell_commands.hpp"
 #include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "atrest/at_rest_commands.hpp"
+#include "atrest/at_rest_files.hpp"
+#include "atrest/at_rest_key.hpp"
+#include "atrest/at_rest_startup.hpp"
 #include "framework/manifest.hpp"
 #include "framework/runtime.hpp"
-#include "lib/at_rest_commands.hpp"
-#include "lib/at_rest_files.hpp"
-#include "lib/at_rest_key.hpp"
-#include "lib/at_rest_startup.hpp"
 
 namespace app::at_rest {
 namespace {

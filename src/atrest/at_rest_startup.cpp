@@ -1,4 +1,4 @@
-#include "lib/at_rest_startup.hpp"
+#include "atrest/at_rest_startup.hpp"
 
 #include <gio/gio.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "atrest/at_rest_files.hpp"
 #include "framework/gobj.hpp"
-#include "lib/at_rest_files.hpp"
 
 namespace app::at_rest {
 

@@ -30,7 +30,7 @@ Result<Json> recovery_forget(App& app, const Args& args);
 // Set by the restart command: the start-up ends its loop and starts the program again.
 bool restart_requested();
 // Waits a little for the web view's helper processes to let go of the storage, then replaces
-// this process by a fresh start of the same program and arguments. Returns only on failure.
-void start_again(const std::vector<std::string>& argv);
+// this process by a fresh start of `file` with the same arguments. Returns only on failure.
+void start_again(const std::string& file, const std::vector<std::string>& argv);
 
 }  // namespace app::at_rest

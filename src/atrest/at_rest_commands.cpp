@@ -1,4 +1,4 @@
-#include "lib/at_rest_commands.hpp"
+#include "atrest/at_rest_commands.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +10,11 @@
 #include <cstring>
 #include <thread>
 
+#include "atrest/at_rest_files.hpp"
+#include "atrest/at_rest_key.hpp"
+#include "atrest/at_rest_startup.hpp"
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
-#include "lib/at_rest_files.hpp"
-#include "lib/at_rest_key.hpp"
-#include "lib/at_rest_startup.hpp"
-#include "plugins/process.hpp"
 
 namespace app::at_rest {
 
@@ -165,7 +164,7 @@ Result<Json> recovery_forget(App& app, const Args& args) {
 
 bool restart_requested() { return restart_asked.load(); }
 
-void start_again(const std::vector<std::string>& argv) {
+void start_again(const std::string& file, const std::vector<std::string>& argv) {
     // The web view's helpers hold the storage files; give them a moment to end after the web
     // context went away, so the next start clears folders nobody writes any more.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -177,7 +176,6 @@ void start_again(const std::vector<std::string>& argv) {
     std::vector<char*> raw;
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
-    std::string file = plugins::program_file();
     ::execv(file.c_str(), raw.data());
     std::fprintf(stderr, "Quorvane: couldn't start again: %s\n", std::strerror(errno));
 }

@@ -1,4 +1,4 @@
-#include "lib/at_rest_key.hpp"
+#include "atrest/at_rest_key.hpp"
 
 #include <glib.h>
 #include <libsecret/secret.h>
