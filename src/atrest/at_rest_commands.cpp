@@ -38,13 +38,22 @@ Json pairs_json(const std::vector<std::pair<std::string, std::string>>& pairs) {
 
 }  // namespace
 
-Result<Json> key(App& app, const Args& args) {
+void key(App& app, const Args& args, const Responder& responder) {
     auto create = args.boolean("create");
-    if (!create) return create.failure();
-    auto got = at_rest_key(secret_service_keychain(identifier(app)), *create,
-                           [](const std::string& line) { std::fputs(line.c_str(), stderr); });
-    if (!got) return got.failure();
-    return *got ? Json(**got) : Json(nullptr);
+    if (!create) {
+        responder.respond(create.failure());
+        return;
+    }
+    at_rest_key(
+        secret_service_keychain(identifier(app)), *create,
+        [](const std::string& line) { std::fputs(line.c_str(), stderr); },
+        [responder](Result<std::optional<std::string>> got) {
+            if (!got) {
+                responder.respond(got.failure());
+                return;
+            }
+            responder.respond(*got ? Json(**got) : Json(nullptr));
+        });
 }
 
 Result<Json> prepare(App& app, const Args& args) {

@@ -1,18 +1,20 @@
 #pragma once
 // The page's at-rest commands: the keychain key, the parked copy, the copies the page could not
 // open, the recovery records and the restart that clears the old storage. All run on the GUI
-// thread, one at a time.
+// thread, one at a time; the key's answer comes later, from the keychain's callbacks on that
+// thread's loop, so a keychain prompt never holds the window.
 #include <string>
 #include <vector>
 
 #include "framework/app.hpp"
 #include "framework/args.hpp"
+#include "framework/command.hpp"
 #include "framework/json.hpp"
 #include "framework/result.hpp"
 
 namespace app::at_rest {
 
-Result<Json> key(App& app, const Args& args);
+void key(App& app, const Args& args, const Responder& responder);
 Result<Json> prepare(App& app, const Args& args);
 Result<Json> restart(App& app, const Args& args);
 Result<Json> prepare_undo(App& app, const Args& args);

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 namespace app::at_rest {
 
@@ -33,6 +37,10 @@ const SecretSchema* key_schema() {
 
 constexpr const char* kUser = "store-key";
 
+// The first lookup of this run may ask to unlock the keychain; later ones (the page's "Try
+// again") only read what is unlocked by then, so a dismissed prompt does not come back.
+std::atomic<bool> unlock_asked{false};
+
 std::string error_text(GError* error) {
     std::string text = error && error->message ? error->message : "the keychain failed";
     if (error) g_error_free(error);
@@ -57,6 +65,52 @@ Result<std::string> random_key_text() {
     return out;
 }
 
+// The found items as the key's rule sees them: listed at all, and the first secret that can be
+// read (a key before any other text).
+Stored stored_from(GList* items) {
+    Stored out;
+    for (GList* l = items; l; l = l->next) {
+        out.listed = true;
+        SecretValue* value = secret_item_get_secret(SECRET_ITEM(l->data));
+        if (!value) continue;  // locked: no secret was loaded
+        if (const gchar* text = secret_value_get_text(value)) {
+            if (!out.secret || (!is_stored_key(*out.secret) && is_stored_key(text))) out.secret = text;
+        }
+        secret_value_unref(value);
+    }
+    return out;
+}
+
+template <typename T>
+struct Pending {
+    Then<T> then;
+};
+
+void on_searched(GObject*, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Pending<Stored>> pending{static_cast<Pending<Stored>*>(data)};
+    GError* error = nullptr;
+    GList* items = secret_service_search_finish(nullptr, result, &error);
+    if (error) {
+        g_list_free_full(items, g_object_unref);
+        pending->then(Failure{error_text(error)});
+        return;
+    }
+    Stored stored = stored_from(items);
+    g_list_free_full(items, g_object_unref);
+    pending->then(std::move(stored));
+}
+
+void on_stored(GObject*, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Pending<bool>> pending{static_cast<Pending<bool>*>(data)};
+    GError* error = nullptr;
+    gboolean ok = secret_password_store_finish(result, &error);
+    if (error || !ok) {
+        pending->then(Failure{error_text(error)});
+        return;
+    }
+    pending->then(true);
+}
+
 }  // namespace
 
 bool is_stored_key(const std::string& secret) {
@@ -73,46 +127,68 @@ bool is_stored_key(const std::string& secret) {
 
 Keychain secret_service_keychain(std::string identifier) {
     return Keychain{
-        .read = [identifier]() -> Result<std::optional<std::string>> {
-            GError* error = nullptr;
-            gchar* secret = secret_password_lookup_sync(key_schema(), nullptr, &error, "service",
-                                                        identifier.c_str(), "username", kUser, nullptr);
-            if (error) return Failure{error_text(error)};
-            if (!secret) return std::optional<std::string>{};
-            std::string out{secret};
-            secret_password_free(secret);
-            return std::optional<std::string>{std::move(out)};
-        },
-        .write = [identifier](const std::string& secret) -> Result<bool> {
-            GError* error = nullptr;
-            std::string label = identifier + " store key";
-            gboolean ok = secret_password_store_sync(key_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                     secret.c_str(), nullptr, &error, "service",
-                                                     identifier.c_str(), "username", kUser, nullptr);
-            if (error || !ok) return Failure{error_text(error)};
-            return true;
-        },
+        .read =
+            [identifier](Then<Stored> then) {
+                // Every matching item, locked or not: a locked one still shows that a key exists.
+                int flags = SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS;
+                if (!unlock_asked.exchange(true)) flags |= SECRET_SEARCH_UNLOCK;
+                GHashTable* attributes = secret_attributes_build(key_schema(), "service", identifier.c_str(),
+                                                                 "username", kUser, nullptr);
+                secret_service_search(nullptr, key_schema(), attributes,
+                                      static_cast<SecretSearchFlags>(flags), nullptr, on_searched,
+                                      new Pending<Stored>{std::move(then)});
+                g_hash_table_unref(attributes);
+            },
+        .write =
+            [identifier](const std::string& secret, Then<bool> then) {
+                std::string label = identifier + " store key";
+                secret_password_store(key_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                      nullptr, on_stored, new Pending<bool>{std::move(then)}, "service",
+                                      identifier.c_str(), "username", kUser, nullptr);
+            },
     };
 }
 
-Result<std::optional<std::string>> at_rest_key(const Keychain& keychain, bool create,
-                                               const std::function<void(const std::string&)>& diagnose) {
-    auto stored = keychain.read();
-    if (!stored) {
-        diagnose("Quorvane: the keychain couldn't be read (" + stored.failure().text +
-                 "); keeping data as before\n");
-        return stored.failure();
-    }
-    if (*stored && is_stored_key(**stored)) return *stored;
-    if (!create) return std::optional<std::string>{};
-
-    auto fresh = random_key_text();
-    if (!fresh) return fresh.failure();
-    auto written = keychain.write(*fresh);
-    if (!written) return written.failure();
-    auto back = keychain.read();
-    if (!back || !*back || **back != *fresh) return Failure{"the keychain didn't keep the key"};
-    return std::optional<std::string>{*fresh};
+void at_rest_key(Keychain keychain, bool create, std::function<void(const std::string&)> diagnose,
+                 Then<std::optional<std::string>> done) {
+    auto shared = std::make_shared<Keychain>(std::move(keychain));
+    shared->read(
+        [shared, create, diagnose = std::move(diagnose), done = std::move(done)](Result<Stored> stored) {
+            const bool locked = stored && stored->listed && !stored->secret;
+            if (!stored || locked) {
+                Failure failure = stored ? Failure{"the keychain is locked"} : stored.failure();
+                diagnose("Quorvane: the keychain couldn't be read (" + failure.text +
+                         "); keeping data as before\n");
+                done(std::move(failure));
+                return;
+            }
+            if (stored->secret && is_stored_key(*stored->secret)) {
+                done(std::optional<std::string>{*stored->secret});
+                return;
+            }
+            if (!create) {
+                done(std::optional<std::string>{});
+                return;
+            }
+            auto fresh = random_key_text();
+            if (!fresh) {
+                done(fresh.failure());
+                return;
+            }
+            shared->write(*fresh, [shared, fresh = *fresh, done](Result<bool> written) {
+                if (!written) {
+                    done(written.failure());
+                    return;
+                }
+                shared->read([fresh, done](Result<Stored> back) {
+                    if (!back || !back->secret || *back->secret != fresh) {
+                        done(Failure{"the keychain didn't keep the key"});
+                        return;
+                    }
+                    done(std::optional<std::string>{fresh});
+                });
+            });
+        });
 }
 
 }  // namespace app::at_rest

@@ -9,21 +9,36 @@
 
 namespace app::at_rest {
 
-// The keychain operations the key's rule needs; the real one speaks the Secret Service.
-struct Keychain {
-    // The stored secret, none when there is no item; a failure carries the keychain's text.
-    std::function<Result<std::optional<std::string>>()> read;
-    std::function<Result<bool>(const std::string& secret)> write;
+// What a lookup of the key's item found. The Secret Service lists a locked item by its attributes
+// but hands out no secret for it: a dismissed unlock prompt, or one nobody can show, ends there
+// without an error.
+struct Stored {
+    bool listed = false;                // an item with the key's attributes exists
+    std::optional<std::string> secret;  // the secret of an item that could be read
 };
 
+template <typename T>
+using Then = std::function<void(Result<T>)>;
+
+// The keychain operations the key's rule needs. Each answers exactly once through its callback,
+// possibly later (while the keychain shows a prompt); a failure carries the keychain's text.
+struct Keychain {
+    std::function<void(Then<Stored>)> read;
+    std::function<void(const std::string& secret, Then<bool>)> write;
+};
+
+// The desktop's Secret Service through libsecret's asynchronous calls: the callbacks come back
+// on the caller's main loop, which never waits for the bus or a prompt. Only the first lookup of
+// a run may ask to unlock the keychain, so one start meets at most one unlock prompt.
 Keychain secret_service_keychain(std::string identifier);
 
 // A secret counts as a key only when it is standard Base64 (padded) of exactly 32 bytes.
 bool is_stored_key(const std::string& secret);
 
-// The key, none when absent (and `create` is false), or a failure text. A read failure other than
-// a missing item writes its diagnostic line through `diagnose` before failing.
-Result<std::optional<std::string>> at_rest_key(const Keychain& keychain, bool create,
-                                               const std::function<void(const std::string&)>& diagnose);
+// Answers the key, none when absent (and `create` is false), or a failure text. An item that
+// exists but gives no secret is a locked keychain, never a missing key: it fails like any other
+// read failure, writing its diagnostic line through `diagnose`, and no key is made over it.
+void at_rest_key(Keychain keychain, bool create, std::function<void(const std::string&)> diagnose,
+                 Then<std::optional<std::string>> done);
 
 }  // namespace app::at_rest

@@ -1,0 +1,71 @@
+import { afterAll, describe, expect, it } from 'vitest';
+import { busWithKeyring, busWithoutKeyring, button, freshHome, startProgram, text, type Program } from './harness';
+import { TITLES, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, taskTitles } from './atRestKit';
+
+// A locked keychain in the real program, on a real keyring whose unlock prompt cannot be shown
+// (no prompter on the bus ends it as a dismissed prompt does): libsecret then lists the key's
+// item without its secret. That is a locked keychain, never a missing key.
+
+const started: Program[] = [];
+async function withProgram(env: Record<string, string>, body: (p: Program) => Promise<void>): Promise<void> {
+  const p = await startProgram(env);
+  started.push(p);
+  try {
+    await body(p);
+  } finally {
+    await p.stop();
+  }
+}
+afterAll(async () => {
+  for (const p of started) await p.stop();
+});
+
+describe('a locked keychain', () => {
+  it('shows the locked screen and changes nothing; unlocked, every task is back under the same key', async () => {
+    const home = freshHome();
+    const plain = busWithoutKeyring();
+    const keyring = await busWithKeyring();
+    try {
+      // Tasks as an older version left them in plain storage, then sealed under a new key.
+      await withProgram({ ...home, DBUS_SESSION_BUS_ADDRESS: plain.address }, async (p) => {
+        await pageStarted(p);
+        await seedPlain(p);
+        await localValueOnDisk(home, TITLES[0]!);
+      });
+      const env = { ...home, DBUS_SESSION_BUS_ADDRESS: keyring.address };
+      const sealing = await startProgram(env);
+      started.push(sealing);
+      expect(await handOverDone(env, 60_000)).toBe(true);
+      await sealing.stop();
+      await withProgram(env, async (p) => {
+        await pageStarted(p);
+        expect(await mode(p)).toBe('on');
+        expect(await taskTitles(p)).toEqual([...TITLES].sort());
+      });
+      const items = keyring.keyItems();
+      expect(items).toHaveLength(1);
+
+      keyring.lock();
+      expect(keyring.locked()).toBe(true);
+      await withProgram(env, async (p) => {
+        await text(p.driver, "Quorvane can't open your data yet");
+        // Trying again in the same run asks no second prompt and still changes nothing.
+        await (await button(p.driver, 'Try again')).click();
+        await text(p.driver, "Quorvane can't open your data yet");
+      });
+      expect(keyring.keyItems()).toEqual(items);
+      expect(keyring.locked()).toBe(true);
+
+      await keyring.unlock();
+      await withProgram(env, async (p) => {
+        await pageStarted(p);
+        expect(await mode(p)).toBe('on');
+        expect(await taskTitles(p)).toEqual([...TITLES].sort());
+      });
+      expect(keyring.keyItems()).toEqual(items);
+    } finally {
+      keyring.stop();
+      plain.stop();
+    }
+  }, 400_000);
+});
