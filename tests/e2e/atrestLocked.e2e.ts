@@ -1,24 +1,12 @@
-import { afterAll, describe, expect, it } from 'vitest';
-import { busWithKeyring, busWithoutKeyring, button, freshHome, startProgram, text, type Program } from './harness';
-import { TITLES, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, taskTitles } from './atRestKit';
+import { describe, expect, it } from 'vitest';
+import { busWithKeyring, busWithoutKeyring, button, freshHome, text } from './harness';
+import { TITLES, handOverDone, localValueOnDisk, mode, pageStarted, programsOfThisFile, seedPlain, taskTitles } from './atRestKit';
 
 // A locked keychain in the real program, on a real keyring whose unlock prompt cannot be shown
 // (no prompter on the bus ends it as a dismissed prompt does): libsecret then lists the key's
 // item without its secret. That is a locked keychain, never a missing key.
 
-const started: Program[] = [];
-async function withProgram(env: Record<string, string>, body: (p: Program) => Promise<void>): Promise<void> {
-  const p = await startProgram(env);
-  started.push(p);
-  try {
-    await body(p);
-  } finally {
-    await p.stop();
-  }
-}
-afterAll(async () => {
-  for (const p of started) await p.stop();
-});
+const { start, withProgram } = programsOfThisFile();
 
 describe('a locked keychain', () => {
   it('shows the locked screen and changes nothing; unlocked, every task is back under the same key', async () => {
@@ -33,8 +21,7 @@ describe('a locked keychain', () => {
         await localValueOnDisk(home, TITLES[0]!);
       });
       const env = { ...home, DBUS_SESSION_BUS_ADDRESS: keyring.address };
-      const sealing = await startProgram(env);
-      started.push(sealing);
+      const sealing = await start(env);
       expect(await handOverDone(env, 60_000)).toBe(true);
       await sealing.stop();
       await withProgram(env, async (p) => {

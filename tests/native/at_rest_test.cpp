@@ -18,6 +18,7 @@
 #include "atrest/at_rest_startup.hpp"
 #include "framework/manifest.hpp"
 #include "framework/runtime.hpp"
+#include "temp_dir.hpp"
 
 namespace app::at_rest {
 namespace {
@@ -40,18 +41,6 @@ void set_mtime(const fs::path& p, std::int64_t seconds) {
     timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
     utimensat(AT_FDCWD, p.c_str(), times, 0);
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "quorvane-at-rest-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // A folder that cannot be renamed: a bind mount on itself when we may mount (as root), else a
 // parent without write permission.

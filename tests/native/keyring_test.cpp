@@ -19,6 +19,7 @@
 #include "atrest/at_rest_key.hpp"
 #include "framework/gobj.hpp"
 #include "private_bus.hpp"
+#include "temp_dir.hpp"
 
 namespace app::at_rest {
 namespace {
@@ -27,18 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kIdentifier = "app.quorvane.keyringtest";
 constexpr const char* kCollection = "/org/freedesktop/secrets/collection/login";
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "quorvane-keyring-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 bool on_path(const char* program) {
     std::string command = std::string{"command -v "} + program + " >/dev/null 2>&1";

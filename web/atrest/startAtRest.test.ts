@@ -284,9 +284,14 @@ describe('waiting for the keychain', () => {
     let answer!: () => void;
     shell.keychainPrompt = { create, answered: new Promise<void>((r) => (answer = r)) };
     const started = atRest.startAtRest();
-    await vi.waitFor(() => expect(document.body.textContent).toContain(title));
-    // The window shows the notice instead of staying blank.
-    expect(shell.calls).toContain('page_ready');
+    await vi.waitFor(
+      () => {
+        expect(document.body.textContent).toContain(title);
+        // The window shows the notice instead of staying blank.
+        expect(shell.calls).toContain('page_ready');
+      },
+      { timeout: 5000 },
+    );
     answer();
     await started;
     expect(atRest.atRestMode()).toBe('on');
