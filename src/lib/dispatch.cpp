@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "atrest/at_rest_commands.hpp"
 #include "desk/open_outside.hpp"
-#include "lib/at_rest_commands.hpp"
 #include "lib/shell_commands.hpp"
 #include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"
@@ -33,7 +33,7 @@ constexpr Command commands[] = {
     {"menu_bar_count", Runs::gui, menu_bar::menu_bar_count},
     {"menu_bar_hide", Runs::gui, menu_bar::menu_bar_hide},
     {"menu_bar_open_main", Runs::gui, menu_bar::menu_bar_open_main},
-    {"at_rest_key", Runs::gui, at_rest::key},
+    {"at_rest_key", Runs::later, nullptr, at_rest::key},
     {"at_rest_prepare", Runs::gui, at_rest::prepare},
     {"at_rest_restart", Runs::gui, at_rest::restart},
     {"at_rest_prepare_undo", Runs::gui, at_rest::prepare_undo},
@@ -51,15 +51,20 @@ constexpr Command commands[] = {
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered
 // exactly once and no worker thread dies.
+template <typename Fn>
+Result<Json> guarded(std::string_view name, Fn&& fn) {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        return Failure{std::string{"command "} + std::string{name} + " failed: " + e.what()};
+    } catch (...) {
+        return Failure{std::string{"command "} + std::string{name} + " failed"};
+    }
+}
+
 Result<Json> run_body(const Command& command, App& app, const Json& args,
                       const std::vector<std::string>& repeated) {
-    try {
-        return command.body(app, Args{command.name, args, repeated});
-    } catch (const std::exception& e) {
-        return Failure{std::string{"command "} + std::string{command.name} + " failed: " + e.what()};
-    } catch (...) {
-        return Failure{std::string{"command "} + std::string{command.name} + " failed"};
-    }
+    return guarded(command.name, [&] { return command.body(app, Args{command.name, args, repeated}); });
 }
 
 }  // namespace
@@ -76,6 +81,15 @@ bool dispatch_in(std::span<const Command> table, App& app, CommandCall call) {
     }
     if (!found) return false;
 
+    if (found->runs == Runs::later) {
+        // A body that throws before it answered is answered here; the responder ignores a second answer.
+        auto started = guarded(found->name, [&]() -> Result<Json> {
+            found->later(app, Args{found->name, call.args, call.repeated}, call.responder);
+            return Json(nullptr);
+        });
+        if (!started) call.responder.respond(started);
+        return true;
+    }
     if (found->runs == Runs::gui) {
         call.responder.respond(run_body(*found, app, call.args, call.repeated));
         return true;

@@ -12,18 +12,23 @@
 
 namespace app {
 
-// Where a body runs: on the GUI thread before the dispatcher returns, or as a task on the
-// asynchronous runtime that answers when it ends.
-enum class Runs { gui, task };
+// Where a body runs: on the GUI thread before the dispatcher returns, as a task on the
+// asynchronous runtime that answers when it ends, or begun on the GUI thread and answered later
+// from its main loop (asynchronous library calls, such as the keychain's, whose callbacks come
+// back there; the thread never waits for them).
+enum class Runs { gui, task, later };
 
 // Decodes its arguments in the order the command declares them, then does its work. A task body
 // runs on a worker thread and reaches windows only by posting to the GUI thread.
 using CommandBody = Result<Json> (*)(App& app, const Args& args);
+// Decodes its arguments before it returns and answers through the responder exactly once.
+using LaterBody = void (*)(App& app, const Args& args, const Responder& responder);
 
 struct Command {
     std::string_view name;  // a literal: tasks keep it after the dispatcher returns
     Runs runs;
-    CommandBody body;
+    CommandBody body;           // for gui and task
+    LaterBody later = nullptr;  // for later
 };
 
 // The commands built so far; a command that is not listed fails with the framework's not-found

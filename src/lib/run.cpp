@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "atrest/at_rest_commands.hpp"
+#include "atrest/at_rest_startup.hpp"
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
-#include "lib/at_rest_commands.hpp"
-#include "lib/at_rest_startup.hpp"
 #include "desk/color_scheme.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/second_start.hpp"
@@ -130,7 +130,7 @@ int run(int argc, char** argv) {
     int status = shell.run(argc, argv);
     if (at_rest::restart_requested()) {
         shell_owner.reset();  // windows and web view go first, so the storage is let go
-        at_rest::start_again(args);
+        at_rest::start_again(plugins::program_file(), args);
     }
     return status;
 }

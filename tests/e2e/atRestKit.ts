@@ -3,6 +3,7 @@
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { Key, type WebDriver } from 'selenium-webdriver';
+import { afterAll } from 'vitest';
 import { find, inPage, startProgram, type Program } from './harness';
 
 export const ID = 'app.quorvane.desktop';
@@ -10,6 +11,34 @@ export const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-t
 
 export function dataDir(env: Record<string, string>): string {
   return join(env.XDG_DATA_HOME!, ID);
+}
+
+/**
+ * Starts programs for a test file and stops each once the file is over, and `withProgram` stops
+ * its program when the body ends, whatever happens, so that the next start is a first one.
+ */
+export function programsOfThisFile(): {
+  start: (env: Record<string, string>) => Promise<Program>;
+  withProgram: (env: Record<string, string>, body: (p: Program) => Promise<void>) => Promise<void>;
+} {
+  const started: Program[] = [];
+  afterAll(async () => {
+    for (const p of started) await p.stop();
+  });
+  const start = async (env: Record<string, string>) => {
+    const p = await startProgram(env);
+    started.push(p);
+    return p;
+  };
+  const withProgram = async (env: Record<string, string>, body: (p: Program) => Promise<void>) => {
+    const p = await start(env);
+    try {
+      await body(p);
+    } finally {
+      await p.stop();
+    }
+  };
+  return { start, withProgram };
 }
 
 export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));

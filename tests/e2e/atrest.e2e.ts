@@ -1,33 +1,16 @@
 import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
-import { afterAll, describe, expect, it } from 'vitest';
-import { busWithoutKeyring, deleteAtRestKey, freshHome, inPage, startProgram, type Program } from './harness';
-import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, taskTitles } from './atRestKit';
+import { describe, expect, it } from 'vitest';
+import { busWithoutKeyring, deleteAtRestKey, freshHome, inPage } from './harness';
+import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, programsOfThisFile, seedPlain, taskTitles } from './atRestKit';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
 // leads to the missing-key screen, and a bus without a keyring leaves storage plain. Kills at
 // seeded moments are in the atrestFaults files.
 
-const started: Program[] = [];
-async function start(env: Record<string, string>): Promise<Program> {
-  const p = await startProgram(env);
-  started.push(p);
-  return p;
-}
-/** Runs the body on a started program and stops it whatever happens, so the next start is a first one. */
-async function withProgram(env: Record<string, string>, body: (p: Program) => Promise<void>): Promise<void> {
-  const p = await start(env);
-  try {
-    await body(p);
-  } finally {
-    await p.stop();
-  }
-}
-afterAll(async () => {
-  for (const p of started) await p.stop();
-});
+const { start, withProgram } = programsOfThisFile();
 
 describe('the local copy at rest', () => {
   const home = freshHome();

@@ -1,9 +1,9 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 
@@ -36,20 +36,96 @@ export function busWithoutKeyring(): { address: string; stop: () => void } {
   );
   // A small shell holds the daemon and ends it once our end of its input closes, so the bus goes
   // with this test process however that ends (a killed test worker never runs its exit handlers).
+  // The daemon prints its address to a file: a pipe would be read only by the event loop, which the
+  // wait below does not give a turn.
+  const addressFile = join(dirname(config), 'address');
   const proc = spawn(
     'sh',
-    ['-c', 'dbus-daemon --config-file="$1" --nofork --print-address=1 & pid=$!; read _ignored; kill $pid', 'sh', config],
-    { stdio: ['pipe', 'pipe', 'ignore'] },
+    ['-c', 'dbus-daemon --config-file="$1" --nofork --print-address=1 >"$2" & pid=$!; read _ignored; kill $pid', 'sh', config, addressFile],
+    { stdio: ['pipe', 'ignore', 'ignore'] },
   );
   let address = '';
   const deadline = Date.now() + 5000;
   // The address is the first line the daemon prints.
   while (!address && Date.now() < deadline) {
-    const chunk = proc.stdout?.read() as Buffer | null;
-    if (chunk) address = chunk.toString().trim().split('\n')[0] ?? '';
+    const written = existsSync(addressFile) ? readFileSync(addressFile, 'utf8') : '';
+    if (written.includes('\n')) address = written.split('\n')[0] ?? '';
     else execFileSync('sleep', ['0.05']);
   }
   return { address, stop: () => proc.stdin?.end() };
+}
+
+export interface KeyringBus {
+  address: string;
+  /** Paths of the items that hold the program's at-rest key, locked or not. */
+  keyItems(): string[];
+  locked(): boolean;
+  lock(): void;
+  /** Starts the keyring again with its password, which unlocks its collection. */
+  unlock(): Promise<void>;
+  stop(): void;
+}
+
+const LOGIN_COLLECTION = '/org/freedesktop/secrets/collection/login';
+
+/**
+ * A session bus of its own with a real keyring on it and nothing started on demand: no prompter
+ * can appear, so an unlock prompt ends as a dismissed one does.
+ */
+export async function busWithKeyring(): Promise<KeyringBus> {
+  const bus = busWithoutKeyring();
+  const root = mkdtempSync(join(tmpdir(), 'quorvane-keyring-'));
+  const run = join(root, 'run');
+  mkdirSync(run, { mode: 0o700 });
+  const env = { ...process.env, DBUS_SESSION_BUS_ADDRESS: bus.address, XDG_DATA_HOME: join(root, 'data'), XDG_RUNTIME_DIR: run };
+  const gdbus = (path: string, method: string, ...args: string[]) =>
+    execFileSync('gdbus', ['call', '--session', '--dest', 'org.freedesktop.secrets', '--object-path', path, '--method', method, ...args], {
+      env,
+      stdio: ['ignore', 'pipe', 'ignore'],
+    }).toString();
+  const locked = () => gdbus(LOGIN_COLLECTION, 'org.freedesktop.DBus.Properties.Get', 'org.freedesktop.Secret.Collection', 'Locked').includes('true');
+  let daemon: ChildProcess | null = null;
+  const start = async () => {
+    daemon = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env, stdio: ['pipe', 'ignore', 'ignore'] });
+    daemon.stdin?.end('e2e');
+    const deadline = Date.now() + 10_000;
+    for (;;) {
+      try {
+        locked();
+        return;
+      } catch (e) {
+        if (Date.now() > deadline) throw e;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+  };
+  const end = async () => {
+    const d = daemon;
+    daemon = null;
+    if (!d || d.exitCode !== null) return;
+    await new Promise((r) => {
+      d.once('exit', r);
+      d.kill('SIGTERM');
+    });
+  };
+  await start();
+  return {
+    address: bus.address,
+    keyItems: () =>
+      gdbus('/org/freedesktop/secrets', 'org.freedesktop.Secret.Service.SearchItems', "{'service': 'app.quorvane.desktop', 'username': 'store-key'}").match(
+        /\/org\/freedesktop\/secrets\/collection\/[^'"]+/g,
+      ) ?? [],
+    locked,
+    lock: () => void gdbus('/org/freedesktop/secrets', 'org.freedesktop.Secret.Service.Lock', `['${LOGIN_COLLECTION}']`),
+    unlock: async () => {
+      await end();
+      await start();
+    },
+    stop: () => {
+      void end();
+      bus.stop();
+    },
+  };
 }
 
 let plainBus: { address: string; stop: () => void } | null = null;

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "atrest/at_rest_commands.hpp"
+#include "atrest/at_rest_files.hpp"
+#include "atrest/at_rest_key.hpp"
+#include "atrest/at_rest_startup.hpp"
 #include "framework/manifest.hpp"
 #include "framework/runtime.hpp"
-#include "lib/at_rest_commands.hpp"
-#include "lib/at_rest_files.hpp"
-#include "lib/at_rest_key.hpp"
-#include "lib/at_rest_startup.hpp"
+#include "temp_dir.hpp"
 
 namespace app::at_rest {
 namespace {
@@ -40,18 +41,6 @@ void set_mtime(const fs::path& p, std::int64_t seconds) {
     timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
     utimensat(AT_FDCWD, p.c_str(), times, 0);
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "quorvane-at-rest-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // A folder that cannot be renamed: a bind mount on itself when we may mount (as root), else a
 // parent without write permission.
@@ -198,30 +187,51 @@ TEST(AtRestStartup, DecisionTableAndClearingOnRealFolders) {
     reset_startup_clear_failed_for_test();
 }
 
-TEST(AtRestStartup, WhatAnInterruptedClearingLeftGoesWhateverTheState) {
-    for (bool copy_waits : {false, true}) {
-        SCOPED_TRACE(copy_waits ? "a fresh copy waits" : "idle");
+// Moved-away folders beside the storage: a clearing cut short. Before the copy is marked as
+// waiting they hold the only old storage, so the clearing is finished (the copy waits, however old);
+// after the mark, or with no copy left, they are what a deletion left and go.
+TEST(AtRestStartup, WhatAnInterruptedClearingLeft) {
+    enum class Copy { none, fresh, stale, waiting };
+    const struct {
+        const char* name;
+        Copy copy;
+        bool copy_left, cleared_left, storage_left;
+    } cases[] = {
+        {"idle: swept", Copy::none, false, false, true},
+        {"copy waiting already: swept", Copy::waiting, true, true, true},
+        {"cut short before the mark: finished", Copy::fresh, true, true, false},
+        {"cut short before the mark, copy older than 600 s: finished, not dropped", Copy::stale, true, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir home;
         const fs::path dir = home.path;
         const auto storage = storage_folders(dir);
-        write(storage[0] / "now", "plain title");
+        write(storage[1] / "now", "plain title");
         write(fs::path{storage[0].string() + ".cleared-5"} / "old", "plain title");
         write(fs::path{storage[1].string() + ".cleared-5"} / "old", "plain title");
         write(storage[0].parent_path() / "localstorage-other" / "keep", "x");
-        if (copy_waits) {
+        if (c.copy != Copy::none) {
             write(dir / kRestoreFile, "{}");
-            set_mtime(dir / kRestoreFile, kNow);
+            set_mtime(dir / kRestoreFile, c.copy == Copy::stale ? kNow - 3600 : kNow);
         }
+        if (c.copy == Copy::waiting) write(dir / kClearedFile, "1");
+        std::string lines;
         StartupHooks hooks{.now_seconds = [] { return kNow; },
                            .retry_pause = [] {},
                            .other_instance_running = [] { return false; },
-                           .diagnose = [](const std::string&) {}};
+                           .diagnose = [&](const std::string& line) { lines += line; }};
         at_rest_startup(dir, hooks);
-        EXPECT_EQ(present(dir / kClearedFile), copy_waits);
-        EXPECT_EQ(present(storage[0] / "now"), !copy_waits);
+        EXPECT_EQ(present(dir / kRestoreFile), c.copy_left);
+        EXPECT_EQ(present(dir / kClearedFile), c.cleared_left);
+        EXPECT_FALSE(present(dir / kClearAgainFile));
+        EXPECT_EQ(present(storage[1] / "now"), c.storage_left);
         EXPECT_FALSE(present(fs::path{storage[0].string() + ".cleared-5"}));
         EXPECT_FALSE(present(fs::path{storage[1].string() + ".cleared-5"}));
+        EXPECT_FALSE(present(fs::path{storage[1].string() + ".cleared-" + std::to_string(kNow)}));
         EXPECT_TRUE(present(storage[0].parent_path() / "localstorage-other" / "keep"));
+        EXPECT_EQ(lines, "");
     }
 }
 
@@ -407,71 +417,110 @@ TEST_F(AtRestCommands, WithoutAFolder) {
     EXPECT_EQ(*call(clear_again), Json(false));
 }
 
-// A keychain in memory: the secret, or a failure to read.
+// A keychain in memory that answers as libsecret does: a locked item is listed by its attributes
+// but gives no secret, and no error; a read can also fail outright (no service on the bus).
 struct MemoryKeychain {
     std::optional<std::string> secret;
     std::optional<std::string> read_failure;
     bool keeps = true;
+    bool locked = false;
+    int writes = 0;
     Keychain keychain() {
         return Keychain{
-            .read = [this]() -> Result<std::optional<std::string>> {
-                if (read_failure) return Failure{*read_failure};
-                return secret;
-            },
-            .write = [this](const std::string& s) -> Result<bool> {
-                if (keeps) secret = s;
-                return true;
-            },
+            .read =
+                [this](Then<Stored> then) {
+                    if (read_failure) return then(Failure{*read_failure});
+                    then(Stored{.listed = secret.has_value(), .secret = locked ? std::nullopt : secret});
+                },
+            .write =
+                [this](const std::string& s, Then<bool> then) {
+                    ++writes;
+                    if (locked) return then(Failure{"Cannot create an item in a locked collection"});
+                    if (keeps) secret = s;
+                    then(true);
+                },
         };
     }
 };
 
 TEST(AtRestKey, StoredSecretRule) {
     const std::string good = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";  // bytes 0..31
+    const std::string short31 = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg==";
     struct Case {
         const char* name;
         std::optional<std::string> stored;
         std::optional<std::string> read_failure;
-        bool create, keeps;
+        bool locked, create, keeps;
         enum { same, none, fresh, fails } expect;
         const char* failure;
-        bool line;
+        const char* line;  // what the diagnostic line names, "" for no line
     };
     const Case cases[] = {
-        {"a key is answered unchanged", good, {}, false, true, Case::same, "", false},
-        {"no item, no create", {}, {}, false, true, Case::none, "", false},
-        {"31 bytes count as none",
-         "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg==",
+        {"a key is answered unchanged", good, {}, false, false, true, Case::same, "", ""},
+        {"no item, no create", {}, {}, false, false, true, Case::none, "", ""},
+        {"31 bytes count as none", short31, {}, false, false, true, Case::none, "", ""},
+        {"31 bytes replaced on create", short31, {}, false, true, true, Case::fresh, "", ""},
+        {"unpadded is not a key", good.substr(0, 43), {}, false, false, true, Case::none, "", ""},
+        {"a keychain that cannot be read fails",
          {},
+         "Cannot unlock",
          false,
          true,
-         Case::none,
-         "",
-         false},
-        {"31 bytes replaced on create",
-         "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHg==",
+         true,
+         Case::fails,
+         "Cannot unlock",
+         "Cannot unlock"},
+        // A dismissed unlock prompt: the item is there, its secret is not. Never a missing key.
+        {"a locked item fails",
+         good,
+         {},
+         true,
+         false,
+         true,
+         Case::fails,
+         "the keychain is locked",
+         "the keychain is locked"},
+        {"a locked item is not replaced",
+         good,
          {},
          true,
          true,
-         Case::fresh,
-         "",
-         false},
-        {"unpadded is not a key", good.substr(0, 43), {}, false, true, Case::none, "", false},
-        {"locked keychain fails", {}, "Cannot unlock", true, true, Case::fails, "Cannot unlock", true},
+         true,
+         Case::fails,
+         "the keychain is locked",
+         "the keychain is locked"},
+        {"a locked short secret is not replaced",
+         short31,
+         {},
+         true,
+         true,
+         true,
+         Case::fails,
+         "the keychain is locked",
+         "the keychain is locked"},
         {"a keychain that forgets",
          {},
          {},
+         false,
          true,
          false,
          Case::fails,
          "the keychain didn't keep the key",
-         false},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryKeychain mem{c.stored, c.read_failure, c.keeps};
+        MemoryKeychain mem{c.stored, c.read_failure, c.keeps, c.locked};
         std::string lines;
-        auto r = at_rest_key(mem.keychain(), c.create, [&](const std::string& l) { lines += l; });
+        std::optional<Result<std::optional<std::string>>> answer;
+        at_rest_key(
+            mem.keychain(), c.create, [&](const std::string& l) { lines += l; },
+            [&](Result<std::optional<std::string>> r) {
+                EXPECT_FALSE(answer.has_value()) << "answered twice";
+                answer.emplace(std::move(r));
+            });
+        ASSERT_TRUE(answer.has_value());
+        const auto& r = *answer;
         switch (c.expect) {
             case Case::same:
                 EXPECT_EQ(**r, good);
@@ -488,9 +537,13 @@ TEST(AtRestKey, StoredSecretRule) {
                 EXPECT_EQ(r.failure().text, c.failure);
                 break;
         }
-        EXPECT_EQ(lines,
-                  c.line ? "Quorvane: the keychain couldn't be read (Cannot unlock); keeping data as before\n"
-                         : "");
+        if (c.locked) {
+            EXPECT_EQ(mem.writes, 0);
+            EXPECT_EQ(mem.secret, c.stored);
+        }
+        EXPECT_EQ(lines, *c.line ? std::string{"Quorvane: the keychain couldn't be read ("} + c.line +
+                                       "); keeping data as before\n"
+                                 : "");
     }
 }
 

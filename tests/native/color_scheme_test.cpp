@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "private_bus.hpp"
+
 namespace app::color_scheme {
 namespace {
 
@@ -107,39 +109,6 @@ TEST(ColorScheme, ReadsTheValueOutOfBothReplyShapesOnly) {
     EXPECT_EQ(value_from_reply(error.get()), std::nullopt);
     EXPECT_EQ(value_from_reply(nullptr), std::nullopt);
 }
-
-// A bus of our own with a stand-in portal that answers the settings calls.
-class PrivateBus {
-public:
-    PrivateBus() {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address", nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        char buffer[512] = {};
-        ssize_t n = read(out[0], buffer, sizeof buffer - 1);
-        close(out[0]);
-        if (n > 0) address_ = std::string{buffer, static_cast<std::size_t>(n)};
-        while (!address_.empty() && (address_.back() == '\n' || address_.back() == '\r')) address_.pop_back();
-    }
-    ~PrivateBus() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& address() const { return address_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string address_;
-};
 
 // Answers ReadOne and/or Read for the colour-scheme key until `stop` is set.
 void serve_portal(const std::string& address, std::uint32_t value, bool has_read_one,

@@ -179,14 +179,16 @@ const std::set<std::string> declared_commands = {
 
 TEST(Dispatch, TableHoldsOnlyDeclaredCommandsOnceEach) {
     const std::set<std::string> tasks = {"export_pdf", "mcp_set", "quick_add_set", "set_menu_bar"};
+    const std::set<std::string> later = {"at_rest_key"};
     std::set<std::string> seen;
     for (const Command& c : program_commands()) {
         const std::string name{c.name};
         SCOPED_TRACE(name);
         EXPECT_TRUE(declared_commands.count(name));
         EXPECT_TRUE(seen.insert(name).second) << "listed twice";
-        EXPECT_EQ(c.runs, tasks.count(name) ? Runs::task : Runs::gui);
-        EXPECT_NE(c.body, nullptr);
+        EXPECT_EQ(c.runs, tasks.count(name) ? Runs::task : later.count(name) ? Runs::later : Runs::gui);
+        EXPECT_EQ(c.body != nullptr, c.runs != Runs::later);
+        EXPECT_EQ(c.later != nullptr, c.runs == Runs::later);
     }
     for (const char* built : {"page_ready", "store_notify", "reminder_sound", "managed_install",
                               "microsoft_store", "system_languages"})
@@ -207,11 +209,23 @@ Result<Json> echo_rid(App&, const Args& args) {
 
 Result<Json> throws(App&, const Args&) { throw std::runtime_error("boom"); }
 
+// A body answered later: it keeps the responder until the test answers it.
+std::optional<Responder> kept;
+std::optional<std::uint64_t> kept_rid;
+void keeps(App&, const Args& args, const Responder& responder) {
+    auto rid = args.unsigned_integer("rid");
+    kept_rid = rid ? std::optional<std::uint64_t>{*rid} : std::nullopt;
+    kept = responder;
+}
+void throws_later(App&, const Args&, const Responder&) { throw std::runtime_error("boom"); }
+
 constexpr Command test_table[] = {
     {"echo_gui", Runs::gui, echo_rid},
     {"echo_task", Runs::task, echo_rid},
     {"throws_gui", Runs::gui, throws},
     {"throws_task", Runs::task, throws},
+    {"keeps_later", Runs::later, nullptr, keeps},
+    {"throws_later", Runs::later, nullptr, throws_later},
 };
 
 TEST(Dispatch, TasksDecodeAndAnswerOnAWorker) {
@@ -275,9 +289,22 @@ TEST(Dispatch, GuiBodiesRunOnTheCallingThread) {
     EXPECT_EQ(task_thread.load(), std::this_thread::get_id());
 }
 
+TEST(Dispatch, LaterBodiesDecodeAtOnceAndAnswerWhenTheirWorkEnds) {
+    FakeApp app;
+    Answers answers;
+    EXPECT_TRUE(dispatch_in(test_table, app, answers.call("keeps_later", Json{{"rid", 4}})));
+    EXPECT_EQ(kept_rid, 4u);  // the arguments were read before the dispatcher returned
+    EXPECT_FALSE(answers.answered());
+    kept->ok(Json("done"));
+    kept->ok(Json("twice"));
+    expect_answer(answers.wait(), Json("done"));
+    EXPECT_EQ(*answers.count, 1);
+    kept.reset();
+}
+
 TEST(Dispatch, AnEscapedExceptionBecomesAFailure) {
     FakeApp app;
-    for (const char* name : {"throws_gui", "throws_task"}) {
+    for (const char* name : {"throws_gui", "throws_task", "throws_later"}) {
         SCOPED_TRACE(name);
         Answers answers;
         EXPECT_TRUE(dispatch_in(test_table, app, answers.call(name)));

@@ -8,9 +8,16 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export class FakeAtRestShell implements ShellBridge {
   readonly label = 'main';
   readonly calls: string[] = [];
-  /** The keychain's secret; `keychainError` makes every read fail instead. */
+  /** The keychain's secret; `keychainError` makes every read fail instead (no service on the bus). */
   secret: string | null = null;
   keychainError: string | null = null;
+  /**
+   * The keychain is locked and its unlock prompt was dismissed: as with libsecret, a lookup still
+   * lists the item but gives no secret, and no error; a new item cannot be written.
+   */
+  keychainLocked = false;
+  /** A prompt on screen: the `create` ask of at_rest_key answers only once `answered` settles. */
+  keychainPrompt: { create: boolean; answered: Promise<void> } | null = null;
   restore: string | null = null;
   cleared = false;
   restarted = 0;
@@ -18,13 +25,9 @@ export class FakeAtRestShell implements ShellBridge {
   readonly records = new Map<string, string>();
   private clock = 1_000;
   readonly handlers: Record<string, Handler> = {
-    at_rest_key: ({ create }) => {
-      if (this.keychainError) throw this.keychainError;
-      if (this.secret && /^[A-Za-z0-9+/]{43}=$/.test(this.secret)) return this.secret;
-      if (!create) return null;
-      const bytes = crypto.getRandomValues(new Uint8Array(32));
-      this.secret = btoa(String.fromCharCode(...bytes));
-      return this.secret;
+    at_rest_key: async ({ create }) => {
+      if (this.keychainPrompt?.create === Boolean(create)) await this.keychainPrompt.answered;
+      return this.keyRule(Boolean(create));
     },
     at_rest_prepare: ({ data }) => {
       this.restore = String(data);
@@ -64,6 +67,24 @@ export class FakeAtRestShell implements ShellBridge {
     page_ready: () => null,
   };
   readonly recovered: string[] = [];
+
+  /** What libsecret's lookup answers: whether an item is listed, and its secret if it can be read. */
+  private lookup(): { listed: boolean; secret: string | null } {
+    if (this.keychainError) throw this.keychainError;
+    return { listed: this.secret !== null, secret: this.keychainLocked ? null : this.secret };
+  }
+
+  /** The shell's rule over that lookup: an item that gives no secret is locked, never missing. */
+  private keyRule(create: boolean): string | null {
+    const found = this.lookup();
+    if (found.listed && found.secret === null) throw 'the keychain is locked';
+    if (found.secret && /^[A-Za-z0-9+/]{43}=$/.test(found.secret)) return found.secret;
+    if (!create) return null;
+    if (this.keychainLocked) throw 'Cannot create an item in a locked collection';
+    const bytes = crypto.getRandomValues(new Uint8Array(32));
+    this.secret = btoa(String.fromCharCode(...bytes));
+    return this.secret;
+  }
 
   private drop(): null {
     this.restore = null;

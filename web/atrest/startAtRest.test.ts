@@ -90,9 +90,17 @@ describe('startAtRest', () => {
     expect(JSON.parse(file!).snapshots.map((s: { name: string }) => s.name)).toEqual(['quorvane.snapshot.v1.unreadable']);
   });
 
+  const lockedItem = (s: FakeAtRestShell) => {
+    s.secret = btoa('k'.repeat(32));
+    s.keychainLocked = true;
+  };
   it.each<[string, (s: FakeAtRestShell) => void, boolean, string]>([
-    ['locked keychain, sealed data', (s) => (s.keychainError = 'Cannot unlock'), true, 'locked-out'],
-    ['locked keychain, plain data', (s) => (s.keychainError = 'Cannot unlock'), false, 'no-keychain'],
+    ['unreadable keychain, sealed data', (s) => (s.keychainError = 'Cannot unlock'), true, 'locked-out'],
+    ['unreadable keychain, plain data', (s) => (s.keychainError = 'Cannot unlock'), false, 'no-keychain'],
+    // A dismissed unlock prompt: the item is listed without its secret. Never "no key".
+    ['locked key, sealed data', lockedItem, true, 'locked-out'],
+    ['locked key, plain data', lockedItem, false, 'no-keychain'],
+    ['locked keychain without a key, plain data', (s) => (s.keychainLocked = true), false, 'no-keychain'],
     ['key of the wrong length, sealed data', (s) => (s.secret = btoa('x'.repeat(31))), true, 'locked-out'],
     ['key of the wrong length, plain data', (s) => (s.secret = btoa('x'.repeat(31))), false, 'failed'],
     ['no key, sealed data', () => undefined, true, 'key-missing'],
@@ -102,8 +110,10 @@ describe('startAtRest', () => {
     else localStorage.setItem('quorvane.theme', 'dark');
     arrange(shell);
     // The fake treats any 44-character secret as valid; a wrong length must reach the page.
-    if (shell.secret) shell.handlers.at_rest_key = () => shell.secret;
+    if (shell.secret && !shell.keychainLocked) shell.handlers.at_rest_key = () => shell.secret;
+    const secretBefore = shell.secret;
     const started = await settled(atRest.startAtRest());
+    expect(shell.secret).toBe(secretBefore);
     expect(atRest.atRestMode()).toBe(mode);
     const screen = mode === 'locked-out' || mode === 'key-missing';
     expect(started).toBe(screen ? 'pending' : undefined);
@@ -429,5 +439,30 @@ describe('a key that does not open the stored data', () => {
     expect(back.dirty).toEqual(['tasks:t2']);
     expect(await unreadableEntries()).toEqual([]);
     expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
+  });
+});
+
+describe('waiting for the keychain', () => {
+  it.each<[string, boolean, (s: FakeAtRestShell) => void, string]>([
+    ['an unlock prompt', false, (s) => (s.secret = btoa('k'.repeat(32))), 'Waiting for your keychain…'],
+    ['a first start that makes a keyring', true, () => undefined, 'Setting up your keychain…'],
+  ])('%s: the window says so while the keychain waits, and the notice goes when it answers', async (_name, create, arrange, title) => {
+    const shell = new FakeAtRestShell().enter();
+    arrange(shell);
+    let answer!: () => void;
+    shell.keychainPrompt = { create, answered: new Promise<void>((r) => (answer = r)) };
+    const started = atRest.startAtRest();
+    await vi.waitFor(
+      () => {
+        expect(document.body.textContent).toContain(title);
+        // The window shows the notice instead of staying blank.
+        expect(shell.calls).toContain('page_ready');
+      },
+      { timeout: 5000 },
+    );
+    answer();
+    await started;
+    expect(atRest.atRestMode()).toBe('on');
+    expect(document.body.textContent).not.toContain(title);
   });
 });

@@ -4,11 +4,11 @@ import { SNAPSHOT_KEY, setSnapshotCodec } from '../store';
 import { fromStandardBase64, importPlatformKey } from './cipher';
 import { encryptLocalStorage, hasPlainValues, rawLocalStorage, restoreValues, wrapLocalStorage } from './localValues';
 import { showMissingKeyScreen } from './missingKey';
+import { keyWithWaitingNotice } from './keychainWait';
 import { hideUpgradingNotice, showLockedScreen, showUpgradingNotice, upgradingShown } from './notices';
 import { parsePreparedCopy, preparedCopy, putBackPreparedCopy } from './preparedCopy';
 import {
   clearAgain,
-  keyFromKeychain,
   pairsOrEmpty,
   prepareCopy,
   restartProgram,
@@ -54,7 +54,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
   let keyText: string | null = null;
   let keychainError = false;
   try {
-    keyText = await keyFromKeychain(false);
+    keyText = await keyWithWaitingNotice(false);
   } catch (error) {
     keychainError = true;
     console.error("Quorvane: no key for this computer's copy", error);
@@ -77,7 +77,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
     }
     if (!keychainError) {
       try {
-        keyText = await keyFromKeychain(true);
+        keyText = await keyWithWaitingNotice(true);
       } catch (error) {
         console.error("Quorvane: couldn't make a key for this computer's copy", error);
       }

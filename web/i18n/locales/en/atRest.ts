@@ -10,6 +10,10 @@ export default {
   'atRest.linuxKeyring':
     'On Linux, the keychain is your keyring (GNOME Keyring, KWallet or KeePassXC): open it and unlock it, then choose Try again.',
   'atRest.tryAgain': 'Try again',
+  'atRest.keychainWaitTitle': "Waiting for your keychain…",
+  'atRest.keychainWaitBody': "The key to your tasks on this computer is kept in your system's keychain. If a window asks for your keyring password, enter it and Quorvane carries on. If you cancel it, Quorvane changes nothing: your tasks and their key stay as they are.",
+  'atRest.keychainNewTitle': "Setting up your keychain…",
+  'atRest.keychainNewBody': "Quorvane keeps the key that encrypts your tasks on this computer in your system's keychain. Your system may ask you to choose a password for a new keyring: choose one you will remember, as it unlocks the keyring later. If you cancel, Quorvane runs without encrypting this computer's copy.",
   'atRest.missingTitle': "Quorvane can't find the key to your tasks",
   'atRest.missingBody':
     "Your tasks on this computer are encrypted with a key kept in the system's keychain, and that key is no longer there. This can happen when the keychain is reset. If you can get the keychain back, do so and try again, or start fresh: Quorvane then opens empty on this computer.",

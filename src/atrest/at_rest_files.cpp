@@ -1,4 +1,4 @@
-#include "lib/at_rest_files.hpp"
+#include "atrest/at_rest_files.hpp"
 
 #include <fcntl.h>
 #include <glib.h>

@@ -1,4 +1,4 @@
-#include "lib/at_rest_startup.hpp"
+#include "atrest/at_rest_startup.hpp"
 
 #include <gio/gio.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "atrest/at_rest_files.hpp"
 #include "framework/gobj.hpp"
-#include "lib/at_rest_files.hpp"
 
 namespace app::at_rest {
 
@@ -28,13 +28,22 @@ fs::path moved_away_name(const fs::path& folder, std::int64_t when) {
     return folder.parent_path() / (name.string() + ".cleared-" + std::to_string(when));
 }
 
-void remove_leftovers(const fs::path& storage) {
-    const std::string prefix = storage.filename().string() + ".cleared-";
-    std::error_code ec;
-    for (fs::directory_iterator it{storage.parent_path(), ec}, end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+// The moved-away folders that an earlier clearing left beside the storage folders.
+std::vector<fs::path> moved_away_leftovers(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const fs::path& storage : storage_folders(folder)) {
+        const std::string prefix = storage.filename().string() + ".cleared-";
+        std::error_code ec;
+        for (fs::directory_iterator it{storage.parent_path(), ec}, end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().rfind(prefix, 0) == 0) out.push_back(it->path());
+    }
+    return out;
+}
+
+void remove_all(const std::vector<fs::path>& folders) {
+    for (const fs::path& f : folders) {
         std::error_code ignored;
-        fs::remove_all(it->path(), ignored);
+        fs::remove_all(f, ignored);
     }
 }
 
@@ -46,7 +55,11 @@ bool rename_with_retries(const fs::path& from, const fs::path& to, const Startup
     return false;
 }
 
-void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks& hooks) {
+// Moves the storage folders away, marks the copy as waiting and deletes what was moved. `earlier`
+// holds what a clearing cut short in an earlier start moved already: it cannot be put back, so a
+// folder that will not move now leaves the storage partly cleared.
+void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks& hooks,
+                   const std::vector<fs::path>& earlier) {
     std::vector<std::pair<fs::path, fs::path>> moves;
     for (const fs::path& storage : storage_folders(folder)) {
         if (!present(storage)) continue;
@@ -55,7 +68,7 @@ void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks
             moves.emplace_back(storage, away);
             continue;
         }
-        bool undo_failed = false;
+        bool undo_failed = !earlier.empty();
         for (auto it = moves.rbegin(); it != moves.rend(); ++it)
             if (::rename(it->second.c_str(), it->first.c_str()) != 0) undo_failed = true;
         if (!undo_failed) {
@@ -76,6 +89,7 @@ void clear_storage(const fs::path& folder, std::int64_t when, const StartupHooks
         std::error_code ec;
         if (present(away)) fs::remove_all(away, ec);
     }
+    remove_all(earlier);
 }
 
 // Another process of ours owns the single-instance name. After a restart the name may still be
@@ -128,18 +142,29 @@ StartupHooks default_startup_hooks(std::string identifier) {
 }
 
 void at_rest_startup(const fs::path& folder, const StartupHooks& hooks) {
-    // A clearing cut short after its renames, or while it deleted, left moved-away folders with
-    // the old plain data; whatever state the copy is in, they are garbage.
-    for (const fs::path& storage : storage_folders(folder)) remove_leftovers(storage);
+    // Moved-away folders hold the old storage until the copy is marked as waiting. Once it is
+    // (or once no copy is left to wait) they are what a deletion cut short left: garbage.
+    const std::vector<fs::path> earlier = moved_away_leftovers(folder);
     if (present(folder / kVoidFile)) {
         drop_copy(folder);
+        remove_all(earlier);
         return;
     }
-    if (!is_plain_file(folder / kRestoreFile)) return;
-    if (present(folder / kClearedFile)) return;
+    if (!is_plain_file(folder / kRestoreFile) || present(folder / kClearedFile)) {
+        remove_all(earlier);
+        return;
+    }
 
     // One reading of the clock serves the copy's age and the moved-away names.
     const std::int64_t now = hooks.now_seconds();
+    if (!earlier.empty()) {
+        // A clearing was cut short between its renames and its mark: the copy is all that is
+        // left of the storage moved so far, so it waits however old it is, and the clearing is
+        // finished before anything moved is deleted.
+        if (hooks.other_instance_running()) return;
+        clear_storage(folder, now, hooks, earlier);
+        return;
+    }
     struct stat st {};
     bool stale = ::stat((folder / kRestoreFile).c_str(), &st) != 0;
     if (!stale) {
@@ -155,7 +180,7 @@ void at_rest_startup(const fs::path& folder, const StartupHooks& hooks) {
     // A second start must not move away the storage the running instance still uses; that
     // instance restarts and clears it itself.
     if (hooks.other_instance_running()) return;
-    clear_storage(folder, now, hooks);
+    clear_storage(folder, now, hooks, {});
 }
 
 void at_rest_startup(std::string_view identifier) {

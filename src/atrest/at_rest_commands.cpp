@@ -1,4 +1,4 @@
-#include "lib/at_rest_commands.hpp"
+#include "atrest/at_rest_commands.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +10,11 @@
 #include <cstring>
 #include <thread>
 
+#include "atrest/at_rest_files.hpp"
+#include "atrest/at_rest_key.hpp"
+#include "atrest/at_rest_startup.hpp"
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
-#include "lib/at_rest_files.hpp"
-#include "lib/at_rest_key.hpp"
-#include "lib/at_rest_startup.hpp"
-#include "plugins/process.hpp"
 
 namespace app::at_rest {
 
@@ -39,13 +38,22 @@ Json pairs_json(const std::vector<std::pair<std::string, std::string>>& pairs) {
 
 }  // namespace
 
-Result<Json> key(App& app, const Args& args) {
+void key(App& app, const Args& args, const Responder& responder) {
     auto create = args.boolean("create");
-    if (!create) return create.failure();
-    auto got = at_rest_key(secret_service_keychain(identifier(app)), *create,
-                           [](const std::string& line) { std::fputs(line.c_str(), stderr); });
-    if (!got) return got.failure();
-    return *got ? Json(**got) : Json(nullptr);
+    if (!create) {
+        responder.respond(create.failure());
+        return;
+    }
+    at_rest_key(
+        secret_service_keychain(identifier(app)), *create,
+        [](const std::string& line) { std::fputs(line.c_str(), stderr); },
+        [responder](Result<std::optional<std::string>> got) {
+            if (!got) {
+                responder.respond(got.failure());
+                return;
+            }
+            responder.respond(*got ? Json(**got) : Json(nullptr));
+        });
 }
 
 Result<Json> prepare(App& app, const Args& args) {
@@ -165,7 +173,7 @@ Result<Json> recovery_forget(App& app, const Args& args) {
 
 bool restart_requested() { return restart_asked.load(); }
 
-void start_again(const std::vector<std::string>& argv) {
+void start_again(const std::string& file, const std::vector<std::string>& argv) {
     // The web view's helpers hold the storage files; give them a moment to end after the web
     // context went away, so the next start clears folders nobody writes any more.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -177,7 +185,6 @@ void start_again(const std::vector<std::string>& argv) {
     std::vector<char*> raw;
     for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
     raw.push_back(nullptr);
-    std::string file = plugins::program_file();
     ::execv(file.c_str(), raw.data());
     std::fprintf(stderr, "Quorvane: couldn't start again: %s\n", std::strerror(errno));
 }
