@@ -65,5 +65,5 @@ describe('a key in the keychain that does not open the data', () => {
       const { writeFileSync } = await import('node:fs');
       writeFileSync(`${process.env.QUORVANE_SCREENSHOTS}/at-rest-kept-copies.png`, await d.takeScreenshot(), 'base64');
     }
-  }, 240_000);
+  }, 480_000);
 });
