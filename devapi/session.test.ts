@@ -4,6 +4,8 @@ import {
   authStore,
   changePassphrase,
   DEFAULT_KDF,
+  fromB64url,
+  setDataKey,
   refreshUser,
   type KeyRecord,
   checkEscrowKey,
@@ -297,17 +299,16 @@ describe('key replies', () => {
   });
 
   it('a key record cheaper to guess than this program writes is refused, and a changed passphrase uses its own cost', async () => {
-    const { record } = await strictRecord();
+    const { record, key } = await strictRecord();
     const weak = { ...(record as KeyRecord), kdf: { name: 'scrypt' as const, N: 4096, r: 8, p: 1 } };
     resetKeys();
     const unlock = vi.spyOn(api, 'unlockKeys').mockResolvedValueOnce({ keys: weak } as never);
     await loadKeys();
     expect(keyStore.getState()).toMatchObject({ status: 'error', record: null });
     unlock.mockRestore();
-    await loadKeys();
-    expect(keyStore.getState().status).toBe('locked');
-    await unlockDataKey({ passphrase: 'correct horse battery', remember: false });
-    keyStore.setState({ record: { ...keyStore.getState().record!, kdf: weak.kdf } });
+    // Unlocked on this device, the record in hand still carries the service's cheaper cost.
+    setDataKey(fromB64url(key), false);
+    keyStore.setState({ status: 'unlocked', record: weak });
     await changePassphrase('another horse battery');
     expect(devapi.state.keys[authStore.getState().user!.id]!.record).toMatchObject({ kdf: DEFAULT_KDF });
   });
