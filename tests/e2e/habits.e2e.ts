@@ -1,6 +1,7 @@
 import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { drag } from './pointer';
 
 // A habit ticked to its daily goal and a short focus session, both still there after a restart.
 
@@ -35,6 +36,9 @@ async function textSoon(d: WebDriver, css: string, pattern: RegExp, ms = 10_000)
   }, ms);
   return text;
 }
+
+/** The habits in the order of their rows, read from each row's button for today. */
+const habitOrder = (d: WebDriver) => inPage<string[]>(d, `return [...document.querySelectorAll('main button[aria-current=date]')].map((b) => b.getAttribute('aria-label').split(',')[0]);`);
 
 /** Waits until the saved copy of the data holds what the page shows, so a restart finds it. */
 async function savedHas(d: WebDriver, check: string): Promise<void> {
@@ -84,6 +88,16 @@ describe('habits and the focus timer in the real program', () => {
     expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');
     expect(await textSoon(d, 'main header', /1\/1 today/)).toContain('1/1 today');
 
+    // A second habit, dragged by its row onto the first from below, goes before it.
+    await button(d, 'New habit').click();
+    await (await findSoon(d, () => button(d, 'Custom habit'))).click();
+    await (await findSoon(d, () => d.findElement(By.xpath(`//label[.//text()[normalize-space()='Name']]//input`)))).sendKeys('Walk');
+    await button(d, 'Create habit').click();
+    await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', 5_000, 'the new habit last');
+    const head = (name: string) => d.findElement(By.xpath(`//main//button[@aria-pressed][.//span[normalize-space()=${JSON.stringify(name)}]]`));
+    await drag(d, await head('Walk'), await head('Read'));
+    await d.wait(async () => (await habitOrder(d)).join() === 'Walk,Read', 5_000, 'the dragged habit first');
+
     await named(d, 'Focus').click();
     expect(await textSoon(d, '[role=timer]', /0:30/)).toContain('0:30');
     await (await findSoon(d, () => button(d, 'Start'))).click();
@@ -92,7 +106,7 @@ describe('habits and the focus timer in the real program', () => {
     const history = await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/, 45_000);
     expect(history).toMatch(/No task\s*1 min ·/);
     await textSoon(d, '[role=timer]', /Short break/);
-    await savedHas(d, `text.includes('"Read"') && /"focusSessions":\\[\\{/.test(text)`);
+    await savedHas(d, `text.includes('"Read"') && text.includes('"Walk"') && /"focusSessions":\\[\\{/.test(text)`);
 
     await program.stop();
     program = await startProgram(home);
@@ -100,6 +114,7 @@ describe('habits and the focus timer in the real program', () => {
     await waitForFrame(d);
     await (await findSoon(d, () => named(d, 'Habits'))).click();
     expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('🔥 1 day');
+    expect(await habitOrder(d)).toEqual(['Walk', 'Read']);
     expect(await (await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')))).getAttribute('aria-pressed')).toBe('true');
     await named(d, 'Focus').click();
     expect(await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/)).toMatch(/No task/);

@@ -1,7 +1,8 @@
-import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { control, controls, gone, shot } from './find';
 import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { drag } from './pointer';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -35,19 +36,6 @@ function storedSettingsHave(d: WebDriver, texts: readonly string[]): () => Promi
        const settings = JSON.stringify(v && v.settings);
        return ${JSON.stringify(texts)}.every((t) => settings.includes(t));`,
     );
-}
-
-/** Presses on one element, moves in steps to another and lets go, as a hand with a mouse does. */
-async function drag(d: WebDriver, from: WebElement, to: WebElement): Promise<void> {
-  await d
-    .actions({ async: true })
-    .move({ origin: from })
-    .press()
-    .move({ origin: Origin.POINTER, x: 0, y: 12, duration: 100 })
-    .move({ origin: to, duration: 200 })
-    .move({ origin: to, x: 2, y: 1, duration: 50 })
-    .release()
-    .perform();
 }
 
 describe('the add field and the sidebar in the real program', () => {

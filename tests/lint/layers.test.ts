@@ -1,7 +1,7 @@
 // @vitest-environment node
 import path from 'node:path';
 import { ESLint } from 'eslint';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 
 const root = path.resolve(__dirname, '../..');
 const eslint = new ESLint({ cwd: root });
@@ -12,6 +12,9 @@ async function layerMessages(file: string, code: string): Promise<string[]> {
 }
 
 describe('the layers rule', () => {
+  // The first lint loads the parser and the config; on a busy machine that alone outlasts a test's time.
+  beforeAll(() => layerMessages('web/model/a.ts', ''), 120_000);
+
   it.each<[string, string, string | null]>([
     // through index.ts, on the same floor or downwards
     ['web/store/a.ts', "export { addDays } from '../model';", null],

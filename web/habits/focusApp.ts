@@ -1,7 +1,6 @@
 import { useStore } from 'zustand';
 import { requestNotificationPermission, showSystemNotification } from '../desktop';
 import { t } from '../i18n';
-import { uiStore } from '../shell';
 import { readPref, store, whenHydrated, writePref, type DevicePref } from '../store';
 import { playFocusChime, setAmbientNoise } from './focusAudio';
 import { formatClock } from './focusStats';
@@ -113,18 +112,6 @@ export const focusTimer = createFocusTimer({
 
 export function useFocusTimer<T>(select: (state: FocusTimerState) => T): T {
   return useStore(focusTimer, select);
-}
-
-/**
- * The focus timer takes a task and the focus page opens. With `start`, the timer also switches to
- * focus when idle and starts; without it the user starts it there.
- */
-export function focusOnTask(taskId: string, start: boolean): void {
-  const timer = focusTimer.getState();
-  timer.setTask(taskId);
-  if (start && timer.status === 'idle') timer.setPhase('focus');
-  uiStore.getState().setPage('pomodoro');
-  if (start && focusTimer.getState().status !== 'running') focusTimer.getState().start(taskId);
 }
 
 /** The window title while running: time left, phase and program name. */

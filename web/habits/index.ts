@@ -5,6 +5,7 @@ export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
 export { playCompletionSound, playHabitSound } from './habitSound';
 export { HabitsView } from './HabitsView';
+export { focusOnTask } from './focusLink';
 export { TodayStrip, useHabitsLeftToday } from './TodayStrip';
 export { FocusView } from './FocusView';
 export { EmojiPicker } from './EmojiPicker';
@@ -38,7 +39,6 @@ export {
   FOCUS_KIND_LABEL,
   FOCUS_RING_EVERY_MS,
   FOCUS_RING_REPEATS,
-  focusOnTask,
   focusTimer,
   notifyFocus,
   startFocusTimer,

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { uiStore } from '../shell';
-import { store, whenHydrated } from '../store';
+import { setPageLinks, uiStore } from '../shell';
+import { store, useVesk, whenHydrated } from '../store';
 import { TaskListView } from './TaskListView';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
@@ -28,6 +28,8 @@ describe('a search on the list page', () => {
 
 describe('Today with no tasks left', () => {
   it('is called empty only until a habit is still to do', async () => {
+    // The habits page lends the strip; here a stand-in counts every habit as left.
+    setPageLinks({ TodayHabits: () => <section aria-label="Habits" />, useHabitsLeftToday: () => useVesk((s) => s.habits.size) });
     await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'today' }));
     await act(async () => root.render(<TaskListView />));
     expect(host.textContent).toContain('Nothing left for today.');
