@@ -228,3 +228,102 @@ describe('a damaged database', () => {
     expect(await liveTitles(program)).toContain('made after the damage');
   });
 });
+
+/**
+ * Keeps the page adding tasks "q<seed>-<n>-<made at>" every `everyMs`, also across the reloads
+ * that bring saving back: the adder is put into every page that lacks one. Answers a stop function.
+ */
+function keepAdding(p: Program, seed: number, everyMs: number): () => Promise<void> {
+  let running = true;
+  const loop = (async () => {
+    while (running) {
+      try {
+        await inPage(
+          p.driver,
+          `const a = window.__quorvaneAutomation;
+           if (a && !window.__adder) { let n = 0; window.__adder = setInterval(() => a.store.getState().addTask({ title: 'q${seed}-' + (n++) + '-' + Date.now() }), ${everyMs}); }
+           return null;`,
+        );
+      } catch {
+        // the page is being loaded again
+      }
+      await sleep(300);
+    }
+  })();
+  return async () => {
+    running = false;
+    await loop;
+    await p.driver.wait(async () => {
+      try {
+        return await inPage<boolean>(p.driver, 'clearInterval(window.__adder); window.__adder = undefined; return true;');
+      } catch {
+        return false;
+      }
+    }, 30_000);
+  };
+}
+
+/** Waits until the database file holds every one of `titles`. */
+async function savedAll(file: string, titles: string[], ms = 60_000): Promise<void> {
+  await waitFor(() => {
+    const stored = new Set(storedInFile(file));
+    return titles.every((t) => stored.has(t));
+  }, `not saved: ${titles.length} tasks shown`, ms);
+}
+
+describe('saving through deaths of the network process', () => {
+  it('comes back after each of three deaths within a minute: every task shown is there after a restart', async () => {
+    const env = freshPlainHome();
+    program = await startProgram(env);
+    await opened(program);
+    const file = databaseFile(env.HOME!);
+    const stop = keepAdding(program, 1, 100);
+    for (let death = 0; death < 3; death++) {
+      await sleep(2_000);
+      const diedAt = Date.now();
+      kill9(processes(program, 'network'));
+      // Saving is back before the next death: a task made after this one is stored.
+      await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `nothing saved after death ${death + 1}`, 45_000);
+      // How long typed work waited for a save: what a crash of the whole program meanwhile costs.
+      console.info(`death ${death + 1}: saving back after ${Date.now() - diedAt} ms`);
+    }
+    await stop();
+    const shown = (await liveTitles(program)).filter((t) => t.startsWith('q1-'));
+    await savedAll(file, shown);
+    await program.stop();
+    program = await startProgram(env);
+    await opened(program);
+    const live = new Set(await liveTitles(program));
+    expect(shown.filter((t) => !live.has(t))).toEqual([]);
+    expect(shown.length).toBeGreaterThan(30);
+  }, 5 * 60_000);
+
+  // The full soak (2,000 tasks) runs with QUORVANE_SOAK_TASKS=2000; the default keeps CI bounded.
+  const SOAK_TASKS = Number(process.env.QUORVANE_SOAK_TASKS ?? 400);
+  it(`keeps every acknowledged task of ${SOAK_TASKS} made while the network process is killed every 4 s`, async () => {
+    const env = freshPlainHome();
+    program = await startProgram(env);
+    await opened(program);
+    const file = databaseFile(env.HOME!);
+    const acknowledged = new Set<string>();
+    const stop = keepAdding(program, 2, 50);
+    const started = Date.now();
+    let kills = 0;
+    // Bounded in time too: a page that cannot reach its database for a while adds nothing stored.
+    while (acknowledged.size < SOAK_TASKS && Date.now() - started < SOAK_TASKS * 400) {
+      await sleep(4_000);
+      for (const title of storedInFile(file)) acknowledged.add(title);
+      kill9(processes(program, 'network'));
+      kills += 1;
+    }
+    await stop();
+    for (const title of storedInFile(file)) acknowledged.add(title);
+    await program.stop();
+    program = await startProgram(env);
+    await opened(program);
+    const live = new Set(await liveTitles(program));
+    expect([...acknowledged].filter((t) => !live.has(t))).toEqual([]);
+    expect(kills).toBeGreaterThan(3);
+    expect(acknowledged.size).toBeGreaterThan(SOAK_TASKS / 4);
+  }, 20 * 60_000);
+});
