@@ -13,9 +13,16 @@ namespace {
 constexpr const char* kWatchKey = "quorvane-web-process-watch";
 
 struct Watch {
+    WebKitWebView* view = nullptr;  // owns this watch
     std::deque<std::int64_t> deaths_us;
     std::string page_uri;  // the page to bring back, without the crash-screen mark
     bool dead = false;     // left without a page
+    bool loading = false;  // a load of the main frame has started and not finished
+    guint bound = 0;       // the timer bounding that load
+
+    ~Watch() {
+        if (bound) g_source_remove(bound);
+    }
 };
 
 Watch* watch_of(WebKitWebView* view) {
@@ -25,6 +32,16 @@ Watch* watch_of(WebKitWebView* view) {
 std::string_view without_query(std::string_view uri) {
     auto cut = uri.find_first_of("?#");
     return cut == std::string_view::npos ? uri : uri.substr(0, cut);
+}
+
+std::string_view uri_of(WebKitWebView* view) {
+    const char* uri = webkit_web_view_get_uri(view);
+    return uri ? uri : "";
+}
+
+void stop_bound(Watch& watch) {
+    if (watch.bound) g_source_remove(watch.bound);
+    watch.bound = 0;
 }
 
 // Loads on the next turn of the loop: WebKit is still tearing the old process down inside the
@@ -45,6 +62,29 @@ void load_later(WebKitWebView* view, std::string uri) {
         [](gpointer p) { delete static_cast<Job*>(p); });
 }
 
+// The page's web process is gone (or never came up): bring the page back, show its crash screen
+// or leave the view as it is.
+void after_death(Watch& watch, const char* what) {
+    std::string_view uri = uri_of(watch.view);
+    bool crash_screen = is_crash_screen_uri(uri);
+    bool shown = !watch.loading;
+    watch.loading = false;
+    stop_bound(watch);
+    if (!uri.empty()) watch.page_uri = std::string{without_query(uri)};
+    std::fprintf(stderr, "Quorvane: the page's web process %s\n", what);
+    switch (note_death(watch.deaths_us, g_get_monotonic_time(), crash_screen && shown)) {
+        case AfterDeath::Reload:
+            load_later(watch.view, watch.page_uri);
+            break;
+        case AfterDeath::ShowCrashScreen:
+            load_later(watch.view, crash_screen_uri(watch.page_uri));
+            break;
+        case AfterDeath::LeaveDead:
+            watch.dead = true;
+            break;
+    }
+}
+
 const char* reason_text(WebKitWebProcessTerminationReason reason) {
     switch (reason) {
         case WEBKIT_WEB_PROCESS_CRASHED:
@@ -60,31 +100,39 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
     Watch* watch = watch_of(view);
     // Ended on purpose (the view is going away): nothing to bring back.
     if (!watch || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-    std::string_view uri{webkit_web_view_get_uri(view) ? webkit_web_view_get_uri(view) : ""};
-    bool crash_screen = is_crash_screen_uri(uri);
-    if (!uri.empty()) watch->page_uri = std::string{without_query(uri)};
-    std::fprintf(stderr, "Quorvane: the page's web process %s\n", reason_text(reason));
-    switch (note_death(watch->deaths_us, g_get_monotonic_time(), crash_screen)) {
-        case AfterDeath::Reload:
-            load_later(view, watch->page_uri);
-            break;
-        case AfterDeath::ShowCrashScreen:
-            load_later(view, crash_screen_uri(watch->page_uri));
-            break;
-        case AfterDeath::LeaveDead:
-            watch->dead = true;
-            break;
+    after_death(*watch, reason_text(reason));
+}
+
+gboolean on_load_bound(gpointer data) {
+    auto* watch = static_cast<Watch*>(data);
+    watch->bound = 0;
+    if (watch->loading) after_death(*watch, "did not finish loading the page");
+    return G_SOURCE_REMOVE;
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+    Watch* watch = watch_of(view);
+    if (!watch) return;
+    if (event == WEBKIT_LOAD_STARTED) {
+        std::string_view uri = uri_of(view);
+        if (!uri.empty() && !is_crash_screen_uri(uri)) watch->page_uri = std::string{without_query(uri)};
+        watch->loading = true;
+        stop_bound(*watch);
+        watch->bound = g_timeout_add(kLoadBoundMs, on_load_bound, watch);
+    } else if (event == WEBKIT_LOAD_FINISHED) {
+        watch->loading = false;
+        stop_bound(*watch);
     }
 }
 
 }  // namespace
 
-AfterDeath note_death(std::deque<std::int64_t>& recent_us, std::int64_t now_us, bool crash_screen_died) {
+AfterDeath note_death(std::deque<std::int64_t>& recent_us, std::int64_t now_us, bool crash_screen_shown) {
     recent_us.push_back(now_us);
     while (recent_us.front() <= now_us - kDeathWindowUs) recent_us.pop_front();
-    if (crash_screen_died) return AfterDeath::LeaveDead;
-    return static_cast<int>(recent_us.size()) < kDeathsBeforeCrashScreen ? AfterDeath::Reload
-                                                                         : AfterDeath::ShowCrashScreen;
+    auto recent = static_cast<int>(recent_us.size());
+    if (crash_screen_shown || recent >= kDeathsBeforeGivingUp) return AfterDeath::LeaveDead;
+    return recent < kDeathsBeforeCrashScreen ? AfterDeath::Reload : AfterDeath::ShowCrashScreen;
 }
 
 bool is_crash_screen_uri(std::string_view uri) {
@@ -100,17 +148,23 @@ std::string crash_screen_uri(std::string_view page_uri) {
 
 void watch_web_process(WebKitWebView* view) {
     if (!view || watch_of(view)) return;
-    g_object_set_data_full(G_OBJECT(view), kWatchKey, new Watch{},
+    auto* watch = new Watch{};
+    watch->view = view;
+    g_object_set_data_full(G_OBJECT(view), kWatchKey, watch,
                            [](gpointer p) { delete static_cast<Watch*>(p); });
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), nullptr);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
 }
 
 void revive_web_process(WebKitWebView* view) {
     Watch* watch = view ? watch_of(view) : nullptr;
-    if (!watch || !watch->dead) return;
+    if (!watch) return;
+    bool crash_screen = is_crash_screen_uri(uri_of(view));
+    if (!watch->dead && !crash_screen) return;
     // The user asked for the window again: start counting afresh.
     watch->deaths_us.clear();
     watch->dead = false;
+    if (crash_screen) watch->page_uri = std::string{without_query(uri_of(view))};
     load_later(view, watch->page_uri);
 }
 

@@ -60,6 +60,19 @@ std::optional<std::string> message_from_bridge(std::string_view posted, std::str
     return std::string{posted.substr(key.size())};
 }
 
+namespace {
+
+// A question put to the page before its window closes, until the page answers.
+struct CloseQuestion {
+    std::int64_t asked_us;
+    Gobj<GCancellable> cancel;
+};
+constexpr const char* kCloseQuestionKey = "quorvane-close-question";
+// A page that has not answered this long after being asked before closing lets it close.
+constexpr std::int64_t kCloseAnswerBoundUs = 3'000'000;
+
+}  // namespace
+
 struct WindowSignals {
     static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                                WebKitScriptMessageReply* raw_reply, gpointer data) {
@@ -113,11 +126,52 @@ struct WindowSignals {
         auto* self = static_cast<Window*>(data);
         bool prevent = false;
         self->on_event_({WindowEventKind::CloseRequested, self->label_, &prevent});
-        return prevent ? TRUE : FALSE;
+        if (prevent) return TRUE;
+        return ask_page_before_close(*self) ? TRUE : FALSE;
     }
 
-    static void on_destroy(GtkWidget*, gpointer data) {
+    // The page is asked before its window goes: it saves what waits and, when that cannot be done
+    // in time, asks the user. The answer comes later (the GUI thread never waits on the page);
+    // a page without the question, or gone, lets the window close. Answers whether to keep the
+    // window for now.
+    static bool ask_page_before_close(Window& self) {
+        if (!self.view_) return false;
+        auto* asked =
+            static_cast<CloseQuestion*>(g_object_get_data(G_OBJECT(self.window_), kCloseQuestionKey));
+        std::int64_t now = g_get_monotonic_time();
+        // A page that has not answered a while after the last close leaves it to the user.
+        if (asked) return now - asked->asked_us < kCloseAnswerBoundUs;
+        // Held by the window: its going cancels the question, so an answer never reaches it.
+        asked = new CloseQuestion{now, Gobj<GCancellable>::adopt(g_cancellable_new())};
+        g_object_set_data_full(G_OBJECT(self.window_), kCloseQuestionKey, asked, [](gpointer p) {
+            auto* q = static_cast<CloseQuestion*>(p);
+            g_cancellable_cancel(q->cancel.get());
+            delete q;
+        });
+        webkit_web_view_call_async_javascript_function(
+            self.view_,
+            "const ask = window.__quorvaneBeforeClose; return typeof ask === 'function' ? (await ask()) === "
+            "true : true;",
+            -1, nullptr, nullptr, nullptr, asked->cancel.get(),
+            [](GObject* view, GAsyncResult* result, gpointer data) {
+                GError* error = nullptr;
+                auto value = Gobj<JSCValue>::adopt(webkit_web_view_call_async_javascript_function_finish(
+                    WEBKIT_WEB_VIEW(view), result, &error));
+                GErr failed{error};
+                if (failed && g_error_matches(failed.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+                auto* window = static_cast<GtkWidget*>(data);
+                g_object_set_data(G_OBJECT(window), kCloseQuestionKey, nullptr);
+                bool close = failed || !value || !jsc_value_is_boolean(value.get()) ||
+                             jsc_value_to_boolean(value.get());
+                if (close) gtk_widget_destroy(window);
+            },
+            self.window_);
+        return true;
+    }
+
+    static void on_destroy(GtkWidget* widget, gpointer data) {
         auto* self = static_cast<Window*>(data);
+        g_object_set_data(G_OBJECT(widget), kCloseQuestionKey, nullptr);
         self->destroyed_ = true;
         self->window_ = nullptr;
         self->view_ = nullptr;

@@ -285,6 +285,26 @@ export async function startProgram(
   };
 }
 
+/**
+ * Asks the program to end by itself (as Quit does, so it writes what it keeps on the way out) and
+ * waits until its process is gone, however slow the machine.
+ */
+export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
+  const own = descendants(p.serverPid).filter((pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] === EXE;
+    } catch {
+      return false;
+    }
+  });
+  await inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;');
+  const deadline = Date.now() + ms;
+  while (own.some((pid) => existsSync(`/proc/${pid}`) && !readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z '))) {
+    if (Date.now() > deadline) throw new Error('the program did not end');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 /** Runs `fn` in the page and waits for the promise it returns. */
 export async function inPage<T>(driver: WebDriver, body: string): Promise<T> {
   const script = `const done = arguments[arguments.length - 1];

@@ -111,7 +111,7 @@ describe('the main window hidden in the tray', () => {
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' };
     expect(await invoke(program, 'set_menu_bar', { on: true, labels })).toBeNull();
     askToClose(mainWindowId()!);  // with the tray on, closing only hides it
-    for (let i = 0; i < 50 && mainWindowId(); i++) await sleep(100);
+    for (let i = 0; i < 200 && mainWindowId(); i++) await sleep(100);
     expect(mainWindowId()).toBeUndefined();
     expect(await inPage<string>(program.driver, 'return document.visibilityState;')).toBe('hidden');
     // A 100 ms timer over two seconds: about twenty runs; throttled, about two.
@@ -172,7 +172,7 @@ describe('the saved maximised flag, under a window manager', () => {
 
     program = await startProgram(env);
     await ready(program);
-    for (let i = 0; i < 50 && !(await invoke<boolean>(program, 'plugin:window|is_maximized')); i++) await sleep(100);
+    for (let i = 0; i < 200 && !(await invoke<boolean>(program, 'plugin:window|is_maximized')); i++) await sleep(100);
     expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);
     expect(await invoke(program, 'plugin:window|internal_toggle_maximize')).toBeNull();
     expect(await until(false)).toBe(false);

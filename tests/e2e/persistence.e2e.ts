@@ -228,3 +228,4 @@ describe('a damaged database', () => {
     expect(await liveTitles(program)).toContain('made after the damage');
   });
 });
+

@@ -2,7 +2,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, freshHome, inPage, programsOnThisBus, startProgram, type Program } from './harness';
+import { EXE, exitProgram, freshHome, inPage, programsOnThisBus, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -56,7 +56,8 @@ describe('the desktop program', () => {
     const first = await inPage<[number, number]>(d, 'return [window.innerWidth, window.innerHeight];');
     expect(first).toEqual([1280, 800]);
     await d.manage().window().setRect({ width: 300, height: 200 });
-    await d.sleep(300);
+    // The window reaches its smallest size when the window system has answered, however long that takes.
+    await d.wait(async () => (await inPage<number>(d, 'return window.innerWidth;')) < 1280, 20_000);
     const [w, h] = await inPage<[number, number]>(d, 'return [window.innerWidth, window.innerHeight];');
     expect(w).toBeGreaterThanOrEqual(720);
     expect(h).toBeGreaterThanOrEqual(480);
@@ -108,8 +109,7 @@ describe('the desktop program', () => {
         };
       });
       return null;`);
-    await inPage(program.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;');
-    await new Promise((r) => setTimeout(r, 1500));
+    await exitProgram(program);
     await program.stop();
 
     program = await startProgram(env);

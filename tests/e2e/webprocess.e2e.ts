@@ -3,7 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, seededRandom, startProgram, type Program } from './harness';
 
 let program: Program | undefined;
 afterEach(async () => {
@@ -46,32 +46,81 @@ function difference(a: Buffer, b: Buffer): number {
 
 const SAME = 1;
 
-async function shows(id: string, reference: Buffer, what: string, ms = 20_000): Promise<void> {
+/** Waits until the window shows one of `references`; answers which. */
+async function showsOneOf(id: string, references: Buffer[], what: string, ms = 20_000): Promise<number> {
   const deadline = Date.now() + ms;
   let last = 255;
   while (Date.now() < deadline) {
-    last = difference(picture(id), reference);
-    if (last < SAME) return;
+    const now = picture(id);
+    const diffs = references.map((r) => difference(now, r));
+    last = Math.min(...diffs);
+    if (last < SAME) return diffs.indexOf(last);
     await sleep(200);
   }
   throw new Error(`${what}: the window still differs by ${last.toFixed(1)}`);
 }
 
-/** Kills the web processes and waits until a new one runs. */
-async function killWebProcess(p: Program): Promise<void> {
-  const before = webProcesses(p);
-  for (const pid of before) process.kill(pid, 'SIGKILL');
-  const deadline = Date.now() + 20_000;
-  while (!webProcesses(p).some((pid) => !before.includes(pid))) {
-    if (Date.now() > deadline) throw new Error('no new web process');
-    await sleep(100);
+const shows = (id: string, reference: Buffer, what: string, ms = 20_000) => showsOneOf(id, [reference], what, ms);
+
+/** The window's picture once it holds still (two pictures in a row the same), however slow the machine. */
+async function settledPicture(id: string, ms = 20_000): Promise<Buffer> {
+  const deadline = Date.now() + ms;
+  let before = picture(id);
+  while (Date.now() < deadline) {
+    await sleep(400);
+    const now = picture(id);
+    if (difference(now, before) < SAME / 4) return now;
+    before = now;
+  }
+  throw new Error('the window never held still');
+}
+
+function kill9(pids: number[]): void {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // gone already
+    }
   }
 }
 
+/** Waits for a web process that is not among `before`; answers the new ones. */
+async function newWebProcesses(p: Program, before: number[], pollMs = 100): Promise<number[]> {
+  const deadline = Date.now() + 20_000;
+  for (;;) {
+    const fresh = webProcesses(p).filter((pid) => !before.includes(pid));
+    if (fresh.length) return fresh;
+    if (Date.now() > deadline) throw new Error('no new web process');
+    await sleep(pollMs);
+  }
+}
+
+/** Kills the web processes and waits until a new one runs. */
+async function killWebProcess(p: Program): Promise<void> {
+  const before = webProcesses(p);
+  kill9(before);
+  await newWebProcesses(p, before);
+}
+
 async function rendered(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
-  // Past the first frame's transitions.
-  await sleep(800);
+  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
+}
+
+/** The window and its pictures: the page as drawn, and its crash screen. */
+async function references(p: Program): Promise<{ id: string; frame: Buffer; crashScreen: Buffer }> {
+  const d = p.driver;
+  await rendered(p);
+  const id = mainWindow();
+  const frame = await settledPicture(id);
+  await d.get('quorvane-app://localhost/index.html?crashed=1');
+  await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), 30_000);
+  const crashScreen = await settledPicture(id);
+  expect(difference(crashScreen, frame)).toBeGreaterThan(SAME * 2);
+  await d.get('quorvane-app://localhost/index.html');
+  await rendered(p);
+  await shows(id, frame, 'the page before any end');
+  return { id, frame, crashScreen };
 }
 
 describe('the web process of the main window', () => {
@@ -79,7 +128,7 @@ describe('the web process of the main window', () => {
     program = await startProgram(freshHome());
     await rendered(program);
     const id = mainWindow();
-    const frame = picture(id);
+    const frame = await settledPicture(id);
     await killWebProcess(program);
     await shows(id, frame, 'the page after its web process ended');
   });
@@ -87,34 +136,54 @@ describe('the web process of the main window', () => {
   it('ending again and again shows the crash screen, and a second start brings the page back', async () => {
     const env = freshHome();
     program = await startProgram(env);
-    const d = program.driver;
-    await rendered(program);
-    const id = mainWindow();
-    const frame = picture(id);
-    await d.get('quorvane-app://localhost/index.html?crashed=1');
-    await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), 20_000);
-    await sleep(500);
-    const crashScreen = picture(id);
-    expect(difference(crashScreen, frame)).toBeGreaterThan(SAME * 2);
-    await d.get('quorvane-app://localhost/index.html');
-    await rendered(program);
+    const { id, frame, crashScreen } = await references(program);
 
     await killWebProcess(program);
     await shows(id, frame, 'the page after the first end');
     await killWebProcess(program);
-    // Each end comes to a page that has drawn again, as a crash would; a process killed while it is
-    // still starting up is another case.
+    // Each end comes to a page that has drawn again, as a crash would; processes killed while they
+    // are still starting are the test below.
     await shows(id, frame, 'the page after the second end');
     await killWebProcess(program);
     await shows(id, crashScreen, 'the crash screen after the third end within a minute');
 
     // The crash screen itself dies: nothing is loaded again by itself, until the user starts the
     // program again.
-    for (const pid of webProcesses(program)) process.kill(pid, 'SIGKILL');
+    kill9(webProcesses(program));
     await sleep(1500);
     expect(difference(picture(id), frame)).toBeGreaterThan(SAME);
     const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
     expect(second.status).toBe(0);
     await shows(id, frame, 'the page after a second start');
   });
+
+  // Each seed kills the page's web process one to four times, each new one at a seeded moment of
+  // its start (half of them within its first 100 ms), then looks for a page or the crash screen.
+  const SEEDS = Number(process.env.QUORVANE_WEB_KILL_SEEDS ?? 6);
+  it(`ending at any moment of the start brings the page or the crash screen back, and a second start the page (${SEEDS} seeds)`, async () => {
+    for (let seed = 1; seed <= SEEDS; seed++) {
+      const rand = seededRandom(seed * 7919);
+      const env = freshHome();
+      program = await startProgram(env);
+      const { id, frame, crashScreen } = await references(program);
+      const kills = 1 + Math.floor(rand() * 4);
+      let live = webProcesses(program);
+      kill9(live);
+      for (let k = 1; k < kills; k++) {
+        await newWebProcesses(program, live, 5);
+        const moment = rand() < 0.5 ? rand() * 100 : 100 + rand() * 2900;
+        await sleep(moment);
+        live = webProcesses(program);
+        kill9(live);
+      }
+      // The load bound and a slow start, with room.
+      const shown = await showsOneOf(id, [frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
+      if (kills < 3) expect(shown, `seed ${seed}: ${kills} ends bring the page back`).toBe(0);
+      const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
+      expect(second.status).toBe(0);
+      await shows(id, frame, `seed ${seed}: the page after a second start`, 60_000);
+      await program.stop();
+      program = undefined;
+    }
+  }, 15 * 60_000);
 });

@@ -5,7 +5,7 @@ import { chmodSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, exitProgram, freshHome, inPage, startProgram, type Program } from './harness';
 import { askToClose, holdControlAlt, startWindowManager, X_HELPER } from './x11';
 
 let program: Program | undefined;
@@ -263,8 +263,7 @@ describe('the saved main-window place', () => {
     await until('the place file', () =>
       existsSync(file) && readFileSync(file, 'utf8') === '{"x":200.0,"y":150.0,"width":1000.0,"height":700.0}' ? true : undefined,
     );
-    await inPage(program.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;');
-    await sleep(1500);
+    await exitProgram(program);
     await program.stop();
 
     program = await startProgram(env);
@@ -274,8 +273,7 @@ describe('the saved main-window place', () => {
       return r.x === 200 && r.y === 150 ? r : undefined;
     });
     expect([rect.width, rect.height]).toEqual([1000, 700]);
-    await inPage(program.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;');
-    await sleep(1500);
+    await exitProgram(program);
     await program.stop();
 
     writeFileSync(file, '[1e308, -1e308, "wide", 1]');

@@ -11,7 +11,7 @@ TEST(WebProcessWatch, ReloadsUntilThePageKeepsDyingWithinAMinute) {
     struct Case {
         const char* name;
         std::vector<std::int64_t> deaths_s;  // the earlier ones, then the latest
-        bool crash_screen_died;
+        bool crash_screen_shown;             // at the latest end
         AfterDeath expected;
     };
     const Case cases[] = {
@@ -20,7 +20,10 @@ TEST(WebProcessWatch, ReloadsUntilThePageKeepsDyingWithinAMinute) {
         {"third within the minute", {10, 20, 30}, false, AfterDeath::ShowCrashScreen},
         {"third, the first a minute before", {10, 40, 70}, false, AfterDeath::Reload},
         {"spread over hours", {10, 4000, 9000, 20000}, false, AfterDeath::Reload},
-        {"the crash screen itself", {10}, true, AfterDeath::LeaveDead},
+        {"the crash screen once shown", {10}, true, AfterDeath::LeaveDead},
+        {"the crash screen while it loads", {10, 20, 30, 40}, false, AfterDeath::ShowCrashScreen},
+        {"six within the minute", {10, 20, 30, 40, 50, 60}, false, AfterDeath::LeaveDead},
+        {"six, the first a minute before", {10, 20, 30, 40, 50, 70}, false, AfterDeath::ShowCrashScreen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -28,7 +31,7 @@ TEST(WebProcessWatch, ReloadsUntilThePageKeepsDyingWithinAMinute) {
         AfterDeath last = AfterDeath::Reload;
         for (std::size_t i = 0; i < c.deaths_s.size(); ++i)
             last = app::note_death(recent, c.deaths_s[i] * kSecond,
-                                   c.crash_screen_died && i + 1 == c.deaths_s.size());
+                                   c.crash_screen_shown && i + 1 == c.deaths_s.size());
         EXPECT_EQ(last, c.expected);
     }
 }
