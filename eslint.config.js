@@ -14,6 +14,7 @@ const FLOORS = [
   ['store'],
   // services the pages build on
   ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
+  ['ui'],
   // the shell and the feature pages
   ['shell', 'tasks', 'habits', 'goals', 'review', 'celebrate', 'import', 'agents', 'settings'],
   ['pages'],

@@ -1,5 +1,5 @@
 import { CalendarDays, Flag, GripVertical, PanelRight, Pencil, X } from 'lucide-react';
-import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { t } from '../../i18n';
 import {
   PRIORITY_COLOR,
@@ -47,11 +47,11 @@ import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
 import { handToFocus, playCompletionSound } from '../focusPageLinks';
 import { AfterField } from './AfterField';
-import { returnFocus } from '../focusReturn';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
 import { LaterField, RemindersField } from './WhenFields';
+import { Popover, IconButton } from '../../ui';
 import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
@@ -101,69 +101,6 @@ export interface TaskDetailPanelProps {
   readonly showToast: (text: string, action?: { label: string; run: () => void }) => void;
 }
 
-const EDGE = 8;
-
-/** The horizontal room a pop-up has: the window and every ancestor that clips sideways, less a margin. */
-function roomFor(el: HTMLElement): { left: number; right: number } {
-  let left = EDGE;
-  let right = window.innerWidth - EDGE;
-  for (let node = el.parentElement; node; node = node.parentElement) {
-    const overflow = getComputedStyle(node).overflowX;
-    if (overflow === 'visible') continue;
-    const box = node.getBoundingClientRect();
-    left = Math.max(left, box.left + EDGE);
-    right = Math.min(right, box.right - EDGE);
-  }
-  return { left, right };
-}
-
-/** Narrows the pop-up to fit its room and shifts it sideways when it would stick out. */
-function holdInside(el: HTMLElement): void {
-  const room = roomFor(el);
-  el.style.maxWidth = `${Math.max(0, room.right - room.left)}px`;
-  const box = el.getBoundingClientRect();
-  const shift = box.right > room.right ? room.right - box.right : box.left < room.left ? room.left - box.left : 0;
-  if (shift !== 0) el.style.transform = `translateX(${shift}px)`;
-}
-
-/** A pop-up held under its button; an outside press or Escape closes it. */
-function Popover({ onClose, label, children }: { readonly onClose: () => void; readonly label: string; readonly children: ReactNode }) {
-  const ref = useRef<HTMLDivElement>(null);
-  useLayoutEffect(() => {
-    const el = ref.current;
-    if (!el) return;
-    holdInside(el);
-    // The focus moves in, onto the chosen or current choice if there is one, and back out on closing.
-    const opener = document.activeElement;
-    el.querySelector<HTMLElement>('[aria-pressed="true"], [aria-current], button, input, select')?.focus();
-    return () => returnFocus(opener);
-  }, []);
-  useEffect(() => {
-    const press = (e: PointerEvent) => {
-      // A press on the pop-up's own anchor is left to the anchor, which toggles it.
-      const anchor = ref.current?.parentElement ?? ref.current;
-      if (anchor && !anchor.contains(e.target as Node)) onClose();
-    };
-    const key = (e: KeyboardEvent) => {
-      if (e.key === 'Escape') {
-        e.stopPropagation();
-        onClose();
-      }
-    };
-    document.addEventListener('pointerdown', press, true);
-    document.addEventListener('keydown', key, true);
-    return () => {
-      document.removeEventListener('pointerdown', press, true);
-      document.removeEventListener('keydown', key, true);
-    };
-  }, [onClose]);
-  return (
-    <div ref={ref} className="popover" role="dialog" aria-label={label}>
-      {children}
-    </div>
-  );
-}
-
 function update(task: Task, patch: Partial<Task>): void {
   store.getState().updateTask(task.id, patch);
 }
@@ -178,6 +115,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   // A viewer of a shared list reads the task; the store would drop any edit anyway.
   const viewer = roleFor(task, listMap, roles) === 'viewer';
   const [dueOpen, setDueOpen] = useState(false);
+  const [dueButton, setDueButton] = useState<HTMLButtonElement | null>(null);
   const done = task.status === 'done';
   const today = todayStr(now);
   const anchor = task.due ?? task.deadline;
@@ -226,6 +164,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           ) : (
             <>
               <button
+                ref={setDueButton}
                 type="button"
                 className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
                 aria-haspopup="dialog"
@@ -238,14 +177,12 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
               </button>
               {task.due && !viewer && (
-                <button type="button" className="icon-button" aria-label={t('detail.clearDate')} onClick={() => update(task, { due: null })}>
-                  <X size={14} aria-hidden />
-                </button>
+                <IconButton label={t('detail.clearDate')} icon={X} small onClick={() => update(task, { due: null })} />
               )}
             </>
           )}
-          {dueOpen && !viewer && (
-            <Popover label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
+          {dueOpen && !viewer && dueButton && (
+            <Popover anchor={dueButton} align="start" width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
               <DuePicker
                 due={task.due}
                 onChange={(due) => update(task, { due })}
@@ -258,24 +195,19 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             </Popover>
           )}
         </div>
-        <button
-          type="button"
-          className="icon-button"
-          aria-label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
-          title={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+        <IconButton
+          label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          icon={Flag}
+          small
+          iconSize={16}
+          style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined}
           disabled={viewer}
           onClick={() => update(task, { priority: nextPriority(task.priority) })}
-        >
-          <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
-        </button>
+        />
         {floats && (
-          <button type="button" className="icon-button detail__dock" aria-label={t('taskDetail.keepAtSide')} title={t('taskDetail.keepAtSide')} onClick={() => uiStore.getState().setDetailFloats(false)}>
-            <PanelRight size={16} aria-hidden />
-          </button>
+          <IconButton label={t('taskDetail.keepAtSide')} icon={PanelRight} small iconSize={16} className="detail__dock" onClick={() => uiStore.getState().setDetailFloats(false)} />
         )}
-        <button type="button" className="icon-button" aria-label={t('detail.close')} title={t('detail.close')} onClick={close}>
-          <X size={16} aria-hidden />
-        </button>
+        <IconButton label={t('detail.close')} icon={X} small iconSize={16} onClick={close} />
       </header>
       <div className="task-detail__body">
         <fieldset className="task-detail__fields" disabled={viewer}>
@@ -454,9 +386,7 @@ function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly
         <span className="placeholder">{t('notes.placeholder')}</span>
       ) : (
         <>
-          <button type="button" className="icon-button task-detail__notes-edit" aria-label={t('detail.editNotes')} title={t('detail.editNotes')} onClick={open}>
-            <Pencil size={14} aria-hidden />
-          </button>
+          <IconButton label={t('detail.editNotes')} icon={Pencil} small className="task-detail__notes-edit" onClick={open} />
           <NotesText source={draft.value} onToggle={(line) => saveNotes(task.id, toggleNoteCheckbox(task.notes, line))} />
         </>
       )}
@@ -547,21 +477,14 @@ function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task:
               }}
             />
             <SubtaskTitle task={task} id={sub.id} title={sub.title} />
-            <button
-              type="button"
-              className="icon-button"
-              aria-label={t('detail.removeSubtask')}
-              onClick={() => {
+            <IconButton label={t('detail.removeSubtask')} icon={X} small onClick={() => {
                 const removed = store.getState().removeSubtask(task.id, sub.id);
                 if (removed)
                   showToast(t('detail.removed', { name: sub.title }), {
                     label: t('detail.undo'),
                     run: () => store.getState().restoreSubtask(task.id, removed.subtask, removed.index),
                   });
-              }}
-            >
-              <X size={14} aria-hidden />
-            </button>
+              }} />
           </li>
         ))}
       </ul>
@@ -600,9 +523,7 @@ function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly task: T
       <input type="date" aria-label={t('detail.deadline')} value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />
       <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
       <span className="hint">{describeDeadline(task, now)}</span>
-      <button type="button" className="icon-button" aria-label={t('detail.removeDeadline')} onClick={() => update(task, { deadline: null })}>
-        <X size={14} aria-hidden />
-      </button>
+      <IconButton label={t('detail.removeDeadline')} icon={X} small onClick={() => update(task, { deadline: null })} />
       {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
       {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}
     </div>
@@ -628,9 +549,7 @@ function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; readonly 
         {task.tags.map((tag) => (
           <span key={tag} className="chip">
             #{tag}
-            <button type="button" className="icon-button" aria-label={t('detail.removeTag', { name: tag })} onClick={() => update(task, { tags: task.tags.filter((x) => x !== tag) })}>
-              <X size={12} aria-hidden />
-            </button>
+            <IconButton label={t('detail.removeTag', { name: tag })} icon={X} small iconSize={12} onClick={() => update(task, { tags: task.tags.filter((x) => x !== tag) })} />
           </span>
         ))}
         {mayEdit && (

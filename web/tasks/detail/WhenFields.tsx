@@ -6,6 +6,7 @@ import { LATER_CHOICES, addDays, describeLater, describeOffset, isDeferred, late
 import { allDayOffset, describeAllDayReminder } from '../../reminders';
 import { store } from '../../store';
 import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
+import { IconButton } from '../../ui';
 
 const ALL_DAY_AT = '09:00';
 
@@ -71,14 +72,7 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
       {task.reminders.map((minutes) => (
         <span key={minutes} className="chip">
           {describe(task, minutes)}
-          <button
-            type="button"
-            className="icon-button"
-            aria-label={t('detail.removeReminder')}
-            onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })}
-          >
-            <X size={12} aria-hidden />
-          </button>
+          <IconButton label={t('detail.removeReminder')} icon={X} small iconSize={12} onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })} />
         </span>
       ))}
       {mayEdit && (

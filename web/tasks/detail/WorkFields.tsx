@@ -5,6 +5,7 @@ import { PERCENT_TARGET, describeTargetPace, formatMinutes, isPercentTarget, pro
 import { useCommitOnUnmount } from '../../shell';
 import { store, useVesk } from '../../store';
 import { ProgressSlider } from '../TaskMenu';
+import { IconButton } from '../../ui';
 
 const LOG_CHOICES = [15, 30, 60];
 const LOG_MAX = 1440;
@@ -86,13 +87,9 @@ export function TargetField({ task, now, mayEdit }: { readonly task: Task; reado
     <div className="task-detail__target">
       <div className="field-row">
         <span>{t('detail.target')}</span>
-        <button type="button" className="icon-button" aria-label={t('detail.less', { step })} disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)}>
-          <Minus size={14} aria-hidden />
-        </button>
+        <IconButton label={t('detail.less', { step })} icon={Minus} small disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)} />
         <ProgressSlider key={`${task.id}:${task.progress ?? 0}`} task={task} />
-        <button type="button" className="icon-button" aria-label={t('detail.more', { step })} disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)}>
-          <Plus size={14} aria-hidden />
-        </button>
+        <IconButton label={t('detail.more', { step })} icon={Plus} small disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)} />
         {!isPercentTarget(task) && <span className="hint">{`${Math.round(progress.fraction * 100)}%`}</span>}
         <button type="button" className="link-button" onClick={() => setEditing(true)}>
           {t('detail.editTarget')}
