@@ -83,7 +83,7 @@ export function SessionsField({ task, today, now, showToast, mayEdit }: { readon
           const worked = state === 'upcoming' ? 0 : sessionWorkedMinutes(task.id, session, focusSessions.values());
           return (
             <li key={session.id} className="field-row">
-              <span>{`${formatDateLong(session.date, now)} · ${formatTimeSpan(session.time, session.minutes)}`}</span>
+              <span className="field-row__label">{`${formatDateLong(session.date, now)} · ${formatTimeSpan(session.time, session.minutes)}`}</span>
               {state === 'now' && <span className="chip chip--on">{t('detail.sessionNow')}</span>}
               {state !== 'upcoming' && <span className="hint">{worked > 0 ? t('detail.worked', { minutes: formatMinutes(worked) }) : t('detail.noTimeLogged')}</span>}
               {state === 'past' && worked === 0 && (
