@@ -1,4 +1,5 @@
-import { useEffect, useId, useRef, useState } from 'react';
+import { useState } from 'react';
+import { Popover } from '../ui';
 
 export interface EmojiPickerProps {
   readonly value: string;
@@ -10,62 +11,33 @@ export interface EmojiPickerProps {
 /** A button showing the chosen emoji that opens a grid of the choices. */
 export function EmojiPicker({ value, options, label, onChange }: EmojiPickerProps) {
   const [open, setOpen] = useState(false);
-  const ref = useRef<HTMLDivElement>(null);
-  const gridId = useId();
-
-  useEffect(() => {
-    if (!open) return;
-    const away = (event: PointerEvent) => {
-      if (ref.current && !ref.current.contains(event.target as Node)) setOpen(false);
-    };
-    document.addEventListener('pointerdown', away, true);
-    ref.current?.querySelector<HTMLButtonElement>('[aria-pressed=true], .emoji-picker__choice')?.focus();
-    return () => document.removeEventListener('pointerdown', away, true);
-  }, [open]);
-
+  const [button, setButton] = useState<HTMLButtonElement | null>(null);
   return (
-    <div className="emoji-picker" ref={ref}>
-      <button
-        type="button"
-        className="emoji-picker__current"
-        aria-label={`${label}: ${value}`}
-        aria-expanded={open}
-        aria-controls={gridId}
-        onClick={() => setOpen((o) => !o)}
-      >
+    <>
+      <button ref={setButton} type="button" className="emoji-picker__current" aria-label={`${label}: ${value}`} aria-haspopup="dialog" aria-expanded={open} onClick={() => setOpen((o) => !o)}>
         {value}
       </button>
-      {open && (
-        <div
-          id={gridId}
-          className="emoji-picker__grid"
-          role="group"
-          aria-label={label}
-          onKeyDown={(event) => {
-            if (event.key === 'Escape') {
-              event.stopPropagation();
-              event.preventDefault();
-              setOpen(false);
-            }
-          }}
-        >
-          {options.map((emoji) => (
-            <button
-              key={emoji}
-              type="button"
-              className="emoji-picker__choice"
-              aria-label={emoji}
-              aria-pressed={emoji === value}
-              onClick={() => {
-                onChange(emoji);
-                setOpen(false);
-              }}
-            >
-              {emoji}
-            </button>
-          ))}
-        </div>
+      {open && button && (
+        <Popover anchor={button} align="start" list label={label} onClose={() => setOpen(false)}>
+          <div className="emoji-picker__grid">
+            {options.map((emoji) => (
+              <button
+                key={emoji}
+                type="button"
+                className="emoji-picker__choice"
+                aria-label={emoji}
+                aria-pressed={emoji === value}
+                onClick={() => {
+                  onChange(emoji);
+                  setOpen(false);
+                }}
+              >
+                {emoji}
+              </button>
+            ))}
+          </div>
+        </Popover>
       )}
-    </div>
+    </>
   );
 }

@@ -10,6 +10,7 @@ import { AMBIENT_SOUNDS, FOCUS_PHASES, type FocusSettings } from './focusTimer';
 import { Stepper } from './Stepper';
 import './habits.css';
 import './focus.css';
+import { IconButton } from '../ui';
 
 const RADIUS = 112;
 const CIRCUMFERENCE = 2 * Math.PI * RADIUS;
@@ -80,16 +81,12 @@ function Controls() {
   return (
     <>
       <div className="focus-controls">
-        <button type="button" className="icon-btn focus-controls__side" aria-label={t('focus.reset')} title={lockTitle ?? t('focus.reset')} disabled={status === 'idle' || locked} onClick={() => timer.reset()}>
-          <RotateCcw size={20} aria-hidden />
-        </button>
+        <IconButton label={t('focus.reset')} tooltip={lockTitle ?? t('focus.reset')} icon={RotateCcw} iconSize={20} className="focus-controls__side" disabled={status === 'idle' || locked} onClick={() => timer.reset()} />
         <button type="button" className="btn btn--primary focus-controls__main" title={lockTitle} disabled={locked} onClick={() => timer.toggle()}>
           {status === 'running' ? <Pause size={18} aria-hidden /> : <Play size={18} aria-hidden />}
           {mainLabel}
         </button>
-        <button type="button" className="icon-btn focus-controls__side" aria-label={t('focus.skip')} title={lockTitle ?? t('focus.skip')} disabled={locked} onClick={() => timer.skip()}>
-          <SkipForward size={20} aria-hidden />
-        </button>
+        <IconButton label={t('focus.skip')} tooltip={lockTitle ?? t('focus.skip')} icon={SkipForward} iconSize={20} className="focus-controls__side" disabled={locked} onClick={() => timer.skip()} />
         <button type="button" className="btn focus-controls__stop" title={lockTitle} disabled={status === 'idle' || locked} onClick={() => timer.stop()}>
           <Square size={14} aria-hidden />
           {t('focus.endEarly')}
@@ -253,9 +250,7 @@ function Side() {
                     <span className="focus-recent__title">{title}</span>
                     <span className="small">{t('focus.sessionLine', { minutes: sessionMinutes(s), when: formatWhen(s.startedAt) })}</span>
                   </button>
-                  <button type="button" className="icon-btn" aria-label={t('focus.deleteSession')} title={t('focus.deleteSession')} onClick={() => store.getState().deleteFocusSession(s.id)}>
-                    <Trash2 size={15} aria-hidden />
-                  </button>
+                  <IconButton label={t('focus.deleteSession')} icon={Trash2} iconSize={15} onClick={() => store.getState().deleteFocusSession(s.id)} />
                 </li>
               );
             })}

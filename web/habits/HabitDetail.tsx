@@ -9,6 +9,7 @@ import { HabitForm } from './HabitForm';
 import { STREAK_UNIT_KEY } from './habitsPage';
 import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
 import { habitStats, type HabitHistoryDay } from './stats';
+import { IconButton } from '../ui';
 
 export interface HabitDetailProps {
   readonly habit: Habit;
@@ -76,15 +77,14 @@ export function HabitDetail({ habit, index, now, today, away, skipsPause, onClos
       <header className="habit-detail__header">
         <span className="habit-detail__icon" aria-hidden>{habit.icon}</span>
         <h2 className="habit-detail__title">{habit.name}</h2>
-        <button type="button" className="icon-btn" aria-label={habit.archived ? t('habits.unarchive') : t('habits.archive')} title={habit.archived ? t('habits.unarchive') : t('habits.archive')} onClick={() => store.getState().updateHabit(habit.id, { archived: !habit.archived })}>
-          {habit.archived ? <ArchiveRestore size={18} aria-hidden /> : <Archive size={18} aria-hidden />}
-        </button>
-        <button type="button" className="icon-btn" aria-label={t('habits.delete')} title={t('habits.delete')} onClick={() => void confirmDelete(habit, onClose)}>
-          <Trash2 size={18} aria-hidden />
-        </button>
-        <button type="button" className="icon-btn" aria-label={t('common.close')} title={t('common.close')} onClick={onClose}>
-          <X size={18} aria-hidden />
-        </button>
+        <IconButton
+          label={habit.archived ? t('habits.unarchive') : t('habits.archive')}
+          icon={habit.archived ? ArchiveRestore : Archive}
+          iconSize={18}
+          onClick={() => store.getState().updateHabit(habit.id, { archived: !habit.archived })}
+        />
+        <IconButton label={t('habits.delete')} icon={Trash2} iconSize={18} onClick={() => void confirmDelete(habit, onClose)} />
+        <IconButton label={t('common.close')} icon={X} iconSize={18} onClick={onClose} />
       </header>
 
       {(skippable || skipped) && (

@@ -64,13 +64,13 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
       <div className="habit-form__top">
         <EmojiPicker label={t('habits.icon')} value={draft.icon} options={HABIT_ICONS} onChange={(icon) => set({ icon })} />
         <label className="habit-form__name">
-          <span className="habit-form__label">{t('habits.name')}</span>
+          <span className="field-row__label">{t('habits.name')}</span>
           <input className="field" value={draft.name} maxLength={NAME_MAX} onChange={(e) => set({ name: e.target.value })} />
         </label>
       </div>
 
-      <div className="habit-form__row">
-        <span className="habit-form__label" id={`${id}-colour`}>{t('habits.color')}</span>
+      <div className="field-row field-row--stacked">
+        <span className="field-row__label" id={`${id}-colour`}>{t('habits.color')}</span>
         <div className="habit-form__swatches" role="group" aria-labelledby={`${id}-colour`}>
           {LIST_COLORS.map((color) => (
             <button
@@ -86,8 +86,8 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         </div>
       </div>
 
-      <label className="habit-form__row">
-        <span className="habit-form__label">{t('habits.rhythm')}</span>
+      <label className="field-row field-row--stacked">
+        <span className="field-row__label">{t('habits.rhythm')}</span>
         <select className="field" value={f.type} onChange={(e) => set({ frequency: RHYTHM_START[e.target.value as RhythmType] })}>
           {RHYTHMS.map(([type, key]) => (
             <option key={type} value={type}>
@@ -115,8 +115,8 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         />
       )}
 
-      <div className="habit-form__row">
-        <span className="habit-form__label">{t('habits.dailyGoal')}</span>
+      <div className="field-row field-row--stacked">
+        <span className="field-row__label">{t('habits.dailyGoal')}</span>
         <Stepper label={t('habits.dailyGoal')} value={draft.goal} min={1} max={999} onChange={(goal) => set({ goal })} />
         {draft.goal > 1 && (
           <input className="field habit-form__unit" aria-label={t('habits.unit')} placeholder={t('habits.unit')} value={draft.unit} maxLength={UNIT_MAX} onChange={(e) => set({ unit: e.target.value })} />
@@ -137,8 +137,8 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         />
       )}
 
-      <div className="habit-form__row">
-        <label className="habit-form__label" htmlFor={`${id}-time`}>{t('habits.reminderTime')}</label>
+      <div className="field-row field-row--stacked">
+        <label className="field-row__label" htmlFor={`${id}-time`}>{t('habits.reminderTime')}</label>
         <input id={`${id}-time`} className="field habit-form__time" type="time" value={draft.reminderTime ?? ''} onChange={(e) => set({ reminderTime: e.target.value || null })} />
         {draft.reminderTime && (
           <button type="button" className="habit-link" onClick={() => set({ reminderTime: null })}>

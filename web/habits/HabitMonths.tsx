@@ -6,6 +6,7 @@ import { calendarCellTitle, monthTotals } from './habitsPage';
 import type { HabitLogIndex } from './rules';
 import { habitCalendar } from './stats';
 import { useColumnCount } from './useColumnCount';
+import { IconButton } from '../ui';
 
 const MONDAY_FIRST = [1, 2, 3, 4, 5, 6, 0];
 
@@ -72,12 +73,8 @@ export function HabitMonths({ habits, index, today }: { readonly habits: readonl
             </option>
           ))}
         </select>
-        <button type="button" className="icon-btn" aria-label={t('habits.previousMonth')} title={t('habits.previousMonth')} onClick={() => setLast(addMonths(last, -1))}>
-          <ChevronLeft size={18} aria-hidden />
-        </button>
-        <button type="button" className="icon-btn" aria-label={t('habits.nextMonth')} title={t('habits.nextMonth')} disabled={last >= thisMonth} onClick={() => setLast(addMonths(last, 1))}>
-          <ChevronRight size={18} aria-hidden />
-        </button>
+        <IconButton label={t('habits.previousMonth')} icon={ChevronLeft} iconSize={18} onClick={() => setLast(addMonths(last, -1))} />
+        <IconButton label={t('habits.nextMonth')} icon={ChevronRight} iconSize={18} disabled={last >= thisMonth} onClick={() => setLast(addMonths(last, 1))} />
       </div>
       <div className="habit-months__boxes">
         {months.map((m) => (

@@ -15,6 +15,7 @@ import { indexHabitLogs, liveHabits, logsOf, weekStartOf, type HabitLogIndex } f
 import { habitStats } from './stats';
 import { useColumnCount } from './useColumnCount';
 import './habits.css';
+import { IconButton } from '../ui';
 
 const NO_AWAY: never[] = [];
 
@@ -122,12 +123,8 @@ export function HabitsView() {
           <>
             <div className="habit-strip" ref={stripRef}>
               <div className="habit-strip__bar">
-                <button type="button" className="icon-btn" aria-label={t('habits.previousWeek')} title={t('habits.previousWeek')} onClick={() => setShownWeekEnd(addDays(lastDay, -7))}>
-                  <ChevronLeft size={18} aria-hidden />
-                </button>
-                <button type="button" className="icon-btn" aria-label={t('habits.nextWeek')} title={t('habits.nextWeek')} disabled={atThisWeek} onClick={() => setShownWeekEnd(addDays(weekStartOf(lastDay), 7) >= weekStartOf(today) ? null : addDays(lastDay, 7))}>
-                  <ChevronRight size={18} aria-hidden />
-                </button>
+                <IconButton label={t('habits.previousWeek')} icon={ChevronLeft} iconSize={18} onClick={() => setShownWeekEnd(addDays(lastDay, -7))} />
+                <IconButton label={t('habits.nextWeek')} icon={ChevronRight} iconSize={18} disabled={atThisWeek} onClick={() => setShownWeekEnd(addDays(weekStartOf(lastDay), 7) >= weekStartOf(today) ? null : addDays(lastDay, 7))} />
                 {!atThisWeek && (
                   <button type="button" className="habit-link" onClick={() => setShownWeekEnd(null)}>
                     {t('habits.backToThisWeek')}

@@ -1,5 +1,6 @@
 import { Minus, Plus } from 'lucide-react';
 import { t } from '../i18n';
+import { IconButton } from '../ui';
 
 export interface StepperProps {
   readonly label: string;
@@ -17,9 +18,7 @@ export function Stepper({ label, value, min, max, step = 1, suffix, onChange }: 
   const set = (n: number) => onChange(Math.min(max, Math.max(min, Math.round(n / step) * step)));
   return (
     <div className="habit-stepper" role="group" aria-label={label}>
-      <button type="button" className="icon-btn" aria-label={t('habits.fewer')} disabled={value <= min} onClick={() => set(value - step)}>
-        <Minus size={16} aria-hidden />
-      </button>
+      <IconButton label={t('habits.fewer')} icon={Minus} disabled={value <= min} onClick={() => set(value - step)} />
       <input
         className="habit-stepper__value"
         type="number"
@@ -34,9 +33,7 @@ export function Stepper({ label, value, min, max, step = 1, suffix, onChange }: 
         }}
       />
       {suffix && <span className="habit-stepper__suffix">{suffix}</span>}
-      <button type="button" className="icon-btn" aria-label={t('habits.more')} disabled={value >= max} onClick={() => set(value + step)}>
-        <Plus size={16} aria-hidden />
-      </button>
+      <IconButton label={t('habits.more')} icon={Plus} disabled={value >= max} onClick={() => set(value + step)} />
     </div>
   );
 }

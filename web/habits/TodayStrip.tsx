@@ -9,6 +9,7 @@ import { playHabitSound } from './habitSound';
 import { TICK_DELAY_MS, nextHabitCount, tickWaits } from './habitTick';
 import { habitCountOn, habitsShownOn, indexHabitLogs, isHabitDoneOn } from './rules';
 import './todayStrip.css';
+import { IconButton } from '../ui';
 
 interface Pending {
   readonly habitId: string;
@@ -118,9 +119,7 @@ export function TodayStrip() {
               <span className="today-strip__name">{habit.name}</span>
               <span className="hint">{describeHabitRhythm(habit)}</span>
               {habit.goal > 1 && <span className="hint">{`${nextHabitCount(count, habit.goal) === 0 ? habit.goal : count}/${habit.goal}${habit.unit ? ` ${habit.unit}` : ''}`}</span>}
-              <button type="button" className="icon-button" aria-label={t('habits.skipToday')} title={t('habits.skipToday')} onClick={() => skip(habit)}>
-                <SkipForward size={14} aria-hidden />
-              </button>
+              <IconButton label={t('habits.skipToday')} icon={SkipForward} small onClick={() => skip(habit)} />
             </li>
           );
         })}

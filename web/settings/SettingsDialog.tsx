@@ -5,6 +5,7 @@ import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { EncryptionPage } from './EncryptionPage';
 import './settings.css';
+import { IconButton } from '../ui';
 
 interface SettingsPageEntry {
   readonly id: string;
@@ -49,9 +50,7 @@ export function SettingsDialog() {
         <section className="settings__panel">
           <header className="settings__panel-header">
             <h2 className="settings__title">{entry ? t(entry.label) : t('common.settings')}</h2>
-            <button type="button" className="icon-btn" aria-label={t('settings.closeSettings')} title={t('settings.closeSettings')} onClick={close}>
-              <X size={18} aria-hidden />
-            </button>
+            <IconButton label={t('settings.closeSettings')} icon={X} iconSize={18} onClick={close} />
           </header>
           <div className="settings__content">{Page && <Page key={tab} />}</div>
         </section>

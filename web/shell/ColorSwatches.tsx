@@ -5,19 +5,17 @@ import { LIST_COLORS } from '../model';
 export interface ColorSwatchesProps {
   readonly value: string;
   readonly onPick: (color: string) => void;
-  /** Inside a menu the swatches are its radio items. */
-  readonly inMenu?: boolean;
 }
 
 /** The list colours as a row of radio buttons. */
-export function ColorSwatches({ value, onPick, inMenu }: ColorSwatchesProps) {
+export function ColorSwatches({ value, onPick }: ColorSwatchesProps) {
   return (
-    <div className={inMenu ? 'swatches item-menu__colors' : 'swatches'} role={inMenu ? 'group' : 'radiogroup'}>
+    <div className="swatches" role="radiogroup">
       {LIST_COLORS.map((c) => (
         <button
           key={c}
           type="button"
-          role={inMenu ? 'menuitemradio' : 'radio'}
+          role="radio"
           aria-checked={c === value}
           className="swatch"
           style={{ background: c }}

@@ -55,8 +55,8 @@ function Toggle({ on, onClick, children }: { readonly on: boolean; readonly onCl
 function Group({ label, children }: { readonly label: string; readonly children: ReactNode }) {
   const id = useId();
   return (
-    <div className="editor__field" role="group" aria-labelledby={id}>
-      <span className="editor__label" id={id}>
+    <div className="field-row field-row--stacked" role="group" aria-labelledby={id}>
+      <span className="field-row__label" id={id}>
         {label}
       </span>
       <div className="editor__toggles">{children}</div>
@@ -115,17 +115,17 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
           save();
         }}
       >
-        <label className="editor__field">
-          <span className="editor__label">{t('list.name')}</span>
-          <input className="field" aria-label={t('list.name')} value={name} maxLength={FILTER_NAME_MAX} onChange={(e) => setName(e.target.value)} />
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('list.name')}</span>
+          <input className="field" value={name} maxLength={FILTER_NAME_MAX} onChange={(e) => setName(e.target.value)} />
         </label>
         <Group label={t('list.colour')}>
           <ColorSwatches value={color} onPick={setColor} />
         </Group>
         <p className="editor__hint">{t('common.aTaskIsInTheFilter')}</p>
-        <label className="editor__field">
-          <span className="editor__label">{t('filter.words')}</span>
-          <input className="field" aria-label={t('filter.words')} value={rules.query} placeholder={t('filter.wordsPlaceholder')} onChange={(e) => patch({ query: e.target.value })} />
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('filter.words')}</span>
+          <input className="field" value={rules.query} placeholder={t('filter.wordsPlaceholder')} onChange={(e) => patch({ query: e.target.value })} />
         </label>
         <Group label={t('common.tags')}>
           {knownTags.map((n) => (
@@ -175,9 +175,9 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
             </Toggle>
           ))}
         </Group>
-        <label className="editor__field">
-          <span className="editor__label">{t('filter.date')}</span>
-          <select className="field" aria-label={t('filter.date')} value={rules.due} onChange={(e) => patch({ due: e.target.value as FilterDue })}>
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('filter.date')}</span>
+          <select className="field" value={rules.due} onChange={(e) => patch({ due: e.target.value as FilterDue })}>
             {FILTER_DUE_OPTIONS.map((d) => (
               <option key={d} value={d}>
                 {t(FILTER_DUE_LABEL[d])}
@@ -187,19 +187,19 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
         </label>
         {rules.due === 'range' && (
           <div className="editor__row">
-            <label className="editor__field">
-              <span className="editor__label">{t('filter.from')}</span>
-              <input type="date" className="field" aria-label={t('filter.from')} value={rules.dueFrom ?? ''} onChange={(e) => patch({ dueFrom: e.target.value || null })} />
+            <label className="field-row field-row--stacked">
+              <span className="field-row__label">{t('filter.from')}</span>
+              <input type="date" className="field" value={rules.dueFrom ?? ''} onChange={(e) => patch({ dueFrom: e.target.value || null })} />
             </label>
-            <label className="editor__field">
-              <span className="editor__label">{t('filter.to')}</span>
-              <input type="date" className="field" aria-label={t('filter.to')} value={rules.dueTo ?? ''} onChange={(e) => patch({ dueTo: e.target.value || null })} />
+            <label className="field-row field-row--stacked">
+              <span className="field-row__label">{t('filter.to')}</span>
+              <input type="date" className="field" value={rules.dueTo ?? ''} onChange={(e) => patch({ dueTo: e.target.value || null })} />
             </label>
           </div>
         )}
-        <label className="editor__field">
-          <span className="editor__label">{t('filter.show')}</span>
-          <select className="field" aria-label={t('filter.show')} value={rules.status} onChange={(e) => patch({ status: e.target.value as FilterStatus })}>
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('filter.show')}</span>
+          <select className="field" value={rules.status} onChange={(e) => patch({ status: e.target.value as FilterStatus })}>
             {(Object.keys(FILTER_STATUS_LABEL) as FilterStatus[]).map((s) => (
               <option key={s} value={s}>
                 {t(FILTER_STATUS_LABEL[s])}

@@ -8,6 +8,7 @@ import { uiStore, useUi } from './uiStore';
 import { useCommitOnUnmount } from './useCommitOnUnmount';
 import { useNow } from './useNow';
 import './todayPage.css';
+import { IconButton } from '../ui';
 
 const LIT_MS = 2000;
 
@@ -62,9 +63,7 @@ export default function JournalView() {
   return (
     <main className="page page--journal" data-page="journal">
       <header className="journal__header">
-        <button type="button" className="icon-btn" aria-label={t('journal.openMenu')} onClick={() => uiStore.getState().setSidebarOpen(true)}>
-          <MenuIcon size={18} aria-hidden />
-        </button>
+        <IconButton label={t('journal.openMenu')} icon={MenuIcon} iconSize={18} onClick={() => uiStore.getState().setSidebarOpen(true)} />
         <h1>{t('journal.title')}</h1>
         {count > 0 && <span className="journal__count">{t('journal.count', { count })}</span>}
       </header>

@@ -72,19 +72,19 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
           save();
         }}
       >
-        <label className="editor__field">
-          <span className="editor__label">{t('list.name')}</span>
-          <input className="field" aria-label={t('list.name')} value={name} maxLength={LIST_NAME_MAX} onChange={(e) => setName(e.target.value)} autoFocus />
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('list.name')}</span>
+          <input className="field" value={name} maxLength={LIST_NAME_MAX} onChange={(e) => setName(e.target.value)} autoFocus />
         </label>
-        <div className="editor__field" role="group" aria-labelledby={`${ids}-colour`}>
-          <span className="editor__label" id={`${ids}-colour`}>
+        <div className="field-row field-row--stacked" role="group" aria-labelledby={`${ids}-colour`}>
+          <span className="field-row__label" id={`${ids}-colour`}>
             {t('list.colour')}
           </span>
           <ColorSwatches value={color} onPick={setColor} />
         </div>
-        <label className="editor__field">
-          <span className="editor__label">{t('common.folder')}</span>
-          <select className="field" aria-label={t('common.folder')} value={folder} onChange={(e) => void pickFolder(e.target.value)}>
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('common.folder')}</span>
+          <select className="field" value={folder} onChange={(e) => void pickFolder(e.target.value)}>
             <option value="">{t('common.none')}</option>
             {folders.map((f) => (
               <option key={f.id} value={f.id}>

@@ -2,6 +2,7 @@ import { X } from 'lucide-react';
 import { useEffect, useRef, type CSSProperties, type MouseEvent, type ReactNode, type SyntheticEvent } from 'react';
 import { t } from '../i18n';
 import { firstTextField } from './dialogStack';
+import { IconButton } from '../ui';
 
 export interface ModalDialogProps {
   readonly open: boolean;
@@ -50,9 +51,7 @@ export function ModalDialog({ open, title, width, className, staysOpen, onClose,
           {title !== undefined && (
             <header ref={headerRef} className="dialog__header">
               <h2 className="dialog__title">{title}</h2>
-              <button type="button" className="dialog__close icon-btn" aria-label={t('common.close')} title={t('common.close')} onClick={onClose}>
-                <X size={18} aria-hidden />
-              </button>
+              <IconButton label={t('common.close')} icon={X} iconSize={18} className="dialog__close" onClick={onClose} />
             </header>
           )}
           <div ref={bodyRef} className="dialog__body">

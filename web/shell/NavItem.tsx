@@ -1,7 +1,8 @@
-import type { LucideIcon } from 'lucide-react';
+import { MoreHorizontal, type LucideIcon } from 'lucide-react';
 import { useId, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
-import { useDragOver } from '../ui';
-import { ItemMenu, type ItemMenuProps } from './ItemMenu';
+import { t } from '../i18n';
+import { LIST_COLORS } from '../model';
+import { MenuButton, useDragOver, type MenuItem } from '../ui';
 import { uiStore, useUi } from './uiStore';
 import { sameView, type PageId, type View } from './views';
 
@@ -13,7 +14,7 @@ export interface NavItemProps {
   readonly mark?: ReactNode;
   readonly count?: number;
   readonly badge?: ReactNode;
-  readonly menu?: ItemMenuProps;
+  readonly menu?: RowMenuProps;
   /** Defaults to "list:" and the id for a list view, "list:inbox" for the Inbox. */
   readonly dropTarget?: string;
   readonly onPointerDown?: (event: ReactPointerEvent<HTMLElement>) => void;
@@ -22,6 +23,30 @@ export interface NavItemProps {
   /** A row that opens a page rather than a view (the bin). */
   readonly page?: PageId;
   readonly title?: string;
+}
+
+export interface RowMenuProps {
+  /** The trigger's and the menu's accessible name. */
+  readonly label: string;
+  /** The row's colour, picked from the list colours at the menu's top. */
+  readonly colors?: { readonly value: string; readonly onPick: (color: string) => void };
+  readonly items: readonly MenuItem[];
+}
+
+/** A sidebar row's menu: its colours, then its items, under a button shown on hover or focus. */
+export function RowMenu({ label, colors, items }: RowMenuProps) {
+  const all: readonly MenuItem[] = colors
+    ? [
+        { kind: 'swatches', label: t('list.colour'), value: colors.value, choices: LIST_COLORS.map((c) => ({ value: c, label: t('sidebar.colour', { c }) })), pick: colors.onPick },
+        { kind: 'separator' },
+        ...items,
+      ]
+    : items;
+  return (
+    <MenuButton label={label} items={all} className="icon-btn nav-item__menu" align="start">
+      <MoreHorizontal size={16} aria-hidden />
+    </MenuButton>
+  );
 }
 
 function defaultDropTarget(view: View): string | undefined {
@@ -60,7 +85,7 @@ export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dro
           </span>
         )}
       </button>
-      {menu && <ItemMenu {...menu} />}
+      {menu && <RowMenu {...menu} />}
     </li>
   );
 }

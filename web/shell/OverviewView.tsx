@@ -21,6 +21,7 @@ import { uiStore, useUi } from './uiStore';
 import { useNow } from './useNow';
 import type { View } from './views';
 import './todayPage.css';
+import { IconButton } from '../ui';
 
 const FALLBACK_SETTINGS = defaultSettings();
 
@@ -122,9 +123,7 @@ export function OverviewView({ kind }: { readonly kind: OverviewKind }) {
   return (
     <main className="page page--overview" data-page={page}>
       <header className="journal__header">
-        <button type="button" className="icon-btn" aria-label={t('journal.openMenu')} onClick={() => uiStore.getState().setSidebarOpen(true)}>
-          <MenuIcon size={18} aria-hidden />
-        </button>
+        <IconButton label={t('journal.openMenu')} icon={MenuIcon} iconSize={18} onClick={() => uiStore.getState().setSidebarOpen(true)} />
         <h1>{title}</h1>
       </header>
       <div className="overview journal__scroll">{body}</div>

@@ -27,6 +27,7 @@ import { uiStore, useUi } from './uiStore';
 import { useNow } from './useNow';
 import { TODAY_VIEW, type View } from './views';
 import './sidebar.css';
+import { IconButton } from '../ui';
 
 const FALLBACK_SETTINGS = defaultSettings();
 
@@ -99,9 +100,7 @@ function SearchField() {
         }}
       />
       {query && (
-        <button type="button" className="icon-btn sidebar__clear" aria-label={t('common.clearSearch')} title={t('common.clearSearch')} onClick={clear}>
-          <X size={14} aria-hidden />
-        </button>
+        <IconButton label={t('common.clearSearch')} icon={X} iconSize={14} className="sidebar__clear" onClick={clear} />
       )}
     </div>
   );
@@ -178,9 +177,7 @@ export function Sidebar() {
           <div className="sidebar__brand">
             <AppMark />
             <span className="sidebar__name">Quorvane</span>
-            <button type="button" className="icon-btn sidebar__close" aria-label={t('sidebar.closeMenu')} title={t('sidebar.closeMenu')} onClick={close}>
-              <X size={18} aria-hidden />
-            </button>
+            <IconButton label={t('sidebar.closeMenu')} icon={X} iconSize={18} className="sidebar__close" onClick={close} />
           </div>
           <SearchField />
         </div>

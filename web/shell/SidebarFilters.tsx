@@ -9,6 +9,7 @@ import { planRowDrop } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
 import { useSidebarDrag } from './useSidebarDrag';
 import type { PageId } from './views';
+import { IconButton } from '../ui';
 
 function SectionHeader({ fold, page, title, children }: { readonly fold: string; readonly page: PageId; readonly title: string; readonly children?: ReactNode }) {
   const folded = useUi((s) => s.collapsedFolders[fold] === true);
@@ -45,9 +46,7 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
   return (
     <div className="sidebar__section" role="group" aria-label={t('common.filters')}>
       <SectionHeader fold="@filters" page="filters" title={t('common.filters')}>
-        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newFilterASearchSavedAs')} title={t('sidebar.newFilterASearchSavedAs')} onClick={() => openFilterEditor(null)}>
-          <Plus size={16} aria-hidden />
-        </button>
+        <IconButton label={t('sidebar.newFilterASearchSavedAs')} icon={Plus} className="sidebar__add" onClick={() => openFilterEditor(null)} />
       </SectionHeader>
       {!folded && (
         <ul className="sidebar__rows">
@@ -73,8 +72,8 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
                 label: t('sections.options', { name: f.name }),
                 colors: { value: f.color, onPick: (color) => store.getState().updateSavedFilter(f.id, { color }) },
                 items: [
-                  { label: t('sidebar.edit'), icon: Pencil, onClick: () => openFilterEditor(f) },
-                  { label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteFilterAsking(f) },
+                  { kind: 'action', label: t('sidebar.edit'), icon: Pencil, run: () => openFilterEditor(f) },
+                  { kind: 'action', label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteFilterAsking(f) },
                 ],
               }}
             />
@@ -112,9 +111,9 @@ export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly
                 label: t('sections.options', { name: `#${tag.name}` }),
                 colors: { value: tag.color, onPick: (color) => store.getState().updateTag(tag.id, { color }) },
                 items: [
-                  { label: t('sidebar.rename'), icon: Pencil, onClick: () => void renameTagAsking(tag) },
-                  { label: t('sidebar.recentFirst'), icon: Clock, checked: tagOrder === 'recent', onClick: () => store.getState().updateSettings({ tagOrder: 'recent' }) },
-                  { label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteTagAsking(tag) },
+                  { kind: 'action', label: t('sidebar.rename'), icon: Pencil, run: () => void renameTagAsking(tag) },
+                  { kind: 'check', label: t('sidebar.recentFirst'), icon: Clock, checked: tagOrder === 'recent', run: () => store.getState().updateSettings({ tagOrder: 'recent' }) },
+                  { kind: 'action', label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteTagAsking(tag) },
                 ],
               }}
             />

@@ -3,9 +3,8 @@ import { useEffect, useMemo, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
 import { store, useVesk } from '../store';
-import { useDragOver } from '../ui';
-import { ItemMenu } from './ItemMenu';
-import { NavItem } from './NavItem';
+import { IconButton, useDragOver, type MenuItem } from '../ui';
+import { NavItem, RowMenu } from './NavItem';
 import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
 import { planListDrop, type ShownLists } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
@@ -94,18 +93,18 @@ function FolderRow({ folder, lists, count, order, openListEditor, children }: {
           <span className="nav-item__label">{folder.name}</span>
           {folded && count > 0 && <span className="nav-item__count">{count}</span>}
         </button>
-        <ItemMenu
+        <RowMenu
           label={t('sections.options', { name: folder.name })}
           items={[
-            { label: t('sidebar.newListHere'), icon: Plus, onClick: () => openListEditor(null, folder.id) },
-            { label: t('sidebar.rename'), icon: Pencil, onClick: () => void renameFolderAsking(folder) },
+            { kind: 'action' as const, label: t('sidebar.newListHere'), icon: Plus, run: () => openListEditor(null, folder.id) },
+            { kind: 'action' as const, label: t('sidebar.rename'), icon: Pencil, run: () => void renameFolderAsking(folder) },
             ...(several
               ? [
-                  { label: t('sidebar.moveUp'), onClick: () => moveFolder(order, folder.id, -1) },
-                  { label: t('sidebar.moveDown'), onClick: () => moveFolder(order, folder.id, 1) },
+                  { kind: 'action' as const, label: t('sidebar.moveUp'), run: () => moveFolder(order, folder.id, -1) },
+                  { kind: 'action' as const, label: t('sidebar.moveDown'), run: () => moveFolder(order, folder.id, 1) },
                 ]
               : []),
-            { label: t('sidebar.deleteFolder'), icon: Trash2, danger: true, onClick: () => void deleteFolderAsking(folder, lists.length) },
+            { kind: 'action' as const, label: t('sidebar.deleteFolder'), icon: Trash2, danger: true, run: () => void deleteFolderAsking(folder, lists.length) },
           ]}
         />
       </div>
@@ -147,20 +146,22 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
 
   const row = (list: List, nested: boolean) => {
     const owner = !list.shareId || roles.get(list.shareId) === 'owner';
-    const menuItems = [
-      ...(owner ? [{ label: t('sidebar.editList'), icon: Pencil, onClick: () => openListEditor(list) }] : []),
-      ...(owner && folders.length > 0 ? [{ label: t('sidebar.moveToFolder'), icon: FolderPlus, onClick: () => openListEditor(list) }] : []),
-      { label: t(list.shareId ? 'sidebar.sharingSettings' : 'sidebar.share'), icon: Share2, onClick: () => uiStore.getState().openShare(list.id) },
-      ...(list.shareId ? [{ label: t('sidebar.activity'), onClick: () => uiStore.getState().openActivity(list.id) }] : []),
+    const menuItems: MenuItem[] = [
+      ...(owner ? [{ kind: 'action' as const, label: t('sidebar.editList'), icon: Pencil, run: () => openListEditor(list) }] : []),
+      ...(owner && folders.length > 0 ? [{ kind: 'action' as const, label: t('sidebar.moveToFolder'), icon: FolderPlus, run: () => openListEditor(list) }] : []),
+      { kind: 'action' as const, label: t(list.shareId ? 'sidebar.sharingSettings' : 'sidebar.share'), icon: Share2, run: () => uiStore.getState().openShare(list.id) },
+      ...(list.shareId ? [{ kind: 'action' as const, label: t('sidebar.activity'), run: () => uiStore.getState().openActivity(list.id) }] : []),
       {
+        kind: 'action' as const,
         label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
         icon: list.archived ? ArchiveRestore : Archive,
-        onClick: () => store.getState().updateList(list.id, { archived: !list.archived }),
+        run: () => store.getState().updateList(list.id, { archived: !list.archived }),
       },
       {
+        kind: 'action' as const,
         label: t('sidebar.duplicateAsTemplate'),
         icon: Copy,
-        onClick: () => {
+        run: () => {
           const copy = store.getState().duplicateList(list.id);
           if (copy) uiStore.getState().setView({ kind: 'list', id: copy.id });
         },
@@ -168,8 +169,8 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
       ...(owner
         ? list.lock
           ? []
-          : [{ label: t('common.delete'), icon: Trash2, danger: true, onClick: () => void deleteListAsking(list, byList[list.id] ?? 0) }]
-        : [{ label: t('sidebar.leaveList'), icon: Trash2, danger: true, onClick: () => uiStore.getState().openShare(list.id) }]),
+          : [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list, byList[list.id] ?? 0) }]
+        : [{ kind: 'action' as const, label: t('sidebar.leaveList'), icon: Trash2, danger: true, run: () => uiStore.getState().openShare(list.id) }]),
     ];
     return (
       <NavItem
@@ -200,12 +201,8 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
         <button type="button" className="sidebar__heading" onClick={() => uiStore.getState().setPage('lists')}>
           {t('common.lists')}
         </button>
-        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newFolder')} title={t('sidebar.newFolder')} onClick={() => void newFolderAsking()}>
-          <FolderPlus size={15} aria-hidden />
-        </button>
-        <button type="button" className="icon-btn sidebar__add" aria-label={t('sidebar.newList')} title={t('sidebar.newList')} onClick={() => openListEditor(null)}>
-          <Plus size={16} aria-hidden />
-        </button>
+        <IconButton label={t('sidebar.newFolder')} icon={FolderPlus} iconSize={15} className="sidebar__add" onClick={() => void newFolderAsking()} />
+        <IconButton label={t('sidebar.newList')} icon={Plus} className="sidebar__add" onClick={() => openListEditor(null)} />
       </div>
       {!folded && (
         <ul className="sidebar__rows">

@@ -22,6 +22,7 @@ import { weekNoteWeek } from './todayRules';
 import { uiStore } from './uiStore';
 import { useNow } from './useNow';
 import './todayPage.css';
+import { IconButton } from '../ui';
 
 /** What is still planned for today and what was focused. */
 export function DayLoadLine() {
@@ -52,9 +53,7 @@ export function WeekNote() {
   return (
     <p className="week-note">
       {t('today.week', { week })}
-      <button type="button" className="icon-btn" aria-label={t('today.dismissWeek')} onClick={() => store.getState().updateSettings({ weekNoteDismissedTo: isoWeekKey(today) })}>
-        <X size={14} aria-hidden />
-      </button>
+      <IconButton label={t('today.dismissWeek')} icon={X} iconSize={14} onClick={() => store.getState().updateSettings({ weekNoteDismissedTo: isoWeekKey(today) })} />
     </p>
   );
 }
@@ -79,17 +78,10 @@ export function DeadlinesSoon({ shown }: { readonly shown: readonly Task[] }) {
   return (
     <section className="deadlines-soon" aria-label={t('today.deadlinesSoon')}>
       <h2>{t('today.deadlinesSoon')}</h2>
-      <button
-        type="button"
-        className="icon-btn deadlines-soon__close"
-        aria-label={t('today.hideUntilTomorrow')}
-        onClick={() => {
+      <IconButton label={t('today.hideUntilTomorrow')} icon={X} iconSize={14} className="deadlines-soon__close" onClick={() => {
           store.getState().updateSettings({ deadlinesSoonDismissed: dismissDeadlinesSoon(soon, settings?.deadlinesSoonDismissed, now) });
           uiStore.getState().showToast(t('today.hiddenForToday'));
-        }}
-      >
-        <X size={14} aria-hidden />
-      </button>
+        }} />
       <ul>
         {soon.map((task) => (
           <li key={task.id}>

@@ -6,6 +6,7 @@ import { ask, uiStore, useNow } from '../shell';
 import { binDaysLeft, binListName, binnedTasks, store, useVesk } from '../store';
 import { DrawerButton } from './DrawerButton';
 import './taskList.css';
+import { IconButton } from '../ui';
 
 function restore(task: Task): void {
   store.getState().undeleteTask(task.id);
@@ -79,9 +80,7 @@ export function BinView() {
                 <button type="button" className="btn" onClick={() => restore(task)} aria-label={t('bin.restoreNamed', { title })}>
                   {t('bin.restore')}
                 </button>
-                <button type="button" className="icon-btn icon-btn--danger" aria-label={t('bin.deleteForeverNamed', { title })} title={t('bin.deleteForever')} onClick={() => void deleteForever([task])}>
-                  <Trash2 size={16} aria-hidden />
-                </button>
+                <IconButton label={t('bin.deleteForeverNamed', { title })} icon={Trash2} className="icon-btn--danger" onClick={() => void deleteForever([task])} />
               </li>
             );
           })}

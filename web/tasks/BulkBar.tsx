@@ -1,10 +1,11 @@
 import { X } from 'lucide-react';
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, useState, type ReactNode } from 'react';
 import { isMac } from '../desktop';
 import { t } from '../i18n';
 import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, todayStr, type Task } from '../model';
 import { ask, uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
+import { IconButton, Popover } from '../ui';
 import { applyBulkEdit, bulkComplete, bulkDelete, bulkEditToast, bulkMakeSubtasks, bulkMove, estimateLabel, ESTIMATES, listName, taskCount, type BulkEdit, type BulkResult } from './bulk';
 import { playCompletionSound } from './focusPageLinks';
 
@@ -14,44 +15,21 @@ function toastWithUndo(text: string, result: BulkResult): void {
   uiStore.getState().showToast(text, { label: t('common.undo'), run: result.undo });
 }
 
+/** A button of the bar that opens a column of choices over it; one is open at a time. */
 function PopButton({ id, label, open, setOpen, children }: { id: Pop; label: string; open: Pop | null; setOpen: (p: Pop | null) => void; children: ReactNode }) {
-  const wrap = useRef<HTMLDivElement>(null);
-  const button = useRef<HTMLButtonElement>(null);
+  const [button, setButton] = useState<HTMLButtonElement | null>(null);
   const shown = open === id;
-  // Opened, the focus moves onto its first choice, so that its keys (Escape too) work at once.
-  useEffect(() => {
-    if (shown) wrap.current?.querySelector<HTMLElement>('.bulk-bar__panel button, .bulk-bar__panel input, .bulk-bar__panel select')?.focus();
-  }, [shown]);
-  useEffect(() => {
-    if (!shown) return;
-    const away = (e: PointerEvent) => {
-      if (!wrap.current?.contains(e.target as Node)) setOpen(null);
-    };
-    document.addEventListener('pointerdown', away);
-    return () => document.removeEventListener('pointerdown', away);
-  }, [shown, setOpen]);
   return (
-    <div className="bulk-bar__pop" ref={wrap}>
-      <button ref={button} type="button" className="bulk-bar__button" aria-haspopup="dialog" aria-expanded={shown} onClick={() => setOpen(shown ? null : id)}>
+    <>
+      <button ref={setButton} type="button" className="bulk-bar__button" aria-haspopup="dialog" aria-expanded={shown} onClick={() => setOpen(shown ? null : id)}>
         {label}
       </button>
-      {shown && (
-        <div
-          className="bulk-bar__panel"
-          role="dialog"
-          aria-label={label}
-          onKeyDown={(e) => {
-            if (e.key === 'Escape') {
-              e.stopPropagation();
-              setOpen(null);
-              button.current?.focus();
-            }
-          }}
-        >
+      {shown && button && (
+        <Popover anchor={button} align="start" list label={label} onClose={() => setOpen(null)}>
           {children}
-        </div>
+        </Popover>
       )}
-    </div>
+    </>
   );
 }
 
@@ -189,9 +167,7 @@ export function BulkBar() {
       <button type="button" className="bulk-bar__button bulk-bar__button--danger" onClick={() => void remove()}>
         {t('bulkBar.delete')}
       </button>
-      <button type="button" className="icon-btn" aria-label={t('bulkBar.clearSelection')} title={t('bulkBar.clearSelectionHint')} onClick={() => uiStore.getState().clearSelected()}>
-        <X size={16} aria-hidden />
-      </button>
+      <IconButton label={t('bulkBar.clearSelection')} tooltip={t('bulkBar.clearSelectionHint')} icon={X} onClick={() => uiStore.getState().clearSelected()} />
     </section>
   );
 }

@@ -16,6 +16,7 @@ import {
 import { DEFAULT_COMPLETED_FILTER, DEVICE_PREFS, readPref, useVesk, writePref, type CompletedFilter } from '../store';
 import { useShowMore } from './ShowMoreButton';
 import { TaskRows } from './TaskRows';
+import { IconButton } from '../ui';
 
 const SORT_LABEL: Readonly<Record<CompletedSort, string>> = {
   newest: 'completedList.sortNewest',
@@ -94,9 +95,7 @@ export function CompletedList({ state, now }: CompletedListProps) {
         <span className="completed__search">
           <input type="search" aria-label={t('completedList.search')} placeholder={t('completedList.search')} value={query} onChange={(e) => setQuery(e.target.value)} />
           {query && (
-            <button type="button" className="icon-btn" aria-label={t('completedList.clearSearch')} onClick={() => setQuery('')}>
-              <X size={14} aria-hidden />
-            </button>
+            <IconButton label={t('completedList.clearSearch')} icon={X} iconSize={14} onClick={() => setQuery('')} />
           )}
         </span>
         <select aria-label={t('completedList.sort')} value={filter.sort} onChange={(e) => setFilter({ sort: e.target.value as CompletedSort })}>

@@ -1,67 +1,10 @@
 import { Bell, CalendarDays, Repeat } from 'lucide-react';
-import { useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
-import { createPortal } from 'react-dom';
+import { useState } from 'react';
 import { t } from '../i18n';
 import { describeDueSoon, dueInOtherZone, formatDue, formatTimeRange, isOverdue, SETTINGS_ID, todayStr, type Task } from '../model';
 import { store, useVesk } from '../store';
 import { DuePicker } from './detail/DuePicker';
-import { placeUnder } from './place';
-
-/** A pop-up under a button, closed by a press outside, Escape, a scroll outside it or a resize. */
-function Popover({ anchor, label, onClose, children }: { anchor: HTMLElement; label: string; onClose: () => void; children: ReactNode }) {
-  const box = useRef<HTMLDivElement>(null);
-  const [place, setPlace] = useState<CSSProperties>({ visibility: 'hidden' });
-  // Placed again after each change of the task (which may move its row) and whenever the box or its
-  // button changes size (a time typed in adds the zone's row and lengthens the button's text), so the
-  // box neither covers its button nor runs out of the window.
-  const placeBox = useCallback(() => {
-    const el = box.current;
-    if (!el) return;
-    const size = el.getBoundingClientRect();
-    const at = placeUnder(anchor.getBoundingClientRect(), { width: size.width, height: size.height }, { width: window.innerWidth, height: window.innerHeight });
-    setPlace((was) => (was.left === at.x && was.top === at.y ? was : { left: at.x, top: at.y }));
-  }, [anchor]);
-  useLayoutEffect(placeBox);
-  useLayoutEffect(() => {
-    const watch = new ResizeObserver(placeBox);
-    if (box.current) watch.observe(box.current);
-    watch.observe(anchor);
-    return () => watch.disconnect();
-  }, [anchor, placeBox]);
-  // Only once placed: a box still hidden takes no focus.
-  const placed = place.visibility !== 'hidden';
-  useEffect(() => {
-    if (placed) box.current?.querySelector<HTMLElement>('input, button')?.focus();
-  }, [placed]);
-  useEffect(() => {
-    const inside = (e: Event) => e.target instanceof Node && (box.current?.contains(e.target) === true || anchor.contains(e.target));
-    const press = (e: Event) => !inside(e) && onClose();
-    const scroll = (e: Event) => !(e.target instanceof Node && box.current?.contains(e.target)) && onClose();
-    const key = (e: KeyboardEvent) => {
-      if (e.key !== 'Escape') return;
-      e.stopPropagation();
-      onClose();
-      anchor.focus();
-    };
-    document.addEventListener('pointerdown', press, true);
-    document.addEventListener('scroll', scroll, true);
-    document.addEventListener('keydown', key, true);
-    window.addEventListener('resize', onClose);
-    return () => {
-      document.removeEventListener('pointerdown', press, true);
-      document.removeEventListener('scroll', scroll, true);
-      document.removeEventListener('keydown', key, true);
-      window.removeEventListener('resize', onClose);
-    };
-  }, [anchor, onClose]);
-  return createPortal(
-    // Events inside still reach the row through React: a pick must not open or drag the row.
-    <div ref={box} className="due-popover" role="dialog" aria-label={label} style={place} onClick={(e) => e.stopPropagation()} onPointerDown={(e) => e.stopPropagation()} onContextMenu={(e) => e.stopPropagation()}>
-      {children}
-    </div>,
-    document.body,
-  );
-}
+import { Popover } from '../ui';
 
 /**
  * What a row says of its task's due: how soon or late for an open task when that applies, else the
@@ -86,7 +29,7 @@ export function rowDueText(task: Task, now: number, dayShown: string | null): st
  */
 export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: number; dayShown: string | null; canEdit: boolean }) {
   const [open, setOpen] = useState(false);
-  const button = useRef<HTMLButtonElement>(null);
+  const [button, setButton] = useState<HTMLButtonElement | null>(null);
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const openTask = task.status === 'open';
   if (!task.due && !(canEdit && openTask)) return null;
@@ -114,7 +57,7 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
   return (
     <>
       <button
-        ref={button}
+        ref={setButton}
         type="button"
         className={cls}
         aria-haspopup="dialog"
@@ -130,8 +73,8 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
         {quiet ? <CalendarDays size={13} aria-hidden /> : text}
         {marks}
       </button>
-      {open && button.current && (
-        <Popover anchor={button.current} label={t('detail.dueLabel')} onClose={() => setOpen(false)}>
+      {open && button && (
+        <Popover anchor={button} width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setOpen(false)}>
           <DuePicker
             due={task.due}
             onChange={(due) => store.getState().updateTask(task.id, { due })}

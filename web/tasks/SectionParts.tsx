@@ -4,7 +4,7 @@ import { t } from '../i18n';
 import { SECTION_NAME_MAX, type Section, type Task } from '../model';
 import { ask } from '../shell';
 import { store } from '../store';
-import { MenuButton } from './Menu';
+import { MenuButton, IconButton } from '../ui';
 
 export interface NameFieldProps {
   readonly initial: string;
@@ -91,9 +91,7 @@ export function SectionHead({ listId, section, tasks, fold, canEdit, onAddBelow 
   return (
     <div className="section-head">
       {fold && (
-        <button type="button" className="section-head__fold icon-btn" aria-expanded={!fold.collapsed} aria-label={foldLabel} title={foldLabel} onClick={fold.toggle}>
-          <Chevron size={16} aria-hidden />
-        </button>
+        <IconButton label={foldLabel} icon={Chevron} className="section-head__fold" aria-expanded={!fold.collapsed} onClick={fold.toggle} />
       )}
       {renaming ? (
         <NameField
@@ -111,6 +109,7 @@ export function SectionHead({ listId, section, tasks, fold, canEdit, onAddBelow 
       <span className="section-head__count">{open > 0 ? open : ''}</span>
       {canEdit && (
         <MenuButton
+          className="icon-btn section-head__menu"
           label={t('sections.options', { name: section.name })}
           items={[
             { kind: 'action', label: t('sections.rename'), run: () => setRenaming(true) },

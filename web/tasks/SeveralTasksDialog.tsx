@@ -94,18 +94,18 @@ export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogPr
           add();
         }}
       >
-        <label className="form-row">
-          <span>{t('several.name')}</span>
+        <label className="field-row field-row--stacked">
+          <span className="field-row__label">{t('several.name')}</span>
           <input className="field" value={fields.name} maxLength={200} placeholder={t('several.namePlaceholder')} onChange={(e) => set({ name: e.target.value })} />
-          <small className="form-hint">{t('several.nameHint')}</small>
+          <small className="hint">{t('several.nameHint')}</small>
         </label>
         <div className="form-pair">
-          <label className="form-row">
-            <span>{t('several.howMany')}</span>
+          <label className="field-row field-row--stacked">
+            <span className="field-row__label">{t('several.howMany')}</span>
             <input className="field" type="number" min={1} max={SEVERAL_TASKS_MAX} value={fields.count} onChange={(e) => set({ count: e.target.value })} />
           </label>
-          <label className="form-row">
-            <span>{t('several.startAt')}</span>
+          <label className="field-row field-row--stacked">
+            <span className="field-row__label">{t('several.startAt')}</span>
             <input className="field" type="number" min={0} value={fields.first} onChange={(e) => set({ first: e.target.value })} />
           </label>
         </div>
@@ -118,12 +118,12 @@ export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogPr
         {!forTask && fields.dated && (
           <>
             <div className="form-pair">
-              <label className="form-row">
-                <span>{t('several.start')}</span>
+              <label className="field-row field-row--stacked">
+                <span className="field-row__label">{t('several.start')}</span>
                 <input className="field" type="date" value={fields.from} onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > fields.to ? e.target.value : fields.to })} />
               </label>
-              <label className="form-row">
-                <span>{t('several.finish')}</span>
+              <label className="field-row field-row--stacked">
+                <span className="field-row__label">{t('several.finish')}</span>
                 <input className="field" type="date" min={fields.from} value={fields.to} onChange={(e) => e.target.value && set({ to: e.target.value < fields.from ? fields.from : e.target.value })} />
               </label>
             </div>

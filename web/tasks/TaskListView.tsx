@@ -40,7 +40,7 @@ import { GroupedLayout, type RowGroup } from './GroupedLayout';
 import { listMenu, smartMenu, toggleBoard } from './headerMenus';
 import { chooseLayout, dayBoardColumns, emptyTextKey, type Layout } from './layout';
 import { toggleDayBoard, useListPrefs } from './listPrefs';
-import { MenuButton, type MenuItem } from './Menu';
+import { MenuButton, type MenuItem, IconButton } from '../ui';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
 import { TaskMenu } from './TaskMenu';
@@ -160,9 +160,7 @@ export function TaskListView() {
     <main className="page page--list" data-page="list">
       <div className="task-list">
         <header className="task-list__header">
-          <button type="button" className="icon-btn task-list__drawer" aria-label={t('taskList.openMenu')} title={t('taskList.openMenu')} onClick={() => uiStore.getState().setSidebarOpen(true)}>
-            <MenuIcon size={18} aria-hidden />
-          </button>
+          <IconButton label={t('taskList.openMenu')} icon={MenuIcon} iconSize={18} className="task-list__drawer" onClick={() => uiStore.getState().setSidebarOpen(true)} />
           <h1 className="task-list__title">
             {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
             {title}
@@ -177,14 +175,22 @@ export function TaskListView() {
           {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
           <span className="task-list__spacer" />
           {dayView && (
-            <button type="button" className="icon-btn" aria-pressed={dayBoards.includes(dayView)} aria-label={t(dayBoards.includes(dayView) ? 'taskList.showAsList' : 'taskList.showAsBoard')} title={t(dayBoards.includes(dayView) ? 'taskList.showAsList' : 'taskList.showAsBoard')} onClick={() => toggleDayBoard(dayView)}>
-              {dayBoards.includes(dayView) ? <ListIcon size={18} aria-hidden /> : <Columns3 size={18} aria-hidden />}
-            </button>
+            <IconButton
+              label={t(dayBoards.includes(dayView) ? 'taskList.showAsList' : 'taskList.showAsBoard')}
+              icon={dayBoards.includes(dayView) ? ListIcon : Columns3}
+              iconSize={18}
+              aria-pressed={dayBoards.includes(dayView)}
+              onClick={() => toggleDayBoard(dayView)}
+            />
           )}
           {liveList && canEdit && (
-            <button type="button" className="icon-btn" aria-pressed={liveList.view === 'board'} aria-label={t(liveList.view === 'board' ? 'taskList.showAsList' : 'taskList.showAsBoard')} title={t(liveList.view === 'board' ? 'taskList.showAsList' : 'taskList.showAsBoard')} onClick={() => toggleBoard(liveList)}>
-              {liveList.view === 'board' ? <ListIcon size={18} aria-hidden /> : <Columns3 size={18} aria-hidden />}
-            </button>
+            <IconButton
+              label={t(liveList.view === 'board' ? 'taskList.showAsList' : 'taskList.showAsBoard')}
+              icon={liveList.view === 'board' ? ListIcon : Columns3}
+              iconSize={18}
+              aria-pressed={liveList.view === 'board'}
+              onClick={() => toggleBoard(liveList)}
+            />
           )}
           {menus && (
             <MenuButton label={menuLabel} items={menus}>

@@ -2,7 +2,7 @@ import { t } from '../i18n';
 import { LIST_SORT_MODES, type List, type Settings, type View } from '../model';
 import { ask, TODAY_VIEW, uiStore } from '../shell';
 import { store } from '../store';
-import type { MenuItem } from './Menu';
+import type { MenuItem } from '../ui';
 import { showMenuWhat } from './layout';
 
 type ShowFlag = 'showDescriptions' | 'showSubtasks' | 'showFullTitles' | 'dayViewsShowDates';

@@ -1,11 +1,12 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { List, Task } from '../model';
 import { store } from '../store';
-import { dateChoices, taskMenuItems, type TaskMenuActions, type TaskMenuEntry, type TaskRole } from './taskMenuItems';
+import { dateChoices, taskMenuItems, type TaskMenuActions, type TaskRole } from './taskMenuItems';
+import type { MenuItem } from '../ui';
 
 const NOW = Date.UTC(2026, 2, 4, 12); // a Wednesday
 
-function labels(entries: readonly TaskMenuEntry[]): string[] {
+function labels(entries: readonly MenuItem[]): string[] {
   return entries.flatMap((e) => (e.kind === 'separator' ? ['—'] : e.kind === 'submenu' ? [`${e.label} ›`] : [e.label]));
 }
 
@@ -36,7 +37,7 @@ describe('the task menu', () => {
     const a = actions();
     const t = task({ listId: 'list0000001', priority: 2 });
     const entries = taskMenuItems(t, { lists, role: 'owner', now: NOW, actions: a });
-    const sub = (label: string) => entries.find((e) => e.kind === 'submenu' && e.label.startsWith(label)) as Extract<TaskMenuEntry, { kind: 'submenu' }>;
+    const sub = (label: string) => entries.find((e) => e.kind === 'submenu' && e.label.startsWith(label)) as Extract<MenuItem, { kind: 'submenu' }>;
     const checked = (label: string) => sub(label).items.flatMap((i) => (i.kind === 'radio' && i.checked ? [i.label] : []));
     expect(checked('Move to list')).toEqual(['Home']);
     expect(checked('Priority')).toEqual(['Medium']);
@@ -53,9 +54,9 @@ describe('the task menu', () => {
     const a = actions();
     const t = task({});
     const entries = taskMenuItems(t, { lists, role: 'owner', now: NOW, actions: a });
-    const items = submenu === null ? entries : (entries.find((e) => e.kind === 'submenu' && e.label === submenu) as Extract<TaskMenuEntry, { kind: 'submenu' }>).items;
-    const item = items.find((i) => i.kind !== 'separator' && i.kind !== 'group' && i.label === label);
-    if (!item || item.kind === 'separator' || item.kind === 'group' || item.kind === 'submenu') throw new Error(`no ${label}`);
+    const items = submenu === null ? entries : (entries.find((e) => e.kind === 'submenu' && e.label === submenu) as Extract<MenuItem, { kind: 'submenu' }>).items;
+    const item = items.find((i) => (i.kind === 'action' || i.kind === 'check' || i.kind === 'radio') && i.label === label);
+    if (!item || !('run' in item)) throw new Error(`no ${label}`);
     item.run();
     expect(a.openDetail).toHaveBeenCalledWith(t, editor);
   });

@@ -15,10 +15,7 @@ import {
   type Task,
 } from '../model';
 import type { DetailActionKind } from '../shell';
-import type { MenuItem } from './Menu';
-
-/** A leaf of the task menu, or a submenu that opens beside its item. */
-export type TaskMenuEntry = MenuItem | { readonly kind: 'submenu'; readonly label: string; readonly items: readonly MenuItem[] };
+import type { MenuItem } from '../ui';
 
 export type TaskRole = 'owner' | 'editor' | 'viewer';
 
@@ -59,11 +56,11 @@ export function dateChoices(today: string): readonly { readonly key: string; rea
 }
 
 /** The whole menu of a task for a role; a viewer of a shared list gets nothing that edits. */
-export function taskMenuItems(task: Task, { lists, role, now, actions: a }: TaskMenuContext): TaskMenuEntry[] {
+export function taskMenuItems(task: Task, { lists, role, now, actions: a }: TaskMenuContext): MenuItem[] {
   if (role === 'viewer') return [];
   const today = todayStr(now);
   const open = task.status === 'open';
-  const entries: TaskMenuEntry[] = [];
+  const entries: MenuItem[] = [];
   entries.push({ kind: 'action', label: t(open ? 'contextMenu.complete' : 'contextMenu.markNotDone'), run: () => a.toggle(task) });
   entries.push({ kind: 'separator' });
   entries.push({

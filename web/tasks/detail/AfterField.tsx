@@ -84,7 +84,7 @@ export function AfterField({ task, mayEdit }: { readonly task: Task; readonly ma
     <>
       {live ? (
         <div className="field-row">
-          <span>{t('detail.after')}</span>
+          <span className="field-row__label">{t('detail.after')}</span>
           <TaskLink task={live} />
           {live.status === 'done' && <span className="hint">{t('detail.noLongerWaiting')}</span>}
           {mayEdit && (

@@ -3,6 +3,7 @@ import { useLayoutEffect, useRef, useState } from 'react';
 import { t } from '../../i18n';
 import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
 import { monthGrid, movedDay, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+import { IconButton } from '../../ui';
 
 export interface DuePickerProps {
   readonly due: Due | null;
@@ -71,13 +72,9 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
         )}
       </label>
       <div className="due-picker__month">
-        <button type="button" className="icon-button" aria-label={t('detail.previousMonth')} onClick={() => setMonth(shiftMonth(month, -1))}>
-          <ChevronLeft size={16} aria-hidden />
-        </button>
+        <IconButton label={t('detail.previousMonth')} icon={ChevronLeft} small iconSize={16} onClick={() => setMonth(shiftMonth(month, -1))} />
         <span className="due-picker__month-name">{formatMonthYear(`${month}-01`)}</span>
-        <button type="button" className="icon-button" aria-label={t('detail.nextMonth')} onClick={() => setMonth(shiftMonth(month, 1))}>
-          <ChevronRight size={16} aria-hidden />
-        </button>
+        <IconButton label={t('detail.nextMonth')} icon={ChevronRight} small iconSize={16} onClick={() => setMonth(shiftMonth(month, 1))} />
       </div>
       <div
         ref={grid}

@@ -16,6 +16,7 @@ import {
   type RepeatEnd,
 } from './repeatRules';
 import { useState } from 'react';
+import { Field } from '../../ui';
 
 export interface RepeatEditorProps {
   readonly value: Recurrence | null;
@@ -43,9 +44,10 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
 
   return (
     <fieldset className="repeat-editor" disabled={disabled}>
-      <label className="field-row">
-        <span>{t('detail.repeat')}</span>
-        <select aria-label={t('detail.repeat')} value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
+      <Field
+        label={t('detail.repeat')}
+        control={
+        <select value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
           {REPEAT_PRESETS.map((p) => (
             <option key={p.id} value={p.id}>
               {t(`detail.repeatPreset.${p.id}`)}
@@ -54,18 +56,21 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
           <option value="custom-weekly">{t('detail.repeatPreset.customWeekly')}</option>
           <option value="custom">{choice === 'custom' && value ? describeRecurrence({ ...value, until: null }) : t('detail.repeatPreset.custom')}</option>
         </select>
-      </label>
+        }
+      />
       {value && showCustom && (
-        <div className="field-row">
-          <label htmlFor="repeat-every">{t('detail.repeatEvery')}</label>
-          <input
-            id="repeat-every"
-            type="number"
-            min={1}
-            max={REPEAT_INTERVAL_MAX}
-            value={value.interval}
-            onChange={(e) => e.target.value !== '' && onChange({ ...value, interval: clampInterval(Number(e.target.value)) })}
-          />
+        <Field
+          label={t('detail.repeatEvery')}
+          control={
+            <input
+              type="number"
+              min={1}
+              max={REPEAT_INTERVAL_MAX}
+              value={value.interval}
+              onChange={(e) => e.target.value !== '' && onChange({ ...value, interval: clampInterval(Number(e.target.value)) })}
+            />
+          }
+        >
           <select aria-label={t('detail.repeatUnit')} value={value.freq} onChange={(e) => onChange(withUnit(value, e.target.value as RecurrenceFreq))}>
             {CUSTOM_UNITS.map((unit) => (
               <option key={unit} value={unit}>
@@ -73,7 +78,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
               </option>
             ))}
           </select>
-        </div>
+        </Field>
       )}
       {value && choice === 'custom-weekly' && (
         <div className="field-row">
@@ -94,33 +99,37 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
         </div>
       )}
       {value && monthChoices.length > 1 && (
-        <label className="field-row">
-          <span>{t('detail.whichDay')}</span>
-          <select aria-label={t('detail.whichDay')} value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
+        <Field
+          label={t('detail.whichDay')}
+          control={
+          <select value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
             {monthChoices.map((c) => (
               <option key={c.key} value={c.key}>
                 {c.label}
               </option>
             ))}
           </select>
-        </label>
+          }
+        />
       )}
       {value && (
-        <div className="field-row">
-          <label htmlFor="repeat-ends">{t('detail.repeatEnds')}</label>
-          <select
-            id="repeat-ends"
-            value={end}
-            onChange={(e) => {
-              const next = e.target.value as RepeatEnd;
-              setEndMode(next);
-              onChange(withEnd(value, start, next));
-            }}
-          >
-            <option value="never">{t('detail.endsNever')}</option>
-            <option value="date">{t('detail.endsOnDate')}</option>
-            <option value="count">{t('detail.endsAfter')}</option>
-          </select>
+        <Field
+          label={t('detail.repeatEnds')}
+          control={
+            <select
+              value={end}
+              onChange={(e) => {
+                const next = e.target.value as RepeatEnd;
+                setEndMode(next);
+                onChange(withEnd(value, start, next));
+              }}
+            >
+              <option value="never">{t('detail.endsNever')}</option>
+              <option value="date">{t('detail.endsOnDate')}</option>
+              <option value="count">{t('detail.endsAfter')}</option>
+            </select>
+          }
+        >
           {end === 'date' && value.until && (
             <input type="date" aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(e) => e.target.value && onChange({ ...value, until: e.target.value })} />
           )}
@@ -134,7 +143,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
               onChange={(e) => e.target.value !== '' && onChange(withEnd(value, start, 'count', Math.min(999, Math.max(1, Number(e.target.value)))))}
             />
           )}
-        </div>
+        </Field>
       )}
     </fieldset>
   );

@@ -16,6 +16,7 @@ import {
 import { store, useVesk } from '../../store';
 import { handToFocus } from '../focusPageLinks';
 import { formatTimeSpan } from './detailRules';
+import { IconButton } from '../../ui';
 
 export const SESSION_LENGTHS: readonly number[] = [30, 45, 60, 90, 120, 180, 240];
 
@@ -82,7 +83,7 @@ export function SessionsField({ task, today, now, showToast, mayEdit }: { readon
           const worked = state === 'upcoming' ? 0 : sessionWorkedMinutes(task.id, session, focusSessions.values());
           return (
             <li key={session.id} className="field-row">
-              <span>{`${formatDateLong(session.date, now)} · ${formatTimeSpan(session.time, session.minutes)}`}</span>
+              <span className="field-row__label">{`${formatDateLong(session.date, now)} · ${formatTimeSpan(session.time, session.minutes)}`}</span>
               {state === 'now' && <span className="chip chip--on">{t('detail.sessionNow')}</span>}
               {state !== 'upcoming' && <span className="hint">{worked > 0 ? t('detail.worked', { minutes: formatMinutes(worked) }) : t('detail.noTimeLogged')}</span>}
               {state === 'past' && worked === 0 && (
@@ -95,9 +96,7 @@ export function SessionsField({ task, today, now, showToast, mayEdit }: { readon
                   {t('taskDetail.focus')}
                 </button>
               )}
-              <button type="button" className="icon-button" aria-label={t('detail.removeSession')} onClick={() => remove(session)}>
-                <X size={14} aria-hidden />
-              </button>
+              <IconButton label={t('detail.removeSession')} icon={X} small onClick={() => remove(session)} />
             </li>
           );
         })}

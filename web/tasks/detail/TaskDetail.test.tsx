@@ -166,7 +166,7 @@ describe('asked from elsewhere', () => {
     await act(async () => uiStore.getState().requestDetailAction('subtask'));
     expect(document.activeElement?.getAttribute('aria-label')).toBe('Add a subtask');
     await act(async () => uiStore.getState().requestDetailAction('date'));
-    expect(host.querySelector('[role="dialog"][aria-label="Date and time"]')).not.toBeNull();
+    expect(document.querySelector('[role="dialog"][aria-label="Date and time"]')).not.toBeNull(); // it opens over the page, not inside the panel
     expect(uiStore.getState().detailAction).toBeNull();
   });
 });

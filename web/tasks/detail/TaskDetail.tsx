@@ -1,66 +1,49 @@
-import { CalendarDays, Flag, GripVertical, PanelRight, Pencil, X } from 'lucide-react';
-import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { CalendarDays, Flag, PanelRight, X } from 'lucide-react';
+import { useEffect, useState } from 'react';
 import { t } from '../../i18n';
 import {
   PRIORITY_COLOR,
   SETTINGS_ID,
-  TITLE_MAX,
   defaultSettings,
-  deadlinePace,
   deadlinePaceOn,
-  describeDeadline,
-  describeDeadlinePace,
-  plannedAfterDeadline,
   describeRepeatAnchor,
   formatDateLong,
   formatDue,
   formatDuration,
   formatTime,
   isOverdue,
-  limitNotes,
-  limitTitle,
   liveLists,
   liveTags,
   listSections,
   nextOccurrence,
-  suggestTags,
   todayStr,
-  toggleNoteCheckbox,
   toTimeStr,
-  type Due,
   type List,
   type Task,
 } from '../../model';
-import { uiStore, useCommitOnUnmount, useNow, useUi } from '../../shell';
+import { uiStore, useNow, useUi } from '../../shell';
 import { store, useVesk } from '../../store';
-import { useArrange } from '../../ui';
-import { ESTIMATE_MINUTES, committedTitle, formatTimeSpan, movedBefore, nextPriority, typedTags, withTags } from './detailRules';
+import { ESTIMATE_MINUTES, formatTimeSpan, nextPriority } from './detailRules';
 import { DuePicker } from './DuePicker';
-import { NotesText } from './NotesText';
 import { RepeatEditor } from './RepeatEditor';
-import { useDraft } from './useDraft';
-import { useGrow } from './useGrow';
-import { SeveralTasksDialog } from '../SeveralTasksDialog';
 import { roleFor } from '../TaskMenu';
 import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
 import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
-import { handToFocus, playCompletionSound } from '../focusPageLinks';
+import { handToFocus } from '../focusPageLinks';
 import { AfterField } from './AfterField';
-import { returnFocus } from '../focusReturn';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
-import { LaterField, RemindersField } from './WhenFields';
+import { DeadlineField, LaterField, RemindersField } from './WhenFields';
+import { NotesField } from './NotesField';
+import { SubtasksField } from './SubtasksField';
+import { TagsField } from './TagsField';
+import { TitleField } from './TitleField';
+import { Field, IconButton, Popover } from '../../ui';
 import './detail.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
-const NOTES_SAVE_MS = 600;
-
-function saveNotes(id: string, notes: string): void {
-  store.getState().updateTask(id, { notes });
-}
-
 /** Nothing selected: an outlined page and a hint. */
 export function EmptyDetail() {
   return (
@@ -101,69 +84,6 @@ export interface TaskDetailPanelProps {
   readonly showToast: (text: string, action?: { label: string; run: () => void }) => void;
 }
 
-const EDGE = 8;
-
-/** The horizontal room a pop-up has: the window and every ancestor that clips sideways, less a margin. */
-function roomFor(el: HTMLElement): { left: number; right: number } {
-  let left = EDGE;
-  let right = window.innerWidth - EDGE;
-  for (let node = el.parentElement; node; node = node.parentElement) {
-    const overflow = getComputedStyle(node).overflowX;
-    if (overflow === 'visible') continue;
-    const box = node.getBoundingClientRect();
-    left = Math.max(left, box.left + EDGE);
-    right = Math.min(right, box.right - EDGE);
-  }
-  return { left, right };
-}
-
-/** Narrows the pop-up to fit its room and shifts it sideways when it would stick out. */
-function holdInside(el: HTMLElement): void {
-  const room = roomFor(el);
-  el.style.maxWidth = `${Math.max(0, room.right - room.left)}px`;
-  const box = el.getBoundingClientRect();
-  const shift = box.right > room.right ? room.right - box.right : box.left < room.left ? room.left - box.left : 0;
-  if (shift !== 0) el.style.transform = `translateX(${shift}px)`;
-}
-
-/** A pop-up held under its button; an outside press or Escape closes it. */
-function Popover({ onClose, label, children }: { readonly onClose: () => void; readonly label: string; readonly children: ReactNode }) {
-  const ref = useRef<HTMLDivElement>(null);
-  useLayoutEffect(() => {
-    const el = ref.current;
-    if (!el) return;
-    holdInside(el);
-    // The focus moves in, onto the chosen or current choice if there is one, and back out on closing.
-    const opener = document.activeElement;
-    el.querySelector<HTMLElement>('[aria-pressed="true"], [aria-current], button, input, select')?.focus();
-    return () => returnFocus(opener);
-  }, []);
-  useEffect(() => {
-    const press = (e: PointerEvent) => {
-      // A press on the pop-up's own anchor is left to the anchor, which toggles it.
-      const anchor = ref.current?.parentElement ?? ref.current;
-      if (anchor && !anchor.contains(e.target as Node)) onClose();
-    };
-    const key = (e: KeyboardEvent) => {
-      if (e.key === 'Escape') {
-        e.stopPropagation();
-        onClose();
-      }
-    };
-    document.addEventListener('pointerdown', press, true);
-    document.addEventListener('keydown', key, true);
-    return () => {
-      document.removeEventListener('pointerdown', press, true);
-      document.removeEventListener('keydown', key, true);
-    };
-  }, [onClose]);
-  return (
-    <div ref={ref} className="popover" role="dialog" aria-label={label}>
-      {children}
-    </div>
-  );
-}
-
 function update(task: Task, patch: Partial<Task>): void {
   store.getState().updateTask(task.id, patch);
 }
@@ -178,6 +98,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   // A viewer of a shared list reads the task; the store would drop any edit anyway.
   const viewer = roleFor(task, listMap, roles) === 'viewer';
   const [dueOpen, setDueOpen] = useState(false);
+  const [dueButton, setDueButton] = useState<HTMLButtonElement | null>(null);
   const done = task.status === 'done';
   const today = todayStr(now);
   const anchor = task.due ?? task.deadline;
@@ -226,6 +147,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           ) : (
             <>
               <button
+                ref={setDueButton}
                 type="button"
                 className={!done && isOverdue(task.due, now) ? 'due-button due-button--late' : 'due-button'}
                 aria-haspopup="dialog"
@@ -238,14 +160,12 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
               </button>
               {task.due && !viewer && (
-                <button type="button" className="icon-button" aria-label={t('detail.clearDate')} onClick={() => update(task, { due: null })}>
-                  <X size={14} aria-hidden />
-                </button>
+                <IconButton label={t('detail.clearDate')} icon={X} small onClick={() => update(task, { due: null })} />
               )}
             </>
           )}
-          {dueOpen && !viewer && (
-            <Popover label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
+          {dueOpen && !viewer && dueButton && (
+            <Popover anchor={dueButton} align="start" width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setDueOpen(false)}>
               <DuePicker
                 due={task.due}
                 onChange={(due) => update(task, { due })}
@@ -258,24 +178,19 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             </Popover>
           )}
         </div>
-        <button
-          type="button"
-          className="icon-button"
-          aria-label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
-          title={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+        <IconButton
+          label={task.priority === 0 ? t('detail.setPriority') : t('detail.priorityIs', { priority: t(`detail.priority${task.priority}`) })}
+          icon={Flag}
+          small
+          iconSize={16}
+          style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined}
           disabled={viewer}
           onClick={() => update(task, { priority: nextPriority(task.priority) })}
-        >
-          <Flag size={16} aria-hidden style={task.priority > 0 ? { color: PRIORITY_COLOR[task.priority] } : undefined} />
-        </button>
+        />
         {floats && (
-          <button type="button" className="icon-button detail__dock" aria-label={t('taskDetail.keepAtSide')} title={t('taskDetail.keepAtSide')} onClick={() => uiStore.getState().setDetailFloats(false)}>
-            <PanelRight size={16} aria-hidden />
-          </button>
+          <IconButton label={t('taskDetail.keepAtSide')} icon={PanelRight} small iconSize={16} className="detail__dock" onClick={() => uiStore.getState().setDetailFloats(false)} />
         )}
-        <button type="button" className="icon-button" aria-label={t('detail.close')} title={t('detail.close')} onClick={close}>
-          <X size={16} aria-hidden />
-        </button>
+        <IconButton label={t('detail.close')} icon={X} small iconSize={16} onClick={close} />
       </header>
       <div className="task-detail__body">
         <fieldset className="task-detail__fields" disabled={viewer}>
@@ -295,19 +210,19 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           </section>
           <section className="task-detail__group" aria-label={t('detail.details')}>
             <h3>{t('detail.details')}</h3>
-            <label className="field-row">
-              <span>{t('detail.estimate')}</span>
-              <select aria-label={t('detail.estimate')} value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
-                {ESTIMATE_MINUTES.map((m) => (
-                  <option key={m ?? 'none'} value={m ?? ''}>
-                    {m === null ? t('detail.noEstimate') : formatDuration(m)}
-                  </option>
-                ))}
-              </select>
-              {task.durationMinutes !== null && (
-                <span className="hint">{task.due?.time ? formatTimeSpan(task.due.time, task.durationMinutes) : t('taskDetail.estimateWord')}</span>
-              )}
-            </label>
+            <Field
+              label={t('detail.estimate')}
+              control={
+                <select value={task.durationMinutes ?? ''} onChange={(e) => update(task, { durationMinutes: e.target.value === '' ? null : Number(e.target.value) })}>
+                  {ESTIMATE_MINUTES.map((m) => (
+                    <option key={m ?? 'none'} value={m ?? ''}>
+                      {m === null ? t('detail.noEstimate') : formatDuration(m)}
+                    </option>
+                  ))}
+                </select>
+              }
+              hint={task.durationMinutes !== null && (task.due?.time ? formatTimeSpan(task.due.time, task.durationMinutes) : t('taskDetail.estimateWord'))}
+            />
             <TargetField task={task} now={now} mayEdit={!viewer} />
           </section>
           <TagsField task={task} tagNames={tagNames} mayEdit={!viewer} />
@@ -360,303 +275,3 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
   );
 }
 
-function TitleField({ task }: { readonly task: Task }) {
-  const [text, setText] = useState(task.title);
-  const [seen, setSeen] = useState(task.title);
-  if (seen !== task.title) {
-    setSeen(task.title);
-    setText(task.title);
-  }
-  const commit = () => {
-    const title = committedTitle(task.title, text);
-    setText(title);
-    if (title !== task.title) update(task, { title });
-  };
-  useCommitOnUnmount(commit);
-  const grow = useGrow(text);
-  return (
-    <textarea
-      ref={grow}
-      className="task-detail__title"
-      aria-label={t('detail.title')}
-      rows={1}
-      value={text}
-      onChange={(e) => setText(limitTitle(text, e.target.value))}
-      onBlur={commit}
-      onKeyDown={(e) => {
-        if (e.key === 'Enter' && !e.shiftKey) {
-          e.preventDefault();
-          commit();
-        }
-      }}
-    />
-  );
-}
-
-function NotesField({ task, readOnly }: { readonly task: Task; readonly readOnly: boolean }) {
-  const draft = useDraft(task.id, task.notes, saveNotes, NOTES_SAVE_MS);
-  const [editing, setEditing] = useState(false);
-  const area = useGrow(editing ? draft.value : '');
-  useEffect(() => {
-    if (!editing || !area.current) return;
-    area.current.focus();
-    area.current.setSelectionRange(area.current.value.length, area.current.value.length);
-  }, [editing]);
-  const leave = () => {
-    draft.flush();
-    setEditing(false);
-  };
-  if (editing) {
-    return (
-      <textarea
-        ref={area}
-        className="task-detail__notes-input"
-        aria-label={t('detail.notes')}
-        placeholder={t('notes.placeholder')}
-        value={draft.value}
-        onChange={(e) => draft.edit(limitNotes(draft.value, e.target.value))}
-        onBlur={leave}
-        onKeyDown={(e) => {
-          if (e.key === 'Escape') {
-            e.stopPropagation();
-            leave();
-          }
-        }}
-      />
-    );
-  }
-  if (readOnly) {
-    return <div className="task-detail__notes task-detail__notes--read">{draft.value.trim() === '' ? null : <NotesText source={draft.value} />}</div>;
-  }
-  const open = () => {
-    if (window.getSelection()?.toString()) return;
-    setEditing(true);
-  };
-  // Written notes hold ticks and links of their own, which a button may not: there a small
-  // button of its own opens the editor, and a press on the text still does.
-  const empty = draft.value.trim() === '';
-  const asButton = empty ? { role: 'button', tabIndex: 0, 'aria-label': t('detail.editNotes') } : {};
-  return (
-    <div
-      className="task-detail__notes"
-      {...asButton}
-      onClick={(e) => {
-        if ((e.target as HTMLElement).closest('a, input')) return;
-        open();
-      }}
-      onKeyDown={(e) => {
-        if (e.target !== e.currentTarget || (e.key !== 'Enter' && e.key !== ' ')) return;
-        e.preventDefault();
-        open();
-      }}
-    >
-      {empty ? (
-        <span className="placeholder">{t('notes.placeholder')}</span>
-      ) : (
-        <>
-          <button type="button" className="icon-button task-detail__notes-edit" aria-label={t('detail.editNotes')} title={t('detail.editNotes')} onClick={open}>
-            <Pencil size={14} aria-hidden />
-          </button>
-          <NotesText source={draft.value} onToggle={(line) => saveNotes(task.id, toggleNoteCheckbox(task.notes, line))} />
-        </>
-      )}
-    </div>
-  );
-}
-
-function SubtaskTitle({ task, id, title }: { readonly task: Task; readonly id: string; readonly title: string }) {
-  const [text, setText] = useState(title);
-  const commit = () => {
-    const next = committedTitle(title, text);
-    setText(next);
-    if (next !== title) store.getState().updateSubtask(task.id, id, { title: next });
-  };
-  useCommitOnUnmount(commit);
-  return (
-    <input
-      className="subtask__title"
-      aria-label={t('detail.subtaskTitle')}
-      maxLength={TITLE_MAX}
-      value={text}
-      onChange={(e) => setText(e.target.value)}
-      onBlur={commit}
-      onKeyDown={(e) => e.key === 'Enter' && commit()}
-    />
-  );
-}
-
-function SubtaskGrip({ handle }: { readonly handle: ReturnType<ReturnType<typeof useArrange>['grip']> }) {
-  if (!handle) return <span className="subtask__grip subtask__grip--none" aria-hidden />;
-  return (
-    <span className="subtask__grip" title={handle.title} onPointerDown={handle.onPointerDown} onDragStart={handle.onDragStart}>
-      <GripVertical size={14} aria-hidden />
-    </span>
-  );
-}
-
-function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task: Task; readonly showToast: TaskDetailPanelProps['showToast']; readonly focusAsk: number; readonly readOnly: boolean }) {
-  const [text, setText] = useState('');
-  const [severalOpen, setSeveralOpen] = useState(false);
-  const field = useRef<HTMLInputElement>(null);
-  useEffect(() => {
-    if (focusAsk > 0) field.current?.focus();
-  }, [focusAsk]);
-  const ids = task.subtasks.map((sub) => sub.id);
-  const arrange = (order: readonly string[]) => store.getState().arrangeSubtasks(task.id, order);
-  const { grip, over, dragging } = useArrange('subtask', readOnly ? [] : ids, arrange);
-  const add = () => {
-    const title = text.trim();
-    if (title === '') return;
-    store.getState().addSubtask(task.id, title);
-    setText('');
-  };
-  if (readOnly && task.subtasks.length === 0) return null;
-  return (
-    <section className="task-detail__group" aria-label={t('detail.subtasks')}>
-      <div className="task-detail__group-head">
-        <h3>{t('detail.subtasks')}</h3>
-        {!readOnly && (
-          <button type="button" className="link-button" aria-haspopup="dialog" onClick={() => setSeveralOpen(true)}>
-            {t('several.addSeveral')}
-          </button>
-        )}
-      </div>
-      {severalOpen && <SeveralTasksDialog task={task} onClose={() => setSeveralOpen(false)} />}
-      <ul className="subtasks">
-        {task.subtasks.map((sub, i) => (
-          <li
-            key={sub.id}
-            className={['subtask', sub.done && 'subtask--done', over === `subtask:${sub.id}` && dragging !== sub.id && 'subtask--over', dragging === sub.id && 'subtask--dragged'].filter(Boolean).join(' ')}
-            data-drop-target={`subtask:${sub.id}`}
-            onKeyDown={(e) => {
-              // Alt with an arrow moves the subtask, for those not dragging.
-              if (!e.altKey || (e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
-              e.preventDefault();
-              const target = e.key === 'ArrowUp' ? (ids[i - 1] ?? null) : (ids[i + 1] ?? null);
-              if (target) arrange(movedBefore(ids, sub.id, target));
-            }}
-          >
-            <SubtaskGrip handle={grip(sub.id, sub.title)} />
-            <input
-              type="checkbox"
-              checked={sub.done}
-              aria-label={t(sub.done ? 'detail.untickItem' : 'detail.tickItem')}
-              onChange={() => {
-                if (!sub.done) playCompletionSound();
-                store.getState().updateSubtask(task.id, sub.id, { done: !sub.done });
-              }}
-            />
-            <SubtaskTitle task={task} id={sub.id} title={sub.title} />
-            <button
-              type="button"
-              className="icon-button"
-              aria-label={t('detail.removeSubtask')}
-              onClick={() => {
-                const removed = store.getState().removeSubtask(task.id, sub.id);
-                if (removed)
-                  showToast(t('detail.removed', { name: sub.title }), {
-                    label: t('detail.undo'),
-                    run: () => store.getState().restoreSubtask(task.id, removed.subtask, removed.index),
-                  });
-              }}
-            >
-              <X size={14} aria-hidden />
-            </button>
-          </li>
-        ))}
-      </ul>
-      {!readOnly && (
-        <input
-          ref={field}
-          className="subtasks__add"
-          aria-label={t('detail.addSubtask')}
-          placeholder={t('detail.addSubtask')}
-          maxLength={TITLE_MAX}
-          value={text}
-          onChange={(e) => setText(e.target.value)}
-          onKeyDown={(e) => e.key === 'Enter' && add()}
-        />
-      )}
-    </section>
-  );
-}
-
-function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean; readonly mayEdit: boolean }) {
-  const deadline = task.deadline;
-  if (!deadline) {
-    if (!mayEdit) return null;
-    return (
-      <button type="button" className="link-button" onClick={() => update(task, { deadline: { date: task.due?.date ?? today, time: null } })}>
-        {t('detail.addDeadline')}
-      </button>
-    );
-  }
-  const set = (next: Due) => update(task, { deadline: next });
-  // Days left is already in the description; the pace adds to it only for a task with progress.
-  const pace = paceOn ? deadlinePace(task, now) : null;
-  return (
-    <div className="field-row">
-      <span>{t('detail.deadline')}</span>
-      <input type="date" aria-label={t('detail.deadline')} value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />
-      <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
-      <span className="hint">{describeDeadline(task, now)}</span>
-      <button type="button" className="icon-button" aria-label={t('detail.removeDeadline')} onClick={() => update(task, { deadline: null })}>
-        <X size={14} aria-hidden />
-      </button>
-      {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
-      {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}
-    </div>
-  );
-}
-
-function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; readonly tagNames: readonly string[]; readonly mayEdit: boolean }) {
-  const [text, setText] = useState('');
-  const suggestions = text.trim() === '' ? [] : suggestTags(text, tagNames.filter((name) => !task.tags.includes(name)));
-  const addNames = (names: readonly string[]) => {
-    if (names.length === 0) return;
-    store.getState().ensureTags(names);
-    update(task, { tags: withTags(task.tags, names) });
-    setText('');
-  };
-  const take = () => addNames(suggestions.length > 0 ? [suggestions[0]!] : typedTags(text));
-  useCommitOnUnmount(() => addNames(typedTags(text)));
-  if (!mayEdit && task.tags.length === 0) return null;
-  return (
-    <section className="task-detail__group" aria-label={t('detail.tags')}>
-      <h3>{t('detail.tags')}</h3>
-      <div className="tag-chips">
-        {task.tags.map((tag) => (
-          <span key={tag} className="chip">
-            #{tag}
-            <button type="button" className="icon-button" aria-label={t('detail.removeTag', { name: tag })} onClick={() => update(task, { tags: task.tags.filter((x) => x !== tag) })}>
-              <X size={12} aria-hidden />
-            </button>
-          </span>
-        ))}
-        {mayEdit && (
-        <input
-          aria-label={t('detail.addTags')}
-          placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
-          list={`tag-suggestions-${task.id}`}
-          value={text}
-          onChange={(e) => setText(e.target.value)}
-          onBlur={() => addNames(typedTags(text))}
-          onKeyDown={(e) => {
-            if (e.key === 'Enter' || e.key === ',' || (e.key === 'Tab' && text.trim() !== '')) {
-              e.preventDefault();
-              take();
-            } else if (e.key === 'Backspace' && text === '' && task.tags.length > 0) {
-              update(task, { tags: task.tags.slice(0, -1) });
-            }
-          }}
-        />
-        )}
-        <datalist id={`tag-suggestions-${task.id}`}>
-          {suggestions.map((name) => (
-            <option key={name} value={name} />
-          ))}
-        </datalist>
-      </div>
-    </section>
-  );
-}

@@ -2,10 +2,26 @@ import { X } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { requestNotificationPermission } from '../../desktop';
 import { t } from '../../i18n';
-import { LATER_CHOICES, addDays, describeLater, describeOffset, isDeferred, laterLabel, laterPatch, laterToast, type Task } from '../../model';
+import {
+  LATER_CHOICES,
+  addDays,
+  deadlinePace,
+  describeDeadline,
+  describeDeadlinePace,
+  describeLater,
+  describeOffset,
+  isDeferred,
+  laterLabel,
+  laterPatch,
+  laterToast,
+  plannedAfterDeadline,
+  type Due,
+  type Task,
+} from '../../model';
 import { allDayOffset, describeAllDayReminder } from '../../reminders';
 import { store } from '../../store';
 import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
+import { Field, IconButton } from '../../ui';
 
 const ALL_DAY_AT = '09:00';
 
@@ -67,18 +83,11 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
   const presets = timed ? TIMED_REMINDERS : ALL_DAY_REMINDER_DAYS.map((d) => allDayOffset(d, ALL_DAY_AT));
   return (
     <div className="field-row">
-      <span>{t('detail.reminders')}</span>
+      <span className="field-row__label">{t('detail.reminders')}</span>
       {task.reminders.map((minutes) => (
         <span key={minutes} className="chip">
           {describe(task, minutes)}
-          <button
-            type="button"
-            className="icon-button"
-            aria-label={t('detail.removeReminder')}
-            onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })}
-          >
-            <X size={12} aria-hidden />
-          </button>
+          <IconButton label={t('detail.removeReminder')} icon={X} small iconSize={12} onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })} />
         </span>
       ))}
       {mayEdit && (
@@ -143,14 +152,14 @@ export function LaterField({ task, today, now, showToast, openAsk, mayEdit }: { 
   if (!mayEdit) {
     return deferred ? (
       <div className="field-row">
-        <span>{t('detail.later')}</span>
+        <span className="field-row__label">{t('detail.later')}</span>
         <span>{describeLater(task, today, now)}</span>
       </div>
     ) : null;
   }
   return (
     <div className="field-row">
-      <span>{t('detail.later')}</span>
+      <span className="field-row__label">{t('detail.later')}</span>
       {deferred && !open ? (
         <>
           <button type="button" className="link-button" onClick={() => setOpen(true)}>
@@ -175,5 +184,29 @@ export function LaterField({ task, today, now, showToast, openAsk, mayEdit }: { 
         </button>
       )}
     </div>
+  );
+}
+
+/** The deadline: a day and an optional time, how far off it is and, with pace on, whether the work keeps up. */
+export function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly paceOn: boolean; readonly mayEdit: boolean }) {
+  const deadline = task.deadline;
+  if (!deadline) {
+    if (!mayEdit) return null;
+    return (
+      <button type="button" className="link-button" onClick={() => store.getState().updateTask(task.id, { deadline: { date: task.due?.date ?? today, time: null } })}>
+        {t('detail.addDeadline')}
+      </button>
+    );
+  }
+  const set = (next: Due) => store.getState().updateTask(task.id, { deadline: next });
+  // Days left is already in the description; the pace adds to it only for a task with progress.
+  const pace = paceOn ? deadlinePace(task, now) : null;
+  return (
+    <Field label={t('detail.deadline')} control={<input type="date" value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />} hint={describeDeadline(task, now)}>
+      <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
+      <IconButton label={t('detail.removeDeadline')} icon={X} small onClick={() => store.getState().updateTask(task.id, { deadline: null })} />
+      {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
+      {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}
+    </Field>
   );
 }

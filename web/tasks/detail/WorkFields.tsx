@@ -5,6 +5,7 @@ import { PERCENT_TARGET, describeTargetPace, formatMinutes, isPercentTarget, pro
 import { useCommitOnUnmount } from '../../shell';
 import { store, useVesk } from '../../store';
 import { ProgressSlider } from '../TaskMenu';
+import { IconButton } from '../../ui';
 
 const LOG_CHOICES = [15, 30, 60];
 const LOG_MAX = 1440;
@@ -69,7 +70,7 @@ export function TargetField({ task, now, mayEdit }: { readonly task: Task; reado
     if (!mayEdit) return null;
     return (
       <div className="field-row">
-        <span>{t('detail.target')}</span>
+        <span className="field-row__label">{t('detail.target')}</span>
         <button type="button" className="link-button" onClick={() => setEditing(true)}>
           {t('detail.setTarget')}
         </button>
@@ -85,14 +86,10 @@ export function TargetField({ task, now, mayEdit }: { readonly task: Task; reado
   return (
     <div className="task-detail__target">
       <div className="field-row">
-        <span>{t('detail.target')}</span>
-        <button type="button" className="icon-button" aria-label={t('detail.less', { step })} disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)}>
-          <Minus size={14} aria-hidden />
-        </button>
+        <span className="field-row__label">{t('detail.target')}</span>
+        <IconButton label={t('detail.less', { step })} icon={Minus} small disabled={progress.done <= 0} onClick={() => store.getState().addTaskProgress(task.id, -step)} />
         <ProgressSlider key={`${task.id}:${task.progress ?? 0}`} task={task} />
-        <button type="button" className="icon-button" aria-label={t('detail.more', { step })} disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)}>
-          <Plus size={14} aria-hidden />
-        </button>
+        <IconButton label={t('detail.more', { step })} icon={Plus} small disabled={progress.done >= progress.total} onClick={() => store.getState().addTaskProgress(task.id, step)} />
         {!isPercentTarget(task) && <span className="hint">{`${Math.round(progress.fraction * 100)}%`}</span>}
         <button type="button" className="link-button" onClick={() => setEditing(true)}>
           {t('detail.editTarget')}
@@ -100,7 +97,7 @@ export function TargetField({ task, now, mayEdit }: { readonly task: Task; reado
       </div>
       {mayEdit && (
       <div className="field-row">
-        <span aria-hidden>{t('taskDetail.addAmount')}</span>
+        <span className="field-row__label" aria-hidden>{t('taskDetail.addAmount')}</span>
         <AmountField task={task} />
         <StepField key={`${task.id}:${task.targetStep ?? ''}`} task={task} />
       </div>
@@ -149,7 +146,7 @@ function StepField({ task }: { readonly task: Task }) {
   useCommitOnUnmount(save);
   return (
     <label className="field-row target-step">
-      <span>{t('taskDetail.eachTickAdds')}</span>
+      <span className="field-row__label">{t('taskDetail.eachTickAdds')}</span>
       <input className="number-field" inputMode="numeric" value={text} placeholder={String(progressStep(target))} onChange={(e) => setText(e.target.value)} onBlur={save} onKeyDown={(e) => e.key === 'Enter' && save()} />
       <span>{t('taskDetail.onTheList', { unit: task.targetUnit ?? '' }).trim()}</span>
     </label>
@@ -185,7 +182,7 @@ export function FocusFields({ task, showToast, mayEdit }: { readonly task: Task;
       )}
       {mayEdit && (
       <div className="field-row">
-        <span>{t('detail.logTime')}</span>
+        <span className="field-row__label">{t('detail.logTime')}</span>
         {LOG_CHOICES.map((m) => (
           <button key={m} type="button" className="chip" onClick={() => log(m)}>
             {formatMinutes(m)}

@@ -1,0 +1,41 @@
+import { useState } from 'react';
+import { t } from '../../i18n';
+import { limitTitle, type Task } from '../../model';
+import { useCommitOnUnmount } from '../../shell';
+import { store } from '../../store';
+import { committedTitle } from './detailRules';
+import { useGrow } from './useGrow';
+
+/** The task's title, growing with its text; kept on Enter, on leaving and on closing. */
+export function TitleField({ task }: { readonly task: Task }) {
+  const [text, setText] = useState(task.title);
+  const [seen, setSeen] = useState(task.title);
+  if (seen !== task.title) {
+    setSeen(task.title);
+    setText(task.title);
+  }
+  const commit = () => {
+    const title = committedTitle(task.title, text);
+    setText(title);
+    if (title !== task.title) store.getState().updateTask(task.id, { title });
+  };
+  useCommitOnUnmount(commit);
+  const grow = useGrow(text);
+  return (
+    <textarea
+      ref={grow}
+      className="task-detail__title"
+      aria-label={t('detail.title')}
+      rows={1}
+      value={text}
+      onChange={(e) => setText(limitTitle(text, e.target.value))}
+      onBlur={commit}
+      onKeyDown={(e) => {
+        if (e.key === 'Enter' && !e.shiftKey) {
+          e.preventDefault();
+          commit();
+        }
+      }}
+    />
+  );
+}
