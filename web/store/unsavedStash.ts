@@ -26,13 +26,18 @@ export interface Stash {
   readonly snapshot: Snapshot;
 }
 
+// A window being torn down (a test's, or a page that is going) may no longer have a name.
+function holdsStash(holder: NameHolder): boolean {
+  return typeof holder.name === 'string' && holder.name.startsWith(PREFIX);
+}
+
 export function stashUnsaved(holder: NameHolder, stash: Stash): void {
   holder.name = `${PREFIX}${JSON.stringify(stash)}`;
 }
 
 /** The stashed state, when the window carries one that can be read. */
 export function stashedUnsaved(holder: NameHolder): Stash | null {
-  if (!holder.name.startsWith(PREFIX)) return null;
+  if (!holdsStash(holder)) return null;
   try {
     const stash = JSON.parse(holder.name.slice(PREFIX.length)) as Partial<Stash>;
     if (typeof stash.at !== 'number' || !stash.snapshot || typeof stash.snapshot !== 'object') return null;
@@ -45,7 +50,7 @@ export function stashedUnsaved(holder: NameHolder): Stash | null {
 
 /** Forgets the stash once its state is saved. */
 export function dropStash(holder: NameHolder): void {
-  if (holder.name.startsWith(PREFIX)) holder.name = '';
+  if (holdsStash(holder)) holder.name = '';
 }
 
 /**
