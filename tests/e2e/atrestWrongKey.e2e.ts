@@ -61,12 +61,13 @@ describe('a key in the keychain that does not open the data', () => {
     const rows = await d.findElements(By.xpath("//ul[@aria-labelledby='at-rest-kept-title']/li"));
     expect(rows).toHaveLength(1);
     expect(await rows[0]!.getText()).toMatch(/^Copy from .+, \d+ kB$/);
+    // The display's own picture: WebDriver's screenshot can stall on this engine.
     const shots = process.env.QUORVANE_SCREENSHOTS;
     if (shots) {
-      const { writeFileSync } = await import('node:fs');
       for (const theme of ['light', 'dark']) {
         await inPage<void>(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}');`);
-        writeFileSync(`${shots}/at-rest-kept-copies-${theme}.png`, await d.takeScreenshot(), 'base64');
+        await new Promise((r) => setTimeout(r, 1000));
+        execFileSync('import', ['-window', 'root', `${shots}/at-rest-kept-copies-${theme}.png`], { timeout: 30_000 });
       }
     }
   }, 480_000);
