@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { By, type WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { addTask, appShown, dataDir, mode, programSlot, storedKeys, taskTitles } from './atRestKit';
-import { button, find, freshHome } from './harness';
+import { button, find, freshHome, inPage } from './harness';
 
 const TITLES = ['Book the dentist', 'Mend the bike', 'Plant the tulips', 'Sort the receipts'];
 const NOTICE = "//h1[normalize-space()=\"Your tasks don't open with the key in the keychain\"]";
@@ -61,9 +61,14 @@ describe('a key in the keychain that does not open the data', () => {
     const rows = await d.findElements(By.xpath("//ul[@aria-labelledby='at-rest-kept-title']/li"));
     expect(rows).toHaveLength(1);
     expect(await rows[0]!.getText()).toMatch(/^Copy from .+, \d+ kB$/);
-    if (process.env.QUORVANE_SCREENSHOTS) {
-      const { writeFileSync } = await import('node:fs');
-      writeFileSync(`${process.env.QUORVANE_SCREENSHOTS}/at-rest-kept-copies.png`, await d.takeScreenshot(), 'base64');
+    // The display's own picture: WebDriver's screenshot can stall on this engine.
+    const shots = process.env.QUORVANE_SCREENSHOTS;
+    if (shots) {
+      for (const theme of ['light', 'dark']) {
+        await inPage<void>(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}');`);
+        await new Promise((r) => setTimeout(r, 1000));
+        execFileSync('import', ['-window', 'root', `${shots}/at-rest-kept-copies-${theme}.png`], { timeout: 30_000 });
+      }
     }
   }, 480_000);
 });
