@@ -100,6 +100,7 @@ export function warmPage(page: PageId): void {
 /** What the main window's frame is handed. */
 export const PAGE_TABLE: PageTable = {
   page: lazyPage,
+  has: (page) => PAGE_MODULES[page] !== undefined,
   Detail: LazyTaskDetail,
   prefetch: () => void prefetchPages(prefetchLoaders()),
 };

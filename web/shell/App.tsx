@@ -94,7 +94,7 @@ export function App({ pages }: { readonly pages: PageTable }) {
 
   return (
     <div className={frameClass(showDetail, selected, detailFloats)}>
-      <AppRail />
+      <AppRail pages={pages} />
       <Sidebar />
       <PageArea page={page} pages={pages} />
       {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}

@@ -18,6 +18,7 @@ import { t } from '../i18n';
 import { SETTINGS_ID } from '../model';
 import { useVeskAll } from '../store';
 import { uiStore, useUi } from './uiStore';
+import type { PageTable } from './pageTable';
 import { TODAY_VIEW, type PageId, type View } from './views';
 
 interface RailEntry {
@@ -55,13 +56,13 @@ function go(page: PageId): void {
 }
 
 /** The column of page buttons on the far left. */
-export function AppRail() {
+export function AppRail({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
   const page = useUi((s) => s.page);
   const view = useUi((s) => s.view);
   const journalOn = useVeskAll((s) => s.settings.get(SETTINGS_ID)?.journal === true);
   const lists = useVeskAll((s) => s.lists);
   const current = currentRailPage(page, view, (id) => lists.get(id)?.bucket === true);
-  const entries = journalOn ? [...ENTRIES, JOURNAL] : ENTRIES;
+  const entries = (journalOn ? [...ENTRIES, JOURNAL] : ENTRIES).filter((entry) => pages.has(entry.page));
 
   return (
     <nav className="rail" aria-label={t('appRail.sections')}>

@@ -10,6 +10,8 @@ export type PageModule = { readonly default: ComponentType };
 export interface PageTable {
   /** The component of a page, loaded on first use; null when the page has none yet. */
   page(id: PageId): ComponentType | null;
+  /** Whether the page is built; the rail offers only those, never an empty pane. */
+  has(id: PageId): boolean;
   /** The detail column's content. */
   readonly Detail: ComponentType<{ readonly taskId: string | null }>;
   /** Warms the pages' code once the store is ready. */
