@@ -22,7 +22,7 @@ const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitW
 /** Process ids below the WebDriver server: the program's own and its WebKit helpers by kind. */
 function processes(p: Program, target: Target): number[] {
   return descendants(p.serverPid).filter((pid) => {
-    let exe = '';
+    let exe: string;
     try {
       exe = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] ?? '';
     } catch {
