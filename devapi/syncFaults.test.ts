@@ -2,23 +2,13 @@
 // whatever the schedule, they must end up agreeing, with every edit kept and no delete undone.
 // SYNC_SEED=n replays one schedule; SYNC_SEEDS=n runs that many.
 import { describe, expect, it } from 'vitest';
+import { seededRandom } from '../tests/kit/random';
 import type { Recurrence } from '../web/model';
 import type { Device, Transport, World } from './syncDevices';
 import { addDevice, settle, syncOnce, world } from './syncDevices';
 
 const DAILY: Recurrence = { freq: 'daily', interval: 1 };
 const FAULTS = ['drop', 'duplicate', '5xx', '429', 'timeout', 'cut'] as const;
-
-function mulberry32(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 function faulty(rng: () => number, on: { faults: boolean }, log: string[]): (next: Transport) => Transport {
   return (next) => async (url, init) => {
@@ -72,7 +62,7 @@ function check(w: World, want: Expect): string | null {
 
 /** One schedule; answers what went wrong, or null. */
 async function scenario(seed: number): Promise<string | null> {
-  const rng = mulberry32(seed);
+  const rng = seededRandom(seed);
   const pick = <T>(items: readonly T[]): T | undefined => items[Math.floor(rng() * items.length)];
   const on = { faults: false };
   const faults: string[] = [];

@@ -5,9 +5,10 @@
 import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, Key, type WebDriver } from 'selenium-webdriver';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
-import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, startProgram, type Program } from './harness';
+import { STORED } from '../kit/storedSnapshot';
+import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, useProgram, type Program } from './harness';
 
 const EMAIL = 'kit@example.com';
 const TITLES = ['Renew the passport', 'Water the fern'];
@@ -23,13 +24,10 @@ beforeAll(async () => {
 afterAll(async () => {
   await service?.close();
 });
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 async function started(env: Record<string, string>): Promise<WebDriver> {
-  program = await startProgram(env);
+  program = await programs.start(env);
   return program.driver;
 }
 
@@ -47,11 +45,7 @@ const liveTitles = (d: WebDriver) =>
 
 /** The IV of the stored (sealed) snapshot: every save draws a new one. */
 const storedIv = (d: WebDriver) =>
-  inPage<string>(d, `
-    const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-    try {
-      return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); q.onsuccess = () => ok(String(q.result?.iv ?? '')); q.onerror = () => ok(''); });
-    } finally { db.close(); }`);
+  inPage<string>(d, `${STORED} return String((await stored.get())?.iv ?? '');`);
 
 /** Types a task into the Today page and waits for a save made after it. */
 async function addTask(d: WebDriver, title: string): Promise<void> {

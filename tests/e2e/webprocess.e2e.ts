@@ -2,14 +2,11 @@
 // with the page, so the window is watched as the X server draws it.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { EXE, descendants, freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
@@ -76,7 +73,7 @@ async function rendered(p: Program): Promise<void> {
 
 describe('the web process of the main window', () => {
   it('ending brings the page back', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await rendered(program);
     const id = mainWindow();
     const frame = picture(id);
@@ -86,7 +83,7 @@ describe('the web process of the main window', () => {
 
   it('ending again and again shows the crash screen, and a second start brings the page back', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     const d = program.driver;
     await rendered(program);
     const id = mainWindow();
