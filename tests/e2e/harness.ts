@@ -270,6 +270,16 @@ export function refusal(p: Program, cmd: string, args: Record<string, unknown> =
   return inPage<string>(p.driver, `try { await ${call(cmd, args)}; return 'resolved'; } catch (e) { return String(e); }`);
 }
 
+/** Stores `snapshot` as the page's snapshot, as a plain (unsealed) store keeps it; the page reads it on its next load. */
+export async function putSnapshot(d: WebDriver, snapshot: unknown): Promise<void> {
+  const result = await d.executeAsyncScript(
+    `const [snapshot, done] = arguments;
+     (async () => { ${STORED} await stored.put(snapshot); })().then(() => done('ok'), (e) => done(String(e)));`,
+    snapshot,
+  );
+  if (result !== 'ok') throw new Error(`could not store the snapshot: ${String(result)}`);
+}
+
 /** The stored snapshot as JSON text ("null" when there is none), as the page's storage holds it now. */
 export function savedText(d: WebDriver): Promise<string> {
   return inPage<string>(d, `${STORED} const value = await stored.get(); return typeof value === 'string' ? value : JSON.stringify(value ?? null);`);

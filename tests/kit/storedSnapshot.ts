@@ -2,7 +2,7 @@
 // key come from the store, so a test or benchmark reads and writes exactly where the program does.
 import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from '../../web/store';
 
-export { FIRST_SCREEN_KEY, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../../web/store';
+export { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from '../../web/store';
 
 const json = JSON.stringify;
 
