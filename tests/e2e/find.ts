@@ -26,8 +26,7 @@ const FIND = `
   };
   const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
     .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const byIds = (el) => (el.getAttribute('aria-labelledby') || '').split(/\\s+/).map((id) => document.getElementById(id)?.textContent ?? '').join(' ');
-  const label = (el) => (byIds(el).trim() || el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();
+  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();
   const fits = (text) => (name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name);
   return candidates.filter((el) => fits(label(el)) && el.getClientRects().length > 0);`;
 
