@@ -1,14 +1,22 @@
-# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing.
+# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing:
+# `make run` only what building and running take, `make test` the test tools as well.
 SHELL := /bin/bash
 BUILD_APP := build/app
 BUILD_TEST := build/test
 BUILD_DEV := build/dev
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps web native native-test run dev devapi test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
+.PHONY: deps test-deps web native native-test run dev devapi test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
+
+# The C++ sources the formatter keeps in shape, and the page, service, test and benchmark sources.
+CPP_SOURCES = find src tests bench \( -name '*.cpp' -o -name '*.hpp' \) -print0
+TS_SOURCES = '**/*.{ts,tsx,js,mjs}'
 
 deps: node_modules/.installed
 	@bash scripts/install-deps.sh
+
+test-deps: deps
+	@bash scripts/install-deps.sh --test
 
 node_modules/.installed: package-lock.json
 	@bash scripts/install-deps.sh
@@ -24,9 +32,9 @@ native: web
 	cmake --build $(BUILD_APP) -j $(NINJA_JOBS)
 
 # The test build: automation handshake on, service and update origins on loopback stand-ins, and
-# an updater key of its own.
-native-test: web
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON \
+# an updater key of its own. Warnings fail it, so the program's build stays warning-free.
+native-test: test-deps web
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON -DQUORVANE_WERROR=ON \
 	  -DQUORVANE_UPDATER_PUBKEY=$$(node scripts/test-updater-key.mjs) \
 	  -DQUORVANE_SERVICE_ORIGIN=http://127.0.0.1:8787 \
 	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json
@@ -45,18 +53,24 @@ dev: web
 devapi: deps
 	npm run --silent devapi
 
-test: native-test
-	$(MAKE) --no-print-directory lint test-native test-web test-browser test-e2e test-fuzz
+# Lint first: a lint or type error fails in seconds, before the native build.
+test: test-deps
+	$(MAKE) --no-print-directory lint
+	$(MAKE) --no-print-directory native-test
+	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e test-fuzz
 
-# ESLint over the pages and the stand-in service, with the rule that keeps the page layers apart.
-lint: deps
-	npx eslint --no-error-on-unmatched-pattern web devapi
+# ESLint (with the rule that keeps the page layers apart) over the pages, the stand-in service, the
+# tests and the benchmarks; the type check; and the C++ formatting, checked without changing it.
+lint: test-deps
+	npx eslint web devapi tests bench
+	npx tsc -p tsconfig.json --noEmit
+	$(CPP_SOURCES) | xargs -0 clang-format --dry-run --Werror
 
 test-native:
 	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(NINJA_JOBS)
 
+# The page and service unit tests (the type check is part of lint).
 test-web:
-	npx tsc -p tsconfig.json --noEmit
 	npx vitest run
 
 test-browser:
@@ -72,8 +86,10 @@ test-e2e:
 bench: native-test
 	bash bench/run.sh $(BUILD_TEST)
 
-format:
-	find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+# Prettier (.prettierrc.json) for the TypeScript, clang-format (.clang-format) for the C++.
+format: deps
+	npx prettier --write --log-level warn $(TS_SOURCES)
+	$(CPP_SOURCES) | xargs -0 clang-format -i
 
 clean:
 	rm -rf build web/dist

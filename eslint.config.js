@@ -1,4 +1,4 @@
-// Lint for the pages (web/) and the stand-in service (devapi/).
+// Lint for the pages (web/), the stand-in service (devapi/), the tests and the benchmarks.
 // Beside the usual checks, the layers rule below keeps the page subsystems honest: one subsystem
 // reaches another only through its index.ts, never one on a higher floor, and a feature page never
 // another feature page.
@@ -94,9 +94,9 @@ const layersRule = {
 };
 
 export default defineConfig(
-  { ignores: ['web/dist/**', 'node_modules/**'] },
+  { ignores: ['web/dist/**', 'node_modules/**', 'build/**'] },
   {
-    files: ['web/**/*.{ts,tsx}', 'devapi/**/*.ts'],
+    files: ['web/**/*.{ts,tsx}', 'devapi/**/*.ts', 'tests/**/*.{ts,tsx}', 'bench/**/*.{ts,tsx}'],
     extends: [js.configs.recommended, tseslint.configs.recommended],
     plugins: { quorvane: { rules: { layers: layersRule } } },
     rules: {

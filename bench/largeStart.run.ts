@@ -10,6 +10,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { freshHome, freshPlainHome, inPage, startProgram, treePss, type Program } from '../tests/e2e/harness';
 import { filledStore } from '../tests/browser/fixture/pageWork';
+import { FIRST_SCREEN_KEY, STORED } from '../tests/kit/storedSnapshot';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const COUNTS = (process.env.BENCH_TASKS ?? '50000,100000').split(',').map(Number);
@@ -97,20 +98,12 @@ async function storeData(p: Program, snapshot: unknown, count: number): Promise<
   await p.driver.executeScript('window.__quorvaneAutomation.store.getState().loadSnapshot(arguments[0]);', snapshot);
   await inPage(
     p.driver,
-    `const read = (key) => new Promise((ok, fail) => {
-       const req = indexedDB.open('keyval-store');
-       req.onerror = () => fail(req.error);
-       req.onsuccess = () => {
-         const get = req.result.transaction('keyval').objectStore('keyval').get(key);
-         get.onsuccess = () => { req.result.close(); ok(get.result); };
-         get.onerror = () => fail(get.error);
-       };
-     });
+    `${STORED}
      const keepsFirstScreen = 'firstScreen' in window.__quorvaneAutomation.store.getState();
      for (;;) {
-       const v = await read('quorvane.snapshot.v1');
+       const v = await stored.get();
        const saved = v && (v.qvenc === 1 ? (v.ct.byteLength ?? v.ct.length) > ${count} * 100 : v.tasks?.length === ${count});
-       if (saved && (!keepsFirstScreen || (await read('quorvane.firstScreen.v1')) !== undefined)) return;
+       if (saved && (!keepsFirstScreen || (await stored.get(${JSON.stringify(FIRST_SCREEN_KEY)})) !== undefined)) return;
        await new Promise((r) => setTimeout(r, 500));
      }`,
   );

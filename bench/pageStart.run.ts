@@ -6,7 +6,7 @@ import { spawn, type ChildProcess } from 'node:child_process';
 import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { busWithoutKeyring, freshHome, freshPlainHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { busWithoutKeyring, freshHome, freshPlainHome, inPage, putSnapshot, startProgram, type Program } from '../tests/e2e/harness';
 import { handOverDone, mode } from '../tests/e2e/atRestKit';
 import { filledStore } from '../tests/browser/fixture/pageWork';
 
@@ -19,24 +19,6 @@ const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[
 /** A stored snapshot of `count` tasks with the journal switched on, made by the real store. */
 function snapshotOf(count: number): unknown {
   return JSON.parse(JSON.stringify(filledStore(count).getState().toSnapshot())) as unknown;
-}
-
-async function putSnapshot(p: Program, snapshot: unknown): Promise<void> {
-  const result = await p.driver.executeAsyncScript(
-    `const [snapshot, done] = arguments;
-     const req = indexedDB.open('keyval-store');
-     req.onupgradeneeded = () => req.result.createObjectStore('keyval');
-     req.onerror = () => done(String(req.error));
-     req.onsuccess = () => {
-       const db = req.result;
-       const tx = db.transaction('keyval', 'readwrite');
-       tx.objectStore('keyval').put(snapshot, 'quorvane.snapshot.v1');
-       tx.oncomplete = () => { db.close(); done('ok'); };
-       tx.onerror = () => done(String(tx.error));
-     };`,
-    snapshot,
-  );
-  if (result !== 'ok') throw new Error(`could not store the snapshot: ${String(result)}`);
 }
 
 interface Reload {
@@ -78,7 +60,7 @@ it.skipIf(!EXE)('first frame of the real program with an empty store and with 10
   try {
     await d(p);
     for (let i = 0; i < RUNS; i++) empty.push(await reload(p, false));
-    await putSnapshot(p, snapshotOf(TASKS));
+    await putSnapshot(p.driver, snapshotOf(TASKS));
     for (let i = 0; i < RUNS; i++) full.push(await reload(p, true));
   } finally {
     await p.stop();
@@ -116,7 +98,7 @@ it.skipIf(!EXE)('data shown after a reload, sealed at rest and plain', { timeout
       let p = await startProgram(env);
       try {
         await d(p);
-        await putSnapshot(p, snapshot);
+        await putSnapshot(p.driver, snapshot);
         if (kind === 'sealed') {
           // The reload seals the plain snapshot, parks a copy and restarts; the new start puts it back.
           await p.driver.navigate().refresh().catch(() => undefined);

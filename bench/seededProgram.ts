@@ -1,7 +1,7 @@
 // The real program started over a stored snapshot of generated tasks, for the page benchmarks
 // that time work on a full store.
 import { filledStore } from '../tests/browser/fixture/pageWork';
-import { freshPlainHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { freshPlainHome, inPage, putSnapshot, startProgram, type Program } from '../tests/e2e/harness';
 
 /**
  * Starts the program, stores `tasks` generated tasks as its snapshot and reloads the page over
@@ -14,17 +14,7 @@ export async function programWithTasks(tasks: number, size?: { width: number; he
   if (size) await d.manage().window().setRect(size);
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
   const snapshot = JSON.parse(JSON.stringify(filledStore(tasks, true).getState().toSnapshot())) as unknown;
-  await d.executeAsyncScript(
-    `const [snapshot, done] = arguments;
-     const req = indexedDB.open('keyval-store');
-     req.onupgradeneeded = () => req.result.createObjectStore('keyval');
-     req.onsuccess = () => {
-       const tx = req.result.transaction('keyval', 'readwrite');
-       tx.objectStore('keyval').put(snapshot, 'quorvane.snapshot.v1');
-       tx.oncomplete = () => { req.result.close(); done('ok'); };
-     };`,
-    snapshot,
-  );
+  await putSnapshot(d, snapshot);
   await d.navigate().refresh();
   return p;
 }

@@ -2,12 +2,15 @@ import { x25519 } from '@noble/curves/ed25519.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { fromB64url, randomBytes, toB64url } from '../web/sync';
 import { accountRoutes } from './account';
+import { agentRoutes } from './agents';
 import { authRoutes } from './auth';
+import { calendarFeedRoutes } from './calendarFeeds';
+import { campaignRoutes } from './campaigns';
 import type { Core, Ctx, Route, Settings } from './core';
 import { DEFAULT_SETTINGS } from './core';
-import { extraRoutes } from './extras';
 import { fileRoutes } from './files';
 import { DropConnection, errorResponse, HttpError, isObject, json, noContent, readJson } from './http';
+import { inboxRoutes } from './inbox';
 import { keyRoutes } from './keys';
 import { shareRoutes } from './shares';
 import { emptyState, loadState, saveState } from './state';
@@ -196,7 +199,10 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     ...syncRoutes,
     ...shareRoutes,
     ...fileRoutes,
-    ...extraRoutes,
+    ...agentRoutes,
+    ...inboxRoutes,
+    ...campaignRoutes,
+    ...calendarFeedRoutes,
   ]);
 
   function cors(request: Request): Record<string, string> {

@@ -2,14 +2,13 @@
 // whatever the schedule, they must end up agreeing, with every edit kept and no delete undone.
 // SYNC_SEED=n replays one schedule; SYNC_SEEDS=n runs that many.
 import { describe, expect, it } from 'vitest';
+import { seededRandom } from '../tests/kit/random';
 import type { Recurrence } from '../web/model';
 import type { Device, Transport, World } from './syncDevices';
 import { addDevice, settle, syncOnce, world } from './syncDevices';
-import { seededRandom } from '../tests/kit/seeded';
 
 const DAILY: Recurrence = { freq: 'daily', interval: 1 };
 const FAULTS = ['drop', 'duplicate', '5xx', '429', 'timeout', 'cut'] as const;
-
 
 function faulty(rng: () => number, on: { faults: boolean }, log: string[]): (next: Transport) => Transport {
   return (next) => async (url, init) => {

@@ -9,6 +9,7 @@ import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { buildPages } from '../../tests/browser/buildPages';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
+import { FIRST_SCREEN_KEY, withStored } from '../../tests/kit/storedSnapshot';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 100_000);
 const LONG_MS = Number(process.env.BENCH_LONG_MS ?? 12);
@@ -109,19 +110,10 @@ it('the long tasks of loading a large store, traced in Chromium', { timeout: 900
       const s = window.__quorvaneAutomation!.store.getState();
       s.updateTask([...s.tasks.keys()][0]!, { title: 'Edited' });
     });
-    await page.waitForFunction(
-      () =>
-        new Promise<boolean>((done) => {
-          const open = indexedDB.open('keyval-store');
-          open.onsuccess = () => {
-            const get = open.result.transaction('keyval').objectStore('keyval').get('quorvane.firstScreen.v1');
-            get.onsuccess = () => (open.result.close(), done(get.result !== undefined));
-          };
-          open.onerror = () => done(false);
-        }),
-      undefined,
-      { timeout: 120_000, polling: 500 },
-    );
+    await page.waitForFunction(withStored(`return (await stored.get(${JSON.stringify(FIRST_SCREEN_KEY)}).catch(() => undefined)) !== undefined;`), undefined, {
+      timeout: 120_000,
+      polling: 500,
+    });
     // Whatever the save still does goes before the reload that is traced.
     await new Promise((r) => setTimeout(r, 3000));
     const cdp = await chromium.browser.newCDPSession(page);

@@ -8,6 +8,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
 import { EXE, freshHome, inPage, startProgram } from '../../tests/e2e/harness';
+import { SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE } from '../../tests/kit/storedSnapshot';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 
@@ -45,8 +46,9 @@ it.skipIf(!EXE)('snapshot save through the writer worker in the real program', {
          const tasks = Array.from({ length: n }, (_, i) => task(i));
          const rest = { kindsKnown: null, cursor: 0, shareCursors: {}, imported: [], fileOps: [] };
          const snapshot = { version: 3, tasks, lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] };
-         const db = await new Promise((ok, no) => { const r = indexedDB.open('keyval-store'); r.onupgradeneeded = () => r.result.createObjectStore('keyval'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
-         const put = (value) => new Promise((ok, no) => { const tx = db.transaction('keyval', 'readwrite'); tx.objectStore('keyval').put(value, 'quorvane.snapshot.v1'); tx.oncomplete = ok; tx.onerror = () => no(tx.error); });
+         const [DB, OS, KEY] = ${JSON.stringify([SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE, SNAPSHOT_KEY])};
+         const db = await new Promise((ok, no) => { const r = indexedDB.open(DB); r.onupgradeneeded = () => r.result.createObjectStore(OS); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
+         const put = (value) => new Promise((ok, no) => { const tx = db.transaction(OS, 'readwrite'); tx.objectStore(OS).put(value, KEY); tx.oncomplete = ok; tx.onerror = () => no(tx.error); });
          const direct = await stall(() => put(snapshot));
          const worker = new Worker(workerUrl, { type: 'module' });
          const failed = new Promise((ok) => worker.addEventListener('error', (e) => ok({ error: 'worker error ' + (e.message || '') })));
@@ -54,7 +56,7 @@ it.skipIf(!EXE)('snapshot save through the writer worker in the real program', {
          const write = () => new Promise((ok) => { const id = ++seq; worker.addEventListener('message', function l(e) { if (e.data.seq === id) { worker.removeEventListener('message', l); ok(e.data); } }); worker.postMessage({ op: 'write', seq: id, rest }); });
          const first = await stall(async () => { for (let i = 0; i < n; i += 500) { worker.postMessage({ op: 'put', field: 'tasks', entries: tasks.slice(i, i + 500).map((t) => [t.id, t]) }); await new Promise((r) => setTimeout(r, 0)); } return Promise.race([write(), failed]); });
          const edit = await stall(async () => { const t = task(7, 'edited in the worker'); worker.postMessage({ op: 'put', field: 'tasks', entries: [[t.id, t]] }); return Promise.race([write(), failed]); });
-         const back = await new Promise((ok) => { const r = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); r.onsuccess = () => ok(r.result); });
+         const back = await new Promise((ok) => { const r = db.transaction(OS).objectStore(OS).get(KEY); r.onsuccess = () => ok(r.result); });
          worker.terminate();
          db.close();
          return { direct, first, edit, tasksBack: back.tasks.length, edited: back.tasks.some((t) => t.title === 'edited in the worker') };`,

@@ -25,12 +25,15 @@ struct StrvFree {
     void operator()(char** v) const { g_strfreev(v); }
 };
 
-// "major.minor.patch" of the manifest's version; missing or unreadable parts count as 0.
+#ifdef QUORVANE_AUTOMATION
+// "major.minor.patch" of the manifest's version; missing or unreadable parts count as 0. Only the
+// automation handshake reports it.
 std::array<unsigned, 3> version_parts(const std::string& version) {
     std::array<unsigned, 3> parts{};
     std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]);
     return parts;
 }
+#endif
 
 // Every window without an icon of its own shows the manifest's picture.
 void set_default_icon(const AppContext& ctx) {

@@ -1,9 +1,7 @@
 import { createRequire } from 'node:module';
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser, type Opened } from './browserKit';
 
 // Every main screen, light and dark, checked by axe for the faults that stop a keyboard or
 // screen-reader user: controls without a name, roles without the children or parent they need,
@@ -48,19 +46,7 @@ const RULES = [
   'color-contrast',
 ];
 
-let chromium: Chromium;
-let served: Served;
-
-beforeAll(async () => {
-  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html', 'notices.html']);
-  served = await serve({ '/': DIST, '/fixture/': fixture });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
+const kit = useBrowser();
 
 /**
  * A small, ordinary account: dated tasks over three lists, one list with sections, one shown as a
@@ -246,17 +232,11 @@ async function audit(page: Page): Promise<Found[]> {
   }, RULES));
 }
 
-async function openApp(scheme: 'light' | 'dark'): Promise<{ page: Page; close(): Promise<void> }> {
-  const context = await chromium.browser.browser()!.newContext({ colorScheme: scheme, viewport: { width: 1280, height: 800 } });
-  const page = await context.newPage();
-  page.setDefaultTimeout(10_000);
-  await page.goto(`${served.origin}/fixture/store.html`);
-  await page.evaluate(() => window.storeUnderTest.writeSnapshot(40, true));
-  await page.goto(`${served.origin}/index.html`);
-  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
-  await rows(page).first().waitFor();
-  await seed(page);
-  return { page, close: () => context.close() };
+async function openApp(scheme: 'light' | 'dark'): Promise<Opened> {
+  const opened = await kit.openSeeded({ tasks: 40, colorScheme: scheme, viewport: { width: 1280, height: 800 } });
+  await rows(opened.page).first().waitFor();
+  await seed(opened.page);
+  return opened;
 }
 
 const shot = async (page: Page, name: string) => {
@@ -290,11 +270,11 @@ const AT_REST = ['window.atRestScreens.locked()', 'window.atRestScreens.missing(
 
 describe('the screens shown before the data opens', () => {
   it.each(['light', 'dark'] as const)('name their controls and keep their text readable (%s)', async (scheme) => {
-    const page = await chromium.browser.newPage();
+    const page = await kit.browser.newPage();
     await page.emulateMedia({ colorScheme: scheme });
     const faults: Record<string, Found[]> = {};
     for (const show of AT_REST) {
-      await page.goto(`${served.origin}/fixture/notices.html`);
+      await page.goto(`${kit.origin}/fixture/notices.html`);
       await page.waitForFunction(() => 'atRestScreens' in window);
       await page.evaluate(show);
       await page.getByRole('heading').first().waitFor();

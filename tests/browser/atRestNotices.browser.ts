@@ -1,32 +1,18 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser } from './browserKit';
 
 // The full-window screens the bootstrap shows before (or instead of) the application, in a real
 // engine, light and dark: what a user reads and reaches with the keyboard.
 
-let chromium: Chromium;
-let served: Served;
-
-beforeAll(async () => {
-  const out = await buildPages(resolve(import.meta.dirname, 'fixture'), ['notices.html']);
-  served = await serve({ '/': out });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
+const kit = useBrowser();
 
 async function open(dark: boolean): Promise<Page> {
-  const page = await chromium.browser.newPage();
+  const page = await kit.browser.newPage();
   await page.setViewportSize({ width: 900, height: 600 });
   await page.emulateMedia({ colorScheme: dark ? 'dark' : 'light' });
   page.setDefaultTimeout(10_000);
-  await page.goto(`${served.origin}/notices.html`);
+  await page.goto(`${kit.origin}/fixture/notices.html`);
   await page.waitForFunction(() => 'atRestScreens' in window);
   return page;
 }

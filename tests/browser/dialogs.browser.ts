@@ -1,28 +1,15 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { serve, startChromium, type Chromium, type Served } from './chromium';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { useBrowser } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
 let page: Page;
 
-beforeAll(async () => {
-  const out = await buildPages(resolve(import.meta.dirname, 'fixture'), ['frame.html']);
-  served = await serve({ '/': out });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
+const kit = useBrowser();
 
 beforeEach(async () => {
-  page = await chromium.browser.newPage();
+  page = await kit.browser.newPage();
   page.setDefaultTimeout(10_000);
-  await page.goto(`${served.origin}/frame.html`);
+  await page.goto(`${kit.origin}/fixture/frame.html`);
   await page.waitForSelector('.app .rail__item');
 });
 

@@ -1,24 +1,9 @@
 import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
-
-beforeAll(async () => {
-  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
-  // The built main page at the root, the store helper page beside it on the same origin.
-  served = await serve({ '/': DIST, '/fixture/': fixture });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
+const kit = useBrowser();
 
 const ICONS_AND_MANIFEST = new Set(['/favicon-32.png', '/apple-touch-icon.png', '/manifest.webmanifest', '/favicon.ico']);
 
@@ -29,7 +14,7 @@ interface Watched {
 
 /** A page in a context of its own, with page errors and console errors collected. */
 async function openPage(colorScheme: 'light' | 'dark' = 'light'): Promise<Watched & { close(): Promise<void> }> {
-  const context = await chromium.browser.browser()!.newContext({ colorScheme });
+  const context = await kit.browser.browser()!.newContext({ colorScheme });
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(`pageerror: ${e.message}`));
@@ -51,7 +36,7 @@ describe('the built main page in a plain browser', () => {
   it('draws the frame without the shell, in the browser colour scheme, without errors', async () => {
     for (const scheme of ['light', 'dark'] as const) {
       const { page, errors, close } = await openPage(scheme);
-      await page.goto(`${served.origin}/index.html`);
+      await page.goto(`${kit.origin}/index.html`);
       await page.waitForSelector('.app .rail__item--active');
       expect(await page.evaluate(() => 'QUORVANE' in window || '__QUORVANE__' in window)).toBe(false);
       expect(await page.$eval('.app', (e) => e.className)).toBe('app app--rail app--detail');
@@ -70,7 +55,7 @@ describe('the built main page in a plain browser', () => {
 
   it('leaves the browser its context menu and reload keys; only the shell takes them away', async () => {
     const { page, close } = await openPage();
-    await page.goto(`${served.origin}/index.html`);
+    await page.goto(`${kit.origin}/index.html`);
     await page.waitForSelector('.app .rail__item');
     const prevented = await page.evaluate(() => {
       const target = document.querySelector('.rail')!;
@@ -87,7 +72,7 @@ describe('the built main page in a plain browser', () => {
 
   it('draws the frame before a large stored snapshot has loaded, then shows what the data switches on', async () => {
     const { page, errors, close } = await openPage();
-    await page.goto(`${served.origin}/fixture/store.html`);
+    await page.goto(`${kit.origin}/fixture/store.html`);
     expect(await page.evaluate(() => window.storeUnderTest.writeSnapshot(10_000))).toBe(10_000);
     // Watch the root from the very start: when the rail first appears, and when the journal
     // button (switched on in the stored settings) appears.
@@ -99,7 +84,7 @@ describe('the built main page in a plain browser', () => {
         if (seen.journal === undefined && document.querySelector('.rail__item[data-page=journal]')) seen.journal = performance.now();
       }).observe(document, { subtree: true, childList: true });
     });
-    await page.goto(`${served.origin}/index.html`);
+    await page.goto(`${kit.origin}/index.html`);
     await page.waitForSelector('.rail__item[data-page=journal]', { timeout: 20_000 });
     const seen = await page.evaluate(() => (window as unknown as { seen: Record<string, number> }).seen);
     expect(seen.rail).toBeLessThan(seen.journal!);
@@ -109,7 +94,7 @@ describe('the built main page in a plain browser', () => {
 
   it('shows the crash screen, not a blank window, when something outside breaks the frame', async () => {
     const { page, close } = await openPage();
-    await page.goto(`${served.origin}/index.html`);
+    await page.goto(`${kit.origin}/index.html`);
     await page.waitForSelector('.app .detail');
     // Another script takes the detail column away; the next page switch must remove it.
     await page.evaluate(() => document.querySelector('.app .detail')!.remove());

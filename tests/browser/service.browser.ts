@@ -1,31 +1,24 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
-import { buildPages } from './buildPages';
-import { serve, startChromium, type Chromium, type Served } from './chromium';
+import { useBrowser } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
 let devapi: DevApi;
 let service: Listening;
 let page: Page;
 
+const kit = useBrowser();
+
 beforeAll(async () => {
-  const out = await buildPages(resolve(import.meta.dirname, 'fixture'), ['service.html']);
-  served = await serve({ '/': out });
   // The stand-in answers only the page origins it knows, as the service does.
-  devapi = createDevApi({ origins: [served.origin] });
+  devapi = createDevApi({ origins: [kit.origin] });
   service = await listen(devapi, 0);
-  chromium = await startChromium();
-  page = await chromium.browser.newPage();
-  await page.goto(`${served.origin}/service.html`);
+  page = await kit.browser.newPage();
+  await page.goto(`${kit.origin}/fixture/service.html`);
 });
 
 afterAll(async () => {
-  await chromium?.close();
   await service?.close();
-  await served?.close();
 });
 
 it('signs in, uploads with progress, downloads and reads a back-off hint across origins', async () => {

@@ -1,37 +1,10 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser, type Opened } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
+const kit = useBrowser();
 
-beforeAll(async () => {
-  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
-  served = await serve({ '/': DIST, '/fixture/': fixture });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
-
-async function openPage(tasks = 0, storage: Record<string, string> = {}): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
-  const context = await chromium.browser.browser()!.newContext();
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${served.origin}/fixture/store.html`);
-  await page.evaluate(async ([n, items]) => {
-    if (n > 0) await window.storeUnderTest.writeSnapshot(n, true);
-    for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
-  }, [tasks, storage] as const);
-  await page.goto(`${served.origin}/index.html`);
-  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
-  return { page, errors, close: () => context.close() };
-}
+const openPage = (tasks = 0, storage: Record<string, string> = {}): Promise<Opened> => kit.openSeeded({ tasks, storage });
 
 const nav = (page: Page) => page.getByRole('navigation', { name: 'Views' });
 const chips = (page: Page) => page.getByRole('list', { name: 'Read as' }).getByRole('listitem');

@@ -1,24 +1,14 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { serve, startChromium, type Chromium, type Served } from './chromium';
+import { beforeAll, expect, it } from 'vitest';
+import { useBrowser } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
 let page: Page;
 
-beforeAll(async () => {
-  const out = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
-  served = await serve({ '/': out });
-  chromium = await startChromium();
-  page = await chromium.browser.newPage();
-  await page.goto(`${served.origin}/store.html`);
-});
+const kit = useBrowser();
 
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
+beforeAll(async () => {
+  page = await kit.browser.newPage();
+  await page.goto(`${kit.origin}/fixture/store.html`);
 });
 
 it('reads the stored snapshot through the built reader worker, in pieces, the same as a read on the page', async () => {

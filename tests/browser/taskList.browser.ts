@@ -1,37 +1,16 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser, type Opened } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
-
-beforeAll(async () => {
-  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
-  served = await serve({ '/': DIST, '/fixture/': fixture });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
+const kit = useBrowser();
 
 const COUNT = 400;
 
 /** The main page over a stored snapshot of `COUNT` tasks, two in three of them dated. */
-async function openFilled(): Promise<{ page: Page; errors: string[]; close(): Promise<void> }> {
-  const context = await chromium.browser.browser()!.newContext();
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${served.origin}/fixture/store.html`);
-  expect(await page.evaluate((n) => window.storeUnderTest.writeSnapshot(n, true), COUNT)).toBe(COUNT);
-  await page.goto(`${served.origin}/index.html`);
-  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
-  await page.getByRole('listitem').first().waitFor();
-  return { page, errors, close: () => context.close() };
+async function openFilled(): Promise<Opened> {
+  const opened = await kit.openSeeded({ tasks: COUNT });
+  await opened.page.getByRole('listitem').first().waitFor();
+  return opened;
 }
 
 const rows = (page: Page) => page.locator('li[data-task-id]');

@@ -1,32 +1,13 @@
-import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { buildPages } from './buildPages';
-import { DIST, serve, startChromium, type Chromium, type Served } from './chromium';
+import { describe, expect, it } from 'vitest';
+import { useBrowser, type Opened } from './browserKit';
 
-let chromium: Chromium;
-let served: Served;
+const kit = useBrowser();
 
-beforeAll(async () => {
-  const fixture = await buildPages(resolve(import.meta.dirname, 'fixture'), ['store.html']);
-  served = await serve({ '/': DIST, '/fixture/': fixture });
-  chromium = await startChromium();
-});
-
-afterAll(async () => {
-  await chromium?.close();
-  await served?.close();
-});
-
-async function openFilled(tasks = 60): Promise<{ page: Page; close(): Promise<void> }> {
-  const context = await chromium.browser.browser()!.newContext();
-  const page = await context.newPage();
-  await page.goto(`${served.origin}/fixture/store.html`);
-  await page.evaluate((n) => window.storeUnderTest.writeSnapshot(n, true), tasks);
-  await page.goto(`${served.origin}/index.html`);
-  await page.getByRole('heading', { level: 1, name: 'Today' }).waitFor();
-  await page.locator('li[data-task-id]').nth(3).waitFor();
-  return { page, close: () => context.close() };
+async function openFilled(tasks = 60): Promise<Opened> {
+  const opened = await kit.openSeeded({ tasks });
+  await opened.page.locator('li[data-task-id]').nth(3).waitFor();
+  return opened;
 }
 
 const order = (page: Page) => page.locator('li[data-task-id]').evaluateAll((all) => all.map((li) => li.getAttribute('data-task-id')));

@@ -5,9 +5,9 @@
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { By, type WebDriver } from 'selenium-webdriver';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { EXE, button, field, find, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
+import { EXE, button, field, find, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
 
 const EMAIL = 'ada@example.com';
 const PASSPHRASE = 'correct horse battery';
@@ -21,13 +21,10 @@ beforeAll(async () => {
 afterAll(async () => {
   await service?.close();
 });
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 async function started(env: Record<string, string>): Promise<WebDriver> {
-  program = await startProgram(env);
+  program = await programs.start(env);
   const d = program.driver;
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
   return d;

@@ -1,13 +1,10 @@
 // e2e: fixed ports (the agents endpoint 27827, the stand-in service 8787): never beside another such file.
 import { spawn } from 'node:child_process';
-import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, freshHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { EXE, freshHome, inPage, invoke, ready, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 /** Runs the relay with `input` on its standard input; resolves with its output and exit code. */
 function relay(token: string, input: string): Promise<{ out: string; code: number | null }> {
@@ -22,9 +19,9 @@ function relay(token: string, input: string): Promise<{ out: string; code: numbe
 
 describe('agents through the relay and the endpoint of the running program', () => {
   it('carries a request to the main page and its reply back; refuses a wrong token', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     const d = program.driver;
-    await d.wait(async () => (await inPage<boolean>(d, 'return !!window.__QUORVANE__;')) === true, 20_000);
+    await ready(program);
     const token = 'ab'.repeat(32);
     // The page answers every request by echoing it with the agent that sent it.
     await inPage(d, `
@@ -32,7 +29,8 @@ describe('agents through the relay and the endpoint of the running program', () 
         const id = JSON.parse(body).id;
         window.__QUORVANE__.invoke('mcp_reply', { rid, body: JSON.stringify({ jsonrpc: '2.0', id, result: { agent } }) });
       });
-      return window.__QUORVANE__.invoke('mcp_set', { on: true, agents: [{ id: 'agent-1', token: '${token}' }] });`);
+      return null;`);
+    await invoke(program, 'mcp_set', { on: true, agents: [{ id: 'agent-1', token }] });
 
     const ok = await relay(token, '{"jsonrpc":"2.0","id":7,"method":"ping"}\n');
     expect(ok.code).toBe(0);
@@ -43,7 +41,7 @@ describe('agents through the relay and the endpoint of the running program', () 
       '{"error":{"code":-32000,"message":"Quorvane didn\'t accept this token. Make a new one in Settings → AI agents."},"id":8,"jsonrpc":"2.0"}\n',
     );
 
-    await inPage(d, "return window.__QUORVANE__.invoke('mcp_set', { on: false, agents: [] });");
+    await invoke(program, 'mcp_set', { on: false, agents: [] });
     const off = await relay(token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n');
     expect(off.out).toContain("Quorvane isn't running, or AI agents are off in its Settings.");
   });

@@ -11,7 +11,9 @@ import { spawn } from 'node:child_process';
 import { cpSync, existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { EXE, busWithoutKeyring, descendants, freshHome, inPage, seededRandom, startProgram, type Program } from './harness';
+import { seededRandom } from '../kit/random';
+import { STORED } from '../kit/storedSnapshot';
+import { EXE, busWithoutKeyring, descendants, freshHome, inPage, startProgram, type Program } from './harness';
 import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, sleep, storedKeys, taskTitles } from './atRestKit';
 
 const MIGRATION_SEEDS = Number(process.env.QUORVANE_AT_REST_SEEDS ?? 64);
@@ -203,9 +205,8 @@ async function migrationSeed(seed: number, file: string): Promise<void> {
 const storedSealedSize = (p: Program) =>
   inPage<number>(
     p.driver,
-    `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
-     const value = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); r.onsuccess = () => res(r.result); });
-     db.close();
+    `${STORED}
+     const value = await stored.get();
      return value && value.qvenc === 1 ? value.ct.byteLength : -1;`,
   );
 

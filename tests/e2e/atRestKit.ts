@@ -4,6 +4,7 @@ import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { afterAll } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
 import { find, inPage, startProgram, type Program } from './harness';
 
 export const ID = 'app.quorvane.desktop';
@@ -68,14 +69,9 @@ export async function seedPlain(p: Program): Promise<void> {
   const tasks = TITLES.map((title, i) => ({ id: `seed-${i}`, title }));
   await inPage<void>(
     p.driver,
-    `const tasks = ${JSON.stringify(tasks)};
-     const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
-     await new Promise((res, rej) => {
-       const tx = db.transaction('keyval', 'readwrite');
-       tx.objectStore('keyval').put({ version: 3, tasks, lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] }, 'quorvane.snapshot.v1');
-       tx.oncomplete = res; tx.onerror = () => rej(tx.error);
-     });
-     db.close();
+    `${STORED}
+     const tasks = ${JSON.stringify(tasks)};
+     await stored.put({ version: 3, tasks, lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] });
      localStorage.setItem('quorvane.notePlain', ${JSON.stringify(TITLES[0])});`,
   );
 }
@@ -125,10 +121,7 @@ export async function localValueOnDisk(env: Record<string, string>, text: string
 export const storedKeys = (p: Program) =>
   inPage<string[]>(
     p.driver,
-    `const db = await new Promise((res, rej) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => res(r.result); r.onerror = () => rej(r.error); });
-     const keys = await new Promise((res) => { const r = db.transaction('keyval').objectStore('keyval').getAllKeys(); r.onsuccess = () => res(r.result); });
-     db.close();
-     return keys.map(String);`,
+    `${STORED} return (await stored.keys()).map(String);`,
   );
 
 /** The IV of the stored (sealed) snapshot: every save draws a new one. */

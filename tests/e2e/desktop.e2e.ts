@@ -5,8 +5,8 @@ import type { ChildProcess } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, Key } from 'selenium-webdriver';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { freshHome, inPage, invoke, ready, refusal, useProgram, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
 let work: Record<string, string>;
@@ -26,10 +26,7 @@ beforeAll(() => {
   serverExe = buildNotificationServer(work.HOME!);
 });
 
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 afterAll(() => {
   server?.kill();
@@ -54,21 +51,9 @@ async function waitFor(check: () => boolean, what: string): Promise<void> {
 }
 
 async function startShell(extra: Record<string, string> = {}): Promise<Program> {
-  const p = await startProgram({ ...work, ...extra, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` });
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
+  const p = await programs.start({ ...work, ...extra, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` });
+  await ready(p);
   return p;
-}
-
-function call(p: Program, cmd: string, args: Record<string, unknown>): Promise<unknown> {
-  return inPage(p.driver, `return window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)});`);
-}
-
-function refusal(p: Program, cmd: string, args: Record<string, unknown>): Promise<string> {
-  return inPage<string>(
-    p.driver,
-    `try { await window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)}); return 'resolved'; }
-     catch (e) { return String(e); }`,
-  );
 }
 
 describe('the desktop program and the desktop', () => {
@@ -79,9 +64,9 @@ describe('the desktop program and the desktop', () => {
     mkdirSync(join(cacheFile, '..'), { recursive: true });
     writeFileSync(cacheFile, '<p>review</p>');
 
-    expect(await call(program, 'open_outside', { target: 'https://example.com/?q=a b' })).toBeNull();
-    expect(await call(program, 'open_outside', { target: cacheFile })).toBeNull();
-    expect(await call(program, 'plugin:opener|open_url', { url: 'mailto:ada@example.com' })).toBeNull();
+    expect(await invoke(program, 'open_outside', { target: 'https://example.com/?q=a b' })).toBeNull();
+    expect(await invoke(program, 'open_outside', { target: cacheFile })).toBeNull();
+    expect(await invoke(program, 'plugin:opener|open_url', { url: 'mailto:ada@example.com' })).toBeNull();
     await waitFor(() => existsSync(opened) && readFileSync(opened, 'utf8').split('\n').length > 3, 'opening');
     expect(readFileSync(opened, 'utf8').trim().split('\n').sort()).toEqual(
       ['https://example.com/?q=a b', cacheFile, 'mailto:ada@example.com'].sort(),
@@ -96,8 +81,8 @@ describe('the desktop program and the desktop', () => {
     const record = await notificationServer();
     const before = lines(record).length;
     program = await startShell();
-    expect(await call(program, 'plugin:notification|is_permission_granted', {})).toBe(true);
-    const id = await call(program, 'plugin:notification|notify', {
+    expect(await invoke(program, 'plugin:notification|is_permission_granted', {})).toBe(true);
+    const id = await invoke(program, 'plugin:notification|notify', {
       options: { title: 'Call Ada', body: 'at 10:00', sound: 'Glass' },
     });
     expect(typeof id).toBe('number');
@@ -111,8 +96,8 @@ describe('the desktop program and the desktop', () => {
     program = await startShell({ QUORVANE_TEST_DIALOG: JSON.stringify({ save: [chosen] }) });
     const sibling = join(work.HOME!, 'picked', 'other.csv');
     expect(await refusal(program, 'plugin:fs|write_file', { path: chosen, data: [104, 105] })).toMatch(/not allowed/);
-    expect(await call(program, 'plugin:dialog|save', { options: { defaultPath: 'tasks.csv' } })).toBe(chosen);
-    expect(await call(program, 'plugin:fs|write', { path: chosen, data: 'title,done\n' })).toBeNull();
+    expect(await invoke(program, 'plugin:dialog|save', { options: { defaultPath: 'tasks.csv' } })).toBe(chosen);
+    expect(await invoke(program, 'plugin:fs|write', { path: chosen, data: 'title,done\n' })).toBeNull();
     expect(readFileSync(chosen, 'utf8')).toBe('title,done\n');
     expect(await refusal(program, 'plugin:fs|write', { path: sibling, data: 'x' })).toMatch(/not allowed/);
     expect(existsSync(sibling)).toBe(false);

@@ -1,27 +1,47 @@
-// Finding controls as a person does: by role and accessible name (its label, else its text), and
-// screenshots for looking at a screen afterwards (set E2E_SHOTS to a folder).
+// Finding controls as a person does: by role and accessible name (its label, else its text), or by
+// the words it shows; and screenshots for looking at a screen afterwards (set E2E_SHOTS to a folder).
 import { mkdirSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import type { WebDriver, WebElement } from 'selenium-webdriver';
+import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 
+// The one role table: the elements that carry a role without saying so. An element with a role
+// attribute has that role only.
 const FIND = `
-  const [role, name] = arguments;
-  const implicit = { button: 'button', textbox: 'input', heading: 'h1,h2,h3', listitem: 'li', list: 'ul', region: 'section' };
-  const candidates = [...document.querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
+  const [role, name, scope] = arguments;
+  const implicit = {
+    button: 'button,input[type=button],input[type=submit]',
+    textbox: 'input:not([type]),input[type=text],input[type=search],input[type=email],input[type=tel],input[type=url],input[type=password],textarea',
+    spinbutton: 'input[type=number]',
+    checkbox: 'input[type=checkbox]',
+    radio: 'input[type=radio]',
+    combobox: 'select',
+    heading: 'h1,h2,h3,h4,h5,h6',
+    link: 'a[href]',
+    list: 'ul,ol',
+    listitem: 'li',
+    region: 'section',
+    navigation: 'nav',
+    dialog: 'dialog',
+  };
+  const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
     .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const label = (el) => (el.getAttribute('aria-label') || el.textContent || '').trim();
-  return candidates.filter((el) => label(el) === name && el.getClientRects().length > 0);`;
+  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();
+  const fits = (text) => (name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name);
+  return candidates.filter((el) => fits(label(el)) && el.getClientRects().length > 0);`;
 
-/** The shown controls of a role with that name. */
-export async function controls(d: WebDriver, role: string, name: string): Promise<WebElement[]> {
-  return (await d.executeScript(FIND, role, name)) as WebElement[];
+/**
+ * The shown controls of a role with that name, inside `scope` when given. A name ending in "*"
+ * matches the beginning of a control's name.
+ */
+export async function controls(d: WebDriver, role: string, name: string, scope?: WebElement): Promise<WebElement[]> {
+  return (await d.executeScript(FIND, role, name, scope ?? null)) as WebElement[];
 }
 
 /** Waits for a shown control of a role with that name. */
-export async function control(d: WebDriver, role: string, name: string): Promise<WebElement> {
+export async function control(d: WebDriver, role: string, name: string, scope?: WebElement): Promise<WebElement> {
   let found: WebElement[] = [];
-  await d.wait(async () => (found = await controls(d, role, name)).length > 0, 20_000, `${role} "${name}"`);
+  await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, 20_000, `${role} "${name}"`);
   return found[0]!;
 }
 
@@ -30,9 +50,28 @@ export async function gone(d: WebDriver, role: string, name: string): Promise<vo
   await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
 }
 
+const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
+
+/** The innermost element showing `words`, once there. */
+export const text = (d: WebDriver, words: string): Promise<WebElement> =>
+  d.wait(until.elementLocated(By.xpath(`//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`)), 20_000);
+
+const nextFrames = 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));';
+
+/** With E2E_SHOTS set, a picture of the page into that folder as `name`.png, once the last change is drawn. */
 export async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
   if (!dir) return;
   mkdirSync(dir, { recursive: true });
+  await d.executeAsyncScript(`const done = arguments[arguments.length - 1]; (async () => { ${nextFrames} })().then(done, done);`);
   await writeFile(join(dir, `${name}.png`), await d.takeScreenshot(), 'base64');
+}
+
+/** With E2E_SHOTS set, pictures of the page in the dark and then the light theme, as `name`-dark.png and `name`-light.png. */
+export async function shots(d: WebDriver, name: string): Promise<void> {
+  if (!process.env.E2E_SHOTS) return;
+  for (const theme of ['dark', 'light']) {
+    await d.executeScript(`window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)});`);
+    await shot(d, `${name}-${theme}`);
+  }
 }

@@ -2,13 +2,12 @@ import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
+const programs = useProgram();
 let portal: ChildProcess | undefined;
 afterEach(async () => {
-  await program?.stop();
-  program = undefined;
   portal?.kill();
   portal = undefined;
 });
@@ -29,7 +28,7 @@ async function waitForFrame(p: Program): Promise<void> {
 
 describe('the application frame', () => {
   it('draws the rail and the page in the desktop colour mode; the next start opens the start screen', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await waitForFrame(program);
     const d = program.driver;
     expect(await inPage(d, 'return document.querySelector(".app").className;')).toBe('app app--rail app--detail');
@@ -49,7 +48,7 @@ describe('the application frame', () => {
 
   it("follows the desktop's colour scheme at start and when it changes", async () => {
     portal = await startPortal(1);
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await waitForFrame(program);
     const d = program.driver;
     const look = () =>
@@ -69,7 +68,7 @@ describe('the application frame', () => {
   });
 
   it('takes a settings page from the address and removes only that parameter', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await waitForFrame(program);
     const d = program.driver;
     await d.get('quorvane-app://localhost/index.html?keep=1&settings=theme');

@@ -1,22 +1,17 @@
-import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { describe, expect, it } from 'vitest';
+import { control } from './find';
+import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
 // A habit ticked to its daily goal and a short focus session, both still there after a restart.
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 async function waitForFrame(d: WebDriver): Promise<void> {
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
 }
-
-const button = (d: WebDriver, text: string) => d.findElement(By.xpath(`//button[normalize-space()=${JSON.stringify(text)}]`));
-const named = (d: WebDriver, name: string) => d.findElement(By.css(`button[aria-label=${JSON.stringify(name)}]`));
 
 async function findSoon(d: WebDriver, find: () => Promise<WebElement>, ms = 10_000): Promise<WebElement> {
   let found: WebElement | null = null;
@@ -40,27 +35,11 @@ async function textSoon(d: WebDriver, css: string, pattern: RegExp, ms = 10_000)
 /** The habits in the order of their rows, read from each row's button for today. */
 const habitOrder = (d: WebDriver) => inPage<string[]>(d, `return [...document.querySelectorAll('main button[aria-current=date]')].map((b) => b.getAttribute('aria-label').split(',')[0]);`);
 
-/** Waits until the saved copy of the data holds what the page shows, so a restart finds it. */
-async function savedHas(d: WebDriver, check: string): Promise<void> {
-  await d.wait(
-    () =>
-      inPage<boolean>(
-        d,
-        `const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = fail; });
-         const value = await new Promise((ok) => { const g = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); g.onsuccess = () => ok(g.result); g.onerror = () => ok(null); });
-         db.close();
-         const text = typeof value === 'string' ? value : JSON.stringify(value ?? null);
-         return ${check};`,
-      ),
-    15_000,
-  );
-}
-
 describe('habits and the focus timer in the real program', () => {
   it('keeps a ticked habit, its streak and a finished focus session across a restart', async () => {
     // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
     const home = freshPlainHome();
-    program = await startProgram(home);
+    program = await programs.start(home);
     let d = program.driver;
     await waitForFrame(d);
     // A focus phase of half a minute: the saved timer of this device is the only way to get one
@@ -73,12 +52,12 @@ describe('habits and the focus timer in the real program', () => {
     await d.navigate().refresh();
     await waitForFrame(d);
 
-    await (await findSoon(d, () => named(d, 'Habits'))).click();
-    await (await findSoon(d, () => button(d, 'New habit'))).click();
-    await (await findSoon(d, () => button(d, 'Custom habit'))).click();
-    await (await findSoon(d, () => d.findElement(By.xpath(`//label[.//text()[normalize-space()='Name']]//input`)))).sendKeys('Read');
-    await d.findElement(By.css('[role=group][aria-label="Daily goal"] button[aria-label="More"]')).click();
-    await button(d, 'Create habit').click();
+    await (await control(d, 'button', 'Habits')).click();
+    await (await control(d, 'button', 'New habit')).click();
+    await (await control(d, 'button', 'Custom habit')).click();
+    await (await control(d, 'textbox', 'Name')).sendKeys('Read');
+    await (await control(d, 'button', 'More', await control(d, 'group', 'Daily goal'))).click();
+    await (await control(d, 'button', 'Create habit')).click();
 
     const todayButton = await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')));
     await todayButton.click();
@@ -89,34 +68,34 @@ describe('habits and the focus timer in the real program', () => {
     expect(await textSoon(d, 'main header', /1\/1 today/)).toContain('1/1 today');
 
     // A second habit, dragged by its row onto the first from below, goes before it.
-    await button(d, 'New habit').click();
-    await (await findSoon(d, () => button(d, 'Custom habit'))).click();
-    await (await findSoon(d, () => d.findElement(By.xpath(`//label[.//text()[normalize-space()='Name']]//input`)))).sendKeys('Walk');
-    await button(d, 'Create habit').click();
+    await (await control(d, 'button', 'New habit')).click();
+    await (await control(d, 'button', 'Custom habit')).click();
+    await (await d.wait(until.elementLocated(By.xpath(`//label[.//text()[normalize-space()='Name']]//input | //input[@id=//label[normalize-space()='Name']/@for]`)), 10_000)).sendKeys('Walk');
+    await (await control(d, 'button', 'Create habit')).click();
     await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', 5_000, 'the new habit last');
     const head = (name: string) => d.findElement(By.xpath(`//main//button[@aria-pressed][.//span[normalize-space()=${JSON.stringify(name)}]]`));
     await drag(d, await head('Walk'), await head('Read'));
     await d.wait(async () => (await habitOrder(d)).join() === 'Walk,Read', 5_000, 'the dragged habit first');
 
-    await named(d, 'Focus').click();
+    await (await control(d, 'button', 'Focus')).click();
     expect(await textSoon(d, '[role=timer]', /0:30/)).toContain('0:30');
-    await (await findSoon(d, () => button(d, 'Start'))).click();
-    await findSoon(d, () => button(d, 'Pause'));
+    await (await control(d, 'button', 'Start')).click();
+    await control(d, 'button', 'Pause');
     // The phase runs out by itself; the tick records it and leaves the break waiting.
     const history = await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/, 45_000);
     expect(history).toMatch(/No task\s*1 min ·/);
     await textSoon(d, '[role=timer]', /Short break/);
-    await savedHas(d, `text.includes('"Read"') && text.includes('"Walk"') && /"focusSessions":\\[\\{/.test(text)`);
+    await savedHas(d, (json) => json.includes('"Read"') && json.includes('"Walk"') && /"focusSessions":\[\{/.test(json));
 
     await program.stop();
-    program = await startProgram(home);
+    program = await programs.start(home);
     d = program.driver;
     await waitForFrame(d);
-    await (await findSoon(d, () => named(d, 'Habits'))).click();
+    await (await control(d, 'button', 'Habits')).click();
     expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('🔥 1 day');
     expect(await habitOrder(d)).toEqual(['Walk', 'Read']);
     expect(await (await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')))).getAttribute('aria-pressed')).toBe('true');
-    await named(d, 'Focus').click();
+    await (await control(d, 'button', 'Focus')).click();
     expect(await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/)).toMatch(/No task/);
     expect(await textSoon(d, '[role=timer]', /Short break/)).toContain('Short break');
   }, 150_000);

@@ -6,10 +6,14 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
+import { afterEach } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
+import { control, text } from './find';
+
+export { seededRandom } from '../kit/random';
+export { text };
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
-
-export { seededRandom } from '../kit/seeded';
 
 /** A home of its own per test, so no run sees another's storage or window place. */
 export function freshHome(): Record<string, string> {
@@ -238,6 +242,7 @@ export interface Program {
   env: Record<string, string>;
   /** The WebDriver server's process id; the program and its helpers run below it. */
   serverPid: number;
+  /** Ends the program and its helpers; once ended, calling it again does nothing. */
   stop(): Promise<void>;
 }
 
@@ -267,20 +272,45 @@ export async function startProgram(
     server.kill('SIGKILL');
     throw e;
   }
+  let stopped: Promise<void> | undefined;
   return {
     driver,
     env,
     serverPid: server.pid ?? 0,
-    async stop() {
-      // A program left running would take the next test's start as a second start.
-      const below = descendants(server.pid ?? -1);
-      try {
-        await withTimeout(driver.quit(), 10_000, 'ending the session');
-      } catch {
-        // the program may have ended by itself
-      }
-      killAll(below);
-      server.kill('SIGKILL');
+    stop() {
+      // A program left running would take the next test's start as a second start. A second stop
+      // must not look for processes below a server id that may have been given to another.
+      stopped ??= (async () => {
+        const below = descendants(server.pid ?? -1);
+        try {
+          await withTimeout(driver.quit(), 10_000, 'ending the session');
+        } catch {
+          // the program may have ended by itself
+        }
+        killAll(below);
+        server.kill('SIGKILL');
+      })();
+      return stopped;
+    },
+  };
+}
+
+export interface Programs {
+  /** Starts the program as `startProgram` does; it is stopped after the test. */
+  start(env: Record<string, string>, extraArgs?: string[], binary?: string): Promise<Program>;
+}
+
+/** Programs for the calling file's tests: each one started in a test is stopped after it. */
+export function useProgram(): Programs {
+  const started: Program[] = [];
+  afterEach(async () => {
+    for (const p of started.splice(0)) await p.stop();
+  });
+  return {
+    async start(env, extraArgs, binary) {
+      const p = await startProgram(env, extraArgs, binary);
+      started.push(p);
+      return p;
     },
   };
 }
@@ -314,26 +344,63 @@ export async function inPage<T>(driver: WebDriver, body: string): Promise<T> {
   return result.v as T;
 }
 
-const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
+/** Once the page bridge is there: the page has started and can call the program. */
+export async function ready(p: Program): Promise<void> {
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
+}
+
+const call = (cmd: string, args: Record<string, unknown>) => `window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)})`;
+
+/** Calls a program command from the page, as the page does, and gives its answer. */
+export function invoke<T = unknown>(p: Program, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+  return inPage<T>(p.driver, `return ${call(cmd, args)};`);
+}
+
+/** Asks the program to quit from its page, as the page's own quit does, a moment after this returns. */
+export async function quitFromPage(p: Program): Promise<void> {
+  await inPage(p.driver, `setTimeout(() => ${call('plugin:process|exit', { code: 0 })}, 100); return null;`);
+}
+
+/** The failure text of a command call that must fail ("resolved" if it did not). */
+export function refusal(p: Program, cmd: string, args: Record<string, unknown> = {}): Promise<string> {
+  return inPage<string>(p.driver, `try { await ${call(cmd, args)}; return 'resolved'; } catch (e) { return String(e); }`);
+}
+
+/** Stores `snapshot` as the page's snapshot, as a plain (unsealed) store keeps it; the page reads it on its next load. */
+export async function putSnapshot(d: WebDriver, snapshot: unknown): Promise<void> {
+  const result = await d.executeAsyncScript(
+    `const [snapshot, done] = arguments;
+     (async () => { ${STORED} await stored.put(snapshot); })().then(() => done('ok'), (e) => done(String(e)));`,
+    snapshot,
+  );
+  if (result !== 'ok') throw new Error(`could not store the snapshot: ${String(result)}`);
+}
+
+/** The stored snapshot as JSON text ("null" when there is none), as the page's storage holds it now. */
+export function savedText(d: WebDriver): Promise<string> {
+  return inPage<string>(d, `${STORED} const value = await stored.get(); return typeof value === 'string' ? value : JSON.stringify(value ?? null);`);
+}
+
+/** Waits until the stored snapshot holds `want` (a text, or a test of its JSON): the program saves a moment after a change. */
+export async function savedHas(d: WebDriver, want: string | ((json: string) => boolean)): Promise<void> {
+  const fits = typeof want === 'string' ? (json: string) => json.includes(want) : want;
+  await d.wait(async () => fits(await savedText(d).catch(() => '')), 15_000, 'the saved snapshot');
+}
 
 /** The first element at `xpath`, once there. */
 export async function find(d: WebDriver, xpath: string): Promise<WebElement> {
   return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
 }
 
-/** A button by its visible text or accessible name, once it can be pressed. */
+/** A shown button by its accessible name, once it can be pressed. */
 export async function button(d: WebDriver, name: string): Promise<WebElement> {
-  const el = await find(d, `//button[normalize-space(.)=${quoted(name)} or @aria-label=${quoted(name)}]`);
+  const el = await control(d, 'button', name);
   await d.wait(until.elementIsEnabled(el), 30_000);
   return el;
 }
 
-/** A text field by its accessible name. */
-export const field = (d: WebDriver, label: string) => find(d, `//input[@aria-label=${quoted(label)}]`);
-
-/** The innermost element showing `words`. */
-export const text = (d: WebDriver, words: string) =>
-  find(d, `//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`);
+/** A shown text field by its accessible name. */
+export const field = (d: WebDriver, label: string): Promise<WebElement> => control(d, 'textbox', label);
 
 /** Signs in with an e-mail address on the stand-in service, as a user does, from the settings. */
 export async function signInWithEmail(d: WebDriver, email: string): Promise<void> {

@@ -5,27 +5,18 @@ import { spawnSync, type ChildProcess } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshHome, inPage, invoke, ready, useProgram, type Program } from './harness';
 import { askToClose, startWindowManager } from './x11';
 
 let program: Program | undefined;
+const programs = useProgram();
 let windowManager: ChildProcess | undefined;
 afterEach(async () => {
-  await program?.stop();
-  program = undefined;
   windowManager?.kill();
   windowManager = undefined;
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
-async function ready(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
-}
-
-function invoke<T>(p: Program, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
-  return inPage<T>(p.driver, `return window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)});`);
-}
 
 /** The main window's X id (the largest visible window named like the program). */
 function mainWindowId(): string | undefined {
@@ -40,7 +31,7 @@ function mainWindowId(): string | undefined {
 
 describe('the page bridge', () => {
   it('answers only its own window page, and messages that bypass it are refused', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     expect(await invoke(program, 'plugin:app|version')).toMatch(/^\d+\.\d+\.\d+$/);
     // Straight to the handler, as a frame without the bridge (a sandboxed one, say) would post.
@@ -54,7 +45,7 @@ describe('the page bridge', () => {
 
 describe('the framework operations the grants promise', () => {
   it('read monitors, the pointer, the window and its theme, and work on paths', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     const screen = {
       name: expect.anything(),
@@ -83,7 +74,7 @@ describe('the framework operations the grants promise', () => {
 
 describe('the content security policy of the real pages', () => {
   it('refuses an inline script and a script from another origin', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     const outcome = await inPage<{ ran: boolean; blocked: string[] }>(
       program.driver,
@@ -106,7 +97,7 @@ describe('the content security policy of the real pages', () => {
 
 describe('the main window hidden in the tray', () => {
   it('keeps its timers at their pace', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' };
     expect(await invoke(program, 'set_menu_bar', { on: true, labels })).toBeNull();
@@ -129,7 +120,7 @@ describe('the main window hidden in the tray', () => {
 
 describe('the default window icon', () => {
   it('is the manifest picture on a window without an icon of its own', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     // Every value as a plain number, not the picture xprop draws by default.
     const text = spawnSync('xprop', ['-id', mainWindowId()!, '-f', '_NET_WM_ICON', '32c', ' = $0+', '_NET_WM_ICON'], {
@@ -163,14 +154,14 @@ describe('the saved maximised flag, under a window manager', () => {
       for (let i = 0; i < 100 && saved() !== want; i++) await sleep(100);
       return saved();
     };
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     await program.driver.manage().window().maximize();
     expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);
     expect(await until(true)).toBe(true);
     await program.stop();
 
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     for (let i = 0; i < 200 && !(await invoke<boolean>(program, 'plugin:window|is_maximized')); i++) await sleep(100);
     expect(await invoke(program, 'plugin:window|is_maximized')).toBe(true);

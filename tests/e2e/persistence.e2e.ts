@@ -3,16 +3,15 @@
 import { spawnSync } from 'node:child_process';
 import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
-import { descendants, freshPlainHome, inPage, seededRandom, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { seededRandom } from '../kit/random';
+import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
+import { descendants, freshPlainHome, inPage, useProgram, type Program } from './harness';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 const random = seededRandom;
 
@@ -22,7 +21,7 @@ const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitW
 /** Process ids below the WebDriver server: the program's own and its WebKit helpers by kind. */
 function processes(p: Program, target: Target): number[] {
   return descendants(p.serverPid).filter((pid) => {
-    let exe = '';
+    let exe: string;
     try {
       exe = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] ?? '';
     } catch {
@@ -60,15 +59,9 @@ const toastText = (p: Program) => inPage<string | null>(p.driver, 'return window
 function storedTitles(p: Program): Promise<string[]> {
   return inPage<string[]>(
     p.driver,
-    `const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-     try {
-       const value = await new Promise((ok, fail) => {
-         const q = db.transaction('keyval', 'readonly').objectStore('keyval').get('quorvane.snapshot.v1');
-         q.onsuccess = () => ok(q.result);
-         q.onerror = () => fail(q.error);
-       });
-       return value ? value.tasks.filter((t) => !t.deleted).map((t) => t.title) : [];
-     } finally { db.close(); }`,
+    `${STORED}
+     const value = await stored.get();
+     return value ? value.tasks.filter((t) => !t.deleted).map((t) => t.title) : [];`,
   );
 }
 
@@ -118,7 +111,7 @@ describe('saving through kill -9', () => {
     let afterNetworkDeath = 0;
     for (let seed = 1; seed <= SEEDS; seed++) {
       const rand = random(seed);
-      program = await startProgram(env);
+      program = await programs.start(env);
       await opened(program);
       const live = new Set(await liveTitles(program));
       expect([...acknowledged].filter((t) => !live.has(t)), `seed ${seed}: lost after restart`).toEqual([]);
@@ -148,7 +141,7 @@ describe('saving through kill -9', () => {
       program = undefined;
       if (target === 'program') for (const title of storedInFile(file)) acknowledged.add(title);
     }
-    program = await startProgram(env);
+    program = await programs.start(env);
     await opened(program);
     const live = new Set(await liveTitles(program));
     expect([...acknowledged].filter((t) => !live.has(t))).toEqual([]);
@@ -199,7 +192,7 @@ describe('a damaged database', () => {
     // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
     const env = freshPlainHome();
     const titles = Array.from({ length: 40 }, (_, i) => `kept ${i} ${'x'.repeat(300)}`);
-    program = await startProgram(env);
+    program = await programs.start(env);
     await opened(program);
     for (const title of titles) await addTask(program, title);
     await waitStored(program, titles);
@@ -208,22 +201,20 @@ describe('a damaged database', () => {
     checkpoint(file);
     damage(file);
 
-    program = await startProgram(env);
+    program = await programs.start(env);
     await opened(program);
     const live = new Set(await liveTitles(program));
     if (!titles.every((t) => live.has(t))) {
       // Not all there: the user is told and the damaged data is kept.
       expect(await toastText(program)).toMatch(/could not be/);
       const aside = join(env.HOME!, '.local/share/app.quorvane.desktop/damaged-storage');
-      const keptInDatabase = (await inPage<string[]>(program.driver, `
-        const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-        try { return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').getAllKeys(); q.onsuccess = () => ok(q.result); q.onerror = () => ok([]); }); } finally { db.close(); }`)).some((k) => k.startsWith('quorvane.snapshot.v1.unreadable.'));
+      const keptInDatabase = (await inPage<string[]>(program.driver, `${STORED} return (await stored.keys()).map(String);`)).some((k) => k.startsWith(`${UNREADABLE_SNAPSHOT_KEY}.`));
       expect(existsSync(aside) || keptInDatabase).toBe(true);
     }
     await addTask(program, 'made after the damage');
     await waitStored(program, ['made after the damage']);
     await program.stop();
-    program = await startProgram(env);
+    program = await programs.start(env);
     await opened(program);
     expect(await liveTitles(program)).toContain('made after the damage');
   });

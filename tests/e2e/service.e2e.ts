@@ -1,12 +1,9 @@
 // e2e: fixed ports (the agents endpoint 27827, the stand-in service 8787): never beside another such file.
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 // Resolves with the directive that refused a request to `url`, else "allowed" (whether or not
 // anything answers there). The refused control below shows that a refusal is seen in time.
@@ -21,7 +18,7 @@ const policyVerdict = (url: string) => `
 
 describe('the test build and the stand-in service', () => {
   it('tells its pages the loopback service origin, and its policy lets them reach only that', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     const d = program.driver;
     await d.wait(async () => (await inPage<number>(d, 'return document.getElementById("root").childElementCount;')) > 0, 20_000);
     expect(await inPage(d, 'return window.__QUORVANE__.serviceOrigin;')).toBe('http://127.0.0.1:8787');

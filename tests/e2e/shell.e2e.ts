@@ -1,14 +1,12 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, exitProgram, freshHome, inPage, programsOnThisBus, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
+import { EXE, exitProgram, freshHome, inPage, invoke, programsOnThisBus, refusal, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 async function waitForRender(p: Program): Promise<void> {
   await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0, 20_000);
@@ -16,18 +14,18 @@ async function waitForRender(p: Program): Promise<void> {
 
 describe('the desktop program', () => {
   it('renders the main page and answers commands through the bridge', async () => {
-    program = await startProgram({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8:fr_FR@euro', LANG: 'en_US.UTF-8' });
+    program = await programs.start({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8:fr_FR@euro', LANG: 'en_US.UTF-8' });
     await waitForRender(program);
     const d = program.driver;
     expect(await d.getTitle()).toBe('Quorvane');
     expect(await inPage(d, 'return window.__QUORVANE__.label;')).toBe('main');
-    expect(await inPage(d, 'return window.__QUORVANE__.invoke("system_languages", {});')).toEqual(['de-DE', 'fr-FR', 'en-US']);
-    expect(await inPage(d, 'return window.__QUORVANE__.invoke("page_ready", { extra: 1 });')).toBeNull();
-    expect(await inPage(d, 'return window.__QUORVANE__.invoke("plugin:app|version", {});')).toBe('1.6.0');
+    expect(await invoke(program, 'system_languages')).toEqual(['de-DE', 'fr-FR', 'en-US']);
+    expect(await invoke(program, 'page_ready', { extra: 1 })).toBeNull();
+    expect(await invoke(program, 'plugin:app|version')).toBe('1.6.0');
   });
 
   it('shows the main page in the language the environment asks for', async () => {
-    program = await startProgram({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8', LANG: 'de_DE.UTF-8' });
+    program = await programs.start({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8', LANG: 'de_DE.UTF-8' });
     const d = program.driver;
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
     expect(await inPage(d, 'return document.documentElement.lang;')).toBe('de');
@@ -36,21 +34,23 @@ describe('the desktop program', () => {
   });
 
   it('refuses what the window holds no grant for, and unknown or malformed calls, without breaking', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await waitForRender(program);
-    const refused = (call: string) =>
-      inPage<string>(program!.driver, `try { await ${call}; return 'resolved'; } catch (e) { return String(e); }`);
-    expect(await refused('window.__QUORVANE__.invoke("plugin:fs|write_file", { path: "/etc/quorvane-e2e", data: [1] })')).toMatch(/not allowed/);
-    expect(await refused('window.__QUORVANE__.invoke("PAGE_READY", {})')).toMatch(/not found/);
-    expect(await refused('window.__QUORVANE__.invoke("store_notify", { title: "t" })')).toMatch(/body/);
-    expect(await refused('window.__QUORVANE__.invoke("store_notify", { title: "t", body: "b" })')).toBe('Windows only');
-    expect(await refused('window.webkit.messageHandlers.ipc.postMessage("{not json").then((r) => { throw JSON.parse(r).error; })')).not.toBe('resolved');
+    expect(await refusal(program, 'plugin:fs|write_file', { path: '/etc/quorvane-e2e', data: [1] })).toMatch(/not allowed/);
+    expect(await refusal(program, 'PAGE_READY')).toMatch(/not found/);
+    expect(await refusal(program, 'store_notify', { title: 't' })).toMatch(/body/);
+    expect(await refusal(program, 'store_notify', { title: 't', body: 'b' })).toBe('Windows only');
+    const malformed = await inPage<string>(
+      program.driver,
+      `try { await window.webkit.messageHandlers.ipc.postMessage("{not json").then((r) => { throw JSON.parse(r).error; }); return 'resolved'; } catch (e) { return String(e); }`,
+    );
+    expect(malformed).not.toBe('resolved');
     // The page is still alive and answering.
-    expect(await inPage(program.driver, 'return window.__QUORVANE__.invoke("microsoft_store", {});')).toBe(false);
+    expect(await invoke(program, 'microsoft_store')).toBe(false);
   });
 
   it('opens at its first size and keeps its minimum size', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await waitForRender(program);
     const d = program.driver;
     const first = await inPage<[number, number]>(d, 'return [window.innerWidth, window.innerHeight];');
@@ -65,7 +65,7 @@ describe('the desktop program', () => {
 
   it('hands a second start to the running instance, which stays the only one', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     await waitForRender(program);
     const second = spawnSync(EXE, ['--quick-add'], { env: { ...process.env, ...env }, timeout: 30_000 });
     expect(second.status).toBe(0);
@@ -75,7 +75,7 @@ describe('the desktop program', () => {
 
   it('saves a file the page offers for download and stays on its page', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     await waitForRender(program);
     await inPage(program.driver, `
       const a = document.createElement('a');
@@ -93,38 +93,18 @@ describe('the desktop program', () => {
 
   it('keeps IndexedDB and local storage across a quit and a new start', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     await waitForRender(program);
-    await inPage(program.driver, `
+    await inPage(program.driver, `${STORED}
       localStorage.setItem('quorvane.e2e', 'kept');
-      await new Promise((resolve, reject) => {
-        const open = indexedDB.open('keyval-store');
-        open.onupgradeneeded = () => open.result.createObjectStore('keyval');
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const tx = open.result.transaction('keyval', 'readwrite');
-          tx.objectStore('keyval').put({ n: 42 }, 'e2e');
-          tx.oncomplete = () => { open.result.close(); resolve(null); };
-          tx.onerror = () => reject(tx.error);
-        };
-      });
+      await stored.put({ n: 42 }, 'e2e');
       return null;`);
     await exitProgram(program);
     await program.stop();
 
-    program = await startProgram(env);
+    program = await programs.start(env);
     await waitForRender(program);
-    const stored = await inPage(program.driver, `
-      const idb = await new Promise((resolve, reject) => {
-        const open = indexedDB.open('keyval-store');
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const req = open.result.transaction('keyval').objectStore('keyval').get('e2e');
-          req.onsuccess = () => resolve(req.result);
-          req.onerror = () => reject(req.error);
-        };
-      });
-      return [localStorage.getItem('quorvane.e2e'), idb];`);
-    expect(stored).toEqual(['kept', { n: 42 }]);
+    const kept = await inPage(program.driver, `${STORED} return [localStorage.getItem('quorvane.e2e'), await stored.get('e2e')];`);
+    expect(kept).toEqual(['kept', { n: 42 }]);
   });
 });

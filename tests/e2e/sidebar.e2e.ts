@@ -1,14 +1,12 @@
 import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
-import { afterEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
 import { control, controls, gone, shot } from './find';
-import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { freshPlainHome, inPage, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 async function rowTitles(d: WebDriver): Promise<string[]> {
   return inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
@@ -30,9 +28,8 @@ function storedSettingsHave(d: WebDriver, texts: readonly string[]): () => Promi
   return () =>
     inPage<boolean>(
       d,
-      `const db = await new Promise((ok, no) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
-       const v = await new Promise((ok) => { const r = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); r.onsuccess = () => ok(r.result); r.onerror = () => ok(null); });
-       db.close();
+      `${STORED}
+       const v = await stored.get();
        const settings = JSON.stringify(v && v.settings);
        return ${JSON.stringify(texts)}.every((t) => settings.includes(t));`,
     );
@@ -42,7 +39,7 @@ describe('the add field and the sidebar in the real program', () => {
   it('reads typed pieces into chips, adds the task, keeps lists, folders, filters and searches across a restart', async () => {
     // Storage stays plain on a bus without a keychain, so the test can see when a change is saved.
     const env = freshPlainHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'heading', 'Today');
@@ -120,7 +117,7 @@ describe('the add field and the sidebar in the real program', () => {
     // The store saves a moment after the last change; the next start reads what it saved.
     await d.wait(storedSettingsHave(d, ['"name":"Family"', '"name":"Home","listIds":["']), 15_000, 'the saved snapshot');
     await program.stop();
-    program = await startProgram(env);
+    program = await programs.start(env);
     d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'button', 'Home, 1 list');

@@ -1,32 +1,10 @@
 import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
-import { mkdirSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
-import { join } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { control, gone, shots } from './find';
+import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
-
-// Controls are found as a person finds them: by role and accessible name (its label or its text);
-// a name ending in "*" matches its beginning.
-const FIND = `
-  const [role, name] = arguments;
-  const implicit = { button: 'button', textbox: 'input:not([type]),input[type=text],textarea', listitem: 'li', combobox: 'select', checkbox: 'input[type=checkbox]', heading: 'h1,h2,h3', region: 'section', spinbutton: 'input[type=number]' };
-  const candidates = [...document.querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
-    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').trim();
-  const fits = (text) => (name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name);
-  return candidates.filter((el) => fits(label(el)) && el.getClientRects().length > 0);`;
-
-async function control(d: WebDriver, role: string, name: string): Promise<WebElement> {
-  let found: WebElement[] = [];
-  await d.wait(async () => (found = (await d.executeScript(FIND, role, name)) as WebElement[]).length > 0, 20_000, `${role} "${name}"`);
-  return found[0]!;
-}
+const programs = useProgram();
 
 /** Sets a date, time or choice field the way its own picker would. */
 async function choose(d: WebDriver, field: WebElement, value: string): Promise<void> {
@@ -56,39 +34,13 @@ async function seen(d: WebDriver, title: string): Promise<Seen> {
   );
 }
 
-/** Waits until the stored snapshot holds a text: the program saves a moment after a change. */
-async function savedHas(d: WebDriver, text: string): Promise<void> {
-  await d.wait(
-    () =>
-      inPage<boolean>(
-        d,
-        `const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = fail; });
-         const value = await new Promise((ok) => { const g = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); g.onsuccess = () => ok(g.result); g.onerror = () => ok(null); });
-         db.close();
-         return (typeof value === 'string' ? value : JSON.stringify(value ?? null)).includes(${JSON.stringify(text)});`,
-      ),
-    15_000,
-  );
-}
-
-/** With E2E_SHOTS set, a picture of the virtual screen into that folder, light and dark, to look at. */
-async function shots(d: WebDriver, name: string): Promise<void> {
-  const dir = process.env.E2E_SHOTS;
-  if (!dir) return;
-  mkdirSync(dir, { recursive: true });
-  for (const theme of ['dark', 'light']) {
-    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));`);
-    execFileSync('import', ['-window', 'root', join(dir, `${name}-${theme}.png`)]);
-  }
-}
-
 const ui = (call: string) => `window.__quorvaneAutomation.uiStore.getState().${call};`;
 
 describe('the task detail and the journal in the real program', () => {
   it('edits every kind of field, repeats on chosen days, keeps a journal line findable by search, all kept after a restart', async () => {
     // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
     const env = freshPlainHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     const title = 'Water the garden';
@@ -173,7 +125,7 @@ describe('the task detail and the journal in the real program', () => {
 
     await savedHas(d, 'Pruned the roses by the fence');
     await program.stop();
-    program = await startProgram(env);
+    program = await programs.start(env);
     d = program.driver;
     await control(d, 'heading', 'Today');
     await d.wait(async () => (await seen(d, title)).open !== null, 20_000);
@@ -191,6 +143,6 @@ describe('the task detail and the journal in the real program', () => {
     const popup = await control(d, 'region', 'Task details');
     expect((await popup.getRect()).height).toBeGreaterThan(300);
     await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();
-    await d.wait(async () => ((await d.executeScript(FIND, 'region', 'Task details')) as WebElement[]).length === 0, 5_000, 'the pop-up closes');
+    await gone(d, 'region', 'Task details');
   }, 180_000);
 });

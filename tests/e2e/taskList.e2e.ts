@@ -1,34 +1,11 @@
-import { mkdirSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
-import { join } from 'node:path';
-import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshPlainHome, inPage, startProgram, type Program } from './harness';
+import { Key, type WebDriver } from 'selenium-webdriver';
+import { describe, expect, it } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
+import { control, shot } from './find';
+import { freshPlainHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
-
-// Controls are found as a person finds them: by role and accessible name (its label or its text).
-const FIND = `
-  const [role, name] = arguments;
-  const implicit = { button: 'button', textbox: 'input', heading: 'h1,h2,h3', region: 'section' };
-  const candidates = [...document.querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
-    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const label = (el) => (el.getAttribute('aria-label') || el.textContent || '').trim();
-  return candidates.filter((el) => label(el) === name && el.getClientRects().length > 0);`;
-
-async function all(d: WebDriver, role: string, name: string): Promise<WebElement[]> {
-  return (await d.executeScript(FIND, role, name)) as WebElement[];
-}
-
-async function control(d: WebDriver, role: string, name: string): Promise<WebElement> {
-  let found: WebElement[] = [];
-  await d.wait(async () => (found = await all(d, role, name)).length > 0, 20_000, `${role} "${name}"`);
-  return found[0]!;
-}
+const programs = useProgram();
 
 async function rowTitles(d: WebDriver): Promise<string[]> {
   return inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
@@ -47,35 +24,14 @@ async function open(d: WebDriver, view: string): Promise<void> {
 
 /** The lists of the snapshot the program has stored so far. */
 async function storedLists(d: WebDriver): Promise<{ name: string; view?: string; sections?: { name: string }[] }[]> {
-  return inPage(
-    d,
-    `return await new Promise((resolve, reject) => {
-       const open = indexedDB.open('keyval-store');
-       open.onerror = () => reject(open.error);
-       open.onsuccess = () => {
-         const req = open.result.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1');
-         req.onsuccess = () => { open.result.close(); resolve(req.result?.lists ?? []); };
-         req.onerror = () => reject(req.error);
-       };
-     });`,
-  );
-}
-
-/** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
-async function shot(d: WebDriver, name: string): Promise<void> {
-  const dir = process.env.E2E_SHOTS;
-  if (!dir) return;
-  mkdirSync(dir, { recursive: true });
-  // Let the last change reach the screen first.
-  await inPage(d, 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
-  execFileSync('import', ['-window', 'root', join(dir, `${name}.png`)]);
+  return inPage(d, `${STORED} return (await stored.get())?.lists ?? [];`);
 }
 
 describe('the task list page in the real program', () => {
   it('adds typed tasks, switches views, keeps a list in sections and as a board, and still has it all after a restart', async () => {
     // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
     const env = freshPlainHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'heading', 'Today');
@@ -116,7 +72,7 @@ describe('the task list page in the real program', () => {
     // The store saves shortly after a change; quit once the board is in the stored copy.
     await d.wait(async () => (await storedLists(d)).some((l) => l.name === 'Holiday' && l.view === 'board' && l.sections?.[0]?.name === 'Packing'), 20_000);
     await program.stop();
-    program = await startProgram(env);
+    program = await programs.start(env);
     d = program.driver;
     await control(d, 'heading', 'Today');
     await d.wait(async () => (await rowTitles(d)).length === 2, 20_000);

@@ -1,34 +1,10 @@
-import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { control, gone, shot } from './find';
+import { freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
-
-// Controls are found as a person finds them: by role and accessible name (its label or its text).
-const FIND = `
-  const [role, name, scope] = arguments;
-  const implicit = { button: 'button', textbox: 'input', heading: 'h1,h2,h3', region: 'section', listitem: 'li' };
-  const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
-    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const label = (el) => (el.getAttribute('aria-label') || el.textContent || '').trim();
-  return candidates.filter((el) => label(el) === name && el.getClientRects().length > 0);`;
-
-async function control(d: WebDriver, role: string, name: string, scope?: WebElement): Promise<WebElement> {
-  let found: WebElement[] = [];
-  await d.wait(async () => (found = (await d.executeScript(FIND, role, name, scope ?? null)) as WebElement[]).length > 0, 20_000, `${role} "${name}"`);
-  return found[0]!;
-}
-
-async function gone(d: WebDriver, role: string, name: string): Promise<void> {
-  await d.wait(async () => ((await d.executeScript(FIND, role, name)) as WebElement[]).length === 0, 10_000, `${role} "${name}" to go`);
-}
+const programs = useProgram();
 
 async function rowTitles(d: WebDriver): Promise<string[]> {
   return inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
@@ -57,21 +33,6 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Pro
   await chain.release().perform();
 }
 
-/** The first menu item on screen whose text starts with `prefix`. */
-async function menuItemStarting(d: WebDriver, prefix: string): Promise<WebElement> {
-  let found: WebElement | null = null;
-  await d.wait(
-    async () =>
-      (found = (await d.executeScript(
-        `return [...document.querySelectorAll('[role="menuitem"]')].find((el) => el.textContent.trim().startsWith(arguments[0]) && el.getClientRects().length > 0) ?? null;`,
-        prefix,
-      )) as WebElement | null) !== null,
-    10_000,
-    `menu item "${prefix}…"`,
-  );
-  return found!;
-}
-
 /** Whether the element is what the pointer reaches at its centre, not covered by anything else. */
 async function onTop(d: WebDriver, el: WebElement): Promise<boolean> {
   return (await d.executeScript(
@@ -82,18 +43,9 @@ async function onTop(d: WebDriver, el: WebElement): Promise<boolean> {
   )) as boolean;
 }
 
-/** With E2E_SHOTS set, a picture of the virtual screen into that folder, to look at. */
-async function shot(d: WebDriver, name: string): Promise<void> {
-  const dir = process.env.E2E_SHOTS;
-  if (!dir) return;
-  mkdirSync(dir, { recursive: true });
-  await inPage(d, 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));');
-  execFileSync('import', ['-window', 'root', join(dir, `${name}.png`)]);
-}
-
 describe('task rows in the real program', () => {
   it('ticks with undo, reorders by dragging, drops into a section, moves a selection, sorts into the matrix, and restores from the bin', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'heading', 'Today');
@@ -131,7 +83,7 @@ describe('task rows in the real program', () => {
     // subtask" with the subtask field. (A right click would leave WebKit's driver holding the right
     // button, which turns the drags below into chorded moves without a press.)
     await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
-    await (await menuItemStarting(d, 'Date: ')).click();
+    await (await control(d, 'menuitem', 'Date: *')).click();
     await (await control(d, 'menuitem', 'Pick a date…')).click();
     await control(d, 'dialog', 'Date and time');
     await d.actions({ async: true }).sendKeys(Key.ESCAPE).perform();

@@ -2,14 +2,11 @@
 // with the page, so the window is watched as the X server draws it.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, seededRandom, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { EXE, descendants, freshHome, inPage, seededRandom, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
@@ -125,7 +122,7 @@ async function references(p: Program): Promise<{ id: string; frame: Buffer; cras
 
 describe('the web process of the main window', () => {
   it('ending brings the page back', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await rendered(program);
     const id = mainWindow();
     const frame = await settledPicture(id);
@@ -135,7 +132,7 @@ describe('the web process of the main window', () => {
 
   it('ending again and again shows the crash screen, and a second start brings the page back', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     const { id, frame, crashScreen } = await references(program);
 
     await killWebProcess(program);
@@ -164,7 +161,7 @@ describe('the web process of the main window', () => {
     for (let seed = 1; seed <= SEEDS; seed++) {
       const rand = seededRandom(seed * 7919);
       const env = freshHome();
-      program = await startProgram(env);
+      program = await programs.start(env);
       const { id, frame, crashScreen } = await references(program);
       const kills = 1 + Math.floor(rand() * 4);
       let live = webProcesses(program);

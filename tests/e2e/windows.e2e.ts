@@ -5,10 +5,11 @@ import { chmodSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { EXE, exitProgram, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, exitProgram, freshHome, inPage, invoke, ready, refusal, useProgram, type Program } from './harness';
 import { askToClose, holdControlAlt, startWindowManager, X_HELPER } from './x11';
 
 let program: Program | undefined;
+const programs = useProgram();
 let holder: ChildProcess | undefined;
 let wm: ChildProcess | undefined;
 afterEach(async () => {
@@ -16,8 +17,6 @@ afterEach(async () => {
   holder = undefined;
   wm?.kill();
   wm = undefined;
-  await program?.stop();
-  program = undefined;
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -30,23 +29,6 @@ async function until<T>(what: string, probe: () => T | undefined | Promise<T | u
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await sleep(150);
   }
-}
-
-async function ready(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
-}
-
-function invoke<T>(p: Program, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
-  return inPage<T>(p.driver, `return window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)});`);
-}
-
-/** The failure text of a call that must fail. */
-function refusal(p: Program, cmd: string, args: Record<string, unknown>): Promise<string> {
-  return inPage<string>(
-    p.driver,
-    `try { await window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)}); return 'resolved'; }
-     catch (e) { return String(e); }`,
-  );
 }
 
 /** Records every event of these names in the main page, with its payload. */
@@ -97,7 +79,7 @@ function secondStart(env: Record<string, string>, args: string[]): number | null
 
 describe('the quick-add window and its shortcut', () => {
   it('grabs the shortcut, answers "taken" for keys another client holds, and toggles on the keys', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     await record(program, ['quickadd:shown']);
     holder = await holdControlAlt('m');
@@ -142,7 +124,7 @@ describe('the quick-add window and its shortcut', () => {
 
   it('under a window manager, a press while the window is up closes it', async () => {
     wm = await startWindowManager();
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     expect(await invoke(program, 'quick_add_set', { shortcut: 'Control+Alt+KeyN' })).toBeNull();
     for (let round = 0; round < 2; round++) {
@@ -158,13 +140,13 @@ describe('the quick-add window and its shortcut', () => {
   });
 
   it('reports the command to bind and whether the session is Wayland', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     expect(await invoke(program, 'quick_add_info')).toEqual({ wayland: false, command: `${EXE} --quick-add` });
   });
 
   it('remembers "--quick-add" at start until the main page first sets the shortcut', async () => {
-    program = await startProgram(freshHome(), ['--quick-add']);
+    program = await programs.start(freshHome(), ['--quick-add']);
     await ready(program);
     await sleep(500);
     expect(quickAddWindow()).toBeUndefined();
@@ -178,7 +160,7 @@ describe('the quick-add window and its shortcut', () => {
 describe('second starts', () => {
   it('toggles quick add for "--quick-add" and hands a link to the main page', async () => {
     const env = freshHome();
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     expect(await invoke(program, 'plugin:deep-link|get_current')).toBeNull();
     await record(program, ['quickadd:shown', 'deep-link://new-url']);
@@ -215,7 +197,7 @@ describe('closing the main window', () => {
   it('with the tray off ends the process with 0, even with a hidden quick-add window', async () => {
     const env = freshHome();
     const { binary, status } = statusRecordingBinary();
-    program = await startProgram(env, [], binary);
+    program = await programs.start(env, [], binary);
     await ready(program);
     expect(await invoke(program, 'quick_add_set', { shortcut: null })).toBeNull();
     expect(await invoke(program, 'set_menu_bar', { on: false, labels: ['Open', 'Quit', 'Tip'] })).toBeNull();
@@ -230,7 +212,7 @@ describe('closing the main window', () => {
   });
 
   it('with the tray on only hides it, and the tray brings it back', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     await ready(program);
     await record(program, ['menubar:hidden']);
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane', today: 'Today', add: 'Add a task', shortcut: 'Control+Alt+KeyN' };
@@ -257,7 +239,7 @@ describe('the saved main-window place', () => {
   it('is written on a move or resize and restored on the next start; a broken file is ignored', async () => {
     const env = freshHome();
     const file = join(env.XDG_CONFIG_HOME ?? '', 'app.quorvane.desktop', 'window-place.json');
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     await program.driver.manage().window().setRect({ x: 200, y: 150, width: 1000, height: 700 });
     await until('the place file', () =>
@@ -266,7 +248,7 @@ describe('the saved main-window place', () => {
     await exitProgram(program);
     await program.stop();
 
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     const rect = await until('the restored place', async () => {
       const r = await program!.driver.manage().window().getRect();
@@ -277,7 +259,7 @@ describe('the saved main-window place', () => {
     await program.stop();
 
     writeFileSync(file, '[1e308, -1e308, "wide", 1]');
-    program = await startProgram(env);
+    program = await programs.start(env);
     await ready(program);
     const centred = await program.driver.manage().window().getRect();
     expect([centred.x, centred.y, centred.width, centred.height]).toEqual([320, 140, 1280, 800]);

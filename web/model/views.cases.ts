@@ -2,7 +2,7 @@
 // device is, because every due is a local day, also on the days the clock changes.
 import { describe, expect, it } from 'vitest';
 import { clockChangeDays, dayLength, daysAroundClockChanges } from '../../tests/kit/clockChanges';
-import { seededRandom } from '../../tests/kit/seeded';
+import { seededRandom } from '../../tests/kit/random';
 import { sidebarCounts, badgeCount } from './counts';
 import { addDays, daysBetween, fromDateStr, timeOfMinutes, toDateStr } from './days';
 import { normalizeFilterRules, type FilterRules } from './filterRules';

@@ -1,17 +1,14 @@
-import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { describe, expect, it } from 'vitest';
+import { freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
-afterEach(async () => {
-  await program?.stop();
-  program = undefined;
-});
+const programs = useProgram();
 
 const count = (p: Program, selector: string) => inPage<number>(p.driver, `return document.querySelectorAll(${JSON.stringify(selector)}).length;`);
 
 describe('the application frame when something breaks', () => {
   it('shows the crash screen instead of a blank window, and its reload button brings the frame back', async () => {
-    program = await startProgram(freshHome());
+    program = await programs.start(freshHome());
     const d = program.driver;
     await d.wait(async () => (await count(program!, '.app .detail')) === 1, 20_000);
     // Another script in the page takes the detail column away; the next page switch has React

@@ -1,4 +1,6 @@
-/** A small seeded generator (mulberry32): the same seed gives the same run. */
+// One seeded generator for every test and benchmark that draws at random: a failing seed replays.
+
+/** A small seeded generator (mulberry32) of numbers in [0, 1): the same seed gives the same run. */
 export function seededRandom(seed: number): () => number {
   let a = seed >>> 0;
   return () => {
