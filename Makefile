@@ -60,10 +60,12 @@ test: test-deps
 	$(MAKE) --no-print-directory test-native test-web test-browser test-e2e test-fuzz
 
 # ESLint (with the rule that keeps the page layers apart) over the pages, the stand-in service, the
-# tests and the benchmarks; the type check; and the C++ formatting, checked without changing it.
+# tests and the benchmarks; the type check; and the formatting of both languages, checked without
+# changing it (`make format` applies it).
 lint: test-deps
 	npx eslint web devapi tests bench
 	npx tsc -p tsconfig.json --noEmit
+	npx prettier --check --log-level warn $(TS_SOURCES)
 	$(CPP_SOURCES) | xargs -0 clang-format --dry-run --Werror
 
 test-native:

@@ -59,7 +59,7 @@ const layersRule = {
     schema: [],
     messages: {
       internals: "'{{source}}' reaches into {{to}}'s internals; import from its index.ts",
-      upwards: "{{from}} must not import {{to}}, which sits on a higher floor",
+      upwards: '{{from}} must not import {{to}}, which sits on a higher floor',
       sideways: '{{from}} must not import {{to}}: feature pages do not import each other; move what they share down a floor',
       unknown: "'{{name}}' has no floor; add it to FLOORS in eslint.config.js",
       devapi: 'the pages must not import the stand-in service',

@@ -9,9 +9,7 @@ import { descendants, freshHome, inPage, startProgram } from '../tests/e2e/harne
 const PORT = 27827;
 const TOKEN = 'ab'.repeat(32);
 const BODY = '{"jsonrpc":"2.0","id":1,"method":"ping"}';
-const REQUEST =
-  `POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer ${TOKEN}\r\n` +
-  `Content-Type: application/json\r\nContent-Length: ${BODY.length}\r\n\r\n${BODY}`;
+const REQUEST = `POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer ${TOKEN}\r\n` + `Content-Type: application/json\r\nContent-Length: ${BODY.length}\r\n\r\n${BODY}`;
 const PER_CLIENT = Number(process.env.BENCH_REQUESTS ?? 400);
 const IDLE = 500;
 
@@ -70,11 +68,14 @@ it('endpoint throughput, latency and idle connections', { timeout: 300_000 }, as
   try {
     const d = program.driver;
     await d.wait(async () => (await inPage<boolean>(d, 'return !!window.__QUORVANE__;')) === true, 20_000);
-    await inPage(d, `
+    await inPage(
+      d,
+      `
       window.__QUORVANE__.listen('mcp:request', ({ rid, body }) => {
         window.__QUORVANE__.invoke('mcp_reply', { rid, body });
       });
-      return window.__QUORVANE__.invoke('mcp_set', { on: true, agents: [{ id: 'bench', token: '${TOKEN}' }] });`);
+      return window.__QUORVANE__.invoke('mcp_set', { on: true, agents: [{ id: 'bench', token: '${TOKEN}' }] });`,
+    );
     await run(1); // warm-up
     const one = await run(1);
     const fifty = await run(50);

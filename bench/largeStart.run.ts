@@ -15,10 +15,7 @@ import { FIRST_SCREEN_KEY, STORED } from '../tests/kit/storedSnapshot';
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const COUNTS = (process.env.BENCH_TASKS ?? '50000,100000').split(',').map(Number);
 const FORMS = (process.env.BENCH_FORMS ?? 'plain,sealed').split(',') as ('plain' | 'sealed')[];
-const BUILDS = [
-  ...(process.env.BENCH_BEFORE_EXE ? [{ name: 'before', exe: process.env.BENCH_BEFORE_EXE }] : []),
-  { name: 'now', exe: process.env.QUORVANE_EXE ?? '' },
-];
+const BUILDS = [...(process.env.BENCH_BEFORE_EXE ? [{ name: 'before', exe: process.env.BENCH_BEFORE_EXE }] : []), { name: 'now', exe: process.env.QUORVANE_EXE ?? '' }];
 
 const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
 
@@ -144,7 +141,14 @@ function summary(xs: readonly Start[], empty: readonly Start[]) {
     longestBusyMs: Math.max(...xs.map((x) => x.longestBusy)),
     longestBusyUntilReadMs: Math.max(...xs.map((x) => x.longestBusyUntilRead)),
     longestAfterCheckedMs: Math.max(...xs.map((x) => x.longestAfterChecked)),
-    marks: xs.map((x) => ({ ...x.marks, longestBusyEnd: x.longestBusyEnd, longestBusy: Math.round(x.longestBusy), longestBusyUntilRead: x.longestBusyUntilRead, longestAfterChecked: x.longestAfterChecked, busyOver50: x.busyOver50.map(([at, ms]) => `${ms}@${at}`).join(' ') })),
+    marks: xs.map((x) => ({
+      ...x.marks,
+      longestBusyEnd: x.longestBusyEnd,
+      longestBusy: Math.round(x.longestBusy),
+      longestBusyUntilRead: x.longestBusyUntilRead,
+      longestAfterChecked: x.longestAfterChecked,
+      busyOver50: x.busyOver50.map(([at, ms]) => `${ms}@${at}`).join(' '),
+    })),
     emptyLongestBusyMs: Math.max(...empty.map((x) => x.longestBusy)),
     emptyFirstFrameMs: emptyFirstFrame,
     shownRatio: dataShown / emptyFirstFrame,
@@ -159,7 +163,9 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
     const home = () => (form === 'plain' ? freshPlainHome() : freshHome());
     // Sealing needs an unlocked keyring on the session bus (see bench/README.md for the command).
     const probe = await startProgram(home(), [], BUILDS[BUILDS.length - 1]!.exe);
-    const mode = await inPage<string>(probe.driver, 'while (!window.__quorvaneAutomation) await new Promise((r) => setTimeout(r, 20)); return window.__quorvaneAutomation.atRestMode();').finally(() => probe.stop());
+    const mode = await inPage<string>(probe.driver, 'while (!window.__quorvaneAutomation) await new Promise((r) => setTimeout(r, 20)); return window.__quorvaneAutomation.atRestMode();').finally(() =>
+      probe.stop(),
+    );
     if ((mode === 'on') !== (form === 'sealed')) {
       console.log(`${form}: skipped, the storage mode here is "${mode}"`);
       continue;

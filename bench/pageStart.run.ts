@@ -101,7 +101,10 @@ it.skipIf(!EXE)('data shown after a reload, sealed at rest and plain', { timeout
         await putSnapshot(p.driver, snapshot);
         if (kind === 'sealed') {
           // The reload seals the plain snapshot, parks a copy and restarts; the new start puts it back.
-          await p.driver.navigate().refresh().catch(() => undefined);
+          await p.driver
+            .navigate()
+            .refresh()
+            .catch(() => undefined);
           if (!(await handOverDone(env, 120_000))) throw new Error('the data was not moved to sealed storage');
           await p.stop();
           p = await startProgram(env);

@@ -15,10 +15,7 @@ it.skipIf(!EXE)('a 200-row list draws, ticks and drags within frames with 10,000
   const p = await programWithTasks(TASKS, { width: 1280, height: 800 });
   try {
     const d = p.driver;
-    const result = await inPage<Record<string, number | string>>(
-      d,
-      rowsTickScript(RUNS),
-    );
+    const result = await inPage<Record<string, number | string>>(d, rowsTickScript(RUNS));
     mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
     writeFileSync(resolve(import.meta.dirname, 'results/rows-tick.json'), JSON.stringify(result, null, 2));
     console.log(JSON.stringify(result, null, 2));

@@ -15,10 +15,7 @@ it.skipIf(!EXE)('a sidebar drag and a resize start within a frame with 10,000 ta
   const p = await programWithTasks(TASKS, { width: 1280, height: 800 });
   try {
     const d = p.driver;
-    const result = await inPage<Record<string, number | string>>(
-      d,
-      sidebarDragScript(RUNS),
-    );
+    const result = await inPage<Record<string, number | string>>(d, sidebarDragScript(RUNS));
     mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
     writeFileSync(resolve(import.meta.dirname, 'results/sidebar-drag.json'), JSON.stringify(result, null, 2));
     console.log(JSON.stringify(result, null, 2));

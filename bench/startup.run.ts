@@ -32,12 +32,7 @@ function serveDist(): Promise<{ server: Server; url: string }> {
 }
 
 async function rendered(p: Program): Promise<void> {
-  await p.driver.wait(
-    async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0,
-    30_000,
-    'no first frame',
-    20,
-  );
+  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0, 30_000, 'no first frame', 20);
 }
 
 async function measure(binary: string | undefined, url?: string): Promise<{ ms: number; pssKiB: number }> {

@@ -13,8 +13,15 @@ function filled(count: number): VeskStore {
   for (const id of lists.slice(1)) {
     store.setState({
       lists: new Map(store.getState().lists).set(id, {
-        id, name: id, color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-        createdAt: T0, updatedAt: T0, deleted: false,
+        id,
+        name: id,
+        color: '#3b82f6',
+        icon: null,
+        sortOrder: 1,
+        archived: false,
+        createdAt: T0,
+        updatedAt: T0,
+        deleted: false,
       }),
     });
   }
@@ -52,29 +59,41 @@ for (const size of [10_000, 100_000]) {
       store.getState().addTask({ title: `added ${i++}`, listId: 'listaaaaaaa1' });
     });
 
-    bench('addTasks of 1,000', () => {
-      const s = filled(0);
-      s.setState({ tasks: store.getState().tasks, tags: store.getState().tags });
-      s.getState().addTasks(Array.from({ length: 1000 }, (_, k) => ({ title: `new ${k}` })));
-    }, { iterations: 5 });
+    bench(
+      'addTasks of 1,000',
+      () => {
+        const s = filled(0);
+        s.setState({ tasks: store.getState().tasks, tags: store.getState().tags });
+        s.getState().addTasks(Array.from({ length: 1000 }, (_, k) => ({ title: `new ${k}` })));
+      },
+      { iterations: 5 },
+    );
 
     bench('takeDirty of 250', () => {
       store.getState().takeDirty({ maxEntities: 250 });
     });
 
-    bench('markAllDirty', () => {
-      const s = filled(0);
-      s.setState({ tasks: store.getState().tasks });
-      s.getState().markAllDirty();
-    }, { iterations: 5, time: 0 });
+    bench(
+      'markAllDirty',
+      () => {
+        const s = filled(0);
+        s.setState({ tasks: store.getState().tasks });
+        s.getState().markAllDirty();
+      },
+      { iterations: 5, time: 0 },
+    );
 
     const allDirty = filled(0);
     allDirty.setState({ tasks: store.getState().tasks });
     allDirty.getState().markAllDirty();
-    bench('takeDirty + clearDirty of 250 with every task dirty', () => {
-      const { taken } = allDirty.getState().takeDirty({ maxEntities: 250 });
-      allDirty.getState().clearDirty(taken);
-    }, { iterations: 30, time: 0, warmupIterations: 0, warmupTime: 0 });
+    bench(
+      'takeDirty + clearDirty of 250 with every task dirty',
+      () => {
+        const { taken } = allDirty.getState().takeDirty({ maxEntities: 250 });
+        allDirty.getState().clearDirty(taken);
+      },
+      { iterations: 30, time: 0, warmupIterations: 0, warmupTime: 0 },
+    );
 
     const batch = serverBatch(store, 250);
     let cursor = 1;
@@ -82,25 +101,41 @@ for (const size of [10_000, 100_000]) {
       store.getState().applyServerChanges({ tasks: batch.map((t) => ({ ...t, updatedAt: t.updatedAt + cursor })) }, cursor++);
     });
 
-    bench('toSnapshot', () => {
-      store.getState().toSnapshot();
-    }, { iterations: 5 });
+    bench(
+      'toSnapshot',
+      () => {
+        store.getState().toSnapshot();
+      },
+      { iterations: 5 },
+    );
 
     const snap = store.getState().toSnapshot();
-    bench('loadSnapshot', () => {
-      createVeskStore().getState().loadSnapshot(snap);
-    }, { iterations: 5 });
+    bench(
+      'loadSnapshot',
+      () => {
+        createVeskStore().getState().loadSnapshot(snap);
+      },
+      { iterations: 5 },
+    );
 
     if (size === 10_000) {
       const memory = memoryPersistence(snap);
-      bench('memory persistence load (structured clone)', async () => {
-        await memory.load();
-      }, { iterations: 5 });
+      bench(
+        'memory persistence load (structured clone)',
+        async () => {
+          await memory.load();
+        },
+        { iterations: 5 },
+      );
       const idb = idbPersistence();
-      bench('save and load through fake IndexedDB', async () => {
-        await idb.save(snap);
-        await idb.load();
-      }, { iterations: 3 });
+      bench(
+        'save and load through fake IndexedDB',
+        async () => {
+          await idb.save(snap);
+          await idb.load();
+        },
+        { iterations: 3 },
+      );
     }
   });
 }

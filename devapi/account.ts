@@ -17,7 +17,10 @@ function deleteMe(ctx: Ctx): Response {
   for (const s of Object.values(state.sessions)) if (s.userId === user.id) delete state.sessions[s.id];
   for (const share of Object.values(state.shares)) {
     if (share.ownerId === user.id) {
-      bumpSharesVersion(state, share.members.map((m) => m.userId));
+      bumpSharesVersion(
+        state,
+        share.members.map((m) => m.userId),
+      );
       delete state.shares[share.id];
       delete state.scopes[`s:${share.id}`];
     } else {
@@ -80,9 +83,7 @@ function receipt(ctx: Ctx): Response {
     encryption: (state.keys[user.id]?.record.mode as string | undefined) ?? null,
     records,
     files: { count: files.length, bytes: files.reduce((n, f) => n + f.size, 0) },
-    shares: Object.values(state.shares).filter(
-      (s) => s.ownerId === user.id || s.members.some((m) => m.userId === user.id),
-    ).length,
+    shares: Object.values(state.shares).filter((s) => s.ownerId === user.id || s.members.some((m) => m.userId === user.id)).length,
     sessions: Object.values(state.sessions).filter((s) => s.userId === user.id).length,
     generatedAt: ctx.core.now(),
   });

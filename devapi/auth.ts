@@ -1,15 +1,6 @@
 import { pkceChallenge } from '../web/sync';
 import type { Ctx, Route } from './core';
-import {
-  EMAIL_FORM,
-  findOrCreateUser,
-  issueSession,
-  rotateSession,
-  signedIn,
-  token,
-  tokensOf,
-  userView,
-} from './core';
+import { EMAIL_FORM, findOrCreateUser, issueSession, rotateSession, signedIn, token, tokensOf, userView } from './core';
 import { bad, escapeHtml, HttpError, json, noContent, readJson, text } from './http';
 import { randomInt } from 'node:crypto';
 

@@ -79,10 +79,30 @@ describe('request primitives', () => {
     ['a 429 with Retry-After 0', reply(429, null, { 'retry-after': '0' }, 'x'), 429, 'http_429', 'x', undefined],
     ['a 429 with a date Retry-After', reply(429, null, { 'retry-after': 'Wed, 21 Oct 2026 07:28:00 GMT' }, 'x'), 429, 'http_429', 'x', undefined],
     ['a 500 without a reason phrase', reply(500, 'oops'), 500, 'http_500', 'HTTP 500', undefined],
-    ['a transport failure', async () => { throw new TypeError('fetch failed'); }, 0, 'network', 'fetch failed', undefined],
-    ['a transport failure without message', async () => { throw new Error(''); }, 0, 'network', 'Network error', undefined],
+    [
+      'a transport failure',
+      async () => {
+        throw new TypeError('fetch failed');
+      },
+      0,
+      'network',
+      'fetch failed',
+      undefined,
+    ],
+    [
+      'a transport failure without message',
+      async () => {
+        throw new Error('');
+      },
+      0,
+      'network',
+      'Network error',
+      undefined,
+    ],
   ])('maps %s to an ApiError', async (_name, transport, status, code, message, retryAfterMs) => {
-    const error = await harness(() => transport).client.raw('GET', '/x').catch((e: unknown) => e);
+    const error = await harness(() => transport)
+      .client.raw('GET', '/x')
+      .catch((e: unknown) => e);
     expect(error).toBeInstanceOf(ApiError);
     expect(error).toMatchObject({ status, code, message });
     expect((error as ApiError).retryAfterMs).toBe(retryAfterMs);
@@ -229,7 +249,10 @@ describe('binary calls', () => {
       },
     });
     await client.putFile('file_0004', new Uint8Array(10), { kind: 'photo', share: undefined, photo: true, onProgress: (s, t) => seen.push([s, t]) });
-    expect(seen).toEqual([[5, 10], [10, 10]]);
+    expect(seen).toEqual([
+      [5, 10],
+      [10, 10],
+    ]);
     expect(h.devapi.state.files.file_0004).toMatchObject({ kind: 'photo', photo: true });
   });
 
@@ -259,9 +282,7 @@ describe('operations', () => {
       '/files?kind=attachment&cursor=c%3D1%26x',
       '/campaigns?platform=linux%26x%3D1',
     ]);
-    expect(h.client.authStartUrl('google', 'quorvane://auth', 'abc')).toBe(
-      `${BASE}/auth/google/start?redirect_uri=quorvane%3A%2F%2Fauth&code_challenge=abc`,
-    );
+    expect(h.client.authStartUrl('google', 'quorvane://auth', 'abc')).toBe(`${BASE}/auth/google/start?redirect_uri=quorvane%3A%2F%2Fauth&code_challenge=abc`);
   });
 
   it('clears the tokens on sign-out even when the service cannot be reached', async () => {

@@ -6,18 +6,7 @@ import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { emptyChanges } from '../web/model';
 import type { Task } from '../web/model';
-import {
-  ApiClient,
-  createCipher,
-  createPkce,
-  createShareCipher,
-  decryptChanges,
-  encryptBytes,
-  encryptChanges,
-  fromB64url,
-  memoryTokenStore,
-  toB64url,
-} from '../web/sync';
+import { ApiClient, createCipher, createPkce, createShareCipher, decryptChanges, encryptBytes, encryptChanges, fromB64url, memoryTokenStore, toB64url } from '../web/sync';
 import type { SyncResponse } from '../web/sync';
 import { listen } from './node';
 import { createDevApi } from './server';
@@ -36,8 +25,7 @@ async function signedInDevice(devapi: DevApi, email: string) {
   return { client, user };
 }
 
-const task = (n: number): Task =>
-  ({ id: `task_${String(n).padStart(4, '0')}`, title: `T${n}`, createdAt: 1, updatedAt: n, deleted: false }) as unknown as Task;
+const task = (n: number): Task => ({ id: `task_${String(n).padStart(4, '0')}`, title: `T${n}`, createdAt: 1, updatedAt: n, deleted: false }) as unknown as Task;
 
 function upload(cipher: ReturnType<typeof createCipher>, tasks: Task[]) {
   const changes = emptyChanges();
@@ -45,13 +33,11 @@ function upload(cipher: ReturnType<typeof createCipher>, tasks: Task[]) {
   return encryptChanges(cipher, changes);
 }
 
-const ids = (cipher: ReturnType<typeof createCipher>, reply: { changes: SyncResponse['changes'] }) =>
-  decryptChanges(cipher, reply.changes).changes.tasks.map((t) => t.id);
+const ids = (cipher: ReturnType<typeof createCipher>, reply: { changes: SyncResponse['changes'] }) => decryptChanges(cipher, reply.changes).changes.tasks.map((t) => t.id);
 
 describe('browser sign-in', () => {
   const devapi = createDevApi();
-  const start = (query: Record<string, string>) =>
-    devapi.fetch(new Request(`${BASE}/auth/google/start?${new URLSearchParams(query)}`));
+  const start = (query: Record<string, string>) => devapi.fetch(new Request(`${BASE}/auth/google/start?${new URLSearchParams(query)}`));
 
   async function codeFor(challenge: string): Promise<string> {
     const query = new URLSearchParams({ redirect_uri: 'quorvane://auth', code_challenge: challenge, email: 'b@example.com' });
@@ -147,7 +133,7 @@ describe('sync', () => {
 
     const pages: string[][] = [];
     let cursor = 0;
-    for (let more = true; more; ) {
+    for (let more = true; more;) {
       const page = await b.sync({ cursor, changes: upload(cipher, []) });
       pages.push(ids(cipher, page));
       cursor = page.cursor;
@@ -223,9 +209,10 @@ describe('shares', () => {
     await owner.client.sync({ cursor: 0, changes: ownScope, shares: { [shareId]: { cursor: 0, changes: upload(scope as never, [task(5)]) } } });
     const seen = await member.client.sync({ cursor: 0, changes: ownScope, shares: { [shareId]: { cursor: 0, changes: ownScope } } });
     expect(decryptChanges(scope, seen.shares![shareId]!.changes).changes.tasks.map((t) => t.id)).toEqual(['task_0005']);
-    await expect(
-      member.client.sync({ cursor: 0, changes: ownScope, shares: { [shareId]: { cursor: 1, changes: upload(scope as never, [task(6)]) } } }),
-    ).rejects.toMatchObject({ status: 403, code: 'read_only_share' });
+    await expect(member.client.sync({ cursor: 0, changes: ownScope, shares: { [shareId]: { cursor: 1, changes: upload(scope as never, [task(6)]) } } })).rejects.toMatchObject({
+      status: 403,
+      code: 'read_only_share',
+    });
 
     await expect(owner.client.rotateShareKey(shareId, { version: 3, wrappedKeys: {} })).rejects.toMatchObject({ status: 409 });
     await owner.client.removeShareMember(shareId, { userId: member.user.id });

@@ -27,7 +27,9 @@ function deleteInbox(ctx: Ctx): Response {
 
 function enableInbox(ctx: Ctx): Response {
   const { user } = signedIn(ctx);
-  user.inboxAddress = `${toB64url(randomBytes(9)).toLowerCase().replace(/[^a-z0-9]/g, 'x')}@in.quorvane.test`;
+  user.inboxAddress = `${toB64url(randomBytes(9))
+    .toLowerCase()
+    .replace(/[^a-z0-9]/g, 'x')}@in.quorvane.test`;
   ctx.core.changed();
   return json({ address: user.inboxAddress, user: userView(ctx, user) });
 }

@@ -1,14 +1,5 @@
 import { createHash, createHmac, timingSafeEqual } from 'node:crypto';
-import {
-  decryptBytes,
-  deriveSubkey,
-  encryptBytes,
-  fromB64url,
-  KEY_BLOB_PLAINTEXT_MAX,
-  randomBytes,
-  toB64url,
-  validSealedBlob,
-} from '../web/sync';
+import { decryptBytes, deriveSubkey, encryptBytes, fromB64url, KEY_BLOB_PLAINTEXT_MAX, randomBytes, toB64url, validSealedBlob } from '../web/sync';
 import type { SealedBlob } from '../web/sync';
 import type { Core, Ctx, Route } from './core';
 import { signedIn } from './core';
@@ -21,14 +12,7 @@ const B64_KEY = /^[A-Za-z0-9_-]{43}$/;
 const isBlob = (v: unknown) => v === null || validSealedBlob(v, KEY_BLOB_PLAINTEXT_MAX);
 
 function isWrappedKey(v: unknown): boolean {
-  return (
-    isObject(v) &&
-    validSealedBlob(v, KEY_BLOB_PLAINTEXT_MAX) &&
-    typeof v.epk === 'string' &&
-    B64_KEY.test(v.epk) &&
-    typeof v.kid === 'string' &&
-    v.kid.length <= 16
-  );
+  return isObject(v) && validSealedBlob(v, KEY_BLOB_PLAINTEXT_MAX) && typeof v.epk === 'string' && B64_KEY.test(v.epk) && typeof v.kid === 'string' && v.kid.length <= 16;
 }
 
 function isInt(v: unknown, min: number, max: number): boolean {

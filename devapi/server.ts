@@ -61,11 +61,7 @@ export interface DevApi {
   flush(): void;
 }
 
-export const PAGE_ORIGINS: readonly string[] = [
-  'quorvane-app://localhost',
-  'http://127.0.0.1:5173',
-  'http://localhost:5173',
-];
+export const PAGE_ORIGINS: readonly string[] = ['quorvane-app://localhost', 'http://127.0.0.1:5173', 'http://localhost:5173'];
 
 /**
  * The stand-in's escrow key is fixed so that a test build can be made to accept it by its
@@ -236,9 +232,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
       const ctx: Ctx = { core, request, url, params };
       return r.handler(ctx);
     }
-    return pathKnown
-      ? errorResponse(405, 'method_not_allowed', 'That method is not allowed here.')
-      : errorResponse(404, 'not_found', 'Not found.');
+    return pathKnown ? errorResponse(405, 'method_not_allowed', 'That method is not allowed here.') : errorResponse(404, 'not_found', 'Not found.');
   }
 
   async function handle(request: Request): Promise<Response> {

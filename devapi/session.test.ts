@@ -191,9 +191,7 @@ describe('the data key', () => {
     expect(localStorage.getItem(DEK_KEY)).toBe(key);
 
     lockThisDevice();
-    await expect(unlockDataKey({ recoveryCode: 'AAAAA-AAAAA-AAAAA-AAAAA-AAAAA-A', remember: false })).rejects.toThrow(
-      'That recovery code is not right.',
-    );
+    await expect(unlockDataKey({ recoveryCode: 'AAAAA-AAAAA-AAAAA-AAAAA-AAAAA-A', remember: false })).rejects.toThrow('That recovery code is not right.');
     await unlockDataKey({ recoveryCode: code.toLowerCase().replaceAll('-', ' '), remember: false });
     expect(toB64url(currentDataKey()!)).toBe(key);
     expect(localStorage.getItem(DEK_KEY)).toBeNull();

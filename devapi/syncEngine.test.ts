@@ -44,8 +44,7 @@ describe('an exchange', () => {
     expect(sizes.reduce((x, y) => x + y, 0)).toBeGreaterThanOrEqual(600);
     expect(Math.max(...sizes)).toBeLessThanOrEqual(250);
     const uploadStarts = starts.filter((_, i) => uploaded(a.sent[i]!) > 0);
-    for (let i = 1; i < uploadStarts.length; i++)
-      expect(uploadStarts[i]! - uploadStarts[i - 1]!).toBeGreaterThanOrEqual(PAGE_SPACING_MS);
+    for (let i = 1; i < uploadStarts.length; i++) expect(uploadStarts[i]! - uploadStarts[i - 1]!).toBeGreaterThanOrEqual(PAGE_SPACING_MS);
     expect(a.store.getState().dirty.size).toBe(0);
   });
 
@@ -90,7 +89,12 @@ describe('records that fail the upload checks', () => {
     a.store.setState({ tasks });
     const also = s.addTask({ title: 'also fine' })!;
     // Both came from an import; only the one the service took loses its mark.
-    a.store.setState({ imported: new Map([[fine.id, true], [huge.id, true]]) });
+    a.store.setState({
+      imported: new Map([
+        [fine.id, true],
+        [huge.id, true],
+      ]),
+    });
     expect(await syncOnce(a)).toBe('idle');
     expect(a.sent.flatMap((r) => r.imported ?? [])).toEqual([fine.id]);
     expect([...a.store.getState().imported.keys()]).toEqual([huge.id]);
@@ -112,19 +116,21 @@ describe('records that do not open', () => {
   /** Flips one character inside every sealed record of the next `answers` answers. */
   function flipping(answers: number) {
     const left = { answers };
-    const wrap = (next: Transport): Transport => async (url, init) => {
-      const response = await next(url, init);
-      if (left.answers <= 0 || new URL(url).pathname !== '/sync') return response;
-      left.answers--;
-      const body = (await response.json()) as SyncResponse;
-      for (const kind of CHANGE_KINDS) {
-        for (const record of body.changes?.[kind] ?? []) {
-          const ct = record.enc.ct;
-          record.enc = { ...record.enc, ct: (ct[0] === 'A' ? 'B' : 'A') + ct.slice(1) };
+    const wrap =
+      (next: Transport): Transport =>
+      async (url, init) => {
+        const response = await next(url, init);
+        if (left.answers <= 0 || new URL(url).pathname !== '/sync') return response;
+        left.answers--;
+        const body = (await response.json()) as SyncResponse;
+        for (const kind of CHANGE_KINDS) {
+          for (const record of body.changes?.[kind] ?? []) {
+            const ct = record.enc.ct;
+            record.enc = { ...record.enc, ct: (ct[0] === 'A' ? 'B' : 'A') + ct.slice(1) };
+          }
         }
-      }
-      return new Response(JSON.stringify(body), { status: response.status, headers: response.headers });
-    };
+        return new Response(JSON.stringify(body), { status: response.status, headers: response.headers });
+      };
     return wrap;
   }
 
@@ -292,8 +298,7 @@ describe('scopes', () => {
     const shareId = 'share_0000000000000009';
     const scope = { cipher: createShareCipher({ 1: new Uint8Array(32).fill(4) }), canPush: true };
     const a = await addDevice(w, { getShares: () => new Map([[shareId, scope]]), onShareRevoked: (id) => revoked.push(id) });
-    const list = { id: 'sharedlist00000000001', name: 'Groceries', color: '#3b82f6', icon: null, sortOrder: 1,
-      archived: false, createdAt: 1, updatedAt: 1, deleted: false, shareId };
+    const list = { id: 'sharedlist00000000001', name: 'Groceries', color: '#3b82f6', icon: null, sortOrder: 1, archived: false, createdAt: 1, updatedAt: 1, deleted: false, shareId };
     a.store.setState({ lists: new Map(a.store.getState().lists).set(list.id, list as never) });
     expect(await syncOnce(a)).toBe('idle');
     expect(revoked).toEqual([shareId]);

@@ -45,16 +45,17 @@ interface Expect {
 }
 
 function liveTasks(d: Device): string[] {
-  return [...d.store.getState().tasks.values()].filter((t) => !t.deleted && t.status === 'open').map((t) => t.id).sort();
+  return [...d.store.getState().tasks.values()]
+    .filter((t) => !t.deleted && t.status === 'open')
+    .map((t) => t.id)
+    .sort();
 }
 
 function check(w: World, want: Expect): string | null {
   for (const [i, d] of w.devices.entries()) {
     const tasks = d.store.getState().tasks;
-    for (const [id, title] of want.title)
-      if (tasks.get(id)?.title !== title) return `device ${i} lost title of ${id}: ${tasks.get(id)?.title} ≠ ${title}`;
-    for (const [id, notes] of want.notes)
-      if (tasks.get(id)?.notes !== notes) return `device ${i} lost notes of ${id}`;
+    for (const [id, title] of want.title) if (tasks.get(id)?.title !== title) return `device ${i} lost title of ${id}: ${tasks.get(id)?.title} ≠ ${title}`;
+    for (const [id, notes] of want.notes) if (tasks.get(id)?.notes !== notes) return `device ${i} lost notes of ${id}`;
     for (const id of want.deleted) if (tasks.get(id) && !tasks.get(id)!.deleted) return `device ${i} brought back ${id}`;
   }
   return null;

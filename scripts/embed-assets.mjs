@@ -146,7 +146,7 @@ function main() {
     '#include <cstddef>',
     '#include <cstdint>',
     '#include <cstring>',
-    '// gperf\'s own code trips these; the table is generated, so they say nothing about our code.',
+    "// gperf's own code trips these; the table is generated, so they say nothing about our code.",
     '#pragma GCC diagnostic ignored "-Wunused-parameter"',
     '#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"',
     '#pragma GCC diagnostic ignored "-Wmissing-field-initializers"',

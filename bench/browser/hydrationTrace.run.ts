@@ -51,7 +51,12 @@ interface LongTask {
 const round = (ms: number) => Math.round(ms * 10) / 10;
 
 function largest(by: Map<string, number>, n: number): Record<string, number> {
-  return Object.fromEntries([...by].sort((a, b) => b[1] - a[1]).slice(0, n).map(([name, us]) => [name, round(us / 1000)]));
+  return Object.fromEntries(
+    [...by]
+      .sort((a, b) => b[1] - a[1])
+      .slice(0, n)
+      .map(([name, us]) => [name, round(us / 1000)]),
+  );
 }
 
 /** The page thread's tasks over LONG_MS after the records were checked, each with its profile. */

@@ -33,10 +33,13 @@ it.skipIf(!EXE)('snapshot save through the writer worker in the real program', {
   try {
     await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, n] of [['tasks10k', 10_000], ['tasks100k', 100_000]] as const) {
+      for (const [name, n] of [
+        ['tasks10k', 10_000],
+        ['tasks100k', 100_000],
+      ] as const) {
         const run = await inPage<Run>(
           p.driver,
-        `const n = ${n};
+          `const n = ${n};
          const srcs = [...document.querySelectorAll('script[src]')].map((s) => s.src);
          let workerUrl = null;
          for (const src of srcs) { const text = await (await fetch(src)).text(); const m = text.match(/snapshotWriter\\.worker-[\\w-]+\\.js/); if (m) workerUrl = new URL('/assets/' + m[0], location.href).href; }

@@ -19,7 +19,10 @@ it('snapshot save in Chromium', { timeout: 900_000 }, async () => {
   const rows: Record<string, SaveTimes[]> = { tasks10k: [], tasks100k: [] };
   try {
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, tasks] of [['tasks10k', 10_000], ['tasks100k', 100_000]] as const) {
+      for (const [name, tasks] of [
+        ['tasks10k', 10_000],
+        ['tasks100k', 100_000],
+      ] as const) {
         const page = await chromium.browser.newPage();
         await page.goto(`${served.origin}/fixture/save.html`);
         const times = await page.evaluate((n) => window.saveUnderTest.timeSave(n), tasks);

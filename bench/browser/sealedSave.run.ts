@@ -18,7 +18,10 @@ it('sealed and plain snapshot saves and loads in Chromium', { timeout: 900_000 }
   const rows: Record<string, SealedSaveTimes[]> = { tasks10k: [], tasks100k: [] };
   try {
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, tasks] of [['tasks10k', 10_000], ['tasks100k', 100_000]] as const) {
+      for (const [name, tasks] of [
+        ['tasks10k', 10_000],
+        ['tasks100k', 100_000],
+      ] as const) {
         const page = await chromium.browser.newPage();
         await page.goto(`${served.origin}/fixture/sealedSave.html`);
         const times = await page.evaluate((n) => window.sealedSaveUnderTest.time(n), tasks);
@@ -31,8 +34,7 @@ it('sealed and plain snapshot saves and loads in Chromium', { timeout: 900_000 }
     await chromium.close();
     await served.close();
   }
-  const fig = (rs: SealedSaveTimes[], k: 'plainEdit' | 'sealedEdit' | 'plainLoad' | 'sealedLoad', f: 'ms' | 'stallMs') =>
-    Math.round(median(rs.map((r) => r[k][f])) * 10) / 10;
+  const fig = (rs: SealedSaveTimes[], k: 'plainEdit' | 'sealedEdit' | 'plainLoad' | 'sealedLoad', f: 'ms' | 'stallMs') => Math.round(median(rs.map((r) => r[k][f])) * 10) / 10;
   const result = Object.fromEntries(
     Object.entries(rows).map(([name, rs]) => [
       name,

@@ -83,12 +83,18 @@ it('start-up and snapshot persistence in Chromium', { timeout: 900_000 }, async 
   const persistence: Record<string, SaveLoadTimes[]> = { tasks10k: [], tasks100k: [] };
   try {
     for (let i = 0; i < RUNS; i++) {
-      for (const [name, tasks] of [['empty', 0], ['tasks10k', 10_000]] as const) {
+      for (const [name, tasks] of [
+        ['empty', 0],
+        ['tasks10k', 10_000],
+      ] as const) {
         const context = await browser.newContext();
         start[name]!.push(await startOnce(context, served.origin, tasks));
         await context.close();
       }
-      for (const [name, tasks] of [['tasks10k', 10_000], ['tasks100k', 100_000]] as const) {
+      for (const [name, tasks] of [
+        ['tasks10k', 10_000],
+        ['tasks100k', 100_000],
+      ] as const) {
         const context = await browser.newContext();
         const page = await context.newPage();
         await page.goto(`${served.origin}/fixture/store.html`);
@@ -104,10 +110,7 @@ it('start-up and snapshot persistence in Chromium', { timeout: 900_000 }, async 
   const result = {
     runs: RUNS,
     start: Object.fromEntries(
-      Object.entries(start).map(([k, rows]) => [
-        k,
-        { firstFrameMs: med(rows, (r) => r.firstFrame), pageReadyMs: med(rows, (r) => r.pageReady), dataShownMs: med(rows, (r) => r.dataShown) },
-      ]),
+      Object.entries(start).map(([k, rows]) => [k, { firstFrameMs: med(rows, (r) => r.firstFrame), pageReadyMs: med(rows, (r) => r.pageReady), dataShownMs: med(rows, (r) => r.dataShown) }]),
     ),
     persistence: Object.fromEntries(
       Object.entries(persistence).map(([k, rows]) => [

@@ -64,7 +64,10 @@ async function seed(page: Page): Promise<void> {
     s.addSection(second!.id, 'Kitchen');
     const open = [...s.tasks.values()].filter((t) => t.status === 'open');
     for (const t of open.slice(0, 3)) s.completeTask(t.id);
-    s.deleteTasks(open.slice(3, 5).map((t) => t.id), { bin: true });
+    s.deleteTasks(
+      open.slice(3, 5).map((t) => t.id),
+      { bin: true },
+    );
     s.addHabit({ name: 'Walk', goal: 1 });
   });
 }
@@ -142,7 +145,10 @@ const SCREENS: readonly Screen[] = [
   {
     name: "a row's date picker",
     show: async (page) => {
-      await rows(page).first().getByRole('button', { name: /^Date: / }).click();
+      await rows(page)
+        .first()
+        .getByRole('button', { name: /^Date: / })
+        .click();
       await page.getByRole('dialog', { name: 'Date and time' }).waitFor();
     },
   },
@@ -157,7 +163,9 @@ const SCREENS: readonly Screen[] = [
     name: 'the bulk bar',
     show: async (page) => {
       await rows(page).nth(0).click({ position: TITLE });
-      await rows(page).nth(2).click({ modifiers: ['Shift'], position: TITLE });
+      await rows(page)
+        .nth(2)
+        .click({ modifiers: ['Shift'], position: TITLE });
       await page.locator('section.bulk-bar').waitFor();
     },
   },
@@ -225,11 +233,13 @@ function unreachable(): Found[] {
 async function audit(page: Page): Promise<Found[]> {
   await page.addScriptTag({ path: AXE });
   const keyboard = await page.evaluate(unreachable);
-  return keyboard.concat(await page.evaluate(async (rules) => {
-    const axe = (window as unknown as { axe: { run(ctx: Document, o: object): Promise<{ violations: { id: string; nodes: { target: string[]; failureSummary?: string }[] }[] }> } }).axe;
-    const result = await axe.run(document, { runOnly: { type: 'rule', values: rules }, resultTypes: ['violations'] });
-    return result.violations.map((v) => ({ rule: v.id, nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${(n.failureSummary ?? '').split('\n').slice(1, 2).join('').trim()}`) }));
-  }, RULES));
+  return keyboard.concat(
+    await page.evaluate(async (rules) => {
+      const axe = (window as unknown as { axe: { run(ctx: Document, o: object): Promise<{ violations: { id: string; nodes: { target: string[]; failureSummary?: string }[] }[] }> } }).axe;
+      const result = await axe.run(document, { runOnly: { type: 'rule', values: rules }, resultTypes: ['violations'] });
+      return result.violations.map((v) => ({ rule: v.id, nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${(n.failureSummary ?? '').split('\n').slice(1, 2).join('').trim()}`) }));
+    }, RULES),
+  );
 }
 
 async function openApp(scheme: 'light' | 'dark'): Promise<Opened> {
@@ -314,14 +324,21 @@ const POPUPS: readonly Popup[] = [
     name: 'the date picker of the detail',
     focusOpener: async (page) => {
       await openDetail(page);
-      await page.getByRole('region', { name: 'Task details' }).getByRole('button', { name: /^Date: |^Add date$/ }).focus();
+      await page
+        .getByRole('region', { name: 'Task details' })
+        .getByRole('button', { name: /^Date: |^Add date$/ })
+        .focus();
     },
     key: 'Enter',
     inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
   },
   {
     name: "a row's date picker",
-    focusOpener: (page) => rows(page).first().getByRole('button', { name: /^Date: / }).focus(),
+    focusOpener: (page) =>
+      rows(page)
+        .first()
+        .getByRole('button', { name: /^Date: / })
+        .focus(),
     key: 'Enter',
     inside: (page) => page.getByRole('dialog', { name: 'Date and time' }),
   },
@@ -329,7 +346,9 @@ const POPUPS: readonly Popup[] = [
     name: 'a pop-up of the bulk bar',
     focusOpener: async (page) => {
       await rows(page).nth(0).click({ position: TITLE });
-      await rows(page).nth(1).click({ modifiers: ['Shift'], position: TITLE });
+      await rows(page)
+        .nth(1)
+        .click({ modifiers: ['Shift'], position: TITLE });
       await page.getByRole('region', { name: 'Bulk edit' }).getByRole('button', { name: 'Priority' }).focus();
     },
     key: 'Enter',

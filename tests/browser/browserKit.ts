@@ -50,7 +50,9 @@ export function useBrowser(): BrowserKit {
   };
 
   async function open(path: string, options: OpenOptions = {}): Promise<Opened> {
-    const context = await started().browser.browser()!.newContext({ ...options });
+    const context = await started()
+      .browser.browser()!
+      .newContext({ ...options });
     const page = await context.newPage();
     page.setDefaultTimeout(10_000);
     const errors: string[] = [];

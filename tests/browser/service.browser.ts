@@ -39,7 +39,11 @@ it('is refused by the engine for an origin the stand-in does not know', async ()
   const listening = await listen(other, 0);
   try {
     const failure = await page.evaluate(
-      (base) => window.serviceUnderTest(base).then(() => 'reached', (e: { status?: number; code?: string }) => `${e.status} ${e.code}`),
+      (base) =>
+        window.serviceUnderTest(base).then(
+          () => 'reached',
+          (e: { status?: number; code?: string }) => `${e.status} ${e.code}`,
+        ),
       listening.origin,
     );
     expect(failure).toBe('0 network');

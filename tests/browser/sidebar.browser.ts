@@ -12,10 +12,13 @@ const options = (page: Page) => page.getByRole('listbox', { name: 'Suggestions' 
 
 /** What the pointer shows at a point of the window and whether text there can be selected. */
 const lookAt = (page: Page, x: number, y: number) =>
-  page.evaluate(([px, py]) => {
-    const style = getComputedStyle(document.elementFromPoint(px!, py!)!);
-    return { cursor: style.cursor, userSelect: style.userSelect, selected: window.getSelection()?.toString() ?? '' };
-  }, [x, y]);
+  page.evaluate(
+    ([px, py]) => {
+      const style = getComputedStyle(document.elementFromPoint(px!, py!)!);
+      return { cursor: style.cursor, userSelect: style.userSelect, selected: window.getSelection()?.toString() ?? '' };
+    },
+    [x, y],
+  );
 
 describe('typing into the add field', () => {
   it('shows chips while typing, suggests tags and lists, and keeps an undone date as text', async () => {

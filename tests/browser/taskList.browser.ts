@@ -32,7 +32,10 @@ describe('the task list page with a few hundred tasks', () => {
     expect(first).toBeLessThan(COUNT);
     // Every show-more button draws more, until all are there.
     for (let i = 0; i < 20 && (await page.getByRole('button', { name: /^Show \d+ more/ }).count()) > 0; i++) {
-      await page.getByRole('button', { name: /^Show \d+ more/ }).first().click();
+      await page
+        .getByRole('button', { name: /^Show \d+ more/ })
+        .first()
+        .click();
     }
     expect(await rows(page).count()).toBe(COUNT);
     expect(errors).toEqual([]);

@@ -68,7 +68,13 @@ describe('dragging rows with a real mouse', () => {
     expect(await page.evaluate(() => window.getSelection()?.toString() ?? '')).toBe('');
     // The task goes before the first row whose middle lies below the pointer, found after the scroll.
     const before = await page.evaluate(
-      (y) => [...document.querySelectorAll('li[data-task-id]')].find((li) => { const r = li.getBoundingClientRect(); return r.top + r.height / 2 > y; })?.getAttribute('data-task-id'),
+      (y) =>
+        [...document.querySelectorAll('li[data-task-id]')]
+          .find((li) => {
+            const r = li.getBoundingClientRect();
+            return r.top + r.height / 2 > y;
+          })
+          ?.getAttribute('data-task-id'),
       from.y + 124,
     );
     await page.mouse.up();

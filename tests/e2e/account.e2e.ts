@@ -30,7 +30,6 @@ async function started(env: Record<string, string>): Promise<WebDriver> {
   return d;
 }
 
-
 describe('account and encryption', () => {
   it('turns strict mode on, then unlocks a second computer with the passphrase and the recovery code', async () => {
     let d = await started(freshHome());

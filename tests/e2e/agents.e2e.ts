@@ -24,12 +24,15 @@ describe('agents through the relay and the endpoint of the running program', () 
     await ready(program);
     const token = 'ab'.repeat(32);
     // The page answers every request by echoing it with the agent that sent it.
-    await inPage(d, `
+    await inPage(
+      d,
+      `
       window.__QUORVANE__.listen('mcp:request', ({ rid, agent, body }) => {
         const id = JSON.parse(body).id;
         window.__QUORVANE__.invoke('mcp_reply', { rid, body: JSON.stringify({ jsonrpc: '2.0', id, result: { agent } }) });
       });
-      return null;`);
+      return null;`,
+    );
     await invoke(program, 'mcp_set', { on: true, agents: [{ id: 'agent-1', token }] });
 
     const ok = await relay(token, '{"jsonrpc":"2.0","id":7,"method":"ping"}\n');
@@ -37,9 +40,7 @@ describe('agents through the relay and the endpoint of the running program', () 
     expect(JSON.parse(ok.out)).toEqual({ jsonrpc: '2.0', id: 7, result: { agent: 'agent-1' } });
 
     const refused = await relay('cd'.repeat(32), '{"jsonrpc":"2.0","id":8,"method":"ping"}\n');
-    expect(refused.out).toBe(
-      '{"error":{"code":-32000,"message":"Quorvane didn\'t accept this token. Make a new one in Settings → AI agents."},"id":8,"jsonrpc":"2.0"}\n',
-    );
+    expect(refused.out).toBe('{"error":{"code":-32000,"message":"Quorvane didn\'t accept this token. Make a new one in Settings → AI agents."},"id":8,"jsonrpc":"2.0"}\n');
 
     await invoke(program, 'mcp_set', { on: false, agents: [] });
     const off = await relay(token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n');

@@ -190,8 +190,7 @@ async function migrationSeed(seed: number, file: string): Promise<void> {
   try {
     const titles = await taskTitles(p);
     // On a loss, say where the data went: the stored keys and the files of the data folder.
-    const where =
-      titles.length === TITLES.length ? '' : ` ${await storedKeys(p).then(JSON.stringify, String)} ${JSON.stringify(readdirSync(dataDir(home)))} ${home.HOME}`;
+    const where = titles.length === TITLES.length ? '' : ` ${await storedKeys(p).then(JSON.stringify, String)} ${JSON.stringify(readdirSync(dataDir(home)))} ${home.HOME}`;
     expect(titles, `${hint}${where}`).toEqual([...TITLES].sort());
     expect(await mode(p), hint).toBe('on');
     expect(await inPage<string>(p.driver, 'return localStorage.getItem("quorvane.notePlain");'), hint).toBe(TITLES[0]);
@@ -210,8 +209,7 @@ const storedSealedSize = (p: Program) =>
      return value && value.qvenc === 1 ? value.ct.byteLength : -1;`,
   );
 
-const addTasks = (p: Program, prefix: string) =>
-  inPage<void>(p.driver, `const s = window.__quorvaneAutomation.store; for (let i = 0; i < 20; i++) s.getState().addTask({ title: '${prefix}-' + i });`);
+const addTasks = (p: Program, prefix: string) => inPage<void>(p.driver, `const s = window.__quorvaneAutomation.store; for (let i = 0; i < 20; i++) s.getState().addTask({ title: '${prefix}-' + i });`);
 
 async function saveSeed(seed: number, file: string): Promise<void> {
   const random = seededRandom(1000 + seed);
@@ -235,7 +233,10 @@ async function saveSeed(seed: number, file: string): Promise<void> {
     const titles = await taskTitles(again);
     for (let i = 0; i < 20; i++) expect(titles, hint).toContain(`kept-${i}`);
     const keys = await storedKeys(again);
-    expect(keys.filter((k) => k.includes('unreadable')), hint).toEqual([]);
+    expect(
+      keys.filter((k) => k.includes('unreadable')),
+      hint,
+    ).toEqual([]);
     expect(await mode(again), hint).toBe('on');
   } finally {
     await again.stop();

@@ -45,16 +45,13 @@ export function programsOfThisFile(): {
 export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 export async function pageStarted(program: Program, ms = 30_000): Promise<void> {
-  await program.driver.wait(
-    async () => {
-      try {
-        return await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation !== undefined && document.querySelector("#root > *") !== null;');
-      } catch {
-        return false;
-      }
-    },
-    ms,
-  );
+  await program.driver.wait(async () => {
+    try {
+      return await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation !== undefined && document.querySelector("#root > *") !== null;');
+    } catch {
+      return false;
+    }
+  }, ms);
 }
 
 export const mode = (p: Program) => inPage<string>(p.driver, 'return window.__quorvaneAutomation.atRestMode();');
@@ -118,19 +115,18 @@ export async function localValueOnDisk(env: Record<string, string>, text: string
 }
 
 /** The keys of the page's IndexedDB entries. */
-export const storedKeys = (p: Program) =>
-  inPage<string[]>(
-    p.driver,
-    `${STORED} return (await stored.keys()).map(String);`,
-  );
+export const storedKeys = (p: Program) => inPage<string[]>(p.driver, `${STORED} return (await stored.keys()).map(String);`);
 
 /** The IV of the stored (sealed) snapshot: every save draws a new one. */
 export const storedIv = (d: WebDriver) =>
-  inPage<string>(d, `
+  inPage<string>(
+    d,
+    `
     const db = await new Promise((ok, fail) => { const r = indexedDB.open('keyval-store'); r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
     try {
       return await new Promise((ok) => { const q = db.transaction('keyval').objectStore('keyval').get('quorvane.snapshot.v1'); q.onsuccess = () => ok(String(q.result?.iv ?? '')); q.onerror = () => ok(''); });
-    } finally { db.close(); }`);
+    } finally { db.close(); }`,
+  );
 
 /** Types a task into the Today page and waits for a save made after it. */
 export async function addTask(d: WebDriver, title: string): Promise<void> {

@@ -51,19 +51,19 @@ describe('the local copy at rest', () => {
   it('a lost key shows the missing-key screen; starting fresh keeps the old copy in a file', async () => {
     deleteAtRestKey(home);
     await withProgram(home, async (p) => {
-    await p.driver.wait(async () => (await p.driver.findElements(By.xpath("//h1[normalize-space()=\"Quorvane can't find the key to your tasks\"]"))).length > 0, 30_000);
-    expect(await mode(p).catch(() => 'no handle')).not.toBe('on');
-    await p.driver.findElement(By.xpath("//button[normalize-space()='Start fresh']")).click();
-    await p.driver.wait(async () => {
-      try {
-        return (await mode(p)) === 'on';
-      } catch {
-        return false;
-      }
-    }, 30_000);
-    expect(await taskTitles(p)).toEqual([]);
-    const kept = readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n));
-    expect(kept).toHaveLength(1);
+      await p.driver.wait(async () => (await p.driver.findElements(By.xpath('//h1[normalize-space()="Quorvane can\'t find the key to your tasks"]'))).length > 0, 30_000);
+      expect(await mode(p).catch(() => 'no handle')).not.toBe('on');
+      await p.driver.findElement(By.xpath("//button[normalize-space()='Start fresh']")).click();
+      await p.driver.wait(async () => {
+        try {
+          return (await mode(p)) === 'on';
+        } catch {
+          return false;
+        }
+      }, 30_000);
+      expect(await taskTitles(p)).toEqual([]);
+      const kept = readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n));
+      expect(kept).toHaveLength(1);
     });
   });
 });

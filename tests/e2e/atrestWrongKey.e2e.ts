@@ -10,7 +10,7 @@ import { addTask, appShown, dataDir, mode, programSlot, storedKeys, taskTitles }
 import { button, find, freshHome, inPage } from './harness';
 
 const TITLES = ['Book the dentist', 'Mend the bike', 'Plant the tulips', 'Sort the receipts'];
-const NOTICE = "//h1[normalize-space()=\"Your tasks don't open with the key in the keychain\"]";
+const NOTICE = '//h1[normalize-space()="Your tasks don\'t open with the key in the keychain"]';
 
 const slot = programSlot();
 afterEach(() => slot.stop());

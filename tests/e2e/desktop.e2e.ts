@@ -68,9 +68,7 @@ describe('the desktop program and the desktop', () => {
     expect(await invoke(program, 'open_outside', { target: cacheFile })).toBeNull();
     expect(await invoke(program, 'plugin:opener|open_url', { url: 'mailto:ada@example.com' })).toBeNull();
     await waitFor(() => existsSync(opened) && readFileSync(opened, 'utf8').split('\n').length > 3, 'opening');
-    expect(readFileSync(opened, 'utf8').trim().split('\n').sort()).toEqual(
-      ['https://example.com/?q=a b', cacheFile, 'mailto:ada@example.com'].sort(),
-    );
+    expect(readFileSync(opened, 'utf8').trim().split('\n').sort()).toEqual(['https://example.com/?q=a b', cacheFile, 'mailto:ada@example.com'].sort());
 
     expect(await refusal(program, 'open_outside', { target: work.HOME! })).toBe('not allowed');
     expect(await refusal(program, 'open_outside', { target: 'HTTPS://example.com' })).toBe('No such file or directory');
@@ -131,9 +129,7 @@ describe('the desktop program and the desktop', () => {
       // Outside the driver's scripts: the driver ends a script that is running when a dialog
       // opens, so a poll that meets one is simply repeated. A dialog left open would block the
       // page and the answers would never come.
-      await program.driver.executeScript(
-        `setTimeout(() => { window.answers = [alert('Saved'), confirm('Delete the list?')]; }, 300);`,
-      );
+      await program.driver.executeScript(`setTimeout(() => { window.answers = [alert('Saved'), confirm('Delete the list?')]; }, 300);`);
       let answers: unknown = null;
       for (let i = 0; i < 100 && answers === null; i++) {
         await new Promise((r) => setTimeout(r, 50));
@@ -174,18 +170,31 @@ describe('the desktop program and the desktop', () => {
     const link = (id: string) => program!.driver.findElement(By.id(id));
     // Left alone: one the page handled itself, one with Alt held, one of another scheme.
     await link('handled').click();
-    await program.driver.actions().keyDown(Key.ALT).click(await link('alt')).keyUp(Key.ALT).perform();
+    await program.driver
+      .actions()
+      .keyDown(Key.ALT)
+      .click(await link('alt'))
+      .keyUp(Key.ALT)
+      .perform();
     await link('file').click();
     // Taken over: a new-window target, and any link with Ctrl or Shift held.
     await link('blank').click();
     await link('mail').click();
-    await program.driver.actions().keyDown(Key.CONTROL).click(await link('ctrl')).keyUp(Key.CONTROL).perform();
-    await program.driver.actions().keyDown(Key.SHIFT).click(await link('shift')).keyUp(Key.SHIFT).perform();
+    await program.driver
+      .actions()
+      .keyDown(Key.CONTROL)
+      .click(await link('ctrl'))
+      .keyUp(Key.CONTROL)
+      .perform();
+    await program.driver
+      .actions()
+      .keyDown(Key.SHIFT)
+      .click(await link('shift'))
+      .keyUp(Key.SHIFT)
+      .perform();
     await waitFor(() => lines(opened).length >= before + 4, 'opening the links');
     await new Promise((r) => setTimeout(r, 500));
-    expect(lines(opened).slice(before).sort()).toEqual(
-      ['https://example.com/blank', 'mailto:ada@example.com', 'https://example.com/ctrl', 'tel:+4930123'].sort(),
-    );
+    expect(lines(opened).slice(before).sort()).toEqual(['https://example.com/blank', 'mailto:ada@example.com', 'https://example.com/ctrl', 'tel:+4930123'].sort());
     // The page stays where it was.
     expect(await inPage<string>(program.driver, 'return location.origin;')).toBe('quorvane-app://localhost');
   });

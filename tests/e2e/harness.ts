@@ -43,11 +43,9 @@ export function busWithoutKeyring(): { address: string; stop: () => void } {
   // The daemon prints its address to a file: a pipe would be read only by the event loop, which the
   // wait below does not give a turn.
   const addressFile = join(dirname(config), 'address');
-  const proc = spawn(
-    'sh',
-    ['-c', 'dbus-daemon --config-file="$1" --nofork --print-address=1 >"$2" & pid=$!; read _ignored; kill $pid', 'sh', config, addressFile],
-    { stdio: ['pipe', 'ignore', 'ignore'] },
-  );
+  const proc = spawn('sh', ['-c', 'dbus-daemon --config-file="$1" --nofork --print-address=1 >"$2" & pid=$!; read _ignored; kill $pid', 'sh', config, addressFile], {
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
   let address = '';
   const deadline = Date.now() + 5000;
   // The address is the first line the daemon prints.
@@ -247,11 +245,7 @@ export interface Program {
 }
 
 /** Starts WebKitWebDriver and, through it, the program (or `binary`) with `--automation` and `env`. */
-export async function startProgram(
-  env: Record<string, string>,
-  extraArgs: string[] = [],
-  binary: string = EXE,
-): Promise<Program> {
+export async function startProgram(env: Record<string, string>, extraArgs: string[] = [], binary: string = EXE): Promise<Program> {
   const port = await freePort();
   const server: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...env },

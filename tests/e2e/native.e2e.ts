@@ -20,9 +20,7 @@ const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 /** The main window's X id (the largest visible window named like the program). */
 function mainWindowId(): string | undefined {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' })
-    .stdout.split('\n')
-    .filter(Boolean);
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
   return ids.find((id) => {
     const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
     return Number(/^WIDTH=(\d+)/m.exec(shell)?.[1] ?? 0) > 700;
@@ -35,10 +33,7 @@ describe('the page bridge', () => {
     await ready(program);
     expect(await invoke(program, 'plugin:app|version')).toMatch(/^\d+\.\d+\.\d+$/);
     // Straight to the handler, as a frame without the bridge (a sandboxed one, say) would post.
-    const direct = await inPage<string>(
-      program.driver,
-      `return window.webkit.messageHandlers.ipc.postMessage(JSON.stringify({ cmd: 'plugin:app|version' }));`,
-    );
+    const direct = await inPage<string>(program.driver, `return window.webkit.messageHandlers.ipc.postMessage(JSON.stringify({ cmd: 'plugin:app|version' }));`);
     expect(JSON.parse(direct)).toEqual({ ok: false, error: 'not allowed' });
   });
 });
@@ -101,7 +96,7 @@ describe('the main window hidden in the tray', () => {
     await ready(program);
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' };
     expect(await invoke(program, 'set_menu_bar', { on: true, labels })).toBeNull();
-    askToClose(mainWindowId()!);  // with the tray on, closing only hides it
+    askToClose(mainWindowId()!); // with the tray on, closing only hides it
     for (let i = 0; i < 200 && mainWindowId(); i++) await sleep(100);
     expect(mainWindowId()).toBeUndefined();
     expect(await inPage<string>(program.driver, 'return document.visibilityState;')).toBe('hidden');

@@ -64,5 +64,9 @@ export function startNotificationServer(exe: string, record: string): Promise<Ch
 
 /** The recorded notifications, one line each. */
 export function notificationLines(file: string): string[] {
-  return existsSync(file) ? readFileSync(file, 'utf8').split('\n').filter((l) => l !== '') : [];
+  return existsSync(file)
+    ? readFileSync(file, 'utf8')
+        .split('\n')
+        .filter((l) => l !== '')
+    : [];
 }

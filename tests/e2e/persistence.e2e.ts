@@ -47,11 +47,9 @@ async function opened(p: Program): Promise<void> {
   await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 30_000);
 }
 
-const liveTitles = (p: Program) =>
-  inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
+const liveTitles = (p: Program) => inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
 
-const addTask = (p: Program, title: string) =>
-  inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
+const addTask = (p: Program, title: string) => inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
 
 const toastText = (p: Program) => inPage<string | null>(p.driver, 'return window.__quorvaneAutomation.uiStore.getState().toast?.text ?? null;');
 
@@ -73,7 +71,11 @@ const madeAt = (title: string) => Number(title.split('-').at(-1));
  * finding it anywhere in the stored records is enough.
  */
 function storedInFile(file: string): string[] {
-  const r = spawnSync('python3', ['-c', `
+  const r = spawnSync(
+    'python3',
+    [
+      '-c',
+      `
 import re, sqlite3, sys
 c = sqlite3.connect('file:' + sys.argv[1] + '?mode=ro', uri=True)
 c.create_collation('IDBKEY', lambda a, b: (a > b) - (a < b))
@@ -82,7 +84,11 @@ for (value,) in c.execute('SELECT value FROM Records'):
     if isinstance(value, (bytes, bytearray)):
         found.update(m.decode() for m in re.findall(rb'q[0-9]+-[0-9]+-[0-9]{13}', bytes(value)))
 print('\\n'.join(sorted(found)))
-`, file], { encoding: 'utf8' });
+`,
+      file,
+    ],
+    { encoding: 'utf8' },
+  );
   if (r.status !== 0) throw new Error(r.stderr);
   return r.stdout.split('\n').filter(Boolean);
 }
@@ -103,51 +109,58 @@ async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<vo
 }
 
 describe('saving through kill -9', () => {
-  it(`keeps every task a save acknowledged, over ${SEEDS} seeded runs`, async () => {
-    // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
-    const env = freshPlainHome();
-    const acknowledged = new Set<string>();
-    const targets: Target[] = ['program', 'web', 'network'];
-    let afterNetworkDeath = 0;
-    for (let seed = 1; seed <= SEEDS; seed++) {
-      const rand = random(seed);
+  it(
+    `keeps every task a save acknowledged, over ${SEEDS} seeded runs`,
+    async () => {
+      // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
+      const env = freshPlainHome();
+      const acknowledged = new Set<string>();
+      const targets: Target[] = ['program', 'web', 'network'];
+      let afterNetworkDeath = 0;
+      for (let seed = 1; seed <= SEEDS; seed++) {
+        const rand = random(seed);
+        program = await programs.start(env);
+        await opened(program);
+        const live = new Set(await liveTitles(program));
+        expect(
+          [...acknowledged].filter((t) => !live.has(t)),
+          `seed ${seed}: lost after restart`,
+        ).toEqual([]);
+        expect(await toastText(program), `seed ${seed}: the store did not open cleanly`).toBeNull();
+        const file = databaseFile(env.HOME!);
+
+        // The page adds tasks on its own from now on, so that it goes on after WebDriver's session
+        // ends with a WebKit process. Each title carries the moment it was made.
+        const every = 40 + Math.floor(rand() * 200);
+        await inPage(program.driver, `let n = 0; setInterval(() => window.__quorvaneAutomation.store.getState().addTask({ title: 'q${seed}-' + (n++) + '-' + Date.now() }), ${every}); return null;`);
+        await sleep(200 + rand() * 1500);
+        const target = targets[Math.floor(rand() * targets.length)]!;
+        const diedAt = Date.now();
+        kill9(processes(program, target));
+        if (target === 'network') {
+          // Saves go on through WebKit's new network process: a task made after the death is stored.
+          await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `seed ${seed}: nothing saved after the network process died`);
+          afterNetworkDeath += 1;
+        } else if (target === 'web') {
+          await sleep(300 + rand() * 1200);
+        }
+        if (target !== 'program') {
+          for (const title of storedInFile(file)) acknowledged.add(title);
+          kill9(processes(program, 'program'));
+        }
+        await program.stop();
+        program = undefined;
+        if (target === 'program') for (const title of storedInFile(file)) acknowledged.add(title);
+      }
       program = await programs.start(env);
       await opened(program);
       const live = new Set(await liveTitles(program));
-      expect([...acknowledged].filter((t) => !live.has(t)), `seed ${seed}: lost after restart`).toEqual([]);
-      expect(await toastText(program), `seed ${seed}: the store did not open cleanly`).toBeNull();
-      const file = databaseFile(env.HOME!);
-
-      // The page adds tasks on its own from now on, so that it goes on after WebDriver's session
-      // ends with a WebKit process. Each title carries the moment it was made.
-      const every = 40 + Math.floor(rand() * 200);
-      await inPage(program.driver, `let n = 0; setInterval(() => window.__quorvaneAutomation.store.getState().addTask({ title: 'q${seed}-' + (n++) + '-' + Date.now() }), ${every}); return null;`);
-      await sleep(200 + rand() * 1500);
-      const target = targets[Math.floor(rand() * targets.length)]!;
-      const diedAt = Date.now();
-      kill9(processes(program, target));
-      if (target === 'network') {
-        // Saves go on through WebKit's new network process: a task made after the death is stored.
-        await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `seed ${seed}: nothing saved after the network process died`);
-        afterNetworkDeath += 1;
-      } else if (target === 'web') {
-        await sleep(300 + rand() * 1200);
-      }
-      if (target !== 'program') {
-        for (const title of storedInFile(file)) acknowledged.add(title);
-        kill9(processes(program, 'program'));
-      }
-      await program.stop();
-      program = undefined;
-      if (target === 'program') for (const title of storedInFile(file)) acknowledged.add(title);
-    }
-    program = await programs.start(env);
-    await opened(program);
-    const live = new Set(await liveTitles(program));
-    expect([...acknowledged].filter((t) => !live.has(t))).toEqual([]);
-    expect(acknowledged.size).toBeGreaterThan(SEEDS);
-    expect(afterNetworkDeath).toBeGreaterThan(0);
-  }, 20 * 60_000);
+      expect([...acknowledged].filter((t) => !live.has(t))).toEqual([]);
+      expect(acknowledged.size).toBeGreaterThan(SEEDS);
+      expect(afterNetworkDeath).toBeGreaterThan(0);
+    },
+    20 * 60_000,
+  );
 });
 
 function databaseFile(home: string): string {
@@ -219,4 +232,3 @@ describe('a damaged database', () => {
     expect(await liveTitles(program)).toContain('made after the damage');
   });
 });
-

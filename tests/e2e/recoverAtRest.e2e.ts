@@ -28,8 +28,7 @@ afterEach(() => slot.stop());
 
 const started = (env: Record<string, string>) => slot.start(env);
 
-const liveTitles = (d: WebDriver) =>
-  inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
+const liveTitles = (d: WebDriver) => inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
 
 const dataDir = (env: Record<string, string>) => join(env.XDG_DATA_HOME!, 'app.quorvane.desktop');
 const recordFiles = (env: Record<string, string>) => {

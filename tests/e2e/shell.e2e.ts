@@ -77,13 +77,16 @@ describe('the desktop program', () => {
     const env = freshHome();
     program = await programs.start(env);
     await waitForRender(program);
-    await inPage(program.driver, `
+    await inPage(
+      program.driver,
+      `
       const a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob(['{"kept":true}'], { type: 'application/json' }));
       a.download = 'quorvane-e2e.json';
       document.body.append(a);
       a.click();
-      return null;`);
+      return null;`,
+    );
     // Without a configured downloads folder the desktop's rule is the home folder.
     const saved = join(env.HOME!, 'quorvane-e2e.json');
     await program.driver.wait(async () => existsSync(saved), 10_000);
@@ -95,10 +98,13 @@ describe('the desktop program', () => {
     const env = freshHome();
     program = await programs.start(env);
     await waitForRender(program);
-    await inPage(program.driver, `${STORED}
+    await inPage(
+      program.driver,
+      `${STORED}
       localStorage.setItem('quorvane.e2e', 'kept');
       await stored.put({ n: 42 }, 'e2e');
-      return null;`);
+      return null;`,
+    );
     await exitProgram(program);
     await program.stop();
 

@@ -32,11 +32,7 @@ async function computer(): Promise<WebDriver> {
   return d;
 }
 
-const hasTask = (d: WebDriver) =>
-  inPage<boolean>(
-    d,
-    `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.title === ${JSON.stringify(TITLE)} && !t.deleted);`,
-  );
+const hasTask = (d: WebDriver) => inPage<boolean>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.title === ${JSON.stringify(TITLE)} && !t.deleted);`);
 
 describe('sync between two computers', () => {
   it('brings a task added on one to the other', async () => {

@@ -139,7 +139,11 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'button', 'Next 7 days')).click();
     // A press on the title: in a narrow row the date, a button of its own, may lie under its middle.
     const row = await (await control(d, 'listitem', title)).getRect();
-    await d.actions().move({ x: Math.round(row.x + 80), y: Math.round(row.y + row.height / 2), origin: Origin.VIEWPORT }).click().perform();
+    await d
+      .actions()
+      .move({ x: Math.round(row.x + 80), y: Math.round(row.y + row.height / 2), origin: Origin.VIEWPORT })
+      .click()
+      .perform();
     const popup = await control(d, 'region', 'Task details');
     expect((await popup.getRect()).height).toBeGreaterThan(300);
     await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();

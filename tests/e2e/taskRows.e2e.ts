@@ -26,7 +26,10 @@ async function drag(d: WebDriver, from: WebElement, to: WebElement, dy = 0): Pro
   const b = await to.getRect();
   const start = { x: Math.round(a.x + a.width / 2), y: Math.round(a.y + a.height / 2) };
   const end = { x: Math.round(b.x + b.width / 2), y: Math.round(b.y + b.height / 2 + dy) };
-  let chain = d.actions({ async: true }).move({ origin: Origin.VIEWPORT, ...start }).press();
+  let chain = d
+    .actions({ async: true })
+    .move({ origin: Origin.VIEWPORT, ...start })
+    .press();
   for (let i = 1; i <= 8; i += 1) {
     chain = chain.move({ origin: Origin.VIEWPORT, x: Math.round(start.x + ((end.x - start.x) * i) / 8), y: Math.round(start.y + ((end.y - start.y) * i) / 8), duration: 30 });
   }
@@ -93,7 +96,11 @@ describe('task rows in the real program', () => {
     const subtask = await control(d, 'textbox', 'Add a subtask');
     await d.wait(async () => (await d.switchTo().activeElement().getId()) === (await subtask.getId()), 5_000, 'the subtask field focused');
     await subtask.sendKeys('passports', Key.ENTER);
-    await d.wait(async () => inPage<boolean>(d, `return document.body.innerText.includes('passports') || [...document.querySelectorAll('input')].some((el) => el.value === 'passports');`), 5_000, 'the subtask added');
+    await d.wait(
+      async () => inPage<boolean>(d, `return document.body.innerText.includes('passports') || [...document.querySelectorAll('input')].some((el) => el.value === 'passports');`),
+      5_000,
+      'the subtask added',
+    );
 
     const before = await rowTitles(d);
     await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
@@ -106,7 +113,8 @@ describe('task rows in the real program', () => {
     await (await control(d, 'textbox', 'Section name')).sendKeys('Booked', Key.ENTER);
     await drag(d, await control(d, 'listitem', 'Book hotel'), await control(d, 'region', 'Booked'));
     await d.wait(
-      async () => (await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Booked"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`)).includes('Book hotel'),
+      async () =>
+        (await inPage<string[]>(d, `return [...document.querySelectorAll('section[aria-label="Booked"] li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`)).includes('Book hotel'),
       5_000,
       'the row in the section',
     );

@@ -54,9 +54,7 @@ interface XWindow {
 
 /** The program's visible top-level windows, as the X server sees them. */
 function visibleWindows(): XWindow[] {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' })
-    .stdout.split('\n')
-    .filter(Boolean);
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
   return ids.map((id) => {
     const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
     const get = (k: string) => Number(new RegExp(`^${k}=(-?\\d+)`, 'm').exec(shell)?.[1] ?? NaN);
@@ -242,9 +240,7 @@ describe('the saved main-window place', () => {
     program = await programs.start(env);
     await ready(program);
     await program.driver.manage().window().setRect({ x: 200, y: 150, width: 1000, height: 700 });
-    await until('the place file', () =>
-      existsSync(file) && readFileSync(file, 'utf8') === '{"x":200.0,"y":150.0,"width":1000.0,"height":700.0}' ? true : undefined,
-    );
+    await until('the place file', () => (existsSync(file) && readFileSync(file, 'utf8') === '{"x":200.0,"y":150.0,"width":1000.0,"height":700.0}' ? true : undefined));
     await exitProgram(program);
     await program.stop();
 

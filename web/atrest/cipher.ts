@@ -24,19 +24,11 @@ export function importPlatformKey(raw: Uint8Array): Promise<CryptoKey> {
 
 export async function sealWithPlatform(key: CryptoKey, plain: Uint8Array, aad: Uint8Array): Promise<SealedBytes> {
   const iv = randomBytes(IV_BYTES);
-  const ct = await crypto.subtle.encrypt(
-    { name: 'AES-GCM', iv: iv as BufferSource, additionalData: aad as BufferSource },
-    key,
-    plain as BufferSource,
-  );
+  const ct = await crypto.subtle.encrypt({ name: 'AES-GCM', iv: iv as BufferSource, additionalData: aad as BufferSource }, key, plain as BufferSource);
   return { iv, ct: new Uint8Array(ct) };
 }
 
 export async function openWithPlatform(key: CryptoKey, sealed: SealedBytes, aad: Uint8Array): Promise<Uint8Array> {
-  const plain = await crypto.subtle.decrypt(
-    { name: 'AES-GCM', iv: sealed.iv as BufferSource, additionalData: aad as BufferSource },
-    key,
-    sealed.ct as BufferSource,
-  );
+  const plain = await crypto.subtle.decrypt({ name: 'AES-GCM', iv: sealed.iv as BufferSource, additionalData: aad as BufferSource }, key, sealed.ct as BufferSource);
   return new Uint8Array(plain);
 }

@@ -151,8 +151,7 @@ class TestStorage {
 }
 
 Object.defineProperty(globalThis, 'Storage', { value: TestStorage, configurable: true, writable: true });
-for (const name of ['localStorage', 'sessionStorage'])
-  Object.defineProperty(window, name, { value: new TestStorage(), configurable: true });
+for (const name of ['localStorage', 'sessionStorage']) Object.defineProperty(window, name, { value: new TestStorage(), configurable: true });
 
 // The storage operations as they were, put back after each test, since the bootstrap replaces
 // them for the page's life.

@@ -44,15 +44,21 @@ describe('start-up over what the program stores', () => {
   it.each<[string, (snapshot: Snapshot) => Promise<void>]>([
     ['a plain snapshot, as stored before there was a first screen', async (snapshot) => set(SNAPSHOT_KEY, snapshot)],
     ['a sealed snapshot, as stored before there was a first screen', async (snapshot) => set(SNAPSHOT_KEY, await sealSnapshot(snapshot, await newKey()))],
-    ['a sealed snapshot with a first screen sealed by another key', async (snapshot) => {
-      const other = await importPlatformKey(crypto.getRandomValues(new Uint8Array(32)));
-      await set(FIRST_SCREEN_KEY, await sealSnapshot({ firstScreen: 1, view: null, records: { tasks: [], lists: [], tags: [] } }, other));
-      await set(SNAPSHOT_KEY, await sealSnapshot(snapshot, await newKey()));
-    }],
-    ['a sealed snapshot with a plain first screen left from before sealing', async (snapshot) => {
-      await set(FIRST_SCREEN_KEY, { firstScreen: 1, view: 'smart:today', records: { tasks: [{ ...snapshot.tasks[0], title: 'Plain leftover' }], lists: [], tags: [] } });
-      await set(SNAPSHOT_KEY, await sealSnapshot(snapshot, await newKey()));
-    }],
+    [
+      'a sealed snapshot with a first screen sealed by another key',
+      async (snapshot) => {
+        const other = await importPlatformKey(crypto.getRandomValues(new Uint8Array(32)));
+        await set(FIRST_SCREEN_KEY, await sealSnapshot({ firstScreen: 1, view: null, records: { tasks: [], lists: [], tags: [] } }, other));
+        await set(SNAPSHOT_KEY, await sealSnapshot(snapshot, await newKey()));
+      },
+    ],
+    [
+      'a sealed snapshot with a plain first screen left from before sealing',
+      async (snapshot) => {
+        await set(FIRST_SCREEN_KEY, { firstScreen: 1, view: 'smart:today', records: { tasks: [{ ...snapshot.tasks[0], title: 'Plain leftover' }], lists: [], tags: [] } });
+        await set(SNAPSHOT_KEY, await sealSnapshot(snapshot, await newKey()));
+      },
+    ],
   ])('loads %s whole', async (_name, put) => {
     const snapshot = snapshotOf(['Renew passport', 'Book the dentist']);
     await put(snapshot);

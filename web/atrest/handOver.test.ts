@@ -21,18 +21,26 @@ afterEach(() => {
 
 describe('the snapshot the bootstrap read', () => {
   it.each<[string, (shell: FakeAtRestShell) => Promise<void>, string]>([
-    ['without a keychain, stored plain', async (shell) => {
-      shell.keychainError = 'Cannot unlock';
-      localStorage.setItem('quorvane.theme', 'dark');
-      await set(SNAP, snapshot);
-    }, 'no-keychain'],
-    ['with its key, stored sealed', async (shell) => {
-      const raw = crypto.getRandomValues(new Uint8Array(32));
-      shell.secret = btoa(String.fromCharCode(...raw));
-      const { importPlatformKey } = await import('./cipher');
-      const { sealSnapshot } = await import('./snapshot');
-      await set(SNAP, await sealSnapshot(snapshot, await importPlatformKey(raw)));
-    }, 'on'],
+    [
+      'without a keychain, stored plain',
+      async (shell) => {
+        shell.keychainError = 'Cannot unlock';
+        localStorage.setItem('quorvane.theme', 'dark');
+        await set(SNAP, snapshot);
+      },
+      'no-keychain',
+    ],
+    [
+      'with its key, stored sealed',
+      async (shell) => {
+        const raw = crypto.getRandomValues(new Uint8Array(32));
+        shell.secret = btoa(String.fromCharCode(...raw));
+        const { importPlatformKey } = await import('./cipher');
+        const { sealSnapshot } = await import('./snapshot');
+        await set(SNAP, await sealSnapshot(snapshot, await importPlatformKey(raw)));
+      },
+      'on',
+    ],
   ])('%s, is what the store loads, without reading it again', async (_name, arrange, mode) => {
     const shell = new FakeAtRestShell().enter();
     await arrange(shell);

@@ -1,25 +1,8 @@
 export { atRestMode } from './state';
 export type { AtRestMode } from './state';
 export { startAtRest } from './startAtRest';
-export {
-  encryptLocalStorage,
-  hasPlainValues,
-  openStoredValue,
-  rawLocalStorage,
-  restoreValues,
-  sealStoredValue,
-  wrapLocalStorage,
-} from './localValues';
-export {
-  encryptSnapshotInPlace,
-  hasSealedData,
-  isEncryptedSnapshot,
-  loadStoredSnapshot,
-  openSnapshot,
-  saveStoredSnapshot,
-  sealSnapshot,
-  setAsideUnreadableSnapshot,
-} from './snapshot';
+export { encryptLocalStorage, hasPlainValues, openStoredValue, rawLocalStorage, restoreValues, sealStoredValue, wrapLocalStorage } from './localValues';
+export { encryptSnapshotInPlace, hasSealedData, isEncryptedSnapshot, loadStoredSnapshot, openSnapshot, saveStoredSnapshot, sealSnapshot, setAsideUnreadableSnapshot } from './snapshot';
 export type { EncryptedSnapshot } from './snapshot';
 export { preparedCopy, putBackPreparedCopy } from './preparedCopy';
 export type { PreparedCopy } from './preparedCopy';
@@ -31,10 +14,5 @@ export type { UnreadableCopy } from './unreadable';
 export { mergeRecoveredSnapshot } from './merge';
 export { atRestKeyId, forgetAtRestRecovery, recoverAtRestWithAccount, recoverUnreadableCopies } from './recovery';
 export type { AtRestRecoveryRecord } from './recovery';
-export {
-  hideAtRestSignInOffer,
-  shouldOfferAtRestSignIn,
-  showAtRestSignInOffer,
-  takeAtRestSignInRequest,
-} from './signInOffer';
+export { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from './signInOffer';
 export { AtRestSettingsBlock, atRestExportNote } from './SettingsBlock';

@@ -101,7 +101,9 @@ function writeHeldValues(): void {
 export function wrapLocalStorage(): void {
   if (wrapped || !proto || !originalGet || !originalSet || !originalRemove) return;
   wrapped = true;
-  const get = originalGet, set = originalSet, remove = originalRemove;
+  const get = originalGet,
+    set = originalSet,
+    remove = originalRemove;
   const ours = (storage: Storage, key: string) => storage === local() && isOwnKey(String(key));
   proto.getItem = function (this: Storage, key: string) {
     if (ours(this, key) && heldValues.has(String(key))) return heldValues.get(String(key)) ?? null;

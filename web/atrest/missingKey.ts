@@ -35,10 +35,7 @@ export async function carryOutMissingKeyChoice(choice: MissingKeyChoice, reload:
   reload();
 }
 
-export async function showMissingKeyScreen(
-  hasRecords: boolean,
-  carryOut: (choice: MissingKeyChoice) => void = (c) => void carryOutMissingKeyChoice(c),
-): Promise<void> {
+export async function showMissingKeyScreen(hasRecords: boolean, carryOut: (choice: MissingKeyChoice) => void = (c) => void carryOutMissingKeyChoice(c)): Promise<void> {
   await noticeLanguage(false);
   const reload = () => location.reload();
   const startFresh = { label: t('atRest.startFresh'), kind: 'link' as const, run: () => carryOut('start-fresh') };
@@ -48,11 +45,7 @@ export async function showMissingKeyScreen(
           dark: systemDark(),
           title: t('atRest.signInTitle'),
           body: withKeyringHint(t('atRest.missingBodyAccount')),
-          buttons: [
-            { label: t('atRest.signIn'), kind: 'primary', run: () => carryOut('sign-in') },
-            { label: t('atRest.tryAgain'), kind: 'outlined', run: reload },
-            startFresh,
-          ],
+          buttons: [{ label: t('atRest.signIn'), kind: 'primary', run: () => carryOut('sign-in') }, { label: t('atRest.tryAgain'), kind: 'outlined', run: reload }, startFresh],
         }
       : {
           dark: systemDark(),

@@ -16,7 +16,12 @@ const scope = self as unknown as WriterEndpoint & {
 function first(event: MessageEvent<KeyMessage>): void {
   scope.removeEventListener('message', first);
   const { key } = event.data;
-  serveSnapshotWriter(scope, () => createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE), SNAPSHOT_KEY, (json) => sealSnapshotJson(json, key));
+  serveSnapshotWriter(
+    scope,
+    () => createStore(SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE),
+    SNAPSHOT_KEY,
+    (json) => sealSnapshotJson(json, key),
+  );
 }
 
 scope.addEventListener('message', first);

@@ -24,9 +24,7 @@ export async function orFalse(call: Promise<unknown>): Promise<boolean> {
 export async function pairsOrEmpty(cmd: 'at_rest_unreadable_list' | 'at_rest_recovery_list'): Promise<[string, string][]> {
   try {
     const answer = await invoke<unknown>(cmd);
-    return Array.isArray(answer)
-      ? answer.filter((p): p is [string, string] => Array.isArray(p) && typeof p[0] === 'string' && typeof p[1] === 'string')
-      : [];
+    return Array.isArray(answer) ? answer.filter((p): p is [string, string] => Array.isArray(p) && typeof p[0] === 'string' && typeof p[1] === 'string') : [];
   } catch {
     return [];
   }

@@ -1,14 +1,6 @@
 import { del, get, keys, set } from 'idb-keyval';
 import type { AtRestCodec, Snapshot, StoredSnapshotRead } from '../store';
-import {
-  FIRST_SCREEN_KEY,
-  handOverStoredSnapshot,
-  isUnreadableSnapshotKey,
-  readStoredSnapshot,
-  runStepsInTurns,
-  SNAPSHOT_KEY,
-  UNREADABLE_SNAPSHOT_KEY,
-} from '../store';
+import { FIRST_SCREEN_KEY, handOverStoredSnapshot, isUnreadableSnapshotKey, readStoredSnapshot, runStepsInTurns, SNAPSHOT_KEY, UNREADABLE_SNAPSHOT_KEY } from '../store';
 import { parseJsonInSteps, utf8 } from '../model';
 import { openWithPlatform, sealWithPlatform } from './cipher';
 import { hasSealedLocalValues } from './localValues';
@@ -56,9 +48,7 @@ export async function openSnapshot(sealed: EncryptedSnapshot, key: CryptoKey | n
  * taken), and deletes the main entry only once the copy reads back.
  */
 export async function setAsideUnreadableSnapshot(value: unknown, now: () => number = Date.now): Promise<void> {
-  console.error(
-    "Quorvane: this computer's copy can't be opened with the key in the keychain; it is set aside and Quorvane starts empty",
-  );
+  console.error("Quorvane: this computer's copy can't be opened with the key in the keychain; it is set aside and Quorvane starts empty");
   let target = UNREADABLE_SNAPSHOT_KEY;
   // Never over a copy kept aside before: the time, or the next free millisecond after it.
   for (let at = now(); (await get(target)) !== undefined; at++) target = `${UNREADABLE_SNAPSHOT_KEY}.${at}`;
@@ -181,8 +171,5 @@ export async function hasSealedData(): Promise<boolean> {
  */
 export async function unreadableSnapshotKeys(): Promise<string[]> {
   const all = await keys();
-  return all
-    .filter(isUnreadableSnapshotKey)
-    .sort()
-    .reverse();
+  return all.filter(isUnreadableSnapshotKey).sort().reverse();
 }

@@ -124,7 +124,7 @@ describe('startAtRest', () => {
 });
 
 describe('sealed local values', () => {
-  it('open only under their own key, and the recovering flag drops the wrapper\'s writes', async () => {
+  it("open only under their own key, and the recovering flag drops the wrapper's writes", async () => {
     new FakeAtRestShell().enter();
     await atRest.startAtRest();
     localStorage.setItem('quorvane.a', 'secret text');
@@ -172,7 +172,14 @@ describe('missing key, start fresh and recovery through the account', () => {
     localStorage.setItem('quorvane.theme', 'dark');
     await atRest.saveStoredSnapshot(plainSnapshot);
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined)).toBe(false);
+    expect(
+      await atRest.recoverAtRestWithAccount(
+        dataKey,
+        'user-1',
+        () => null,
+        () => undefined,
+      ),
+    ).toBe(false);
     expect(shell.records.size).toBe(1);
 
     // The keychain loses the key: the missing-key screen offers sign-in, the user starts fresh.
@@ -219,37 +226,51 @@ describe('missing key, start fresh and recovery through the account', () => {
   });
 
   // The store sets aside what it cannot use under the same names; earlier versions used another.
-  it.each(['quorvane.snapshot.v1.unreadable.5', 'quorvane.snapshot.unreadable.5'])(
-    'brings back a copy set aside as %s, and keeps it in the file before starting fresh',
-    async (name) => {
-      const shell = new FakeAtRestShell().enter();
-      vi.spyOn(console, 'error').mockImplementation(() => undefined);
-      await atRest.startAtRest();
-      const dataKey = crypto.getRandomValues(new Uint8Array(32));
-      await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
-      await set(name, await atRest.sealSnapshot(plainSnapshot));
-      const { buildUnreadableCopy } = await import('./unreadable');
-      expect((await buildUnreadableCopy()).snapshots.map((s) => s.name)).toEqual([name]);
+  it.each(['quorvane.snapshot.v1.unreadable.5', 'quorvane.snapshot.unreadable.5'])('brings back a copy set aside as %s, and keeps it in the file before starting fresh', async (name) => {
+    const shell = new FakeAtRestShell().enter();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await atRest.startAtRest();
+    const dataKey = crypto.getRandomValues(new Uint8Array(32));
+    await atRest.recoverAtRestWithAccount(
+      dataKey,
+      'user-1',
+      () => null,
+      () => undefined,
+    );
+    await set(name, await atRest.sealSnapshot(plainSnapshot));
+    const { buildUnreadableCopy } = await import('./unreadable');
+    expect((await buildUnreadableCopy()).snapshots.map((s) => s.name)).toEqual([name]);
 
-      shell.secret = null;
-      await load();
-      await atRest.startAtRest();
-      expect(atRest.atRestMode()).toBe('on');
-      expect(await atRest.shouldOfferAtRestSignIn()).toBe(true);
-      expect(await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined)).toBe(true);
-      expect((await keys()).filter((k) => String(k).includes('unreadable'))).toEqual([]);
-      expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
-      await load();
-      await atRest.startAtRest();
-      expect(await atRest.loadStoredSnapshot()).toEqual(plainSnapshot);
-    },
-  );
+    shell.secret = null;
+    await load();
+    await atRest.startAtRest();
+    expect(atRest.atRestMode()).toBe('on');
+    expect(await atRest.shouldOfferAtRestSignIn()).toBe(true);
+    expect(
+      await atRest.recoverAtRestWithAccount(
+        dataKey,
+        'user-1',
+        () => null,
+        () => undefined,
+      ),
+    ).toBe(true);
+    expect((await keys()).filter((k) => String(k).includes('unreadable'))).toEqual([]);
+    expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
+    await load();
+    await atRest.startAtRest();
+    expect(await atRest.loadStoredSnapshot()).toEqual(plainSnapshot);
+  });
 
   it('never uses a record written for another user', async () => {
     const shell = new FakeAtRestShell().enter();
     await atRest.startAtRest();
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
+    await atRest.recoverAtRestWithAccount(
+      dataKey,
+      'user-1',
+      () => null,
+      () => undefined,
+    );
     const [id, text] = [...shell.records][0]!;
     const { openRecoveryRecord } = await import('./recovery');
     expect(openRecoveryRecord(text!, dataKey, 'user-1', id!)).not.toBeNull();
@@ -340,7 +361,12 @@ describe('a recovery through the account and the writer worker', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     await atRest.startAtRest();
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    await atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => null, () => undefined);
+    await atRest.recoverAtRestWithAccount(
+      dataKey,
+      'user-1',
+      () => null,
+      () => undefined,
+    );
     await set('quorvane.snapshot.v1.unreadable.5', await atRest.sealSnapshot(plainSnapshot));
     shell.secret = null;
     await load();
@@ -361,7 +387,12 @@ describe('a recovery through the account and the writer worker', () => {
     const late = await atRest.sealSnapshot({ ...plainSnapshot, tasks: [{ id: 'late', title: 'Saved late' }] });
 
     const made = { version: 3, tasks: [{ id: 't2', title: 'New one' }], lists: [], tags: [], dirty: [] };
-    const recovering = atRest.recoverAtRestWithAccount(dataKey, 'user-1', () => made, () => undefined);
+    const recovering = atRest.recoverAtRestWithAccount(
+      dataKey,
+      'user-1',
+      () => made,
+      () => undefined,
+    );
     expect(await settled(recovering)).toBe('pending');
     expect(await get(SNAP)).toBeUndefined();
     writer.postMessage({ op: 'write', seq: 2, rest: {} as never });
@@ -380,8 +411,7 @@ describe('a key that does not open the stored data', () => {
   const fourTasks = { ...plainSnapshot, tasks: ['a', 'b', 'c', 'd'].map((id) => ({ id, title: `Task ${id}` })) };
   const randomKey = () => btoa(String.fromCharCode(...crypto.getRandomValues(new Uint8Array(32))));
   const unreadableEntries = async () => (await keys()).map(String).filter((k) => k.includes('unreadable'));
-  const click = (label: string) =>
-    [...document.querySelectorAll('button')].find((b) => b.textContent === label)!.click();
+  const click = (label: string) => [...document.querySelectorAll('button')].find((b) => b.textContent === label)!.click();
 
   it('is said at once, holds every write until the data is kept, and the data comes back with its key', async () => {
     const shell = new FakeAtRestShell().enter();

@@ -7,16 +7,7 @@ import { showMissingKeyScreen } from './missingKey';
 import { keyWithWaitingNotice } from './keychainWait';
 import { hideUpgradingNotice, showLockedScreen, showUpgradingNotice, upgradingShown } from './notices';
 import { parsePreparedCopy, preparedCopy, putBackPreparedCopy } from './preparedCopy';
-import {
-  clearAgain,
-  pairsOrEmpty,
-  prepareCopy,
-  restartProgram,
-  restoreDone,
-  restoreWaiting,
-  takeRestore,
-  undoPrepare,
-} from './shellCalls';
+import { clearAgain, pairsOrEmpty, prepareCopy, restartProgram, restoreDone, restoreWaiting, takeRestore, undoPrepare } from './shellCalls';
 import { recoverWithTodaysKey } from './recovery';
 import { encryptSnapshotInPlace, handOverSnapshotRead, hasSealedData, isEncryptedSnapshot, onUnopenableSnapshot, snapshotCodec, unreadableSnapshotKeys } from './snapshot';
 import { keepUnreadableCopy } from './unreadable';
@@ -142,8 +133,7 @@ export async function startAtRest(flushMs: number = LOCAL_FLUSH_MS): Promise<voi
   }
 
   const sealedFine = sealedValues !== null && snapshotStep !== -1;
-  const anotherClearing =
-    sealedFine && copyText === null && sealedValues!.length === 0 && snapshotStep === 0 && (await clearAgain());
+  const anotherClearing = sealedFine && copyText === null && sealedValues!.length === 0 && snapshotStep === 0 && (await clearAgain());
 
   if (sealedFine && (sealedValues!.length > 0 || snapshotStep === 1 || anotherClearing)) {
     let preparing = false;

@@ -144,7 +144,9 @@ describe('openExternal', () => {
 
   it('elsewhere uses the opener plug-in by kind', async () => {
     setPlatform('MacIntel', 'Mozilla/5.0 (Macintosh)');
-    enterShell().on('plugin:opener|open_url', () => null).on('plugin:opener|open_path', fail('path not allowed'));
+    enterShell()
+      .on('plugin:opener|open_url', () => null)
+      .on('plugin:opener|open_path', fail('path not allowed'));
     await desktop.openExternal('mailto:a@b.c', 'url');
     await expect(desktop.openExternal('/tmp/x', 'path')).rejects.toThrow('path not allowed');
     expect(bridge.calls).toEqual([
@@ -162,11 +164,7 @@ describe('openExternal', () => {
 
 describe('listenDeepLinks', () => {
   it('delivers the starting links first, skipping bad ones, then every announced link until stopped', async () => {
-    enterShell().on('plugin:deep-link|get_current', () => [
-      'quorvane://import/microsoft?code=1',
-      'not a url',
-      'quorvane://auth?x=2',
-    ]);
+    enterShell().on('plugin:deep-link|get_current', () => ['quorvane://import/microsoft?code=1', 'not a url', 'quorvane://auth?x=2']);
     const seen: string[] = [];
     const stop = await desktop.listenDeepLinks((url) => {
       seen.push(url.href);
@@ -217,10 +215,7 @@ describe('showSystemNotification', () => {
     let finishSound: (v: unknown) => void = () => {};
     bridge.on('reminder_sound', () => new Promise((resolve) => (finishSound = resolve)));
     expect(await desktop.showSystemNotification('Call Ada', 'at 10:00')).toBe(true);
-    expect(bridge.calls).toContainEqual([
-      'plugin:notification|notify',
-      { options: { title: 'Call Ada', body: 'at 10:00', sound: 'Glass' } },
-    ]);
+    expect(bridge.calls).toContainEqual(['plugin:notification|notify', { options: { title: 'Call Ada', body: 'at 10:00', sound: 'Glass' } }]);
     expect(bridge.names().at(-1)).toBe('reminder_sound');
     finishSound(null);
   });
@@ -240,7 +235,9 @@ describe('showSystemNotification', () => {
 
   it('uses the Windows sound name under Windows and store_notify in a store build', async () => {
     setPlatform('Win32', 'Mozilla/5.0 (Windows NT 10.0; Win64; x64)');
-    grantingShell().on('microsoft_store', () => true).on('store_notify', () => null);
+    grantingShell()
+      .on('microsoft_store', () => true)
+      .on('store_notify', () => null);
     expect(await desktop.showSystemNotification('a', 'b')).toBe(true);
     expect(bridge.calls).toContainEqual(['store_notify', { title: 'a', body: 'b' }]);
     expect(bridge.names()).not.toContain('plugin:notification|notify');

@@ -2,19 +2,7 @@
 // shell for links, files, notifications, the program's own links and the ready signal. Outside the
 // shell, or when the shell fails, each function answers its neutral value instead of throwing;
 // only openExternal passes a failure on, because its callers show it.
-import {
-  currentDeepLinks,
-  inDesktopShell,
-  invoke,
-  isPermissionGranted,
-  isWindowFocused,
-  isWindowVisible,
-  onDeepLinks,
-  openPath,
-  openUrl,
-  requestPermission,
-  sendNotification,
-} from '../framework';
+import { currentDeepLinks, inDesktopShell, invoke, isPermissionGranted, isWindowFocused, isWindowVisible, onDeepLinks, openPath, openUrl, requestPermission, sendNotification } from '../framework';
 
 export type ExternalKind = 'url' | 'path';
 

@@ -5,17 +5,7 @@ import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, taskIndex, todaySt
 import { store, useVesk } from '../store';
 import { buildQuickAddInput } from './quickAdd';
 import { parseTaskInput } from './parseTaskInput';
-import {
-  applySuggestion,
-  chipsOf,
-  dueOnAdd,
-  hiddenFromView,
-  keepingAsText,
-  quickAddPlaceholder,
-  suggestionsFor,
-  tokenAt,
-  type Suggestion,
-} from './chips';
+import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt, type Suggestion } from './chips';
 import './smartInput.css';
 
 /** What the field needs of the window: its focus requests, toasts and opening a task. */
@@ -150,8 +140,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
     change('', 0);
     setPickerOpen(false);
     onAdded?.(task.id);
-    if (hiddenFromView(view, { due, listId: task.listId }, at))
-      host.showToast(t('quickAdd.added', { title: task.title }), { label: t('common.open'), run: () => host.openTask(task.id) });
+    if (hiddenFromView(view, { due, listId: task.listId }, at)) host.showToast(t('quickAdd.added', { title: task.title }), { label: t('common.open'), run: () => host.openTask(task.id) });
   };
 
   const onKeyDown = (e: KeyboardEvent<HTMLInputElement>) => {

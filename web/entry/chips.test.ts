@@ -39,13 +39,33 @@ describe('suggestions', () => {
   const labels = (text: string) => suggestionsFor(at(text)!, SOURCE).map((s) => [s.key, s.insert]);
 
   it.each<[string, string[][]]>([
-    ['#wo', [['#work', '#work'], ['#world', '#world'], ['#new', '#wo']]],
+    [
+      '#wo',
+      [
+        ['#work', '#work'],
+        ['#world', '#world'],
+        ['#new', '#wo'],
+      ],
+    ],
     ['#work', [['#work', '#work']]],
     ['~Sum', [['~l1', '~"Summer trip"']]],
-    ['~wor', [['~l2', '~Work'], ['~l3', '~Homework']]],
+    [
+      '~wor',
+      [
+        ['~l2', '~Work'],
+        ['~l3', '~Homework'],
+      ],
+    ],
     ['~Zz', [['~new', '~Zz']]],
     ['~"Big plans', [['~new', '~"Big plans"']]],
-    ['!', [['!high', '!high'], ['!medium', '!medium'], ['!low', '!low']]],
+    [
+      '!',
+      [
+        ['!high', '!high'],
+        ['!medium', '!medium'],
+        ['!low', '!low'],
+      ],
+    ],
     ['!m', [['!medium', '!medium']]],
     ['!x', []],
   ])('%s', (text, expected) => {

@@ -91,26 +91,26 @@ export function suggestionsFor(token: Token, source: SuggestionSource): Suggesti
   if (token.kind === 'tag') {
     const names = suggestTags(partial, source.tagNames, 6);
     const out: Suggestion[] = names.map((name) => ({ key: `#${name}`, label: `#${name}`, insert: `#${name}` }));
-    if (partial !== '' && !names.includes(partial.toLowerCase()))
-      out.push({ key: '#new', label: t('quickAdd.create', { name: partial }), insert: `#${partial}`, create: 'tag' });
+    if (partial !== '' && !names.includes(partial.toLowerCase())) out.push({ key: '#new', label: t('quickAdd.create', { name: partial }), insert: `#${partial}`, create: 'tag' });
     return out;
   }
   if (token.kind === 'list') {
     const lower = partial.toLowerCase();
     const starts = source.lists.filter((l) => l.name.toLowerCase().startsWith(lower));
     const contains = lower === '' ? [] : source.lists.filter((l) => !l.name.toLowerCase().startsWith(lower) && l.name.toLowerCase().includes(lower));
-    const out: Suggestion[] = [...starts, ...contains]
-      .slice(0, 6)
-      .map((l) => ({ key: `~${l.id}`, label: l.name, insert: listInsert(l.name), color: l.color }));
+    const out: Suggestion[] = [...starts, ...contains].slice(0, 6).map((l) => ({ key: `~${l.id}`, label: l.name, insert: listInsert(l.name), color: l.color }));
     const trimmed = partial.trim();
-    if (trimmed !== '' && starts.length === 0)
-      out.push({ key: '~new', label: t('quickAdd.createList', { name: trimmed }), insert: listInsert(trimmed), create: 'list' });
+    if (trimmed !== '' && starts.length === 0) out.push({ key: '~new', label: t('quickAdd.createList', { name: trimmed }), insert: listInsert(trimmed), create: 'list' });
     return out;
   }
   const lower = partial.toLowerCase();
-  return PRIORITIES.filter(({ value, word }) => lower === '' || word.startsWith(lower) || t(PRIORITY_LABEL[value]).toLowerCase().startsWith(lower)).map(
-    ({ value, word }) => ({ key: `!${word}`, label: t(PRIORITY_LABEL[value]), insert: `!${word}`, priority: value, hint: `!${word}` }),
-  );
+  return PRIORITIES.filter(({ value, word }) => lower === '' || word.startsWith(lower) || t(PRIORITY_LABEL[value]).toLowerCase().startsWith(lower)).map(({ value, word }) => ({
+    key: `!${word}`,
+    label: t(PRIORITY_LABEL[value]),
+    insert: `!${word}`,
+    priority: value,
+    hint: `!${word}`,
+  }));
 }
 
 /** The text and caret after a pick: the token replaced by the insert and one space. */
@@ -149,9 +149,7 @@ export function hasChips(parsed: ParsedTaskInput, repeat: Recurrence | null): bo
 /** The chips of a parse, in the order they show. `repeat` is the one in force (picked or parsed). */
 export function chipsOf(parsed: ParsedTaskInput, repeat: Recurrence | null, lists: readonly Pick<List, 'name'>[], now: number): Chip[] {
   if (!hasChips(parsed, repeat)) return [];
-  const chips: Chip[] = [
-    parsed.title ? { kind: 'title', key: 'title', text: parsed.title } : { kind: 'title', key: 'title', text: t('quickAdd.untitled'), untitled: true },
-  ];
+  const chips: Chip[] = [parsed.title ? { kind: 'title', key: 'title', text: parsed.title } : { kind: 'title', key: 'title', text: t('quickAdd.untitled'), untitled: true }];
   if (parsed.due) chips.push({ kind: 'due', key: 'due', text: formatDue(parsed.due, { now }), undo: 'date' });
   if (parsed.deadline)
     chips.push({ kind: 'deadline', key: 'deadline', text: t('quickAdd.deadlineChip', { due: formatDue(parsed.deadline, { now }) }), undo: 'deadline', hint: t('quickAdd.deadlineHint') });

@@ -9,8 +9,7 @@ const B = '(?<![\\p{L}\\p{N}])';
 const E = '(?![\\p{L}\\p{N}])';
 
 export const WEEKDAY = '(?:sun|mon|tues?|weds?|thu(?:rs?)?|fri|sat)(?:[a-z]{0,5}day)?s?';
-const MONTH =
-  '(?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)';
+const MONTH = '(?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)';
 const NTH = '(first|1st|second|2nd|third|3rd|fourth|4th|last|final)';
 const NTH_NO_SECOND = '(first|1st|third|3rd|fourth|4th|last|final)';
 const DAYLIST = `${WEEKDAY}(?:(?:\\s{0,4},\\s{0,4}(?:and\\s{1,4})?|\\s{1,4}(?:and|&)\\s{1,4}|\\s{0,4}&\\s{0,4}|\\s{1,4})${WEEKDAY}){0,6}`;
@@ -111,10 +110,7 @@ const R_ALTERNATE = re(`(?:alternate|alternating)${S}(${DAYLIST})`);
 const R_DAYLIST = re(`(?:(every|each|on)${S})?(${DAYLIST})`);
 const R_EVERY_UNIT = re(`every${S}(\\d{1,3}|other|second|third)${S}(day|week|month|year)s?`);
 const R_FORTNIGHT = re(`fortnightly|biweekly|bi-weekly|every${S}fortnight`);
-const R_EVERYDAY = new RegExp(
-  `${B}every-?day(?=\\s*$|\\s{1,24}(?:at|@|from|starting|beginning|until|till|through|for|on|in)${E}|\\s{1,24}@|\\s{1,24}\\d)`,
-  'iu',
-);
+const R_EVERYDAY = new RegExp(`${B}every-?day(?=\\s*$|\\s{1,24}(?:at|@|from|starting|beginning|until|till|through|for|on|in)${E}|\\s{1,24}@|\\s{1,24}\\d)`, 'iu');
 const R_EVERY_ONE = re(`every${S}(day|week|month|year)|(daily|weekly|monthly|yearly|annually)`);
 
 const FREQ_OF: Readonly<Record<string, Recurrence['freq']>> = {
@@ -175,8 +171,7 @@ export function readEnglishRepeat(text: string): EnglishRepeat | null {
       }),
     () => firstMatch(R_FORTNIGHT, text, (m) => found(m, { freq: 'weekly', interval: 2 })),
     () => firstMatch(R_EVERYDAY, text, (m) => found(m, { freq: 'daily', interval: 1 })),
-    () =>
-      firstMatch(R_EVERY_ONE, text, (m) => found(m, { freq: FREQ_OF[(m[1] ?? m[2])!.toLowerCase()]!, interval: 1 })),
+    () => firstMatch(R_EVERY_ONE, text, (m) => found(m, { freq: FREQ_OF[(m[1] ?? m[2])!.toLowerCase()]!, interval: 1 })),
   ];
   for (const step of steps) {
     const r = step();
@@ -191,14 +186,20 @@ export function readEnglishRepeat(text: string): EnglishRepeat | null {
 export const UNTIL_WORD = new RegExp(`${B}(?:until|till|til|through|thru|ending(?:${S}on)?)${S}`, 'giu');
 
 const NUMBER_WORDS: Readonly<Record<string, number>> = {
-  a: 1, one: 1, two: 2, three: 3, four: 4, five: 5, six: 6, eight: 8, ten: 10, twelve: 12,
+  a: 1,
+  one: 1,
+  two: 2,
+  three: 3,
+  four: 4,
+  five: 5,
+  six: 6,
+  eight: 8,
+  ten: 10,
+  twelve: 12,
 };
 
 const R_COUNT = new RegExp(`${B}(?:for${S})?(\\d{1,3})${S}(?:times|occurrences)${E}`, 'giu');
-const R_SPAN = new RegExp(
-  `${B}for${S}(\\d{1,3}|a|one|two|three|four|five|six|eight|ten|twelve)${S}(day|week|month|year)s?${E}`,
-  'giu',
-);
+const R_SPAN = new RegExp(`${B}for${S}(\\d{1,3}|a|one|two|three|four|five|six|eight|ten|twelve)${S}(day|week|month|year)s?${E}`, 'giu');
 
 export interface EnglishCount extends Found {
   readonly count?: number;
@@ -236,26 +237,17 @@ export const ENGLISH_ESTIMATE: EstimateWords & { readonly notInFrench: readonly 
 // Noise filter
 
 /** What may follow a date: the end, punctuation, a time, or one of these words. */
-export const DATE_FOLLOWERS =
-  'at|from|until|till|by|before|after|and|or|for|with|to|so|then|if|because|please';
+export const DATE_FOLLOWERS = 'at|from|until|till|by|before|after|and|or|for|with|to|so|then|if|because|please';
 const FOLLOWS = new RegExp(`^\\s*(?:$|[^\\p{L}\\p{N}\\s]|\\d|(?:${DATE_FOLLOWERS})${E})`, 'iu');
 
 export function followsDate(rest: string): boolean {
   return FOLLOWS.test(rest.slice(0, 64));
 }
 
-export const LEAD_WORDS =
-  'at|on|by|in|due|for|the|from|until|till|before|to|starting|beginning|commencing';
+export const LEAD_WORDS = 'at|on|by|in|due|for|the|from|until|till|before|to|starting|beginning|commencing';
 
 const UNIT_WORD = '(?:sec|second|min|minute|hour|day|week|month|year)s?';
-const NOISE = [
-  /^\d{1,2}$/,
-  new RegExp(`^${MONTH}(?:\\s+(?:of|the))?$`, 'i'),
-  /^(?:a|the)$/i,
-  new RegExp(`^(?:a|an|the|\\d+)\\s+${UNIT_WORD}$`, 'i'),
-  /^\d{1,2}\s*h$/i,
-  /^(?:a|an|the)\s+\S+$/i,
-];
+const NOISE = [/^\d{1,2}$/, new RegExp(`^${MONTH}(?:\\s+(?:of|the))?$`, 'i'), /^(?:a|the)$/i, new RegExp(`^(?:a|an|the|\\d+)\\s+${UNIT_WORD}$`, 'i'), /^\d{1,2}\s*h$/i, /^(?:a|an|the)\s+\S+$/i];
 const WEEKDAY_ONLY = new RegExp(`^${WEEKDAY}$`, 'i');
 const PART_OF_DAY = /^(?:morning|afternoon|evening|night|noon|midday|midnight)$/i;
 const WEEKDAY_LEADS = /(?:^|\s)(?:on|by|due|before|from|until|till|this|next|every|starting|beginning|commencing)\s+$/i;

@@ -7,15 +7,5 @@ export type { LangTable, RuleLanguage } from './ruleTables';
 export { chooseRuleLanguages } from './ruleCompile';
 export { SmartInput } from './SmartInput';
 export type { SmartInputHost, SmartInputProps } from './SmartInput';
-export {
-  QUICK_ADD_EXAMPLE_UNTIL,
-  applySuggestion,
-  chipsOf,
-  dueOnAdd,
-  hiddenFromView,
-  keepingAsText,
-  quickAddPlaceholder,
-  suggestionsFor,
-  tokenAt,
-} from './chips';
+export { QUICK_ADD_EXAMPLE_UNTIL, applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt } from './chips';
 export type { Chip, ChipKind, Suggestion, Token, TokenKind } from './chips';

@@ -77,9 +77,7 @@ export function compilePhrase(text: string, sources: SlotSources = {}): Phrase {
   const parenStack: string[] = [];
   while (i < text.length) {
     const ch = text[i]!;
-    const slot = SLOT_NAMES.find(
-      (s) => text.startsWith(s, i) && !/[A-Za-z]/.test(text[i + s.length] ?? ''),
-    );
+    const slot = SLOT_NAMES.find((s) => text.startsWith(s, i) && !/[A-Za-z]/.test(text[i + s.length] ?? ''));
     if (slot && !/[a-z]/.test(text[i - 1] ?? '')) {
       const src = DIGIT_SLOTS[slot] ?? sources[slot as keyof SlotSources];
       if (src === undefined) throw new Error(`no source for ${slot}`);

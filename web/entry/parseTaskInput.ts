@@ -18,14 +18,7 @@ import type { Due, Recurrence } from '../model';
 import { getLocale } from '../i18n';
 import { parseEnglishDates } from './englishDates';
 import type { EnglishDate } from './englishDates';
-import {
-  LEAD_WORDS,
-  UNTIL_WORD,
-  isNoise,
-  readEnglishCount,
-  readEnglishRepeat,
-  readNthWeekdayRule,
-} from './englishRules';
+import { LEAD_WORDS, UNTIL_WORD, isNoise, readEnglishCount, readEnglishRepeat, readNthWeekdayRule } from './englishRules';
 import { JAPANESE_SCRIPT, normalizeJapanese, readJapaneseDate, readJapaneseEnd, readJapaneseRepeat } from './japanese';
 import { chooseRuleLanguages } from './ruleCompile';
 import { readLangDate } from './ruleDates';
@@ -184,8 +177,7 @@ function timeOnlyDay(s: DateState, today: string, nowTime: string, time: string)
 function applyLangPieces(p: Parse, langs: RuleLanguage[] | 'ja', s: DateState, today: string, nowTime: string): void {
   let earlierTime: string | null = null;
   for (let i = 0; i < 2; i++) {
-    const piece: LangPiece | null =
-      langs === 'ja' ? readJapaneseDate(p.text, today) : readLangDate(langs, p.text, today);
+    const piece: LangPiece | null = langs === 'ja' ? readJapaneseDate(p.text, today) : readLangDate(langs, p.text, today);
     if (!piece) return;
     if (piece.by && piece.day && !s.rule) {
       if (s.deadline) return;
@@ -277,8 +269,7 @@ function applyEnglishDates(p: Parse, now: Date, s: DateState): void {
   }
 }
 
-const MONTH_RE =
-  '(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)';
+const MONTH_RE = '(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)';
 const NTH_DAY = new RegExp(
   `${B}(?:(?:starting|beginning|commencing|from)${S})?(?:(on|by|before|due)${S})?(?:${MONTH_RE}${S})?the${S}(\\d{1,2})(?:st|nd|rd|th)(?=\\s*(?:$|[^\\p{L}\\p{N}\\s]|\\d|(?:at|from|until|till|by|before|after|and|or|for|with|to|so|then|if|because|please)${E}))`,
   'iu',
@@ -293,7 +284,7 @@ function readDayOfMonth(p: Parse, s: DateState, today: string): void {
   if (m[2]) {
     const month = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'].indexOf(m[2].slice(0, 3).toLowerCase()) + 1;
     const y = Number(today.slice(0, 4));
-    const clamp = (yy: number) => lastDayOfMonth(yy, month) < dayText(yy, month, n) ? lastDayOfMonth(yy, month) : dayText(yy, month, n);
+    const clamp = (yy: number) => (lastDayOfMonth(yy, month) < dayText(yy, month, n) ? lastDayOfMonth(yy, month) : dayText(yy, month, n));
     day = clamp(y) >= today ? clamp(y) : clamp(y + 1);
   } else {
     day = dayOfMonthAhead(today, n);

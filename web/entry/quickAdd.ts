@@ -34,11 +34,7 @@ export interface QuickAddInput extends AddTaskInput {
 }
 
 /** Parses typed text into the input of the store's addTask, creating a named list on the way. */
-export function buildQuickAddInput(
-  state: QuickAddState,
-  text: string,
-  options: QuickAddOptions = {},
-): { input: QuickAddInput; parsed: ParsedTaskInput } | null {
+export function buildQuickAddInput(state: QuickAddState, text: string, options: QuickAddOptions = {}): { input: QuickAddInput; parsed: ParsedTaskInput } | null {
   if (typeof text !== 'string' || !text.trim()) return null;
   const live = [...state.lists.values()].filter((l) => !l.deleted);
   const parsed = parseTaskInput(text, {

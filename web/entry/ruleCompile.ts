@@ -145,9 +145,7 @@ function compile(t: LangTable): CompiledLang {
   const anyLead = compileList([t.leads, t.byLeads, t.dayLead].join(', '));
   // What may follow a date, apart from a time (checked with the time matchers themselves): the end,
   // punctuation, the after words, a day word, a weekday, a deadline word or a part of day.
-  const followWords = [t.after, t.byLeads, t.partOfDay, t.pod, t.dayWords.map((d) => d.pat).join(', '), t.days.join(', ')]
-    .filter((s) => s.length > 0)
-    .join(', ');
+  const followWords = [t.after, t.byLeads, t.partOfDay, t.pod, t.dayWords.map((d) => d.pat).join(', '), t.days.join(', ')].filter((s) => s.length > 0).join(', ');
   const follows = new RegExp(`(?=(\\s*))\\1(?:$|[^\\p{L}\\p{N}\\s]|${compileList(followWords)}${AFTER})`, 'iuy');
   const aheadWords = [t.partOfDay, t.pod, t.nextAfter ?? '', t.thisAfter ?? ''].filter((s) => s).join(', ');
   const podAhead = new RegExp(`\\s{1,24}(?:${compileList(aheadWords)})${AFTER}`, 'iuy');
@@ -169,10 +167,7 @@ function compile(t: LangTable): CompiledLang {
 
   const dayX = daySrc;
   const sep = `(?:${SP0},${SP0}|${SP0}&${SP0}|${SP}(?:${compileList(t.conj)})(?:${SP}(?:${compileList(t.art ?? '')}))?${SP}|${SP})`;
-  const dayList = new RegExp(
-    `${BEFORE}(?:(${compileList(t.everyLead)})${SP})?(?:${dayX})(?:${sep}(?:${dayX})){0,6}${AFTER}`,
-    'giu',
-  );
+  const dayList = new RegExp(`${BEFORE}(?:(${compileList(t.everyLead)})${SP})?(?:${dayX})(?:${sep}(?:${dayX})){0,6}${AFTER}`, 'giu');
   const opt = (s: string | undefined): Matcher | null => (s ? matcher(s, sources) : null);
   const untilSrc = compileList(t.ends.until);
   const timesLead = t.ends.timesLead ? `(?:${compileList(t.ends.timesLead)}${SP})?` : '';

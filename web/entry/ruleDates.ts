@@ -1,32 +1,10 @@
 // Reading dates in the rule languages: named days, weekdays, month dates, numeric dates and their
 // leading words.
 
-import {
-  addDays,
-  addMinutesToTime,
-  addMonths,
-  addUnit,
-  addYears,
-  dayOfMonthAhead,
-  lastDayOfMonth,
-  monthDayAhead,
-  nextWeekday,
-  weekdayNextWeek,
-} from '../model';
+import { addDays, addMinutesToTime, addMonths, addUnit, addYears, dayOfMonthAhead, lastDayOfMonth, monthDayAhead, nextWeekday, weekdayNextWeek } from '../model';
 import type { Slot } from './notation';
 import type { RuleLanguage } from './ruleTables';
-import {
-  UNITS,
-  capitalInSentence,
-  compiledLang,
-  indexIn,
-  numberOf,
-  slotValue,
-  sticky,
-  stickyAt,
-  textBefore,
-  weekdayIn,
-} from './ruleCompile';
+import { UNITS, capitalInSentence, compiledLang, indexIn, numberOf, slotValue, sticky, stickyAt, textBefore, weekdayIn } from './ruleCompile';
 import type { CompiledLang, Matcher } from './ruleCompile';
 import { timeReader } from './ruleTimes';
 

@@ -3,20 +3,9 @@
 import { dayOfMonthAhead, lastDayOfMonth } from '../model';
 import type { Recurrence } from '../model';
 import type { RuleLanguage, UnitName } from './ruleTables';
-import {
-  UNITS,
-  capitalInSentence,
-  compiledLang,
-  indexIn,
-  numberOf,
-  slotValue,
-  stickyAt,
-  textBefore,
-  weekdayIn,
-} from './ruleCompile';
+import { UNITS, capitalInSentence, compiledLang, indexIn, numberOf, slotValue, stickyAt, textBefore, weekdayIn } from './ruleCompile';
 import type { CompiledLang, RepeatMatcher } from './ruleCompile';
 import { dayOfHit, extendPiece, readDateAt } from './ruleDates';
-
 
 export interface LangRepeat {
   readonly start: number;

@@ -59,7 +59,6 @@ export function timeReader(dateAhead: DateAhead): TimeReader {
     return stickyAt(c.follows, text, pos) !== null || timeAhead(c, text, pos);
   }
 
-
   /** Reads one time hit of a time matcher at a match; null when it is not accepted. */
   function acceptTime(c: CompiledLang, tm: TimeMatcher, text: string, m: RegExpExecArray, evening: boolean): TimeHit | null {
     let end = m.index + m[0].length;

@@ -48,10 +48,7 @@ function Ring() {
 function TaskChoice() {
   const taskId = useFocusTimer((s) => s.taskId);
   const tasks = useVeskAll((s) => s.tasks);
-  const options = useMemo(
-    () => [...tasks.values()].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => a.title.localeCompare(b.title)),
-    [tasks],
-  );
+  const options = useMemo(() => [...tasks.values()].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => a.title.localeCompare(b.title)), [tasks]);
   const current = taskId ? tasks.get(taskId) : undefined;
   const currentClosed = current && !options.includes(current);
   return (
@@ -81,7 +78,15 @@ function Controls() {
   return (
     <>
       <div className="focus-controls">
-        <IconButton label={t('focus.reset')} tooltip={lockTitle ?? t('focus.reset')} icon={RotateCcw} iconSize={20} className="focus-controls__side" disabled={status === 'idle' || locked} onClick={() => timer.reset()} />
+        <IconButton
+          label={t('focus.reset')}
+          tooltip={lockTitle ?? t('focus.reset')}
+          icon={RotateCcw}
+          iconSize={20}
+          className="focus-controls__side"
+          disabled={status === 'idle' || locked}
+          onClick={() => timer.reset()}
+        />
         <button type="button" className="btn btn--primary focus-controls__main" title={lockTitle} disabled={locked} onClick={() => timer.toggle()}>
           {status === 'running' ? <Pause size={18} aria-hidden /> : <Play size={18} aria-hidden />}
           {mainLabel}
@@ -245,7 +250,11 @@ function Side() {
               const title = task && !task.deleted ? task.title : t('focus.noTask');
               return (
                 <li key={s.id} className="focus-recent__item">
-                  <span className={s.completed ? 'focus-recent__dot' : 'focus-recent__dot focus-recent__dot--partial'} aria-label={s.completed ? t('focus.completed') : t('focus.endedEarly')} role="img" />
+                  <span
+                    className={s.completed ? 'focus-recent__dot' : 'focus-recent__dot focus-recent__dot--partial'}
+                    aria-label={s.completed ? t('focus.completed') : t('focus.endedEarly')}
+                    role="img"
+                  />
                   <button type="button" className="focus-recent__text" disabled={!task || task.deleted} onClick={() => task && focusTimer.getState().setTask(task.id)}>
                     <span className="focus-recent__title">{title}</span>
                     <span className="small">{t('focus.sessionLine', { minutes: sessionMinutes(s), when: formatWhen(s.startedAt) })}</span>

@@ -75,7 +75,9 @@ export function HabitDetail({ habit, index, now, today, away, skipsPause, onClos
   return (
     <aside className="habit-detail" aria-label={habit.name}>
       <header className="habit-detail__header">
-        <span className="habit-detail__icon" aria-hidden>{habit.icon}</span>
+        <span className="habit-detail__icon" aria-hidden>
+          {habit.icon}
+        </span>
         <h2 className="habit-detail__title">{habit.name}</h2>
         <IconButton
           label={habit.archived ? t('habits.unarchive') : t('habits.archive')}

@@ -28,7 +28,13 @@ const RHYTHM_START: Readonly<Record<RhythmType, HabitFrequency>> = {
 const MONDAY_FIRST = [1, 2, 3, 4, 5, 6, 0];
 const MONTH_DAYS = [...Array.from({ length: 31 }, (_, i) => i + 1), -1];
 
-function Chips({ label, values, chosen, name, onChange }: {
+function Chips({
+  label,
+  values,
+  chosen,
+  name,
+  onChange,
+}: {
   readonly label: string;
   readonly values: readonly number[];
   readonly chosen: readonly number[];
@@ -70,18 +76,12 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
       </div>
 
       <div className="field-row field-row--stacked">
-        <span className="field-row__label" id={`${id}-colour`}>{t('habits.color')}</span>
+        <span className="field-row__label" id={`${id}-colour`}>
+          {t('habits.color')}
+        </span>
         <div className="habit-form__swatches" role="group" aria-labelledby={`${id}-colour`}>
           {LIST_COLORS.map((color) => (
-            <button
-              key={color}
-              type="button"
-              className="habit-swatch"
-              style={{ background: color }}
-              aria-label={color}
-              aria-pressed={draft.color === color}
-              onClick={() => set({ color })}
-            />
+            <button key={color} type="button" className="habit-swatch" style={{ background: color }} aria-label={color} aria-pressed={draft.color === color} onClick={() => set({ color })} />
           ))}
         </div>
       </div>
@@ -99,12 +99,8 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
       {f.type === 'weekdays' && (
         <Chips label={t('habits.rhythmWeekdays')} values={MONDAY_FIRST} chosen={f.days} name={(d) => WEEKDAY_SHORT[d] ?? ''} onChange={(days) => set({ frequency: { type: 'weekdays', days } })} />
       )}
-      {f.type === 'per_week' && (
-        <Stepper label={t('habits.rhythmPerWeek')} value={f.times} min={1} max={7} onChange={(times) => set({ frequency: { type: 'per_week', times } })} />
-      )}
-      {f.type === 'per_month' && (
-        <Stepper label={t('habits.rhythmPerMonth')} value={f.times} min={1} max={28} onChange={(times) => set({ frequency: { type: 'per_month', times } })} />
-      )}
+      {f.type === 'per_week' && <Stepper label={t('habits.rhythmPerWeek')} value={f.times} min={1} max={7} onChange={(times) => set({ frequency: { type: 'per_week', times } })} />}
+      {f.type === 'per_month' && <Stepper label={t('habits.rhythmPerMonth')} value={f.times} min={1} max={28} onChange={(times) => set({ frequency: { type: 'per_month', times } })} />}
       {f.type === 'month_days' && (
         <Chips
           label={t('habits.rhythmMonthDays')}
@@ -119,7 +115,14 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         <span className="field-row__label">{t('habits.dailyGoal')}</span>
         <Stepper label={t('habits.dailyGoal')} value={draft.goal} min={1} max={999} onChange={(goal) => set({ goal })} />
         {draft.goal > 1 && (
-          <input className="field habit-form__unit" aria-label={t('habits.unit')} placeholder={t('habits.unit')} value={draft.unit} maxLength={UNIT_MAX} onChange={(e) => set({ unit: e.target.value })} />
+          <input
+            className="field habit-form__unit"
+            aria-label={t('habits.unit')}
+            placeholder={t('habits.unit')}
+            value={draft.unit}
+            maxLength={UNIT_MAX}
+            onChange={(e) => set({ unit: e.target.value })}
+          />
         )}
       </div>
 
@@ -138,7 +141,9 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
       )}
 
       <div className="field-row field-row--stacked">
-        <label className="field-row__label" htmlFor={`${id}-time`}>{t('habits.reminderTime')}</label>
+        <label className="field-row__label" htmlFor={`${id}-time`}>
+          {t('habits.reminderTime')}
+        </label>
         <input id={`${id}-time`} className="field habit-form__time" type="time" value={draft.reminderTime ?? ''} onChange={(e) => set({ reminderTime: e.target.value || null })} />
         {draft.reminderTime && (
           <button type="button" className="habit-link" onClick={() => set({ reminderTime: null })}>

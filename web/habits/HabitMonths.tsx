@@ -10,7 +10,19 @@ import { IconButton } from '../ui';
 
 const MONDAY_FIRST = [1, 2, 3, 4, 5, 6, 0];
 
-function MonthBox({ habits, index, month, today, single }: { readonly habits: readonly Habit[]; readonly index: HabitLogIndex; readonly month: string; readonly today: string; readonly single: boolean }) {
+function MonthBox({
+  habits,
+  index,
+  month,
+  today,
+  single,
+}: {
+  readonly habits: readonly Habit[];
+  readonly index: HabitLogIndex;
+  readonly month: string;
+  readonly today: string;
+  readonly single: boolean;
+}) {
   const cells = habitCalendar(habits, index, Number(month.slice(0, 4)), Number(month.slice(5, 7)), today);
   const totals = monthTotals(cells);
   return (

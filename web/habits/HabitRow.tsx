@@ -93,4 +93,3 @@ export function HabitRow({ habit, index, weeks, today, streak, selected, onSelec
     </div>
   );
 }
-

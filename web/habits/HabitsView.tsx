@@ -124,7 +124,13 @@ export function HabitsView() {
             <div className="habit-strip" ref={stripRef}>
               <div className="habit-strip__bar">
                 <IconButton label={t('habits.previousWeek')} icon={ChevronLeft} iconSize={18} onClick={() => setShownWeekEnd(addDays(lastDay, -7))} />
-                <IconButton label={t('habits.nextWeek')} icon={ChevronRight} iconSize={18} disabled={atThisWeek} onClick={() => setShownWeekEnd(addDays(weekStartOf(lastDay), 7) >= weekStartOf(today) ? null : addDays(lastDay, 7))} />
+                <IconButton
+                  label={t('habits.nextWeek')}
+                  icon={ChevronRight}
+                  iconSize={18}
+                  disabled={atThisWeek}
+                  onClick={() => setShownWeekEnd(addDays(weekStartOf(lastDay), 7) >= weekStartOf(today) ? null : addDays(lastDay, 7))}
+                />
                 {!atThisWeek && (
                   <button type="button" className="habit-link" onClick={() => setShownWeekEnd(null)}>
                     {t('habits.backToThisWeek')}
@@ -161,9 +167,7 @@ export function HabitsView() {
           </>
         )}
       </div>
-      {selected && (
-        <HabitDetail key={selected.id} habit={selected} index={index} now={now} today={today} away={away} skipsPause={skipsPause} onClose={() => setSelectedId(null)} />
-      )}
+      {selected && <HabitDetail key={selected.id} habit={selected} index={index} now={now} today={today} away={away} skipsPause={skipsPause} onClose={() => setSelectedId(null)} />}
       <NewHabitDialog open={adding} currentMonth={Number(today.slice(5, 7))} onClose={() => setAdding(false)} onCreated={setSelectedId} />
     </main>
   );

@@ -41,7 +41,9 @@ export function NewHabitDialog({ open, currentMonth, onClose, onCreated }: NewHa
                   const goal = goalText({ goal: preset.goal, unit: preset.unit ? t(preset.unit) : null });
                   return (
                     <button key={preset.name} type="button" className="habit-library__preset" onClick={() => setDraft(draftFromPreset(preset))}>
-                      <span className="habit-library__icon" aria-hidden>{preset.icon}</span>
+                      <span className="habit-library__icon" aria-hidden>
+                        {preset.icon}
+                      </span>
                       <span className="habit-library__text">
                         <span className="habit-library__name">{t(preset.name)}</span>
                         <span className="habit-library__rhythm small">{[describeFrequency(preset.frequency), goal].filter(Boolean).join(' · ')}</span>

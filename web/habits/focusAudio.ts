@@ -19,7 +19,13 @@ export function playFocusChime(): void {
 export function noiseSamples(kind: Exclude<AmbientSound, 'off'>, length: number, random: () => number = Math.random): Float32Array {
   const out = new Float32Array(length);
   let brown = 0;
-  let b0 = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0;
+  let b0 = 0,
+    b1 = 0,
+    b2 = 0,
+    b3 = 0,
+    b4 = 0,
+    b5 = 0,
+    b6 = 0;
   for (let i = 0; i < length; i++) {
     const w = random() * 2 - 1;
     if (kind === 'white') {

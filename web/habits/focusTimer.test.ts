@@ -27,9 +27,7 @@ describe('focus timer phases', () => {
       seen.push(`${r.s().phase}:${r.s().cycleCount}`);
     }
     expect(seen).toEqual(['short_break:1', 'focus:1', 'short_break:2', 'focus:2', 'short_break:3', 'focus:3', 'long_break:4', 'focus:0']);
-    expect(r.sessions.map((s) => [s.kind, s.completed])).toEqual(
-      ['focus', 'short_break', 'focus', 'short_break', 'focus', 'short_break', 'focus', 'long_break'].map((k) => [k, true]),
-    );
+    expect(r.sessions.map((s) => [s.kind, s.completed])).toEqual(['focus', 'short_break', 'focus', 'short_break', 'focus', 'short_break', 'focus', 'long_break'].map((k) => [k, true]));
   });
 
   it('auto-start follows the settings: breaks start on their own, focus waits', () => {

@@ -33,16 +33,6 @@ export { habitCalendar, habitStats } from './stats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './stats';
 export { AMBIENT_SOUNDS, DEFAULT_FOCUS_SETTINGS, createFocusTimer } from './focusTimer';
 export type { AmbientSound, FocusPhase, FocusSettings, FocusStatus, FocusTimer, FocusTimerSnapshot, FocusTimerState } from './focusTimer';
-export {
-  AMBIENT_HINT,
-  AMBIENT_LABEL,
-  FOCUS_KIND_LABEL,
-  FOCUS_RING_EVERY_MS,
-  FOCUS_RING_REPEATS,
-  focusTimer,
-  notifyFocus,
-  startFocusTimer,
-  useFocusTimer,
-} from './focusApp';
+export { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, FOCUS_RING_EVERY_MS, FOCUS_RING_REPEATS, focusTimer, notifyFocus, startFocusTimer, useFocusTimer } from './focusApp';
 export { focusByGroup, focusStats, formatClock } from './focusStats';
 export type { FocusByGroup, FocusGroup, FocusStats } from './focusStats';

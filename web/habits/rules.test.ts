@@ -75,18 +75,8 @@ describe('the day that counts', () => {
   });
 
   it('habits left today leave out the done, the skipped and a monthly habit already met', () => {
-    const habits = [
-      habit({ id: 'a' }),
-      habit({ id: 'b' }),
-      habit({ id: 'c' }),
-      habit({ id: 'd', frequency: { type: 'per_month', times: 1 } }),
-      habit({ id: 'e', archived: true }),
-    ];
-    const logs = [
-      log('2026-06-17', 1, { habitId: 'b' }),
-      log('2026-06-17', 0, { habitId: 'c', skipped: true }),
-      log('2026-06-02', 1, { habitId: 'd' }),
-    ];
+    const habits = [habit({ id: 'a' }), habit({ id: 'b' }), habit({ id: 'c' }), habit({ id: 'd', frequency: { type: 'per_month', times: 1 } }), habit({ id: 'e', archived: true })];
+    const logs = [log('2026-06-17', 1, { habitId: 'b' }), log('2026-06-17', 0, { habitId: 'c', skipped: true }), log('2026-06-02', 1, { habitId: 'd' })];
     expect(habitsLeftOn(habits, logs, '2026-06-17').map((h) => h.id)).toEqual(['a']);
   });
 });

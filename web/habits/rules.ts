@@ -155,9 +155,7 @@ function compareText(a: string, b: string): number {
 
 /** Live habits, unarchived first, then by their order and creation. */
 export function liveHabits<H extends Habit>(habits: Iterable<H>): H[] {
-  return [...habits]
-    .filter((h) => !h.deleted)
-    .sort((a, b) => Number(a.archived) - Number(b.archived) || a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || compareText(a.id, b.id));
+  return [...habits].filter((h) => !h.deleted).sort((a, b) => Number(a.archived) - Number(b.archived) || a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || compareText(a.id, b.id));
 }
 
 /** Live, unarchived habits due on the date. */

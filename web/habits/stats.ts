@@ -116,14 +116,7 @@ function dayStreaks(required: (d: string) => boolean, done: (d: string) => boole
 }
 
 /** Streaks, rates and recent history of one habit as of `now`. */
-export function habitStats(
-  habit: Habit,
-  logs: HabitDayLogs,
-  now: number,
-  historyDays = 84,
-  away: readonly AwayPeriod[] = [],
-  skipsPause = false,
-): HabitStats {
+export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, historyDays = 84, away: readonly AwayPeriod[] = [], skipsPause = false): HabitStats {
   const today = toDateStr(now);
   const created = toDateStr(habit.createdAt);
   const start = created < today ? created : today;
@@ -157,8 +150,7 @@ export function habitStats(
 
   const f = frequencyOf(habit);
   const streakUnit: StreakUnit = f.type === 'per_week' ? 'weeks' : f.type === 'per_month' ? 'months' : 'days';
-  const [currentStreak, bestStreak] =
-    streakUnit === 'days' ? dayStreaks(required, done, start, today, span) : periodStreaks(habit, logs, streakUnit, start, today);
+  const [currentStreak, bestStreak] = streakUnit === 'days' ? dayStreaks(required, done, start, today, span) : periodStreaks(habit, logs, streakUnit, start, today);
 
   return {
     currentStreak,

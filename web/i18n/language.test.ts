@@ -76,16 +76,7 @@ describe('matchLanguage', () => {
 
 describe('available languages and names', () => {
   it('lists English first, then the packs, unreleased ones only in preview', () => {
-    expect(availableLanguages().map(languageName)).toEqual([
-      'English',
-      'Deutsch',
-      'Español',
-      'Français',
-      'Italiano',
-      '日本語',
-      'Português (Brasil)',
-      'Tiếng Việt',
-    ]);
+    expect(availableLanguages().map(languageName)).toEqual(['English', 'Deutsch', 'Español', 'Français', 'Italiano', '日本語', 'Português (Brasil)', 'Tiếng Việt']);
     setLanguagePreview(true);
     expect(availableLanguages()).toEqual(['en', 'de', 'es', 'fr', 'it', 'ja', 'ko', 'nl', 'pt-BR', 'vi']);
   });

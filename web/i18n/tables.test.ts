@@ -46,10 +46,7 @@ function sourceFiles(dir: string): string[] {
 }
 
 const LITERAL = String.raw`(?:'([^'\\\n]*)'|"([^"\\\n]*)"|\`([^\`\\$]*)\`)`;
-const KEY_USES = [
-  new RegExp(String.raw`(?<![\w$])(?:t|tParts)\(\s*${LITERAL}`, 'g'),
-  new RegExp(String.raw`<RichMessage\b[^>]*?\bk=\{?\s*${LITERAL}`, 'g'),
-];
+const KEY_USES = [new RegExp(String.raw`(?<![\w$])(?:t|tParts)\(\s*${LITERAL}`, 'g'), new RegExp(String.raw`<RichMessage\b[^>]*?\bk=\{?\s*${LITERAL}`, 'g')];
 
 /** Every literal key that a source text passes to the lookup functions. */
 function literalKeys(source: string): string[] {
@@ -65,9 +62,7 @@ const PROPERTY_VALUE = new RegExp(String.raw`(?:^|[{,(])\s*(?:[\w$]+|'[^'\n]*'|"
  * like a key of a known family.
  */
 function tableKeys(source: string): string[] {
-  return [...source.matchAll(PROPERTY_VALUE)]
-    .map((m) => m[1] ?? m[2] ?? m[3] ?? '')
-    .filter((key) => KEY_SHAPE.test(key) && FAMILIES.has(key.split('.')[0] ?? '') && !FILE_NAME.test(key));
+  return [...source.matchAll(PROPERTY_VALUE)].map((m) => m[1] ?? m[2] ?? m[3] ?? '').filter((key) => KEY_SHAPE.test(key) && FAMILIES.has(key.split('.')[0] ?? '') && !FILE_NAME.test(key));
 }
 
 function texts(message: Message): string[] {
@@ -106,7 +101,7 @@ describe('the key check', () => {
     const source = [
       'export const LABEL: Readonly<Record<Mode, string>> = {',
       "  off: 'types.nothing',",
-      "  '-1': \"recurrence.onNthLast\",",
+      '  \'-1\': "recurrence.onNthLast",',
       '};',
       "const row = { kind: 'task.edited', file: 'settings.json', key: 'quorvane.theme', name: 'common.inbox' };",
       "logActivity(shareId, 'list.renamed', { title });",
@@ -116,9 +111,7 @@ describe('the key check', () => {
 
   it('every literal key used under web/ is in the English table', () => {
     const missing = sourceFiles(WEB).flatMap((file) =>
-      [...literalKeys(readFileSync(file, 'utf8')), ...tableKeys(readFileSync(file, 'utf8'))]
-        .filter((key) => !Object.hasOwn(EN_MESSAGES, key))
-        .map((key) => `${relative(WEB, file)}: ${key}`),
+      [...literalKeys(readFileSync(file, 'utf8')), ...tableKeys(readFileSync(file, 'utf8'))].filter((key) => !Object.hasOwn(EN_MESSAGES, key)).map((key) => `${relative(WEB, file)}: ${key}`),
     );
     expect(missing).toEqual([]);
   });
@@ -173,7 +166,9 @@ describe('the language packs', () => {
     });
     const misplaced = Object.entries(files).flatMap(([file, table]) => {
       const family = file.replace(/^.*\/|\.ts$/g, '');
-      return Object.keys(table).filter((key) => !key.startsWith(`${family}.`)).map((key) => `${file}: ${key}`);
+      return Object.keys(table)
+        .filter((key) => !key.startsWith(`${family}.`))
+        .map((key) => `${file}: ${key}`);
     });
     expect(misplaced).toEqual([]);
   });

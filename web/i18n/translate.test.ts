@@ -54,13 +54,7 @@ describe('t', () => {
     expect(t('common.undo')).toBe('Undo');
     expect(t('test.aim')).toBe('');
     setLocale('fr', { ...FIXTURE, 'test.noZero': { one: 'un', many: 'beaucoup', other: 'autre' } });
-    expect([0, 1, 1.5, 2, 1_000_000].map((count) => t('test.noZero', { count }))).toEqual([
-      'un',
-      'un',
-      'un',
-      'autre',
-      'beaucoup',
-    ]);
+    expect([0, 1, 1.5, 2, 1_000_000].map((count) => t('test.noZero', { count }))).toEqual(['un', 'un', 'un', 'autre', 'beaucoup']);
     expect(t('test.noZero')).toBe('un');
     setLocale('de', { 'test.noZero': { one: 'eins', other: 'andere' } });
     expect(t('test.noZero', { count: 1_000_000 })).toBe('andere');

@@ -11,14 +11,7 @@ export const AWAY_PERIODS_MAX = 24;
 export function validAwayPeriod(value: unknown): value is AwayPeriod {
   if (!isRecord(value)) return false;
   const { id, from, to } = value;
-  return (
-    typeof id === 'string' &&
-    typeof from === 'string' &&
-    typeof to === 'string' &&
-    DAY_PATTERN.test(from) &&
-    DAY_PATTERN.test(to) &&
-    from <= to
-  );
+  return typeof id === 'string' && typeof from === 'string' && typeof to === 'string' && DAY_PATTERN.test(from) && DAY_PATTERN.test(to) && from <= to;
 }
 
 function validPeriods(periods: unknown): AwayPeriod[] {

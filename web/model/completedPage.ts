@@ -58,7 +58,7 @@ export function completedTasks(state: ViewState, options: CompletedOptions, sort
 }
 
 function completedOrder(sort: CompletedSort, lists: ReadonlyMap<string, List>): (a: Task, b: Task) => number {
-  const listName = (t: Task) => (t.listId ? lists.get(t.listId)?.name ?? '' : '');
+  const listName = (t: Task) => (t.listId ? (lists.get(t.listId)?.name ?? '') : '');
   switch (sort) {
     case 'oldest':
       return (a, b) => (a.completedAt ?? 0) - (b.completedAt ?? 0);
@@ -82,5 +82,8 @@ export function groupCompletedByDay(tasks: readonly Task[]): { date: string; tas
     if (bucket) bucket.push(task);
     else byDay.set(day, [task]);
   }
-  return [...byDay.keys()].sort().reverse().map((date) => ({ date, tasks: byDay.get(date)! }));
+  return [...byDay.keys()]
+    .sort()
+    .reverse()
+    .map((date) => ({ date, tasks: byDay.get(date)! }));
 }

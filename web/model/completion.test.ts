@@ -29,16 +29,25 @@ describe('planCompletion', () => {
     const [copy, series] = plan.rows as [Task, Task];
     expect(plan.doneId).toBe(copy.id);
     expect(copy).toMatchObject({
-      status: 'done', completedAt: NOW, recurrence: null, seriesId: 'series123', importedDone: false,
-      due: { date: '2026-03-05', time: '09:00' }, createdAt: NOW,
+      status: 'done',
+      completedAt: NOW,
+      recurrence: null,
+      seriesId: 'series123',
+      importedDone: false,
+      due: { date: '2026-03-05', time: '09:00' },
+      createdAt: NOW,
     });
     expect(copy.id).not.toBe('series123');
     for (const k of ['attachments', 'afterId', 'rolledAt', 'repeatOfferDeclined']) expect(copy).not.toHaveProperty(k);
     expect(copy.sessions!.map((s) => s.id)).toEqual(['past00000001']);
 
     expect(series).toMatchObject({
-      id: 'series123', status: 'open', due: { date: '2026-03-15', time: '09:00' },
-      deadline: { date: '2026-03-17', time: null }, rolledAt: NOW, updatedAt: NOW,
+      id: 'series123',
+      status: 'open',
+      due: { date: '2026-03-15', time: '09:00' },
+      deadline: { date: '2026-03-17', time: null },
+      rolledAt: NOW,
+      updatedAt: NOW,
       recurrence: { freq: 'daily', interval: 1, except: ['2026-03-20'] },
     });
     expect(series.subtasks[0]!.done).toBe(false);
@@ -82,8 +91,11 @@ describe('planCompletion', () => {
 
   it('resets a countable series', () => {
     const t = task({
-      target: 10, progress: 4, progressLog: [{ id: 'x', date: '2026-03-14', amount: 4 }],
-      due: { date: '2026-03-15', time: null }, recurrence: { freq: 'daily', interval: 1 },
+      target: 10,
+      progress: 4,
+      progressLog: [{ id: 'x', date: '2026-03-14', amount: 4 }],
+      due: { date: '2026-03-15', time: null },
+      recurrence: { freq: 'daily', interval: 1 },
     });
     const series = planCompletion(t, NOW)!.rows[1]!;
     expect(series.progress).toBe(0);
@@ -139,7 +151,5 @@ describe('planAhead', () => {
 
 it('completionSnapshot records what undo restores', () => {
   const t = task({ due: { date: '2026-03-15', time: null }, rolledAt: 9 });
-  expect(Object.keys(completionSnapshot(t))).toEqual([
-    'status', 'completedAt', 'due', 'deadline', 'subtasks', 'progress', 'sessions', 'progressLog', 'recurrence', 'rolledAt',
-  ]);
+  expect(Object.keys(completionSnapshot(t))).toEqual(['status', 'completedAt', 'due', 'deadline', 'subtasks', 'progress', 'sessions', 'progressLog', 'recurrence', 'rolledAt']);
 });

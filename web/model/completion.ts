@@ -134,12 +134,7 @@ export function planSkip(task: Task, now: number = Date.now()): Task | null {
 }
 
 /** Skips or completes a later occurrence of a series ahead of time. */
-export function planAhead(
-  task: Task,
-  day: string,
-  mode: 'skip' | 'done',
-  now: number = Date.now(),
-): CompletionPlan | null {
+export function planAhead(task: Task, day: string, mode: 'skip' | 'done', now: number = Date.now()): CompletionPlan | null {
   const a = anchorOf(task);
   if (task.deleted || !task.recurrence || !a || !(a.anchor.date < day)) return null;
   const rule = withMonthDayAnchor(task.recurrence, a.anchor);
@@ -147,9 +142,7 @@ export function planAhead(
   if (!occurrence || occurrence.date !== day) return null;
 
   // Days not after the anchor can never be reached again; dropping them keeps the list within bounds.
-  const except = (Array.isArray(task.recurrence.except) ? task.recurrence.except : []).filter(
-    (d) => d > a.anchor.date && d !== day,
-  );
+  const except = (Array.isArray(task.recurrence.except) ? task.recurrence.except : []).filter((d) => d > a.anchor.date && d !== day);
   except.push(day);
   except.sort();
   const series: Task = {

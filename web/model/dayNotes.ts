@@ -10,7 +10,9 @@ const oldestFirst = (a: DayNote, b: DayNote) => (a.date < b.date ? -1 : a.date >
 
 /** Live, non-empty notes of the days from `from` to `to`, oldest first. */
 export function dayNotesBetween(notes: Iterable<DayNote>, from: string, to: string): DayNote[] {
-  return written(notes).filter((n) => n.date >= from && n.date <= to).sort(oldestFirst);
+  return written(notes)
+    .filter((n) => n.date >= from && n.date <= to)
+    .sort(oldestFirst);
 }
 
 /** Every live, non-empty note, newest first. */

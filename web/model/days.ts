@@ -134,8 +134,7 @@ export function addMonths(day: string, n: number, monthDay?: number | null): str
   const total = yearOf(day) * 12 + (monthOf(day) - 1) + Math.trunc(n);
   const year = Math.floor(total / 12);
   const month0 = total - year * 12;
-  const wanted =
-    typeof monthDay === 'number' && monthDay >= 1 && monthDay <= 31 ? Math.floor(monthDay) : dayOfMonth(day);
+  const wanted = typeof monthDay === 'number' && monthDay >= 1 && monthDay <= 31 ? Math.floor(monthDay) : dayOfMonth(day);
   return dayFromParts(year, month0, Math.min(wanted, daysInMonth(year, month0 + 1)));
 }
 

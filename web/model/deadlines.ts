@@ -124,11 +124,7 @@ export function describeDeadlineAhead(task: Task, now: number): string {
   if (state === 'overdue') return t('review.deadlinePassedOn', { deadline: text });
   const away = daysBetween(todayStr(now), dueDay(deadline));
   const head = away <= 1 ? describeDeadline(task, now) : t('common.deadline', { due: text });
-  const plan = plannedAfterDeadline(task)
-    ? t('review.plannedAfterIt')
-    : task.due
-      ? t('review.plannedOn', { day: formatDue({ date: dueDay(task.due), time: null }, { now }) })
-      : t('review.noDateYet');
+  const plan = plannedAfterDeadline(task) ? t('review.plannedAfterIt') : task.due ? t('review.plannedOn', { day: formatDue({ date: dueDay(task.due), time: null }, { now }) }) : t('review.noDateYet');
   return `${head} · ${plan}`;
 }
 
@@ -172,9 +168,7 @@ export function describeDeadlinePace(pace: DeadlinePace): string {
   if (pace.lateBy === undefined) return describeDaysLeft(pace.daysLeft);
   if (pace.lateBy === null) return t('deadlinePace.notStarted');
   if (pace.lateBy === 0) return t('deadlinePace.onCourse');
-  const rate = pace.unit
-    ? t('deadlinePace.perDayUnit', { amount: withUnit(pace.perDay ?? 0, pace.unit) })
-    : t('deadlinePace.perDay', { count: pace.perDay ?? 0 });
+  const rate = pace.unit ? t('deadlinePace.perDayUnit', { amount: withUnit(pace.perDay ?? 0, pace.unit) }) : t('deadlinePace.perDay', { count: pace.perDay ?? 0 });
   return t('deadlinePace.late', { late: t('deadlinePace.lateBy', { count: pace.lateBy }), rate });
 }
 

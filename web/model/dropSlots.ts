@@ -33,12 +33,7 @@ function middle(rect: Rect, sideBySide: boolean): number {
 }
 
 /** Where a dragged task would land: the nearest zone, then the first row whose middle lies below the pointer. */
-export function taskDropSlot(
-  taskId: string,
-  zones: readonly DropZone[],
-  pointer: { readonly x: number; readonly y: number },
-  sideBySide: boolean,
-): { zone: string; beforeId: string | null } | null {
+export function taskDropSlot(taskId: string, zones: readonly DropZone[], pointer: { readonly x: number; readonly y: number }, sideBySide: boolean): { zone: string; beforeId: string | null } | null {
   const at = sideBySide ? pointer.x : pointer.y;
   let best: DropZone | null = null;
   let bestDistance = Infinity;

@@ -9,14 +9,7 @@ import { dueDay } from './sessions';
 import type { SavedFilter } from './settings';
 
 export function filterIsEmpty(rules: FilterRules): boolean {
-  return (
-    rules.query === '' &&
-    rules.tags.length === 0 &&
-    rules.priorities.length === 0 &&
-    rules.lists.length === 0 &&
-    rules.due === 'any' &&
-    rules.status === 'open'
-  );
+  return rules.query === '' && rules.tags.length === 0 && rules.priorities.length === 0 && rules.lists.length === 0 && rules.due === 'any' && rules.status === 'open';
 }
 
 /** The list a filter sees a task in: its list when that list is live, else the Inbox. */
@@ -74,12 +67,7 @@ export function matchesFilter(task: Task, rules: FilterRules, now: number, lists
 }
 
 /** Live matching tasks: open ones in the open-task order, then the others newest completion first. */
-export function tasksMatchingFilter(
-  tasks: Iterable<Task>,
-  rules: FilterRules,
-  now: number,
-  lists: ReadonlyMap<string, List>,
-): Task[] {
+export function tasksMatchingFilter(tasks: Iterable<Task>, rules: FilterRules, now: number, lists: ReadonlyMap<string, List>): Task[] {
   const open: Task[] = [];
   const rest: Task[] = [];
   const matches = filterMatcher(rules, now, lists);
@@ -104,7 +92,7 @@ export function describeFilter(rules: FilterRules, lists: ReadonlyMap<string, Li
   if (rules.tags.length) parts.push(rules.tags.map((tag) => `#${tag}`).join(rules.tagMatch === 'all' ? ' + ' : ', '));
   if (rules.priorities.length) parts.push(rules.priorities.map((p) => t(PRIORITY_LABEL[p as 0 | 1 | 2 | 3])).join(', '));
   if (rules.lists.length) {
-    const name = (id: string) => (id === 'inbox' ? t('common.inbox') : lists.get(id)?.name ?? t('common.thatList'));
+    const name = (id: string) => (id === 'inbox' ? t('common.inbox') : (lists.get(id)?.name ?? t('common.thatList')));
     parts.push(rules.lists.map(name).join(', '));
   }
   if (rules.due === 'range') parts.push(`${rules.dueFrom ?? '…'} – ${rules.dueTo ?? '…'}`);

@@ -150,9 +150,7 @@ describe('relative texts', () => {
   it('shows only the time on the day being shown, and the zone for other zones', () => {
     expect(formatDue({ date: '2026-03-11', time: '09:30' }, { now: NOW, shownDay: '2026-03-11' })).toBe('09:30');
     expect(formatDue({ date: '2026-03-11', time: null }, { now: NOW, shownDay: '2026-03-11' })).toBe('');
-    expect(formatDue({ date: '2026-03-11', time: '09:00', tz: 'America/New_York' }, { now: NOW })).toBe(
-      'common.today 13:00 · 09:00 New York',
-    );
+    expect(formatDue({ date: '2026-03-11', time: '09:00', tz: 'America/New_York' }, { now: NOW })).toBe('common.today 13:00 · 09:00 New York');
     expect(formatDue(null)).toBe('');
   });
 

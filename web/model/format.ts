@@ -13,10 +13,7 @@ const EN_WEEKDAY_LONG = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday',
 const EN_WEEKDAY_SHORT = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const EN_WEEKDAY_NARROW = ['S', 'M', 'T', 'W', 'T', 'F', 'S'];
 const EN_MONTH_SHORT = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
-const EN_MONTH_LONG = [
-  'January', 'February', 'March', 'April', 'May', 'June',
-  'July', 'August', 'September', 'October', 'November', 'December',
-];
+const EN_MONTH_LONG = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
 
 export const COUNTDOWN_MINUTES = 60;
 
@@ -60,9 +57,7 @@ export function dateOrder(): DateOrder {
   if (orderPref !== 'auto') return orderPref;
   if (platformOrder === null) {
     try {
-      const parts = new Intl.DateTimeFormat(undefined, { day: 'numeric', month: 'numeric', timeZone: 'UTC' }).formatToParts(
-        new Date(Date.UTC(2020, 11, 31, 12)),
-      );
+      const parts = new Intl.DateTimeFormat(undefined, { day: 'numeric', month: 'numeric', timeZone: 'UTC' }).formatToParts(new Date(Date.UTC(2020, 11, 31, 12)));
       const month = parts.findIndex((p) => p.type === 'month');
       const day = parts.findIndex((p) => p.type === 'day');
       platformOrder = month !== -1 && day !== -1 && month < day ? 'mdy' : 'dmy';
@@ -127,9 +122,7 @@ const monthLong = (day: string) => EN_MONTH_LONG[monthOf(day) - 1] ?? '';
 /** Day and short month, with the year when it is not the current one. */
 export function formatDateShort(day: string, now: number = Date.now()): string {
   const withYear = yearOf(day) !== yearOf(todayStr(now));
-  const options: Intl.DateTimeFormatOptions = withYear
-    ? { day: 'numeric', month: 'short', year: 'numeric' }
-    : { day: 'numeric', month: 'short' };
+  const options: Intl.DateTimeFormatOptions = withYear ? { day: 'numeric', month: 'short', year: 'numeric' } : { day: 'numeric', month: 'short' };
   return platform(day, options, () => {
     const d = dayOfMonth(day);
     if (dateOrder() === 'mdy') return withYear ? `${monthShort(day)} ${d}, ${yearOf(day)}` : `${monthShort(day)} ${d}`;
@@ -147,21 +140,15 @@ export function formatDateLong(day: string, now: number = Date.now()): string {
     return `${weekday}, ${formatDateShort(day, now)}`;
   }
   const short = SHORT_WEEKDAY_LANGS.includes(lang.slice(0, 2));
-  return platform(day, { weekday: short ? 'short' : 'long', day: 'numeric', month: 'short' }, () =>
-    `${EN_WEEKDAY_LONG[weekdayOf(day)]}, ${dayOfMonth(day)} ${monthShort(day)}`,
-  );
+  return platform(day, { weekday: short ? 'short' : 'long', day: 'numeric', month: 'short' }, () => `${EN_WEEKDAY_LONG[weekdayOf(day)]}, ${dayOfMonth(day)} ${monthShort(day)}`);
 }
 
 export function formatWeekdayDate(day: string): string {
-  return platform(day, { weekday: 'short', day: 'numeric', month: 'short' }, () =>
-    `${EN_WEEKDAY_SHORT[weekdayOf(day)]} ${dayOfMonth(day)} ${monthShort(day)}`,
-  );
+  return platform(day, { weekday: 'short', day: 'numeric', month: 'short' }, () => `${EN_WEEKDAY_SHORT[weekdayOf(day)]} ${dayOfMonth(day)} ${monthShort(day)}`);
 }
 
 export function formatWeekdayDateLong(day: string): string {
-  return platform(day, { weekday: 'long', day: 'numeric', month: 'long' }, () =>
-    `${EN_WEEKDAY_LONG[weekdayOf(day)]} ${dayOfMonth(day)} ${monthLong(day)}`,
-  );
+  return platform(day, { weekday: 'long', day: 'numeric', month: 'long' }, () => `${EN_WEEKDAY_LONG[weekdayOf(day)]} ${dayOfMonth(day)} ${monthLong(day)}`);
 }
 
 export function formatDayMonth(day: string): string {
@@ -180,9 +167,7 @@ export function formatMonthYear(day: string): string {
 export function formatWeekRange(start: string): string {
   const end = addDays(start, 6);
   try {
-    const f = formatter({ day: 'numeric', month: 'short' }) as
-      | (Intl.DateTimeFormat & { formatRange?: (a: Date, b: Date) => string })
-      | null;
+    const f = formatter({ day: 'numeric', month: 'short' }) as (Intl.DateTimeFormat & { formatRange?: (a: Date, b: Date) => string }) | null;
     const text = f?.formatRange?.(noonOf(start), noonOf(end));
     if (text) return text;
   } catch {

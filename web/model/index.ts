@@ -30,30 +30,12 @@ export type {
   Task,
   TaskStatus,
 } from './records';
-export {
-  CHANGE_KINDS,
-  KINDS_BEFORE_1_4_2,
-  SHARE_KINDS,
-  SHARE_ONLY_KINDS,
-  USER_KINDS,
-  emptyChanges,
-  isChangeKind,
-} from './kinds';
+export { CHANGE_KINDS, KINDS_BEFORE_1_4_2, SHARE_KINDS, SHARE_ONLY_KINDS, USER_KINDS, emptyChanges, isChangeKind } from './kinds';
 export type { ChangeKind, ChangeSet, EntityOfKind } from './kinds';
 export { SETTINGS_ID, activityIdFor, dayNoteId, fnv1a, isValidId, newId, tagIdForName } from './ids';
 export { keepValid } from './keepValid';
 export { LIST_COLORS, PALETTE_OFFSET, PRIORITY_COLOR, PRIORITY_LABEL, paletteColor } from './palette';
-export {
-  AGENT_TEXT_MAX,
-  AGENT_TITLE_MAX,
-  DAY_NOTE_MAX,
-  NOTES_MAX,
-  SECTION_NAME_MAX,
-  TITLE_MAX,
-  cutText,
-  limitNotes,
-  limitTitle,
-} from './limits';
+export { AGENT_TEXT_MAX, AGENT_TITLE_MAX, DAY_NOTE_MAX, NOTES_MAX, SECTION_NAME_MAX, TITLE_MAX, cutText, limitNotes, limitTitle } from './limits';
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from './tasks';
 export type { TaskContext, TaskInput } from './tasks';
 export {
@@ -181,20 +163,7 @@ export {
   weekKeyOf,
 } from './days';
 export type { DayUnit } from './days';
-export {
-  deviceTimeZone,
-  dueInOtherZone,
-  dueInstant,
-  dueSortKey,
-  dueToDate,
-  isOverdue,
-  isValidTimeZone,
-  localizeDue,
-  timeZoneCity,
-  timeZoneOptions,
-  wallClockIn,
-  zonedTimeToInstant,
-} from './zones';
+export { deviceTimeZone, dueInOtherZone, dueInstant, dueSortKey, dueToDate, isOverdue, isValidTimeZone, localizeDue, timeZoneCity, timeZoneOptions, wallClockIn, zonedTimeToInstant } from './zones';
 export {
   MAX_PREVIEWS,
   firstRepeatDay,
@@ -215,28 +184,8 @@ export {
 export { completionSnapshot, planAhead, planCompletion, planSkip } from './completion';
 export type { CompletionPlan, CompletionSnapshot } from './completion';
 export { levenshtein, normalizeTagName, resolveTagName, suggestTags } from './tags';
-export {
-  cleanDayNote,
-  cleanSectionName,
-  dayNoteFor,
-  isDeviceOnlyList,
-  isDeviceOnlyRow,
-  isDeviceOnlyTag,
-  listSections,
-  startListFor,
-  taskSection,
-} from './lists';
-export {
-  inlinePlainText,
-  noteChecklist,
-  notesPlainText,
-  notesPreview,
-  parseInline,
-  parseNotes,
-  safeNoteHref,
-  titleParts,
-  toggleNoteCheckbox,
-} from './markdown';
+export { cleanDayNote, cleanSectionName, dayNoteFor, isDeviceOnlyList, isDeviceOnlyRow, isDeviceOnlyTag, listSections, startListFor, taskSection } from './lists';
+export { inlinePlainText, noteChecklist, notesPlainText, notesPreview, parseInline, parseNotes, safeNoteHref, titleParts, toggleNoteCheckbox } from './markdown';
 export type { InlineNode, NoteBlock, NoteListItem, TitlePart } from './markdown';
 export {
   COUNTDOWN_MINUTES,
@@ -275,37 +224,10 @@ export {
   timeAgo,
 } from './format';
 export type { ClockStyle, DateOrder, FormatDueOptions } from './format';
-export {
-  LATER_CHOICES,
-  deferralOf,
-  describeLater,
-  isDeferred,
-  laterDate,
-  laterLabel,
-  laterPatch,
-  laterToast,
-} from './later';
+export { LATER_CHOICES, deferralOf, describeLater, isDeferred, laterDate, laterLabel, laterPatch, laterToast } from './later';
 export type { Deferral, LaterChoice } from './later';
-export {
-  afterCandidates,
-  blockerOf,
-  byTaskId,
-  canWaitFor,
-  isWaiting,
-  waitingFor,
-  waitingLast,
-  withoutWaiting,
-} from './waiting';
-export {
-  awayDateMoves,
-  awayLength,
-  awayOn,
-  awayWithin,
-  currentAway,
-  describeAway,
-  describeAwayRange,
-  isAwayAt,
-} from './away';
+export { afterCandidates, blockerOf, byTaskId, canWaitFor, isWaiting, waitingFor, waitingLast, withoutWaiting } from './waiting';
+export { awayDateMoves, awayLength, awayOn, awayWithin, currentAway, describeAway, describeAwayRange, isAwayAt } from './away';
 export type { AwayDateMove } from './away';
 export { describeRecurrence, describeRepeatAnchor, monthRepeatChoiceKey, monthRepeatChoices } from './recurrenceText';
 export type { MonthRepeatChoice } from './recurrenceText';
@@ -336,18 +258,7 @@ export type { ViewOptions } from './views';
 export { changedTaskIds, taskIndex } from './taskIndex';
 export { firstDrawInSteps } from './firstDraw';
 export type { TaskIndex } from './taskIndex';
-export {
-  INBOX_GROUP_KEY,
-  folderOfList,
-  groupBySection,
-  groupDay,
-  groupListsByFolder,
-  groupTasksByDay,
-  groupTasksByList,
-  listsInSidebarOrder,
-  orderedTags,
-  tagUseInSteps,
-} from './grouping';
+export { INBOX_GROUP_KEY, folderOfList, groupBySection, groupDay, groupListsByFolder, groupTasksByDay, groupTasksByList, listsInSidebarOrder, orderedTags, tagUseInSteps } from './grouping';
 export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';
 export { badgeCount, noCounts, sidebarCounts, sidebarCountsInSteps } from './counts';
 export { runSteps, type Steps } from './steps';

@@ -1,35 +1,8 @@
-import type {
-  Activity,
-  CalendarMirror,
-  Comment,
-  Countdown,
-  DayNote,
-  FocusSession,
-  Goal,
-  Habit,
-  HabitLog,
-  List,
-  Tag,
-  Task,
-} from './records';
+import type { Activity, CalendarMirror, Comment, Countdown, DayNote, FocusSession, Goal, Habit, HabitLog, List, Tag, Task } from './records';
 import type { Settings } from './settings';
 
 /** Every synced kind, in the order of every change set, snapshot and sync exchange. */
-export const CHANGE_KINDS = [
-  'tasks',
-  'lists',
-  'tags',
-  'habits',
-  'habitLogs',
-  'countdowns',
-  'focusSessions',
-  'settings',
-  'goals',
-  'comments',
-  'activity',
-  'calendarMirrors',
-  'dayNotes',
-] as const;
+export const CHANGE_KINDS = ['tasks', 'lists', 'tags', 'habits', 'habitLogs', 'countdowns', 'focusSessions', 'settings', 'goals', 'comments', 'activity', 'calendarMirrors', 'dayNotes'] as const;
 
 export type ChangeKind = (typeof CHANGE_KINDS)[number];
 
@@ -61,9 +34,7 @@ export const SHARE_KINDS: readonly ChangeKind[] = ['lists', 'tasks', 'comments',
 /** Kinds that exist only inside shared lists. */
 export const SHARE_ONLY_KINDS: readonly ChangeKind[] = ['comments', 'activity'];
 
-export const USER_KINDS: readonly ChangeKind[] = CHANGE_KINDS.filter(
-  (k) => k !== 'comments' && k !== 'activity',
-);
+export const USER_KINDS: readonly ChangeKind[] = CHANGE_KINDS.filter((k) => k !== 'comments' && k !== 'activity');
 
 export function isChangeKind(value: unknown): value is ChangeKind {
   return typeof value === 'string' && (CHANGE_KINDS as readonly string[]).includes(value);

@@ -29,10 +29,7 @@ export function laterDate(choice: LaterChoice, today: string): string | null {
 }
 
 /** The shelf fields to write for a choice, an explicit day, or null to clear. */
-export function laterPatch(
-  choice: LaterChoice | string | null,
-  today: string,
-): { startDate: string | null; someday: boolean } {
+export function laterPatch(choice: LaterChoice | string | null, today: string): { startDate: string | null; someday: boolean } {
   if (choice === null) return { startDate: null, someday: false };
   if (choice === 'someday') return { startDate: null, someday: true };
   const day = isChoice(choice) ? laterDate(choice, today) : isValidDateStr(choice) ? choice : null;

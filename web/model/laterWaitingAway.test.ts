@@ -6,15 +6,7 @@ vi.mock('../i18n', () => ({
   lazily: <T extends object>(build: () => T): T => build(),
 }));
 
-import {
-  awayDateMoves,
-  awayOn,
-  awayWithin,
-  currentAway,
-  describeAway,
-  describeAwayRange,
-  isAwayAt,
-} from './away';
+import { awayDateMoves, awayOn, awayWithin, currentAway, describeAway, describeAwayRange, isAwayAt } from './away';
 import { applyDisplayPreferences } from './format';
 import { deferralOf, laterDate, laterPatch, laterToast, type LaterChoice } from './later';
 import type { AwayPeriod, Task } from './records';

@@ -28,11 +28,7 @@ export function limitEdit(previous: string, next: string, limit: number): string
   while (prefix < maxPrefix && previous.charCodeAt(prefix) === next.charCodeAt(prefix)) prefix++;
   const maxSuffix = previous.length - prefix;
   let suffix = 0;
-  while (
-    suffix < maxSuffix &&
-    previous.charCodeAt(previous.length - 1 - suffix) === next.charCodeAt(next.length - 1 - suffix)
-  )
-    suffix++;
+  while (suffix < maxSuffix && previous.charCodeAt(previous.length - 1 - suffix) === next.charCodeAt(next.length - 1 - suffix)) suffix++;
   const middle = next.slice(prefix, next.length - suffix);
   const room = Math.max(limit, previous.length) - (next.length - middle.length);
   if (room <= 0) return previous;

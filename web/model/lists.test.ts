@@ -1,20 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import {
-  cleanDayNote,
-  cleanSectionName,
-  dayNoteFor,
-  isDeviceOnlyRow,
-  isDeviceOnlyTag,
-  listSections,
-  startListFor,
-  taskSection,
-} from './lists';
+import { cleanDayNote, cleanSectionName, dayNoteFor, isDeviceOnlyRow, isDeviceOnlyTag, listSections, startListFor, taskSection } from './lists';
 import type { DayNote, List, Task } from './records';
 
-const list = (id: string, extra: Partial<List> = {}): List =>
-  ({ id, name: id, color: '', icon: null, sortOrder: 0, archived: false, createdAt: 0, updatedAt: 0, deleted: false, ...extra }) as List;
-const task = (id: string, listId: string | null, tags: string[] = [], deleted = false): Task =>
-  ({ id, listId, tags, deleted }) as Task;
+const list = (id: string, extra: Partial<List> = {}): List => ({ id, name: id, color: '', icon: null, sortOrder: 0, archived: false, createdAt: 0, updatedAt: 0, deleted: false, ...extra }) as List;
+const task = (id: string, listId: string | null, tags: string[] = [], deleted = false): Task => ({ id, listId, tags, deleted }) as Task;
 
 describe('sections', () => {
   it('cleans names and orders sections', () => {

@@ -3,7 +3,12 @@ import type { DayNote, List, Section, Tag, Task } from './records';
 
 /** Runs of white space made one space, trimmed, at most 60 characters. */
 export function cleanSectionName(name: string): string {
-  return cutText(String(name ?? '').replace(/\s+/g, ' ').trim(), SECTION_NAME_MAX);
+  return cutText(
+    String(name ?? '')
+      .replace(/\s+/g, ' ')
+      .trim(),
+    SECTION_NAME_MAX,
+  );
 }
 
 /** A list's sections by sort order, then name. */
@@ -38,12 +43,7 @@ function taskInDeviceOnlyList(task: Pick<Task, 'listId'> | undefined, lists: rea
 }
 
 /** Whether a record must stay on this device. */
-export function isDeviceOnlyRow(
-  kind: string,
-  record: unknown,
-  lists: readonly List[],
-  tasks: readonly Task[],
-): boolean {
+export function isDeviceOnlyRow(kind: string, record: unknown, lists: readonly List[], tasks: readonly Task[]): boolean {
   if (typeof record !== 'object' || record === null) return false;
   const r = record as Record<string, unknown>;
   if (kind === 'lists') return isDeviceOnlyList(r as unknown as List);

@@ -1,15 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  noteChecklist,
-  notesPlainText,
-  notesPreview,
-  parseInline,
-  parseNotes,
-  safeNoteHref,
-  titleParts,
-  toggleNoteCheckbox,
-  type InlineNode,
-} from './markdown';
+import { noteChecklist, notesPlainText, notesPreview, parseInline, parseNotes, safeNoteHref, titleParts, toggleNoteCheckbox, type InlineNode } from './markdown';
 
 const txt = (text: string): InlineNode => ({ type: 'text', text });
 
@@ -170,22 +160,17 @@ describe('titleParts', () => {
     ['no links', [{ text: 'no links' }]],
     [
       'Read https://x.org/a, then www.y.org.',
-      [
-        { text: 'Read ' },
-        { text: 'https://x.org/a', href: 'https://x.org/a' },
-        { text: ', then ' },
-        { text: 'www.y.org', href: 'https://www.y.org' },
-        { text: '.' },
-      ],
+      [{ text: 'Read ' }, { text: 'https://x.org/a', href: 'https://x.org/a' }, { text: ', then ' }, { text: 'www.y.org', href: 'https://www.y.org' }, { text: '.' }],
     ],
-    [
-      '(see https://en.x.org/Foo_(bar)))',
-      [{ text: '(see ' }, { text: 'https://en.x.org/Foo_(bar)', href: 'https://en.x.org/Foo_(bar)' }, { text: '))' }],
-    ],
+    ['(see https://en.x.org/Foo_(bar)))', [{ text: '(see ' }, { text: 'https://en.x.org/Foo_(bar)', href: 'https://en.x.org/Foo_(bar)' }, { text: '))' }]],
     ['«https://x.org»', [{ text: '«' }, { text: 'https://x.org', href: 'https://x.org' }, { text: '»' }]],
     ['www.a and http://', [{ text: 'www.a and http://' }]],
   ])('%j', (title, parts) => {
     expect(titleParts(title)).toEqual(parts);
-    expect(titleParts(title).map((p) => p.text).join('')).toBe(title);
+    expect(
+      titleParts(title)
+        .map((p) => p.text)
+        .join(''),
+    ).toBe(title);
   });
 });

@@ -3,10 +3,7 @@
 import { cutText } from './limits';
 
 export type InlineNode =
-  | { type: 'text'; text: string }
-  | { type: 'code'; text: string }
-  | { type: 'link'; href: string; children: InlineNode[] }
-  | { type: 'bold' | 'strike' | 'italic'; children: InlineNode[] };
+  { type: 'text'; text: string } | { type: 'code'; text: string } | { type: 'link'; href: string; children: InlineNode[] } | { type: 'bold' | 'strike' | 'italic'; children: InlineNode[] };
 
 export interface NoteListItem {
   inline: InlineNode[];
@@ -178,13 +175,7 @@ function bareLink(s: string, i: number): { end: number; text: string } | null {
   const prev = s[i - 1];
   if (i > 0 && !isSpace(prev) && prev !== '(') return null;
   const head = s.slice(i, i + 8).toLowerCase();
-  const kind = head.startsWith('http://') || head.startsWith('https://')
-    ? 'web'
-    : head.startsWith('www.')
-      ? 'www'
-      : head.startsWith('mailto:')
-        ? 'mail'
-        : null;
+  const kind = head.startsWith('http://') || head.startsWith('https://') ? 'web' : head.startsWith('www.') ? 'www' : head.startsWith('mailto:') ? 'mail' : null;
   if (!kind) return null;
   let end = i;
   while (end < s.length && !/[\s<>()]/.test(s[end]!)) end++;
@@ -279,9 +270,7 @@ const CHECKBOX_LINE = /^(\s*(?:[-*+]|\d{1,9}[.)]) +)\[([ xX])\](?= )/;
 /** Flips the checkbox of a checklist line; any other line leaves the notes as they are. */
 export function toggleNoteCheckbox(notes: string, line: number): string {
   const src = String(notes ?? '').split('\n');
-  const isItem = parseNotes(notes).some(
-    (b) => b.type === 'list' && b.items.some((it) => it.line === line && it.checked !== null),
-  );
+  const isItem = parseNotes(notes).some((b) => b.type === 'list' && b.items.some((it) => it.line === line && it.checked !== null));
   const text = src[line];
   if (!isItem || text === undefined) return notes;
   const m = CHECKBOX_LINE.exec(text);

@@ -118,12 +118,22 @@ describe('mergeEntity', () => {
   it('a series completed on two devices with the same next due follows the later roll', () => {
     const due = { date: '2026-03-10', time: null };
     const base = {
-      id: 't', due: { date: '2026-03-09', time: null }, rolledAt: 100, target: 5, progress: 2,
-      subtasks: [sub('a', 'A', true), sub('b', 'B')], updatedAt: 100,
+      id: 't',
+      due: { date: '2026-03-09', time: null },
+      rolledAt: 100,
+      target: 5,
+      progress: 2,
+      subtasks: [sub('a', 'A', true), sub('b', 'B')],
+      updatedAt: 100,
     };
     const local = {
-      ...base, due, rolledAt: 300, progress: 0, progressLog: [{ id: 'x', date: '2026-03-09', amount: 1 }],
-      subtasks: [sub('a', 'A'), sub('b', 'B', true)], updatedAt: 300,
+      ...base,
+      due,
+      rolledAt: 300,
+      progress: 0,
+      progressLog: [{ id: 'x', date: '2026-03-09', amount: 1 }],
+      subtasks: [sub('a', 'A'), sub('b', 'B', true)],
+      updatedAt: 300,
     };
     const remote = { ...base, due, rolledAt: 200, progress: 1, subtasks: [sub('a', 'A'), sub('b', 'B')], updatedAt: 400 };
     const merged = mergeEntity(base, local, remote) as Rec;

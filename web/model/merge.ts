@@ -56,12 +56,7 @@ function fieldNames(local: JsonRecord, remote: JsonRecord): string[] {
   return [...names];
 }
 
-function mergeFields(
-  base: JsonRecord,
-  local: JsonRecord,
-  remote: JsonRecord,
-  remoteNewer: boolean,
-): JsonRecord {
+function mergeFields(base: JsonRecord, local: JsonRecord, remote: JsonRecord, remoteNewer: boolean): JsonRecord {
   const result: JsonRecord = { ...(remoteNewer ? remote : local) };
   for (const name of new Set([...Object.keys(local), ...Object.keys(remote)])) {
     const localChanged = !sameValue(local[name], base[name]);
@@ -87,12 +82,7 @@ function idsOf(items: readonly unknown[]): Map<string, JsonRecord> {
   return byId;
 }
 
-function mergeArrays(
-  base: readonly unknown[],
-  local: readonly unknown[],
-  remote: readonly unknown[],
-  remoteNewer: boolean,
-): unknown[] {
+function mergeArrays(base: readonly unknown[], local: readonly unknown[], remote: readonly unknown[], remoteNewer: boolean): unknown[] {
   const first = remoteNewer ? remote : local;
   const second = remoteNewer ? local : remote;
   if (!isIdentified([...base], [...local], [...remote])) {
@@ -151,12 +141,7 @@ function rolledSince(side: JsonRecord, base: JsonRecord): boolean {
   return sideRolled > baseRolled;
 }
 
-function rollForward(
-  result: JsonRecord,
-  base: JsonRecord | null | undefined,
-  local: JsonRecord,
-  remote: JsonRecord,
-): void {
+function rollForward(result: JsonRecord, base: JsonRecord | null | undefined, local: JsonRecord, remote: JsonRecord): void {
   const localRolled = numeric(local.rolledAt);
   const remoteRolled = numeric(remote.rolledAt);
   if (localRolled === remoteRolled) return;
@@ -177,9 +162,7 @@ function rollForward(
         if (isObject(s) && s.done === true && typeof s.id === 'string') winnerDone.add(s.id);
       }
     }
-    result.subtasks = result.subtasks.map((s: unknown) =>
-      isObject(s) ? { ...s, done: typeof s.id === 'string' && winnerDone.has(s.id) } : s,
-    );
+    result.subtasks = result.subtasks.map((s: unknown) => (isObject(s) ? { ...s, done: typeof s.id === 'string' && winnerDone.has(s.id) } : s));
   }
   if (typeof result.target === 'number') {
     setField(result, 'progress', winner.progress);

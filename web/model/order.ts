@@ -39,9 +39,24 @@ function dateText(task: Task): string {
 
 const MODE_KEYS: Readonly<Record<'date' | 'alpha' | 'newest' | 'oldest', (tasks: readonly Task[]) => Task[]>> = {
   date: (tasks) => sortByKey(tasks, dateText, (a, b) => (a < b ? -1 : a > b ? 1 : 0)),
-  alpha: (tasks) => sortByKey(tasks, (t) => t.title.trim(), (a, b) => titleCollator().compare(a, b)),
-  newest: (tasks) => sortByKey(tasks, (t) => t.createdAt, (a, b) => b - a),
-  oldest: (tasks) => sortByKey(tasks, (t) => t.createdAt, (a, b) => a - b),
+  alpha: (tasks) =>
+    sortByKey(
+      tasks,
+      (t) => t.title.trim(),
+      (a, b) => titleCollator().compare(a, b),
+    ),
+  newest: (tasks) =>
+    sortByKey(
+      tasks,
+      (t) => t.createdAt,
+      (a, b) => b - a,
+    ),
+  oldest: (tasks) =>
+    sortByKey(
+      tasks,
+      (t) => t.createdAt,
+      (a, b) => a - b,
+    ),
 };
 
 /** Sorted copy for a list's sort mode; the modes other than manual break ties by the smart order. */

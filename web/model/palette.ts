@@ -1,15 +1,4 @@
-export const LIST_COLORS = [
-  '#3b82f6',
-  '#8b5cf6',
-  '#ec4899',
-  '#ef4444',
-  '#f97316',
-  '#f59e0b',
-  '#22c55e',
-  '#14b8a6',
-  '#06b6d4',
-  '#64748b',
-] as const;
+export const LIST_COLORS = ['#3b82f6', '#8b5cf6', '#ec4899', '#ef4444', '#f97316', '#f59e0b', '#22c55e', '#14b8a6', '#06b6d4', '#64748b'] as const;
 
 /** Where each kind starts in the palette, so neighbouring kinds differ in colour. */
 export const PALETTE_OFFSET = {

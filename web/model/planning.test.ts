@@ -155,7 +155,14 @@ describe('layoutDayColumns', () => {
 describe('drop slots', () => {
   const rect = (top: number, height: number) => ({ left: 0, top, width: 100, height });
   const zones: DropZone[] = [
-    { id: 'none', rect: rect(0, 100), rows: [{ id: 'a', rect: rect(0, 50) }, { id: 'b', rect: rect(50, 50) }] },
+    {
+      id: 'none',
+      rect: rect(0, 100),
+      rows: [
+        { id: 'a', rect: rect(0, 50) },
+        { id: 'b', rect: rect(50, 50) },
+      ],
+    },
     { id: 's1', rect: rect(120, 100), rows: [{ id: 'c', rect: rect(120, 50) }] },
   ];
   it.each<[string, string, number, ReturnType<typeof taskDropSlot>]>([
@@ -169,7 +176,11 @@ describe('drop slots', () => {
   });
 
   it('a section dropped before itself or the next does not move', () => {
-    const sections = [{ id: 'x', rect: rect(0, 50) }, { id: 'y', rect: rect(50, 50) }, { id: 'z', rect: rect(100, 50) }];
+    const sections = [
+      { id: 'x', rect: rect(0, 50) },
+      { id: 'y', rect: rect(50, 50) },
+      { id: 'z', rect: rect(100, 50) },
+    ];
     expect(sectionDropSlot('x', sections, { x: 0, y: 10 }, false)).toBeNull();
     expect(sectionDropSlot('x', sections, { x: 0, y: 60 }, false)).toBeNull();
     expect(sectionDropSlot('x', sections, { x: 0, y: 130 }, false)).toEqual({ beforeId: null });

@@ -14,14 +14,7 @@ function pageLoadSuffix(): string {
 export function validProgressEntry(value: unknown): value is ProgressEntry {
   if (typeof value !== 'object' || value === null) return false;
   const e = value as Record<string, unknown>;
-  return (
-    typeof e.id === 'string' &&
-    typeof e.date === 'string' &&
-    DAY_PATTERN.test(e.date) &&
-    typeof e.amount === 'number' &&
-    Number.isFinite(e.amount) &&
-    e.amount !== 0
-  );
+  return typeof e.id === 'string' && typeof e.date === 'string' && DAY_PATTERN.test(e.date) && typeof e.amount === 'number' && Number.isFinite(e.amount) && e.amount !== 0;
 }
 
 function newest(log: ProgressEntry[]): ProgressEntry[] {
@@ -50,11 +43,7 @@ export function logProgress(log: readonly ProgressEntry[] | undefined, date: str
 }
 
 /** A hand-entered amount: always its own entry. */
-export function addProgressEntry(
-  log: readonly ProgressEntry[] | undefined,
-  date: string,
-  amount: number,
-): ProgressEntry[] {
+export function addProgressEntry(log: readonly ProgressEntry[] | undefined, date: string, amount: number): ProgressEntry[] {
   const list = Array.isArray(log) ? [...log] : [];
   const a = Math.round(amount);
   if (!Number.isFinite(a) || a === 0) return list;

@@ -34,47 +34,17 @@ describe('nextOccurrence', () => {
     ['weekdays from Friday ignores the interval', '2026-03-06', rule({ freq: 'weekdays', interval: 9 }), ['2026-03-09', '2026-03-10']],
     ['weekdays from Saturday', '2026-03-07', rule({ freq: 'weekdays' }), ['2026-03-09']],
     ['weekly on the due weekday', '2026-03-03', rule({ freq: 'weekly' }), ['2026-03-10', '2026-03-17']],
-    [
-      'every 2 weeks Mon+Thu from a Thursday',
-      '2026-03-05',
-      rule({ freq: 'weekly', interval: 2, byWeekday: [4, 1, 1] }),
-      ['2026-03-16', '2026-03-19', '2026-03-30'],
-    ],
+    ['every 2 weeks Mon+Thu from a Thursday', '2026-03-05', rule({ freq: 'weekly', interval: 2, byWeekday: [4, 1, 1] }), ['2026-03-16', '2026-03-19', '2026-03-30']],
     ['weekly Sunday-first set', '2026-03-07', rule({ freq: 'weekly', byWeekday: [0, 6] }), ['2026-03-08', '2026-03-14']],
-    [
-      'monthly on the 31st returns to the 31st',
-      '2026-01-31',
-      rule({ freq: 'monthly', byMonthDay: 31 }),
-      ['2026-02-28', '2026-03-31', '2026-04-30', '2026-05-31'],
-    ],
+    ['monthly on the 31st returns to the 31st', '2026-01-31', rule({ freq: 'monthly', byMonthDay: 31 }), ['2026-02-28', '2026-03-31', '2026-04-30', '2026-05-31']],
     ['monthly on the 31st in a leap year', '2024-01-31', rule({ freq: 'monthly', byMonthDay: 31 }), ['2024-02-29', '2024-03-31']],
     ['monthly without anchor drifts', '2026-01-31', rule({ freq: 'monthly' }), ['2026-02-28', '2026-03-28']],
     ['every 2 months', '2026-11-30', rule({ freq: 'monthly', interval: 2, byMonthDay: 30 }), ['2027-01-30', '2027-03-30']],
     ['yearly on a leap day', '2024-02-29', rule({ freq: 'yearly', byMonthDay: 29 }), ['2025-02-28', '2026-02-28', '2027-02-28', '2028-02-29']],
-    [
-      'monthly on the last Friday from before this month\'s',
-      '2026-03-10',
-      rule({ freq: 'monthly', byNthWeekday: { nth: -1, weekday: 5 } }),
-      ['2026-03-27', '2026-04-24', '2026-05-29'],
-    ],
-    [
-      'monthly second Tuesday',
-      '2026-03-10',
-      rule({ freq: 'monthly', byNthWeekday: { nth: 2, weekday: 2 } }),
-      ['2026-04-14', '2026-05-12'],
-    ],
-    [
-      'yearly fourth Thursday of November',
-      '2026-11-26',
-      rule({ freq: 'yearly', byNthWeekday: { nth: 4, weekday: 4 } }),
-      ['2027-11-25', '2028-11-23'],
-    ],
-    [
-      'except skips the next two',
-      '2026-03-01',
-      rule({ freq: 'daily', except: ['2026-03-02', '2026-03-03'] }),
-      ['2026-03-04', '2026-03-05'],
-    ],
+    ["monthly on the last Friday from before this month's", '2026-03-10', rule({ freq: 'monthly', byNthWeekday: { nth: -1, weekday: 5 } }), ['2026-03-27', '2026-04-24', '2026-05-29']],
+    ['monthly second Tuesday', '2026-03-10', rule({ freq: 'monthly', byNthWeekday: { nth: 2, weekday: 2 } }), ['2026-04-14', '2026-05-12']],
+    ['yearly fourth Thursday of November', '2026-11-26', rule({ freq: 'yearly', byNthWeekday: { nth: 4, weekday: 4 } }), ['2027-11-25', '2028-11-23']],
+    ['except skips the next two', '2026-03-01', rule({ freq: 'daily', except: ['2026-03-02', '2026-03-03'] }), ['2026-03-04', '2026-03-05']],
     ['until ends the series', '2026-03-01', rule({ freq: 'daily', until: '2026-03-02' }), ['2026-03-02', null]],
     ['unknown freq', '2026-03-01', { freq: 'hourly', interval: 1 } as unknown as Recurrence, [null]],
   ])('%s', (_name, from, r, expected) => {
@@ -159,12 +129,7 @@ describe('after completion, previews and counts', () => {
 
   it('lists upcoming occurrences from today within the range', () => {
     const task = { status: 'open', due: day('2026-03-10'), deadline: null, recurrence: rule({ freq: 'weekly' }) };
-    expect(upcomingOccurrences(task, '2026-03-01', '2026-04-07', NOW).map((d) => d.date)).toEqual([
-      '2026-03-17',
-      '2026-03-24',
-      '2026-03-31',
-      '2026-04-07',
-    ]);
+    expect(upcomingOccurrences(task, '2026-03-01', '2026-04-07', NOW).map((d) => d.date)).toEqual(['2026-03-17', '2026-03-24', '2026-03-31', '2026-04-07']);
     expect(upcomingOccurrences(task, '2026-04-01', '2026-03-01', NOW)).toEqual([]);
     expect(upcomingOccurrences({ ...task, status: 'done' }, '2026-03-01', '2026-04-07', NOW)).toEqual([]);
     expect(upcomingOccurrences(task, '2026-03-01', '2030-01-01', NOW, 2)).toHaveLength(2);
@@ -173,12 +138,7 @@ describe('after completion, previews and counts', () => {
 
   it('uses the month-day anchor in previews', () => {
     const task = { status: 'open', due: day('2026-01-31'), deadline: null, recurrence: rule({ freq: 'monthly' }) };
-    expect(upcomingOccurrences(task, '2026-01-01', '2026-05-31', Date.parse('2026-01-01T00:00:00Z')).map((d) => d.date)).toEqual([
-      '2026-02-28',
-      '2026-03-31',
-      '2026-04-30',
-      '2026-05-31',
-    ]);
+    expect(upcomingOccurrences(task, '2026-01-01', '2026-05-31', Date.parse('2026-01-01T00:00:00Z')).map((d) => d.date)).toEqual(['2026-02-28', '2026-03-31', '2026-04-30', '2026-05-31']);
   });
 
   it('turns a count into an until and back', () => {

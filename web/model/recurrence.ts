@@ -44,8 +44,7 @@ export function isValidRecurrence(value: unknown): value is Recurrence {
     if (![1, 2, 3, 4, -1].includes(nw.nth as number)) return false;
     if (!Number.isInteger(nw.weekday) || (nw.weekday as number) < 0 || (nw.weekday as number) > 6) return false;
   }
-  if (r.until !== undefined && r.until !== null && !(typeof r.until === 'string' && DAY_PATTERN.test(r.until)))
-    return false;
+  if (r.until !== undefined && r.until !== null && !(typeof r.until === 'string' && DAY_PATTERN.test(r.until))) return false;
   if (r.except !== undefined) {
     if (!Array.isArray(r.except) || r.except.length > EXCEPT_MAX) return false;
     if (!r.except.every((d) => typeof d === 'string' && DAY_PATTERN.test(d))) return false;
@@ -128,12 +127,7 @@ function step(day: string, rule: Recurrence): string | null {
 }
 
 function hasDay(value: unknown): value is { date: string } {
-  return (
-    typeof value === 'object' &&
-    value !== null &&
-    typeof (value as { date?: unknown }).date === 'string' &&
-    DAY_PATTERN.test((value as { date: string }).date)
-  );
+  return typeof value === 'object' && value !== null && typeof (value as { date?: unknown }).date === 'string' && DAY_PATTERN.test((value as { date: string }).date);
 }
 
 function untilOf(rule: Recurrence): string | null {
@@ -224,13 +218,7 @@ interface RepeatingTask {
 }
 
 /** Occurrences of a live, open, repeating task between two days (not before today). */
-export function upcomingOccurrences(
-  task: RepeatingTask,
-  from: string,
-  to: string,
-  now: number = Date.now(),
-  limit: number = MAX_PREVIEWS,
-): Due[] {
+export function upcomingOccurrences(task: RepeatingTask, from: string, to: string, now: number = Date.now(), limit: number = MAX_PREVIEWS): Due[] {
   const anchor = task.due ?? task.deadline;
   if (task.deleted || task.status !== 'open' || !task.recurrence || !hasDay(anchor) || to < from) return [];
   const rule = withMonthDayAnchor(task.recurrence, anchor);

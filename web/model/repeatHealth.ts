@@ -44,9 +44,7 @@ export function occurrencesOf(task: Task, all: readonly Task[]): Task[] {
         typeof c.completedAt === 'number' &&
         !!c.due &&
         c.id !== task.id &&
-        (c.seriesId
-          ? c.seriesId === task.id
-          : c.title === task.title && (c.listId ?? null) === (task.listId ?? null) && c.createdAt === c.completedAt),
+        (c.seriesId ? c.seriesId === task.id : c.title === task.title && (c.listId ?? null) === (task.listId ?? null) && c.createdAt === c.completedAt),
     )
     .sort((a, b) => a.completedAt! - b.completedAt!);
 }

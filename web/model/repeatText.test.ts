@@ -22,11 +22,7 @@ describe('describeRecurrence', () => {
   ])('%j', (rule, out) => expect(describeRecurrence(rule)).toBe(out));
 
   it('wraps yearly nth weekdays in their month and adds until', () => {
-    const text = describeRecurrence(
-      { freq: 'yearly', interval: 1, byNthWeekday: { nth: 4, weekday: 4 }, until: '2030-11-28' },
-      Date.parse('2026-01-01T00:00:00Z'),
-      '2026-11-26',
-    );
+    const text = describeRecurrence({ freq: 'yearly', interval: 1, byNthWeekday: { nth: 4, weekday: 4 }, until: '2030-11-28' }, Date.parse('2026-01-01T00:00:00Z'), '2026-11-26');
     expect(text).toMatch(/^recurrence\.until\{"base":"recurrence\.ofMonth.*November.*"date":"/);
   });
 
@@ -66,8 +62,17 @@ describe('repeatHealth', () => {
   const series = { id: 'series123', title: 'Mow', listId: 'L', recurrence: { freq: 'weekly', interval: 1 } } as Task;
   const copy = (id: string, done: string, due: string, extra: Partial<Task> = {}): Task =>
     ({
-      id, title: 'Mow', listId: 'L', status: 'done', deleted: false, recurrence: null, seriesId: 'series123',
-      completedAt: Date.parse(`${done}T10:00:00Z`), createdAt: 1, due: { date: due, time: null }, ...extra,
+      id,
+      title: 'Mow',
+      listId: 'L',
+      status: 'done',
+      deleted: false,
+      recurrence: null,
+      seriesId: 'series123',
+      completedAt: Date.parse(`${done}T10:00:00Z`),
+      createdAt: 1,
+      due: { date: due, time: null },
+      ...extra,
     }) as Task;
 
   it('counts copies and suggests the real rhythm', () => {
@@ -83,8 +88,12 @@ describe('repeatHealth', () => {
     ];
     const h = repeatHealth(series, all, NOW)!;
     expect(h).toEqual({
-      done: 5, onTime: 3, everyDays: 14, ruleDays: 7,
-      suggestion: { freq: 'weekly', interval: 2 }, suggestionKey: 'weekly:2',
+      done: 5,
+      onTime: 3,
+      everyDays: 14,
+      ruleDays: 7,
+      suggestion: { freq: 'weekly', interval: 2 },
+      suggestionKey: 'weekly:2',
     });
     expect(repeatHealth({ ...series, repeatOfferDeclined: 'weekly:2' }, all, NOW)!.suggestion).toBeNull();
     expect(repeatHealth(series, all.slice(0, 2), NOW)).toBeNull();

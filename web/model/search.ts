@@ -26,23 +26,17 @@ export function matchesSearch(task: Task, query: string): boolean {
   return task.subtasks.some((s) => s.title.toLowerCase().includes(q));
 }
 
-export const DONE_PERIODS = [
-  'last week',
-  'this week',
-  'last month',
-  'this month',
-  'last year',
-  'this year',
-  'yesterday',
-  'today',
-] as const;
+export const DONE_PERIODS = ['last week', 'this week', 'last month', 'this month', 'last year', 'this year', 'yesterday', 'today'] as const;
 export type DonePeriod = (typeof DONE_PERIODS)[number];
 
 const DONE_WORDS = ['completed', 'complete', 'finished', 'finish', 'done', 'ticked off', 'got done', 'did'];
 
 /** The period a query asks about when it asks what was done in it; null for an ordinary search. */
 export function doneSearchPeriod(query: string): DonePeriod | null {
-  const text = ` ${query.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, ' ').trim()} `;
+  const text = ` ${query
+    .toLowerCase()
+    .replace(/[^\p{L}\p{N}]+/gu, ' ')
+    .trim()} `;
   if (!DONE_WORDS.some((w) => text.includes(` ${w} `))) return null;
   return DONE_PERIODS.find((p) => text.includes(` ${p} `)) ?? null;
 }

@@ -37,7 +37,10 @@ describe('mergeSettings', () => {
       savedFilters: [{ id: 'x', name: 'Mine', rules: { tags: ['#Work', 'work'] } }],
       campaignsSeen: ['ok', 'x'.repeat(65), 3],
       listFolders: [{ id: 'f', listIds: ['a', 2] }],
-      awayPeriods: [{ id: 'a', from: '2026-01-05', to: '2026-01-01' }, { id: 'b', from: '2026-01-01', to: '2026-01-02' }],
+      awayPeriods: [
+        { id: 'a', from: '2026-01-05', to: '2026-01-01' },
+        { id: 'b', from: '2026-01-01', to: '2026-01-02' },
+      ],
       inboxListId: 'bad id',
       shareListId: 'goodid123',
       lockPasscode: { hash: 'h', salt: 's', kdf: 'pbkdf2', c: 0 },
@@ -50,9 +53,16 @@ describe('mergeSettings', () => {
     expect(s.reviewExport.sections.habits).toBe(false);
     expect(s.reviewExport.sections.upcoming).toBe(true);
     expect(s).toMatchObject({
-      todayGroupBy: 'day', tagOrder: 'manual', checkSide: 'classic', clock: 'auto',
-      tabItems: ['today', 'habits', 'focus', 'schedule'], calendarReminderMinutes: null,
-      inboxListId: null, shareListId: 'goodid123', lockPasscode: null, badgeCountsHabits: true,
+      todayGroupBy: 'day',
+      tagOrder: 'manual',
+      checkSide: 'classic',
+      clock: 'auto',
+      tabItems: ['today', 'habits', 'focus', 'schedule'],
+      calendarReminderMinutes: null,
+      inboxListId: null,
+      shareListId: 'goodid123',
+      lockPasscode: null,
+      badgeCountsHabits: true,
       showDescriptions: false,
     });
     expect(s.calendarFeeds).toEqual([
@@ -82,14 +92,21 @@ describe('defaultSettings', () => {
     expect(a).toEqual(b);
     expect(a.defaultReminders).not.toBe(b.defaultReminders);
     expect(a.dailyAgenda).toEqual({
-      enabled: false, times: ['09:00'], weekdays: [1, 2, 3, 4, 5], includeOverdue: true, includeAllDay: true,
+      enabled: false,
+      times: ['09:00'],
+      weekdays: [1, 2, 3, 4, 5],
+      includeOverdue: true,
+      includeAllDay: true,
     });
   });
 });
 
 describe('normalizeDefaultReminders', () => {
   it.each<[unknown, number[]]>([
-    [[15, 15, -5, 20000, 0, 2.4], [15, 2, 0]],
+    [
+      [15, 15, -5, 20000, 0, 2.4],
+      [15, 2, 0],
+    ],
     ['15', []],
     [[10080, 10081, NaN, '5'], [10080]],
     [Array.from({ length: 14 }, (_, i) => i), [13, 12, 11, 10, 9, 8, 7, 6, 5, 4]],
@@ -97,7 +114,5 @@ describe('normalizeDefaultReminders', () => {
 });
 
 it('snoozeMinutesOf falls back to 10', () => {
-  expect([snoozeMinutesOf({ snoozeMinutes: 5 }), snoozeMinutesOf({ snoozeMinutes: 0.5 }), snoozeMinutesOf(null)]).toEqual([
-    5, 10, 10,
-  ]);
+  expect([snoozeMinutesOf({ snoozeMinutes: 5 }), snoozeMinutesOf({ snoozeMinutes: 0.5 }), snoozeMinutesOf(null)]).toEqual([5, 10, 10]);
 });

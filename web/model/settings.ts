@@ -29,20 +29,7 @@ export const CHECK_SIDES = ['classic', 'left', 'right'] as const;
 export type CheckSide = (typeof CHECK_SIDES)[number];
 export const BADGE_MODES = ['off', 'today', 'overdue', 'inbox', 'all'] as const;
 export type BadgeMode = (typeof BADGE_MODES)[number];
-export const START_SCREENS = [
-  'last',
-  'today',
-  'tomorrow',
-  'inbox',
-  'next3',
-  'upcoming',
-  'all',
-  'lists',
-  'schedule',
-  'habits',
-  'matrix',
-  'list',
-] as const;
+export const START_SCREENS = ['last', 'today', 'tomorrow', 'inbox', 'next3', 'upcoming', 'all', 'lists', 'schedule', 'habits', 'matrix', 'list'] as const;
 export type StartScreen = (typeof START_SCREENS)[number];
 export const LIST_SORT_MODES = ['smart', 'date', 'alpha', 'newest', 'oldest', 'manual'] as const;
 
@@ -317,17 +304,12 @@ export function validPasscodeHash(value: unknown): value is PasscodeHash {
 
 const isText = (v: unknown): v is string => typeof v === 'string';
 const isNum = (v: unknown): v is number => typeof v === 'number' && Number.isFinite(v);
-const oneOf = <T extends string>(values: readonly T[], v: unknown, fallback: T): T =>
-  (values as readonly unknown[]).includes(v) ? (v as T) : fallback;
+const oneOf = <T extends string>(values: readonly T[], v: unknown, fallback: T): T => ((values as readonly unknown[]).includes(v) ? (v as T) : fallback);
 
 function feedOk(v: unknown): boolean {
   if (!isRecord(v)) return false;
-  const okReminder =
-    !('reminderMinutes' in v) || v.reminderMinutes === null || (isNum(v.reminderMinutes) && v.reminderMinutes >= 0);
-  return (
-    isText(v.id) && isText(v.url) && isText(v.name) && (v.color === null || isText(v.color)) &&
-    typeof v.enabled === 'boolean' && okReminder
-  );
+  const okReminder = !('reminderMinutes' in v) || v.reminderMinutes === null || (isNum(v.reminderMinutes) && v.reminderMinutes >= 0);
+  return isText(v.id) && isText(v.url) && isText(v.name) && (v.color === null || isText(v.color)) && typeof v.enabled === 'boolean' && okReminder;
 }
 
 function repairFeed(v: Record<string, unknown>): CalendarFeed | null {
@@ -347,10 +329,7 @@ function repairFeed(v: Record<string, unknown>): CalendarFeed | null {
 }
 
 function filterOk(v: unknown): boolean {
-  return (
-    isRecord(v) && isText(v.id) && isText(v.name) && isText(v.color) && (v.icon === null || isText(v.icon)) &&
-    isNum(v.sortOrder) && filterRulesAreNormal(v.rules)
-  );
+  return isRecord(v) && isText(v.id) && isText(v.name) && isText(v.color) && (v.icon === null || isText(v.icon)) && isNum(v.sortOrder) && filterRulesAreNormal(v.rules);
 }
 
 function repairFilter(v: Record<string, unknown>): SavedFilter {
@@ -366,10 +345,7 @@ function repairFilter(v: Record<string, unknown>): SavedFilter {
 }
 
 function folderOk(v: unknown): boolean {
-  return (
-    isRecord(v) && isText(v.id) && isText(v.name) && Array.isArray(v.listIds) && v.listIds.every(isText) &&
-    isNum(v.sortOrder)
-  );
+  return isRecord(v) && isText(v.id) && isText(v.name) && Array.isArray(v.listIds) && v.listIds.every(isText) && isNum(v.sortOrder);
 }
 
 function repairFolder(v: Record<string, unknown>): ListFolder {
@@ -423,9 +399,7 @@ export function mergeSettings(stored?: unknown): Settings {
   const crm = raw.calendarReminderMinutes;
   s.calendarReminderMinutes = isNum(crm) && crm >= 0 ? crm : null;
   s.calendarFeeds = keepValid(raw.calendarFeeds, feedOk, repairFeed);
-  s.calendarDismissed = Array.isArray(raw.calendarDismissed)
-    ? raw.calendarDismissed.filter((d): d is CalendarDismissal => isRecord(d) && isText(d.id) && isNum(d.at))
-    : [];
+  s.calendarDismissed = Array.isArray(raw.calendarDismissed) ? raw.calendarDismissed.filter((d): d is CalendarDismissal => isRecord(d) && isText(d.id) && isNum(d.at)) : [];
   s.badgeCountsCalendar = raw.badgeCountsCalendar === true;
   s.badgeCountsHabits = raw.badgeCountsHabits !== false;
   s.todayGroupBy = raw.todayGroupBy === 'list' ? 'list' : 'day';
@@ -434,9 +408,7 @@ export function mergeSettings(stored?: unknown): Settings {
   s.dayViewsShowDates = raw.dayViewsShowDates === true;
   s.habitSkipsPause = raw.habitSkipsPause === true;
   s.savedFilters = keepValid(raw.savedFilters, filterOk, repairFilter);
-  s.campaignsSeen = Array.isArray(raw.campaignsSeen)
-    ? raw.campaignsSeen.filter((c): c is string => isText(c) && c.length <= 64)
-    : [];
+  s.campaignsSeen = Array.isArray(raw.campaignsSeen) ? raw.campaignsSeen.filter((c): c is string => isText(c) && c.length <= 64) : [];
   s.listFolders = keepValid(raw.listFolders, folderOk, repairFolder);
   s.awayPeriods = Array.isArray(raw.awayPeriods) ? raw.awayPeriods.filter(validAwayPeriod) : [];
   s.inboxListId = isValidId(raw.inboxListId) ? raw.inboxListId : null;

@@ -112,8 +112,7 @@ export function targetPace(task: Task, now: number): TargetPace | null {
   const perDay = remaining <= 0 ? 0 : Math.ceil(remaining / (daysLeft + 1));
   const perWeek = remaining <= 0 ? 0 : daysLeft < 7 ? remaining : Math.ceil(remaining / (daysLeft / 7));
   const tolerance = Math.max(1, target * 0.05);
-  const status: TargetStatus =
-    remaining <= 0 ? 'done' : today > day ? 'overdue' : delta >= tolerance ? 'ahead' : delta > -tolerance ? 'onTrack' : 'behind';
+  const status: TargetStatus = remaining <= 0 ? 'done' : today > day ? 'overdue' : delta >= tolerance ? 'ahead' : delta > -tolerance ? 'onTrack' : 'behind';
   return { status, done, target, remaining, expected, delta, daysLeft, perDay, perWeek };
 }
 
@@ -126,9 +125,7 @@ export function withUnit(n: number, unit: string | null | undefined): string {
 
 export function describeCount(done: number, total: number, unit: string | null): string {
   if (total === 100 && unit === '%') return `${formatNumber(done)}%`;
-  return unit
-    ? t('progress.ofTotalUnit', { done: formatNumber(done), total: formatNumber(total), unit })
-    : t('progress.ofTotal', { done: formatNumber(done), total: formatNumber(total) });
+  return unit ? t('progress.ofTotalUnit', { done: formatNumber(done), total: formatNumber(total), unit }) : t('progress.ofTotal', { done: formatNumber(done), total: formatNumber(total) });
 }
 
 /** The toast after a tick added a step. */
@@ -155,10 +152,7 @@ export function describeTargetPace(task: Task, now: number): string {
   const day = targetDate(task);
   if (!pace || day === null) return '';
   const unit = task.targetUnit;
-  const rate =
-    pace.daysLeft >= 14
-      ? t('targets.ratePerWeek', { amount: withUnit(pace.perWeek, unit) })
-      : t('targets.ratePerDay', { amount: withUnit(pace.perDay, unit) });
+  const rate = pace.daysLeft >= 14 ? t('targets.ratePerWeek', { amount: withUnit(pace.perWeek, unit) }) : t('targets.ratePerDay', { amount: withUnit(pace.perDay, unit) });
   const by = formatDue({ date: day, time: null }, { now });
   switch (pace.status) {
     case 'done':

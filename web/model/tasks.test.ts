@@ -9,13 +9,42 @@ describe('taskRowFrom', () => {
   it('writes the fields in record order', () => {
     const task = taskRowFrom({ title: '  Buy milk ' }, { ...ctx, shareId: 'share12345', me: 'user1' });
     expect(Object.keys(task)).toEqual([
-      'id', 'listId', 'shareId', 'assigneeId', 'createdBy', 'updatedBy', 'title', 'notes', 'status',
-      'priority', 'due', 'recurrence', 'reminderMinutes', 'reminders', 'durationMinutes', 'tags',
-      'subtasks', 'deadline', 'postponeCount', 'target', 'targetUnit', 'progress', 'targetStep',
-      'sortOrder', 'completedAt', 'createdAt', 'updatedAt', 'deleted',
+      'id',
+      'listId',
+      'shareId',
+      'assigneeId',
+      'createdBy',
+      'updatedBy',
+      'title',
+      'notes',
+      'status',
+      'priority',
+      'due',
+      'recurrence',
+      'reminderMinutes',
+      'reminders',
+      'durationMinutes',
+      'tags',
+      'subtasks',
+      'deadline',
+      'postponeCount',
+      'target',
+      'targetUnit',
+      'progress',
+      'targetStep',
+      'sortOrder',
+      'completedAt',
+      'createdAt',
+      'updatedAt',
+      'deleted',
     ]);
     expect(task).toMatchObject({
-      title: 'Buy milk', status: 'open', createdBy: 'user1', sortOrder: 7, tags: ['work'], createdAt: NOW,
+      title: 'Buy milk',
+      status: 'open',
+      createdBy: 'user1',
+      sortOrder: 7,
+      tags: ['work'],
+      createdAt: NOW,
     });
   });
 
@@ -69,8 +98,15 @@ describe('normalizeTask', () => {
   it('fills missing fields from older records', () => {
     const t = normalizeTask(raw({ reminderMinutes: 10 }));
     expect(t).toMatchObject({
-      reminders: [10], reminderMinutes: 10, postponeCount: 0, durationMinutes: null, goalId: null,
-      target: null, deadline: null, shareId: null, assigneeId: null,
+      reminders: [10],
+      reminderMinutes: 10,
+      postponeCount: 0,
+      durationMinutes: null,
+      goalId: null,
+      target: null,
+      deadline: null,
+      shareId: null,
+      assigneeId: null,
     });
     expect(normalizeTask(raw({ reminders: [3, 1] })).reminderMinutes).toBe(3);
     expect(normalizeTask(raw({})).reminders).toEqual([]);
@@ -85,7 +121,10 @@ describe('normalizeTask', () => {
     const fixed = normalizeTask(
       raw({
         sessions: [{ id: 's1', date: '2026-01-02', time: '09:00', minutes: 9999 }, { id: 7 }, 'junk'],
-        progressLog: [{ id: 'p', date: '2026-01-02', amount: 2.4 }, { id: 'q', date: 'bad', amount: 1 }],
+        progressLog: [
+          { id: 'p', date: '2026-01-02', amount: 2.4 },
+          { id: 'q', date: 'bad', amount: 1 },
+        ],
         attachments: [{ id: 'a', key: 'k', name: ' ', size: -1, type: 'TEXT/Plain', addedAt: 5 }, { id: 'b' }],
       }),
     );

@@ -159,18 +159,7 @@ function repairProgress(v: Record<string, unknown>): ProgressEntry | null {
   return validProgressEntry(fixed) ? fixed : null;
 }
 
-const NULL_WHEN_MISSING = [
-  'durationMinutes',
-  'goalId',
-  'goalAmount',
-  'goalWeek',
-  'target',
-  'targetUnit',
-  'progress',
-  'deadline',
-  'shareId',
-  'assigneeId',
-] as const;
+const NULL_WHEN_MISSING = ['durationMinutes', 'goalId', 'goalAmount', 'goalWeek', 'target', 'targetUnit', 'progress', 'deadline', 'shareId', 'assigneeId'] as const;
 
 /**
  * Brings a task from a snapshot or the service up to the current shape,

@@ -199,7 +199,10 @@ export function viewCases(): void {
   });
 
   describe('filter rules', () => {
-    const lists = new Map([['work', list('work')], ['gone', list('gone', { deleted: true })]]);
+    const lists = new Map([
+      ['work', list('work')],
+      ['gone', list('gone', { deleted: true })],
+    ]);
     it.each<[string, Partial<FilterRules>, Partial<Task>, boolean]>([
       ['lists ["inbox"] takes a task of a deleted list', { lists: ['inbox'] }, { listId: 'gone' }, true],
       ['lists ["inbox"] refuses a live list', { lists: ['inbox'] }, { listId: 'work' }, false],
@@ -223,7 +226,17 @@ export function viewCases(): void {
 
     it('normalises anything into rules', () => {
       expect(
-        normalizeFilterRules({ query: 7, tags: [' #Home ', 'home', '', 3], tagMatch: 'ALL', priorities: [3, 9, 0, 3], lists: [' a ', 'a'], due: 'soon', dueFrom: '2026-13-01', dueTo: '2026-12-31', status: 'x' }),
+        normalizeFilterRules({
+          query: 7,
+          tags: [' #Home ', 'home', '', 3],
+          tagMatch: 'ALL',
+          priorities: [3, 9, 0, 3],
+          lists: [' a ', 'a'],
+          due: 'soon',
+          dueFrom: '2026-13-01',
+          dueTo: '2026-12-31',
+          status: 'x',
+        }),
       ).toEqual({ query: '', tags: ['home'], tagMatch: 'any', priorities: [0, 3], lists: ['a'], due: 'any', dueFrom: null, dueTo: '2026-12-31', status: 'open' });
     });
 
@@ -248,19 +261,12 @@ export function viewCases(): void {
         ['zz-nodate', ['noDue']],
       ]);
       expect(groups.map((g) => g.label).slice(0, 3)).toEqual(['Overdue', 'Today', 'Tomorrow']);
-      expect([groupDay('01-today', now), groupDay('02-tomorrow', now), groupDay(`12-${day(17)}`, now), groupDay('90-later', now)]).toEqual([
-        day(15),
-        day(16),
-        day(17),
-        null,
-      ]);
+      expect([groupDay('01-today', now), groupDay('02-tomorrow', now), groupDay(`12-${day(17)}`, now), groupDay('90-later', now)]).toEqual([day(15), day(16), day(17), null]);
     });
 
     it('groups by list: the Inbox first, then lists in sidebar order, only those with tasks', () => {
       const lists = [list('b', { sortOrder: 2 }), list('a', { sortOrder: 1 }), list('empty'), list('x', { deleted: true })];
-      const groups = groupTasksByList([task('1', { listId: 'b' }), task('2', { listId: 'x' }), task('3', { listId: 'a' })], lists, [
-        { id: 'f', name: 'F', listIds: ['b'], sortOrder: 0 },
-      ]);
+      const groups = groupTasksByList([task('1', { listId: 'b' }), task('2', { listId: 'x' }), task('3', { listId: 'a' })], lists, [{ id: 'f', name: 'F', listIds: ['b'], sortOrder: 0 }]);
       expect(groups.map((g) => [g.key, ids(g.tasks)])).toEqual([
         ['list:inbox', ['2']],
         ['list:b', ['1']],
@@ -269,7 +275,12 @@ export function viewCases(): void {
     });
 
     it('groups by section: unsectioned first, empty sections kept, unknown sections unsectioned', () => {
-      const l = list('l', { sections: [{ id: 'b', name: 'B', sortOrder: 2 }, { id: 'a', name: 'A', sortOrder: 1 }] });
+      const l = list('l', {
+        sections: [
+          { id: 'b', name: 'B', sortOrder: 2 },
+          { id: 'a', name: 'A', sortOrder: 1 },
+        ],
+      });
       const groups = groupBySection(l, [task('1', { sectionId: 'b' }), task('2', { sectionId: 'zz' })]);
       expect(groups.map((g) => [g.section?.id ?? null, ids(g.tasks)])).toEqual([
         [null, ['2']],

@@ -88,9 +88,7 @@ export function subtaskParents(tasks: Iterable<Task>, ids: readonly string[]): T
   const all = [...tasks];
   const given = new Set(ids);
   const places = new Set(all.filter((t) => given.has(t.id)).map((t) => t.listId ?? null));
-  return all
-    .filter((t) => !t.deleted && t.status === 'open' && !given.has(t.id) && places.has(t.listId ?? null))
-    .sort(byManualOrder);
+  return all.filter((t) => !t.deleted && t.status === 'open' && !given.has(t.id) && places.has(t.listId ?? null)).sort(byManualOrder);
 }
 
 /** Days a day view covers: today 1, next3 3, upcoming 7; null for the others. */
@@ -294,14 +292,22 @@ function computeView(state: ViewState, view: View, now: number, today: string, o
       return mode === 'manual' ? sorted : readyLast(state, sorted, today);
     }
     case 'tag':
-      return readyLast(state, openTasks(state).filter((t) => hasTag(t, view.name)), today);
+      return readyLast(
+        state,
+        openTasks(state).filter((t) => hasTag(t, view.name)),
+        today,
+      );
     case 'search': {
       const period = doneSearchPeriod(view.query);
       if (period) {
         const { from, to } = donePeriodDays(period, today, weekStartOf(state));
         return doneBetween(liveTasks(state), from, to);
       }
-      return readyLast(state, openTasks(state).filter((t) => matchesSearch(t, view.query)), today);
+      return readyLast(
+        state,
+        openTasks(state).filter((t) => matchesSearch(t, view.query)),
+        today,
+      );
     }
     case 'filter': {
       const filter = savedFilter(state, view.id);

@@ -71,7 +71,13 @@ export function afterCandidates(task: Task, tasks: readonly Task[], query: strin
   const byId = byTaskId(tasks);
   const same = (t: Task) => ((t.listId ?? null) === (task.listId ?? null) ? 0 : 1);
   return tasks
-    .filter((c) => canWaitFor(task, c, byId) && String(c.title ?? '').toLowerCase().includes(q))
+    .filter(
+      (c) =>
+        canWaitFor(task, c, byId) &&
+        String(c.title ?? '')
+          .toLowerCase()
+          .includes(q),
+    )
     .sort((a, b) => same(a) - same(b) || a.sortOrder - b.sortOrder || a.createdAt - b.createdAt)
     .slice(0, limit);
 }

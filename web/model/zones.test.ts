@@ -1,16 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  deviceTimeZone,
-  dueInOtherZone,
-  dueSortKey,
-  isOverdue,
-  isValidTimeZone,
-  localizeDue,
-  timeZoneCity,
-  timeZoneOptions,
-  wallClockIn,
-  zonedTimeToInstant,
-} from './zones';
+import { deviceTimeZone, dueInOtherZone, dueSortKey, isOverdue, isValidTimeZone, localizeDue, timeZoneCity, timeZoneOptions, wallClockIn, zonedTimeToInstant } from './zones';
 
 describe('zonedTimeToInstant', () => {
   it.each<[string, string, string, string]>([
@@ -67,9 +56,7 @@ describe('dues (device in UTC)', () => {
     expect(allDay).toBe(Date.UTC(2026, 0, 15));
     expect(midnight).toBe(allDay + 60_000);
     expect(dueSortKey(null)).toBe(Infinity);
-    expect(dueSortKey({ date: '2026-01-15', time: '09:00', tz: 'America/New_York' })).toBe(
-      Date.UTC(2026, 0, 15, 14, 1),
-    );
+    expect(dueSortKey({ date: '2026-01-15', time: '09:00', tz: 'America/New_York' })).toBe(Date.UTC(2026, 0, 15, 14, 1));
   });
 
   it.each<[string, string | null, string, boolean]>([

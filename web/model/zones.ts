@@ -1,16 +1,4 @@
-import {
-  addDays,
-  dayOfMonth,
-  dayText,
-  fromDateStr,
-  localMidnight,
-  minutesOfTime,
-  monthOf,
-  timeText,
-  toDateStr,
-  toTimeStr,
-  yearOf,
-} from './days';
+import { addDays, dayOfMonth, dayText, fromDateStr, localMidnight, minutesOfTime, monthOf, timeText, toDateStr, toTimeStr, yearOf } from './days';
 import type { Due } from './records';
 
 const CACHE_MAX = 1000;

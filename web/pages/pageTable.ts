@@ -31,21 +31,7 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
 };
 
 /** Loaded one after another once the store is ready, in this order. */
-export const PREFETCH_ORDER: readonly PageId[] = [
-  'schedule',
-  'pomodoro',
-  'habits',
-  'countdown',
-  'summary',
-  'matrix',
-  'stats',
-  'review',
-  'goals',
-  'bucket',
-  'year',
-  'bin',
-  'journal',
-];
+export const PREFETCH_ORDER: readonly PageId[] = ['schedule', 'pomodoro', 'habits', 'countdown', 'summary', 'matrix', 'stats', 'review', 'goals', 'bucket', 'year', 'bin', 'journal'];
 
 const lazyPages = new Map<PageId, LazyExoticComponent<ComponentType>>();
 

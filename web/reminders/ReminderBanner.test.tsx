@@ -29,7 +29,7 @@ function show(permission: ReminderPermission, tasks = [timed], bannerDismissed =
 }
 
 describe('ReminderBanner', () => {
-  it.each<[string, ReminderPermission, typeof timed[], boolean]>([
+  it.each<[string, ReminderPermission, (typeof timed)[], boolean]>([
     ['granted', 'granted', [timed], false],
     ['dismissed in this window', 'default', [timed], true],
     ['no timed reminder', 'default', [{ ...timed, due: { date: '2026-03-12', time: null } }], false],

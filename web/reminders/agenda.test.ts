@@ -38,10 +38,7 @@ describe('the daily summary line', () => {
     ],
     [
       'a session today competes with its start time',
-      [
-        t('Write report', { due: { date: '2026-03-20', time: null }, sessions: [{ id: 's1', date: DAY, time: '08:15', minutes: 60 }] }),
-        t('Dentist', { due: { date: DAY, time: '09:30' } }),
-      ],
+      [t('Write report', { due: { date: '2026-03-20', time: null }, sessions: [{ id: 's1', date: DAY, time: '08:15', minutes: 60 }] }), t('Dentist', { due: { date: DAY, time: '09:30' } })],
       0,
       {},
       '2 today',

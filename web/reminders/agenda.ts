@@ -1,19 +1,6 @@
 // The daily summary: what today holds, counted and said in one line.
 import { t } from '../i18n';
-import {
-  byTaskId,
-  formatTime12,
-  formatWeekdayDate,
-  isAwayAt,
-  isWaiting,
-  localizeDue,
-  todayStr,
-  weekdayOf,
-  type AwayPeriod,
-  type DailyAgenda,
-  type Due,
-  type Task,
-} from '../model';
+import { byTaskId, formatTime12, formatWeekdayDate, isAwayAt, isWaiting, localizeDue, todayStr, weekdayOf, type AwayPeriod, type DailyAgenda, type Due, type Task } from '../model';
 
 export interface AgendaCounts {
   readonly timed: number;
@@ -65,8 +52,7 @@ export function dailyAgenda(tasks: readonly Task[], agenda: DailyAgenda, date: s
   const deadlines = tasks
     .filter((task) => !task.deleted && task.status === 'open' && task.deadline?.date === date)
     .sort((a, b) => ((a.deadline?.time ?? '99') < (b.deadline?.time ?? '99') ? -1 : (a.deadline?.time ?? '99') > (b.deadline?.time ?? '99') ? 1 : 0));
-  const total =
-    timed + (agenda.includeAllDay ? allDay : 0) + (agenda.includeOverdue ? overdue : 0) + habitsLeft + deadlines.length;
+  const total = timed + (agenda.includeAllDay ? allDay : 0) + (agenda.includeOverdue ? overdue : 0) + habitsLeft + deadlines.length;
   return { timed, allDay, overdue, habits: habitsLeft, deadlines, next, total };
 }
 

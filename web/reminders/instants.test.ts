@@ -1,17 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { ConstantReminder, Task } from '../model';
-import {
-  allDayOffset,
-  chainOf,
-  describeAllDayReminder,
-  dueReminders,
-  reminderInstants,
-  reminderTitle,
-  repeatGapLabel,
-  type ReminderInstant,
-} from './instants';
+import { allDayOffset, chainOf, describeAllDayReminder, dueReminders, reminderInstants, reminderTitle, repeatGapLabel, type ReminderInstant } from './instants';
 import { task } from './testHarness';
-
 
 const at = (iso: string) => Date.parse(iso);
 const iso = (r: ReminderInstant) => new Date(r.at).toISOString().slice(0, 16);
@@ -183,8 +173,7 @@ describe('reminderInstants', () => {
 });
 
 describe('ring texts', () => {
-  const ring = (minutes: number, repeat: number, time: string | null) =>
-    ({ task: task({}), minutes, at: 0, key: 'k', repeat, when: { date: '2026-03-12', time } }) as ReminderInstant;
+  const ring = (minutes: number, repeat: number, time: string | null) => ({ task: task({}), minutes, at: 0, key: 'k', repeat, when: { date: '2026-03-12', time } }) as ReminderInstant;
 
   it.each<[number, number, string | null, string]>([
     [0, 0, '10:00', 'Call Ada'],

@@ -66,8 +66,7 @@ function repeatPlan(task: Task, constant: ConstantReminder | null | undefined): 
 }
 
 function sessionOffsets(offsets: readonly number[], task: Task, extra: number | null): number[] {
-  const own =
-    offsets.length === 0 ? [] : typeof task.due?.time === 'string' ? offsets.filter((m) => m >= 0 && m < DAY_MINUTES) : [0];
+  const own = offsets.length === 0 ? [] : typeof task.due?.time === 'string' ? offsets.filter((m) => m >= 0 && m < DAY_MINUTES) : [0];
   return [...new Set(extra === null ? own : [...own, extra])];
 }
 
@@ -93,11 +92,7 @@ function dueRingAt(due: Due, minutes: number): number {
  * The rings of one task before the away periods are applied, in generation order. Whether the
  * task waits for another one is for the caller to say, because it depends on the other tasks.
  */
-export function ringsOfTask(
-  task: Task,
-  constant: ConstantReminder | null | undefined,
-  settings: RingSettings | null | undefined,
-): ReminderInstant[] {
+export function ringsOfTask(task: Task, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined): ReminderInstant[] {
   if (task.deleted || task.status !== 'open' || task.someday) return [];
   const offsets = offsetsOf(task);
   const sessions = Array.isArray(task.sessions) ? task.sessions : [];
@@ -159,11 +154,7 @@ export function waitsForAnother(task: Task, byId: ReadonlyMap<string, Task>): bo
 }
 
 /** Every ring of the given tasks, by instant. */
-export function reminderInstants(
-  tasks: readonly Task[],
-  constantReminder?: ConstantReminder | null,
-  settings?: RingSettings | null,
-): ReminderInstant[] {
+export function reminderInstants(tasks: readonly Task[], constantReminder?: ConstantReminder | null, settings?: RingSettings | null): ReminderInstant[] {
   const someWait = tasks.some((task) => !!task.afterId);
   const byId = someWait ? byTaskId(tasks) : null;
   const rings: ReminderInstant[] = [];
@@ -175,13 +166,7 @@ export function reminderInstants(
 }
 
 /** The rings with from < at ≤ to. */
-export function dueReminders(
-  tasks: readonly Task[],
-  from: number,
-  to: number,
-  constantReminder?: ConstantReminder | null,
-  settings?: RingSettings | null,
-): ReminderInstant[] {
+export function dueReminders(tasks: readonly Task[], from: number, to: number, constantReminder?: ConstantReminder | null, settings?: RingSettings | null): ReminderInstant[] {
   return reminderInstants(tasks, constantReminder, settings).filter((r) => r.at > from && r.at <= to);
 }
 

@@ -23,14 +23,29 @@ function seed(): Task[] {
 }
 
 type Edit = (tasks: RecordMap<Task>) => RecordMap<Task>;
-const edit = (id: string, patch: Partial<Task>): Edit => (tasks) => tasks.with(id, { ...tasks.get(id)!, ...patch });
+const edit =
+  (id: string, patch: Partial<Task>): Edit =>
+  (tasks) =>
+    tasks.with(id, { ...tasks.get(id)!, ...patch });
 
 describe('the ring index', () => {
   // After each step the index must list what the plain function lists for the same tasks.
   it.each<[string, Edit[], ConstantReminder | null]>([
     ['no change', [], null],
-    ['a reminder added, one removed, a due moved', [edit('task00000002', { reminders: [5] }), edit('task00000003', { reminders: [], reminderMinutes: null }), edit('task00000005', { due: { date: '2026-03-29', time: '07:15' } })], null],
-    ['a task deleted from the map, one done, one new', [(m) => m.without('task00000009'), edit('task00000011', { status: 'done' }), (m) => m.with('tasknew00001', task({ id: 'tasknew00001', due: { date: '2026-03-12', time: '10:00' }, reminders: [0] }))], null],
+    [
+      'a reminder added, one removed, a due moved',
+      [edit('task00000002', { reminders: [5] }), edit('task00000003', { reminders: [], reminderMinutes: null }), edit('task00000005', { due: { date: '2026-03-29', time: '07:15' } })],
+      null,
+    ],
+    [
+      'a task deleted from the map, one done, one new',
+      [
+        (m) => m.without('task00000009'),
+        edit('task00000011', { status: 'done' }),
+        (m) => m.with('tasknew00001', task({ id: 'tasknew00001', due: { date: '2026-03-12', time: '10:00' }, reminders: [0] })),
+      ],
+      null,
+    ],
     ['the blocker done, so its waiting tasks ring', [edit('task00000001', { status: 'done' })], null],
     ['constant reminders on', [], { enabled: true, everyMinutes: 5, repeats: 2 }],
   ])('%s', (_name, edits, constant) => {
@@ -40,7 +55,9 @@ describe('the ring index', () => {
     index.rings(tasks, null, settings);
     for (const step of edits) tasks = step(tasks);
     const got = ringsBetween(index.rings(tasks, constant, settings), FROM, TO, tasks, away).map((r) => r.key);
-    const want = reminderInstants([...tasks.values()], constant, settings).filter((r) => r.at > FROM && r.at <= TO).map((r) => r.key);
+    const want = reminderInstants([...tasks.values()], constant, settings)
+      .filter((r) => r.at > FROM && r.at <= TO)
+      .map((r) => r.key);
     expect(new Set(got)).toEqual(new Set(want));
     expect(got).toHaveLength(want.length);
     const instants = index.rings(tasks, constant, settings).map((r) => r.at);

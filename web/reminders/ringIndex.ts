@@ -17,11 +17,7 @@ interface Basis {
 const PATCH_MAX = 256;
 
 function mayRing(task: Task): boolean {
-  return (
-    (Array.isArray(task.reminders) && task.reminders.length > 0) ||
-    task.reminderMinutes != null ||
-    (Array.isArray(task.sessions) && task.sessions.length > 0)
-  );
+  return (Array.isArray(task.reminders) && task.reminders.length > 0) || task.reminderMinutes != null || (Array.isArray(task.sessions) && task.sessions.length > 0);
 }
 
 /** The first position whose ring is later than `at` (or at `at` too, with `orEqual`). */
@@ -56,8 +52,7 @@ export function createRingIndex(): RingIndex {
   let seen: ReadonlyMap<string, Task> | null = null;
   let basis: Basis | null = null;
 
-  const ringsOf = (task: Task, settings: RingSettings | null | undefined) =>
-    mayRing(task) ? ringsOfTask(task, basis!.constant, settings) : [];
+  const ringsOf = (task: Task, settings: RingSettings | null | undefined) => (mayRing(task) ? ringsOfTask(task, basis!.constant, settings) : []);
 
   function rebuild(tasks: ReadonlyMap<string, Task>, settings: RingSettings | null | undefined): void {
     byTask.clear();
@@ -115,13 +110,7 @@ export function createRingIndex(): RingIndex {
  * The rings with from < at ≤ to, found by binary search, without the rings of tasks that wait
  * for another open task and without those inside away periods.
  */
-export function ringsBetween(
-  rings: readonly ReminderInstant[],
-  from: number,
-  to: number,
-  tasks: ReadonlyMap<string, Task>,
-  awayPeriods: readonly AwayPeriod[] | undefined,
-): ReminderInstant[] {
+export function ringsBetween(rings: readonly ReminderInstant[], from: number, to: number, tasks: ReadonlyMap<string, Task>, awayPeriods: readonly AwayPeriod[] | undefined): ReminderInstant[] {
   const out: ReminderInstant[] = [];
   for (let i = positionAfter(rings, from, false); i < rings.length && rings[i]!.at <= to; i++) {
     const ring = rings[i]!;

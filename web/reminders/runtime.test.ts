@@ -129,8 +129,16 @@ describe('the reminder poll', () => {
 
 describe('rings that may not name their task', () => {
   const locked: List = {
-    id: 'list00000001', name: 'Private', color: 'red', icon: null, sortOrder: 1, archived: false,
-    createdAt: 1, updatedAt: 1, deleted: false, lock: { kind: 'app' },
+    id: 'list00000001',
+    name: 'Private',
+    color: 'red',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    createdAt: 1,
+    updatedAt: 1,
+    deleted: false,
+    lock: { kind: 'app' },
   };
   const inLocked = { ...due10, listId: locked.id };
   afterEach(() => setCollaborators({ isClosedLockedList: () => false }));

@@ -155,7 +155,10 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     stops.push(lock.onUnlock(() => reminderPermissionStore.setState({ whileLocked: 0 })));
     const poll = setInterval(checkReminders, POLL_MS);
     const permission = setInterval(() => void recheckReminderPermission(), PERMISSION_RECHECK_MS);
-    stops.push(() => clearInterval(poll), () => clearInterval(permission));
+    stops.push(
+      () => clearInterval(poll),
+      () => clearInterval(permission),
+    );
     if (typeof document !== 'undefined') {
       const onVisible = () => {
         if (document.visibilityState === 'visible') checkReminders();

@@ -45,8 +45,7 @@ export function harness(options: { tasks?: readonly Task[]; lists?: readonly Lis
     opened,
     onDevice: true,
     setTasks: (tasks) => store.setState({ tasks: byId(tasks) }),
-    setSettings: (patch) =>
-      store.setState({ settings: new Map([[SETTINGS_ID, { ...defaultSettings(0), ...patch, id: SETTINGS_ID }]]) }),
+    setSettings: (patch) => store.setState({ settings: new Map([[SETTINGS_ID, { ...defaultSettings(0), ...patch, id: SETTINGS_ID }]]) }),
     runtime: createReminderRuntime({
       store,
       host: {

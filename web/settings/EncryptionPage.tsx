@@ -109,15 +109,7 @@ function AccountEncryption() {
         <h3 className="settings__subhead">{t('encryption.reminderTimes')}</h3>
         <p className="settings__hint">{t(strict ? 'encryption.reminderTimesStrict' : 'encryption.reminderTimesStandard')}</p>
       </div>
-      {form && (
-        <PassphraseDialog
-          change={form === 'change'}
-          offerRecovery={escrowKey !== null}
-          recoveryOn={record?.escrow != null}
-          onSubmit={submit}
-          onClose={() => setForm(null)}
-        />
-      )}
+      {form && <PassphraseDialog change={form === 'change'} offerRecovery={escrowKey !== null} recoveryOn={record?.escrow != null} onSubmit={submit} onClose={() => setForm(null)} />}
       {code && <RecoveryCodeDialog code={code} onDone={() => setCode(null)} />}
     </div>
   );

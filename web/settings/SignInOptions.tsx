@@ -50,13 +50,7 @@ export function SignInOptions() {
     <div className="signin">
       <div className="signin__providers">
         {SIGN_IN_PROVIDERS.map((provider) => (
-          <button
-            key={provider}
-            type="button"
-            className="btn signin__provider"
-            disabled={loading || actions.isBusy(provider)}
-            onClick={() => void actions.run(provider, () => startSignIn(provider))}
-          >
+          <button key={provider} type="button" className="btn signin__provider" disabled={loading || actions.isBusy(provider)} onClick={() => void actions.run(provider, () => startSignIn(provider))}>
             {t(PROVIDER_LABEL[provider])}
           </button>
         ))}

@@ -25,7 +25,7 @@ export interface Actions {
 export function useActions(): Actions {
   const running = useRef(new Set<string>());
   const [, redraw] = useState(0);
-  const run = useCallback(async <T,>(name: string, action: () => Promise<T>): Promise<T | undefined> => {
+  const run = useCallback(async <T>(name: string, action: () => Promise<T>): Promise<T | undefined> => {
     if (running.current.has(name)) return undefined;
     running.current.add(name);
     redraw((n) => n + 1);

@@ -163,14 +163,7 @@ export function UnlockDialog() {
       <form className="keyform" onSubmit={(e) => void submit(e)}>
         <h2 className="confirm__title">{t('common.unlockYourTasks')}</h2>
         <p className="confirm__message">{t('common.thisAccountUsesStrictEncryptionEnter')}</p>
-        <TextField
-          key={useCode ? 'code' : 'passphrase'}
-          type={useCode ? 'text' : 'password'}
-          autoComplete={useCode ? 'off' : 'current-password'}
-          label={label}
-          value={text}
-          onText={setText}
-        />
+        <TextField key={useCode ? 'code' : 'passphrase'} type={useCode ? 'text' : 'password'} autoComplete={useCode ? 'off' : 'current-password'} label={label} value={text} onText={setText} />
         {error && (
           <p className="settings__error" role="alert">
             {error}

@@ -14,9 +14,7 @@ import type { PageId } from './views';
 
 /** The frame's style classes. */
 export function frameClass(detailShown: boolean, selected: boolean, detailFloats: boolean): string {
-  return ['app', 'app--rail', detailShown && 'app--detail', selected && 'app--selected', detailFloats && 'app--float-detail']
-    .filter(Boolean)
-    .join(' ');
+  return ['app', 'app--rail', detailShown && 'app--detail', selected && 'app--selected', detailFloats && 'app--float-detail'].filter(Boolean).join(' ');
 }
 
 /** The detail column stays for the list and matrix pages, elsewhere only while something is selected. */

@@ -1,19 +1,4 @@
-import {
-  BookOpen,
-  CalendarDays,
-  ChartColumn,
-  ClipboardCheck,
-  FileText,
-  Flame,
-  Grid2x2,
-  Hourglass,
-  ListChecks,
-  Mountain,
-  Settings,
-  Target,
-  Timer,
-  type LucideIcon,
-} from 'lucide-react';
+import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, Grid2x2, Hourglass, ListChecks, Mountain, Settings, Target, Timer, type LucideIcon } from 'lucide-react';
 import { t } from '../i18n';
 import { SETTINGS_ID } from '../model';
 import { useVeskAll } from '../store';
@@ -84,13 +69,7 @@ export function AppRail({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
           </button>
         );
       })}
-      <button
-        type="button"
-        className="rail__item rail__item--foot"
-        aria-label={t('common.settings')}
-        title={t('common.settings')}
-        onClick={() => uiStore.getState().setSettingsOpen(true)}
-      >
+      <button type="button" className="rail__item rail__item--foot" aria-label={t('common.settings')} title={t('common.settings')} onClick={() => uiStore.getState().setSettingsOpen(true)}>
         <Settings size={20} aria-hidden />
       </button>
     </nav>

@@ -49,8 +49,7 @@ interface CrashBoundaryProps {
 
 /** Replaces the whole application with the crash screen when rendering fails below it. */
 export class CrashBoundary extends Component<CrashBoundaryProps, CrashState> {
-  override state: CrashState =
-    this.props.initialError === undefined ? { error: null, crashed: false } : { error: this.props.initialError, crashed: true };
+  override state: CrashState = this.props.initialError === undefined ? { error: null, crashed: false } : { error: this.props.initialError, crashed: true };
 
   static getDerivedStateFromError(error: unknown): CrashState {
     return { error, crashed: true };

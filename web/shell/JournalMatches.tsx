@@ -29,9 +29,7 @@ export function JournalMatches({ query }: { readonly query: string }) {
           <li key={note.id}>
             <button type="button" className="journal-matches__hit" onClick={() => uiStore.getState().openJournal(note.date)}>
               <span className="journal-matches__date">{journalDate(note.date, today)}</span>
-              <span className="journal-matches__snippet">
-                {markedParts(dayNoteSnippet(note.text, query), query).map((part, i) => (part.match ? <mark key={i}>{part.text}</mark> : part.text))}
-              </span>
+              <span className="journal-matches__snippet">{markedParts(dayNoteSnippet(note.text, query), query).map((part, i) => (part.match ? <mark key={i}>{part.text}</mark> : part.text))}</span>
             </button>
           </li>
         ))}

@@ -62,9 +62,7 @@ export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dro
   const over = useDragOver(target);
   const countId = useId();
   const counted = count !== undefined && count > 0;
-  const classes = ['nav-item', active && 'nav-item--active', over && 'nav-item--drop', nested && 'nav-item--nested', dragging && 'nav-item--dragging']
-    .filter(Boolean)
-    .join(' ');
+  const classes = ['nav-item', active && 'nav-item--active', over && 'nav-item--drop', nested && 'nav-item--nested', dragging && 'nav-item--dragging'].filter(Boolean).join(' ');
   return (
     <li className={classes} data-drop-target={target} onPointerDown={onPointerDown}>
       <button

@@ -202,5 +202,7 @@ export function DetailResizer() {
     const measured = document.querySelector('.detail')?.getBoundingClientRect().width;
     setDetailWidth(detailKeyStep(stored ?? (measured ? Math.round(measured) : 360), key), true);
   };
-  return <ResizeHandle side="detail" label={t('sidebar.resizeDetail')} min={DETAIL_MIN} max={DETAIL_MAX} onPointerDown={onPointerDown} onDoubleClick={() => setDetailWidth(null, true)} onArrow={onArrow} />;
+  return (
+    <ResizeHandle side="detail" label={t('sidebar.resizeDetail')} min={DETAIL_MIN} max={DETAIL_MAX} onPointerDown={onPointerDown} onDoubleClick={() => setDetailWidth(null, true)} onArrow={onArrow} />
+  );
 }

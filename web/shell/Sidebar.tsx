@@ -99,9 +99,7 @@ function SearchField() {
           e.currentTarget.blur();
         }}
       />
-      {query && (
-        <IconButton label={t('common.clearSearch')} icon={X} iconSize={14} className="sidebar__clear" onClick={clear} />
-      )}
+      {query && <IconButton label={t('common.clearSearch')} icon={X} iconSize={14} className="sidebar__clear" onClick={clear} />}
     </div>
   );
 }
@@ -204,7 +202,13 @@ export function Sidebar() {
             })}
             {(binCount > 0 || page === 'bin') && <NavItem view={{ kind: 'smart', id: 'all' }} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
           </ul>
-          <SidebarLists lists={lists} folders={folders} byList={counts.byList} roles={roles} openListEditor={(list, folderId) => setEditor({ kind: 'list', list, ...(folderId ? { folderId } : {}) })} />
+          <SidebarLists
+            lists={lists}
+            folders={folders}
+            byList={counts.byList}
+            roles={roles}
+            openListEditor={(list, folderId) => setEditor({ kind: 'list', list, ...(folderId ? { folderId } : {}) })}
+          />
           <SidebarFilters filters={filters} byFilter={counts.byFilter} lists={listMap} openFilterEditor={(filter) => setEditor({ kind: 'filter', filter })} />
           <SidebarTags tags={tags} byTag={counts.byTag} tagOrder={settings.tagOrder} />
         </nav>

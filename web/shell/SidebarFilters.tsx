@@ -34,7 +34,12 @@ function useRowDrag(kind: 'tag' | 'filter', ids: readonly string[], arrange: (id
   );
 }
 
-export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
+export function SidebarFilters({
+  filters,
+  byFilter,
+  lists,
+  openFilterEditor,
+}: {
   readonly filters: readonly SavedFilter[];
   readonly byFilter: Readonly<Record<string, number>>;
   readonly lists: ReadonlyMap<string, List>;
@@ -62,7 +67,15 @@ export function SidebarFilters({ filters, byFilter, lists, openFilterEditor }: {
               key={f.id}
               view={{ kind: 'filter', id: f.id }}
               label={f.name}
-              mark={f.icon ? <span className="nav-item__icon nav-item__emoji" aria-hidden>{f.icon}</span> : <Filter size={15} className="nav-item__icon" style={{ color: f.color }} aria-hidden />}
+              mark={
+                f.icon ? (
+                  <span className="nav-item__icon nav-item__emoji" aria-hidden>
+                    {f.icon}
+                  </span>
+                ) : (
+                  <Filter size={15} className="nav-item__icon" style={{ color: f.color }} aria-hidden />
+                )
+              }
               title={describeFilter(f.rules, lists)}
               count={byFilter[f.id] ?? 0}
               dropTarget={`filterrow:${f.id}`}

@@ -55,8 +55,7 @@ function useChangedShares(lists: readonly List[]): ReadonlySet<string> {
   const seen = useUi((s) => s.listSeen);
   return useMemo(() => {
     const out = new Set<string>();
-    for (const list of lists)
-      if (list.shareId && lastActivityByOthers({ tasks, comments, activity }, list.shareId, me) > (seen[list.id] ?? 0)) out.add(list.id);
+    for (const list of lists) if (list.shareId && lastActivityByOthers({ tasks, comments, activity }, list.shareId, me) > (seen[list.id] ?? 0)) out.add(list.id);
     return out;
   }, [lists, tasks, comments, activity, me, seen]);
 }
@@ -71,7 +70,14 @@ function useUnfoldUnderDrag(folderId: string, folded: boolean): void {
   }, [over, folded, folderId]);
 }
 
-function FolderRow({ folder, lists, count, order, openListEditor, children }: {
+function FolderRow({
+  folder,
+  lists,
+  count,
+  order,
+  openListEditor,
+  children,
+}: {
   readonly folder: ListFolder;
   readonly lists: readonly List[];
   readonly count: number;
@@ -130,10 +136,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
   const shownLists = useMemo(() => lists.filter((l) => !l.archived && !l.bucket), [lists]);
   const archived = useMemo(() => lists.filter((l) => l.archived && !l.bucket), [lists]);
   const groups = useMemo(() => groupListsByFolder(shownLists, folders), [shownLists, folders]);
-  const shown: ShownLists = useMemo(
-    () => ({ folders: groups.folders.map((g) => ({ id: g.folder.id, listIds: g.lists.map((l) => l.id) })), loose: groups.loose.map((l) => l.id) }),
-    [groups],
-  );
+  const shown: ShownLists = useMemo(() => ({ folders: groups.folders.map((g) => ({ id: g.folder.id, listIds: g.lists.map((l) => l.id) })), loose: groups.loose.map((l) => l.id) }), [groups]);
   const order = groups.folders.map((g) => g.folder);
   const folderName = (id: string) => folders.find((f) => f.id === id)?.name ?? '';
   const drag = useSidebarDrag(
@@ -214,14 +217,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
             </li>
           )}
           {groups.folders.map((g) => (
-            <FolderRow
-              key={g.folder.id}
-              folder={g.folder}
-              lists={g.lists}
-              count={g.lists.reduce((n, l) => n + (byList[l.id] ?? 0), 0)}
-              order={order}
-              openListEditor={openListEditor}
-            >
+            <FolderRow key={g.folder.id} folder={g.folder} lists={g.lists} count={g.lists.reduce((n, l) => n + (byList[l.id] ?? 0), 0)} order={order} openListEditor={openListEditor}>
               {g.lists.map((l) => row(l, true))}
             </FolderRow>
           ))}

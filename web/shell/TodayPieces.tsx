@@ -78,18 +78,22 @@ export function DeadlinesSoon({ shown }: { readonly shown: readonly Task[] }) {
   return (
     <section className="deadlines-soon" aria-label={t('today.deadlinesSoon')}>
       <h2>{t('today.deadlinesSoon')}</h2>
-      <IconButton label={t('today.hideUntilTomorrow')} icon={X} iconSize={14} className="deadlines-soon__close" onClick={() => {
+      <IconButton
+        label={t('today.hideUntilTomorrow')}
+        icon={X}
+        iconSize={14}
+        className="deadlines-soon__close"
+        onClick={() => {
           store.getState().updateSettings({ deadlinesSoonDismissed: dismissDeadlinesSoon(soon, settings?.deadlinesSoonDismissed, now) });
           uiStore.getState().showToast(t('today.hiddenForToday'));
-        }} />
+        }}
+      />
       <ul>
         {soon.map((task) => (
           <li key={task.id}>
             <button type="button" className="deadlines-soon__row" onClick={() => uiStore.getState().selectTask(task.id)}>
               <span>{task.title || t('today.untitled')}</span>
-              <span className="deadlines-soon__when">
-                {[describeDeadline(task, now), plannedAfterDeadline(task) ? t('today.plannedAfter') : ''].filter(Boolean).join(' · ')}
-              </span>
+              <span className="deadlines-soon__when">{[describeDeadline(task, now), plannedAfterDeadline(task) ? t('today.plannedAfter') : ''].filter(Boolean).join(' · ')}</span>
             </button>
           </li>
         ))}

@@ -71,7 +71,11 @@ export function pendingAsk(): { readonly id: number; readonly request: AskReques
 }
 
 function folded(text: string): string {
-  return text.trim().toUpperCase().normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+  return text
+    .trim()
+    .toUpperCase()
+    .normalize('NFD')
+    .replace(/[\u0300-\u036f]/g, '');
 }
 
 /** Whether the typed text matches the word to type, ignoring case, accents and outer spaces. */

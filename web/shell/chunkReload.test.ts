@@ -18,7 +18,12 @@ describe('claimChunkReload', () => {
   });
 
   it('does nothing when session storage fails', () => {
-    const broken = { getItem: () => { throw new Error('denied'); }, setItem: () => undefined };
+    const broken = {
+      getItem: () => {
+        throw new Error('denied');
+      },
+      setItem: () => undefined,
+    };
     expect(claimChunkReload(broken, 1_000_000)).toBe(false);
     expect(claimChunkReload(null, 1_000_000)).toBe(false);
   });
@@ -30,7 +35,10 @@ describe('withChunkReload', () => {
     const failing = withChunkReload(() => Promise.reject(new Error('chunk gone')), reload);
     const first = failing();
     let settled = false;
-    void first.then(() => (settled = true), () => (settled = true));
+    void first.then(
+      () => (settled = true),
+      () => (settled = true),
+    );
     await Promise.resolve();
     await Promise.resolve();
     expect(reload).toHaveBeenCalledTimes(1);

@@ -28,16 +28,22 @@ describe('the notice of a task moved past its deadline', () => {
   });
 
   it.each<[string, (s: ReturnType<typeof setUp>) => void]>([
-    ['a change that arrives by sync', ({ store, id }) => {
-      store.getState().clearDirty(store.getState().takeDirty().taken);
-      const task = store.getState().tasks.get(id)!;
-      store.getState().applyServerChanges({ tasks: [{ ...task, due: { date: '2026-03-20', time: null }, updatedAt: task.updatedAt + 10 }] }, 1);
-      expect(store.getState().tasks.get(id)!.due?.date).toBe('2026-03-20');
-    }],
-    ['deadline pace turned off', ({ store, id }) => {
-      store.getState().updateSettings({ deadlinePace: false, deadlinePaceChosen: true });
-      store.getState().updateTask(id, { due: { date: '2026-03-20', time: null } });
-    }],
+    [
+      'a change that arrives by sync',
+      ({ store, id }) => {
+        store.getState().clearDirty(store.getState().takeDirty().taken);
+        const task = store.getState().tasks.get(id)!;
+        store.getState().applyServerChanges({ tasks: [{ ...task, due: { date: '2026-03-20', time: null }, updatedAt: task.updatedAt + 10 }] }, 1);
+        expect(store.getState().tasks.get(id)!.due?.date).toBe('2026-03-20');
+      },
+    ],
+    [
+      'deadline pace turned off',
+      ({ store, id }) => {
+        store.getState().updateSettings({ deadlinePace: false, deadlinePaceChosen: true });
+        store.getState().updateTask(id, { due: { date: '2026-03-20', time: null } });
+      },
+    ],
     ['a move that stays before the deadline', ({ store, id }) => store.getState().updateTask(id, { due: { date: '2026-03-19', time: null } })],
   ])('stays away for %s', (_, change) => {
     const s = setUp();

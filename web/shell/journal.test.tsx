@@ -11,8 +11,26 @@ import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 describe('snippet marks', () => {
   it.each([
-    ['one match', '…went to the Lake today', 'lake', [['…went to the ', false], ['Lake', true], [' today', false]]],
-    ['every match, at the edges', 'tea and tea', 'TEA', [['tea', true], [' and ', false], ['tea', true]]],
+    [
+      'one match',
+      '…went to the Lake today',
+      'lake',
+      [
+        ['…went to the ', false],
+        ['Lake', true],
+        [' today', false],
+      ],
+    ],
+    [
+      'every match, at the edges',
+      'tea and tea',
+      'TEA',
+      [
+        ['tea', true],
+        [' and ', false],
+        ['tea', true],
+      ],
+    ],
     ['no query', 'plain', '  ', [['plain', false]]],
   ])('%s', (_, snippet, query, parts) => {
     expect(markedParts(snippet, query).map((p) => [p.text, p.match])).toEqual(parts);

@@ -7,11 +7,7 @@ import { SMART_VIEW_IDS, TODAY_VIEW, type PageId, type SmartViewId, type View } 
 type StartScreen = (typeof START_SCREENS)[number];
 
 /** Where the start screen setting sends the first hydrated start; null keeps the restored place. */
-export function startScreenTarget(
-  startScreen: StartScreen | string,
-  startListId: string | null,
-  lists: readonly List[],
-): { readonly page: PageId } | { readonly view: View } | null {
+export function startScreenTarget(startScreen: StartScreen | string, startListId: string | null, lists: readonly List[]): { readonly page: PageId } | { readonly view: View } | null {
   switch (startScreen) {
     case 'last':
       return null;

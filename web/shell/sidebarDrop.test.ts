@@ -2,7 +2,13 @@ import { describe, expect, it } from 'vitest';
 import { planListDrop, planRowDrop, type ShownLists } from './sidebarDrop';
 
 // Folder f1 holds a and b, folder f2 holds c; d and e are loose.
-const SHOWN: ShownLists = { folders: [{ id: 'f1', listIds: ['a', 'b'] }, { id: 'f2', listIds: ['c'] }], loose: ['d', 'e'] };
+const SHOWN: ShownLists = {
+  folders: [
+    { id: 'f1', listIds: ['a', 'b'] },
+    { id: 'f2', listIds: ['c'] },
+  ],
+  loose: ['d', 'e'],
+};
 
 describe('dropping a list', () => {
   it.each<[string, string, string | null, ReturnType<typeof planListDrop>]>([
@@ -15,24 +21,9 @@ describe('dropping a list', () => {
     ['onto a folder moves it in', 'd', 'folder:f2', { move: { from: null, to: 'f2' }, arrange: null }],
     ['onto the lists header takes it out', 'b', 'folder:none', { move: { from: 'f1', to: null }, arrange: null }],
     ['a loose list onto the header does nothing', 'e', 'folder:none', null],
-    [
-      'onto a list in another folder moves it there, before the target (from above)',
-      'a',
-      'list:c',
-      { move: { from: 'f1', to: 'f2' }, arrange: { folderId: 'f2', ids: ['c', 'a'] } },
-    ],
-    [
-      'onto a loose list from below puts it before',
-      'e',
-      'list:d',
-      { move: null, arrange: { folderId: null, ids: ['e', 'd'] } },
-    ],
-    [
-      'onto a loose list from a folder above puts it after and takes it out',
-      'b',
-      'list:d',
-      { move: { from: 'f1', to: null }, arrange: { folderId: null, ids: ['d', 'b', 'e'] } },
-    ],
+    ['onto a list in another folder moves it there, before the target (from above)', 'a', 'list:c', { move: { from: 'f1', to: 'f2' }, arrange: { folderId: 'f2', ids: ['c', 'a'] } }],
+    ['onto a loose list from below puts it before', 'e', 'list:d', { move: null, arrange: { folderId: null, ids: ['e', 'd'] } }],
+    ['onto a loose list from a folder above puts it after and takes it out', 'b', 'list:d', { move: { from: 'f1', to: null }, arrange: { folderId: null, ids: ['d', 'b', 'e'] } }],
     ['within a folder from above goes after', 'a', 'list:b', { move: null, arrange: { folderId: 'f1', ids: ['b', 'a'] } }],
   ])('%s', (_name, list, target, plan) => {
     expect(planListDrop(SHOWN, list, target)).toEqual(plan);

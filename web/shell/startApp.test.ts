@@ -31,7 +31,12 @@ describe('startApp', () => {
     const calls: string[] = [];
     const steps: StartStep[] = [
       { name: 'restoreSession', awaits: true, run: () => Promise.reject(new Error('offline')) },
-      { name: 'theme', run: () => { throw new Error('bad theme'); } },
+      {
+        name: 'theme',
+        run: () => {
+          throw new Error('bad theme');
+        },
+      },
       { name: 'sync', run: () => Promise.reject(new Error('later')) },
       { name: 'settingsInAddress', run: () => calls.push('settings') },
     ];

@@ -56,10 +56,6 @@ export interface CloseQuestionHolder {
  * Lets the shell ask before the window closes: changes that wait are saved first, and when they
  * cannot be saved in time the user chooses whether to close (answer true) or stay.
  */
-export function installCloseQuestion(
-  holder: CloseQuestionHolder,
-  saveBeforeLeaving: (ms: number) => Promise<boolean>,
-  ask: (text: string) => boolean,
-): void {
+export function installCloseQuestion(holder: CloseQuestionHolder, saveBeforeLeaving: (ms: number) => Promise<boolean>, ask: (text: string) => boolean): void {
   holder.__quorvaneBeforeClose = async () => (await saveBeforeLeaving(CLOSE_SAVE_WAIT_MS)) || ask(t('main.closeUnsaved'));
 }

@@ -3,8 +3,6 @@ import { DEVICE_PREFS, readPref, writePref } from '../store';
 import type { ThemeChoice } from './theme';
 import type { AppearanceActions, AppearanceData, UiGet, UiSet } from './uiTypes';
 
-
-
 export function initialAppearance(): AppearanceData {
   return {
     theme: readPref(DEVICE_PREFS.theme),

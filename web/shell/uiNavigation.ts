@@ -5,9 +5,6 @@ import type { NavigationActions, NavigationData, UiGet, UiSet } from './uiTypes'
 import { NO_SELECTION } from './uiSelection';
 import { isPageId, parseStoredView, storedViewOf, type PageId } from './views';
 
-
-
-
 function storedPage(): PageId {
   const page = readPref(DEVICE_PREFS.page);
   return isPageId(page) && page !== 'list' ? page : 'list';

@@ -1,8 +1,6 @@
 // Which tasks are open or ticked in the main window, and the order a range selection runs in.
 import type { SelectionActions, SelectionData, UiGet, UiSet } from './uiTypes';
 
-
-
 /** Nothing open and nothing ticked; what the window shows next starts from here. */
 export const NO_SELECTION = { selectedTaskId: null, selectedIds: [], selectAnchor: null, rangeBase: [] } as const;
 

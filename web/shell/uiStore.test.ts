@@ -137,16 +137,51 @@ describe('selection rules', () => {
     ['ticking a second task while one is open selects both', { selectedTaskId: 'a' }, [(s) => s.getState().toggleSelected('b')], { selectedIds: ['a', 'b'], selectAnchor: 'b', selectedTaskId: null }],
     ['ticking the open task selects only it', { selectedTaskId: 'a' }, [(s) => s.getState().toggleSelected('a')], { selectedIds: ['a'], selectAnchor: 'a', selectedTaskId: null }],
     ['ticking a ticked task removes it', { selectedIds: ['a', 'b'] }, [(s) => s.getState().toggleSelected('a')], { selectedIds: ['b'], selectAnchor: 'a', selectedTaskId: null }],
-    ['a range from the open task', { selectedTaskId: 'b' }, [(s) => s.getState().selectTask('b'), (s) => s.getState().selectRange('d', ORDER)], { selectedIds: ['b', 'c', 'd'], selectAnchor: 'b', selectedTaskId: null }],
+    [
+      'a range from the open task',
+      { selectedTaskId: 'b' },
+      [(s) => s.getState().selectTask('b'), (s) => s.getState().selectRange('d', ORDER)],
+      { selectedIds: ['b', 'c', 'd'], selectAnchor: 'b', selectedTaskId: null },
+    ],
     ['a range upwards', {}, [(s) => s.getState().selectTask('d'), (s) => s.getState().selectRange('b', ORDER)], { selectedIds: ['b', 'c', 'd'], selectAnchor: 'd', selectedTaskId: null }],
-    ['a range added to ticked tasks', {}, [(s) => s.getState().toggleSelected('a'), (s) => s.getState().toggleSelected('e'), (s) => s.getState().selectRange('c', ORDER)], { selectedIds: ['a', 'e', 'c', 'd'], selectAnchor: 'e', selectedTaskId: null }],
-    ['a second range replaces the first one, not the ticks before it', {}, [(s) => s.getState().toggleSelected('a'), (s) => s.getState().selectRange('c', ORDER), (s) => s.getState().selectRange('b', ORDER)], { selectedIds: ['a', 'b'], selectAnchor: 'a', selectedTaskId: null }],
-    ['a range after select-all adds to everything', { selectable: ['a', 'b'] }, [(s) => s.getState().selectAll(), (s) => s.getState().selectRange('d', ORDER)], { selectedIds: ['a', 'b', 'c', 'd'], selectAnchor: 'b', selectedTaskId: null }],
-    ['after select-all an anchor off the order falls back to the task itself', { selectable: ['x', 'y'] }, [(s) => s.getState().selectAll(), (s) => s.getState().selectRange('d', ORDER)], { selectedIds: ['x', 'y', 'd'], selectAnchor: 'd', selectedTaskId: null }],
-    ['an anchor missing from the order falls back to the given task', { selectAnchor: 'zz' }, [(s) => s.getState().selectRange('c', ORDER)], { selectedIds: ['c'], selectAnchor: 'c', selectedTaskId: null }],
+    [
+      'a range added to ticked tasks',
+      {},
+      [(s) => s.getState().toggleSelected('a'), (s) => s.getState().toggleSelected('e'), (s) => s.getState().selectRange('c', ORDER)],
+      { selectedIds: ['a', 'e', 'c', 'd'], selectAnchor: 'e', selectedTaskId: null },
+    ],
+    [
+      'a second range replaces the first one, not the ticks before it',
+      {},
+      [(s) => s.getState().toggleSelected('a'), (s) => s.getState().selectRange('c', ORDER), (s) => s.getState().selectRange('b', ORDER)],
+      { selectedIds: ['a', 'b'], selectAnchor: 'a', selectedTaskId: null },
+    ],
+    [
+      'a range after select-all adds to everything',
+      { selectable: ['a', 'b'] },
+      [(s) => s.getState().selectAll(), (s) => s.getState().selectRange('d', ORDER)],
+      { selectedIds: ['a', 'b', 'c', 'd'], selectAnchor: 'b', selectedTaskId: null },
+    ],
+    [
+      'after select-all an anchor off the order falls back to the task itself',
+      { selectable: ['x', 'y'] },
+      [(s) => s.getState().selectAll(), (s) => s.getState().selectRange('d', ORDER)],
+      { selectedIds: ['x', 'y', 'd'], selectAnchor: 'd', selectedTaskId: null },
+    ],
+    [
+      'an anchor missing from the order falls back to the given task',
+      { selectAnchor: 'zz' },
+      [(s) => s.getState().selectRange('c', ORDER)],
+      { selectedIds: ['c'], selectAnchor: 'c', selectedTaskId: null },
+    ],
     ['a task missing from the order is selected alone', { selectAnchor: 'a' }, [(s) => s.getState().selectRange('q', ORDER)], { selectedIds: ['q'], selectAnchor: 'a', selectedTaskId: null }],
     ['select-all with nothing selectable does nothing', { selectedTaskId: 'a' }, [(s) => s.getState().selectAll()], { selectedIds: [], selectAnchor: null, selectedTaskId: 'a' }],
-    ['clearing keeps the open task', { selectedTaskId: 'a', selectedIds: ['b'], selectAnchor: 'b' }, [(s) => s.getState().clearSelected()], { selectedIds: [], selectAnchor: null, selectedTaskId: 'a' }],
+    [
+      'clearing keeps the open task',
+      { selectedTaskId: 'a', selectedIds: ['b'], selectAnchor: 'b' },
+      [(s) => s.getState().clearSelected()],
+      { selectedIds: [], selectAnchor: null, selectedTaskId: 'a' },
+    ],
   ])('%s', (_name, start, steps, expected) => {
     const store = makeStore();
     store.setState(start);

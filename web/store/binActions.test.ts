@@ -4,8 +4,7 @@ import { binDaysLeft, binnedTasks } from './binActions';
 
 const DAY = 86_400_000;
 const NOW = Date.UTC(2026, 0, 31);
-const binned = (id: string, daysAgo: number | null, deleted = true) =>
-  ({ id, deleted, binnedAt: daysAgo === null ? null : NOW - daysAgo * DAY }) as Task;
+const binned = (id: string, daysAgo: number | null, deleted = true) => ({ id, deleted, binnedAt: daysAgo === null ? null : NOW - daysAgo * DAY }) as Task;
 
 describe('bin', () => {
   it('lists recoverable tombstones, most recently binned first', () => {

@@ -29,13 +29,7 @@ export function binListName(task: Task, lists: ReadonlyMap<string, List>): strin
   return list && !list.deleted ? list.name : null;
 }
 
-export function enqueueFileOpsTx(
-  tx: Tx,
-  fileIds: readonly string[],
-  op: FileOpKind,
-  notBefore: number,
-  share: string | null = null,
-): void {
+export function enqueueFileOpsTx(tx: Tx, fileIds: readonly string[], op: FileOpKind, notBefore: number, share: string | null = null): void {
   if (fileIds.length === 0) return;
   const ops: FileOp[] = fileIds.map((fileId) => ({ id: newId(12), op, fileId, share, notBefore, tries: 0 }));
   tx.setField('fileOps', [...tx.field('fileOps'), ...ops]);

@@ -41,8 +41,7 @@ const defaults: Collaborators = {
   lockedView: (state) => state,
   beforeTaskWrite: (_tx, _previous, next) => next,
   afterStatusChange: () => undefined,
-  shownCountdowns: (countdowns) =>
-    [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
+  shownCountdowns: (countdowns) => [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
   isClosedLockedList: () => false,
   replanMilestones: () => undefined,
   milestoneFigure: () => null,

@@ -19,8 +19,16 @@ function task(store: VeskStore, id: string): Task {
 
 function sharedList(store: VeskStore): void {
   const list: List = {
-    id: 'sharedlist1', name: 'Shared', color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-    shareId: 'sharedlist1', createdAt: T0, updatedAt: T0, deleted: false,
+    id: 'sharedlist1',
+    name: 'Shared',
+    color: '#3b82f6',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    shareId: 'sharedlist1',
+    createdAt: T0,
+    updatedAt: T0,
+    deleted: false,
   };
   store.setState({ lists: new Map([[list.id, list]]) });
   store.getState().setCurrentUserId('user1');
@@ -104,7 +112,7 @@ describe('ticking', () => {
   it.each<[string, { target: number; progress: number; targetStep?: number }, number, 'open' | 'done']>([
     ['adds the automatic step', { target: 1000, progress: 0 }, 50, 'open'],
     ['adds only what is left and completes at the target', { target: 1000, progress: 970 }, 1000, 'done'],
-    ['adds the task\'s own step', { target: 10, progress: 2, targetStep: 3 }, 5, 'open'],
+    ["adds the task's own step", { target: 10, progress: 2, targetStep: 3 }, 5, 'open'],
   ])('%s', (_name, fields, progress, status) => {
     const { store } = makeStore();
     const t = store.getState().addTask({ title: 'pages', ...fields })!;
@@ -129,7 +137,11 @@ describe('ticking', () => {
   it('rolls a repeating countable task forward when a tick reaches the target', () => {
     const { store } = makeStore();
     const t = store.getState().addTask({
-      title: 'push-ups', target: 20, progress: 19, due: { date: '2026-03-10', time: null }, recurrence: DAILY,
+      title: 'push-ups',
+      target: 20,
+      progress: 19,
+      due: { date: '2026-03-10', time: null },
+      recurrence: DAILY,
     })!;
     store.getState().tickTask(t.id);
     const series = task(store, t.id);

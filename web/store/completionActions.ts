@@ -1,14 +1,5 @@
 import type { CompletionSnapshot, Task } from '../model';
-import {
-  completionSnapshot,
-  logProgress,
-  planAhead,
-  planCompletion,
-  planSkip,
-  taskStep,
-  tickAddsProgress,
-  todayStr,
-} from '../model';
+import { completionSnapshot, logProgress, planAhead, planCompletion, planSkip, taskStep, tickAddsProgress, todayStr } from '../model';
 import { run, type Ctx } from './context';
 import { settingsOf } from './settingsActions';
 import { writeTask } from './taskActions';

@@ -304,21 +304,12 @@ function startSaving(
  * Loads the stored data into the store (a first screen first where there is one) and hands over
  * whether saving may begin and whether anything was edited meanwhile.
  */
-function startLoading(
-  store: VeskStore,
-  persistence: Persistence,
-  now: () => number,
-  tell: (event: StorageEvent) => void,
-  loaded: (canSave: boolean, edited: boolean) => void,
-): void {
+function startLoading(store: VeskStore, persistence: Persistence, now: () => number, tell: (event: StorageEvent) => void, loaded: (canSave: boolean, edited: boolean) => void): void {
   const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
     loaded(canSave, edited);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
-    run(
-      { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
-      (tx) => sweepBinTx(tx, tx.stamp),
-    );
+    run({ get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() }, (tx) => sweepBinTx(tx, tx.stamp));
   };
 
   /**
@@ -328,10 +319,7 @@ function startLoading(
   const settle = (loaded: SnapshotData, base: VeskData): boolean => {
     const { data, edited } = withEditsWhileLoading(loaded, base, store.getState());
     store.setState({ ...data, hydrated: true, firstScreen: null } as Partial<VeskState>);
-    run(
-      { get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() },
-      (tx) => dedupeTagsTx(tx),
-    );
+    run({ get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() }, (tx) => dedupeTagsTx(tx));
     return edited;
   };
 

@@ -12,12 +12,7 @@ function one<T>(value: T | undefined): readonly T[] {
  * points at can decide it, so the check hands over those alone instead of
  * every record: writes stay constant-time with tens of thousands of tasks.
  */
-export function isDeviceOnly(
-  kind: ChangeKind | string,
-  record: unknown,
-  lists: ReadonlyMap<string, List>,
-  tasks: ReadonlyMap<string, Task>,
-): boolean {
+export function isDeviceOnly(kind: ChangeKind | string, record: unknown, lists: ReadonlyMap<string, List>, tasks: ReadonlyMap<string, Task>): boolean {
   if (typeof record !== 'object' || record === null) return false;
   const r = record as { listId?: unknown; taskId?: unknown };
   if (kind === 'lists') return isDeviceOnlyRow(kind, record, NONE, NONE);

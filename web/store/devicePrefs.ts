@@ -107,9 +107,7 @@ export const DEVICE_PREFS = {
   // Folded sections (by id) and folded groups of Today ("today:" and the group's key).
   collapsedSections: json('quorvane.collapsedSections', textsOf),
   // The day views shown as day boards.
-  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] =>
-    Array.isArray(v) ? v.filter((x): x is string => x === 'next3' || x === 'upcoming') : [],
-  ),
+  dayBoards: json('quorvane.dayBoards.v1', (v): readonly string[] => (Array.isArray(v) ? v.filter((x): x is string => x === 'next3' || x === 'upcoming') : [])),
   // The page and the view are the shell's to validate: their ids are its own.
   page: { key: 'quorvane.page', read: (v: string | null) => v, write: (v: string | null) => v },
   view: json('quorvane.view', (v): unknown => v),

@@ -11,8 +11,16 @@ function makeStore(): { store: VeskStore; clock: { now: number } } {
 
 function withSharedList(store: VeskStore, role: 'owner' | 'editor' | 'viewer' = 'editor'): void {
   const list: List = {
-    id: 'sharedlist1', name: 'Shared', color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-    shareId: 'sharedlist1', createdAt: T0, updatedAt: T0, deleted: false,
+    id: 'sharedlist1',
+    name: 'Shared',
+    color: '#3b82f6',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    shareId: 'sharedlist1',
+    createdAt: T0,
+    updatedAt: T0,
+    deleted: false,
   };
   store.setState({ lists: new Map(store.getState().lists).set(list.id, list) });
   store.getState().setCurrentUserId('user1');
@@ -36,10 +44,17 @@ describe('merging tasks into subtasks, duplicating and assigning', () => {
     store.setState({ tasks: new Map(s().tasks).set(withFile.id, { ...withFile, attachments: [{ id: 'f1f1f1f1f1', key: 'k', name: 'p', size: 1, type: 'image/png', addedAt: T0 }] }) });
     expect(s().makeSubtasks([b.id, withFile.id, a.id, parent.id], parent.id)).toBe(2);
     const p = task(store, parent.id);
-    expect(p.subtasks.map((x) => [x.title, x.done])).toEqual([['Book', false], ['compare', true], ['Pack', true]]);
+    expect(p.subtasks.map((x) => [x.title, x.done])).toEqual([
+      ['Book', false],
+      ['compare', true],
+      ['Pack', true],
+    ]);
     expect(p.subtasks[1]!.id).not.toBe('sub000000001');
     expect(p.notes).toBe('Summer\n\nBook: by May');
-    expect([a, b].map((t) => [task(store, t.id).deleted, task(store, t.id).binnedAt ?? null])).toEqual([[true, null], [true, null]]);
+    expect([a, b].map((t) => [task(store, t.id).deleted, task(store, t.id).binnedAt ?? null])).toEqual([
+      [true, null],
+      [true, null],
+    ]);
     expect(task(store, withFile.id).deleted).toBe(false);
   });
 

@@ -37,13 +37,7 @@ export function midpointOrder(sorted: readonly { sortOrder: number }[], at: numb
   return 1;
 }
 
-export function reorderByMidpoint<K extends 'habits' | 'countdowns'>(
-  tx: Tx,
-  kind: K,
-  peers: EntityOfKind[K][],
-  item: EntityOfKind[K],
-  beforeId: string | null,
-): void {
+export function reorderByMidpoint<K extends 'habits' | 'countdowns'>(tx: Tx, kind: K, peers: EntityOfKind[K][], item: EntityOfKind[K], beforeId: string | null): void {
   const others = peers.filter((p) => p.id !== item.id);
   const at = beforeId === null ? others.length : others.findIndex((p) => p.id === beforeId);
   if (at < 0) return;

@@ -12,8 +12,16 @@ afterEach(() => resetCollaborators());
 
 describe('resolutions', () => {
   it.each([
-    ['a counting resolution', { title: ' Read ', target: 24.4, perWeek: 0, every: 'week' }, { title: 'Read', unit: 'units', target: 24, perWeek: 1, milestoneTitle: 'Read', startDate: '2026-01-01', endDate: '2026-12-31', icon: '🎯' }],
-    ['one to get done', { title: 'Move', kind: 'done' as const, target: 9, unit: 'x', steps: [{ title: ' pack ' }, { title: '' }], checkIn: false }, { kind: 'done', unit: '', target: 1, startValue: 0 }],
+    [
+      'a counting resolution',
+      { title: ' Read ', target: 24.4, perWeek: 0, every: 'week' },
+      { title: 'Read', unit: 'units', target: 24, perWeek: 1, milestoneTitle: 'Read', startDate: '2026-01-01', endDate: '2026-12-31', icon: '🎯' },
+    ],
+    [
+      'one to get done',
+      { title: 'Move', kind: 'done' as const, target: 9, unit: 'x', steps: [{ title: ' pack ' }, { title: '' }], checkIn: false },
+      { kind: 'done', unit: '', target: 1, startValue: 0 },
+    ],
   ])('adds %s with its defaults', (_name, input, expected) => {
     const goal = makeStore().getState().addGoal(input)!;
     expect(goal).toMatchObject({ active: true, archived: false, notes: '', ...expected });
@@ -30,9 +38,7 @@ describe('resolutions', () => {
     const open = store.getState().addTask({ title: 'Run · week 1' })!;
     const done = store.getState().addTask({ title: 'Run · week 0' })!;
     store.setState({
-      tasks: new Map(store.getState().tasks)
-        .set(open.id, { ...open, goalId: goal.id })
-        .set(done.id, { ...done, goalId: goal.id, status: 'done' }),
+      tasks: new Map(store.getState().tasks).set(open.id, { ...open, goalId: goal.id }).set(done.id, { ...done, goalId: goal.id, status: 'done' }),
     });
     store.getState().updateGoal(goal.id, { notes: 'go' });
     expect(replan).not.toHaveBeenCalled();
@@ -82,7 +88,12 @@ describe('resolutions', () => {
     expect(reached()).toBe(1);
     store.getState().setGoalStep(goal.id, drive!.id, false);
     expect(reached()).toBe(0);
-    expect(store.getState().goals.get(goal.id)!.steps!.map((st) => st.done)).toEqual([true, false]);
+    expect(
+      store
+        .getState()
+        .goals.get(goal.id)!
+        .steps!.map((st) => st.done),
+    ).toEqual([true, false]);
     // A counting resolution is not ticked off as a whole.
     const counting = store.getState().addGoal({ title: 'Read', target: 5 })!;
     store.getState().setGoalDone(counting.id, true);
@@ -104,8 +115,7 @@ describe('resolutions', () => {
 
   it('makes the milestone tasks the plan asks for, and turns credited open ones of a done resolution into check-ins', () => {
     setCollaborators({
-      milestonesToSchedule: (_tx, goal) =>
-        goal.kind === 'done' ? [] : [{ title: 'Read · up to 5', day: '2026-03-16', goalAmount: 5, goalUpTo: 5, goalWeek: '2026-03-16' }],
+      milestonesToSchedule: (_tx, goal) => (goal.kind === 'done' ? [] : [{ title: 'Read · up to 5', day: '2026-03-16', goalAmount: 5, goalUpTo: 5, goalWeek: '2026-03-16' }]),
       checkInTitle: (goal) => `Work on: ${goal.title}`,
     });
     const store = makeStore();

@@ -220,11 +220,7 @@ export function goalActions(ctx: Ctx) {
         }
         const written = tx.touch(next as Goal, {});
         const changed = (key: keyof Goal) => key in patch && written[key] !== goal[key];
-        const remake =
-          changed('every') ||
-          changed('kind') ||
-          (goal.checkIn === true && written.checkIn !== true) ||
-          (goal.kind === 'done' && changed('weekday'));
+        const remake = changed('every') || changed('kind') || (goal.checkIn === true && written.checkIn !== true) || (goal.kind === 'done' && changed('weekday'));
         if (remake) dropOpenMilestones(tx, id);
         writeGoal(tx, written, changed('target') || changed('startValue'));
       });

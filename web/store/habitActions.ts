@@ -34,9 +34,7 @@ function setHabitLogTx(tx: Tx, habitId: string, date: string, count: number, opt
   const habit = tx.live('habits', habitId);
   if (!habit || !DAY_PATTERN.test(date) || !Number.isFinite(count)) return;
   const found = habitLogOf(tx, habitId, date);
-  const log: HabitLog = found
-    ? { ...found, deleted: false, updatedAt: tx.stamp }
-    : { id: newId(), habitId, date, count: 0, note: '', createdAt: tx.stamp, updatedAt: tx.stamp, deleted: false };
+  const log: HabitLog = found ? { ...found, deleted: false, updatedAt: tx.stamp } : { id: newId(), habitId, date, count: 0, note: '', createdAt: tx.stamp, updatedAt: tx.stamp, deleted: false };
   log.count = Math.max(0, Math.round(count));
   if (options.note !== undefined) log.note = options.note;
   if (options.skipped === true && log.count === 0) log.skipped = true;

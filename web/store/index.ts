@@ -34,17 +34,5 @@ export type { MemoryPersistence } from './memoryPersistence';
 export { ACTIVITY_MERGE_MS } from './tx';
 export type { AddTaskInput, TaskPatch } from './taskActions';
 export type { DuplicateOverrides } from './taskCopyActions';
-export type {
-  ApplyOptions,
-  DirtyLimits,
-  DirtySelection,
-  FileOp,
-  FileOpKind,
-  Persistence,
-  SeenIds,
-  ShareRole,
-  Snapshot,
-  TakeDirtyOptions,
-  VeskData,
-} from './types';
+export type { ApplyOptions, DirtyLimits, DirtySelection, FileOp, FileOpKind, Persistence, SeenIds, ShareRole, Snapshot, TakeDirtyOptions, VeskData } from './types';
 export { runStepsInTurns } from './steps';

@@ -11,8 +11,7 @@ function makeStore(): { store: VeskStore; clock: { now: number } } {
   return { store: createVeskStore({ now: () => clock.now }), clock };
 }
 
-const tasksOf = (store: VeskStore, listId: string | null): Task[] =>
-  [...store.getState().tasks.values()].filter((t) => !t.deleted && t.listId === listId);
+const tasksOf = (store: VeskStore, listId: string | null): Task[] => [...store.getState().tasks.values()].filter((t) => !t.deleted && t.listId === listId);
 
 describe('lists', () => {
   it('adds lists with growing sort orders, a valid given id and the device-only flag only when asked', () => {
@@ -60,7 +59,17 @@ describe('lists', () => {
     const { store, clock } = makeStore();
     const l = store.getState().addList('Trip', '#22c55e');
     const section = store.getState().addSection(l.id, 'Packing')!;
-    const open = store.getState().addTask({ title: 'bags', listId: l.id, sectionId: section.id, target: 5, progress: 3, deadline: { date: '2026-04-01', time: null }, subtasks: [{ id: 'sub000000001', title: 's', done: true }] })!;
+    const open = store
+      .getState()
+      .addTask({
+        title: 'bags',
+        listId: l.id,
+        sectionId: section.id,
+        target: 5,
+        progress: 3,
+        deadline: { date: '2026-04-01', time: null },
+        subtasks: [{ id: 'sub000000001', title: 's', done: true }],
+      })!;
     clock.now += 1;
     const done = store.getState().addTask({ title: 'book', listId: l.id })!;
     store.getState().completeTask(done.id);
@@ -75,7 +84,14 @@ describe('lists', () => {
     expect(copied[0]!.deadline ?? null).toBeNull(); // a list copy is a template without deadlines
     expect(copied[0]!.subtasks[0]!.id).not.toBe(open.subtasks[0]!.id);
     const all = store.getState().duplicateList(l.id, { name: 'Again', includeCompleted: true })!;
-    expect(tasksOf(store, all.id).map((t) => [t.title, t.status]).sort()).toEqual([['bags', 'open'], ['book', 'open']]);
+    expect(
+      tasksOf(store, all.id)
+        .map((t) => [t.title, t.status])
+        .sort(),
+    ).toEqual([
+      ['bags', 'open'],
+      ['book', 'open'],
+    ]);
   });
 });
 
@@ -94,7 +110,14 @@ describe('folders and saved filters', () => {
     store.getState().arrangeLists(f2.id, [a!.id]);
     expect(folders().find((f) => f.id === f2.id)!.listIds).toEqual([a!.id, b!.id]);
     store.getState().arrangeFolders([f2.id]);
-    expect(folders().map((f) => [f.id, f.sortOrder]).sort((x, y) => Number(x[1]) - Number(y[1]))).toEqual([[f2.id, 1], [f1.id, 2]]);
+    expect(
+      folders()
+        .map((f) => [f.id, f.sortOrder])
+        .sort((x, y) => Number(x[1]) - Number(y[1])),
+    ).toEqual([
+      [f2.id, 1],
+      [f1.id, 2],
+    ]);
     store.getState().moveListToFolder(a!.id, null);
     store.getState().arrangeLists(null, [c!.id, a!.id]);
     expect([c, a].map((l) => store.getState().lists.get(l!.id)!.sortOrder)).toEqual([100, 200]);
@@ -111,7 +134,15 @@ describe('folders and saved filters', () => {
     expect('nonsense' in a.rules).toBe(false);
     store.getState().updateSavedFilter(b.id, { name: '  ' });
     store.getState().arrangeFilters([b.id]);
-    expect(store.getState().getSettings().savedFilters.map((f) => [f.name, f.sortOrder])).toEqual([['Urgent', 1], [t('common.filter'), 2]]);
+    expect(
+      store
+        .getState()
+        .getSettings()
+        .savedFilters.map((f) => [f.name, f.sortOrder]),
+    ).toEqual([
+      ['Urgent', 1],
+      [t('common.filter'), 2],
+    ]);
     store.getState().deleteSavedFilter(a.id);
     expect(store.getState().getSettings().savedFilters).toHaveLength(1);
   });

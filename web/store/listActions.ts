@@ -1,19 +1,5 @@
 import type { AwayPeriod, DayNote, List, ListFolder, SavedFilter, Task } from '../model';
-import {
-  AWAY_PERIODS_MAX,
-  DAY_PATTERN,
-  PALETTE_OFFSET,
-  awayDateMoves,
-  cleanDayNote,
-  dayNoteId,
-  isValidId,
-  listSections,
-  newId,
-  normalizeFilterRules,
-  paletteColor,
-  addDays,
-  todayStr,
-} from '../model';
+import { AWAY_PERIODS_MAX, DAY_PATTERN, PALETTE_OFFSET, awayDateMoves, cleanDayNote, dayNoteId, isValidId, listSections, newId, normalizeFilterRules, paletteColor, addDays, todayStr } from '../model';
 import { t } from '../i18n';
 import { FILE_DELETE_GRACE_MS, enqueueFileOpsTx, photoFileId } from './binActions';
 import { completeTaskTx } from './completionActions';
@@ -197,7 +183,9 @@ export function listActions(ctx: Ctx) {
       return run(ctx, (tx) => duplicateListTx(tx, id, options));
     },
     findListByName(name: string): List | undefined {
-      const wanted = String(name ?? '').trim().toLowerCase();
+      const wanted = String(name ?? '')
+        .trim()
+        .toLowerCase();
       if (!wanted) return undefined;
       for (const list of ctx.get().lists.values()) if (!list.deleted && list.name.toLowerCase() === wanted) return list;
       return undefined;
@@ -224,9 +212,7 @@ export function listActions(ctx: Ctx) {
         if (!folders.some((f) => f.id === id)) return;
         const name = patch.name === undefined ? undefined : patch.name.trim();
         updateSettingsTx(tx, {
-          listFolders: folders.map((f) =>
-            f.id === id ? { ...f, ...(name ? { name } : {}), ...(patch.listIds ? { listIds: [...patch.listIds] } : {}) } : f,
-          ),
+          listFolders: folders.map((f) => (f.id === id ? { ...f, ...(name ? { name } : {}), ...(patch.listIds ? { listIds: [...patch.listIds] } : {}) } : f)),
         });
       });
     },
@@ -325,9 +311,7 @@ export function listActions(ctx: Ctx) {
           return;
         }
         if (live && live.text === clean) return;
-        const note: DayNote = current
-          ? tx.touch(current, { date, text: clean, deleted: false })
-          : { id, date, text: clean, createdAt: tx.stamp, updatedAt: tx.stamp, deleted: false };
+        const note: DayNote = current ? tx.touch(current, { date, text: clean, deleted: false }) : { id, date, text: clean, createdAt: tx.stamp, updatedAt: tx.stamp, deleted: false };
         tx.write('dayNotes', note);
       });
     },
@@ -386,11 +370,9 @@ export function listActions(ctx: Ctx) {
         const period = periods.find((p) => p.id === id);
         if (!period) return;
         const yesterday = addDays(todayStr(tx.stamp), -1);
-        const next =
-          period.from > yesterday ? periods.filter((p) => p.id !== id) : periods.map((p) => (p.id === id ? { ...p, to: yesterday } : p));
+        const next = period.from > yesterday ? periods.filter((p) => p.id !== id) : periods.map((p) => (p.id === id ? { ...p, to: yesterday } : p));
         updateSettingsTx(tx, { awayPeriods: next });
       });
     },
   };
 }
-

@@ -38,7 +38,14 @@ describe('OrderedKeys', () => {
   it('builds from a map or a list in order, without repeats, and keeps identity when nothing changes', () => {
     const keys = OrderedKeys.from(['b', 'a', 'b', 'c']);
     expect([...keys.keys()]).toEqual(['b', 'a', 'c']);
-    expect(OrderedKeys.from(new Map([['x', true], ['y', true]])).has('y')).toBe(true);
+    expect(
+      OrderedKeys.from(
+        new Map([
+          ['x', true],
+          ['y', true],
+        ]),
+      ).has('y'),
+    ).toBe(true);
     expect(keys.with('a')).toBe(keys);
     expect(keys.without('zz')).toBe(keys);
     expect(OrderedKeys.from(keys)).toBe(keys);

@@ -1,18 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import {
-  dayLoad,
-  deadlinesSoon,
-  firstDrawInSteps,
-  groupTasksByDay,
-  liveTags,
-  orderedTags,
-  runSteps,
-  sidebarCounts,
-  sidebarCountsInSteps,
-  tasksForView,
-  type Task,
-  type ViewState,
-} from '../model';
+import { dayLoad, deadlinesSoon, firstDrawInSteps, groupTasksByDay, liveTags, orderedTags, runSteps, sidebarCounts, sidebarCountsInSteps, tasksForView, type Task, type ViewState } from '../model';
 import { createVeskStore, whenStoreHydrated, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
@@ -101,7 +88,10 @@ describe('views and counts prepared in turns while the data loads', () => {
   it.each<[string, (store: VeskStore) => void]>([
     ['nothing edited', () => undefined],
     ['a task done', (store) => void store.getState().completeTask(someTask(store, (t) => t.status === 'open' && t.tags.length > 0).id)],
-    ['a task moved from the Inbox to a list', (store) => store.getState().updateTask(someTask(store, (t) => t.listId === null && t.status === 'open').id, { listId: [...store.getState().lists.keys()][0]! })],
+    [
+      'a task moved from the Inbox to a list',
+      (store) => store.getState().updateTask(someTask(store, (t) => t.listId === null && t.status === 'open').id, { listId: [...store.getState().lists.keys()][0]! }),
+    ],
     ['a tag added', (store) => store.getState().updateTask(someTask(store, (t) => t.tags.length === 0 && t.status === 'open').id, { tags: ['town', 'late'] })],
     ['a task deleted', (store) => store.getState().deleteTask(someTask(store, (t) => t.status === 'open' && t.due !== null).id)],
     ['a task added due today', (store) => void store.getState().addTask({ title: 'New', tags: ['late'], due: { date: day(0), time: null } })],

@@ -29,10 +29,7 @@ describe('RecordMap', () => {
   ])('behaves like a Map under random writes and removals: %s', (_name, seed, keySpace, steps) => {
     const next = random(seed);
     // "k4uzx"/"kf2ad" and "k4uzy"/"kf2ae" have equal 32-bit hashes.
-    const keys =
-      keySpace > 0
-        ? Array.from({ length: keySpace }, (_, i) => `id${i.toString(36)}`)
-        : ['k4uzx', 'kf2ad', 'k4uzy', 'kf2ae', 'a', 'b'];
+    const keys = keySpace > 0 ? Array.from({ length: keySpace }, (_, i) => `id${i.toString(36)}`) : ['k4uzx', 'kf2ad', 'k4uzy', 'kf2ae', 'a', 'b'];
     const rounds = steps > 0 ? steps : 400;
     let actual = RecordMap.empty<number>();
     const expected = new Map<string, number>();
@@ -55,7 +52,13 @@ describe('RecordMap', () => {
 
   it('built at once from entries, reads and changes like one built by single writes', () => {
     // Colliding hashes, a repeated key (the later value wins) and enough keys for deep branches.
-    const entries: [string, number][] = [['k4uzx', 1], ['kf2ad', 2], ['k4uzy', 3], ['kf2ae', 4], ['k4uzx', 5]];
+    const entries: [string, number][] = [
+      ['k4uzx', 1],
+      ['kf2ad', 2],
+      ['k4uzy', 3],
+      ['kf2ae', 4],
+      ['k4uzx', 5],
+    ];
     for (let i = 0; i < 5_000; i++) entries.push([`id${i.toString(36)}`, i]);
     const expected = new Map(entries);
     const bulk = RecordMap.from(entries);

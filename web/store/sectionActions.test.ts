@@ -8,8 +8,16 @@ function makeStore(list: Partial<List> = {}): { store: VeskStore; clock: { now: 
   const clock = { now: T0 };
   const store = createVeskStore({ now: () => clock.now });
   const l: List = {
-    id: 'listaaaaaaa1', name: 'Home', color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-    createdAt: T0, updatedAt: T0, deleted: false, ...list,
+    id: 'listaaaaaaa1',
+    name: 'Home',
+    color: '#3b82f6',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    createdAt: T0,
+    updatedAt: T0,
+    deleted: false,
+    ...list,
   };
   store.setState({ lists: new Map([[l.id, l]]) });
   return { store, clock };
@@ -28,7 +36,14 @@ describe('sections', () => {
     expect(b.id).toHaveLength(12);
     s.addSection('listaaaaaaa1', 'Done');
     s.addSection('listaaaaaaa1', 'First', b.id);
-    const doing = store.getState().addSection('listaaaaaaa1', 'Doing', store.getState().lists.get('listaaaaaaa1')!.sections!.find((x) => x.name === 'Done')!.id);
+    const doing = store.getState().addSection(
+      'listaaaaaaa1',
+      'Doing',
+      store
+        .getState()
+        .lists.get('listaaaaaaa1')!
+        .sections!.find((x) => x.name === 'Done')!.id,
+    );
     expect(doing?.sortOrder).toBe(150);
     expect(names(store)).toEqual(['First', 'Backlog', 'Doing', 'Done']);
     expect(s.addSection('listaaaaaaa1', '   ')).toBeNull();
@@ -46,7 +61,11 @@ describe('sections', () => {
     const c = s.addSection('listaaaaaaa1', 'C')!;
     store.getState().reorderSection('listaaaaaaa1', c.id, a.id);
     expect(names(store)).toEqual(['C', 'A', 'B']);
-    expect(list(store).sections!.map((x) => x.sortOrder).sort()).toEqual([100, 200, 300]);
+    expect(
+      list(store)
+        .sections!.map((x) => x.sortOrder)
+        .sort(),
+    ).toEqual([100, 200, 300]);
     const t = store.getState().addTask({ title: 't', listId: 'listaaaaaaa1', sectionId: b.id })!;
     expect(t.sectionId).toBe(b.id);
     store.getState().deleteSection('listaaaaaaa1', b.id);

@@ -77,7 +77,11 @@ export function sectionActions(ctx: Ctx) {
         const sections = list?.sections ?? [];
         const section = sections.find((s) => s.id === id);
         if (!list || !clean || !section || section.name === clean) return;
-        writeSections(tx, list, sections.map((s) => (s.id === id ? { ...s, name: clean } : s)));
+        writeSections(
+          tx,
+          list,
+          sections.map((s) => (s.id === id ? { ...s, name: clean } : s)),
+        );
       });
     },
     /** Removes a section; its tasks stay in the list without a section. */
@@ -86,7 +90,11 @@ export function sectionActions(ctx: Ctx) {
         const list = editableList(tx, listId);
         const sections = list?.sections ?? [];
         if (!list || !sections.some((s) => s.id === id)) return;
-        writeSections(tx, list, sections.filter((s) => s.id !== id));
+        writeSections(
+          tx,
+          list,
+          sections.filter((s) => s.id !== id),
+        );
         for (const t of tx.map('tasks').values()) {
           if (t.deleted || t.listId !== listId || t.sectionId !== id) continue;
           const next = tx.touch(t, {});

@@ -42,13 +42,23 @@ describe('sharing and unsharing a list', () => {
     const section = s().addSection(list.id, 'Groceries', null)!;
     s().addTask({ title: 'milk', listId: list.id, sectionId: section.id });
     s().addTask({ title: 'call', listId: list.id });
-    const sections = () => [...s().tasks.values()].filter((t) => !t.deleted).map((t) => [t.title, t.sectionId ?? null]).sort();
+    const sections = () =>
+      [...s().tasks.values()]
+        .filter((t) => !t.deleted)
+        .map((t) => [t.title, t.sectionId ?? null])
+        .sort();
 
     const shareId = s().shareList(list.id, 'share0000000000000001')!;
-    expect(sections()).toEqual([['call', null], ['milk', section.id]]);
+    expect(sections()).toEqual([
+      ['call', null],
+      ['milk', section.id],
+    ]);
     s().setShareRoles({ [shareId]: 'owner' });
     s().unshareList(shareId);
-    expect(sections()).toEqual([['call', null], ['milk', section.id]]);
+    expect(sections()).toEqual([
+      ['call', null],
+      ['milk', section.id],
+    ]);
   });
 
   it.each([

@@ -16,7 +16,8 @@ const T0 = Date.UTC(2026, 2, 10, 12);
 function comparable(snapshot: Snapshot): Snapshot {
   const byId = (records: readonly unknown[]) => [...(records as Entity[])].sort((a, b) => (a.id < b.id ? -1 : 1));
   const out = { ...snapshot } as Record<string, unknown>;
-  for (const [field, value] of Object.entries(snapshot)) if (Array.isArray(value) && field !== 'dirty' && field !== 'imported' && field !== 'kindsKnown' && field !== 'fileOps') out[field] = byId(value);
+  for (const [field, value] of Object.entries(snapshot))
+    if (Array.isArray(value) && field !== 'dirty' && field !== 'imported' && field !== 'kindsKnown' && field !== 'fileOps') out[field] = byId(value);
   out.shadow = Object.fromEntries(Object.entries(snapshot.shadow).sort(([a], [b]) => (a < b ? -1 : 1)));
   return out as unknown as Snapshot;
 }
@@ -44,7 +45,11 @@ describe('RecordMap.changesSince', () => {
       }
       const set = new Map<string, number>();
       const removed: string[] = [];
-      next.changesSince(base, (k, v) => set.set(k, v), (k) => removed.push(k));
+      next.changesSince(
+        base,
+        (k, v) => set.set(k, v),
+        (k) => removed.push(k),
+      );
       const expectedSet = [...next].filter(([k, v]) => base.get(k) !== v || !base.has(k));
       const expectedRemoved = [...base.keys()].filter((k) => !next.has(k));
       expect(new Map(expectedSet)).toEqual(set);
@@ -52,7 +57,11 @@ describe('RecordMap.changesSince', () => {
     }
     const emptied = RecordMap.empty<number>();
     const gone: string[] = [];
-    emptied.changesSince(base, () => expect.fail('nothing was set'), (k) => gone.push(k));
+    emptied.changesSince(
+      base,
+      () => expect.fail('nothing was set'),
+      (k) => gone.push(k),
+    );
     expect(gone).toHaveLength(3000);
   });
 });
@@ -80,7 +89,7 @@ describe('the dirty keys in the mirror', () => {
     check();
     // Random marks and clears between saves.
     let x = 11;
-    const rnd = (m: number) => ((x = (Math.imul(x, 1103515245) + 12345) >>> 0) % m);
+    const rnd = (m: number) => (x = (Math.imul(x, 1103515245) + 12345) >>> 0) % m;
     for (let save = 0; save < 60; save++) {
       for (let op = rnd(300); op > 0; op--) keys = rnd(3) === 0 ? keys.with(`tasks:${rnd(150)}`) : keys.without(`tasks:${rnd(150)}`);
       check();

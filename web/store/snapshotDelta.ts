@@ -103,7 +103,11 @@ function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>,
   }
   const puts: [string, Entity][] = [];
   const keys: string[] = [];
-  (after as RecordMap<Entity>).changesSince(before as RecordMap<Entity>, (key, value) => puts.push([key, value]), (key) => keys.push(key));
+  (after as RecordMap<Entity>).changesSince(
+    before as RecordMap<Entity>,
+    (key, value) => puts.push([key, value]),
+    (key) => keys.push(key),
+  );
   for (const entries of sliced(puts)) yield { op: 'put', field, entries };
   if (keys.length > 0) yield { op: 'delete', field, keys };
 }

@@ -89,7 +89,10 @@ describe('reading the stored snapshot through the reader worker', () => {
 
   it('sends no piece over its size, never more than two ahead of the page, and a head that tells the form early', async () => {
     const fake = inProcessReader(async () => snapshot, 3);
-    const read = readStoredSnapshot(async () => null, () => fake.reader);
+    const read = readStoredSnapshot(
+      async () => null,
+      () => fake.reader,
+    );
     const head = (await read.head) as Record<string, unknown>;
     expect(head.tasks).toEqual([]);
     expect(head.lists).toEqual(snapshot.lists);
@@ -104,7 +107,10 @@ describe('reading the stored snapshot through the reader worker', () => {
     const iv = new Uint8Array(12).fill(1);
     const sealed = { qvenc: 1, iv, ct };
     const fake = inProcessReader(async () => sealed, 3);
-    const read = readStoredSnapshot(async () => null, () => fake.reader);
+    const read = readStoredSnapshot(
+      async () => null,
+      () => fake.reader,
+    );
     const head = (await read.head) as typeof sealed;
     expect(head.ct.byteLength).toBe(64);
     expect(new Uint8Array(head.ct)[0]).toBe(7);
@@ -117,19 +123,30 @@ describe('reading the stored snapshot through the reader worker', () => {
 
   it.each<[string, (direct: () => Promise<unknown>) => SnapshotReader | null]>([
     ['no worker can be started', () => null],
-    ['starting the worker throws', () => { throw new Error('no workers here'); }],
+    [
+      'starting the worker throws',
+      () => {
+        throw new Error('no workers here');
+      },
+    ],
     ['the worker fails before it has read', () => inProcessReader(async () => snapshot, 3, 0).reader],
     ['the worker fails part-way through', () => inProcessReader(async () => snapshot, 3, 4).reader],
     ['the worker cannot read the database', () => inProcessReader(() => Promise.reject(new Error('UnknownError')), 3).reader],
-    ['a piece does not fit the head', () => {
-      const reader = inProcessReader(async () => snapshot, 3).reader;
-      // Every piece of items names a field the head does not have.
-      return {
-        ...reader,
-        addEventListener: ((type: string, listener: (event: { data: ReaderMessage }) => void) =>
-          reader.addEventListener(type as 'message', type === 'message' ? ({ data }) => listener({ data: data.op === 'items' ? { ...data, field: 'nowhere' } : data }) : listener)) as SnapshotReader['addEventListener'],
-      };
-    }],
+    [
+      'a piece does not fit the head',
+      () => {
+        const reader = inProcessReader(async () => snapshot, 3).reader;
+        // Every piece of items names a field the head does not have.
+        return {
+          ...reader,
+          addEventListener: ((type: string, listener: (event: { data: ReaderMessage }) => void) =>
+            reader.addEventListener(
+              type as 'message',
+              type === 'message' ? ({ data }) => listener({ data: data.op === 'items' ? { ...data, field: 'nowhere' } : data }) : listener,
+            )) as SnapshotReader['addEventListener'],
+        };
+      },
+    ],
   ])('when %s, the value is read on the page as before', async (_name, start) => {
     const direct = vi.fn(async () => snapshot);
     const value = await readStoredSnapshot(direct, () => start(direct)).value;
@@ -139,7 +156,10 @@ describe('reading the stored snapshot through the reader worker', () => {
 
   it("gives the direct read's failure when that fails too, and the head fails with it", async () => {
     const fake = inProcessReader(() => Promise.reject(new Error('UnknownError')), 3);
-    const read = readStoredSnapshot(() => Promise.reject(new Error('the database is damaged')), () => fake.reader);
+    const read = readStoredSnapshot(
+      () => Promise.reject(new Error('the database is damaged')),
+      () => fake.reader,
+    );
     await expect(read.head).rejects.toThrow('the database is damaged');
     await expect(read.value).rejects.toThrow('the database is damaged');
     expect(fake.terminated()).toBe(true);

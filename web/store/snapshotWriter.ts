@@ -39,12 +39,7 @@ function jsonCopy(seal: (json: Uint8Array) => Promise<unknown>): Copy {
  * is under way are made once, from the copy as it is then: each stores the whole snapshot, so
  * only the latest matters, and a long write is never followed by a queue of stale ones.
  */
-export function serveSnapshotWriter(
-  endpoint: WriterEndpoint,
-  openDb: () => UseStore,
-  key: string,
-  sealJson?: (json: Uint8Array) => Promise<unknown>,
-): void {
+export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseStore, key: string, sealJson?: (json: Uint8Array) => Promise<unknown>): void {
   const mirror = sealJson ? jsonCopy(sealJson) : valueCopy();
   const connection = new IdbConnection(openDb);
   const jobs: Job[] = [];

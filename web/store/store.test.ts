@@ -13,8 +13,16 @@ function makeStore(start = T0): { store: VeskStore; clock: { now: number } } {
 
 function addList(store: VeskStore, id: string, extra: Partial<List> = {}): List {
   const list: List = {
-    id, name: id, color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-    createdAt: T0, updatedAt: T0, deleted: false, ...extra,
+    id,
+    name: id,
+    color: '#3b82f6',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    createdAt: T0,
+    updatedAt: T0,
+    deleted: false,
+    ...extra,
   };
   store.setState({ lists: new Map(store.getState().lists).set(id, list) });
   return list;
@@ -134,7 +142,10 @@ describe('the bin', () => {
 describe('sync interface', () => {
   function dirtyStore() {
     const made = makeStore();
-    const ids = made.store.getState().addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c' }]).map((t) => t.id);
+    const ids = made.store
+      .getState()
+      .addTasks([{ title: 'a' }, { title: 'b' }, { title: 'c' }])
+      .map((t) => t.id);
     return { ...made, ids };
   }
 
@@ -277,9 +288,27 @@ describe('persistence', () => {
   afterEach(() => vi.useRealTimers());
 
   const base: Snapshot = {
-    version: 3, tasks: [], lists: [], tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [],
-    settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [],
-    cursor: 4, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [],
+    version: 3,
+    tasks: [],
+    lists: [],
+    tags: [],
+    habits: [],
+    habitLogs: [],
+    countdowns: [],
+    focusSessions: [],
+    settings: [],
+    goals: [],
+    calendarMirrors: [],
+    dayNotes: [],
+    kindsKnown: null,
+    comments: [],
+    activity: [],
+    cursor: 4,
+    shareCursors: {},
+    dirty: [],
+    imported: [],
+    shadow: {},
+    fileOps: [],
   };
 
   it('loads old dirty keys and missing later kinds', async () => {

@@ -74,7 +74,11 @@ export function subtaskActions(ctx: Ctx) {
         }
         if (patch.done !== undefined) next.done = patch.done === true;
         if (next.title === current.title && next.done === current.done) return;
-        withSubtasks(tx, task, task.subtasks.map((s) => (s.id === subtaskId ? next : s)));
+        withSubtasks(
+          tx,
+          task,
+          task.subtasks.map((s) => (s.id === subtaskId ? next : s)),
+        );
       });
     },
     /** The removed subtask and where it was, for `restoreSubtask`. */
@@ -84,7 +88,13 @@ export function subtaskActions(ctx: Ctx) {
         const index = task ? task.subtasks.findIndex((s) => s.id === subtaskId) : -1;
         if (!task || index < 0) return null;
         const subtask = task.subtasks[index]!;
-        return withSubtasks(tx, task, task.subtasks.filter((s) => s.id !== subtaskId)) ? { subtask, index } : null;
+        return withSubtasks(
+          tx,
+          task,
+          task.subtasks.filter((s) => s.id !== subtaskId),
+        )
+          ? { subtask, index }
+          : null;
       });
     },
     restoreSubtask(taskId: string, subtask: Subtask, index: number): void {
@@ -127,7 +137,11 @@ export function subtaskActions(ctx: Ctx) {
         const current = sessions.find((s) => s.id === sessionId);
         const clean = current ? validSession({ ...current, ...patch, id: sessionId }) : null;
         if (!task || !clean) return false;
-        return withSessions(tx, task, sessions.map((s) => (s.id === sessionId ? clean : s)));
+        return withSessions(
+          tx,
+          task,
+          sessions.map((s) => (s.id === sessionId ? clean : s)),
+        );
       });
     },
     /** The removed session, for an undo through `addSession`. */
@@ -137,7 +151,13 @@ export function subtaskActions(ctx: Ctx) {
         const sessions = task?.sessions ?? [];
         const session = sessions.find((s) => s.id === sessionId);
         if (!task || !session) return null;
-        return withSessions(tx, task, sessions.filter((s) => s.id !== sessionId)) ? session : null;
+        return withSessions(
+          tx,
+          task,
+          sessions.filter((s) => s.id !== sessionId),
+        )
+          ? session
+          : null;
       });
     },
     /** Records a planned session as worked, up to now at most; the focus session's id or null. */

@@ -1,14 +1,5 @@
 import type { ChangeKind, ChangeSet, Entity, Settings, Task } from '../model';
-import {
-  CHANGE_KINDS,
-  SETTINGS_ID,
-  SHARE_KINDS,
-  USER_KINDS,
-  emptyChanges,
-  mergeEntity,
-  normalizeTask,
-  sameValue,
-} from '../model';
+import { CHANGE_KINDS, SETTINGS_ID, SHARE_KINDS, USER_KINDS, emptyChanges, mergeEntity, normalizeTask, sameValue } from '../model';
 import { run, type Ctx } from './context';
 import { isDeviceOnly } from './deviceOnly';
 import { keyOf, splitKey } from './keys';

@@ -5,7 +5,10 @@ import { createVeskStore, type VeskStore } from './createVeskStore';
 const T0 = Date.UTC(2026, 2, 10, 12);
 const s = (store: VeskStore) => store.getState();
 const liveTags = (store: VeskStore) =>
-  [...s(store).tags.values()].filter((t) => !t.deleted).map((t) => [t.id, t.name]).sort();
+  [...s(store).tags.values()]
+    .filter((t) => !t.deleted)
+    .map((t) => [t.id, t.name])
+    .sort();
 
 /** A store whose tag "work" was renamed to "work-stuff"; the renamed tag keeps the first name's id. */
 function renamed(): { store: VeskStore; taskId: string } {
@@ -29,7 +32,11 @@ describe('tags', () => {
     const again = s(store).addTag('work')!;
     expect(again.id).not.toBe(tagIdForName('work'));
     expect(liveTags(store)).toEqual(
-      [[tagIdForName('home'), 'home'], [tagIdForName('work'), 'work-stuff'], [again.id, 'work']].sort(),
+      [
+        [tagIdForName('home'), 'home'],
+        [tagIdForName('work'), 'work-stuff'],
+        [again.id, 'work'],
+      ].sort(),
     );
     // The same name on another device after the same rename derives the same id.
     const other = renamed().store;
@@ -54,7 +61,9 @@ describe('tags', () => {
     s(store).clearDirty(s(store).takeDirty().taken);
     const incoming = normalizeTask({
       ...s(store).addTask({ title: 'x' })!,
-      id: 'remote00000001', tags: ['work'], updatedAt: T0 + 1,
+      id: 'remote00000001',
+      tags: ['work'],
+      updatedAt: T0 + 1,
     } as Task);
     const changes = { ...emptyChanges(), tasks: [incoming] };
     s(store).applyServerChanges(changes, 1);

@@ -12,15 +12,19 @@ type Role = 'owner' | 'editor' | 'viewer';
 function scopes(): VeskStore {
   const store = createVeskStore({ now: () => T0 });
   const list = (id: string, extra: Partial<List> = {}): List => ({
-    id, name: id, color: '#3b82f6', icon: null, sortOrder: 1, archived: false,
-    createdAt: T0, updatedAt: T0, deleted: false, sections: [{ id: `${id}-sec`, name: 'A', sortOrder: 100 }], ...extra,
+    id,
+    name: id,
+    color: '#3b82f6',
+    icon: null,
+    sortOrder: 1,
+    archived: false,
+    createdAt: T0,
+    updatedAt: T0,
+    deleted: false,
+    sections: [{ id: `${id}-sec`, name: 'A', sortOrder: 100 }],
+    ...extra,
   });
-  const lists = [
-    list('home0001'),
-    list('viewed01', { shareId: 'viewed01' }),
-    list('edited01', { shareId: 'edited01' }),
-    list('local001', { deviceOnly: true }),
-  ];
+  const lists = [list('home0001'), list('viewed01', { shareId: 'viewed01' }), list('edited01', { shareId: 'edited01' }), list('local001', { deviceOnly: true })];
   store.setState({ lists: new Map(lists.map((l) => [l.id, l])) });
   s(store).setCurrentUserId('user1');
   const roles: Record<string, Role> = { viewed01: 'viewer', edited01: 'editor' };
@@ -139,7 +143,12 @@ describe('updating a task', () => {
     expect(s(store).updateTasks([a.id, b.id, 'missing1'], { removeTags: ['work'], addTags: ['work', 'urgent'] })).toBe(2);
     expect(s(store).tasks.get(a.id)!.tags).toEqual(['home', 'work', 'urgent']);
     expect(s(store).tasks.get(b.id)!.tags).toEqual(['work', 'urgent']);
-    expect([...s(store).tags.values()].filter((t) => !t.deleted).map((t) => t.name).sort()).toEqual(['home', 'urgent', 'work']);
+    expect(
+      [...s(store).tags.values()]
+        .filter((t) => !t.deleted)
+        .map((t) => t.name)
+        .sort(),
+    ).toEqual(['home', 'urgent', 'work']);
     expect(s(store).updateTasks([a.id], { addTags: ['home'] })).toBe(0);
   });
 });

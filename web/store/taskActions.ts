@@ -142,8 +142,7 @@ export function updateTaskTx(tx: Tx, id: string, patch: TaskPatch): boolean {
   if ('listId' in patch && (patch.listId ?? null) !== (task.listId ?? null)) {
     const from = liveList(tx, task.listId);
     const to = liveList(tx, patch.listId);
-    const crosses =
-      isDeviceOnlyList(from) !== isDeviceOnlyList(to) || (from?.shareId ?? null) !== (to?.shareId ?? null);
+    const crosses = isDeviceOnlyList(from) !== isDeviceOnlyList(to) || (from?.shareId ?? null) !== (to?.shareId ?? null);
     if (crosses) {
       // A move that is refused takes the rest of the edit with it: nothing changes.
       if (moveRefused(tx, task, patch.listId ?? null)) return false;
@@ -231,7 +230,6 @@ export function moveTaskToListTx(tx: Tx, id: string, listId: string | null, opti
   }
   return copy.id;
 }
-
 
 export function taskActions(ctx: Ctx) {
   return {

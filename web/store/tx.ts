@@ -172,11 +172,7 @@ export class Tx {
   }
 
   /** Writes a shared-list activity entry when there is a writer who may write there. */
-  logActivity(
-    shareId: string | null | undefined,
-    kind: ActivityKind,
-    entry: { taskId?: string | null; title: string; detail?: string | null; fields?: string[]; id?: string; at?: number },
-  ): void {
+  logActivity(shareId: string | null | undefined, kind: ActivityKind, entry: { taskId?: string | null; title: string; detail?: string | null; fields?: string[]; id?: string; at?: number }): void {
     const me = this.field('currentUserId');
     if (!shareId || !me || this.isViewer(shareId)) return;
     const at = entry.at ?? this.stamp;

@@ -37,7 +37,14 @@ describe('views and counts after edits', () => {
     const work = s().addList('Work').id;
     s().updateSettings({ savedFilters: [{ id: 'f', name: 'F', color: '#000', icon: null, sortOrder: 0, rules: normalizeFilterRules({ tags: ['work'], due: 'week' }) }] });
     const ids = s()
-      .addTasks(Array.from({ length: 60 }, (_, i) => ({ title: `T${i}`, listId: i % 2 ? work : null, tags: i % 3 ? [] : ['work'], due: i % 4 ? { date: day((i % 9) - 3), time: i % 5 ? null : '09:00' } : null })))
+      .addTasks(
+        Array.from({ length: 60 }, (_, i) => ({
+          title: `T${i}`,
+          listId: i % 2 ? work : null,
+          tags: i % 3 ? [] : ['work'],
+          due: i % 4 ? { date: day((i % 9) - 3), time: i % 5 ? null : '09:00' } : null,
+        })),
+      )
       .map((t) => t.id);
     const edits: (() => void)[] = [
       () => s().updateTask(ids[0]!, { due: { date: day(1), time: null } }),

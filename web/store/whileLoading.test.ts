@@ -38,8 +38,7 @@ function slowPersistence(snapshot: Snapshot | null, firstScreen: unknown = null)
   return { persistence, saved, screens, giveWhole, giveFirst };
 }
 
-const titles = (store: VeskStore) =>
-  Object.fromEntries([...store.getState().tasks.values()].map((t) => [t.id, `${t.title}${t.deleted ? ' (deleted)' : ''}`]));
+const titles = (store: VeskStore) => Object.fromEntries([...store.getState().tasks.values()].map((t) => [t.id, `${t.title}${t.deleted ? ' (deleted)' : ''}`]));
 
 /** The first screen as the program would have saved it for `snapshot`, then changed by `edit`. */
 function screenOf(snapshot: Snapshot, edit: (tasks: Task[]) => void = () => undefined): unknown {
@@ -132,12 +131,15 @@ describe('edits made while the stored data loads', () => {
 describe('a first screen saved beside the data', () => {
   it.each<[string, (snapshot: Snapshot) => unknown]>([
     ['older than the data', (snapshot) => screenOf(snapshot, (tasks) => tasks.forEach((t) => (t.title = `old ${t.title}`)))],
-    ['with broken records', (snapshot) => {
-      const part = screenOf(snapshot) as { records: { tasks: unknown[]; lists: unknown[] } };
-      part.records.tasks.push(null, 7, { title: 'no id' }, { id: 'x1', title: 'not in the data' });
-      part.records.lists = [{ id: 'stray', name: 'Not a list of the data' }];
-      return part;
-    }],
+    [
+      'with broken records',
+      (snapshot) => {
+        const part = screenOf(snapshot) as { records: { tasks: unknown[]; lists: unknown[] } };
+        part.records.tasks.push(null, 7, { title: 'no id' }, { id: 'x1', title: 'not in the data' });
+        part.records.lists = [{ id: 'stray', name: 'Not a list of the data' }];
+        return part;
+      },
+    ],
     ['not a first screen at all', () => ({ tasks: [{ id: 'y', title: 'a snapshot is not a first screen' }] })],
   ])('%s never wins over the data for records nobody edited', async (_name, damage) => {
     const { snapshot } = storedData();

@@ -11,8 +11,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const button = (name: string) =>
-  [...host.querySelectorAll('button')].find((b) => b.textContent?.trim().startsWith(name)) as HTMLButtonElement;
+const button = (name: string) => [...host.querySelectorAll('button')].find((b) => b.textContent?.trim().startsWith(name)) as HTMLButtonElement;
 
 describe('the sync line', () => {
   it('turns the button off while syncing and folds the log open with the count of problems', () => {
@@ -45,11 +44,7 @@ describe('the sync line', () => {
     act(() => button('Show sync activity').click());
     act(() => reportStatus('idle', undefined, { sent: 3, received: 0 }, 5, 5));
     const rows = [...host.querySelectorAll('li')].map((li) => li.textContent!.slice(li.querySelector('time')!.textContent!.length + 1));
-    expect(rows).toEqual([
-      'Sent 3 items · Received 0 items',
-      'Sent 0 items · Received 2 items',
-      'Sent 1 item · Received 0 items',
-    ]);
+    expect(rows).toEqual(['Sent 3 items · Received 0 items', 'Sent 0 items · Received 2 items', 'Sent 1 item · Received 0 items']);
     expect(problems).not.toHaveBeenCalled();
   });
 });

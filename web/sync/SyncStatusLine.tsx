@@ -36,8 +36,7 @@ export function SyncStatusLine() {
           <ul className="sync-status__log">
             {log.map((entry) => (
               <li key={entry.id}>
-                <time dateTime={new Date(entry.at).toISOString()}>{new Date(entry.at).toLocaleTimeString()}</time>{' '}
-                {syncLogText(entry)}
+                <time dateTime={new Date(entry.at).toISOString()}>{new Date(entry.at).toLocaleTimeString()}</time> {syncLogText(entry)}
                 {entry.error && <span className="sync-status__error"> — {entry.error}</span>}
               </li>
             ))}

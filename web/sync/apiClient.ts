@@ -1,12 +1,5 @@
 import { getLocale, t } from '../i18n';
-import {
-  ApiError,
-  apiErrorFrom,
-  apiErrorFromResponse,
-  networkError,
-  notSignedIn,
-  parseJsonText,
-} from './apiError';
+import { ApiError, apiErrorFrom, apiErrorFromResponse, networkError, notSignedIn, parseJsonText } from './apiError';
 import type { SessionTokens, TokenStore } from './tokens';
 import { validTokens } from './tokens';
 import type { AuthResult, FilePutOptions, StorageUsage, SyncRequest, SyncResponse, User } from './types';
@@ -107,13 +100,7 @@ export class ApiClient {
   }
 
   /** The binary variant: the raw response comes back, a 401 after one renewal included. */
-  async authedFetch(
-    method: Method,
-    path: string,
-    headers: Record<string, string>,
-    body?: Uint8Array,
-    onProgress?: UploadProgress,
-  ): Promise<Response> {
+  async authedFetch(method: Method, path: string, headers: Record<string, string>, body?: Uint8Array, onProgress?: UploadProgress): Promise<Response> {
     const tokens = await this.usableTokens();
     const send = async (token: string): Promise<Response> => {
       const all: Record<string, string> = { ...headers, authorization: `Bearer ${token}` };
@@ -190,10 +177,13 @@ export class ApiClient {
   // ---- sign-in and account --------------------------------------------------------------------
 
   authStartUrl(provider: string, redirectUri: string, codeChallenge?: string): string {
-    return this.baseUrl + withQuery(`/auth/${enc(provider)}/start`, {
-      redirect_uri: redirectUri,
-      code_challenge: codeChallenge,
-    });
+    return (
+      this.baseUrl +
+      withQuery(`/auth/${enc(provider)}/start`, {
+        redirect_uri: redirectUri,
+        code_challenge: codeChallenge,
+      })
+    );
   }
 
   async exchangeCode(code: string, codeVerifier?: string): Promise<AuthResult> {

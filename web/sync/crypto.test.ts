@@ -105,16 +105,12 @@ describe('sealed blobs', () => {
     expect(() => decryptBytes(k, blob, 'vesk-wrap')).toThrow();
     expect(() => decryptBytes(k, blob)).toThrow();
     expect(() => decryptBytes(k, { ...blob, ct: toB64url(flipped) }, 'vesk-server')).toThrow();
-    expect(() => decryptBytes(k, { ...blob, v: 2 as unknown as 1 }, 'vesk-server')).toThrow(
-      'unsupported blob version',
-    );
+    expect(() => decryptBytes(k, { ...blob, v: 2 as unknown as 1 }, 'vesk-server')).toThrow('unsupported blob version');
   });
 
   it('derives sub-keys and MACs like the platform does', () => {
     const secret = key(5);
-    expect(Buffer.from(deriveSubkey(secret, 'vesk-key-proof-v1')).toString('hex')).toBe(
-      Buffer.from(hkdfSync('sha256', secret, new Uint8Array(0), 'vesk-key-proof-v1', 32)).toString('hex'),
-    );
+    expect(Buffer.from(deriveSubkey(secret, 'vesk-key-proof-v1')).toString('hex')).toBe(Buffer.from(hkdfSync('sha256', secret, new Uint8Array(0), 'vesk-key-proof-v1', 32)).toString('hex'));
     expect(() => deriveSubkey(new Uint8Array(31), 'x')).toThrow('secret too short');
     expect(macHex(secret, 'ts:digest')).toBe(createHmac('sha256', secret).update('ts:digest').digest('hex'));
   });
@@ -252,11 +248,7 @@ describe('validators', () => {
   });
 
   it('cleans a change set, counting rejected records and kinds not allowed', () => {
-    const result = validateEncryptedChanges(
-      { tasks: [entity, { ...entity, id: 'bad' }], comments: [entity], lists: undefined },
-      500,
-      ['tasks', 'lists'],
-    );
+    const result = validateEncryptedChanges({ tasks: [entity, { ...entity, id: 'bad' }], comments: [entity], lists: undefined }, 500, ['tasks', 'lists']);
     expect(result?.rejected).toBe(2);
     expect(result?.changes.tasks).toEqual([entity]);
     expect(Object.keys(result!.changes)).toEqual([...CHANGE_KINDS]);

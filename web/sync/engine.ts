@@ -346,14 +346,7 @@ export class SyncEngine {
     return caughtUp;
   }
 
-  private buildRequest(
-    cursor: number,
-    selection: DirtySelection,
-    cipher: EntityCipher,
-    shares: ReadonlyMap<string, ShareScope>,
-    scopes: Map<string, ScopeRun>,
-    rejected: Set<string>,
-  ) {
+  private buildRequest(cursor: number, selection: DirtySelection, cipher: EntityCipher, shares: ReadonlyMap<string, ShareScope>, scopes: Map<string, ScopeRun>, rejected: Set<string>) {
     const accepted = new Map(selection.taken);
     let uploaded = 0;
     const seal = (set: ChangeSet, scopeCipher: EntityCipher): EncryptedChangeSet => {
@@ -424,9 +417,7 @@ export class SyncEngine {
       if (shadow) candidates.push({ ...shadow, status: 'open', deleted: false });
     }
     const now = this.clock.now();
-    return reminderInstants(candidates, settings.constantReminder, settings).some(
-      (r) => r.at > now - 60_000 && r.at <= now + URGENT_REMINDER_MS,
-    );
+    return reminderInstants(candidates, settings.constantReminder, settings).some((r) => r.at > now - 60_000 && r.at <= now + URGENT_REMINDER_MS);
   }
 
   private copiesFor(scope: string, uploaded: readonly Task[], cipher: EntityCipher): Record<string, unknown[]> | null {
@@ -454,11 +445,7 @@ export class SyncEngine {
     }
     const chosen = tasks.slice(0, COPY_CAP);
     const settings = state.settings.get(SETTINGS_ID) ?? defaultSettings(0);
-    const copies = reminderCopies(
-      chosen,
-      { now: this.clock.now(), tasks: state.tasks, lists: state.lists, settings },
-      copyCipher(cipher),
-    );
+    const copies = reminderCopies(chosen, { now: this.clock.now(), tasks: state.tasks, lists: state.lists, settings }, copyCipher(cipher));
     const out: Record<string, unknown[]> = Object.fromEntries(copies);
     for (const id of gone) out[id] = [];
     return Object.keys(out).length > 0 ? out : null;
@@ -469,13 +456,7 @@ export class SyncEngine {
    * that does not open is never stepped over: the stored cursor stays where this page began, so
    * the next run asks for it again, while this run reads on.
    */
-  private applyScope(
-    scope: string,
-    cipher: EntityCipher,
-    page: SyncScopeResponse | SyncResponse,
-    scopes: Map<string, ScopeRun>,
-    counts: SyncCounts,
-  ): boolean {
+  private applyScope(scope: string, cipher: EntityCipher, page: SyncScopeResponse | SyncResponse, scopes: Map<string, ScopeRun>, counts: SyncCounts): boolean {
     const shareId = scope === OWN ? null : scope;
     const state = this.store.getState();
     let run = scopes.get(scope);
@@ -517,10 +498,7 @@ export class SyncEngine {
     if (caughtUp && (!known || CHANGE_KINDS.some((k) => !known.includes(k)))) state.setKindsKnown(CHANGE_KINDS);
     const moved = counts.sent + counts.received > 0;
     this.idleRounds = moved ? 0 : this.idleRounds + 1;
-    const problems = [
-      ...(rejected.size > 0 ? [rejectedText(rejected)] : []),
-      ...(this.undecryptable > 0 ? [t('keys.itemsCouldNotBeDecrypted', { count: this.undecryptable })] : []),
-    ];
+    const problems = [...(rejected.size > 0 ? [rejectedText(rejected)] : []), ...(this.undecryptable > 0 ? [t('keys.itemsCouldNotBeDecrypted', { count: this.undecryptable })] : [])];
     this.setStatus('idle', problems.length > 0 ? problems.join('; ') : undefined, {
       ...counts,
       ...(rejected.size > 0 ? { rejected: [...rejected] } : {}),
@@ -575,10 +553,7 @@ function isScopeReply(value: unknown): boolean {
 function readReply(reply: SyncResponse): SyncResponse {
   const shares = reply?.shares;
   const sharesOk =
-    shares === undefined ||
-    (typeof shares === 'object' &&
-      shares !== null &&
-      Object.values(shares).every((page) => (page as SyncScopeResponse)?.revoked === true || isScopeReply(page)));
+    shares === undefined || (typeof shares === 'object' && shares !== null && Object.values(shares).every((page) => (page as SyncScopeResponse)?.revoked === true || isScopeReply(page)));
   if (!isScopeReply(reply) || !sharesOk) throw new Error(t('settings.syncBadReply'));
   return reply;
 }

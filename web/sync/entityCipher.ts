@@ -44,8 +44,7 @@ function seal(key: Uint8Array, kind: ChangeKind, entity: SyncedRecord): Encrypte
 }
 
 function open<K extends ChangeKind>(key: Uint8Array, kind: K, record: EncryptedEntity): EntityOfKind[K] {
-  const inner = JSON.parse(decoder.decode(decryptBytes(key, record.enc, labelOf(kind, record.id)))) as
-    EntityOfKind[K];
+  const inner = JSON.parse(decoder.decode(decryptBytes(key, record.enc, labelOf(kind, record.id)))) as EntityOfKind[K];
   if (typeof inner !== 'object' || inner === null || inner.id !== record.id) throw new Error('entity id mismatch');
   // The service may stamp the clear fields; its stamp wins.
   if (typeof record.updatedAt === 'number' && Number.isFinite(record.updatedAt)) inner.updatedAt = record.updatedAt;
@@ -64,8 +63,7 @@ export function createCipher(dataKey: Uint8Array): EntityCipher {
 
 /** Encrypts with the newest list key; opens each record with the version it names. */
 export function createShareCipher(keys: ReadonlyMap<number, Uint8Array> | Record<number, Uint8Array>): EntityCipher {
-  const entries: [number, Uint8Array][] =
-    keys instanceof Map ? [...keys.entries()] : Object.entries(keys).map(([v, k]) => [Number(v), k]);
+  const entries: [number, Uint8Array][] = keys instanceof Map ? [...keys.entries()] : Object.entries(keys).map(([v, k]) => [Number(v), k]);
   const byVersion = new Map<number, Uint8Array>();
   for (const [version, key] of entries) {
     if (!Number.isInteger(version) || version <= 0) continue;

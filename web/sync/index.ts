@@ -5,15 +5,7 @@ export { encryptBytes, decryptBytes } from './sealed';
 export type { SealedBlob } from './sealed';
 export { createCipher, createShareCipher, encryptChanges, decryptChanges } from './entityCipher';
 export type { DecryptedChanges, EncryptedChangeSet, EncryptedEntity, EntityCipher } from './entityCipher';
-export {
-  BLOB_PLAINTEXT_MAX,
-  CHANGES_PER_KIND_MAX,
-  KEY_BLOB_PLAINTEXT_MAX,
-  KEY_VERSION_MAX,
-  validSealedBlob,
-  validateEncryptedChanges,
-  validateEncryptedEntity,
-} from './validate';
+export { BLOB_PLAINTEXT_MAX, CHANGES_PER_KIND_MAX, KEY_BLOB_PLAINTEXT_MAX, KEY_VERSION_MAX, validSealedBlob, validateEncryptedChanges, validateEncryptedEntity } from './validate';
 export type { ValidatedChanges } from './validate';
 export { createPkce, pkceChallenge } from './pkce';
 export type { PkcePair } from './pkce';
@@ -25,16 +17,7 @@ export type { UploadProgress, XhrTransport } from './xhr';
 export { ApiClient } from './apiClient';
 export type { ApiClientOptions, Transport } from './apiClient';
 export { API_BASE_URL, USER_KEY, api, onSignedOut } from './api';
-export type {
-  AuthResult,
-  FilePutOptions,
-  StorageUsage,
-  SyncRequest,
-  SyncResponse,
-  SyncScopeRequest,
-  SyncScopeResponse,
-  User,
-} from './types';
+export type { AuthResult, FilePutOptions, StorageUsage, SyncRequest, SyncResponse, SyncScopeRequest, SyncScopeResponse, User } from './types';
 export {
   DEFAULT_KDF,
   INBOX_BODY_AAD,

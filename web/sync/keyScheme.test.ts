@@ -66,11 +66,12 @@ describe('X25519', () => {
   });
 
   it('makes pairs the platform agrees with', () => {
-    const pkcs8 = (secret: Uint8Array) =>
-      createPrivateKey({ key: Buffer.concat([Buffer.from('302e020100300506032b656e04220420', 'hex'), secret]), format: 'der', type: 'pkcs8' });
+    const pkcs8 = (secret: Uint8Array) => createPrivateKey({ key: Buffer.concat([Buffer.from('302e020100300506032b656e04220420', 'hex'), secret]), format: 'der', type: 'pkcs8' });
     const mine = generateEscrowKeyPair();
     const theirs = generateEscrowKeyPair();
-    const platformPublic = createPublicKey(pkcs8(fromB64url(mine.privateKey))).export({ format: 'der', type: 'spki' }).subarray(-32);
+    const platformPublic = createPublicKey(pkcs8(fromB64url(mine.privateKey)))
+      .export({ format: 'der', type: 'spki' })
+      .subarray(-32);
     expect(toB64url(platformPublic)).toBe(mine.publicKey);
     const platformShared = diffieHellman({ privateKey: pkcs8(fromB64url(mine.privateKey)), publicKey: createPublicKey(pkcs8(fromB64url(theirs.privateKey))) });
     expect(hex(platformShared)).toBe(hex(x25519.getSharedSecret(fromB64url(theirs.privateKey), fromB64url(mine.publicKey))));

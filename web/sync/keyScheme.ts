@@ -176,12 +176,7 @@ export interface StrictOptions {
   now: number;
 }
 
-export async function enableStrictMode(
-  record: KeyRecord,
-  dataKey: Uint8Array,
-  passphrase: string,
-  options: StrictOptions,
-): Promise<{ record: KeyRecord; recoveryCode: string }> {
+export async function enableStrictMode(record: KeyRecord, dataKey: Uint8Array, passphrase: string, options: StrictOptions): Promise<{ record: KeyRecord; recoveryCode: string }> {
   const kdf = options.kdf ?? DEFAULT_KDF;
   const salt = generateSalt();
   const passphraseKey = await deriveKeyFromPassphrase(passphrase, salt, kdf);
@@ -206,12 +201,7 @@ export async function enableStrictMode(
 }
 
 /** A new passphrase is always derived with this program's own cost, whatever the record held. */
-export function rewrapWithPassphrase(
-  record: KeyRecord,
-  dataKey: Uint8Array,
-  passphrase: string,
-  now: number,
-): Promise<{ record: KeyRecord; recoveryCode: string }> {
+export function rewrapWithPassphrase(record: KeyRecord, dataKey: Uint8Array, passphrase: string, now: number): Promise<{ record: KeyRecord; recoveryCode: string }> {
   return enableStrictMode(record, dataKey, passphrase, { now });
 }
 

@@ -43,7 +43,5 @@ export function syncLogText(entry: SyncLogEntry): string {
 
 /** One line per entry: the ISO time, the text and, when there is one, the error. */
 export function syncLogCopy(log: readonly SyncLogEntry[]): string {
-  return log
-    .map((e) => `${new Date(e.at).toISOString()} ${syncLogText(e)}${e.error ? ` — ${e.error}` : ''}`)
-    .join('\n');
+  return log.map((e) => `${new Date(e.at).toISOString()} ${syncLogText(e)}${e.error ? ` — ${e.error}` : ''}`).join('\n');
 }

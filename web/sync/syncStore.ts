@@ -37,25 +37,13 @@ export function useSync<T>(select: (state: SyncState) => T): T {
  * Records one status report; every finished run (anything but "syncing") gets a log entry. The
  * engine is the only reporter; this store is the one place its reports are kept.
  */
-export function reportStatus(
-  status: SyncStatus,
-  error: string | undefined,
-  counts: SyncCounts | undefined,
-  lastSyncedAt: number | null,
-  at: number,
-): void {
+export function reportStatus(status: SyncStatus, error: string | undefined, counts: SyncCounts | undefined, lastSyncedAt: number | null, at: number): void {
   syncStore.setState((s) => ({
     status,
     error: error ?? null,
     lastSyncedAt,
     undecryptable: counts?.undecryptable ?? s.undecryptable,
-    log:
-      status === 'syncing'
-        ? s.log
-        : [
-            { id: nextEntryId++, at, status, error: error ?? null, sent: counts?.sent ?? 0, received: counts?.received ?? 0 },
-            ...s.log,
-          ].slice(0, SYNC_LOG_MAX),
+    log: status === 'syncing' ? s.log : [{ id: nextEntryId++, at, status, error: error ?? null, sent: counts?.sent ?? 0, received: counts?.received ?? 0 }, ...s.log].slice(0, SYNC_LOG_MAX),
   }));
 }
 

@@ -47,11 +47,7 @@ export interface ValidatedChanges {
 }
 
 /** Bad entries are dropped and counted; a kind that is not a list or too long voids the whole set. */
-export function validateEncryptedChanges(
-  value: unknown,
-  maxPerKind: number = CHANGES_PER_KIND_MAX,
-  allowed: readonly ChangeKind[] = CHANGE_KINDS,
-): ValidatedChanges | null {
+export function validateEncryptedChanges(value: unknown, maxPerKind: number = CHANGES_PER_KIND_MAX, allowed: readonly ChangeKind[] = CHANGE_KINDS): ValidatedChanges | null {
   if (!isObject(value)) return null;
   const changes = {} as EncryptedChangeSet;
   let rejected = 0;

@@ -1,12 +1,6 @@
 export type UploadProgress = (sent: number, total: number) => void;
 
-export type XhrTransport = (
-  method: string,
-  url: string,
-  headers: Record<string, string>,
-  body: Uint8Array,
-  onProgress: UploadProgress,
-) => Promise<Response>;
+export type XhrTransport = (method: string, url: string, headers: Record<string, string>, body: Uint8Array, onProgress: UploadProgress) => Promise<Response>;
 
 // Statuses whose Response may not carry a body.
 const NO_BODY = new Set([101, 103, 204, 205, 304]);

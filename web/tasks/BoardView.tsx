@@ -33,13 +33,7 @@ export function BoardView({ list, tasks, canEdit, now, addPlace, setAddPlace }: 
           <Fragment key={c.key}>
             <section className="board__column" aria-label={t('board.column', { name })} data-drop-target={`section:${c.key}`} data-task-zone={c.key} data-section-slot={c.section?.id}>
               {c.section ? (
-                <SectionHead
-                  listId={list.id}
-                  section={c.section}
-                  tasks={c.tasks}
-                  canEdit={canEdit}
-                  onAddBelow={() => setAddPlace({ listId: list.id, at: c.key })}
-                />
+                <SectionHead listId={list.id} section={c.section} tasks={c.tasks} canEdit={canEdit} onAddBelow={() => setAddPlace({ listId: list.id, at: c.key })} />
               ) : (
                 <div className="section-head">
                   <h3 className="section-head__name">{name}</h3>

@@ -80,7 +80,10 @@ export function BulkBar() {
   const edit = (e: BulkEdit) => {
     setOpen(null);
     const result = applyBulkEdit(state, selected, e);
-    toastWithUndo(bulkEditToast(e, selected.length, (day) => formatDateLong(day, now)), result);
+    toastWithUndo(
+      bulkEditToast(e, selected.length, (day) => formatDateLong(day, now)),
+      result,
+    );
   };
   const move = (listId: string | null) => {
     setOpen(null);

@@ -48,10 +48,7 @@ export function CompletedList({ state, now }: CompletedListProps) {
   };
   const lists = useMemo(() => liveLists(state.lists), [state.lists]);
   const tags = useMemo(() => [...tagMap.values()].filter((tag) => !tag.deleted).sort((a, b) => a.name.localeCompare(b.name)), [tagMap]);
-  const tasks = useMemo(
-    () => completedTasks(state, { range: filter.range, listId: listChoice(filter.list), tag: filter.tag || null, query }, filter.sort, now),
-    [state, filter, query, now],
-  );
+  const tasks = useMemo(() => completedTasks(state, { range: filter.range, listId: listChoice(filter.list), tag: filter.tag || null, query }, filter.sort, now), [state, filter, query, now]);
   const today = todayStr(now);
   const byDay = filter.sort === 'newest' || filter.sort === 'oldest';
   const groups = useMemo(() => {
@@ -68,7 +65,14 @@ export function CompletedList({ state, now }: CompletedListProps) {
       <div className="completed__toolbar" role="toolbar" aria-label={t('completedList.toolbar')}>
         <div className="segmented" role="radiogroup" aria-label={t('completedList.range')}>
           {(Object.keys(COMPLETED_RANGE_LABEL) as CompletedRange[]).map((range) => (
-            <button key={range} type="button" role="radio" aria-checked={filter.range === range} className={filter.range === range ? 'segmented__item segmented__item--on' : 'segmented__item'} onClick={() => setFilter({ range })}>
+            <button
+              key={range}
+              type="button"
+              role="radio"
+              aria-checked={filter.range === range}
+              className={filter.range === range ? 'segmented__item segmented__item--on' : 'segmented__item'}
+              onClick={() => setFilter({ range })}
+            >
               {t(COMPLETED_RANGE_LABEL[range])}
             </button>
           ))}
@@ -94,9 +98,7 @@ export function CompletedList({ state, now }: CompletedListProps) {
         )}
         <span className="completed__search">
           <input type="search" aria-label={t('completedList.search')} placeholder={t('completedList.search')} value={query} onChange={(e) => setQuery(e.target.value)} />
-          {query && (
-            <IconButton label={t('completedList.clearSearch')} icon={X} iconSize={14} onClick={() => setQuery('')} />
-          )}
+          {query && <IconButton label={t('completedList.clearSearch')} icon={X} iconSize={14} onClick={() => setQuery('')} />}
         </span>
         <select aria-label={t('completedList.sort')} value={filter.sort} onChange={(e) => setFilter({ sort: e.target.value as CompletedSort })}>
           {(Object.keys(SORT_LABEL) as CompletedSort[]).map((sort) => (

@@ -37,12 +37,7 @@ export function DayBoard({ columns, now }: DayBoardProps) {
               )}
             </div>
             {c.day && (
-              <AddTaskField
-                className="add-task--column"
-                label={t('dayBoard.addTo', { day: c.label })}
-                placeholder={t('dayBoard.add')}
-                defaults={{ defaultDue: { date: c.day, time: null } }}
-              />
+              <AddTaskField className="add-task--column" label={t('dayBoard.addTo', { day: c.label })} placeholder={t('dayBoard.add')} defaults={{ defaultDue: { date: c.day, time: null } }} />
             )}
           </section>
         );

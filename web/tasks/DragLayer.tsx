@@ -38,7 +38,8 @@ export function DragLayer({ slotAt }: { slotAt?: (id: string, x: number, y: numb
           const slot = onList && slotAt ? slotAt(s.drag.id, s.drag.x, s.drag.y) : null;
           next.set('row-drag--moving', slotRow(s.drag.id));
           if (slot?.beforeId) next.set('row-drag--insert', slotRow(slot.beforeId));
-          else if (slot) next.set('row-drag--end', slot.zone ? document.querySelector(`[data-task-zone="${CSS.escape(slot.zone)}"]`) : (document.querySelector('[data-task-slot]')?.parentElement ?? null));
+          else if (slot)
+            next.set('row-drag--end', slot.zone ? document.querySelector(`[data-task-zone="${CSS.escape(slot.zone)}"]`) : (document.querySelector('[data-task-slot]')?.parentElement ?? null));
         }
         setMarks(next);
       }),

@@ -69,9 +69,7 @@ export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, 
       {groups.map((g) => {
         const folded = collapsed.includes(g.key);
         const overdue = g.key === '00-overdue';
-        const count = (
-          <span className={overdue ? 'group-head__count group-head__count--danger' : 'group-head__count'}>{g.tasks.length}</span>
-        );
+        const count = <span className={overdue ? 'group-head__count group-head__count--danger' : 'group-head__count'}>{g.tasks.length}</span>;
         const Chevron = folded ? ChevronRight : ChevronDown;
         return (
           <section key={g.key} className="group" aria-label={g.label || undefined}>
@@ -99,16 +97,7 @@ export function GroupedLayout({ groups, foldable, overdueLine, resetKey, title, 
                 </h2>
               ))}
             {!folded && (
-              <TaskRows
-                tasks={g.tasks}
-                drawn={drawn(g.key)}
-                onShowMore={() => showMore(g.key)}
-                dayShown={g.day}
-                showList={showList}
-                keepsDone={keepsDone}
-                now={now}
-                label={g.label || title}
-              />
+              <TaskRows tasks={g.tasks} drawn={drawn(g.key)} onShowMore={() => showMore(g.key)} dayShown={g.day} showList={showList} keepsDone={keepsDone} now={now} label={g.label || title} />
             )}
           </section>
         );

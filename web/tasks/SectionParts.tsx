@@ -90,9 +90,7 @@ export function SectionHead({ listId, section, tasks, fold, canEdit, onAddBelow 
   const foldLabel = t(fold?.collapsed ? 'sections.show' : 'sections.hide', { name: section.name });
   return (
     <div className="section-head">
-      {fold && (
-        <IconButton label={foldLabel} icon={Chevron} className="section-head__fold" aria-expanded={!fold.collapsed} onClick={fold.toggle} />
-      )}
+      {fold && <IconButton label={foldLabel} icon={Chevron} className="section-head__fold" aria-expanded={!fold.collapsed} onClick={fold.toggle} />}
       {renaming ? (
         <NameField
           initial={section.name}

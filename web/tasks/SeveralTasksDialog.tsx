@@ -120,7 +120,12 @@ export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogPr
             <div className="form-pair">
               <label className="field-row field-row--stacked">
                 <span className="field-row__label">{t('several.start')}</span>
-                <input className="field" type="date" value={fields.from} onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > fields.to ? e.target.value : fields.to })} />
+                <input
+                  className="field"
+                  type="date"
+                  value={fields.from}
+                  onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > fields.to ? e.target.value : fields.to })}
+                />
               </label>
               <label className="field-row field-row--stacked">
                 <span className="field-row__label">{t('several.finish')}</span>

@@ -70,8 +70,7 @@ export function addDefaults(view: View, now: number): QuickAddOptions {
 /** The groups a grouped layout draws, with the day each stands for. */
 function rowGroups(layout: Layout, view: View, shown: readonly Task[], lists: readonly List[], state: ViewState, now: number, showDates: boolean): RowGroup[] {
   const today = todayStr(now);
-  if (layout === 'byList')
-    return groupTasksByList(shown, lists, listFoldersOf(state)).map((g) => ({ ...g, day: showDates ? null : today }));
+  if (layout === 'byList') return groupTasksByList(shown, lists, listFoldersOf(state)).map((g) => ({ ...g, day: showDates ? null : today }));
   if (layout === 'byDay') return groupTasksByDay(shown, now).map((g) => ({ ...g, day: showDates ? null : groupDay(g.key, now) }));
   const tomorrow = view.kind === 'smart' && view.id === 'tomorrow' && !showDates ? addDays(today, 1) : null;
   return shown.length ? [{ key: 'all', label: '', tasks: shown, day: tomorrow }] : [];
@@ -144,7 +143,15 @@ export function TaskListView() {
     view.kind === 'smart' || view.kind === 'search'
       ? smartMenu(view, settings, shown.length > 0)
       : liveList
-        ? listMenu({ list: liveList, settings, canEdit, owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner', rowsShown: shown.length > 0, addSection, addSeveral: () => setSeveralOpen(true) })
+        ? listMenu({
+            list: liveList,
+            settings,
+            canEdit,
+            owner: !liveList.shareId || roles.get(liveList.shareId) === 'owner',
+            rowsShown: shown.length > 0,
+            addSection,
+            addSeveral: () => setSeveralOpen(true),
+          })
         : null;
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
   const dayView = view.kind === 'smart' && (view.id === 'next3' || view.id === 'upcoming') ? view.id : null;
@@ -204,50 +211,50 @@ export function TaskListView() {
           )}
         </header>
         <DragHandleContext.Provider value={canEdit ? dragHandle : null}>
-        <div
-          className="task-list__scroll"
-          data-drop-target="area"
-          ref={scroll}
-          onPointerDown={(e) => {
-            // Section heads carry the handle of their section's drag.
-            const handle = e.target instanceof Element ? e.target.closest<HTMLElement>('[data-drag-handle]') : null;
-            if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
-          }}
-        >
-          {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
-          {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
-          {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
-          {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
-          {layout === 'completed' ? (
-            <CompletedList state={state} now={now} />
-          ) : layout === 'loading' ? (
-            <p className="task-list__empty" aria-busy="true">
-              {t('taskList.loading')}
-            </p>
-          ) : layout === 'dayBoard' ? (
-            <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} />
-          ) : layout === 'board' && liveList ? (
-            <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
-          ) : layout === 'sections' && liveList ? (
-            <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
-          ) : shown.length === 0 ? (
-            !othersShow && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
-          ) : (
-            <GroupedLayout
-              groups={groups}
-              foldable={layout === 'byList'}
-              overdueLine={layout === 'byList' ? (groupTasksByDay(shown, now).find((g) => g.key === '00-overdue')?.tasks.length ?? 0) : null}
-              resetKey={JSON.stringify(view)}
-              title={title}
-              showList={mixed}
-              keepsDone={liveList?.showDone === true}
-              now={now}
-            />
-          )}
-          {view.kind === 'smart' && view.id === 'today' && <TodayHabits />}
-          {view.kind === 'smart' && view.id === 'today' && <DayLine />}
-          {view.kind === 'search' && <JournalMatches query={view.query} />}
-        </div>
+          <div
+            className="task-list__scroll"
+            data-drop-target="area"
+            ref={scroll}
+            onPointerDown={(e) => {
+              // Section heads carry the handle of their section's drag.
+              const handle = e.target instanceof Element ? e.target.closest<HTMLElement>('[data-drag-handle]') : null;
+              if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
+            }}
+          >
+            {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
+            {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
+            {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
+            {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
+            {layout === 'completed' ? (
+              <CompletedList state={state} now={now} />
+            ) : layout === 'loading' ? (
+              <p className="task-list__empty" aria-busy="true">
+                {t('taskList.loading')}
+              </p>
+            ) : layout === 'dayBoard' ? (
+              <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} />
+            ) : layout === 'board' && liveList ? (
+              <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+            ) : layout === 'sections' && liveList ? (
+              <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+            ) : shown.length === 0 ? (
+              !othersShow && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
+            ) : (
+              <GroupedLayout
+                groups={groups}
+                foldable={layout === 'byList'}
+                overdueLine={layout === 'byList' ? (groupTasksByDay(shown, now).find((g) => g.key === '00-overdue')?.tasks.length ?? 0) : null}
+                resetKey={JSON.stringify(view)}
+                title={title}
+                showList={mixed}
+                keepsDone={liveList?.showDone === true}
+                now={now}
+              />
+            )}
+            {view.kind === 'smart' && view.id === 'today' && <TodayHabits />}
+            {view.kind === 'smart' && view.id === 'today' && <DayLine />}
+            {view.kind === 'search' && <JournalMatches query={view.query} />}
+          </div>
         </DragHandleContext.Provider>
       </div>
       <DragLayer slotAt={slotAt} />

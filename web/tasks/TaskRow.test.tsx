@@ -154,7 +154,13 @@ describe('row input', () => {
   it('keeps a ticked row in place where the list shows done tasks', () => {
     const task = store.getState().addTask({ title: 'Sort the mail' })!;
     const rowClass = (keepsDone: boolean) => {
-      act(() => root.render(<ul><TaskRow task={store.getState().tasks.get(task.id)!} now={Date.now()} keepsDone={keepsDone} /></ul>));
+      act(() =>
+        root.render(
+          <ul>
+            <TaskRow task={store.getState().tasks.get(task.id)!} now={Date.now()} keepsDone={keepsDone} />
+          </ul>,
+        ),
+      );
       act(() => check().click());
       const cls = host.querySelector('li')!.className;
       act(() => check().click());

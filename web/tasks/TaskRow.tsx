@@ -119,7 +119,10 @@ function DeadlinePill({ task, now, paceOn }: { task: Task; now: number; paceOn: 
   const due = formatDue(task.deadline, { now });
   const text = pace ? describeDaysLeft(pace.daysLeft) : due;
   return (
-    <span className={`task-row__deadline task-row__deadline--${cls}`} title={[t('common.deadline', { due }), plannedAfter && t('review.plannedAfterIt'), pace && describeDeadlinePace(pace)].filter(Boolean).join(' · ')}>
+    <span
+      className={`task-row__deadline task-row__deadline--${cls}`}
+      title={[t('common.deadline', { due }), plannedAfter && t('review.plannedAfterIt'), pace && describeDeadlinePace(pace)].filter(Boolean).join(' · ')}
+    >
       {text}
     </span>
   );
@@ -312,9 +315,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
           </span>
         )}
       </span>
-      {progress?.kind === 'target' && task.status === 'open' && progress.fraction > 0 && (
-        <span className="task-row__bar" style={{ width: `${Math.min(100, progress.fraction * 100)}%` }} aria-hidden />
-      )}
+      {progress?.kind === 'target' && task.status === 'open' && progress.fraction > 0 && <span className="task-row__bar" style={{ width: `${Math.min(100, progress.fraction * 100)}%` }} aria-hidden />}
     </li>
   );
 });

@@ -28,16 +28,7 @@ export function TaskRows({ tasks, drawn, onShowMore, dayShown, showList = false,
     <>
       <ul className="task-rows" aria-label={label}>
         {shown.map((task) => (
-          <TaskRow
-            key={task.id}
-            task={task}
-            now={now}
-            showList={showList}
-            siblingIds={siblingIds}
-            dayShown={dayShown}
-            keepsDone={keepsDone}
-            dragHandlers={handle?.(task.id, task.title)}
-          />
+          <TaskRow key={task.id} task={task} now={now} showList={showList} siblingIds={siblingIds} dayShown={dayShown} keepsDone={keepsDone} dragHandlers={handle?.(task.id, task.title)} />
         ))}
       </ul>
       <ShowMoreButton hidden={tasks.length - shown.length} onClick={onShowMore} />

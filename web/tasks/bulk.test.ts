@@ -83,7 +83,11 @@ describe('bulk actions', () => {
     toLocal.undo();
     const live = () => [...store.getState().tasks.values()].filter((t) => !t.deleted);
     expect(live().map((t) => t.listId)).toEqual([null, null, null]);
-    const moved = bulkMove(store.getState, live().map((t) => t.id), list.id);
+    const moved = bulkMove(
+      store.getState,
+      live().map((t) => t.id),
+      list.id,
+    );
     expect(moved.count).toBe(3);
     expect(live().every((t) => t.listId === list.id)).toBe(true);
     moved.undo();
@@ -96,7 +100,12 @@ describe('bulk actions', () => {
     store.getState().updateTask(ids[2]!, { attachments: [{ id: 'file0000001', name: 'a.pdf', size: 1, type: 'application/pdf', addedAt: 1 }] as never });
     const result = bulkMakeSubtasks(store.getState, ids, parent.id);
     expect([result.count, result.stayed]).toEqual([2, 1]);
-    expect(store.getState().tasks.get(parent.id)!.subtasks.map((s) => s.title)).toEqual(['One', 'Two']);
+    expect(
+      store
+        .getState()
+        .tasks.get(parent.id)!
+        .subtasks.map((s) => s.title),
+    ).toEqual(['One', 'Two']);
     result.undo();
     expect(view(store, ids).map((t) => t.deleted)).toEqual([false, false, false]);
     expect(store.getState().tasks.get(parent.id)).toMatchObject({ subtasks: [], notes: 'Plan it' });

@@ -5,18 +5,7 @@ import type { TaskPatch, VeskState } from '../store';
 /** The store actions bulk edits use; one call each, so one write per action. */
 export type BulkStore = Pick<
   VeskState,
-  | 'tasks'
-  | 'lists'
-  | 'updateTask'
-  | 'updateTasks'
-  | 'updateEachTask'
-  | 'moveTasksToList'
-  | 'moveTaskToList'
-  | 'completeTasks'
-  | 'undoComplete'
-  | 'deleteTasks'
-  | 'undeleteTask'
-  | 'makeSubtasks'
+  'tasks' | 'lists' | 'updateTask' | 'updateTasks' | 'updateEachTask' | 'moveTasksToList' | 'moveTaskToList' | 'completeTasks' | 'undoComplete' | 'deleteTasks' | 'undeleteTask' | 'makeSubtasks'
 >;
 
 export type BulkEdit =
@@ -63,8 +52,7 @@ export function applyBulkEdit(store: () => BulkStore, ids: readonly string[], ed
     before.map((task) => task.id),
     patchOf(edit),
   );
-  const undo = () =>
-    store().updateEachTask(new Map(before.map((task) => [task.id, { due: task.due, tags: task.tags, priority: task.priority, durationMinutes: task.durationMinutes }])));
+  const undo = () => store().updateEachTask(new Map(before.map((task) => [task.id, { due: task.due, tags: task.tags, priority: task.priority, durationMinutes: task.durationMinutes }])));
   return { count, undo };
 }
 
@@ -106,7 +94,12 @@ export function bulkMove(store: () => BulkStore, ids: readonly string[], listId:
 export function bulkMakeSubtasks(store: () => BulkStore, ids: readonly string[], parentId: string): BulkResult & { readonly stayed: number } {
   const parent = store().tasks.get(parentId);
   const tasks = liveIds(store(), ids).filter((task) => task.id !== parentId);
-  const count = parent ? store().makeSubtasks(tasks.map((task) => task.id), parentId) : 0;
+  const count = parent
+    ? store().makeSubtasks(
+        tasks.map((task) => task.id),
+        parentId,
+      )
+    : 0;
   const merged = tasks.filter((task) => store().tasks.get(task.id)?.deleted);
   const undo = () => {
     if (!parent) return;

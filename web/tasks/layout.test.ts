@@ -57,11 +57,7 @@ it.each<[View, string]>([
 });
 
 it('names what the Show menu shows', () => {
-  expect([showMenuWhat([]), showMenuWhat(['Dates']), showMenuWhat(['Dates', 'Subtasks', 'Full titles', 'Completed'])]).toEqual([
-    'Just tasks',
-    'Dates',
-    'Dates, Subtasks +2',
-  ]);
+  expect([showMenuWhat([]), showMenuWhat(['Dates']), showMenuWhat(['Dates', 'Subtasks', 'Full titles', 'Completed'])]).toEqual(['Just tasks', 'Dates', 'Dates, Subtasks +2']);
 });
 
 it('a day board without overdue tasks has as many columns as its horizon', () => {

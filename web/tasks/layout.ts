@@ -65,11 +65,7 @@ export interface Budget {
  * How many rows to draw per group: a shared budget (200 at first), at least 10 per group, or a
  * fixed count per group; clicks on show-more add to a group's extra. Collapsed groups count as empty.
  */
-export function drawnCounts(
-  groups: readonly { readonly key: string; readonly size: number }[],
-  extra: Readonly<Record<string, number>>,
-  budget: Budget = {},
-): Record<string, number> {
+export function drawnCounts(groups: readonly { readonly key: string; readonly size: number }[], extra: Readonly<Record<string, number>>, budget: Budget = {}): Record<string, number> {
   let left = budget.first ?? PAGE_FIRST;
   const out: Record<string, number> = {};
   for (const { key, size } of groups) {

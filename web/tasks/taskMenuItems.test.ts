@@ -11,7 +11,18 @@ function labels(entries: readonly MenuItem[]): string[] {
 }
 
 function actions(): TaskMenuActions {
-  return { toggle: vi.fn(), setDue: vi.fn(), defer: vi.fn(), setPriority: vi.fn(), moveToList: vi.fn(), trackProgress: vi.fn(), openDetail: vi.fn(), focus: vi.fn(), duplicate: vi.fn(), remove: vi.fn() };
+  return {
+    toggle: vi.fn(),
+    setDue: vi.fn(),
+    defer: vi.fn(),
+    setPriority: vi.fn(),
+    moveToList: vi.fn(),
+    trackProgress: vi.fn(),
+    openDetail: vi.fn(),
+    focus: vi.fn(),
+    duplicate: vi.fn(),
+    remove: vi.fn(),
+  };
 }
 
 function task(patch: Partial<Task>): Task {
@@ -26,7 +37,12 @@ describe('the task menu', () => {
   it.each<[string, TaskRole, Partial<Task>, string[]]>([
     ['an open task of my own', 'owner', {}, OPEN_MENU],
     ['an open task of a list shared with me to edit', 'editor', {}, OPEN_MENU],
-    ['a done task with a date and high priority', 'owner', { status: 'done', due: { date: '2026-03-05', time: null }, priority: 3 }, ['Mark as not done', '—', 'Date: Mar 5 ›', 'Priority · High ›', 'Move to list ›', 'Add subtask', 'Start focus session', '—', 'Duplicate', 'Delete']],
+    [
+      'a done task with a date and high priority',
+      'owner',
+      { status: 'done', due: { date: '2026-03-05', time: null }, priority: 3 },
+      ['Mark as not done', '—', 'Date: Mar 5 ›', 'Priority · High ›', 'Move to list ›', 'Add subtask', 'Start focus session', '—', 'Duplicate', 'Delete'],
+    ],
     ['a task with a target', 'owner', { target: 5 }, OPEN_MENU.filter((l) => l !== 'Track progress %')],
     ['a task of a list I may only view', 'viewer', {}, []],
   ])('%s', (_name, role, patch, expected) => {

@@ -1,19 +1,5 @@
 import { t } from '../i18n';
-import {
-  addDays,
-  addMonths,
-  describeLater,
-  deferralOf,
-  formatDateShort,
-  isDeviceOnlyList,
-  LATER_CHOICES,
-  laterLabel,
-  nextWeekday,
-  PRIORITY_LABEL,
-  todayStr,
-  type List,
-  type Task,
-} from '../model';
+import { addDays, addMonths, describeLater, deferralOf, formatDateShort, isDeviceOnlyList, LATER_CHOICES, laterLabel, nextWeekday, PRIORITY_LABEL, todayStr, type List, type Task } from '../model';
 import type { DetailActionKind } from '../shell';
 import type { MenuItem } from '../ui';
 
@@ -67,9 +53,12 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
     kind: 'submenu',
     label: task.due ? t('contextMenu.dateIs', { date: formatDateShort(task.due.date, now) }) : t('contextMenu.setDate'),
     items: [
-      ...dateChoices(today).map(
-        (c): MenuItem => ({ kind: 'radio', label: c.hint ? `${t(c.key)}  ${c.hint}` : t(c.key), checked: c.date === today && task.due?.date === today, run: () => a.setDue(task, c.date) }),
-      ),
+      ...dateChoices(today).map((c): MenuItem => ({
+        kind: 'radio',
+        label: c.hint ? `${t(c.key)}  ${c.hint}` : t(c.key),
+        checked: c.date === today && task.due?.date === today,
+        run: () => a.setDue(task, c.date),
+      })),
       { kind: 'separator' },
       { kind: 'action', label: t('contextMenu.pickDate'), run: () => a.openDetail(task, 'date') },
       { kind: 'action', label: t('contextMenu.noDate'), run: () => a.setDue(task, null) },
@@ -113,4 +102,3 @@ export function taskMenuItems(task: Task, { lists, role, now, actions: a }: Task
 export function filesStay(task: Task, list: List | null | undefined): boolean {
   return (task.attachments?.length ?? 0) > 0 && isDeviceOnlyList(list);
 }
-

@@ -33,7 +33,10 @@ export function completeWithUndo(id: string): void {
     return now && blockerOf(now, after.tasks) === null;
   });
   const text = ready ? t('taskRow.readyNow', { title: ready.title || t('taskRow.untitled') }) : t('taskRow.completed');
-  uiStore.getState().showToast(text, undoAction(() => store.getState().undoComplete(id, snapshot, doneId)));
+  uiStore.getState().showToast(
+    text,
+    undoAction(() => store.getState().undoComplete(id, snapshot, doneId)),
+  );
 }
 
 /**

@@ -67,7 +67,16 @@ describe('a menu', () => {
   it('moves between its own items with the arrow keys, round the ends, and picks a colour as a radio item', () => {
     const pick = vi.fn();
     open([
-      { kind: 'swatches', label: 'Colour', value: '#f00', choices: [{ value: '#f00', label: 'Red' }, { value: '#00f', label: 'Blue' }], pick },
+      {
+        kind: 'swatches',
+        label: 'Colour',
+        value: '#f00',
+        choices: [
+          { value: '#f00', label: 'Red' },
+          { value: '#00f', label: 'Blue' },
+        ],
+        pick,
+      },
       { kind: 'separator' },
       { kind: 'action', label: 'Edit', run: vi.fn() },
     ]);

@@ -14,7 +14,13 @@ export type MenuItem =
   /** Items in a menu of their own that opens beside this one. */
   | { readonly kind: 'submenu'; readonly label: string; readonly items: readonly MenuItem[] }
   /** A row of colours to pick one from. */
-  | { readonly kind: 'swatches'; readonly label: string; readonly value: string; readonly choices: readonly { readonly value: string; readonly label: string }[]; readonly pick: (value: string) => void }
+  | {
+      readonly kind: 'swatches';
+      readonly label: string;
+      readonly value: string;
+      readonly choices: readonly { readonly value: string; readonly label: string }[];
+      readonly pick: (value: string) => void;
+    }
   | { readonly kind: 'separator' };
 
 type Leaf = Extract<MenuItem, { kind: 'action' | 'check' | 'radio' }>;
@@ -90,7 +96,19 @@ function Swatches({ item, onPick }: { readonly item: Extract<MenuItem, { kind: '
   );
 }
 
-function Submenu({ label, items, open, onOpen, onPick }: { readonly label: string; readonly items: readonly MenuItem[]; readonly open: boolean; readonly onOpen: (open: boolean) => void; readonly onPick: () => void }) {
+function Submenu({
+  label,
+  items,
+  open,
+  onOpen,
+  onPick,
+}: {
+  readonly label: string;
+  readonly items: readonly MenuItem[];
+  readonly open: boolean;
+  readonly onOpen: (open: boolean) => void;
+  readonly onPick: () => void;
+}) {
   const item = useRef<HTMLButtonElement>(null);
   return (
     <div className="menu__sub" onMouseEnter={() => onOpen(true)}>
@@ -132,7 +150,19 @@ function Submenu({ label, items, open, onOpen, onPick }: { readonly label: strin
   );
 }
 
-function SubmenuBox({ item, label, items, onPick, onBack }: { readonly item: HTMLElement; readonly label: string; readonly items: readonly MenuItem[]; readonly onPick: () => void; readonly onBack: () => void }) {
+function SubmenuBox({
+  item,
+  label,
+  items,
+  onPick,
+  onBack,
+}: {
+  readonly item: HTMLElement;
+  readonly label: string;
+  readonly items: readonly MenuItem[];
+  readonly onPick: () => void;
+  readonly onBack: () => void;
+}) {
   const box = useRef<HTMLDivElement>(null);
   const [maxHeight, setMaxHeight] = useState<number | undefined>(undefined);
   const style = usePlaced(

@@ -92,12 +92,7 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
           </span>
         ))}
         {monthGrid(month, weekStartsOn).map((day) => {
-          const classes = [
-            'due-picker__day',
-            day.slice(0, 7) !== month && 'due-picker__day--outside',
-            day === today && 'due-picker__day--today',
-            day === current?.date && 'due-picker__day--chosen',
-          ];
+          const classes = ['due-picker__day', day.slice(0, 7) !== month && 'due-picker__day--outside', day === today && 'due-picker__day--today', day === current?.date && 'due-picker__day--chosen'];
           return (
             <button
               key={day}

@@ -47,15 +47,15 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
       <Field
         label={t('detail.repeat')}
         control={
-        <select value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
-          {REPEAT_PRESETS.map((p) => (
-            <option key={p.id} value={p.id}>
-              {t(`detail.repeatPreset.${p.id}`)}
-            </option>
-          ))}
-          <option value="custom-weekly">{t('detail.repeatPreset.customWeekly')}</option>
-          <option value="custom">{choice === 'custom' && value ? describeRecurrence({ ...value, until: null }) : t('detail.repeatPreset.custom')}</option>
-        </select>
+          <select value={showCustom ? 'custom' : choice} onChange={(e) => choose(e.target.value as RepeatChoice)}>
+            {REPEAT_PRESETS.map((p) => (
+              <option key={p.id} value={p.id}>
+                {t(`detail.repeatPreset.${p.id}`)}
+              </option>
+            ))}
+            <option value="custom-weekly">{t('detail.repeatPreset.customWeekly')}</option>
+            <option value="custom">{choice === 'custom' && value ? describeRecurrence({ ...value, until: null }) : t('detail.repeatPreset.custom')}</option>
+          </select>
         }
       />
       {value && showCustom && (
@@ -102,13 +102,13 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
         <Field
           label={t('detail.whichDay')}
           control={
-          <select value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
-            {monthChoices.map((c) => (
-              <option key={c.key} value={c.key}>
-                {c.label}
-              </option>
-            ))}
-          </select>
+            <select value={monthRepeatChoiceKey(value)} onChange={(e) => onChange({ ...monthChoices.find((c) => c.key === e.target.value)!.rule, until: value.until ?? null })}>
+              {monthChoices.map((c) => (
+                <option key={c.key} value={c.key}>
+                  {c.label}
+                </option>
+              ))}
+            </select>
           }
         />
       )}

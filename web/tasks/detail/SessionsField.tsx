@@ -1,18 +1,7 @@
 import { X } from 'lucide-react';
 import { useState } from 'react';
 import { t } from '../../i18n';
-import {
-  SESSIONS_PER_TASK,
-  addMinutesToTime,
-  formatDateLong,
-  formatMinutes,
-  formatTime,
-  sessionState,
-  sessionWorkedMinutes,
-  sessionsOf,
-  type PlannedSession,
-  type Task,
-} from '../../model';
+import { SESSIONS_PER_TASK, addMinutesToTime, formatDateLong, formatMinutes, formatTime, sessionState, sessionWorkedMinutes, sessionsOf, type PlannedSession, type Task } from '../../model';
 import { store, useVesk } from '../../store';
 import { handToFocus } from '../focusPageLinks';
 import { formatTimeSpan } from './detailRules';

@@ -40,7 +40,17 @@ function SubtaskGrip({ handle }: { readonly handle: ReturnType<ReturnType<typeof
   );
 }
 
-export function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonly task: Task; readonly showToast: (text: string, action?: { label: string; run: () => void }) => void; readonly focusAsk: number; readonly readOnly: boolean }) {
+export function SubtasksField({
+  task,
+  showToast,
+  focusAsk,
+  readOnly,
+}: {
+  readonly task: Task;
+  readonly showToast: (text: string, action?: { label: string; run: () => void }) => void;
+  readonly focusAsk: number;
+  readonly readOnly: boolean;
+}) {
   const [text, setText] = useState('');
   const [severalOpen, setSeveralOpen] = useState(false);
   const field = useRef<HTMLInputElement>(null);
@@ -72,7 +82,9 @@ export function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonl
         {task.subtasks.map((sub, i) => (
           <li
             key={sub.id}
-            className={['subtask', sub.done && 'subtask--done', over === `subtask:${sub.id}` && dragging !== sub.id && 'subtask--over', dragging === sub.id && 'subtask--dragged'].filter(Boolean).join(' ')}
+            className={['subtask', sub.done && 'subtask--done', over === `subtask:${sub.id}` && dragging !== sub.id && 'subtask--over', dragging === sub.id && 'subtask--dragged']
+              .filter(Boolean)
+              .join(' ')}
             data-drop-target={`subtask:${sub.id}`}
             onKeyDown={(e) => {
               // Alt with an arrow moves the subtask, for those not dragging.
@@ -93,14 +105,19 @@ export function SubtasksField({ task, showToast, focusAsk, readOnly }: { readonl
               }}
             />
             <SubtaskTitle task={task} id={sub.id} title={sub.title} />
-            <IconButton label={t('detail.removeSubtask')} icon={X} small onClick={() => {
+            <IconButton
+              label={t('detail.removeSubtask')}
+              icon={X}
+              small
+              onClick={() => {
                 const removed = store.getState().removeSubtask(task.id, sub.id);
                 if (removed)
                   showToast(t('detail.removed', { name: sub.title }), {
                     label: t('detail.undo'),
                     run: () => store.getState().restoreSubtask(task.id, removed.subtask, removed.index),
                   });
-              }} />
+              }}
+            />
           </li>
         ))}
       </ul>

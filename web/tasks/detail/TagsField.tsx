@@ -10,7 +10,13 @@ import { typedTags, withTags } from './detailRules';
 /** The task's tags as chips, and a field that adds more, suggesting the tags in use. */
 export function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; readonly tagNames: readonly string[]; readonly mayEdit: boolean }) {
   const [text, setText] = useState('');
-  const suggestions = text.trim() === '' ? [] : suggestTags(text, tagNames.filter((name) => !task.tags.includes(name)));
+  const suggestions =
+    text.trim() === ''
+      ? []
+      : suggestTags(
+          text,
+          tagNames.filter((name) => !task.tags.includes(name)),
+        );
   const addNames = (names: readonly string[]) => {
     if (names.length === 0) return;
     store.getState().ensureTags(names);
@@ -31,22 +37,22 @@ export function TagsField({ task, tagNames, mayEdit }: { readonly task: Task; re
           </span>
         ))}
         {mayEdit && (
-        <input
-          aria-label={t('detail.addTags')}
-          placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
-          list={`tag-suggestions-${task.id}`}
-          value={text}
-          onChange={(e) => setText(e.target.value)}
-          onBlur={() => addNames(typedTags(text))}
-          onKeyDown={(e) => {
-            if (e.key === 'Enter' || e.key === ',' || (e.key === 'Tab' && text.trim() !== '')) {
-              e.preventDefault();
-              take();
-            } else if (e.key === 'Backspace' && text === '' && task.tags.length > 0) {
-              store.getState().updateTask(task.id, { tags: task.tags.slice(0, -1) });
-            }
-          }}
-        />
+          <input
+            aria-label={t('detail.addTags')}
+            placeholder={task.tags.length > 0 ? t('detail.addTag') : t('detail.addTags')}
+            list={`tag-suggestions-${task.id}`}
+            value={text}
+            onChange={(e) => setText(e.target.value)}
+            onBlur={() => addNames(typedTags(text))}
+            onKeyDown={(e) => {
+              if (e.key === 'Enter' || e.key === ',' || (e.key === 'Tab' && text.trim() !== '')) {
+                e.preventDefault();
+                take();
+              } else if (e.key === 'Backspace' && text === '' && task.tags.length > 0) {
+                store.getState().updateTask(task.id, { tags: task.tags.slice(0, -1) });
+              }
+            }}
+          />
         )}
         <datalist id={`tag-suggestions-${task.id}`}>
           {suggestions.map((name) => (

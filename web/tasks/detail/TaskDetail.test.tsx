@@ -23,7 +23,6 @@ function type(field: HTMLTextAreaElement | HTMLInputElement, text: string): void
 }
 
 function openNotes(): HTMLTextAreaElement {
-
   act(() => host.querySelector<HTMLElement>('[aria-label="Edit notes"]')!.click());
   return host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Notes"]')!;
 }
@@ -198,7 +197,11 @@ describe('several subtasks at once', () => {
     await act(async () => type(field('Start counting at'), '5'));
     expect(document.querySelector('.several__preview')!.textContent).toBe('Coat 5 … Coat 7');
     await act(async () => button('Add').click());
-    const titles = () => store.getState().tasks.get(id)!.subtasks.map((s) => s.title);
+    const titles = () =>
+      store
+        .getState()
+        .tasks.get(id)!
+        .subtasks.map((s) => s.title);
     expect(titles()).toEqual(['Buy paint', 'Coat 5', 'Coat 6', 'Coat 7']);
     expect(uiStore.getState().toast?.text).toBe('Added 3 subtasks.');
     store.getState().addSubtask(id, 'Clean brushes');
@@ -222,7 +225,8 @@ describe('a task of a shared list', () => {
     store.getState().setShareRoles({ sharedview1: role });
     await act(async () => root.render(<TaskDetail taskId={id} />));
     const texts = [...host.querySelectorAll('button')].map((b) => b.textContent);
-    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task', 'Add a deadline', 'Wait for another task', 'Put it off…', 'Set a target']) expect(texts.includes(offer), offer).toBe(edits);
+    for (const offer of ['Add several…', 'Keep reminding', 'Add a session', 'Delete task', 'Add a deadline', 'Wait for another task', 'Put it off…', 'Set a target'])
+      expect(texts.includes(offer), offer).toBe(edits);
     // Inside a disabled fieldset every control is disabled.
     const locked = (el: Element) => el.closest('fieldset[disabled]') !== null;
     expect(locked(host.querySelector('textarea[aria-label="Title"]')!)).toBe(!edits);

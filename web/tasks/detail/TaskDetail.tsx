@@ -159,9 +159,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
                 <CalendarDays size={14} aria-hidden />
                 {task.due ? formatDue(task.due, { now }) : t('detail.addDate')}
               </button>
-              {task.due && !viewer && (
-                <IconButton label={t('detail.clearDate')} icon={X} small onClick={() => update(task, { due: null })} />
-              )}
+              {task.due && !viewer && <IconButton label={t('detail.clearDate')} icon={X} small onClick={() => update(task, { due: null })} />}
             </>
           )}
           {dueOpen && !viewer && dueButton && (
@@ -187,9 +185,7 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           disabled={viewer}
           onClick={() => update(task, { priority: nextPriority(task.priority) })}
         />
-        {floats && (
-          <IconButton label={t('taskDetail.keepAtSide')} icon={PanelRight} small iconSize={16} className="detail__dock" onClick={() => uiStore.getState().setDetailFloats(false)} />
-        )}
+        {floats && <IconButton label={t('taskDetail.keepAtSide')} icon={PanelRight} small iconSize={16} className="detail__dock" onClick={() => uiStore.getState().setDetailFloats(false)} />}
         <IconButton label={t('detail.close')} icon={X} small iconSize={16} onClick={close} />
       </header>
       <div className="task-detail__body">
@@ -253,20 +249,12 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
           </select>
         )}
         {!done && (
-          <button
-            type="button"
-            className="link-button"
-            onClick={() => handToFocus(task.id)}
-          >
+          <button type="button" className="link-button" onClick={() => handToFocus(task.id)}>
             {t('detail.focusOnThis')}
           </button>
         )}
         {!viewer && (
-          <button
-            type="button"
-            className="link-button danger"
-            onClick={() => void deleteTaskAsking(task, close)}
-          >
+          <button type="button" className="link-button danger" onClick={() => void deleteTaskAsking(task, close)}>
             {t('detail.delete')}
           </button>
         )}
@@ -274,4 +262,3 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
     </section>
   );
 }
-

@@ -87,23 +87,29 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
       {task.reminders.map((minutes) => (
         <span key={minutes} className="chip">
           {describe(task, minutes)}
-          <IconButton label={t('detail.removeReminder')} icon={X} small iconSize={12} onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })} />
+          <IconButton
+            label={t('detail.removeReminder')}
+            icon={X}
+            small
+            iconSize={12}
+            onClick={() => store.getState().updateTask(task.id, { reminders: task.reminders.filter((m) => m !== minutes) })}
+          />
         </span>
       ))}
       {mayEdit && (
-      <select
-        aria-label={task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}
-        value=""
-        onChange={(e) => (e.target.value === 'custom' ? setCustom(true) : e.target.value !== '' && add(Number(e.target.value)))}
-      >
-        <option value="">{task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}</option>
-        {presets.map((minutes) => (
-          <option key={minutes} value={minutes}>
-            {describe(task, minutes)}
-          </option>
-        ))}
-        <option value="custom">{t('detail.custom')}</option>
-      </select>
+        <select
+          aria-label={task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}
+          value=""
+          onChange={(e) => (e.target.value === 'custom' ? setCustom(true) : e.target.value !== '' && add(Number(e.target.value)))}
+        >
+          <option value="">{task.reminders.length > 0 ? t('detail.addReminderMore') : t('detail.addReminder')}</option>
+          {presets.map((minutes) => (
+            <option key={minutes} value={minutes}>
+              {describe(task, minutes)}
+            </option>
+          ))}
+          <option value="custom">{t('detail.custom')}</option>
+        </select>
       )}
       {task.reminders.length > 0 && !constantOn && mayEdit && (
         <button
@@ -137,7 +143,21 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
 }
 
 /** The later shelf of an open task: deferred until a day, or someday. */
-export function LaterField({ task, today, now, showToast, openAsk, mayEdit }: { readonly task: Task; readonly today: string; readonly now: number; readonly showToast: (text: string) => void; readonly openAsk: number; readonly mayEdit: boolean }) {
+export function LaterField({
+  task,
+  today,
+  now,
+  showToast,
+  openAsk,
+  mayEdit,
+}: {
+  readonly task: Task;
+  readonly today: string;
+  readonly now: number;
+  readonly showToast: (text: string) => void;
+  readonly openAsk: number;
+  readonly mayEdit: boolean;
+}) {
   const [open, setOpen] = useState(false);
   useEffect(() => {
     if (openAsk > 0) setOpen(true);
@@ -202,7 +222,11 @@ export function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly 
   // Days left is already in the description; the pace adds to it only for a task with progress.
   const pace = paceOn ? deadlinePace(task, now) : null;
   return (
-    <Field label={t('detail.deadline')} control={<input type="date" value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />} hint={describeDeadline(task, now)}>
+    <Field
+      label={t('detail.deadline')}
+      control={<input type="date" value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />}
+      hint={describeDeadline(task, now)}
+    >
       <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
       <IconButton label={t('detail.removeDeadline')} icon={X} small onClick={() => store.getState().updateTask(task.id, { deadline: null })} />
       {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}

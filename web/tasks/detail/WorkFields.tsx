@@ -96,11 +96,13 @@ export function TargetField({ task, now, mayEdit }: { readonly task: Task; reado
         </button>
       </div>
       {mayEdit && (
-      <div className="field-row">
-        <span className="field-row__label" aria-hidden>{t('taskDetail.addAmount')}</span>
-        <AmountField task={task} />
-        <StepField key={`${task.id}:${task.targetStep ?? ''}`} task={task} />
-      </div>
+        <div className="field-row">
+          <span className="field-row__label" aria-hidden>
+            {t('taskDetail.addAmount')}
+          </span>
+          <AmountField task={task} />
+          <StepField key={`${task.id}:${task.targetStep ?? ''}`} task={task} />
+        </div>
       )}
       {mayEdit && task.status === 'open' && (
         <button type="button" className="link-button" onClick={() => store.getState().completeTask(task.id)}>
@@ -147,7 +149,15 @@ function StepField({ task }: { readonly task: Task }) {
   return (
     <label className="field-row target-step">
       <span className="field-row__label">{t('taskDetail.eachTickAdds')}</span>
-      <input className="number-field" inputMode="numeric" value={text} placeholder={String(progressStep(target))} onChange={(e) => setText(e.target.value)} onBlur={save} onKeyDown={(e) => e.key === 'Enter' && save()} />
+      <input
+        className="number-field"
+        inputMode="numeric"
+        value={text}
+        placeholder={String(progressStep(target))}
+        onChange={(e) => setText(e.target.value)}
+        onBlur={save}
+        onKeyDown={(e) => e.key === 'Enter' && save()}
+      />
       <span>{t('taskDetail.onTheList', { unit: task.targetUnit ?? '' }).trim()}</span>
     </label>
   );
@@ -181,28 +191,28 @@ export function FocusFields({ task, showToast, mayEdit }: { readonly task: Task;
         </div>
       )}
       {mayEdit && (
-      <div className="field-row">
-        <span className="field-row__label">{t('detail.logTime')}</span>
-        {LOG_CHOICES.map((m) => (
-          <button key={m} type="button" className="chip" onClick={() => log(m)}>
-            {formatMinutes(m)}
-          </button>
-        ))}
-        <input
-          type="number"
-          min={1}
-          max={LOG_MAX}
-          aria-label={t('detail.logMinutes')}
-          value={custom}
-          onChange={(e) => setCustom(e.target.value)}
-          onKeyDown={(e) => {
-            if (e.key === 'Enter' && valid) {
-              log(typed);
-              setCustom('');
-            } else if (e.key === 'Escape') setCustom('');
-          }}
-        />
-      </div>
+        <div className="field-row">
+          <span className="field-row__label">{t('detail.logTime')}</span>
+          {LOG_CHOICES.map((m) => (
+            <button key={m} type="button" className="chip" onClick={() => log(m)}>
+              {formatMinutes(m)}
+            </button>
+          ))}
+          <input
+            type="number"
+            min={1}
+            max={LOG_MAX}
+            aria-label={t('detail.logMinutes')}
+            value={custom}
+            onChange={(e) => setCustom(e.target.value)}
+            onKeyDown={(e) => {
+              if (e.key === 'Enter' && valid) {
+                log(typed);
+                setCustom('');
+              } else if (e.key === 'Escape') setCustom('');
+            }}
+          />
+        </div>
       )}
       {task.postponeCount >= 2 && (
         <p className="hint">

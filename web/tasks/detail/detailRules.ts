@@ -12,7 +12,14 @@ export function nextPriority(priority: Priority): Priority {
 
 /** The tags typed in a field: split at commas and white space, without "#", each once. */
 export function typedTags(text: string): string[] {
-  return [...new Set(text.split(/[\s,]+/).map(normalizeTagName).filter((name) => name !== ''))];
+  return [
+    ...new Set(
+      text
+        .split(/[\s,]+/)
+        .map(normalizeTagName)
+        .filter((name) => name !== ''),
+    ),
+  ];
 }
 
 /** The task's tags with the new ones added at the end, none twice. */

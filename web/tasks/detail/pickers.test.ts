@@ -134,10 +134,18 @@ describe('detail field rules', () => {
   });
 
   it('offers to add the typed title unless a candidate has it exactly', () => {
-    const candidates = [{ id: 'a', title: 'Buy paint' }, { id: 'b', title: 'Buy paint brushes' }];
+    const candidates = [
+      { id: 'a', title: 'Buy paint' },
+      { id: 'b', title: 'Buy paint brushes' },
+    ];
     expect(afterOptions(candidates, 'buy PAINT ').map((o) => o.kind)).toEqual(['task', 'task']);
     expect(afterOptions(candidates, 'Buy')).toEqual([...candidates.map((c) => ({ kind: 'task', ...c })), { kind: 'add', title: 'Buy' }]);
-    expect(afterOptions(Array.from({ length: 12 }, (_, i) => ({ id: `${i}`, title: `t${i}` })), '')).toHaveLength(8);
+    expect(
+      afterOptions(
+        Array.from({ length: 12 }, (_, i) => ({ id: `${i}`, title: `t${i}` })),
+        '',
+      ),
+    ).toHaveLength(8);
     expect(afterOptions([], '  ')).toEqual([]);
   });
 

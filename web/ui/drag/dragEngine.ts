@@ -183,7 +183,23 @@ export function createDragEngine(env: DragEnv, options: () => DragOptions): Drag
     },
     press(id, title, at, touch) {
       end();
-      const d: Drag = { id, title, touch, startX: at.x, startY: at.y, x: at.x, y: at.y, copy: at.copy, active: false, cancelled: false, activeX: 0, activeY: 0, target: null, stopHold: null, stopFrame: null };
+      const d: Drag = {
+        id,
+        title,
+        touch,
+        startX: at.x,
+        startY: at.y,
+        x: at.x,
+        y: at.y,
+        copy: at.copy,
+        active: false,
+        cancelled: false,
+        activeX: 0,
+        activeY: 0,
+        target: null,
+        stopHold: null,
+        stopFrame: null,
+      };
       drag = d;
       env.mark('is-drag-cancelled', false);
       if (touch) d.stopHold = env.timer(() => drag === d && activate(d), TOUCH_HOLD_MS);

@@ -11,7 +11,11 @@ export interface ArrangeGrip extends DragHandlers {
  * Reordering a small list by grips: each item is the drop target `prefix:id`; a drop hands the
  * new order to `onOrder`. With fewer than two items there is no grip.
  */
-export function useArrange(prefix: string, ids: readonly string[], onOrder: (ids: string[]) => void): { grip: (id: string, title: string) => ArrangeGrip | null; over: string | null; dragging: string | null } {
+export function useArrange(
+  prefix: string,
+  ids: readonly string[],
+  onOrder: (ids: string[]) => void,
+): { grip: (id: string, title: string) => ArrangeGrip | null; over: string | null; dragging: string | null } {
   const { drag, over, dragHandle } = useDragDrop({
     accepts: (_id, target) => target.startsWith(`${prefix}:`),
     onDrop(id, target) {

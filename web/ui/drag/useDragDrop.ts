@@ -4,7 +4,6 @@ import { createStore } from 'zustand/vanilla';
 import { elementUnderShield, hideDragShield, scrollerAt, showDragShield } from './dragShield';
 import { createDragEngine, type DragEngine, type DragEnv, type DragOptions, type DragView, type DropHit, type ScrollBox } from './dragEngine';
 
-
 interface DragState {
   readonly drag: DragView | null;
   readonly over: string | null;

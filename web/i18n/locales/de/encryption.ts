@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Kopieren',
   'encryption.copied': 'Kopiert',
   'encryption.download': 'Herunterladen',
-  'encryption.recoveryFile': "Quorvane-Wiederherstellungscode\n\n{code}\n\nBewahre diese Datei sicher auf. Sie entsperrt deine Aufgaben, wenn du deine Passphrase vergisst.\n",
+  'encryption.recoveryFile': 'Quorvane-Wiederherstellungscode\n\n{code}\n\nBewahre diese Datei sicher auf. Sie entsperrt deine Aufgaben, wenn du deine Passphrase vergisst.\n',
   'encryption.unlocking': 'Wird entsperrt…',
   'encryption.encryption': 'Verschlüsselung',
 } satisfies TranslationTable;

@@ -13,6 +13,9 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Dieser Wiederherstellungscode ist nicht richtig.',
   'keys.thatPassphraseIsNotRight': 'Diese Passphrase ist nicht richtig.',
   'keys.serverKeyDiffers': 'Der Dienst bietet einen anderen Schlüssel an als den, den dieses Gerät kennt. Dieses Gerät verwendet weiter seinen eigenen.',
-  'keys.itemsCouldNotBeDecrypted': { one: '{count} Eintrag konnte nicht entschlüsselt werden. Die Synchronisierung fragt ihn erneut an.', other: '{count} Einträge konnten nicht entschlüsselt werden. Die Synchronisierung fragt sie erneut an.' },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: '{count} Eintrag konnte nicht entschlüsselt werden. Die Synchronisierung fragt ihn erneut an.',
+    other: '{count} Einträge konnten nicht entschlüsselt werden. Die Synchronisierung fragt sie erneut an.',
+  },
   'keys.badKeyReply': 'Der Schlüsseldienst hat eine unlesbare Antwort gesendet.',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Du bist auf dem neuesten Stand.',
   'updater.couldNotCheck': 'Konnte nicht nach Updates suchen: {message}',
   'updater.updateAvailable': 'Ein Update ist verfügbar',
-  'updater.automaticNote': 'Quorvane sucht auch von selbst beim Öffnen und alle paar Stunden nach Updates und zeigt einen roten Punkt bei den Einstellungen, wenn es eine neue Version gibt. Beim Aktualisieren bleiben alle Aufgaben und Einstellungen erhalten, du musst das Installationsprogramm also nicht erneut herunterladen.',
+  'updater.automaticNote':
+    'Quorvane sucht auch von selbst beim Öffnen und alle paar Stunden nach Updates und zeigt einen roten Punkt bei den Einstellungen, wenn es eine neue Version gibt. Beim Aktualisieren bleiben alle Aufgaben und Einstellungen erhalten, du musst das Installationsprogramm also nicht erneut herunterladen.',
 } satisfies TranslationTable;

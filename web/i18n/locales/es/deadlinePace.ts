@@ -10,5 +10,9 @@ export default {
   'deadlinePace.risk': '«{title}» acabará con {late} a este ritmo',
   'deadlinePace.daysLeft': { one: 'Queda {count} día', many: 'Quedan {count} de días', other: 'Quedan {count} días' },
   'deadlinePace.movedPast': 'Ahora planeada después de su fecha límite ({deadline})',
-  'deadlinePace.movedPastMany': { one: '{count} tarea está ahora planeada después de su fecha límite', many: '{count} de tareas están ahora planeadas después de sus fechas límite', other: '{count} tareas están ahora planeadas después de sus fechas límite' },
+  'deadlinePace.movedPastMany': {
+    one: '{count} tarea está ahora planeada después de su fecha límite',
+    many: '{count} de tareas están ahora planeadas después de sus fechas límite',
+    other: '{count} tareas están ahora planeadas después de sus fechas límite',
+  },
 } satisfies TranslationTable;

@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Copiar',
   'encryption.copied': 'Copiado',
   'encryption.download': 'Descargar',
-  'encryption.recoveryFile': "Código de recuperación de Quorvane\n\n{code}\n\nGuarda este archivo en un lugar seguro. Desbloquea tus tareas si olvidas tu frase de contraseña.\n",
+  'encryption.recoveryFile': 'Código de recuperación de Quorvane\n\n{code}\n\nGuarda este archivo en un lugar seguro. Desbloquea tus tareas si olvidas tu frase de contraseña.\n',
   'encryption.unlocking': 'Desbloqueando…',
   'encryption.encryption': 'Cifrado',
 } satisfies TranslationTable;

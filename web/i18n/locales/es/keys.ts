@@ -13,6 +13,10 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Ese código de recuperación no es correcto.',
   'keys.thatPassphraseIsNotRight': 'Esa frase de contraseña no es correcta.',
   'keys.serverKeyDiffers': 'El servicio ofrece una clave distinta de la que recuerda este dispositivo. Este dispositivo sigue usando la suya.',
-  'keys.itemsCouldNotBeDecrypted': { one: 'No se pudo descifrar {count} elemento. La sincronización lo volverá a pedir.', many: 'No se pudieron descifrar {count} de elementos. La sincronización los volverá a pedir.', other: 'No se pudieron descifrar {count} elementos. La sincronización los volverá a pedir.' },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: 'No se pudo descifrar {count} elemento. La sincronización lo volverá a pedir.',
+    many: 'No se pudieron descifrar {count} de elementos. La sincronización los volverá a pedir.',
+    other: 'No se pudieron descifrar {count} elementos. La sincronización los volverá a pedir.',
+  },
   'keys.badKeyReply': 'El servicio de claves envió una respuesta ilegible.',
 } satisfies TranslationTable;

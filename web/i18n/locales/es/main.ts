@@ -8,5 +8,6 @@ export default {
   'main.closeUnsaved': 'Tus últimos cambios aún no se han guardado. ¿Cerrar Quorvane de todos modos y perderlos?',
   'main.dataKeptAside': 'No se pudieron leer algunos datos guardados. Se apartaron y tus cambios se guardan.',
   'main.dataNotSaved': 'No se pudieron abrir tus datos guardados. No se escribe nada encima, así que los cambios de ahora no se guardan.',
-  'main.databaseKeptAside': 'No se pudieron abrir tus datos guardados. Se conservan intactos en la carpeta «damaged-storage» de la carpeta de datos de Quorvane y se empezó de nuevo: tus cambios se guardan.',
+  'main.databaseKeptAside':
+    'No se pudieron abrir tus datos guardados. Se conservan intactos en la carpeta «damaged-storage» de la carpeta de datos de Quorvane y se empezó de nuevo: tus cambios se guardan.',
 } satisfies TranslationTable;

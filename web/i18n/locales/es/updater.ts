@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Tienes la última versión.',
   'updater.couldNotCheck': 'No se pudo buscar actualizaciones: {message}',
   'updater.updateAvailable': 'Hay una actualización disponible',
-  'updater.automaticNote': 'Quorvane también busca actualizaciones por sí solo al abrirse y cada pocas horas, y pone un punto rojo en Ajustes cuando hay una versión nueva. Al actualizar se conservan todas tus tareas y ajustes, así que no hace falta volver a descargar el instalador.',
+  'updater.automaticNote':
+    'Quorvane también busca actualizaciones por sí solo al abrirse y cada pocas horas, y pone un punto rojo en Ajustes cuando hay una versión nueva. Al actualizar se conservan todas tus tareas y ajustes, así que no hace falta volver a descargar el instalador.',
 } satisfies TranslationTable;

@@ -10,5 +10,9 @@ export default {
   'deadlinePace.risk': '« {title} » aura {late} à ce rythme',
   'deadlinePace.daysLeft': { one: '{count} jour restant', many: '{count} de jours restants', other: '{count} jours restants' },
   'deadlinePace.movedPast': 'Désormais prévue après son échéance ({deadline})',
-  'deadlinePace.movedPastMany': { one: '{count} tâche est désormais prévue après son échéance', many: '{count} de tâches sont désormais prévues après leur échéance', other: '{count} tâches sont désormais prévues après leur échéance' },
+  'deadlinePace.movedPastMany': {
+    one: '{count} tâche est désormais prévue après son échéance',
+    many: '{count} de tâches sont désormais prévues après leur échéance',
+    other: '{count} tâches sont désormais prévues après leur échéance',
+  },
 } satisfies TranslationTable;

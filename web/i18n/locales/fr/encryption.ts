@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Copier',
   'encryption.copied': 'Copié',
   'encryption.download': 'Télécharger',
-  'encryption.recoveryFile': "Code de récupération Quorvane\n\n{code}\n\nGardez ce fichier en lieu sûr. Il déverrouille vos tâches si vous oubliez votre phrase secrète.\n",
+  'encryption.recoveryFile': 'Code de récupération Quorvane\n\n{code}\n\nGardez ce fichier en lieu sûr. Il déverrouille vos tâches si vous oubliez votre phrase secrète.\n',
   'encryption.unlocking': 'Déverrouillage…',
   'encryption.encryption': 'Chiffrement',
 } satisfies TranslationTable;

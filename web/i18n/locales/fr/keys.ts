@@ -13,6 +13,10 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Ce code de récupération n’est pas correct.',
   'keys.thatPassphraseIsNotRight': 'Cette phrase secrète n’est pas correcte.',
   'keys.serverKeyDiffers': 'Le service propose une autre clé que celle que connaît cet appareil. Cet appareil continue d’utiliser la sienne.',
-  'keys.itemsCouldNotBeDecrypted': { one: "{count} élément n’a pas pu être déchiffré. La synchronisation le redemandera.", many: "{count} d’éléments n’ont pas pu être déchiffrés. La synchronisation les redemandera.", other: "{count} éléments n’ont pas pu être déchiffrés. La synchronisation les redemandera." },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: '{count} élément n’a pas pu être déchiffré. La synchronisation le redemandera.',
+    many: '{count} d’éléments n’ont pas pu être déchiffrés. La synchronisation les redemandera.',
+    other: '{count} éléments n’ont pas pu être déchiffrés. La synchronisation les redemandera.',
+  },
   'keys.badKeyReply': 'Le service de clés a envoyé une réponse illisible.',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Vous êtes à jour.',
   'updater.couldNotCheck': 'Impossible de rechercher des mises à jour\u00a0: {message}',
   'updater.updateAvailable': 'Une mise à jour est disponible',
-  'updater.automaticNote': 'Quorvane vérifie aussi de lui-même à l’ouverture et toutes les quelques heures, et affiche un point rouge sur Réglages quand une nouvelle version est disponible. La mise à jour conserve toutes vos tâches et tous vos réglages\u00a0: inutile de retélécharger le programme d’installation.',
+  'updater.automaticNote':
+    'Quorvane vérifie aussi de lui-même à l’ouverture et toutes les quelques heures, et affiche un point rouge sur Réglages quand une nouvelle version est disponible. La mise à jour conserve toutes vos tâches et tous vos réglages\u00a0: inutile de retélécharger le programme d’installation.',
 } satisfies TranslationTable;

@@ -10,5 +10,9 @@ export default {
   'deadlinePace.risk': '«{title}» finirà con {late} a questo ritmo',
   'deadlinePace.daysLeft': { one: 'Manca {count} giorno', many: 'Mancano {count} di giorni', other: 'Mancano {count} giorni' },
   'deadlinePace.movedPast': 'Ora pianificata dopo la scadenza ({deadline})',
-  'deadlinePace.movedPastMany': { one: '{count} attività è ora pianificata dopo la scadenza', many: '{count} di attività sono ora pianificate dopo la scadenza', other: '{count} attività sono ora pianificate dopo la scadenza' },
+  'deadlinePace.movedPastMany': {
+    one: '{count} attività è ora pianificata dopo la scadenza',
+    many: '{count} di attività sono ora pianificate dopo la scadenza',
+    other: '{count} attività sono ora pianificate dopo la scadenza',
+  },
 } satisfies TranslationTable;

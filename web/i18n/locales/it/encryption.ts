@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Copia',
   'encryption.copied': 'Copiato',
   'encryption.download': 'Scarica',
-  'encryption.recoveryFile': "Codice di recupero Quorvane\n\n{code}\n\nConserva questo file in un posto sicuro. Sblocca le tue attività se dimentichi la passphrase.\n",
+  'encryption.recoveryFile': 'Codice di recupero Quorvane\n\n{code}\n\nConserva questo file in un posto sicuro. Sblocca le tue attività se dimentichi la passphrase.\n',
   'encryption.unlocking': 'Sblocco…',
   'encryption.encryption': 'Crittografia',
 } satisfies TranslationTable;

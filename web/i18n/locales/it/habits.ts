@@ -70,7 +70,11 @@ export default {
   'habits.timesAMonth': { one: 'Una volta al mese', many: '{count} di volte al mese', other: '{count} volte al mese' },
   'habits.lastDayOfMonth': "L'ultimo giorno di ogni mese",
   'habits.onMonthDays': { one: 'Il giorno {days} di ogni mese', many: 'I giorni {days} di ogni mese', other: 'I giorni {days} di ogni mese' },
-  'habits.onMonthDaysAndLast': { one: "Il giorno {days} e l'ultimo giorno di ogni mese", many: "I giorni {days} e l'ultimo giorno di ogni mese", other: "I giorni {days} e l'ultimo giorno di ogni mese" },
+  'habits.onMonthDaysAndLast': {
+    one: "Il giorno {days} e l'ultimo giorno di ogni mese",
+    many: "I giorni {days} e l'ultimo giorno di ogni mese",
+    other: "I giorni {days} e l'ultimo giorno di ogni mese",
+  },
   'habits.allYear': "Tutto l'anno",
   'habits.catHealth': 'Salute',
   'habits.catMind': 'Mente',

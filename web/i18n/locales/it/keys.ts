@@ -13,6 +13,10 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Quel codice di recupero non è corretto.',
   'keys.thatPassphraseIsNotRight': 'Quella passphrase non è corretta.',
   'keys.serverKeyDiffers': 'Il servizio offre una chiave diversa da quella ricordata da questo dispositivo. Questo dispositivo continua a usare la propria.',
-  'keys.itemsCouldNotBeDecrypted': { one: 'Non è stato possibile decifrare {count} elemento. La sincronizzazione lo richiederà.', many: 'Non è stato possibile decifrare {count} di elementi. La sincronizzazione li richiederà.', other: 'Non è stato possibile decifrare {count} elementi. La sincronizzazione li richiederà.' },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: 'Non è stato possibile decifrare {count} elemento. La sincronizzazione lo richiederà.',
+    many: 'Non è stato possibile decifrare {count} di elementi. La sincronizzazione li richiederà.',
+    other: 'Non è stato possibile decifrare {count} elementi. La sincronizzazione li richiederà.',
+  },
   'keys.badKeyReply': 'Il servizio delle chiavi ha inviato una risposta illeggibile.',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Sei aggiornato.',
   'updater.couldNotCheck': 'Impossibile controllare gli aggiornamenti: {message}',
   'updater.updateAvailable': 'È disponibile un aggiornamento',
-  'updater.automaticNote': 'Quorvane controlla anche da solo all’apertura e ogni poche ore, e mostra un punto rosso su Impostazioni quando c’è una nuova versione. L’aggiornamento conserva tutte le attività e le impostazioni, quindi non serve scaricare di nuovo il programma di installazione.',
+  'updater.automaticNote':
+    'Quorvane controlla anche da solo all’apertura e ogni poche ore, e mostra un punto rosso su Impostazioni quando c’è una nuova versione. L’aggiornamento conserva tutte le attività e le impostazioni, quindi non serve scaricare di nuovo il programma di installazione.',
 } satisfies TranslationTable;

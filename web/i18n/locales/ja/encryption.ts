@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'コピー',
   'encryption.copied': 'コピーしました',
   'encryption.download': 'ダウンロード',
-  'encryption.recoveryFile': "Quorvane 復旧コード\n\n{code}\n\nこのファイルは安全な場所に保管してください。パスフレーズを忘れたときにタスクのロックを解除できます。\n",
+  'encryption.recoveryFile': 'Quorvane 復旧コード\n\n{code}\n\nこのファイルは安全な場所に保管してください。パスフレーズを忘れたときにタスクのロックを解除できます。\n',
   'encryption.unlocking': 'ロック解除中…',
   'encryption.encryption': '暗号化',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': '最新の状態です。',
   'updater.couldNotCheck': 'アップデートを確認できませんでした: {message}',
   'updater.updateAvailable': 'アップデートがあります',
-  'updater.automaticNote': 'Quorvane は起動時と数時間ごとに自動でも確認し、新しいバージョンがあると設定に赤い点を表示します。アップデートしてもタスクと設定はすべてそのまま残るので、インストーラーを再度ダウンロードする必要はありません。',
+  'updater.automaticNote':
+    'Quorvane は起動時と数時間ごとに自動でも確認し、新しいバージョンがあると設定に赤い点を表示します。アップデートしてもタスクと設定はすべてそのまま残るので、インストーラーを再度ダウンロードする必要はありません。',
 } satisfies TranslationTable;

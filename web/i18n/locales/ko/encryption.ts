@@ -28,7 +28,7 @@ export default {
   'encryption.copy': '복사',
   'encryption.copied': '복사됨',
   'encryption.download': '다운로드',
-  'encryption.recoveryFile': "Quorvane 복구 코드\n\n{code}\n\n이 파일을 안전한 곳에 보관하세요. 암호 문구를 잊었을 때 작업 잠금을 해제합니다.\n",
+  'encryption.recoveryFile': 'Quorvane 복구 코드\n\n{code}\n\n이 파일을 안전한 곳에 보관하세요. 암호 문구를 잊었을 때 작업 잠금을 해제합니다.\n',
   'encryption.unlocking': '잠금 해제 중…',
   'encryption.encryption': '암호화',
 } satisfies TranslationTable;

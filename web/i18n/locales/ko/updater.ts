@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': '최신 버전입니다.',
   'updater.couldNotCheck': '업데이트를 확인할 수 없습니다: {message}',
   'updater.updateAvailable': '업데이트가 있습니다',
-  'updater.automaticNote': 'Quorvane은 열릴 때와 몇 시간마다 스스로 확인하며, 새 버전이 있으면 설정에 빨간 점을 표시합니다. 업데이트해도 모든 할 일과 설정이 그대로 유지되므로 설치 프로그램을 다시 다운로드할 필요가 없습니다.',
+  'updater.automaticNote':
+    'Quorvane은 열릴 때와 몇 시간마다 스스로 확인하며, 새 버전이 있으면 설정에 빨간 점을 표시합니다. 업데이트해도 모든 할 일과 설정이 그대로 유지되므로 설치 프로그램을 다시 다운로드할 필요가 없습니다.',
 } satisfies TranslationTable;

@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Kopiëren',
   'encryption.copied': 'Gekopieerd',
   'encryption.download': 'Downloaden',
-  'encryption.recoveryFile': "Quorvane-herstelcode\n\n{code}\n\nBewaar dit bestand op een veilige plek. Het ontgrendelt je taken als je je wachtzin vergeet.\n",
+  'encryption.recoveryFile': 'Quorvane-herstelcode\n\n{code}\n\nBewaar dit bestand op een veilige plek. Het ontgrendelt je taken als je je wachtzin vergeet.\n',
   'encryption.unlocking': 'Ontgrendelen…',
   'encryption.encryption': 'Versleuteling',
 } satisfies TranslationTable;

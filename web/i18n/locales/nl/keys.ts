@@ -13,6 +13,9 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Die herstelcode klopt niet.',
   'keys.thatPassphraseIsNotRight': 'Die wachtzin klopt niet.',
   'keys.serverKeyDiffers': 'De service biedt een andere sleutel dan die dit apparaat kent. Dit apparaat blijft zijn eigen sleutel gebruiken.',
-  'keys.itemsCouldNotBeDecrypted': { one: '{count} item kon niet worden ontsleuteld. Synchronisatie vraagt het opnieuw op.', other: '{count} items konden niet worden ontsleuteld. Synchronisatie vraagt ze opnieuw op.' },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: '{count} item kon niet worden ontsleuteld. Synchronisatie vraagt het opnieuw op.',
+    other: '{count} items konden niet worden ontsleuteld. Synchronisatie vraagt ze opnieuw op.',
+  },
   'keys.badKeyReply': 'De sleuteldienst stuurde een onleesbaar antwoord.',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Je bent helemaal bij.',
   'updater.couldNotCheck': 'Kon niet controleren op updates: {message}',
   'updater.updateAvailable': 'Er is een update beschikbaar',
-  'updater.automaticNote': 'Quorvane controleert ook zelf bij het openen en om de paar uur, en zet een rode stip bij Instellingen als er een nieuwe versie is. Bij het bijwerken blijven al je taken en instellingen bewaard, dus je hoeft het installatieprogramma niet opnieuw te downloaden.',
+  'updater.automaticNote':
+    'Quorvane controleert ook zelf bij het openen en om de paar uur, en zet een rode stip bij Instellingen als er een nieuwe versie is. Bij het bijwerken blijven al je taken en instellingen bewaard, dus je hoeft het installatieprogramma niet opnieuw te downloaden.',
 } satisfies TranslationTable;

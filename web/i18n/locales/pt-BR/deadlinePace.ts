@@ -10,5 +10,9 @@ export default {
   'deadlinePace.risk': '“{title}” vai terminar com {late} neste ritmo',
   'deadlinePace.daysLeft': { one: 'Falta {count} dia', many: 'Faltam {count} de dias', other: 'Faltam {count} dias' },
   'deadlinePace.movedPast': 'Agora planejada para depois do prazo ({deadline})',
-  'deadlinePace.movedPastMany': { one: '{count} tarefa agora está planejada para depois do prazo', many: '{count} de tarefas agora estão planejadas para depois do prazo', other: '{count} tarefas agora estão planejadas para depois do prazo' },
+  'deadlinePace.movedPastMany': {
+    one: '{count} tarefa agora está planejada para depois do prazo',
+    many: '{count} de tarefas agora estão planejadas para depois do prazo',
+    other: '{count} tarefas agora estão planejadas para depois do prazo',
+  },
 } satisfies TranslationTable;

@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Copiar',
   'encryption.copied': 'Copiado',
   'encryption.download': 'Baixar',
-  'encryption.recoveryFile': "Código de recuperação do Quorvane\n\n{code}\n\nGuarde este arquivo em um lugar seguro. Ele desbloqueia suas tarefas se você esquecer a frase secreta.\n",
+  'encryption.recoveryFile': 'Código de recuperação do Quorvane\n\n{code}\n\nGuarde este arquivo em um lugar seguro. Ele desbloqueia suas tarefas se você esquecer a frase secreta.\n',
   'encryption.unlocking': 'Desbloqueando…',
   'encryption.encryption': 'Criptografia',
 } satisfies TranslationTable;

@@ -13,6 +13,10 @@ export default {
   'keys.thatRecoveryCodeIsNotRight': 'Esse código de recuperação não está correto.',
   'keys.thatPassphraseIsNotRight': 'Essa frase secreta não está correta.',
   'keys.serverKeyDiffers': 'O serviço oferece uma chave diferente da que este dispositivo lembra. Este dispositivo continua usando a sua.',
-  'keys.itemsCouldNotBeDecrypted': { one: 'Não foi possível descriptografar {count} item. A sincronização vai pedi-lo de novo.', many: 'Não foi possível descriptografar {count} de itens. A sincronização vai pedi-los de novo.', other: 'Não foi possível descriptografar {count} itens. A sincronização vai pedi-los de novo.' },
+  'keys.itemsCouldNotBeDecrypted': {
+    one: 'Não foi possível descriptografar {count} item. A sincronização vai pedi-lo de novo.',
+    many: 'Não foi possível descriptografar {count} de itens. A sincronização vai pedi-los de novo.',
+    other: 'Não foi possível descriptografar {count} itens. A sincronização vai pedi-los de novo.',
+  },
   'keys.badKeyReply': 'O serviço de chaves enviou uma resposta ilegível.',
 } satisfies TranslationTable;

@@ -8,5 +8,6 @@ export default {
   'main.closeUnsaved': 'Suas últimas alterações ainda não foram salvas. Fechar o Quorvane mesmo assim e perdê-las?',
   'main.dataKeptAside': 'Alguns dados salvos não puderam ser lidos. Eles foram guardados à parte, e suas alterações são salvas.',
   'main.dataNotSaved': 'Não foi possível abrir seus dados salvos. Nada é gravado por cima, então as alterações feitas agora não são salvas.',
-  'main.databaseKeptAside': 'Não foi possível abrir seus dados salvos. Eles foram mantidos intactos na pasta “damaged-storage” da pasta de dados do Quorvane, e tudo recomeçou: suas alterações são salvas.',
+  'main.databaseKeptAside':
+    'Não foi possível abrir seus dados salvos. Eles foram mantidos intactos na pasta “damaged-storage” da pasta de dados do Quorvane, e tudo recomeçou: suas alterações são salvas.',
 } satisfies TranslationTable;

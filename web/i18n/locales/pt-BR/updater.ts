@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Você está com a versão mais recente.',
   'updater.couldNotCheck': 'Não foi possível verificar atualizações: {message}',
   'updater.updateAvailable': 'Há uma atualização disponível',
-  'updater.automaticNote': 'O Quorvane também verifica sozinho ao abrir e a cada poucas horas, e mostra um ponto vermelho em Configurações quando há uma nova versão. A atualização mantém todas as suas tarefas e configurações, então não é preciso baixar o instalador de novo.',
+  'updater.automaticNote':
+    'O Quorvane também verifica sozinho ao abrir e a cada poucas horas, e mostra um ponto vermelho em Configurações quando há uma nova versão. A atualização mantém todas as suas tarefas e configurações, então não é preciso baixar o instalador de novo.',
 } satisfies TranslationTable;

@@ -28,7 +28,7 @@ export default {
   'encryption.copy': 'Sao chép',
   'encryption.copied': 'Đã sao chép',
   'encryption.download': 'Tải xuống',
-  'encryption.recoveryFile': "Mã khôi phục Quorvane\n\n{code}\n\nHãy giữ tệp này ở nơi an toàn. Nó mở khóa công việc nếu bạn quên cụm mật khẩu.\n",
+  'encryption.recoveryFile': 'Mã khôi phục Quorvane\n\n{code}\n\nHãy giữ tệp này ở nơi an toàn. Nó mở khóa công việc nếu bạn quên cụm mật khẩu.\n',
   'encryption.unlocking': 'Đang mở khóa…',
   'encryption.encryption': 'Mã hóa',
 } satisfies TranslationTable;

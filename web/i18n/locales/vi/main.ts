@@ -8,5 +8,6 @@ export default {
   'main.closeUnsaved': 'Các thay đổi mới nhất của bạn chưa được lưu. Vẫn đóng Quorvane và mất chúng?',
   'main.dataKeptAside': 'Không đọc được một phần dữ liệu đã lưu. Dữ liệu đó đã được cất riêng, và các thay đổi của bạn vẫn được lưu.',
   'main.dataNotSaved': 'Không mở được dữ liệu đã lưu. Không có gì được ghi đè lên, nên các thay đổi lúc này sẽ không được lưu.',
-  'main.databaseKeptAside': 'Không mở được dữ liệu đã lưu. Dữ liệu được giữ nguyên trong thư mục “damaged-storage” của thư mục dữ liệu Quorvane, và ứng dụng đã bắt đầu lại: các thay đổi của bạn được lưu.',
+  'main.databaseKeptAside':
+    'Không mở được dữ liệu đã lưu. Dữ liệu được giữ nguyên trong thư mục “damaged-storage” của thư mục dữ liệu Quorvane, và ứng dụng đã bắt đầu lại: các thay đổi của bạn được lưu.',
 } satisfies TranslationTable;

@@ -13,5 +13,6 @@ export default {
   'updater.upToDate': 'Bạn đang dùng phiên bản mới nhất.',
   'updater.couldNotCheck': 'Không thể kiểm tra cập nhật: {message}',
   'updater.updateAvailable': 'Có bản cập nhật mới',
-  'updater.automaticNote': 'Quorvane cũng tự kiểm tra khi mở và vài giờ một lần, và hiển thị chấm đỏ ở Cài đặt khi có phiên bản mới. Việc cập nhật giữ nguyên mọi công việc và cài đặt của bạn, nên không cần tải lại trình cài đặt.',
+  'updater.automaticNote':
+    'Quorvane cũng tự kiểm tra khi mở và vài giờ một lần, và hiển thị chấm đỏ ở Cài đặt khi có phiên bản mới. Việc cập nhật giữ nguyên mọi công việc và cài đặt của bạn, nên không cần tải lại trình cài đặt.',
 } satisfies TranslationTable;
