@@ -59,17 +59,15 @@ describe('lists', () => {
     const { store, clock } = makeStore();
     const l = store.getState().addList('Trip', '#22c55e');
     const section = store.getState().addSection(l.id, 'Packing')!;
-    const open = store
-      .getState()
-      .addTask({
-        title: 'bags',
-        listId: l.id,
-        sectionId: section.id,
-        target: 5,
-        progress: 3,
-        deadline: { date: '2026-04-01', time: null },
-        subtasks: [{ id: 'sub000000001', title: 's', done: true }],
-      })!;
+    const open = store.getState().addTask({
+      title: 'bags',
+      listId: l.id,
+      sectionId: section.id,
+      target: 5,
+      progress: 3,
+      deadline: { date: '2026-04-01', time: null },
+      subtasks: [{ id: 'sub000000001', title: 's', done: true }],
+    })!;
     clock.now += 1;
     const done = store.getState().addTask({ title: 'book', listId: l.id })!;
     store.getState().completeTask(done.id);
