@@ -1,6 +1,6 @@
-import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control } from './find';
+import { control, controls } from './find';
 import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
@@ -70,7 +70,9 @@ describe('habits and the focus timer in the real program', () => {
     // A second habit, dragged by its row onto the first from below, goes before it.
     await (await control(d, 'button', 'New habit')).click();
     await (await control(d, 'button', 'Custom habit')).click();
-    await (await d.wait(until.elementLocated(By.xpath(`//label[.//text()[normalize-space()='Name']]//input | //input[@id=//label[normalize-space()='Name']/@for]`)), 10_000)).sendKeys('Walk');
+    // The first habit's closing dialog may still hold a field of that name: type into the newest.
+    await d.wait(async () => (await controls(d, 'textbox', 'Name')).length > 0, 20_000, 'textbox "Name"');
+    await (await controls(d, 'textbox', 'Name')).at(-1)!.sendKeys('Walk');
     await (await control(d, 'button', 'Create habit')).click();
     await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', 5_000, 'the new habit last');
     const head = (name: string) => d.findElement(By.xpath(`//main//button[@aria-pressed][.//span[normalize-space()=${JSON.stringify(name)}]]`));

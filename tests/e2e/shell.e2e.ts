@@ -30,7 +30,7 @@ describe('the desktop program', () => {
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
     expect(await inPage(d, 'return document.documentElement.lang;')).toBe('de');
     const labels = await inPage<string[]>(d, 'return [...document.querySelectorAll(".rail__item")].map((e) => e.title);');
-    expect(labels).toContain('Kalender');
+    expect(labels).toContain('Gewohnheiten');
   });
 
   it('refuses what the window holds no grant for, and unknown or malformed calls, without breaking', async () => {

@@ -136,7 +136,8 @@ describe('the task detail and the journal in the real program', () => {
 
     // In a narrow window the detail is a pop-up as tall as its content; a press beside it closes it.
     await d.manage().window().setRect({ width: 1000, height: 760 });
-    await (await control(d, 'button', 'Next 7 days')).click();
+    // All tasks holds it whatever today's weekday: the repeat's next Thursday can lie past the next seven days.
+    await (await control(d, 'button', 'All tasks')).click();
     // A press on the title: in a narrow row the date, a button of its own, may lie under its middle.
     const row = await (await control(d, 'listitem', title)).getRect();
     await d

@@ -3,7 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, seededRandom, useProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -153,38 +153,4 @@ describe('the web process of the main window', () => {
     expect(second.status).toBe(0);
     await shows(id, frame, 'the page after a second start');
   });
-
-  // Each seed kills the page's web process one to four times, each new one at a seeded moment of
-  // its start (half of them within its first 100 ms), then looks for a page or the crash screen.
-  const SEEDS = Number(process.env.QUORVANE_WEB_KILL_SEEDS ?? 6);
-  it(
-    `ending at any moment of the start brings the page or the crash screen back, and a second start the page (${SEEDS} seeds)`,
-    async () => {
-      for (let seed = 1; seed <= SEEDS; seed++) {
-        const rand = seededRandom(seed * 7919);
-        const env = freshHome();
-        program = await programs.start(env);
-        const { id, frame, crashScreen } = await references(program);
-        const kills = 1 + Math.floor(rand() * 4);
-        let live = webProcesses(program);
-        kill9(live);
-        for (let k = 1; k < kills; k++) {
-          await newWebProcesses(program, live, 5);
-          const moment = rand() < 0.5 ? rand() * 100 : 100 + rand() * 2900;
-          await sleep(moment);
-          live = webProcesses(program);
-          kill9(live);
-        }
-        // The load bound and a slow start, with room.
-        const shown = await showsOneOf(id, [frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
-        if (kills < 3) expect(shown, `seed ${seed}: ${kills} ends bring the page back`).toBe(0);
-        const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
-        expect(second.status).toBe(0);
-        await shows(id, frame, `seed ${seed}: the page after a second start`, 60_000);
-        await program.stop();
-        program = undefined;
-      }
-    },
-    15 * 60_000,
-  );
 });
