@@ -12,10 +12,10 @@
 
 #include "atrest/at_rest_commands.hpp"
 #include "atrest/at_rest_startup.hpp"
+#include "desk/color_scheme.hpp"
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
-#include "desk/color_scheme.hpp"
 #include "lib/dispatch.hpp"
 #include "lib/second_start.hpp"
 #include "lib/setup.hpp"
