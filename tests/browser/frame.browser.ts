@@ -98,7 +98,9 @@ describe('the built main page in a plain browser', () => {
     await page.waitForSelector('.app .detail');
     // Another script takes the detail column away; the next page switch must remove it.
     await page.evaluate(() => document.querySelector('.app .detail')!.remove());
-    await page.click('.rail__item[data-page=habits]');
+    // Pressed at once from inside the page: a render of its own (a page's code arriving) may meet
+    // the broken frame first and take the rail away, which ends the same way.
+    await page.evaluate(() => document.querySelector<HTMLElement>('.rail__item[data-page=habits]')?.click());
     await page.waitForSelector('.crash');
     expect(await page.locator('.app').count()).toBe(0);
     expect(await page.locator('.crash__actions .btn').count()).toBe(2);
