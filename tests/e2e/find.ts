@@ -3,7 +3,7 @@
 import { mkdirSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 
 // The one role table: the elements that carry a role without saying so. An element with a role
 // attribute has that role only.
@@ -52,9 +52,20 @@ export async function gone(d: WebDriver, role: string, name: string): Promise<vo
 
 const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
 
-/** The innermost element showing `words`, once there. */
+/** The innermost element showing `words`, once there; a page that is reloading meanwhile is waited for. */
 export const text = (d: WebDriver, words: string): Promise<WebElement> =>
-  d.wait(until.elementLocated(By.xpath(`//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`)), 20_000);
+  d.wait(
+    async () => {
+      try {
+        const found = await d.findElements(By.xpath(`//*[contains(normalize-space(.), ${quoted(words)}) and not(*[contains(normalize-space(.), ${quoted(words)})])]`));
+        return found[0] ?? null;
+      } catch {
+        return null; // the page went away under the search: its next one is looked at
+      }
+    },
+    20_000,
+    `text "${words}"`,
+  ) as Promise<WebElement>;
 
 const nextFrames = 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));';
 
