@@ -16,11 +16,12 @@ const FEATURES = ['tasks', 'habits', 'goals', 'review', 'celebrate', 'import', '
 // below. A new subsystem gets a name here; a folder missing from the table is reported.
 const FLOORS = [
   ['framework', 'i18n', 'model'],
+  // the UI kit: pop-ups, menus, fields, dragging; it knows no data, so every service's own
+  // controls (the entry's pickers, the reminders' banner) are built from it too
+  ['ui'],
   ['store'],
   // services the pages build on
   ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
-  // the UI kit: pop-ups, menus, fields, dragging
-  ['ui'],
   // the frame every page sits in: rail, sidebar, dialogs, toasts
   ['shell'],
   FEATURES,

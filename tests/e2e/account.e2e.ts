@@ -8,6 +8,7 @@ import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { EXE, button, field, find, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
+import { frameDrawn } from './find';
 
 const EMAIL = 'ada@example.com';
 const PASSPHRASE = 'correct horse battery';
@@ -26,7 +27,7 @@ const programs = useProgram();
 async function started(env: Record<string, string>): Promise<WebDriver> {
   program = await programs.start(env);
   const d = program.driver;
-  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+  await frameDrawn(d);
   return d;
 }
 

@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { afterAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
+import { controls } from './find';
 import { find, inPage, startProgram, type Program } from './harness';
 
 export const ID = 'app.quorvane.desktop';
@@ -136,26 +137,10 @@ export async function addTask(d: WebDriver, title: string): Promise<void> {
   await d.wait(async () => (await storedIv(d)) !== before, 20_000, `a save after "${title}"`);
 }
 
-/** The program a test file runs, one at a time: `start` it, and `stop` it after each test. */
-export function programSlot() {
-  const slot = {
-    program: undefined as Program | undefined,
-    async start(env: Record<string, string>): Promise<WebDriver> {
-      slot.program = await startProgram(env);
-      return slot.program.driver;
-    },
-    async stop(): Promise<void> {
-      await slot.program?.stop();
-      slot.program = undefined;
-    },
-  };
-  return slot;
-}
-
 /** Whether the page answers and its application is drawn; false while it reloads. */
 export async function appShown(d: WebDriver): Promise<boolean> {
   try {
-    return await inPage<boolean>(d, 'return window.__quorvaneAutomation !== undefined && document.querySelectorAll(".rail__item").length > 0;');
+    return (await inPage<boolean>(d, 'return window.__quorvaneAutomation !== undefined;')) && (await controls(d, 'navigation', 'Sections')).length > 0;
   } catch {
     return false;
   }

@@ -5,15 +5,14 @@ import { randomBytes } from 'node:crypto';
 import { readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { By, type WebDriver } from 'selenium-webdriver';
-import { afterEach, describe, expect, it } from 'vitest';
-import { addTask, appShown, dataDir, mode, programSlot, storedKeys, taskTitles } from './atRestKit';
-import { button, find, freshHome, inPage } from './harness';
+import { describe, expect, it } from 'vitest';
+import { addTask, appShown, dataDir, mode, storedKeys, taskTitles } from './atRestKit';
+import { button, find, freshHome, inPage, useProgram, type Program } from './harness';
 
 const TITLES = ['Book the dentist', 'Mend the bike', 'Plant the tulips', 'Sort the receipts'];
 const NOTICE = '//h1[normalize-space()="Your tasks don\'t open with the key in the keychain"]';
 
-const slot = programSlot();
-afterEach(() => slot.stop());
+const programs = useProgram();
 
 /** The program's key item in the keyring of the test's bus: read, or its secret replaced. */
 function keyItem(env: Record<string, string>, ...args: string[]): string {
@@ -27,31 +26,34 @@ const noticeShown = async (d: WebDriver) => (await d.findElements(By.xpath(NOTIC
 describe('a key in the keychain that does not open the data', () => {
   it('is said at once, loses no task, and the tasks come back with the right key', async () => {
     const home = freshHome();
-    let d = await slot.start(home);
+    let program: Program = await programs.start(home);
+    let d = program.driver;
     await d.wait(() => appShown(d), 30_000);
-    expect(await mode(slot.program!)).toBe('on');
+    expect(await mode(program)).toBe('on');
     for (const title of TITLES) await addTask(d, title);
-    await slot.stop();
+    await program.stop();
 
     const rightKey = keyItem(home, 'get');
     keyItem(home, 'set', randomBytes(32).toString('base64'));
-    d = await slot.start(home);
+    program = await programs.start(home);
+    d = program.driver;
     await find(d, NOTICE);
     // Kept aside, nothing deleted; the application's saves wait while the notice stands.
-    await d.wait(async () => (await storedKeys(slot.program!)).includes('quorvane.snapshot.v1.unreadable'), 20_000, 'the copy set aside');
-    expect(await taskTitles(slot.program!)).toEqual([]);
+    await d.wait(async () => (await storedKeys(program)).includes('quorvane.snapshot.v1.unreadable'), 20_000, 'the copy set aside');
+    expect(await taskTitles(program)).toEqual([]);
     await (await button(d, 'Continue without them')).click();
     await d.wait(async () => !(await noticeShown(d)), 20_000, 'the notice gone');
     expect(keptFiles(home)).toHaveLength(1);
     await addTask(d, 'Call the plumber');
-    await slot.stop();
+    await program.stop();
 
     keyItem(home, 'set', rightKey);
-    d = await slot.start(home);
+    program = await programs.start(home);
+    d = program.driver;
     await d.wait(() => appShown(d), 30_000);
     expect(await noticeShown(d)).toBe(false);
-    expect(await taskTitles(slot.program!)).toEqual([...TITLES].sort());
-    expect((await storedKeys(slot.program!)).filter((k) => k.includes('unreadable'))).toEqual([]);
+    expect(await taskTitles(program)).toEqual([...TITLES].sort());
+    expect((await storedKeys(program)).filter((k) => k.includes('unreadable'))).toEqual([]);
     // What was sealed under the other key does not open with this one: it stays kept, and the
     // encryption page lists it.
     expect(keptFiles(home)).toHaveLength(1);

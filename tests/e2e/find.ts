@@ -50,6 +50,9 @@ export async function gone(d: WebDriver, role: string, name: string): Promise<vo
   await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
 }
 
+/** Waits for the application's frame: its rail of sections shown (named so in the language in force). */
+export const frameDrawn = (d: WebDriver, rail = 'Sections'): Promise<WebElement> => control(d, 'navigation', rail);
+
 const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
 
 /** The innermost element showing `words`, once there; a page that is reloading meanwhile is waited for. */

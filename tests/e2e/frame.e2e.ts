@@ -1,8 +1,10 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
+import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, useProgram, type Program } from './harness';
+import { control, frameDrawn } from './find';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -22,9 +24,10 @@ async function startPortal(scheme: number): Promise<ChildProcess> {
   return child;
 }
 
-async function waitForFrame(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
-}
+const waitForFrame = (p: Program) => frameDrawn(p.driver);
+
+/** The rail's entry for the page shown. */
+const currentPage = (d: WebDriver) => inPage<string>(d, 'return document.querySelector("nav [aria-current=page]").getAttribute("aria-label");');
 
 describe('the application frame', () => {
   it('draws the rail and the page in the desktop colour mode; the next start opens the start screen', async () => {
@@ -33,16 +36,16 @@ describe('the application frame', () => {
     const d = program.driver;
     expect(await inPage(d, 'return document.querySelector(".app").className;')).toBe('app app--rail app--detail');
     expect(await inPage(d, 'return document.documentElement.dataset.theme;')).toMatch(/^(light|dark)$/);
-    expect(await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')).toBe('list');
+    expect(await currentPage(d)).toBe('Tasks');
     expect(await inPage(d, 'return getComputedStyle(document.body).backgroundColor;')).not.toBe('rgba(0, 0, 0, 0)');
 
-    await inPage(d, 'document.querySelector(".rail__item[data-page=habits]").click();');
-    await d.wait(async () => (await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')) === 'habits', 5_000);
+    await (await control(d, 'button', 'Habits')).click();
+    await d.wait(async () => (await currentPage(d)) === 'Habits', 5_000);
     expect(await inPage(d, 'return localStorage.getItem("quorvane.page");')).toBe('habits');
     // The start screen (Today by default) wins over the page restored from the last visit.
     await d.navigate().refresh();
     await waitForFrame(program);
-    await d.wait(async () => (await inPage(d, 'return document.querySelector(".rail__item--active").dataset.page;')) === 'list', 5_000);
+    await d.wait(async () => (await currentPage(d)) === 'Tasks', 5_000);
     expect(await inPage(d, 'return JSON.parse(localStorage.getItem("quorvane.view"));')).toEqual({ kind: 'smart', id: 'today' });
   });
 

@@ -1,6 +1,6 @@
 import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, controls } from './find';
+import { control, controls, frameDrawn } from './find';
 import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
@@ -10,7 +10,7 @@ let program: Program | undefined;
 const programs = useProgram();
 
 async function waitForFrame(d: WebDriver): Promise<void> {
-  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
+  await frameDrawn(d);
 }
 
 async function findSoon(d: WebDriver, find: () => Promise<WebElement>, ms = 10_000): Promise<WebElement> {

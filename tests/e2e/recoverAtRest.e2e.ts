@@ -5,17 +5,17 @@
 import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, type WebDriver } from 'selenium-webdriver';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
-import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail } from './harness';
-import { addTask, appShown, programSlot } from './atRestKit';
+import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, useProgram, type Program } from './harness';
+import { addTask, appShown } from './atRestKit';
 
 const EMAIL = 'kit@example.com';
 const TITLES = ['Renew the passport', 'Water the fern'];
 
 let api: DevApi;
 let service: Listening;
-const slot = programSlot();
+const programs = useProgram();
 
 beforeAll(async () => {
   api = createDevApi();
@@ -24,9 +24,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await service?.close();
 });
-afterEach(() => slot.stop());
-
-const started = (env: Record<string, string>) => slot.start(env);
 
 const liveTitles = (d: WebDriver) => inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
 
@@ -39,7 +36,8 @@ const recordFiles = (env: Record<string, string>) => {
 describe('recovery through the account', () => {
   it('brings back tasks that never reached the service after the keychain lost the key', async () => {
     const home = freshHome();
-    let d = await started(home);
+    let program: Program = await programs.start(home);
+    let d = program.driver;
     await d.wait(() => appShown(d), 30_000);
     expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
     await signInWithEmail(d, EMAIL);
@@ -54,11 +52,12 @@ describe('recovery through the account', () => {
     const unsent = `const s = window.__quorvaneAutomation.store.getState();
       return [...s.tasks.values()].filter((t) => s.dirty.has('tasks:' + t.id)).map((t) => t.title).sort();`;
     expect(await inPage<string[]>(d, unsent)).toEqual([...TITLES].sort());
-    await slot.stop();
+    await program.stop();
     api.clearFaults();
 
     deleteAtRestKey(home);
-    d = await started(home);
+    program = await programs.start(home);
+    d = program.driver;
     await find(d, "//h1[normalize-space()='Sign in to open your tasks']");
     await (await button(d, 'Sign in')).click();
     // The page starts empty under a new key, on the account page.

@@ -4,6 +4,7 @@ import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { EXE, exitProgram, freshHome, inPage, invoke, programsOnThisBus, refusal, useProgram, type Program } from './harness';
+import { control } from './find';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -27,10 +28,8 @@ describe('the desktop program', () => {
   it('shows the main page in the language the environment asks for', async () => {
     program = await programs.start({ ...freshHome(), LANGUAGE: 'de_DE.UTF-8', LANG: 'de_DE.UTF-8' });
     const d = program.driver;
-    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+    await control(d, 'button', 'Gewohnheiten');
     expect(await inPage(d, 'return document.documentElement.lang;')).toBe('de');
-    const labels = await inPage<string[]>(d, 'return [...document.querySelectorAll(".rail__item")].map((e) => e.title);');
-    expect(labels).toContain('Gewohnheiten');
   });
 
   it('refuses what the window holds no grant for, and unknown or malformed calls, without breaking', async () => {

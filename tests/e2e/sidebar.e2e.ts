@@ -109,9 +109,9 @@ describe('the add field and the sidebar in the real program', () => {
     await shot(d, 'sidebar-dark');
     await (await control(d, 'button', 'What you can type')).click();
     await (await control(d, 'button', 'Repeat')).click();
-    await control(d, 'button', 'Does not repeat');
+    await control(d, 'menuitemradio', 'Does not repeat');
     await shot(d, 'smart-input-help-dark');
-    await (await control(d, 'button', 'Does not repeat')).click();
+    await (await control(d, 'menuitemradio', 'Does not repeat')).click();
     await (await control(d, 'button', 'What you can type')).click();
 
     // The store saves a moment after the last change; the next start reads what it saved.

@@ -5,6 +5,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { button, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
+import { frameDrawn } from './find';
 
 const EMAIL = 'grace@example.com';
 const TITLE = 'Buy oat milk';
@@ -27,7 +28,7 @@ async function computer(): Promise<WebDriver> {
   const program = await startProgram(freshHome());
   programs.push(program);
   const d = program.driver;
-  await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".rail__item").length;')) > 0, 20_000);
+  await frameDrawn(d);
   await signInWithEmail(d, EMAIL);
   return d;
 }

@@ -1,6 +1,7 @@
-import { By, Key } from 'selenium-webdriver';
+import { Key } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { freshHome, inPage, startProgram, type Program } from './harness';
+import { control, frameDrawn } from './find';
 
 // The toast in WebKitGTK itself: its timer, its buttons, and its place above a modal backdrop.
 // No page of the program raises one yet, so the tests raise it through the handle a page driven
@@ -9,7 +10,7 @@ import { freshHome, inPage, startProgram, type Program } from './harness';
 let program: Program;
 beforeAll(async () => {
   program = await startProgram(freshHome());
-  await program.driver.wait(async () => (await inPage<number>(program.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 20_000);
+  await frameDrawn(program.driver);
 });
 afterAll(async () => {
   await program?.stop();
@@ -40,7 +41,7 @@ const shown = () =>
        inFrame: el.parentElement.classList.contains('app'),
        onTop: hit !== null && el.contains(hit),
        fromBottom: Math.round(window.innerHeight - r.bottom),
-       buttons: [...el.querySelectorAll('button')].map((b) => b.className),
+       buttons: [...el.querySelectorAll('button')].map((b) => b.getAttribute('aria-label') || b.textContent),
      };`,
   );
 
@@ -57,13 +58,13 @@ describe('the toast in the real program', () => {
     const d = program.driver;
     await raise('Task completed', false);
     const start = Date.now();
-    expect(await shown()).toEqual({
+    expect(await d.wait(shown, 5_000)).toEqual({
       text: 'Task completed',
       inDialog: false,
       inFrame: true,
       onTop: true,
       fromBottom: 24,
-      buttons: ['toast__action'],
+      buttons: ['Undo'],
     });
     await d.wait(async () => (await shown()) === null, 10_000);
     expect(Date.now() - start).toBeGreaterThanOrEqual(4_500);
@@ -73,12 +74,12 @@ describe('the toast in the real program', () => {
     const d = program.driver;
     await raise('An update is ready', true);
     await d.sleep(5_500);
-    expect((await shown())?.buttons).toEqual(['toast__action', 'toast__close']);
-    await d.findElement(By.css('.toast__close')).click();
+    expect((await shown())?.buttons).toEqual(['Undo', 'Dismiss']);
+    await (await control(d, 'button', 'Dismiss')).click();
     await d.wait(async () => (await shown()) === null, 2_000);
 
     await raise('Task deleted', true);
-    await d.findElement(By.css('.toast__action')).click();
+    await (await control(d, 'button', 'Undo')).click();
     await d.wait(async () => (await shown()) === null, 2_000);
     expect(await inPage<number>(d, 'return window.__actionRuns;')).toBe(1);
   });

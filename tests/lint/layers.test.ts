@@ -33,6 +33,8 @@ describe('the layers rule', () => {
     ['web/i18n/a.ts', "export const s = () => import('../shell');", 'higher floor'],
     ['web/shell/a.ts', "export const p = () => import('../tasks');", 'higher floor'],
     ['web/ui/a.ts', "export { uiStore } from '../shell';", 'higher floor'],
+    ['web/ui/a.ts', "export { store } from '../store';", 'higher floor'],
+    ['web/entry/a.ts', "export { Popover } from '../ui';", null],
     ['web/tasks/a.ts', "export { useDragDrop } from '../ui';", null],
     ['web/pages/a.ts', "export const p = () => import('../habits');", null],
     // sideways between feature pages, not between services

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "temp_dir.hpp"
+
 namespace app {
 namespace {
 
@@ -179,8 +181,8 @@ std::string read_all(const std::filesystem::path& file) {
 TEST(EmbedScript, EmbedsEveryFileAndSharesIdenticalBodies) {
     namespace fs = std::filesystem;
     if (std::system("node --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
-    std::string templ = (fs::temp_directory_path() / "embed-test-XXXXXX").string();
-    const fs::path root{::mkdtemp(templ.data())};
+    TempDir temp;
+    const fs::path& root = temp.path;
     const fs::path dist = root / "dist";
     const std::map<std::string, std::string> files{
         {"/index.html", "<!doctype html><script>boot()</script><script src=\"/a.js\"></script>"},
@@ -240,7 +242,6 @@ TEST(EmbedScript, EmbedsEveryFileAndSharesIdenticalBodies) {
     for (auto at = table.find("'sha256-"); at != std::string::npos; at = table.find("'sha256-", at + 1))
         ++hashes;
     EXPECT_EQ(hashes, 2u);
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "framework/application.hpp"
 #include "framework/manifest.hpp"
+#include "temp_dir.hpp"
 
 namespace app::plugins {
 namespace {
@@ -32,15 +33,14 @@ std::string read_text(const files::path& p) {
 // same check the framework makes before any operation runs.
 class FileAccess : public ::testing::Test {
 protected:
-    files::path root_;
+    TempDir temp_;
+    files::path root_ = temp_.path;
     files::path home_, downloads_, elsewhere_;
     Paths paths_ = Paths::from_env({}, "x");
     std::vector<PickedPath> picked_;
     Plugin plugin_ = fs();
 
     void SetUp() override {
-        std::string tmpl = (files::temp_directory_path() / "quorvane-fs-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         home_ = root_ / "home";
         downloads_ = home_ / "Downloads";
         elsewhere_ = root_ / "elsewhere";
@@ -50,7 +50,6 @@ protected:
         std::ofstream{home_ / ".config" / "user-dirs.dirs"} << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
         paths_ = Paths::from_env({{"HOME", home_.string()}}, "app.quorvane.desktop");
     }
-    void TearDown() override { files::remove_all(root_); }
 
     Result<Json> call(const std::string& op, Json args, const std::string& label = "main") {
         static const GrantTable grants = build_app_context().grants;

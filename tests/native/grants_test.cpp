@@ -11,6 +11,7 @@
 
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
+#include "temp_dir.hpp"
 
 namespace app {
 namespace {
@@ -97,8 +98,6 @@ TEST(Grants, NoGrantForTheShellsOwnPlugins) {
 class GrantCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "grants-test-XXXXXX").string();
-        root_ = fs::path{::mkdtemp(templ.data())};
         home_ = root_ / "home";
         for (const char* d :
              {"home/Downloads/sub", "home/Documents", "home/Desktop", "home/DownloadsEvil",
@@ -117,7 +116,6 @@ protected:
         paths_ = Paths::from_env({{"HOME", home_.string()}, {"XDG_CACHE_HOME", (root_ / "cache").string()}},
                                  "app.quorvane.desktop");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     bool allowed(const char* label, const std::string& key, const Json& args,
                  std::vector<PickedPath> picked = {}) {
@@ -125,7 +123,8 @@ protected:
     }
     std::string in(const std::string& rel) const { return (root_ / rel).string(); }
 
-    fs::path root_, home_;
+    TempDir temp_;
+    fs::path root_ = temp_.path, home_;
     Paths paths_ = Paths::from_env({}, "x");
 };
 

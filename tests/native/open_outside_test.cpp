@@ -14,22 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "temp_dir.hpp"
+
 namespace app::outside {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "quorvane-open-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 void write_file(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());

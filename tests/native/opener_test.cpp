@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/application.hpp"
+#include "temp_dir.hpp"
 
 namespace app::plugins {
 namespace {
@@ -23,12 +24,11 @@ namespace fs = std::filesystem;
 // arguments.
 class Opener : public ::testing::Test {
 protected:
-    fs::path root_, record_;
+    TempDir temp_;
+    fs::path root_ = temp_.path, record_;
     std::optional<std::string> saved_path_;
 
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "quorvane-opener-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         record_ = root_ / "record";
         fs::create_directories(root_ / "bin");
         std::ofstream{root_ / "bin" / "xdg-open"}
@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override {
         if (saved_path_) ::setenv("PATH", saved_path_->c_str(), 1);
-        fs::remove_all(root_);
     }
 
     Result<Json> call(std::string_view op, Json args) {

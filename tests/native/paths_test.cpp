@@ -8,20 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "temp_dir.hpp"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A private folder for one test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "paths-test-XXXXXX").string();
-        path = ::mkdtemp(templ.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 void write_file(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "desk/url_scheme.hpp"
+#include "temp_dir.hpp"
 
 namespace app::url_scheme {
 namespace {
@@ -29,18 +30,6 @@ std::string read(const std::filesystem::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-setup-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 const char* entry_for(const char* exec) {
     static std::string text;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.hpp"
+
 namespace app::shell {
 namespace {
 
@@ -62,13 +64,8 @@ TEST(SystemLanguages, FromTheEnvironment) {
 
 class ManagedInstall : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/quorvane-managed-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-    std::filesystem::path root_;
+    TempDir temp_;
+    std::filesystem::path root_ = temp_.path;
 };
 
 TEST_F(ManagedInstall, AnyKindOfEntryCounts) {

@@ -15,6 +15,8 @@ struct TempDir {
     }
     ~TempDir() {
         std::error_code ec;
+        // A test may have taken its own rights away to see a write fail.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(path, ec);
     }
     TempDir(const TempDir&) = delete;

@@ -12,6 +12,7 @@
 #include "fake_window_system.hpp"
 #include "menu_bar/menu_bar.hpp"
 #include "quick_add/quick_add.hpp"
+#include "temp_dir.hpp"
 
 namespace app {
 namespace {
@@ -22,19 +23,6 @@ using testing::monitor;
 
 constexpr std::int32_t i32_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t i32_min = std::numeric_limits<std::int32_t>::min();
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-place-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 std::string read(const std::filesystem::path& p) {
     std::ifstream in{p, std::ios::binary};

@@ -3,6 +3,7 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react'
 import { t } from '../i18n';
 import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, taskIndex, todayStr, type Due, type Recurrence, type View } from '../model';
 import { store, useVesk } from '../store';
+import { IconButton, Menu } from '../ui';
 import { buildQuickAddInput } from './quickAdd';
 import { parseTaskInput } from './parseTaskInput';
 import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt, type Suggestion } from './chips';
@@ -70,7 +71,8 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
   const [dismissedAt, setDismissedAt] = useState<number | null>(null);
   const [keepAsText, setKeepAsText] = useState<readonly string[]>([]);
   const [repeatOverride, setRepeatOverride] = useState<Recurrence | null | undefined>(undefined);
-  const [pickerOpen, setPickerOpen] = useState(false);
+  // The control the repeat choices opened from: the tool button, or the repeat chip.
+  const [pickerAt, setPickerAt] = useState<HTMLElement | null>(null);
   const [helpOpen, setHelpOpen] = useState(false);
   const composing = useRef(false);
   const ref = useRef<HTMLInputElement>(null);
@@ -138,7 +140,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
     if (!task) return;
     if (view.kind === 'smart' && view.id === 'someday') store.getState().updateTask(task.id, laterPatch('someday', todayStr(at)));
     change('', 0);
-    setPickerOpen(false);
+    setPickerAt(null);
     onAdded?.(task.id);
     if (hiddenFromView(view, { due, listId: task.listId }, at)) host.showToast(t('quickAdd.added', { title: task.title }), { label: t('common.open'), run: () => host.openTask(task.id) });
   };
@@ -200,20 +202,20 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
           onCompositionEnd={() => (composing.current = false)}
           onKeyDown={onKeyDown}
         />
-        <button
-          type="button"
-          className="icon-btn smart-input__tool"
+        <IconButton
+          className="smart-input__tool"
           aria-pressed={repeat !== null}
-          aria-expanded={pickerOpen}
-          aria-label={t('quickAdd.repeat')}
-          title={repeat ? describeRecurrence(repeat, now, seedDay) : t('quickAdd.repeat')}
-          onClick={() => setPickerOpen((o) => !o)}
-        >
-          <Repeat size={16} aria-hidden />
-        </button>
-        <button type="button" className="icon-btn smart-input__tool" aria-pressed={helpOpen} aria-label={t('quickAdd.help')} title={t('quickAdd.help')} onClick={() => setHelpOpen((o) => !o)}>
-          <CircleHelp size={16} aria-hidden />
-        </button>
+          aria-expanded={pickerAt !== null}
+          aria-haspopup="menu"
+          label={t('quickAdd.repeat')}
+          tooltip={repeat ? describeRecurrence(repeat, now, seedDay) : undefined}
+          icon={Repeat}
+          onClick={(e) => {
+            const tool = e.currentTarget;
+            setPickerAt((at) => (at ? null : tool));
+          }}
+        />
+        <IconButton className="smart-input__tool" aria-pressed={helpOpen} label={t('quickAdd.help')} icon={CircleHelp} onClick={() => setHelpOpen((o) => !o)} />
         {open && (
           <ul className="smart-input__suggestions" role="listbox" id={listboxId} aria-label={t('quickAdd.suggestions')}>
             {suggestions.map((s, i) => (
@@ -236,24 +238,21 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
             ))}
           </ul>
         )}
-        {pickerOpen && (
-          <div className="smart-input__picker" role="group" aria-label={t('quickAdd.repeat')}>
-            {REPEAT_CHOICES.map(({ key, rule }) => (
-              <button
-                key={key}
-                type="button"
-                className="smart-input__choice"
-                aria-pressed={rule === null ? repeat === null : repeat?.freq === rule.freq}
-                onClick={() => {
-                  setRepeatOverride(rule);
-                  setPickerOpen(false);
-                  ref.current?.focus();
-                }}
-              >
-                {rule ? describeRecurrence(rule, now, seedDay) : t(key)}
-              </button>
-            ))}
-          </div>
+        {pickerAt && (
+          <Menu
+            anchor={pickerAt}
+            label={t('quickAdd.repeat')}
+            onClose={() => setPickerAt(null)}
+            items={REPEAT_CHOICES.map(({ key, rule }) => ({
+              kind: 'radio' as const,
+              label: rule ? describeRecurrence(rule, now, seedDay) : t(key),
+              checked: rule === null ? repeat === null : repeat?.freq === rule.freq,
+              run: () => {
+                setRepeatOverride(rule);
+                ref.current?.focus();
+              },
+            }))}
+          />
         )}
       </div>
       {chips.length > 0 && (
@@ -261,7 +260,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
           {chips.map((chip) => (
             <li key={chip.key} className={`chip chip--${chip.kind}`} title={chip.hint}>
               {chip.kind === 'repeat' ? (
-                <button type="button" className="chip__button" onClick={() => setPickerOpen(true)}>
+                <button type="button" className="chip__button" onClick={(e) => setPickerAt(e.currentTarget)}>
                   <Repeat size={12} aria-hidden />
                   {chip.text}
                 </button>

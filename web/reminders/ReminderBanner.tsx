@@ -2,6 +2,7 @@ import { BellOff, X } from 'lucide-react';
 import { useMemo } from 'react';
 import { t } from '../i18n';
 import { useVeskAll } from '../store';
+import { IconButton } from '../ui';
 import { dismissReminderBanner, hasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
 
 /** Asks for notifications while some task has a timed reminder and they may not be shown. */
@@ -21,9 +22,7 @@ export function ReminderBanner() {
           {t('reminderBanner.enable')}
         </button>
       )}
-      <button type="button" className="icon-btn" aria-label={t('common.dismiss')} title={t('common.dismiss')} onClick={dismissReminderBanner}>
-        <X size={16} aria-hidden="true" />
-      </button>
+      <IconButton label={t('common.dismiss')} icon={X} onClick={dismissReminderBanner} />
     </div>
   );
 }
