@@ -1,13 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { seededRandom } from '../../tests/kit/random';
 import { OrderedKeys } from './orderedKeys';
-
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (Math.imul(s, 1664525) + 1013904223) >>> 0;
-    return s / 2 ** 32;
-  };
-}
 
 describe('OrderedKeys', () => {
   it.each([
@@ -15,7 +8,7 @@ describe('OrderedKeys', () => {
     ['mostly clearing, so the log compacts', 2, 0.7, 400],
     ['a large set cleared in batches', 3, 0.5, 3_000],
   ])('keeps the order of a Map under random marks and clears: %s', (_name, seed, clearShare, keySpace) => {
-    const next = random(seed);
+    const next = seededRandom(seed);
     let keys = OrderedKeys.empty();
     const model = new Map<string, true>();
     const snapshots: [OrderedKeys, string[]][] = [];

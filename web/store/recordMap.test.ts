@@ -1,14 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { seededRandom } from '../../tests/kit/random';
 import { RecordMap } from './recordMap';
-
-/** A small deterministic generator, so a failing run can be replayed. */
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (Math.imul(s, 1664525) + 1013904223) >>> 0;
-    return s / 2 ** 32;
-  };
-}
 
 function sorted<V>(map: ReadonlyMap<string, V>): [string, V][] {
   return [...map.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
@@ -27,7 +19,7 @@ describe('RecordMap', () => {
     ['a thousand keys', 2, 1_000, 6_000],
     ['keys that share hash prefixes and fully collide', 3, 0, 0],
   ])('behaves like a Map under random writes and removals: %s', (_name, seed, keySpace, steps) => {
-    const next = random(seed);
+    const next = seededRandom(seed);
     // "k4uzx"/"kf2ad" and "k4uzy"/"kf2ae" have equal 32-bit hashes.
     const keys = keySpace > 0 ? Array.from({ length: keySpace }, (_, i) => `id${i.toString(36)}`) : ['k4uzx', 'kf2ad', 'k4uzy', 'kf2ae', 'a', 'b'];
     const rounds = steps > 0 ? steps : 400;

@@ -1,5 +1,6 @@
 import { createStore as createIdbStore, get, set } from 'idb-keyval';
 import { describe, expect, it, vi } from 'vitest';
+import { seededRandom } from '../../tests/kit/random';
 import type { Entity, Task } from '../model';
 import { createVeskStore, type VeskStore } from './createVeskStore';
 import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersistence';
@@ -30,10 +31,7 @@ function handOver(deltas: SnapshotDeltas, mirror: SnapshotMirror, data: VeskData
 
 describe('RecordMap.changesSince', () => {
   it('reports exactly the keys set or removed between two versions, however far apart', () => {
-    const rnd = (() => {
-      let x = 7;
-      return () => ((x = Math.imul(x, 1103515245) + 12345) >>> 0) / 2 ** 32;
-    })();
+    const rnd = seededRandom(7);
     let base = RecordMap.empty<number>();
     for (let i = 0; i < 3000; i++) base = base.with(`k${i}`, i);
     // Few edits, many edits, everything removed, and a rebuilt map sharing nothing.
@@ -88,8 +86,8 @@ describe('the dirty keys in the mirror', () => {
     keys = OrderedKeys.empty();
     check();
     // Random marks and clears between saves.
-    let x = 11;
-    const rnd = (m: number) => (x = (Math.imul(x, 1103515245) + 12345) >>> 0) % m;
+    const next = seededRandom(11);
+    const rnd = (m: number) => Math.floor(next() * m);
     for (let save = 0; save < 60; save++) {
       for (let op = rnd(300); op > 0; op--) keys = rnd(3) === 0 ? keys.with(`tasks:${rnd(150)}`) : keys.without(`tasks:${rnd(150)}`);
       check();
