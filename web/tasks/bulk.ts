@@ -1,6 +1,7 @@
 import { t } from '../i18n';
 import { isDeviceOnlyList, PRIORITY_LABEL, type List, type Task } from '../model';
 import { changedTaskIds, type TaskPatch, type VeskState } from '../store';
+import { roleFor } from './taskMenuItems';
 
 /** The store actions bulk edits use; one call each, so one write per action. */
 export type BulkStore = Pick<VeskState, 'tasks' | 'lists' | 'shareRoles' | 'updateTasks' | 'moveTasksToList' | 'completeTasks' | 'deleteTasks' | 'makeSubtasks' | 'recordWrites' | 'revertWrites'>;
@@ -36,7 +37,7 @@ function recorded(store: () => BulkStore, ids: readonly string[], action: (s: Bu
 
 /** Whether some chosen task is in a list the person only views: the store refuses to change it. */
 export function anyViewOnly(s: BulkStore, ids: readonly string[]): boolean {
-  return liveIds(s, ids).some((task) => !!task.shareId && s.shareRoles.get(task.shareId) === 'viewer');
+  return liveIds(s, ids).some((task) => roleFor(task, s.lists, s.shareRoles) === 'viewer');
 }
 
 function patchOf(edit: BulkEdit): TaskPatch & { addTags?: readonly string[]; removeTags?: readonly string[] } {
