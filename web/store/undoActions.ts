@@ -3,7 +3,7 @@ import type { ChangeKind, Entity, Task } from '../model';
 import { sameValue } from '../model';
 import { cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
 import { run, type Ctx, type Recording } from './context';
-import { writeTask } from './taskActions';
+import { changedFields, writeTask } from './taskActions';
 import type { Tx } from './tx';
 
 /** One record an action changed: as it was before and as the action left it (undefined: not there). */
@@ -20,19 +20,11 @@ export interface Recorded<R> {
   readonly written: readonly Written[];
 }
 
-// The stamp and writer say when and by whom, not what: they are not part of a change.
-const BOOKKEEPING = new Set(['updatedAt', 'updatedBy']);
-
 // The activity log tells what happened, undone or not; a tag is known by its name on every device,
 // so one that an action created may be in use elsewhere and stays.
 const KEPT_KINDS: ReadonlySet<ChangeKind> = new Set<ChangeKind>(['activity', 'tags']);
 
 type Fields = Record<string, unknown>;
-
-function changedFields(before: Entity, after: Entity): string[] {
-  const names = new Set([...Object.keys(before), ...Object.keys(after)]);
-  return [...names].filter((name) => !BOOKKEEPING.has(name) && !sameValue((before as unknown as Fields)[name], (after as unknown as Fields)[name]));
-}
 
 /**
  * The record with what the action changed set back; a field someone changed since (a sync, another
