@@ -6,7 +6,7 @@ import { store, useVesk } from '../store';
 import { IconButton, useDragOver, type MenuItem } from '../ui';
 import { NavItem, RowMenu } from './NavItem';
 import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
-import { planListDrop, type ShownLists } from './sidebarDrop';
+import { planListDrop, shownListsOf } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
 import { useSidebarDrag } from './useSidebarDrag';
 
@@ -136,7 +136,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
   const shownLists = useMemo(() => lists.filter((l) => !l.archived && !l.bucket), [lists]);
   const archived = useMemo(() => lists.filter((l) => l.archived && !l.bucket), [lists]);
   const groups = useMemo(() => groupListsByFolder(shownLists, folders), [shownLists, folders]);
-  const shown: ShownLists = useMemo(() => ({ folders: groups.folders.map((g) => ({ id: g.folder.id, listIds: g.lists.map((l) => l.id) })), loose: groups.loose.map((l) => l.id) }), [groups]);
+  const shown = useMemo(() => shownListsOf(lists, folders), [lists, folders]);
   const order = groups.folders.map((g) => g.folder);
   const folderName = (id: string) => folders.find((f) => f.id === id)?.name ?? '';
   const drag = useSidebarDrag(

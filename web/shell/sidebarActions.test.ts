@@ -2,7 +2,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { isInInbox } from '../model';
 import { store } from '../store';
 import { answerAsk, pendingAsk } from './ask';
-import { deleteFilterAsking, deleteListAsking, deleteTagAsking, moveFolder } from './sidebarActions';
+import { applyListDrop, deleteFilterAsking, deleteListAsking, deleteTagAsking, moveFolder } from './sidebarActions';
+import { planListDrop, shownListsOf } from './sidebarDrop';
 import { uiStore } from './uiStore';
 import type { View } from './views';
 
@@ -86,5 +87,52 @@ describe('moving a folder', () => {
     expect(order()).toEqual(['B', 'A', 'C']);
     moveFolder(folders(), c!.id, 1);
     expect(order()).toEqual(['B', 'A', 'C']);
+  });
+});
+
+describe('dropping a list and undoing', () => {
+  /** Folder Home holds Garden (archived) then Kitchen; Work holds Office; Errands is loose. */
+  function sidebar() {
+    const s = store.getState();
+    const [garden, kitchen, office, errands] = ['Garden', 'Kitchen', 'Office', 'Errands'].map((name) => s.addList(name));
+    const home = s.addListFolder('Home')!;
+    const work = s.addListFolder('Work')!;
+    s.moveListToFolder(garden!.id, home.id);
+    s.moveListToFolder(kitchen!.id, home.id);
+    s.moveListToFolder(office!.id, work.id);
+    s.updateList(garden!.id, { archived: true });
+    return { garden: garden!.id, kitchen: kitchen!.id, errands: errands!.id, work: work.id };
+  }
+
+  // The folders and lists as a person sees them, without the stamps of when they were written.
+  function arrangement(): unknown {
+    const s = store.getState();
+    const lists = [...s.lists.values()].filter((l) => !l.deleted).map(({ id, sortOrder, archived }) => ({ id, sortOrder, archived }));
+    return { folders: s.getSettings().listFolders, lists };
+  }
+
+  it.each<[string, (ids: ReturnType<typeof sidebar>) => [string, string], string]>([
+    ['an archived list onto another folder', (ids) => [ids.garden, `folder:${ids.work}`], 'Garden moved to Work'],
+    ['an archived list onto the lists heading', (ids) => [ids.garden, 'folder:none'], 'Garden moved out of Home'],
+    ['a list onto a loose one, leaving its folder', (ids) => [ids.kitchen, `list:${ids.errands}`], 'Kitchen moved out of Home'],
+  ])('%s goes back where it was', (_name, pick, text) => {
+    const ids = sidebar();
+    const [listId, target] = pick(ids);
+    const before = arrangement();
+    const s = store.getState();
+    const plan = planListDrop(
+      shownListsOf(
+        [...s.lists.values()].filter((l) => !l.deleted),
+        s.getSettings().listFolders,
+      ),
+      listId,
+      target,
+    );
+    expect(plan).not.toBeNull();
+    applyListDrop(s.lists.get(listId)!, plan!, (id) => s.getSettings().listFolders.find((f) => f.id === id)?.name ?? '');
+    expect(arrangement()).not.toEqual(before);
+    expect(uiStore.getState().toast?.text).toBe(text);
+    uiStore.getState().toast!.action!.run();
+    expect(arrangement()).toEqual(before);
   });
 });

@@ -90,14 +90,15 @@ export async function deleteTagAsking(tag: Tag): Promise<void> {
   leaveIfShowing((v) => v.kind === 'tag' && v.name === tag.name, { kind: 'smart', id: 'inbox' });
 }
 
-/** Carries out a list drop: the folder change with a toast that undoes it, then the new order. */
+/** Carries out a list drop: the folder change and the new order, with a toast whose Undo puts both back. */
 export function applyListDrop(list: List, plan: ListDropPlan, folderName: (id: string) => string): void {
-  const s = store.getState();
-  if (plan.move) {
-    const { from, to } = plan.move;
-    s.moveListToFolder(list.id, to);
-    const text = to !== null ? t('sidebar.movedTo', { name: list.name, folder: folderName(to) }) : t('sidebar.movedOutOf', { name: list.name, folder: folderName(from!) });
-    uiStore.getState().showToast(text, { label: t('common.undo'), run: () => store.getState().moveListToFolder(list.id, from) });
-  }
-  if (plan.arrange) s.arrangeLists(plan.arrange.folderId, plan.arrange.ids);
+  const { written } = store.getState().recordWrites(() => {
+    const s = store.getState();
+    if (plan.move) s.moveListToFolder(list.id, plan.move.to);
+    if (plan.arrange) s.arrangeLists(plan.arrange.folderId, plan.arrange.ids);
+  });
+  if (!plan.move || written.length === 0) return;
+  const { from, to } = plan.move;
+  const text = to !== null ? t('sidebar.movedTo', { name: list.name, folder: folderName(to) }) : t('sidebar.movedOutOf', { name: list.name, folder: folderName(from!) });
+  uiStore.getState().showToast(text, { label: t('common.undo'), run: () => void store.getState().revertWrites(written) });
 }

@@ -1,13 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import { planListDrop, planRowDrop, type ShownLists } from './sidebarDrop';
 
-// Folder f1 holds a and b, folder f2 holds c; d and e are loose.
+// Folder f1 holds a, b and the archived x, folder f2 holds c; d and e are loose.
 const SHOWN: ShownLists = {
   folders: [
     { id: 'f1', listIds: ['a', 'b'] },
     { id: 'f2', listIds: ['c'] },
   ],
   loose: ['d', 'e'],
+  hidden: new Map([['x', 'f1']]),
 };
 
 describe('dropping a list', () => {
@@ -25,6 +26,9 @@ describe('dropping a list', () => {
     ['onto a loose list from below puts it before', 'e', 'list:d', { move: null, arrange: { folderId: null, ids: ['e', 'd'] } }],
     ['onto a loose list from a folder above puts it after and takes it out', 'b', 'list:d', { move: { from: 'f1', to: null }, arrange: { folderId: null, ids: ['d', 'b', 'e'] } }],
     ['within a folder from above goes after', 'a', 'list:b', { move: null, arrange: { folderId: 'f1', ids: ['b', 'a'] } }],
+    ['an archived list onto the lists header takes it out of its folder', 'x', 'folder:none', { move: { from: 'f1', to: null }, arrange: null }],
+    ['an archived list onto another folder moves it from its own', 'x', 'folder:f2', { move: { from: 'f1', to: 'f2' }, arrange: null }],
+    ['an archived list onto its own folder does nothing', 'x', 'folder:f1', null],
   ])('%s', (_name, list, target, plan) => {
     expect(planListDrop(SHOWN, list, target)).toEqual(plan);
   });

@@ -1,11 +1,14 @@
 // What a drop in the sidebar does. Drop targets are ids with a kind prefix ("folder:", "list:",
 // "tagrow:", "filterrow:"), the same marks the page's drag engine reads from `data-drop-target`.
+import { groupListsByFolder, type List, type ListFolder } from '../model';
 import { reorderOnDrop } from '../ui';
 
 /** The sidebar's lists as shown: each folder's lists, then the loose ones. */
 export interface ShownLists {
   readonly folders: readonly { readonly id: string; readonly listIds: readonly string[] }[];
   readonly loose: readonly string[];
+  /** The folder of each list in one that is not shown among the rows above (an archived one). */
+  readonly hidden?: ReadonlyMap<string, string>;
 }
 
 export interface ListDropPlan {
@@ -15,8 +18,26 @@ export interface ListDropPlan {
   readonly arrange: { readonly folderId: string | null; readonly ids: readonly string[] } | null;
 }
 
+/** The sidebar's rows of lists (no bucket items) as drops see them; an archived list keeps its folder. */
+export function shownListsOf(lists: readonly List[], folders: readonly ListFolder[]): ShownLists {
+  const rows = lists.filter((l) => !l.bucket);
+  const groups = groupListsByFolder(
+    rows.filter((l) => !l.archived),
+    folders,
+  );
+  const archived = groupListsByFolder(
+    rows.filter((l) => l.archived),
+    folders,
+  );
+  return {
+    folders: groups.folders.map((g) => ({ id: g.folder.id, listIds: g.lists.map((l) => l.id) })),
+    loose: groups.loose.map((l) => l.id),
+    hidden: new Map(archived.folders.flatMap((g) => g.lists.map((l) => [l.id, g.folder.id] as const))),
+  };
+}
+
 function folderHolding(shown: ShownLists, listId: string): string | null {
-  return shown.folders.find((f) => f.listIds.includes(listId))?.id ?? null;
+  return shown.folders.find((f) => f.listIds.includes(listId))?.id ?? shown.hidden?.get(listId) ?? null;
 }
 
 /** What dropping a dragged list on a target does; null when the target takes no lists. */

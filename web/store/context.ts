@@ -1,4 +1,4 @@
-import type { Entity } from '../model';
+import type { ChangeKind, Entity } from '../model';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { Tx, type TxHost } from './tx';
@@ -11,6 +11,17 @@ export interface Ctx extends TxHost {
   readonly takenCopies: Map<string, Entity>;
   /** Runs work once the stored data is all loaded (an action that needs all of it waits). */
   readonly whenLoaded?: (work: () => void) => void;
+  /** While a caller records what its actions change: each record written, as it was before. */
+  recording?: Recording | null;
+}
+
+/** The records written while recording, by key, each with its copy from before the first write. */
+export type Recording = Map<string, { readonly kind: ChangeKind; readonly id: string; readonly before: Entity | undefined }>;
+
+function noteWrites(recording: Recording, tx: Tx): void {
+  for (const [key, { kind, id }] of tx.written) {
+    if (!recording.has(key)) recording.set(key, { kind, id, before: (tx.base[kind] as ReadonlyMap<string, Entity>).get(id) });
+  }
 }
 
 /**
@@ -28,6 +39,7 @@ export function run<R>(ctx: Ctx, body: (tx: Tx) => R): R {
     return undefined as R;
   }
   tx.commit();
+  if (ctx.recording) noteWrites(ctx.recording, tx);
   return result;
 }
 

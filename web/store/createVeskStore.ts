@@ -25,6 +25,7 @@ import { keepingShownRecords, withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
 import { dedupeTagsTx, tagActions } from './tagActions';
 import { taskActions } from './taskActions';
+import { undoActions } from './undoActions';
 import type { Persistence, Snapshot, VeskData } from './types';
 
 /** What the store tells its owner about keeping the data. */
@@ -90,6 +91,7 @@ function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) 
     ...goalActions(ctx),
     ...shareActions(ctx),
     ...binActions(ctx),
+    ...undoActions(ctx),
     toSnapshot: (): Snapshot => toSnapshot(ctx.get()),
     loadSnapshot,
     reset,

@@ -34,5 +34,7 @@ export type { MemoryPersistence } from './memoryPersistence';
 export { ACTIVITY_MERGE_MS } from './tx';
 export type { AddTaskInput, TaskPatch } from './taskActions';
 export type { DuplicateOverrides } from './taskCopyActions';
+export { changedTaskIds } from './undoActions';
+export type { Recorded, Written } from './undoActions';
 export type { ApplyOptions, DirtyLimits, DirtySelection, FileOp, FileOpKind, Persistence, SeenIds, ShareRole, Snapshot, TakeDirtyOptions, VeskData } from './types';
 export { runStepsInTurns } from './steps';

@@ -1,4 +1,4 @@
-import type { List, Task, TaskInput } from '../model';
+import type { Entity, List, Task, TaskInput } from '../model';
 import { isDeviceOnlyList, newId as newTaskId, resolveTagName, sameValue, taskRowFrom } from '../model';
 import { FILE_DELETE_GRACE_MS, cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
 import { collaborators } from './collaborators';
@@ -74,7 +74,8 @@ export function addTaskTx(tx: Tx, input: AddTaskInput): Task | undefined {
   return task;
 }
 
-function changedFields(before: Task, after: Task): string[] {
+/** The fields that differ between two copies of a record, leaving out the stamp and writer of the write. */
+export function changedFields(before: Entity, after: Entity): string[] {
   const names = new Set([...Object.keys(before), ...Object.keys(after)]);
   const out: string[] = [];
   for (const name of names) {

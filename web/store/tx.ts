@@ -32,6 +32,8 @@ export class Tx {
   private dirtyMap: OrderedKeys | null = null;
   private shadowMap: RecordMap<Entity> | null = null;
   private extra: Partial<VeskData> = {};
+  /** Every record this action wrote, by key, for a caller that records what an action changed. */
+  readonly written = new Map<string, { readonly kind: ChangeKind; readonly id: string }>();
 
   private changed = false;
 
@@ -69,6 +71,7 @@ export class Tx {
     // Each version of the task map inherits the order index of the one before.
     if (kind === 'tasks') carryMaxOrders(this.current('tasks'), next as RecordMap<Task>, [id]);
     (this.maps as Record<string, unknown>)[kind] = next;
+    this.written.set(keyOf(kind, id), { kind, id });
     this.changed = true;
   }
 

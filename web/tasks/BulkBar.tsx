@@ -6,13 +6,34 @@ import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, tod
 import { ask, uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
 import { IconButton, Popover } from '../ui';
-import { applyBulkEdit, bulkComplete, bulkDelete, bulkEditToast, bulkMakeSubtasks, bulkMove, estimateLabel, ESTIMATES, listName, taskCount, type BulkEdit, type BulkResult } from './bulk';
+import {
+  anyViewOnly,
+  applyBulkEdit,
+  bulkComplete,
+  bulkDelete,
+  bulkEditToast,
+  bulkMakeSubtasks,
+  bulkMove,
+  estimateLabel,
+  ESTIMATES,
+  listName,
+  stillOpen,
+  taskCount,
+  type BulkEdit,
+  type BulkResult,
+} from './bulk';
 import { playCompletionSound } from './focusPageLinks';
 
 type Pop = 'date' | 'list' | 'tags' | 'priority' | 'estimate' | 'subtasks';
 
-function toastWithUndo(text: string, result: BulkResult): void {
-  uiStore.getState().showToast(text, { label: t('common.undo'), run: result.undo });
+/**
+ * The toast of a bulk action, telling what really changed: Undo only when something did, and when
+ * the store refused every task because its list is only viewed, that instead of a count of none.
+ */
+function toastResult(text: string, result: BulkResult, ids: readonly string[]): void {
+  const ui = uiStore.getState();
+  if (result.count > 0) ui.showToast(text, { label: t('common.undo'), run: result.undo });
+  else ui.showToast(anyViewOnly(store.getState(), ids) ? t('contextMenu.viewOnly') : text);
 }
 
 /** A button of the bar that opens a column of choices over it; one is open at a time. */
@@ -80,9 +101,10 @@ export function BulkBar() {
   const edit = (e: BulkEdit) => {
     setOpen(null);
     const result = applyBulkEdit(state, selected, e);
-    toastWithUndo(
-      bulkEditToast(e, selected.length, (day) => formatDateLong(day, now)),
+    toastResult(
+      bulkEditToast(e, result.count, (day) => formatDateLong(day, now)),
       result,
+      selected,
     );
   };
   const move = (listId: string | null) => {
@@ -90,7 +112,7 @@ export function BulkBar() {
     const result = bulkMove(state, selected, listId);
     const to = listName(listId ? listMap.get(listId) : null);
     if (result.count === 0 && result.stayed > 0) uiStore.getState().showToast(t('deviceOnly.filesStay'));
-    else toastWithUndo(t(result.stayed ? 'bulk.movedSomeStayed' : 'bulk.movedTo', { tasks: taskCount(result.count), to }), result);
+    else toastResult(t(result.stayed ? 'bulk.movedSomeStayed' : 'bulk.movedTo', { tasks: taskCount(result.count), to }), result, selected);
   };
   const putUnder = (parentId: string) => {
     setOpen(null);
@@ -101,19 +123,20 @@ export function BulkBar() {
     }
     uiStore.getState().clearSelected();
     const title = taskMap.get(parentId)?.title || t('taskRow.untitled');
-    toastWithUndo(t(result.stayed ? 'bulk.madeSubtasksSomeStayed' : 'bulk.madeSubtasks', { tasks: taskCount(result.count), title }), result);
+    toastResult(t(result.stayed ? 'bulk.madeSubtasksSomeStayed' : 'bulk.madeSubtasks', { tasks: taskCount(result.count), title }), result, selected);
   };
   const complete = () => {
     playCompletionSound();
     const result = bulkComplete(state, selected);
-    toastWithUndo(t('bulk.completed', { tasks: taskCount(result.count) }), result);
+    uiStore.getState().setSelected(stillOpen(store.getState().tasks, selected));
+    toastResult(t('bulk.completed', { tasks: taskCount(result.count) }), result, selected);
   };
   const remove = async () => {
     const answer = await ask({ title: t('bulkBar.deleteTitle', { label }), message: t('bulkBar.theyMoveToTheBinAnd'), confirmLabel: t('bulkBar.delete'), danger: true });
     if (answer === false) return;
     const result = bulkDelete(state, selected);
     uiStore.getState().clearSelected();
-    toastWithUndo(t('bulk.deleted', { tasks: taskCount(result.count) }), result);
+    toastResult(t('bulk.deleted', { tasks: taskCount(result.count) }), result, selected);
   };
   const someUnselected = selectable.some((id) => !selected.includes(id));
   const keys = isMac() ? '⌘A' : 'Ctrl+A';

@@ -4,16 +4,8 @@ import { describeCount, liveLists, sliderProgress, taskProgress, type Task } fro
 import { store, useVesk } from '../store';
 import { Menu, type MenuItem } from '../ui';
 import { TASK_MENU_ACTIONS } from './taskActions';
-import { taskMenuItems, type TaskRole } from './taskMenuItems';
+import { roleFor, taskMenuItems } from './taskMenuItems';
 import { closeTaskMenu, useTaskMenu } from './taskMenuState';
-
-/** The role of the user in the task's list: owner unless the list is shared with them. */
-export function roleFor(task: Task, lists: ReadonlyMap<string, { shareId?: string | null }>, roles: ReadonlyMap<string, string>): TaskRole {
-  const shareId = task.listId ? lists.get(task.listId)?.shareId : null;
-  if (!shareId) return 'owner';
-  const role = roles.get(shareId);
-  return role === 'viewer' ? 'viewer' : role === 'owner' ? 'owner' : 'editor';
-}
 
 /** A range over a countable task's target, stored when the pointer or key lets go. */
 export function ProgressSlider({ task }: { task: Task }) {

@@ -32,7 +32,7 @@ import { DueButton } from './DueButton';
 import { playCompletionSound } from './focusPageLinks';
 import { commentsByTask, focusMinutesByTask } from './rowFacts';
 import { blockedBySubtasks, useTick } from './tick';
-import { roleFor } from './TaskMenu';
+import { roleFor } from './taskMenuItems';
 import { openTaskMenu } from './taskMenuState';
 
 export interface TaskRowProps {
@@ -205,7 +205,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
       tabIndex={0}
       aria-current={open || picked ? 'true' : undefined}
       aria-label={task.title || t('taskRow.untitled')}
-      {...dragHandlers}
+      {...(canEdit ? dragHandlers : undefined)}
       onMouseDown={onRowMouseDown}
       onClick={(e) => onRowClick(e, task, siblingIds)}
       onKeyDown={(e) => onRowKey(e, task)}

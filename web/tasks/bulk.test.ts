@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { createVeskStore, type VeskStore } from '../store';
-import { applyBulkEdit, bulkComplete, bulkDelete, bulkMakeSubtasks, bulkMove, type BulkEdit, type BulkResult } from './bulk';
+import { anyViewOnly, applyBulkEdit, bulkComplete, bulkDelete, bulkMakeSubtasks, bulkMove, type BulkEdit, type BulkResult, type BulkStore } from './bulk';
 
 function threeTasks(): { store: VeskStore; ids: string[] } {
   const store = createVeskStore();
@@ -109,5 +109,34 @@ describe('bulk actions', () => {
     result.undo();
     expect(view(store, ids).map((t) => t.deleted)).toEqual([false, false, false]);
     expect(store.getState().tasks.get(parent.id)).toMatchObject({ subtasks: [], notes: 'Plan it' });
+  });
+});
+
+describe('bulk counts', () => {
+  /** Two tasks of mine and one in a list shared with me to view only. */
+  function withViewedTask(): { store: VeskStore; ids: string[]; errands: string } {
+    const { store, ids } = threeTasks();
+    const viewed = { id: 'viewed01', name: 'Club', color: '#3b82f6', icon: null, sortOrder: 9, archived: false, shareId: 'viewed01', createdAt: 1, updatedAt: 1, deleted: false };
+    const task = { ...store.getState().tasks.get(ids[2]!)!, id: 'viewedtask01', listId: 'viewed01', shareId: 'viewed01' };
+    store.setState({ lists: new Map([...store.getState().lists, [viewed.id, viewed]]), tasks: new Map([...store.getState().tasks, [task.id, task]]) });
+    store.getState().setShareRoles({ viewed01: 'viewer' });
+    return { store, ids: [ids[0]!, ids[1]!, task.id], errands: store.getState().addList('Errands').id };
+  }
+
+  it.each<[string, (s: () => BulkStore, ids: string[], errands: string) => BulkResult, number]>([
+    ['a tag none of them has', (s, ids) => applyBulkEdit(s, ids, { kind: 'removeTag', tag: 'garden' }), 0],
+    ['a priority, refused for the viewed task', (s, ids) => applyBulkEdit(s, ids, { kind: 'priority', priority: 3 }), 2],
+    ['a tag one of mine has', (s, ids) => applyBulkEdit(s, ids, { kind: 'removeTag', tag: 'home' }), 1],
+    ['completing', (s, ids) => bulkComplete(s, ids), 2],
+    ['deleting', (s, ids) => bulkDelete(s, ids), 2],
+    ['a move', (s, ids, errands) => bulkMove(s, ids, errands), 2],
+  ])('%s counts only the tasks really changed, and undo leaves the viewed task alone', (_name, action, changed) => {
+    const { store, ids, errands } = withViewedTask();
+    const viewed = store.getState().tasks.get('viewedtask01');
+    const result = action(() => store.getState(), ids, errands);
+    expect(result.count).toBe(changed);
+    expect(anyViewOnly(store.getState(), ids)).toBe(true);
+    result.undo();
+    expect(store.getState().tasks.get('viewedtask01')).toBe(viewed);
   });
 });

@@ -1,12 +1,10 @@
 import { t } from '../i18n';
-import { completionSnapshot, isDeviceOnlyList, PRIORITY_LABEL, type CompletionSnapshot, type List, type Task } from '../model';
-import type { TaskPatch, VeskState } from '../store';
+import { isDeviceOnlyList, PRIORITY_LABEL, type List, type Task } from '../model';
+import { changedTaskIds, type TaskPatch, type VeskState } from '../store';
+import { roleFor } from './taskMenuItems';
 
 /** The store actions bulk edits use; one call each, so one write per action. */
-export type BulkStore = Pick<
-  VeskState,
-  'tasks' | 'lists' | 'updateTask' | 'updateTasks' | 'updateEachTask' | 'moveTasksToList' | 'moveTaskToList' | 'completeTasks' | 'undoComplete' | 'deleteTasks' | 'undeleteTask' | 'makeSubtasks'
->;
+export type BulkStore = Pick<VeskState, 'tasks' | 'lists' | 'shareRoles' | 'updateTasks' | 'moveTasksToList' | 'completeTasks' | 'deleteTasks' | 'makeSubtasks' | 'recordWrites' | 'revertWrites'>;
 
 export type BulkEdit =
   | { readonly kind: 'date'; readonly date: string | null }
@@ -16,8 +14,9 @@ export type BulkEdit =
   | { readonly kind: 'removeTag'; readonly tag: string };
 
 export interface BulkResult {
-  /** How many tasks the action changed. */
+  /** How many of the chosen tasks the action really changed (the store refuses some). */
   readonly count: number;
+  /** Writes back every record the action changed, as it was before. */
   readonly undo: () => void;
 }
 
@@ -28,6 +27,17 @@ function liveIds(s: BulkStore, ids: readonly string[]): Task[] {
     const task = s.tasks.get(id);
     return task && !task.deleted ? [task] : [];
   });
+}
+
+/** Runs one store action on `ids`, counting the chosen tasks it changed; the undo is its exact inverse. */
+function recorded(store: () => BulkStore, ids: readonly string[], action: (s: BulkStore) => unknown): BulkResult {
+  const { written } = store().recordWrites(() => action(store()));
+  return { count: changedTaskIds(written, ids).length, undo: () => void store().revertWrites(written) };
+}
+
+/** Whether some chosen task is in a list the person only views: the store refuses to change it. */
+export function anyViewOnly(s: BulkStore, ids: readonly string[]): boolean {
+  return liveIds(s, ids).some((task) => roleFor(task, s.lists, s.shareRoles) === 'viewer');
 }
 
 function patchOf(edit: BulkEdit): TaskPatch & { addTags?: readonly string[]; removeTags?: readonly string[] } {
@@ -45,35 +55,30 @@ function patchOf(edit: BulkEdit): TaskPatch & { addTags?: readonly string[]; rem
   }
 }
 
-/** One edit on every selected task; the undo writes back each task's date, tags, priority and estimate. */
+/** One edit on every selected task. */
 export function applyBulkEdit(store: () => BulkStore, ids: readonly string[], edit: BulkEdit): BulkResult {
-  const before = liveIds(store(), ids);
-  const count = store().updateTasks(
-    before.map((task) => task.id),
-    patchOf(edit),
-  );
-  const undo = () => store().updateEachTask(new Map(before.map((task) => [task.id, { due: task.due, tags: task.tags, priority: task.priority, durationMinutes: task.durationMinutes }])));
-  return { count, undo };
+  const live = liveIds(store(), ids).map((task) => task.id);
+  return recorded(store, live, (s) => s.updateTasks(live, patchOf(edit)));
 }
 
-/** Completes the open ones; the undo restores each from its snapshot. */
+/** Completes the open ones. */
 export function bulkComplete(store: () => BulkStore, ids: readonly string[]): BulkResult {
-  const snapshots = new Map<string, CompletionSnapshot>(liveIds(store(), ids).flatMap((task) => (task.status === 'open' ? [[task.id, completionSnapshot(task)]] : [])));
-  const done = store().completeTasks([...snapshots.keys()]);
-  const undo = () => {
-    for (const [id, doneId] of done) store().undoComplete(id, snapshots.get(id)!, doneId);
-  };
-  return { count: done.size, undo };
+  const open = liveIds(store(), ids).flatMap((task) => (task.status === 'open' ? [task.id] : []));
+  return recorded(store, open, (s) => s.completeTasks(open));
 }
 
-/** Moves every task to the bin; the undo brings each back. */
+/** The chosen tasks still open: completed rows leave the page, a repeating task rolls on and stays. */
+export function stillOpen(tasks: ReadonlyMap<string, Task>, ids: readonly string[]): string[] {
+  return ids.filter((id) => {
+    const task = tasks.get(id);
+    return !!task && !task.deleted && task.status === 'open';
+  });
+}
+
+/** Moves every task to the bin. */
 export function bulkDelete(store: () => BulkStore, ids: readonly string[]): BulkResult {
   const live = liveIds(store(), ids).map((task) => task.id);
-  store().deleteTasks(live);
-  const undo = () => {
-    for (const id of live) store().undeleteTask(id);
-  };
-  return { count: live.length, undo };
+  return recorded(store, live, (s) => s.deleteTasks(live));
 }
 
 /** Moves the tasks to a list; those with files stay out of a device-only list. */
@@ -81,32 +86,18 @@ export function bulkMove(store: () => BulkStore, ids: readonly string[], listId:
   const target = listId ? store().lists.get(listId) : null;
   const tasks = liveIds(store(), ids).filter((task) => (task.listId ?? null) !== listId);
   const stays = (task: Task) => isDeviceOnlyList(target) && (task.attachments?.length ?? 0) > 0;
-  const going = tasks.filter((task) => !stays(task));
-  const from = new Map(going.map((task) => [task.id, task.listId ?? null]));
-  const moved = going.length ? store().moveTasksToList([...from.keys()], listId) : new Map<string, string>();
-  const undo = () => {
-    for (const [oldId, newId] of moved) store().moveTaskToList(newId, from.get(oldId) ?? null);
-  };
-  return { count: moved.size, stayed: tasks.length - going.length, undo };
+  const going = tasks.filter((task) => !stays(task)).map((task) => task.id);
+  const result = recorded(store, going, (s) => going.length > 0 && s.moveTasksToList(going, listId));
+  return { ...result, stayed: tasks.length - going.length };
 }
 
-/** Puts the tasks under a parent as subtasks (tasks with files stay); the undo brings them back and restores the parent. */
+/** Puts the tasks under a parent as subtasks (tasks with files stay). */
 export function bulkMakeSubtasks(store: () => BulkStore, ids: readonly string[], parentId: string): BulkResult & { readonly stayed: number } {
-  const parent = store().tasks.get(parentId);
-  const tasks = liveIds(store(), ids).filter((task) => task.id !== parentId);
-  const count = parent
-    ? store().makeSubtasks(
-        tasks.map((task) => task.id),
-        parentId,
-      )
-    : 0;
-  const merged = tasks.filter((task) => store().tasks.get(task.id)?.deleted);
-  const undo = () => {
-    if (!parent) return;
-    for (const task of merged) store().undeleteTask(task.id);
-    store().updateTask(parentId, { subtasks: parent.subtasks, notes: parent.notes });
-  };
-  return { count, stayed: tasks.length - count, undo };
+  const tasks = liveIds(store(), ids)
+    .filter((task) => task.id !== parentId)
+    .map((task) => task.id);
+  const result = recorded(store, tasks, (s) => s.tasks.get(parentId) && s.makeSubtasks(tasks, parentId));
+  return { ...result, stayed: tasks.length - result.count };
 }
 
 export function taskCount(count: number): string {

@@ -1,9 +1,8 @@
 import { t } from '../i18n';
 import { dropTaskAt, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
-import { uiStore } from '../shell';
 import { store } from '../store';
 import type { DropTarget } from '../ui';
-import { moveWithUndo } from './taskActions';
+import { changeWithUndo, moveWithUndo } from './taskActions';
 
 function rectOf(el: Element): Rect {
   const r = el.getBoundingClientRect();
@@ -38,10 +37,8 @@ export function listSlot(taskId: string, x: number, y: number, place: ListDropPl
 function moveToDay(taskId: string, day: string): void {
   const task = store.getState().tasks.get(taskId);
   if (!task || task.due?.date === day) return;
-  const old = task.due;
-  const due: Due = old ? { ...old, date: day } : { date: day, time: null };
-  store.getState().updateTask(taskId, { due });
-  uiStore.getState().showToast(t('taskActions.movedTo', { name: formatDateShort(day) }), { label: t('common.undo'), run: () => store.getState().updateTask(taskId, { due: old }) });
+  const due: Due = task.due ? { ...task.due, date: day } : { date: day, time: null };
+  changeWithUndo(task, t('taskActions.movedTo', { name: formatDateShort(day) }), () => store.getState().updateTask(taskId, { due }));
 }
 
 /** The id a section drag carries, so that one engine moves tasks and sections. */

@@ -1,7 +1,7 @@
 import { t } from '../i18n';
 import { patchForQuadrant, QUADRANTS, quadrantOf, type QuadrantId, type Task } from '../model';
-import { uiStore } from '../shell';
 import { store } from '../store';
+import { changeWithUndo } from './taskActions';
 
 function isQuadrant(id: string): id is QuadrantId {
   return QUADRANTS.some((q) => q.id === id);
@@ -20,8 +20,6 @@ export function dropOnQuadrant(taskId: string, quadrant: QuadrantId, now: number
   if (!task || task.deleted) return;
   const patch = patchForQuadrant(task, quadrant, now);
   if (Object.keys(patch).length === 0) return;
-  const old = { priority: task.priority, due: task.due };
-  store.getState().updateTask(taskId, patch);
   const name = t(QUADRANTS.find((q) => q.id === quadrant)!.label);
-  uiStore.getState().showToast(t('taskActions.movedTo', { name }), { label: t('common.undo'), run: () => store.getState().updateTask(taskId, old) });
+  changeWithUndo(task, t('taskActions.movedTo', { name }), () => store.getState().updateTask(taskId, patch));
 }

@@ -1,7 +1,8 @@
 import { t } from '../i18n';
-import { completionSnapshot, describeRecurrence, formatDateShort, laterPatch, laterToast, planSkip, todayStr, type Due, type Task } from '../model';
+import { completionSnapshot, describeRecurrence, formatDateShort, laterPatch, laterToast, planSkip, todayStr, type Due, type List, type Task } from '../model';
 import { ask, uiStore } from '../shell';
-import { store } from '../store';
+import { changedTaskIds, store } from '../store';
+import { anyViewOnly } from './bulk';
 import { playCompletionSound, startFocusOn } from './focusPageLinks';
 import type { TaskMenuActions } from './taskMenuItems';
 import { filesStay } from './taskMenuItems';
@@ -16,19 +17,33 @@ function nextDate(task: Task, now: number): string | null {
   return next?.due?.date ?? next?.deadline?.date ?? null;
 }
 
+/**
+ * Makes one change to a task and says so with a toast whose Undo writes back everything it changed;
+ * a change the store refuses (the task or its new list is only viewed) is never reported as done.
+ */
+export function changeWithUndo(task: Task, text: string, change: () => unknown, toList: List | null = null): boolean {
+  const s = store.getState();
+  const { written } = s.recordWrites(change);
+  if (changedTaskIds(written, [task.id]).length === 0) {
+    const viewed = anyViewOnly(s, [task.id]) || (!!toList?.shareId && s.shareRoles.get(toList.shareId) === 'viewer');
+    if (viewed) toast(t('contextMenu.viewOnly'));
+    return false;
+  }
+  toast(text, () => void store.getState().revertWrites(written));
+  return true;
+}
+
 /** Moves a task to a list with a toast that moves it back; a task with files stays out of a device-only list. */
 export function moveWithUndo(task: Task, listId: string | null): void {
   const s = store.getState();
   if (task.listId === listId) return;
-  const list = listId ? s.lists.get(listId) : null;
+  const list = listId ? (s.lists.get(listId) ?? null) : null;
   if (filesStay(task, list)) {
     toast(t('deviceOnly.filesStay'));
     return;
   }
-  const from = task.listId;
-  const newId = s.moveTaskToList(task.id, listId);
   const name = listId === null ? t('common.inbox') : (list?.name ?? t('common.thatList'));
-  toast(t('taskActions.movedTo', { name }), () => store.getState().moveTaskToList(newId, from));
+  changeWithUndo(task, t('taskActions.movedTo', { name }), () => store.getState().moveTaskToList(task.id, listId), list);
 }
 
 /**

@@ -5,6 +5,14 @@ import type { MenuItem } from '../ui';
 
 export type TaskRole = 'owner' | 'editor' | 'viewer';
 
+/** The role of the user in the task's list: owner unless the list is shared with them. */
+export function roleFor(task: Task, lists: ReadonlyMap<string, { shareId?: string | null }>, roles: ReadonlyMap<string, string>): TaskRole {
+  const shareId = task.listId ? lists.get(task.listId)?.shareId : null;
+  if (!shareId) return 'owner';
+  const role = roles.get(shareId);
+  return role === 'viewer' ? 'viewer' : role === 'owner' ? 'owner' : 'editor';
+}
+
 /** What the menu's actions do; the page hands in the store and toasts, tests hand in recorders. */
 export interface TaskMenuActions {
   toggle(task: Task): void;

@@ -26,7 +26,7 @@ import { store, useVesk } from '../../store';
 import { ESTIMATE_MINUTES, formatTimeSpan, nextPriority } from './detailRules';
 import { DuePicker } from './DuePicker';
 import { RepeatEditor } from './RepeatEditor';
-import { roleFor } from '../TaskMenu';
+import { roleFor } from '../taskMenuItems';
 import { TASK_MENU_ACTIONS, deleteTaskAsking } from '../taskActions';
 import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
