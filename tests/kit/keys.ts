@@ -58,6 +58,26 @@ export async function typeKeys(field: TextField, text: string, options: { over?:
   }
 }
 
+/** Backspace pressed `times` times: each deletes the selection or the character before the caret. */
+export async function backspaceKeys(field: TextField, times = 1): Promise<void> {
+  await focusField(field);
+  for (let i = 0; i < times; i++) {
+    await act(async () => {
+      if (keyEvent(field, 'keydown', 'Backspace')) {
+        const [start, end] = selection(field);
+        const from = start === end ? Math.max(0, start - 1) : start;
+        setValue(field, field.value.slice(0, from) + field.value.slice(end));
+        try {
+          field.setSelectionRange(from, from);
+        } catch {
+          // See `selection`.
+        }
+      }
+      keyEvent(field, 'keyup', 'Backspace');
+    });
+  }
+}
+
 /** Selects everything and deletes it, as Ctrl+A and Backspace do. */
 export async function clearKeys(field: TextField): Promise<void> {
   await focusField(field);
