@@ -18,8 +18,7 @@ async function renderField(): Promise<HTMLInputElement> {
   return host.querySelector<HTMLInputElement>('input[aria-label="Add a task"]')!;
 }
 
-const liveNames = <T extends { deleted: boolean }>(map: ReadonlyMap<string, T>, name: (r: T) => string) =>
-  [...map.values()].filter((r) => !r.deleted).map(name);
+const liveNames = <T extends { deleted: boolean }>(map: ReadonlyMap<string, T>, name: (r: T) => string) => [...map.values()].filter((r) => !r.deleted).map(name);
 const suggestions = () => [...host.querySelectorAll('[role="option"]')].map((o) => o.textContent);
 
 describe('the smart input', () => {
