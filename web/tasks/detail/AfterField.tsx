@@ -120,8 +120,7 @@ export function AfterField({ task, mayEdit }: { readonly task: Task; readonly ma
       )}
       {waiting.length > 0 && (
         <p className="hint">
-          {t('detail.waitingOnThis', { count: waiting.length })}:{' '}
-          {listedNodes(waiting.map((w) => <TaskLink key={w.id} task={w} />))}
+          {t('detail.waitingOnThis', { count: waiting.length })}: {listedNodes(waiting.map((w) => <TaskLink key={w.id} task={w} />))}
         </p>
       )}
     </>

@@ -137,9 +137,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
           {end === 'date' && value.until && (
             <input type="date" aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(e) => e.target.value && onChange({ ...value, until: e.target.value })} />
           )}
-          {end === 'count' && (
-            <NumberInput aria-label={t('detail.endTimes')} min={1} max={999} value={timesOf(value, start)} onChange={(n) => onChange(withEnd(value, start, 'count', n))} />
-          )}
+          {end === 'count' && <NumberInput aria-label={t('detail.endTimes')} min={1} max={999} value={timesOf(value, start)} onChange={(n) => onChange(withEnd(value, start, 'count', n))} />}
         </Field>
       )}
     </fieldset>
