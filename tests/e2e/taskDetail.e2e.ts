@@ -99,6 +99,15 @@ describe('the task detail and the journal in the real program', () => {
 
     await shots(d, 'detail');
 
+    // An amount that rounds to nothing is refused with a word why, and no target is stored.
+    await (await control(d, 'button', 'Set a target')).click();
+    await (await control(d, 'textbox', 'Amount')).sendKeys('0.4');
+    const refusal = await control(d, 'alert', 'Enter a whole number of 1 or more.');
+    await d.executeScript(`arguments[0].scrollIntoView({ block: 'center' });`, refusal);
+    await shots(d, 'target-refused');
+    await (await control(d, 'button', 'Cancel')).click();
+    expect(await inPage<unknown>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].find((t) => t.title === ${JSON.stringify(title)} && !t.deleted).target;`)).toBeNull();
+
     // Completing moves the task on to Thursday of the same week.
     await (await control(d, 'checkbox', 'Complete task')).click();
     await d.wait(async () => (await seen(d, title)).open?.due.date !== monday, 10_000);

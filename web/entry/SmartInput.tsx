@@ -109,6 +109,8 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
     setText(next);
     setCaret(at);
     setHighlight(-1);
+    // A dismissal holds for its own token only: the next token offers suggestions again.
+    if (dismissedAt !== null && tokenAt(next, at)?.start !== dismissedAt) setDismissedAt(null);
     if (!next.trim()) {
       setKeepAsText([]);
       setRepeatOverride(undefined);

@@ -50,7 +50,8 @@ export function buildQuickAddInput(state: QuickAddState, text: string, options: 
     const lower = parsed.listName.toLowerCase();
     const found = live.find((l) => l.name.toLowerCase() === lower);
     if (found) listId = found.id;
-    else if (options.createLists !== false) listId = state.addList(parsed.listName).id;
+    // A text with no title adds nothing, so it makes no list either.
+    else if (options.createLists !== false && parsed.title) listId = state.addList(parsed.listName).id;
   }
   const tags = [...parsed.tags];
   const defaultTag = options.defaultTag?.trim().toLowerCase();

@@ -1,10 +1,10 @@
 import { Archive, ArchiveRestore, Trash2, X } from 'lucide-react';
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateLong, weekdayOf, type AwayPeriod, type Habit } from '../model';
 import { ask } from '../shell';
 import { store } from '../store';
-import { draftFromHabit, habitFields, type HabitDraft } from './habitDraft';
+import { changedHabitFields, draftFromHabit, type HabitDraft } from './habitDraft';
 import { HabitForm } from './HabitForm';
 import { STREAK_UNIT_KEY } from './habitsPage';
 import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
@@ -52,6 +52,8 @@ function Heatmap({ days, color, label }: { readonly days: readonly HabitHistoryD
 /** The selected habit (keyed by its id, so typing is never undone by the saved, trimmed name): actions, its numbers, its last twelve weeks and its form. */
 export function HabitDetail({ habit, index, now, today, away, skipsPause, onClose }: HabitDetailProps) {
   const [draft, setDraft] = useState<HabitDraft>(() => draftFromHabit(habit));
+  // The form as last written: a change held back while the name was blank is written with the next one.
+  const written = useRef(draft);
   const logs = logsOf(index, habit.id);
   const stats = habitStats(habit, logs, now, 84, away, skipsPause);
   // Columns start on a Monday: drop the days before the first Monday of the window.
@@ -62,7 +64,10 @@ export function HabitDetail({ habit, index, now, today, away, skipsPause, onClos
 
   const change = (next: HabitDraft) => {
     setDraft(next);
-    if (next.name.trim()) store.getState().updateHabit(habit.id, habitFields(next));
+    if (!next.name.trim()) return;
+    const patch = changedHabitFields(written.current, next);
+    written.current = next;
+    if (Object.keys(patch).length > 0) store.getState().updateHabit(habit.id, patch);
   };
 
   const numbers: [string, string][] = [

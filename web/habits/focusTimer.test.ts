@@ -99,6 +99,53 @@ describe('focus timer phases', () => {
     expect(r.s().status).toBe('paused');
   });
 
+  it.each<[string, number]>([
+    ['shorter', 5],
+    ['longer', 60],
+  ])('a focus length made %s while a phase runs leaves that phase as it was started', (_, minutes) => {
+    const r = rig();
+    r.s().start();
+    const started = r.now();
+    r.advance(20 * MIN);
+    r.s().updateSettings({ focusMinutes: minutes });
+    expect(r.s().remaining()).toBe(5 * MIN);
+    expect(r.s().progress()).toBeCloseTo(0.8);
+    r.advance(5 * MIN);
+    expect(r.sessions).toEqual([{ taskId: null, kind: 'focus', startedAt: started, endedAt: started + 25 * MIN, plannedMinutes: 25, completed: true }]);
+    // The next focus phase takes the new length.
+    r.advance(5 * MIN);
+    expect(r.s()).toMatchObject({ phase: 'focus', remainingMs: minutes * MIN });
+  });
+
+  it('a length changed during a pause, then a stop, records the time focused under the old length', () => {
+    const r = rig();
+    r.s().start();
+    r.advance(20 * MIN);
+    r.s().pause();
+    r.s().updateSettings({ focusMinutes: 5 });
+    r.s().stop();
+    expect(r.sessions).toMatchObject([{ plannedMinutes: 25, completed: false }]);
+    expect(r.sessions[0]!.endedAt - r.sessions[0]!.startedAt).toBe(20 * MIN);
+  });
+
+  it.each<[string, 'end' | 'stop', number]>([
+    ['run to its end', 'end', 25],
+    ['stopped', 'stop', 15],
+  ])('time spent paused is not recorded as focus: a phase %s', (_, how, focused) => {
+    const r = rig();
+    r.s().start();
+    const started = r.now();
+    r.advance(10 * MIN);
+    r.s().pause();
+    r.advance(60 * MIN);
+    r.s().resume();
+    r.advance(5 * MIN);
+    if (how === 'end') r.advance(r.s().remaining());
+    else r.s().stop();
+    expect(r.sessions).toHaveLength(1);
+    expect(r.sessions[0]).toMatchObject({ startedAt: started, endedAt: started + focused * MIN, completed: how === 'end' });
+  });
+
   it('a new focus length applies from the next phase while one runs, at once while idle', () => {
     const r = rig();
     r.s().start();
@@ -147,10 +194,10 @@ describe('saving and restoring', () => {
     r.advance(1_000);
     r.advance(1_000);
     expect(r.saves).toHaveLength(1);
-    const again = rig({}, r.saves[0]!);
+    const again = rig({ focusMinutes: 50 }, r.saves[0]!);
     expect(again.s()).toMatchObject({ status: 'running', taskId: 't' });
     again.advance(25 * MIN);
-    expect(again.sessions).toHaveLength(1);
+    expect(again.sessions).toMatchObject([{ plannedMinutes: 25, completed: true }]);
   });
 
   it.each<[string, unknown]>([

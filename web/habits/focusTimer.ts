@@ -38,6 +38,11 @@ export interface FocusTimerSnapshot {
   readonly status: FocusStatus;
   readonly taskId: string | null;
   readonly remainingMs: number;
+  /**
+   * The length of the current phase, fixed when it was set up: a settings change while it runs
+   * applies from the next phase, so what this one records cannot move under it.
+   */
+  readonly phaseMs: number;
   readonly endsAt: number | null;
   readonly phaseStartedAt: number | null;
   readonly cycleCount: number;
@@ -112,6 +117,7 @@ function snapshotOf(s: Omit<Fields, 'now'>): FocusTimerSnapshot {
     status: s.status,
     taskId: s.taskId,
     remainingMs: s.remainingMs,
+    phaseMs: s.phaseMs,
     endsAt: s.endsAt,
     phaseStartedAt: s.phaseStartedAt,
     cycleCount: s.cycleCount,
@@ -138,6 +144,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
         status: 'idle',
         taskId: null,
         remainingMs: durationOf(settings, 'focus'),
+        phaseMs: durationOf(settings, 'focus'),
         endsAt: null,
         phaseStartedAt: null,
         cycleCount: 0,
@@ -158,18 +165,20 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
       phase,
       status: 'idle',
       remainingMs: durationOf(settingsNow, phase),
+      phaseMs: durationOf(settingsNow, phase),
       endsAt: null,
       phaseStartedAt: null,
     });
 
     /**
-     * Ends the current phase: records it when it lasted long enough, then moves on. `endedAt` is
-     * when the phase ended; `resumeAt` is when an auto-started next phase begins (they differ
-     * when the computer slept through the end).
+     * Ends the current phase: records it when it lasted long enough, then moves on. `resumeAt` is
+     * when an auto-started next phase begins (later than the end when the computer slept through
+     * it). The record runs from the phase's first start for the time it actually ran, so a pause
+     * in the middle is not counted as focus.
      */
-    const endPhase = (completed: boolean, endedAt: number, resumeAt: number): void => {
+    const endPhase = (completed: boolean, resumeAt: number): void => {
       const s = get();
-      const duration = durationOf(s.settings, s.phase);
+      const duration = s.phaseMs;
       let session: FocusSessionRecord | null = null;
       if (s.phaseStartedAt !== null && s.status !== 'idle') {
         const spent = completed ? duration : duration - remaining();
@@ -178,7 +187,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
             taskId: s.phase === 'focus' ? s.taskId : null,
             kind: s.phase,
             startedAt: s.phaseStartedAt,
-            endedAt,
+            endedAt: s.phaseStartedAt + spent,
             plannedMinutes: Math.round(duration / MINUTE_MS),
             completed,
           };
@@ -206,6 +215,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
         status: 'running',
         endsAt: from + length,
         remainingMs: length,
+        ...(paused ? {} : { phaseMs: length }),
         phaseStartedAt: paused && s.phaseStartedAt !== null ? s.phaseStartedAt : from,
         now: from,
         ...(taskId !== undefined ? { taskId } : {}),
@@ -224,9 +234,9 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
       ...fields,
       remaining,
       locked,
-      phaseDurationMs: (phase) => durationOf(get().settings, phase ?? get().phase),
+      phaseDurationMs: (phase) => (phase === undefined || phase === get().phase ? get().phaseMs : durationOf(get().settings, phase)),
       progress: () => {
-        const duration = durationOf(get().settings, get().phase);
+        const duration = get().phaseMs;
         return duration === 0 ? 1 : 1 - remaining() / duration;
       },
       start,
@@ -239,7 +249,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
         if (get().status === 'idle' || locked()) return;
         const at = clock();
         set({ now: at });
-        endPhase(false, at, at);
+        endPhase(false, at);
       },
       skip: () => {
         if (locked()) return;
@@ -259,7 +269,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
       updateSettings: (patch) => {
         const s = get();
         const merged: FocusSettings = { ...s.settings, ...patch };
-        set(s.status === 'idle' ? { settings: merged, remainingMs: durationOf(merged, s.phase) } : { settings: merged });
+        set(s.status === 'idle' ? { settings: merged, remainingMs: durationOf(merged, s.phase), phaseMs: durationOf(merged, s.phase) } : { settings: merged });
       },
       tick: (at) => {
         const s = get();
@@ -267,7 +277,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
         if (s.status === 'running' && s.endsAt !== null && when >= s.endsAt) {
           // Recorded at its planned end, even when the computer slept through it.
           set({ now: s.endsAt });
-          endPhase(true, s.endsAt, when);
+          endPhase(true, when);
         } else if (when !== s.now) {
           set({ now: when });
         }
@@ -333,15 +343,19 @@ export function readFocusSnapshot(raw: unknown): FocusTimerSnapshot | null {
   if (!finite(r.cycleCount) || !Number.isInteger(r.cycleCount) || r.cycleCount < 0) return null;
   const settings = readSettings(r.settings);
   if (!settings) return null;
+  const full = { ...DEFAULT_FOCUS_SETTINGS, ...settings };
+  // Timers saved before the phase kept its own length take it from the settings.
+  const phaseMs = finite(r.phaseMs) && r.phaseMs > 0 ? r.phaseMs : durationOf(full, r.phase as FocusPhase);
   return {
     version: 1,
     phase: r.phase as FocusPhase,
     status: r.status,
     taskId: r.taskId,
     remainingMs: r.remainingMs,
+    phaseMs,
     endsAt: r.endsAt as number | null,
     phaseStartedAt: r.phaseStartedAt as number | null,
     cycleCount: r.cycleCount,
-    settings: { ...DEFAULT_FOCUS_SETTINGS, ...settings },
+    settings: full,
   };
 }

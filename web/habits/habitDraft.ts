@@ -44,8 +44,11 @@ export function draftFromHabit(habit: Habit): HabitDraft {
   };
 }
 
+/** The fields a habit stores. */
+export type HabitFields = Omit<HabitInput, 'months'> & { unit: string | null; reminderTime: string | null; months?: number[] };
+
 /** The fields to store: the unit only with a goal above 1 and some text, the season only when chosen. */
-export function habitFields(draft: HabitDraft): HabitInput & { unit: string | null; reminderTime: string | null; months: number[] } {
+export function habitFields(draft: HabitDraft): HabitFields {
   const unit = draft.goal > 1 && draft.unit.trim() ? draft.unit.trim().slice(0, UNIT_MAX) : null;
   return {
     name: draft.name.trim().slice(0, NAME_MAX),
@@ -55,8 +58,23 @@ export function habitFields(draft: HabitDraft): HabitInput & { unit: string | nu
     goal: draft.goal,
     unit,
     reminderTime: draft.reminderTime,
-    months: draft.months ? [...draft.months] : [],
+    ...(draft.months && draft.months.length > 0 ? { months: [...draft.months] } : {}),
   };
+}
+
+/**
+ * What an edit changed, as a patch: only these fields are written, so a field changed elsewhere
+ * meanwhile (a rename synced from another device) is not put back to what the form was opened with.
+ * A field that is gone (the season turned off) is undefined, which removes it from the record.
+ */
+export function changedHabitFields(before: HabitDraft, after: HabitDraft): Partial<HabitFields> {
+  const was: Partial<HabitFields> = habitFields(before);
+  const now: Partial<HabitFields> = habitFields(after);
+  const patch: Record<string, unknown> = {};
+  for (const key of new Set([...Object.keys(was), ...Object.keys(now)]) as Set<keyof HabitFields>) {
+    if (JSON.stringify(was[key]) !== JSON.stringify(now[key])) patch[key] = now[key];
+  }
+  return patch as Partial<HabitFields>;
 }
 
 /** Toggles one chosen day or month, keeping at least one; "last" (−1) sorts after the numbers. */

@@ -32,6 +32,36 @@ export function dayNotesByMonth(notes: Iterable<DayNote>): { month: string; note
   return out;
 }
 
+/**
+ * Where the query (trimmed, ignoring case) occurs in the text, as [start, end) in the text itself.
+ * Lower-casing can change a string's length ("İ" becomes two characters), so a place found in the
+ * lower-cased text is carried back to the letters of the text that produced it.
+ */
+export function foldedMatches(text: string, query: string): [number, number][] {
+  const q = query.trim().toLowerCase();
+  if (q === '') return [];
+  const lower = text.toLowerCase();
+  const starts: number[] = [];
+  const ends: number[] = [];
+  let i = 0;
+  for (const ch of text) {
+    for (let k = ch.toLowerCase().length; k > 0; k--) {
+      starts.push(i);
+      ends.push(i + ch.length);
+    }
+    i += ch.length;
+  }
+  // Letter by letter gives the whole text's length in every case but the rarest; then no mapping.
+  const mapped = starts.length === lower.length;
+  const out: [number, number][] = [];
+  for (let at = lower.indexOf(q); at >= 0; at = lower.indexOf(q, at + q.length)) {
+    const span: [number, number] = mapped ? [starts[at]!, ends[at + q.length - 1]!] : [at, Math.min(text.length, at + q.length)];
+    const last = out.at(-1);
+    if (!last || span[0] >= last[1]) out.push(span);
+  }
+  return out;
+}
+
 export function searchDayNotes(notes: Iterable<DayNote>, query: string): DayNote[] {
   const q = query.trim().toLowerCase();
   if (q === '') return [];
@@ -48,15 +78,14 @@ function cutAtWord(text: string, width: number): string {
 /** A short piece of a note around the first match of the query. */
 export function dayNoteSnippet(text: string, query: string, width = 140): string {
   const flat = text.replace(/\s+/g, ' ').trim();
-  const q = query.trim().toLowerCase();
-  const at = q === '' ? -1 : flat.toLowerCase().indexOf(q);
-  if (at < 0) return cutAtWord(flat, width);
-  let start = Math.max(0, at - Math.max(0, Math.floor((width - q.length) / 3)));
+  const first = foldedMatches(flat, query)[0];
+  if (!first) return cutAtWord(flat, width);
+  const [at, matchEnd] = first;
+  let start = Math.max(0, at - Math.max(0, Math.floor((width - (matchEnd - at)) / 3)));
   if (start > 0) {
     const nextWord = flat.indexOf(' ', start - 1) + 1;
     if (nextWord > 0 && nextWord < at) start = nextWord;
   }
-  const matchEnd = at + q.length;
   const end = Math.max(matchEnd, start + width);
   let tail = flat.slice(start, end);
   if (end < flat.length) {

@@ -181,6 +181,14 @@ export function isoWeek(value: number | Date | string): { week: number; year: nu
   return { week, year };
 }
 
+/**
+ * The week number of a day for a week that starts on `firstWeekday`: the ISO number, except that a
+ * Sunday opening a Sunday-first week already belongs to the ISO week of the Monday after it.
+ */
+export function weekNumberOn(day: string, firstWeekday: number): number {
+  return isoWeek(firstWeekday === 0 && weekdayOf(day) === 0 ? addDays(day, 1) : day).week;
+}
+
 export function isoWeekKey(value: number | Date | string): string {
   const { week, year } = isoWeek(value);
   return `${year}-W${pad2(week)}`;

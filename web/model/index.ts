@@ -144,6 +144,7 @@ export {
   fromDateStr,
   isoWeek,
   isoWeekKey,
+  weekNumberOn,
   isValidDateStr,
   isValidTimeStr,
   lastDayOfMonth,
@@ -273,7 +274,7 @@ export type { BlockPlace, TimedBlock } from './dayColumns';
 export { dropTaskAt, sectionDropSlot, taskDropSlot } from './dropSlots';
 export type { DropActions, DropZone, Rect, TaskSlot } from './dropSlots';
 export { activityForShare, commentCounts, commentsForTask, lastActivityByOthers } from './shared';
-export { allDayNotes, dayNoteSnippet, dayNotesBetween, dayNotesByMonth, searchDayNotes } from './dayNotes';
+export { allDayNotes, dayNoteSnippet, dayNotesBetween, dayNotesByMonth, foldedMatches, searchDayNotes } from './dayNotes';
 export { dayLoad, dayLoadInSteps, formatMinutes, taskFocus, taskFocusMinutes } from './dayLoad';
 export type { DayLoad, TaskFocus } from './dayLoad';
 export {

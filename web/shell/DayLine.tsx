@@ -12,10 +12,11 @@ export function DayLine() {
   const today = todayStr(now);
   const on = useVesk((s) => s.settings.get(SETTINGS_ID)?.journal === true);
   const stored = useVesk((s) => dayNoteFor([...s.dayNotes.values()], today));
-  // While the field has the focus, stored changes do not overwrite the typing.
-  const [typing, setTyping] = useState<string | null>(null);
+  // While the field has the focus, stored changes do not overwrite the typing. The line belongs to
+  // the day it was started on, even when it is left after midnight.
+  const [typing, setTyping] = useState<{ readonly day: string; readonly text: string } | null>(null);
   useCommitOnUnmount(() => {
-    if (typing !== null) store.getState().setDayNote(today, typing);
+    if (typing !== null) store.getState().setDayNote(typing.day, typing.text);
   });
   if (!on) return null;
   return (
@@ -25,11 +26,11 @@ export function DayLine() {
         maxLength={DAY_NOTE_MAX}
         aria-label={t('journal.label')}
         placeholder={t('journal.placeholder')}
-        value={typing ?? stored}
-        onFocus={() => setTyping(stored)}
-        onChange={(e) => setTyping(e.target.value)}
+        value={typing?.text ?? stored}
+        onFocus={() => setTyping({ day: today, text: stored })}
+        onChange={(e) => setTyping({ day: typing?.day ?? today, text: e.target.value })}
         onBlur={(e) => {
-          store.getState().setDayNote(today, e.target.value);
+          store.getState().setDayNote(typing?.day ?? today, e.target.value);
           setTyping(null);
         }}
       />

@@ -1,5 +1,5 @@
 import { act } from 'react';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { dayNoteId, todayStr } from '../model';
 import { store, whenHydrated } from '../store';
 import { DayLine } from './DayLine';
@@ -7,6 +7,7 @@ import { JournalMatches } from './JournalMatches';
 import JournalView from './JournalView';
 import { journalDate, markedParts } from './journalText';
 import { uiStore } from './uiStore';
+import { leaveField, typeKeys } from '../../tests/kit/keys';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 describe('snippet marks', () => {
@@ -32,6 +33,25 @@ describe('snippet marks', () => {
       ],
     ],
     ['no query', 'plain', '  ', [['plain', false]]],
+    // Lower-cased, "İ" is two characters: the mark must still fall on "trip".
+    [
+      'after a letter whose lower case is longer',
+      'İstanbul trip',
+      'trip',
+      [
+        ['İstanbul ', false],
+        ['trip', true],
+      ],
+    ],
+    [
+      'a match on such a letter',
+      'İzmir',
+      'i̇z',
+      [
+        ['İz', true],
+        ['mir', false],
+      ],
+    ],
   ])('%s', (_, snippet, query, parts) => {
     expect(markedParts(snippet, query).map((p) => [p.text, p.match])).toEqual(parts);
   });
@@ -100,6 +120,16 @@ describe('journal', () => {
   });
 });
 
+describe('journal matches where lower case changes the length', () => {
+  it('marks the letters that match', async () => {
+    store.getState().setDayNote('2024-08-02', `${'Packed the bags the night before, as always. '.repeat(3)}İstanbul trip with İpek`);
+    await act(async () => root.render(<JournalMatches query="trip" />));
+    const hit = [...host.querySelectorAll('.journal-matches__hit')].find((h) => h.textContent?.includes('İstanbul'))!;
+    expect(hit.querySelector('mark')?.textContent).toBe('trip');
+    expect(hit.textContent).toContain('İstanbul trip with İpek');
+  });
+});
+
 describe('a journal text typed but not yet left', () => {
   it("keeps today's line when the Today page goes away", async () => {
     await act(async () => root.render(<DayLine />));
@@ -108,6 +138,25 @@ describe('a journal text typed but not yet left', () => {
     await act(async () => type(field, 'Rain all afternoon'));
     await act(async () => root.render(<></>));
     expect(store.getState().dayNotes.get(dayNoteId(todayStr()))?.text).toBe('Rain all afternoon');
+  });
+
+  it.each([
+    ['left', (field: HTMLTextAreaElement) => leaveField(field)],
+    ['dropped with the page', async () => act(async () => root.render(<></>))],
+  ])('a line started before midnight and %s after it is saved to the day it was typed for', async (_, leave) => {
+    vi.useFakeTimers({ now: new Date(2031, 4, 6, 23, 58), toFake: ['Date', 'setTimeout', 'clearTimeout'] });
+    try {
+      await act(async () => root.render(<DayLine />));
+      const field = host.querySelector<HTMLTextAreaElement>('textarea[aria-label="Journal"]')!;
+      await typeKeys(field, 'Late swim', { over: true });
+      await act(async () => vi.advanceTimersByTime(5 * 60_000));
+      expect(todayStr()).toBe('2031-05-07');
+      await leave(field);
+    } finally {
+      vi.useRealTimers();
+    }
+    expect(store.getState().dayNotes.get(dayNoteId('2031-05-06'))?.text).toBe('Late swim');
+    expect(store.getState().dayNotes.get(dayNoteId('2031-05-07'))?.text ?? '').toBe('');
   });
 
   it('keeps an edited entry when the journal page goes away, and drops it after Escape', async () => {

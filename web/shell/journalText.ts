@@ -1,4 +1,4 @@
-import { formatWeekdayDate } from '../model';
+import { foldedMatches, formatWeekdayDate } from '../model';
 
 export interface SnippetPart {
   readonly text: string;
@@ -7,17 +7,14 @@ export interface SnippetPart {
 
 /** A snippet cut into plain runs and the runs that match the query (ignoring case), for marking. */
 export function markedParts(snippet: string, query: string): SnippetPart[] {
-  const q = query.trim().toLowerCase();
-  if (q === '') return [{ text: snippet, match: false }];
-  const lower = snippet.toLowerCase();
   const parts: SnippetPart[] = [];
   let from = 0;
-  for (let at = lower.indexOf(q); at >= 0; at = lower.indexOf(q, at + q.length)) {
+  for (const [at, end] of foldedMatches(snippet, query)) {
     if (at > from) parts.push({ text: snippet.slice(from, at), match: false });
-    parts.push({ text: snippet.slice(at, at + q.length), match: true });
-    from = at + q.length;
+    parts.push({ text: snippet.slice(at, end), match: true });
+    from = end;
   }
-  if (from < snippet.length) parts.push({ text: snippet.slice(from), match: false });
+  if (from < snippet.length || parts.length === 0) parts.push({ text: snippet.slice(from), match: false });
   return parts;
 }
 

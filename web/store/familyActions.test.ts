@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { List, Task } from '../model';
+import type { Habit, List, Task } from '../model';
 import { createVeskStore, type VeskStore } from './createVeskStore';
+import type { HabitInput } from './habitActions';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 
@@ -113,6 +114,34 @@ describe('habits and countdowns', () => {
     expect('skipped' in log()).toBe(false);
     store.getState().deleteHabit(h.id);
     expect(log().deleted).toBe(true);
+  });
+
+  it('keeps a skip when the day is set back to 0, and clears it once something is done', () => {
+    const { store } = makeStore();
+    const h = store.getState().addHabit({ name: 'Run' })!;
+    const log = () => [...store.getState().habitLogs.values()][0]!;
+    store.getState().skipHabit(h.id, '2026-03-10', true);
+    store.getState().setHabitCount(h.id, '2026-03-10', 0);
+    expect(log()).toMatchObject({ count: 0, skipped: true });
+    store.getState().setHabitCount(h.id, '2026-03-10', 1);
+    expect(log().count).toBe(1);
+    expect('skipped' in log()).toBe(false);
+  });
+
+  it.each<[string, Partial<HabitInput>, Partial<Habit>, string[]]>([
+    ['a goal with a fraction is its whole part', { goal: 2.6 }, { goal: 2 }, []],
+    ['a goal below 1 asks for 1', { goal: 0.4 }, { goal: 1 }, []],
+    ['no months is all year, with no months field', { months: [] }, {}, ['months']],
+    ['months none of which exist are all year', { months: [0, 13] }, {}, ['months']],
+  ])('a new habit: %s', (_, input, expected, absent) => {
+    const { store } = makeStore();
+    const h = store.getState().addHabit({ name: 'Read', ...input })!;
+    expect(h).toMatchObject(expected);
+    for (const key of absent) expect(key in h).toBe(false);
+    if ('goal' in input) {
+      store.getState().updateHabit(h.id, { goal: 3.9 });
+      expect(store.getState().habits.get(h.id)!.goal).toBe(3);
+    }
   });
 
   it('places a countdown by hand and switches the order to manual', () => {

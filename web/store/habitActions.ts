@@ -16,8 +16,9 @@ export interface HabitInput {
   months?: readonly number[];
 }
 
-function wholeAtLeast(value: unknown, min: number, fallback: number): number {
-  return typeof value === 'number' && Number.isFinite(value) ? Math.max(min, Math.round(value)) : fallback;
+/** A daily goal: the whole count reached, so 2.6 asks for 2 a day, never for more than was typed. */
+function goalOf(value: unknown, fallback: number): number {
+  return typeof value === 'number' && Number.isFinite(value) ? Math.max(1, Math.floor(value)) : fallback;
 }
 
 /** The log that counts for a habit's day: live ones first, then the one updated last. */
@@ -30,6 +31,10 @@ function habitLogOf(tx: Tx, habitId: string, date: string): HabitLog | undefined
   return best;
 }
 
+/**
+ * Writes a day's count. `skipped` true marks a day with nothing done as skipped and false clears
+ * the mark; left out, the mark goes only when something was done, so a count set back to 0 keeps it.
+ */
 function setHabitLogTx(tx: Tx, habitId: string, date: string, count: number, options: { note?: string; skipped?: boolean } = {}): void {
   const habit = tx.live('habits', habitId);
   if (!habit || !DAY_PATTERN.test(date) || !Number.isFinite(count)) return;
@@ -38,7 +43,7 @@ function setHabitLogTx(tx: Tx, habitId: string, date: string, count: number, opt
   log.count = Math.max(0, Math.round(count));
   if (options.note !== undefined) log.note = options.note;
   if (options.skipped === true && log.count === 0) log.skipped = true;
-  else delete log.skipped;
+  else if (options.skipped === false || log.count > 0) delete log.skipped;
   tx.write('habitLogs', log);
 }
 
@@ -55,7 +60,7 @@ export function habitActions(ctx: Ctx) {
           icon: input.icon || '✅',
           color: input.color || paletteColor(liveCount(habits), PALETTE_OFFSET.habits),
           frequency: input.frequency ?? { type: 'daily' },
-          goal: wholeAtLeast(input.goal, 1, 1),
+          goal: goalOf(input.goal, 1),
           unit: input.unit ?? null,
           reminderTime: input.reminderTime ?? null,
           archived: false,
@@ -64,9 +69,9 @@ export function habitActions(ctx: Ctx) {
           updatedAt: tx.stamp,
           deleted: false,
         };
-        if (input.months) {
-          habit.months = [...new Set(input.months.filter((m) => Number.isInteger(m) && m >= 1 && m <= 12))].sort((a, b) => a - b);
-        }
+        // No months (or none valid) is all year, which the record says by having no list at all.
+        const months = [...new Set((input.months ?? []).filter((m) => Number.isInteger(m) && m >= 1 && m <= 12))].sort((a, b) => a - b);
+        if (months.length > 0) habit.months = months;
         tx.write('habits', habit);
         return habit;
       });
@@ -80,7 +85,7 @@ export function habitActions(ctx: Ctx) {
           clean.name = String(clean.name).trim();
           if (!clean.name) delete clean.name;
         }
-        if (clean.goal !== undefined) clean.goal = wholeAtLeast(clean.goal, 1, habit.goal);
+        if (clean.goal !== undefined) clean.goal = goalOf(clean.goal, habit.goal);
         tx.write('habits', patched(tx, habit, clean));
       });
     },
@@ -113,7 +118,7 @@ export function habitActions(ctx: Ctx) {
       run(ctx, (tx) => {
         const log = habitLogOf(tx, id, date);
         if (skip) setHabitLogTx(tx, id, date, 0, { skipped: true });
-        else if (log && !log.deleted && log.skipped) setHabitLogTx(tx, id, date, log.count);
+        else if (log && !log.deleted && log.skipped) setHabitLogTx(tx, id, date, log.count, { skipped: false });
       });
     },
     reorderHabit(id: string, beforeId: string | null): void {

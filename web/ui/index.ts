@@ -16,6 +16,8 @@ export { returnFocus } from './floating';
 export { IconButton } from './IconButton';
 export type { IconButtonProps } from './IconButton';
 export { Menu, MenuButton } from './Menu';
+export { NumberInput, snapNumber } from './NumberInput';
+export type { NumberInputProps } from './NumberInput';
 export type { MenuButtonProps, MenuItem, MenuProps } from './Menu';
 export { keepInside, placeBeside, placeUnder } from './placement';
 export type { Align, Edges, Point, Size } from './placement';

@@ -1,6 +1,6 @@
-import { useMemo, useState } from 'react';
+import { Fragment, useMemo, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
-import { afterCandidates, liveTasks, waitingFor, type Task } from '../../model';
+import { afterCandidates, liveTasks, localeTag, waitingFor, type Task } from '../../model';
 import { uiStore } from '../../shell';
 import { store, useVesk } from '../../store';
 import { afterOptions, movedHighlight, type AfterOption } from './detailRules';
@@ -19,6 +19,20 @@ function TaskLink({ task }: { readonly task: Task }) {
       {task.title}
     </a>
   );
+}
+
+/**
+ * Pieces laid out as the interface language lists things ("A, B and C"), each piece its own node
+ * so the titles stay links with the separators between them.
+ */
+export function listedNodes(nodes: readonly ReactNode[]): ReactNode[] {
+  let parts: { type: 'element' | 'literal'; value: string }[];
+  try {
+    parts = new Intl.ListFormat(localeTag(), { style: 'long', type: 'conjunction' }).formatToParts(nodes.map((_, i) => String(i)));
+  } catch {
+    parts = nodes.flatMap((_, i) => [...(i > 0 ? [{ type: 'literal' as const, value: ', ' }] : []), { type: 'element' as const, value: String(i) }]);
+  }
+  return parts.map((part, i) => <Fragment key={i}>{part.type === 'element' ? nodes[Number(part.value)] : part.value}</Fragment>);
 }
 
 function AfterPicker({ task, tasks, onClose }: { readonly task: Task; readonly tasks: readonly Task[]; readonly onClose: () => void }) {
@@ -106,10 +120,7 @@ export function AfterField({ task, mayEdit }: { readonly task: Task; readonly ma
       )}
       {waiting.length > 0 && (
         <p className="hint">
-          {t('detail.waitingOnThis', { count: waiting.length })}:{' '}
-          {waiting.map((w) => (
-            <TaskLink key={w.id} task={w} />
-          ))}
+          {t('detail.waitingOnThis', { count: waiting.length })}: {listedNodes(waiting.map((w) => <TaskLink key={w.id} task={w} />))}
         </p>
       )}
     </>

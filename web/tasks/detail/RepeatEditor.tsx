@@ -16,7 +16,7 @@ import {
   type RepeatEnd,
 } from './repeatRules';
 import { useState } from 'react';
-import { Field } from '../../ui';
+import { Field, NumberInput } from '../../ui';
 
 export interface RepeatEditorProps {
   readonly value: Recurrence | null;
@@ -30,7 +30,9 @@ const WEEK_COUNTS = [1, 2, 3, 4];
 
 /** The repeat of a task: a preset, chosen weekdays or a custom "every N", and how it ends. */
 export function RepeatEditor({ value, onChange, start, disabled = false }: RepeatEditorProps) {
-  const [customOpen, setCustomOpen] = useState(false);
+  // Once shown, the custom row stays while the number is typed: on the way from "every 3 days" to
+  // "every 12 days" the rule is "every 1 day", which the menu would otherwise read as Daily.
+  const [customOpen, setCustomOpen] = useState(() => repeatChoiceOf(value) === 'custom');
   const [endMode, setEndMode] = useState<RepeatEnd | null>(null);
   const choice = repeatChoiceOf(value);
   const showCustom = value !== null && value.freq !== 'weekdays' && choice !== 'custom-weekly' && (customOpen || choice === 'custom');
@@ -62,12 +64,14 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
         <Field
           label={t('detail.repeatEvery')}
           control={
-            <input
-              type="number"
+            <NumberInput
               min={1}
               max={REPEAT_INTERVAL_MAX}
               value={value.interval}
-              onChange={(e) => e.target.value !== '' && onChange({ ...value, interval: clampInterval(Number(e.target.value)) })}
+              onChange={(n) => {
+                setCustomOpen(true);
+                onChange({ ...value, interval: clampInterval(n) });
+              }}
             />
           }
         >
@@ -133,16 +137,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
           {end === 'date' && value.until && (
             <input type="date" aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(e) => e.target.value && onChange({ ...value, until: e.target.value })} />
           )}
-          {end === 'count' && (
-            <input
-              type="number"
-              aria-label={t('detail.endTimes')}
-              min={1}
-              max={999}
-              value={timesOf(value, start)}
-              onChange={(e) => e.target.value !== '' && onChange(withEnd(value, start, 'count', Math.min(999, Math.max(1, Number(e.target.value)))))}
-            />
-          )}
+          {end === 'count' && <NumberInput aria-label={t('detail.endTimes')} min={1} max={999} value={timesOf(value, start)} onChange={(n) => onChange(withEnd(value, start, 'count', n))} />}
         </Field>
       )}
     </fieldset>

@@ -4,6 +4,7 @@ import { uiStore } from '../../shell';
 import { store, whenHydrated } from '../../store';
 import { NotesText } from './NotesText';
 import { TaskDetail } from './TaskDetail';
+import { typeKeys } from '../../../tests/kit/keys';
 import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 
 useReactHost();
@@ -253,5 +254,32 @@ describe('moving a task from the footer', () => {
     const moved = uiStore.getState().selectedTaskId!;
     expect(moved).not.toBe(id);
     expect(store.getState().tasks.get(moved)).toMatchObject({ title: 'Diary', listId: list.id });
+  });
+});
+
+describe('the work fields say what they keep', () => {
+  it('names the tasks waiting for this one apart', async () => {
+    const first = newTask('Pick a colour');
+    for (const title of ['Buy paint', 'Sand the door']) store.getState().setTaskAfter(newTask(title), first);
+    await act(async () => root.render(<TaskDetail taskId={first} />));
+    const line = [...host.querySelectorAll('p')].find((p) => p.textContent?.includes('wait for this one'))!;
+    expect(line.textContent).toBe('2 tasks wait for this one: Buy paint and Sand the door');
+    expect([...line.querySelectorAll('a')].map((a) => a.textContent)).toEqual(['Buy paint', 'Sand the door']);
+  });
+
+  it('refuses a target amount that rounds to 0 with a message, never storing 0', async () => {
+    const id = newTask('Read the book');
+    await act(async () => root.render(<TaskDetail taskId={id} />));
+    await act(async () => [...host.querySelectorAll('button')].find((b) => b.textContent === 'Set a target')!.click());
+    const amount = host.querySelector<HTMLInputElement>('input[aria-label="Amount"]')!;
+    await typeKeys(amount, '0.4');
+    const save = [...host.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent === 'Save')!;
+    expect(save.disabled).toBe(true);
+    expect(host.querySelector('[role="alert"]')?.textContent).toBe('Enter a whole number of 1 or more.');
+    expect(amount.getAttribute('aria-invalid')).toBe('true');
+    await typeKeys(amount, '0', { over: true });
+    await typeKeys(amount, '.6');
+    await act(async () => save.click());
+    expect(store.getState().tasks.get(id)).toMatchObject({ target: 1 });
   });
 });

@@ -16,19 +16,29 @@ export function typedStep(text: string, target: number): number | null {
   return n === null ? null : Math.min(n, target);
 }
 
-/** A whole amount above 0 from typed text, commas ignored; null otherwise. */
+/** A whole amount of at least 1 from typed text, commas ignored, rounded; null otherwise (0.4 would round to 0). */
 export function typedAmount(text: string): number | null {
-  const n = Number(text.replace(/,/g, '').trim());
-  return text.trim() !== '' && Number.isFinite(n) && n > 0 ? Math.round(n) : null;
+  const n = Math.round(Number(text.replace(/,/g, '').trim()));
+  return text.trim() !== '' && Number.isFinite(n) && n >= 1 ? n : null;
 }
 
 function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: () => void }) {
   const [amount, setAmount] = useState(task.target ? String(task.target) : '');
   const [unit, setUnit] = useState(task.targetUnit ?? '');
   const value = typedAmount(amount);
+  const refused = amount.trim() !== '' && value === null;
+  const errorId = `target-amount-error-${task.id}`;
   return (
     <div className="field-row">
-      <input aria-label={t('detail.targetAmount')} inputMode="numeric" value={amount} autoFocus onChange={(e) => setAmount(e.target.value)} />
+      <input
+        aria-label={t('detail.targetAmount')}
+        inputMode="numeric"
+        value={amount}
+        autoFocus
+        aria-invalid={refused || undefined}
+        aria-describedby={refused ? errorId : undefined}
+        onChange={(e) => setAmount(e.target.value)}
+      />
       <input aria-label={t('detail.targetUnit')} placeholder={t('detail.targetUnit')} value={unit} onChange={(e) => setUnit(e.target.value)} />
       <button
         type="button"
@@ -44,6 +54,11 @@ function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: 
       <button type="button" onClick={onDone}>
         {t('common.cancel')}
       </button>
+      {refused && (
+        <span id={errorId} className="field-row__error" role="alert">
+          {t('detail.targetAmountWhole')}
+        </span>
+      )}
       <p className="hint">{t('taskDetail.addProgressAsYouGoReaching')}</p>
       {task.target !== null && (
         <button

@@ -156,6 +156,8 @@ describe('detail field rules', () => {
   it.each([
     ['1,200', 1200],
     [' 12.6 ', 13],
+    ['0.5', 1],
+    ['0.4', null],
     ['0', null],
     ['-3', null],
     ['ten', null],

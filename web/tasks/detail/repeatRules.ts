@@ -73,10 +73,15 @@ export function repeatEndOf(rule: Recurrence, endMode: RepeatEnd | null): Repeat
   return endMode === 'count' ? 'count' : 'date';
 }
 
-/** The rule ending as chosen: never, on the day of the tenth time, or after `times` occurrences. */
-export function withEnd(rule: Recurrence, start: string, end: RepeatEnd, times = 10): Recurrence {
+/**
+ * The rule ending as chosen: never, on a date, or after `times` occurrences. Switching between a
+ * date and a count keeps the end there is (the count shown is the occurrences up to that date);
+ * a first end is the day of the tenth time.
+ */
+export function withEnd(rule: Recurrence, start: string, end: RepeatEnd, times?: number): Recurrence {
   if (end === 'never') return { ...rule, until: null };
-  const until = untilAfterTimes({ date: start, time: null }, rule, end === 'count' ? times : 10);
+  if (times === undefined && rule.until) return rule;
+  const until = untilAfterTimes({ date: start, time: null }, rule, end === 'count' ? (times ?? 10) : 10);
   return until ? { ...rule, until } : rule;
 }
 

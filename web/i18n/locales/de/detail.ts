@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 Aufgabe wartet auf diese', other: '{count} Aufgaben warten auf diese' },
   'detail.target': 'Ziel',
   'detail.targetAmount': 'Menge',
+  'detail.targetAmountWhole': 'Gib eine ganze Zahl ab 1 ein.',
   'detail.targetUnit': 'Einheit',
   'detail.save': 'Speichern',
   'detail.removeTarget': 'Ziel entfernen',

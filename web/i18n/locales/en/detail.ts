@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 task waits for this one', other: '{count} tasks wait for this one' },
   'detail.target': 'Target',
   'detail.targetAmount': 'Amount',
+  'detail.targetAmountWhole': 'Enter a whole number of 1 or more.',
   'detail.targetUnit': 'Unit',
   'detail.save': 'Save',
   'detail.removeTarget': 'Remove target',

@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 tarea espera a esta', many: '{count} de tareas esperan a esta', other: '{count} tareas esperan a esta' },
   'detail.target': 'Objetivo',
   'detail.targetAmount': 'Cantidad',
+  'detail.targetAmountWhole': 'Escribe un número entero de 1 o más.',
   'detail.targetUnit': 'Unidad',
   'detail.save': 'Guardar',
   'detail.removeTarget': 'Quitar objetivo',

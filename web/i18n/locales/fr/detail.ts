@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 tâche attend celle-ci', many: '{count} de tâches attendent celle-ci', other: '{count} tâches attendent celle-ci' },
   'detail.target': 'Objectif',
   'detail.targetAmount': 'Quantité',
+  'detail.targetAmountWhole': 'Saisissez un nombre entier supérieur ou égal à 1.',
   'detail.targetUnit': 'Unité',
   'detail.save': 'Enregistrer',
   'detail.removeTarget': 'Retirer l’objectif',

@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 attività aspetta questa', many: '{count} di attività aspettano questa', other: '{count} attività aspettano questa' },
   'detail.target': 'Obiettivo',
   'detail.targetAmount': 'Quantità',
+  'detail.targetAmountWhole': 'Inserisci un numero intero da 1 in su.',
   'detail.targetUnit': 'Unità',
   'detail.save': 'Salva',
   'detail.removeTarget': 'Rimuovi obiettivo',

@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { other: '{count}件のタスクがこのタスクを待っています' },
   'detail.target': '目標',
   'detail.targetAmount': '量',
+  'detail.targetAmountWhole': '1以上の整数を入力してください。',
   'detail.targetUnit': '単位',
   'detail.save': '保存',
   'detail.removeTarget': '目標を削除',

@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { other: '할 일 {count}개가 이 할 일을 기다리고 있습니다' },
   'detail.target': '목표',
   'detail.targetAmount': '양',
+  'detail.targetAmountWhole': '1 이상의 정수를 입력하세요.',
   'detail.targetUnit': '단위',
   'detail.save': '저장',
   'detail.removeTarget': '목표 삭제',

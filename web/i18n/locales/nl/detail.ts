@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 taak wacht op deze', other: '{count} taken wachten op deze' },
   'detail.target': 'Doel',
   'detail.targetAmount': 'Hoeveelheid',
+  'detail.targetAmountWhole': 'Voer een heel getal van 1 of meer in.',
   'detail.targetUnit': 'Eenheid',
   'detail.save': 'Opslaan',
   'detail.removeTarget': 'Doel verwijderen',

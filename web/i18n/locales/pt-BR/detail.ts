@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { one: '1 tarefa espera por esta', many: '{count} de tarefas esperam por esta', other: '{count} tarefas esperam por esta' },
   'detail.target': 'Meta',
   'detail.targetAmount': 'Quantidade',
+  'detail.targetAmountWhole': 'Digite um número inteiro de 1 ou mais.',
   'detail.targetUnit': 'Unidade',
   'detail.save': 'Salvar',
   'detail.removeTarget': 'Remover meta',

@@ -110,6 +110,7 @@ export default {
   'detail.waitingOnThis': { other: '{count} công việc đang chờ việc này' },
   'detail.target': 'Mục tiêu',
   'detail.targetAmount': 'Số lượng',
+  'detail.targetAmountWhole': 'Hãy nhập một số nguyên từ 1 trở lên.',
   'detail.targetUnit': 'Đơn vị',
   'detail.save': 'Lưu',
   'detail.removeTarget': 'Bỏ mục tiêu',
