@@ -53,7 +53,7 @@ export function AccountBlock() {
   const line = accountLine(signedIn, { status, lastSyncedAt }, minute);
   const name = signedIn ? user.name?.trim() || user.email || t('common.account') : t('common.settings');
   return (
-    <div className="sidebar__account">
+    <div className="sidebar__account" role="group" aria-label={t('common.account')}>
       <button type="button" className="sidebar__account-main" onClick={openSettings}>
         {signedIn ? (
           <Avatar name={user.name ?? null} email={user.email} picture={user.avatarUrl ?? null} size={30} />
@@ -70,8 +70,8 @@ export function AccountBlock() {
       {signedIn && (
         <>
           <IconButton
-            label={t('common.syncNow')}
-            tooltip={t('sidebar.syncTitle', { status: line.text })}
+            // Named by what sync is doing as well, so the status is heard with the control.
+            label={t('sidebar.syncTitle', { status: line.text })}
             icon={RefreshCw}
             iconSize={15}
             disabled={status === 'syncing'}
