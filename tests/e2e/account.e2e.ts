@@ -7,6 +7,7 @@ import { createHash } from 'node:crypto';
 import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
+import { control, shots } from './find';
 import { EXE, button, field, find, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
 import { frameDrawn } from './find';
 
@@ -31,7 +32,27 @@ async function started(env: Record<string, string>): Promise<WebDriver> {
   return d;
 }
 
+/** What the sidebar's account block says: its name and status line. */
+const accountBlock = async (d: WebDriver) => (await control(d, 'group', 'Account')).getText();
+
 describe('account and encryption', () => {
+  it('shows who is signed in and how sync stands at the foot of the sidebar, with sync now', async () => {
+    const d = await started(freshHome());
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await text(d, 'Sign in to sync');
+    await shots(d, 'account-block-signed-out');
+    await signInWithEmail(d, EMAIL);
+    await (await button(d, 'Close settings')).click();
+    // Signed in, the block names the account and says how sync stands; sync now is offered.
+    const syncNow = await control(d, 'button', 'Synced*');
+    expect(await syncNow.getAttribute('aria-label')).toMatch(/^Synced .+ · click to sync now$/);
+    expect(await accountBlock(d)).toContain(EMAIL);
+    expect(await accountBlock(d)).not.toContain('Sign in to sync');
+    await syncNow.click();
+    await control(d, 'button', 'Synced*');
+    await shots(d, 'account-block-signed-in');
+  }, 120_000);
+
   it('turns strict mode on, then unlocks a second computer with the passphrase and the recovery code', async () => {
     let d = await started(freshHome());
     await signInWithEmail(d, EMAIL);

@@ -1,7 +1,7 @@
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
-import { control, shot } from './find';
+import { control, gone, shot, shots } from './find';
 import { freshPlainHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
@@ -82,5 +82,59 @@ describe('the task list page in the real program', () => {
     await (await control(d, 'button', 'Show as a list')).click();
     await control(d, 'button', 'Show Packing');
     expect(await rowTitles(d)).toEqual(['Book the ferry']);
+  }, 180_000);
+
+  it('edits and deletes the shown list from its options, edits a filter and keeps a search as one', async () => {
+    program = await programs.start(freshPlainHome());
+    const d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await control(d, 'heading', 'Today');
+    await (await control(d, 'button', 'New list')).click();
+    await (await control(d, 'textbox', 'Name')).sendKeys('Garden', Key.ENTER);
+    await control(d, 'heading', 'Garden');
+    await addTask(d, 'Add a task to Garden', 'Plant tulips');
+
+    // "Edit list" opens the list's own editor on it; a new name shows at once.
+    await (await control(d, 'button', 'List options')).click();
+    await control(d, 'menuitem', 'Edit list');
+    await shots(d, 'list-options');
+    await (await control(d, 'menuitem', 'Edit list')).click();
+    await control(d, 'heading', 'Edit list');
+    const name = await control(d, 'textbox', 'Name');
+    expect(await name.getAttribute('value')).toBe('Garden');
+    await name.clear();
+    await name.sendKeys('Back garden', Key.ENTER);
+    await control(d, 'heading', 'Back garden');
+
+    // A search is kept as a filter from its chip, and the filter is edited from its options.
+    const search = await control(d, 'textbox', 'Search');
+    await search.sendKeys('tulips');
+    await control(d, 'heading', 'Search: tulips');
+    await shots(d, 'search-save-as-filter');
+    await (await control(d, 'button', 'Save as filter…')).click();
+    await control(d, 'heading', 'New filter');
+    expect(await (await control(d, 'textbox', 'Words')).getAttribute('value')).toBe('tulips');
+    await (await control(d, 'textbox', 'Name')).sendKeys('Bulbs');
+    await (await control(d, 'button', 'Save')).click();
+    await control(d, 'heading', 'Bulbs');
+    expect(await rowTitles(d)).toEqual(['Plant tulips']);
+    await (await control(d, 'button', 'Filter options')).click();
+    await shots(d, 'filter-options');
+    await (await control(d, 'menuitem', 'Edit filter…')).click();
+    await control(d, 'heading', 'Edit filter');
+    await (await control(d, 'button', 'Cancel')).click();
+    await gone(d, 'heading', 'Edit filter');
+
+    // Deleting the list offers to keep its open task in the Inbox, as the sidebar does.
+    await open(d, 'Back garden');
+    await (await control(d, 'button', 'List options')).click();
+    await (await control(d, 'menuitem', 'Delete list')).click();
+    await control(d, 'button', 'Delete list and tasks');
+    await shot(d, 'delete-list-question-light');
+    await (await control(d, 'button', 'Move tasks to Inbox')).click();
+    await control(d, 'heading', 'Today');
+    await gone(d, 'button', 'Back garden');
+    await open(d, 'Inbox');
+    expect(await rowTitles(d)).toEqual(['Plant tulips']);
   }, 180_000);
 });

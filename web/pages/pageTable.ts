@@ -3,6 +3,17 @@
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
+import { store } from '../store';
+
+/** The habits left on a day, counted by the habit rules; the daily summary asks before any page loads. */
+export function habitsLeftOn(date: string): Promise<number> {
+  return import('../habits').then((habits) => {
+    const { habits: all, habitLogs } = store.getState();
+    return habits.habitsLeftOn(all.values(), habitLogs.values(), date).length;
+  });
+}
+
+setPageLinks({ habitsLeftOn });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */
 function loadTasks() {

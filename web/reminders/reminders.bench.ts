@@ -37,7 +37,7 @@ if (reminded.length !== WITH_REMINDERS) throw new Error(`expected ${WITH_REMINDE
 let now = T0;
 const runtime = createReminderRuntime({
   store,
-  host: { showToast: () => {}, notifyOnThisDevice: () => true, openTask: () => {}, openList: () => {}, openToday: () => {} },
+  host: { showToast: () => {}, notifyOnThisDevice: () => true, openTask: () => {}, openList: () => {}, openToday: () => {}, habitsLeftOn: () => 0 },
   now: () => (now += 20_000),
   notify: () => Promise.resolve(true),
 });

@@ -208,13 +208,23 @@ describe('the daily summary', () => {
     ['before its time', '2026-03-12T08:59:00Z', {}, 0],
     ['away today', '2026-03-12T09:30:00Z', { awayPeriods: [{ id: 'a', from: '2026-03-12', to: '2026-03-12' }] }, 0],
     ['reminders off does not matter', '2026-03-12T09:30:00Z', { remindersEnabled: false }, 1],
-  ])('%s', (_name, now, settings, count) => {
+  ])('%s', async (_name, now, settings, count) => {
     vi.setSystemTime(Date.parse(now));
     const h = harness({ tasks: today });
     localStorage.setItem('quorvane.agendaFired.v1', JSON.stringify(['2026-03-11T09:00']));
     h.setSettings({ dailyAgenda: agenda, ...settings });
     h.runtime.checkReminders();
     h.runtime.checkReminders();
+    await vi.advanceTimersByTimeAsync(0);
     expect(h.rings).toHaveLength(count);
+  });
+
+  it('counts the habits left today, so a day of nothing but habits is still summed up', async () => {
+    vi.setSystemTime(Date.parse('2026-03-12T09:30:00Z'));
+    const h = harness({ habitsLeft: 2 });
+    h.setSettings({ dailyAgenda: agenda });
+    h.runtime.checkReminders();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(h.rings).toEqual([{ at: '2026-03-12T09:30:00', title: 'Thu, Mar 12', body: "2 habits — Check today's tasks" }]);
   });
 });

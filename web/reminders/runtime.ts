@@ -38,6 +38,8 @@ export interface ReminderHost {
   openList(listId: string): void;
   /** Shows the "today" smart view. */
   openToday(): void;
+  /** How many habits are still to do on the day; the habit rules live above the reminders. */
+  habitsLeftOn(date: string): number | Promise<number>;
   readonly lock?: ReminderLock;
 }
 
@@ -111,6 +113,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     if (!agendaRunsToday(agenda, now, settings.awayPeriods)) return;
     const today = todayStr(now);
     const clockNow = toTimeStr(now);
+    let slots = 0;
     for (const time of agenda.times) {
       if (clockNow < time) continue;
       const slot = `${today}T${time}`;
@@ -118,13 +121,22 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       if (sent.includes(slot)) continue;
       // Marked before the counting, so a failure below never sends the slot twice.
       writeAgendaFired([...sent.filter((s) => s.startsWith(`${today}T`)), slot]);
-      const tasks: Task[] = withoutLockedLists([...state.tasks.values()], state.lists);
-      const counts = dailyAgenda(tasks, agenda, today);
-      const line = describeAgenda(counts, agenda);
-      if (line === null) continue;
-      const next = describeAgendaNext(lock.hideNames() ? withoutNames(counts) : counts);
-      fireReminder(agendaTitle(now), `${line} — ${next}`, 'agenda', host.openToday);
+      slots += 1;
     }
+    if (slots === 0) return;
+    const tasks: Task[] = withoutLockedLists([...state.tasks.values()], state.lists);
+    // The habits are counted by the habit rules, which may still be loading; a count that cannot be
+    // had leaves the habits out rather than the summary.
+    void Promise.resolve()
+      .then(() => host.habitsLeftOn(today))
+      .catch(() => 0)
+      .then((habits) => {
+        const counts = dailyAgenda(tasks, agenda, today, habits);
+        const line = describeAgenda(counts, agenda);
+        if (line === null) return;
+        const next = describeAgendaNext(lock.hideNames() ? withoutNames(counts) : counts);
+        for (let i = 0; i < slots; i++) fireReminder(agendaTitle(now), `${line} — ${next}`, 'agenda', host.openToday);
+      });
   }
 
   function checkReminders(): void {

@@ -27,7 +27,7 @@ export interface Harness {
   setSettings(patch: Partial<Settings>): void;
 }
 
-export function harness(options: { tasks?: readonly Task[]; lists?: readonly List[]; hydrated?: boolean; lock?: ReminderLock } = {}): Harness {
+export function harness(options: { tasks?: readonly Task[]; lists?: readonly List[]; hydrated?: boolean; lock?: ReminderLock; habitsLeft?: number } = {}): Harness {
   const byId = <T extends { id: string }>(rows: readonly T[]) => new Map(rows.map((r) => [r.id, r]));
   const store = createStore<Data>()(() => ({
     tasks: byId(options.tasks ?? []),
@@ -54,6 +54,7 @@ export function harness(options: { tasks?: readonly Task[]; lists?: readonly Lis
         openTask: (id) => opened.push(`task ${id}`),
         openList: (id) => opened.push(`list ${id}`),
         openToday: () => opened.push('today'),
+        habitsLeftOn: () => Promise.resolve(options.habitsLeft ?? 0),
         ...(options.lock ? { lock: options.lock } : {}),
       },
       notify: (title, body) => {

@@ -1,4 +1,4 @@
-import { CalendarCheck, CalendarDays, CalendarRange, CheckCheck, Inbox, Layers, Moon, Search, Sun, Trash2, User, X, type LucideIcon } from 'lucide-react';
+import { CalendarCheck, CalendarDays, CalendarRange, CheckCheck, Inbox, Layers, Moon, Search, Sun, Trash2, X, type LucideIcon } from 'lucide-react';
 import { useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
@@ -17,6 +17,7 @@ import {
   type ViewState,
 } from '../model';
 import { binnedTasks, useVesk } from '../store';
+import { AccountBlock } from './AccountBlock';
 import { FilterEditor } from './FilterEditor';
 import { ListEditor } from './ListEditor';
 import { NavItem } from './NavItem';
@@ -117,21 +118,6 @@ function AppMark() {
       <path d="M28 48 l14 14 l30 -30" fill="none" stroke="#fff" strokeWidth="9" strokeLinecap="round" strokeLinejoin="round" />
       <path d="M28 76 h44" stroke="#fff" strokeWidth="7" strokeLinecap="round" opacity="0.8" />
     </svg>
-  );
-}
-
-/** The account block: without a session, the way to the settings and the sign-in. */
-function AccountBlock() {
-  return (
-    <button type="button" className="sidebar__account" onClick={() => uiStore.getState().setSettingsOpen(true)}>
-      <span className="sidebar__avatar" aria-hidden>
-        <User size={16} />
-      </span>
-      <span className="sidebar__account-text">
-        <span className="sidebar__account-name">{t('common.settings')}</span>
-        <span className="sidebar__account-status">{t('sidebar.signInToSync')}</span>
-      </span>
-    </button>
   );
 }
 

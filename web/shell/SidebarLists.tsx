@@ -1,4 +1,4 @@
-import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Share2, Trash2, Users } from 'lucide-react';
+import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Trash2, Users } from 'lucide-react';
 import { useEffect, useMemo, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
@@ -21,13 +21,17 @@ export interface SidebarListsProps {
   readonly openListEditor: (list: List | null, folderId?: string) => void;
 }
 
+/** The mark of a list whose tasks stay on this computer. */
+export function DeviceOnlyMark({ className }: { readonly className: string }) {
+  return (
+    <span className={className} title={t('sidebar.onlyOnDevice')}>
+      <MonitorSmartphone size={13} aria-label={t('sidebar.onlyOnDevice')} />
+    </span>
+  );
+}
+
 function ListBadge({ list, changed }: { readonly list: List; readonly changed: boolean }) {
-  if (isDeviceOnlyList(list) && !list.lock)
-    return (
-      <span className="nav-item__badge" title={t('sidebar.onlyOnDevice')}>
-        <MonitorSmartphone size={13} aria-label={t('sidebar.onlyOnDevice')} />
-      </span>
-    );
+  if (isDeviceOnlyList(list) && !list.lock) return <DeviceOnlyMark className="nav-item__badge" />;
   if (list.lock)
     return (
       <span className="nav-item__badge" title={t('sidebar.locked')}>
@@ -152,8 +156,6 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
     const menuItems: MenuItem[] = [
       ...(owner ? [{ kind: 'action' as const, label: t('sidebar.editList'), icon: Pencil, run: () => openListEditor(list) }] : []),
       ...(owner && folders.length > 0 ? [{ kind: 'action' as const, label: t('sidebar.moveToFolder'), icon: FolderPlus, run: () => openListEditor(list) }] : []),
-      { kind: 'action' as const, label: t(list.shareId ? 'sidebar.sharingSettings' : 'sidebar.share'), icon: Share2, run: () => uiStore.getState().openShare(list.id) },
-      ...(list.shareId ? [{ kind: 'action' as const, label: t('sidebar.activity'), run: () => uiStore.getState().openActivity(list.id) }] : []),
       {
         kind: 'action' as const,
         label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
@@ -169,11 +171,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
           if (copy) uiStore.getState().setView({ kind: 'list', id: copy.id });
         },
       },
-      ...(owner
-        ? list.lock
-          ? []
-          : [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list, byList[list.id] ?? 0) }]
-        : [{ kind: 'action' as const, label: t('sidebar.leaveList'), icon: Trash2, danger: true, run: () => uiStore.getState().openShare(list.id) }]),
+      ...(owner && !list.lock ? [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list) }] : []),
     ];
     return (
       <NavItem

@@ -13,6 +13,8 @@ export interface PageLinks {
   readonly TodayHabits: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;
+  /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
+  habitsLeftOn(date: string): Promise<number>;
 }
 
 const unlinked: PageLinks = {
@@ -20,6 +22,7 @@ const unlinked: PageLinks = {
   focusOn: () => undefined,
   TodayHabits: () => null,
   useHabitsLeftToday: () => 0,
+  habitsLeftOn: () => Promise.resolve(0),
 };
 
 let current: PageLinks = unlinked;

@@ -1,5 +1,6 @@
 import type { ReminderHost } from '../reminders';
 import { store } from '../store';
+import { pageLinks } from './pageLinks';
 import type { UiStore } from './uiStore';
 import { TODAY_VIEW } from './views';
 
@@ -17,5 +18,6 @@ export function reminderHost(ui: UiStore): ReminderHost {
     },
     openList: (listId) => ui.getState().setView({ kind: 'list', id: listId }),
     openToday: () => ui.getState().setView(TODAY_VIEW),
+    habitsLeftOn: (date) => pageLinks().habitsLeftOn(date),
   };
 }

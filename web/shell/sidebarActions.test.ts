@@ -23,7 +23,7 @@ describe('deleting what is on screen', () => {
       'a list goes to Today',
       () => {
         const list = store.getState().addList('Groceries');
-        return { view: { kind: 'list', id: list.id }, run: () => deleteListAsking(list, 0) };
+        return { view: { kind: 'list', id: list.id }, run: () => deleteListAsking(list) };
       },
       { kind: 'smart', id: 'today' },
     ],
@@ -56,7 +56,7 @@ describe('deleting what is on screen', () => {
   it('a cancelled question changes nothing', async () => {
     const list = store.getState().addList('Keep me');
     uiStore.getState().setView({ kind: 'list', id: list.id });
-    const done = deleteListAsking(list, 2);
+    const done = deleteListAsking(list);
     await answer(false);
     await done;
     expect(store.getState().lists.get(list.id)?.deleted).toBe(false);
@@ -66,7 +66,11 @@ describe('deleting what is on screen', () => {
   it('moving its tasks to the Inbox keeps them', async () => {
     const list = store.getState().addList('Errands');
     const task = store.getState().addTask({ title: 'Post the letter', listId: list.id })!;
-    const done = deleteListAsking(list, 1);
+    store.getState().completeTask(store.getState().addTask({ title: 'Already done', listId: list.id })!.id);
+    const done = deleteListAsking(list);
+    await Promise.resolve();
+    // Only open tasks are counted, and only then is keeping them offered.
+    expect(pendingAsk()?.request).toMatchObject({ message: 'This list has 1 open task.', alternative: { value: 'move' } });
     await answer('move');
     await done;
     const kept = store.getState().tasks.get(task.id)!;

@@ -13,7 +13,18 @@ function leaveIfShowing(gone: (view: View) => boolean, to: View = TODAY_VIEW): v
   if (ui.page === 'list' && gone(ui.view)) ui.setView(to);
 }
 
-export async function deleteListAsking(list: List, openTasks: number): Promise<void> {
+function openTasksIn(listId: string): number {
+  let count = 0;
+  for (const task of store.getState().tasks.values()) if (!task.deleted && task.status === 'open' && task.listId === listId) count += 1;
+  return count;
+}
+
+/**
+ * Asks before a list goes, offering to keep its open tasks in the Inbox; answers whether it went.
+ * A page showing the list moves to Today.
+ */
+export async function deleteListAsking(list: List): Promise<boolean> {
+  const openTasks = openTasksIn(list.id);
   const answer = await ask({
     title: t('sections.deleteTitle', { name: list.name }),
     message: openTasks > 0 ? t('common.listHasOpenTasks', { count: openTasks }) : t('sidebar.listIsEmpty'),
@@ -21,9 +32,10 @@ export async function deleteListAsking(list: List, openTasks: number): Promise<v
     danger: true,
     ...(openTasks > 0 ? { alternative: { label: t('sidebar.moveTasksToInbox'), value: 'move' } } : {}),
   });
-  if (answer === false) return;
+  if (answer === false) return false;
   store.getState().deleteList(list.id, { moveTasksToInbox: answer === 'move' });
   leaveIfShowing((v) => v.kind === 'list' && v.id === list.id);
+  return true;
 }
 
 export async function newFolderAsking(): Promise<ListFolder | null> {

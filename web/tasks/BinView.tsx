@@ -19,8 +19,12 @@ function restoreAll(tasks: readonly Task[]): void {
   uiStore.getState().showToast(t('bin.restoredCount', { count: tasks.length }));
 }
 
-async function deleteForever(tasks: readonly Task[]): Promise<void> {
-  const one = tasks.length === 1 ? tasks[0]! : null;
+/**
+ * Deletes for good after asking. Emptying the bin asks about the bin's count even when one task is
+ * in it; deleting one row asks about that task by its title.
+ */
+async function deleteForever(tasks: readonly Task[], emptying: boolean): Promise<void> {
+  const one = !emptying && tasks.length === 1 ? tasks[0]! : null;
   const answer = await ask({
     title: one ? t('bin.foreverTitle', { title: one.title || t('taskRow.untitled') }) : t('bin.foreverManyTitle', { count: tasks.length }),
     message: one ? t('bin.foreverHint') : t('bin.foreverHintMany'),
@@ -52,7 +56,7 @@ export function BinView() {
           </button>
         )}
         {binned.length > 0 && (
-          <button type="button" className="btn btn--danger" onClick={() => void deleteForever(binned)}>
+          <button type="button" className="btn btn--danger" onClick={() => void deleteForever(binned, true)}>
             {t('bin.emptyBin')}
           </button>
         )}
@@ -80,7 +84,7 @@ export function BinView() {
                 <button type="button" className="btn" onClick={() => restore(task)} aria-label={t('bin.restoreNamed', { title })}>
                   {t('bin.restore')}
                 </button>
-                <IconButton label={t('bin.deleteForeverNamed', { title })} icon={Trash2} className="icon-btn--danger" onClick={() => void deleteForever([task])} />
+                <IconButton label={t('bin.deleteForeverNamed', { title })} icon={Trash2} className="icon-btn--danger" onClick={() => void deleteForever([task], false)} />
               </li>
             );
           })}

@@ -1,6 +1,7 @@
 import { act } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { setPageLinks, uiStore } from '../shell';
+import { reminderPermissionStore } from '../reminders';
+import { ConfirmDialog, setPageLinks, uiStore } from '../shell';
 import { store, useVesk, whenHydrated } from '../store';
 import { TaskListView } from './TaskListView';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
@@ -36,5 +37,87 @@ describe('Today with no tasks left', () => {
     await act(async () => void store.getState().addHabit({ name: 'Stretch', goal: 1 }));
     expect(host.textContent).not.toContain('Nothing left for today.');
     expect(host.querySelector('section[aria-label="Habits"]')).not.toBeNull();
+  });
+});
+
+describe('the header of the list page', () => {
+  const byText = (selector: string, text: string) => [...document.querySelectorAll<HTMLElement>(selector)].find((el) => el.textContent?.trim() === text);
+  const openMenu = async (menu: string, entry: string) => {
+    await act(async () => host.querySelector<HTMLButtonElement>(`button[aria-label="${menu}"]`)!.click());
+    const item = byText('[role^="menuitem"]', entry);
+    if (!item) throw new Error(`no "${entry}" in ${menu}`);
+    await act(async () => item.click());
+  };
+  const dialog = (title: string) => document.querySelector<HTMLDialogElement>(`dialog[aria-label="${title}"]`);
+  const show = async (view: Parameters<ReturnType<typeof uiStore.getState>['setView']>[0]) => {
+    await act(async () => uiStore.getState().setView(view));
+    await act(async () => root.render(<TaskListView />));
+  };
+
+  it('opens the list editor on the shown list from "Edit list"', async () => {
+    const list = store.getState().addList('Garden');
+    await show({ kind: 'list', id: list.id });
+    await openMenu('List options', 'Edit list');
+    expect(dialog('Edit list')?.querySelector<HTMLInputElement>('input')?.value).toBe('Garden');
+  });
+
+  it('opens the filter editor on the shown filter from "Edit filter…"', async () => {
+    const filter = store.getState().addSavedFilter('Urgent', { priorities: [3] });
+    await show({ kind: 'filter', id: filter.id });
+    await openMenu('Filter options', 'Edit filter…');
+    expect(dialog('Edit filter')?.querySelector<HTMLInputElement>('input')?.value).toBe('Urgent');
+  });
+
+  it('offers a search as a new filter with the words typed', async () => {
+    await show({ kind: 'search', query: 'passport' });
+    const chip = byText('button', 'Save as filter…')!;
+    expect(chip.title).toBe('Keep this search as a list of its own');
+    await act(async () => chip.click());
+    const words = [...dialog('New filter')!.querySelectorAll<HTMLInputElement>('input')].map((input) => input.value);
+    expect(words).toContain('passport');
+  });
+
+  it('marks a list kept on this device only', async () => {
+    const here = store.getState().addList('Diary', null, { deviceOnly: true });
+    await show({ kind: 'list', id: here.id });
+    expect(host.querySelector('header [aria-label="Only on this device"]')).not.toBeNull();
+    await show({ kind: 'list', id: store.getState().addList('Shopping').id });
+    expect(host.querySelector('header [aria-label="Only on this device"]')).toBeNull();
+  });
+
+  it('asks before deleting the list as the sidebar does, offering to keep its open tasks', async () => {
+    const list = store.getState().addList('Errands');
+    store.getState().addTask({ title: 'Post the letter', listId: list.id });
+    await act(async () => uiStore.getState().setView({ kind: 'list', id: list.id }));
+    await act(async () =>
+      root.render(
+        <>
+          <TaskListView />
+          <ConfirmDialog />
+        </>,
+      ),
+    );
+    await openMenu('List options', 'Delete list');
+    const question = [...document.querySelectorAll('dialog')].find((d) => d.textContent?.includes('Delete “Errands”?'))!;
+    expect(question.textContent).toContain('This list has 1 open task.');
+    await act(async () => byText('button', 'Move tasks to Inbox')!.click());
+    expect(store.getState().lists.get(list.id)?.deleted).toBe(true);
+    expect([...store.getState().tasks.values()].find((task) => task.title === 'Post the letter')?.deleted).toBe(false);
+    expect(uiStore.getState().view).toEqual({ kind: 'smart', id: 'today' });
+  });
+});
+
+describe('the notification banner', () => {
+  it('stands at the top of the list page while a timed reminder cannot ring, but not over completed tasks', async () => {
+    reminderPermissionStore.setState({ permission: 'default', bannerDismissed: false });
+    store.getState().addTask({ title: 'Call the vet', due: { date: '2030-05-04', time: '10:00' }, reminders: [15] });
+    await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'inbox' }));
+    await act(async () => root.render(<TaskListView />));
+    const banner = [...host.querySelectorAll('[role="status"]')].find((el) => el.textContent?.includes('Turn on notifications so reminders can ring'))!;
+    // Above everything else on the page, the add field included.
+    const addField = host.querySelector('[aria-label="Add a task to Inbox"]')!;
+    expect(banner.compareDocumentPosition(addField) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'completed' }));
+    expect(host.textContent).not.toContain('Turn on notifications');
   });
 });

@@ -5,6 +5,7 @@ import {
   addDays,
   defaultSettings,
   describeFilter,
+  isDeviceOnlyList,
   formatDateLong,
   groupDay,
   groupTasksByDay,
@@ -19,14 +20,17 @@ import {
   tasksForView,
   todayStr,
   viewTitle,
+  type FilterRules,
   type List,
+  type SavedFilter,
   type Settings,
   type Task,
   type View,
   type ViewState,
 } from '../model';
 import type { QuickAddOptions } from '../entry';
-import { pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
+import { DeviceOnlyMark, FilterEditor, ListEditor, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
+import { ReminderBanner } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
 import { useVesk } from '../store';
@@ -37,7 +41,7 @@ import { BulkBar } from './BulkBar';
 import { CompletedList } from './CompletedList';
 import { DayBoard } from './DayBoard';
 import { GroupedLayout, type RowGroup } from './GroupedLayout';
-import { listMenu, smartMenu, toggleBoard } from './headerMenus';
+import { filterMenu, listMenu, smartMenu, toggleBoard } from './headerMenus';
 import { chooseLayout, dayBoardColumns, emptyTextKey, type Layout } from './layout';
 import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem, IconButton } from '../ui';
@@ -76,6 +80,9 @@ function rowGroups(layout: Layout, view: View, shown: readonly Task[], lists: re
   return shown.length ? [{ key: 'all', label: '', tasks: shown, day: tomorrow }] : [];
 }
 
+/** The editor a header menu or chip opened: the list's, the filter's, or a new filter from a search. */
+type Editor = { readonly kind: 'list' } | { readonly kind: 'filter'; readonly filter: SavedFilter | null; readonly rules?: Partial<FilterRules> } | null;
+
 function canEditList(list: List | null, roles: ReadonlyMap<string, string>): boolean {
   if (!list) return true;
   return !list.shareId || roles.get(list.shareId) !== 'viewer';
@@ -96,6 +103,7 @@ export function TaskListView() {
   const now = useNow();
   const [addPlace, setAddPlace] = useState<AddPlace>(null);
   const [severalOpen, setSeveralOpen] = useState(false);
+  const [editor, setEditor] = useState<Editor>(null);
   const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
   const me = useVesk((s) => s.currentUserId);
   const comments = useVesk((s) => s.comments);
@@ -151,6 +159,7 @@ export function TaskListView() {
             rowsShown: shown.length > 0,
             addSection,
             addSeveral: () => setSeveralOpen(true),
+            editList: () => setEditor({ kind: 'list' }),
           })
         : null;
   const menuLabel = view.kind === 'smart' && view.id === 'today' ? t('taskList.todayOptions') : liveList ? t('taskList.listOptions') : t('taskList.viewOptions');
@@ -172,6 +181,7 @@ export function TaskListView() {
             {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
             {title}
           </h1>
+          {liveList && isDeviceOnlyList(liveList) && <DeviceOnlyMark className="task-list__mark" />}
           {allIn && openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
           {shared && me !== null && (
             <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
@@ -180,6 +190,11 @@ export function TaskListView() {
           )}
           {view.kind === 'smart' && view.id === 'today' && <span className="task-list__date">{formatDateLong(today, now)}</span>}
           {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
+          {view.kind === 'search' && view.query.trim() && (
+            <button type="button" className="chip" title={t('taskList.saveAsFilterTitle')} onClick={() => setEditor({ kind: 'filter', filter: null, rules: { query: view.query } })}>
+              {t('taskList.saveAsFilter')}
+            </button>
+          )}
           <span className="task-list__spacer" />
           {dayView && (
             <IconButton
@@ -205,7 +220,7 @@ export function TaskListView() {
             </MenuButton>
           )}
           {filter && (
-            <MenuButton label={t('taskList.filterOptions')} items={[smartMenu(view, settings, false)[0]!]}>
+            <MenuButton label={t('taskList.filterOptions')} items={filterMenu(view, settings, () => setEditor({ kind: 'filter', filter }))}>
               <SlidersHorizontal size={18} aria-hidden />
             </MenuButton>
           )}
@@ -221,6 +236,7 @@ export function TaskListView() {
               if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
             }}
           >
+            {layout !== 'completed' && <ReminderBanner />}
             {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
             {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
@@ -261,6 +277,13 @@ export function TaskListView() {
       <TaskMenu />
       <BulkBar />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
+      {liveList && <ListEditor open={editor?.kind === 'list'} list={liveList} onClose={() => setEditor(null)} />}
+      <FilterEditor
+        open={editor?.kind === 'filter'}
+        filter={editor?.kind === 'filter' ? editor.filter : null}
+        {...(editor?.kind === 'filter' && editor.rules ? { initialRules: editor.rules } : {})}
+        onClose={() => setEditor(null)}
+      />
     </main>
   );
 }

@@ -1,6 +1,6 @@
 import { t } from '../i18n';
 import { LIST_SORT_MODES, type List, type Settings, type View } from '../model';
-import { ask, TODAY_VIEW, uiStore } from '../shell';
+import { deleteListAsking, uiStore } from '../shell';
 import { store } from '../store';
 import type { MenuItem } from '../ui';
 import { showMenuWhat } from './layout';
@@ -41,17 +41,14 @@ export function smartMenu(view: View, settings: Settings, rowsShown: boolean): M
   return [...group, showGroup(view, settings, null, false), ...selectAllItem(rowsShown)];
 }
 
-export async function deleteListAsking(list: List): Promise<void> {
-  const answer = await ask({
-    title: t('taskList.deleteListQuestion', { name: list.name }),
-    message: t('taskList.deleteListBody'),
-    confirmLabel: t('taskList.deleteList'),
-    danger: true,
-  });
-  if (answer === false) return;
-  store.getState().deleteList(list.id);
-  if (list.bucket) uiStore.getState().setPage('bucket');
-  else uiStore.getState().setView(TODAY_VIEW);
+/** Deletes the list as the sidebar does; a bucket item's page goes back to the bucket list. */
+async function deleteShownList(list: List): Promise<void> {
+  if ((await deleteListAsking(list)) && list.bucket) uiStore.getState().setPage('bucket');
+}
+
+/** "Filter options": change the filter's rules, or what its rows show. */
+export function filterMenu(view: View, settings: Settings, editFilter: () => void): MenuItem[] {
+  return [{ kind: 'action', label: t('taskList.editFilter'), run: editFilter }, showGroup(view, settings, null, false)];
 }
 
 export interface ListMenuInput {
@@ -62,12 +59,15 @@ export interface ListMenuInput {
   readonly rowsShown: boolean;
   readonly addSection: () => void;
   readonly addSeveral: () => void;
+  readonly editList: () => void;
 }
 
 /** "List options": what may be done with the list, in the order people look for it. */
-export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection, addSeveral }: ListMenuInput): MenuItem[] {
+export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection, addSeveral, editList }: ListMenuInput): MenuItem[] {
   const board = list.view === 'board';
   const items: MenuItem[] = [];
+  // A bucket item is edited in the bucket's own editor, which this page does not have.
+  if (owner && !list.bucket) items.push({ kind: 'action', label: t('taskList.editList'), run: editList });
   if (canEdit) {
     items.push(
       { kind: 'action', label: t('taskList.addSeveral'), run: addSeveral },
@@ -85,7 +85,7 @@ export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection
   }
   items.push(showGroup({ kind: 'list', id: list.id }, settings, list, canEdit), ...selectAllItem(rowsShown));
   if (!list.bucket) items.push({ kind: 'action', label: t(list.archived ? 'taskList.unarchive' : 'taskList.archive'), run: () => store.getState().updateList(list.id, { archived: !list.archived }) });
-  if (owner) items.push({ kind: 'separator' }, { kind: 'action', label: t('taskList.deleteList'), danger: true, run: () => void deleteListAsking(list) });
+  if (owner) items.push({ kind: 'separator' }, { kind: 'action', label: t('taskList.deleteList'), danger: true, run: () => void deleteShownList(list) });
   return items;
 }
 

@@ -1,6 +1,5 @@
 import { X } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { requestNotificationPermission } from '../../desktop';
 import { t } from '../../i18n';
 import {
   LATER_CHOICES,
@@ -18,7 +17,7 @@ import {
   type Due,
   type Task,
 } from '../../model';
-import { allDayOffset, describeAllDayReminder } from '../../reminders';
+import { allDayOffset, describeAllDayReminder, requestReminderPermission } from '../../reminders';
 import { store } from '../../store';
 import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
 import { Field, IconButton } from '../../ui';
@@ -78,7 +77,8 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
     setCustom(false);
     if (task.reminders.includes(minutes)) return;
     store.getState().updateTask(task.id, { reminders: withReminder(task.reminders, minutes) });
-    void requestNotificationPermission();
+    // The answer is kept where the reminder banner reads it, so the banner follows at once.
+    void requestReminderPermission();
   };
   const presets = timed ? TIMED_REMINDERS : ALL_DAY_REMINDER_DAYS.map((d) => allDayOffset(d, ALL_DAY_AT));
   return (

@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archivieren',
   'taskList.unarchive': 'Aus dem Archiv holen',
   'taskList.deleteList': 'Liste löschen',
-  'taskList.deleteListQuestion': '„{name}“ löschen?',
-  'taskList.deleteListBody': 'Ihre Aufgaben werden mit ihr gelöscht.',
   'taskList.addPlaceholder': 'Aufgabe hinzufügen',
   'taskList.addLabel': 'Aufgabe zu {view} hinzufügen',
   'taskList.openMenu': 'Seitenleiste öffnen',

@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archive',
   'taskList.unarchive': 'Unarchive',
   'taskList.deleteList': 'Delete list',
-  'taskList.deleteListQuestion': 'Delete “{name}”?',
-  'taskList.deleteListBody': 'Its tasks are deleted with it.',
   'taskList.addPlaceholder': 'Add a task',
   'taskList.addLabel': 'Add a task to {view}',
   'taskList.openMenu': 'Open the sidebar',

@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archivar',
   'taskList.unarchive': 'Desarchivar',
   'taskList.deleteList': 'Eliminar lista',
-  'taskList.deleteListQuestion': '¿Eliminar «{name}»?',
-  'taskList.deleteListBody': 'Sus tareas se eliminan con ella.',
   'taskList.addPlaceholder': 'Añadir tarea',
   'taskList.addLabel': 'Añadir tarea a {view}',
   'taskList.openMenu': 'Abrir la barra lateral',

@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archiver',
   'taskList.unarchive': 'Désarchiver',
   'taskList.deleteList': 'Supprimer la liste',
-  'taskList.deleteListQuestion': 'Supprimer « {name} » ?',
-  'taskList.deleteListBody': 'Ses tâches seront supprimées avec elle.',
   'taskList.addPlaceholder': 'Ajouter une tâche',
   'taskList.addLabel': 'Ajouter une tâche à {view}',
   'taskList.openMenu': 'Ouvrir la barre latérale',

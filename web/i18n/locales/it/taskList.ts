@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archivia',
   'taskList.unarchive': 'Ripristina',
   'taskList.deleteList': 'Elimina lista',
-  'taskList.deleteListQuestion': 'Eliminare «{name}»?',
-  'taskList.deleteListBody': 'Anche le sue attività verranno eliminate.',
   'taskList.addPlaceholder': 'Aggiungi un’attività',
   'taskList.addLabel': 'Aggiungi un’attività a {view}',
   'taskList.openMenu': 'Apri la barra laterale',

@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'アーカイブ',
   'taskList.unarchive': 'アーカイブから戻す',
   'taskList.deleteList': 'リストを削除',
-  'taskList.deleteListQuestion': '「{name}」を削除しますか？',
-  'taskList.deleteListBody': 'リスト内のタスクも削除されます。',
   'taskList.addPlaceholder': 'タスクを追加',
   'taskList.addLabel': '{view}にタスクを追加',
   'taskList.openMenu': 'サイドバーを開く',

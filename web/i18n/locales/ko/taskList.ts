@@ -50,8 +50,6 @@ export default {
   'taskList.archive': '보관',
   'taskList.unarchive': '보관 해제',
   'taskList.deleteList': '목록 삭제',
-  'taskList.deleteListQuestion': '“{name}”을(를) 삭제할까요?',
-  'taskList.deleteListBody': '목록의 할 일도 함께 삭제됩니다.',
   'taskList.addPlaceholder': '할 일 추가',
   'taskList.addLabel': '{view}에 할 일 추가',
   'taskList.openMenu': '사이드바 열기',

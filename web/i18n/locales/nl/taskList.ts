@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Archiveren',
   'taskList.unarchive': 'Uit archief halen',
   'taskList.deleteList': 'Lijst verwijderen',
-  'taskList.deleteListQuestion': '‘{name}’ verwijderen?',
-  'taskList.deleteListBody': 'De taken erin worden ook verwijderd.',
   'taskList.addPlaceholder': 'Taak toevoegen',
   'taskList.addLabel': 'Taak toevoegen aan {view}',
   'taskList.openMenu': 'Zijbalk openen',

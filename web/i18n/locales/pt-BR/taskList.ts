@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Arquivar',
   'taskList.unarchive': 'Desarquivar',
   'taskList.deleteList': 'Excluir lista',
-  'taskList.deleteListQuestion': 'Excluir “{name}”?',
-  'taskList.deleteListBody': 'As tarefas dela também são excluídas.',
   'taskList.addPlaceholder': 'Adicionar tarefa',
   'taskList.addLabel': 'Adicionar tarefa a {view}',
   'taskList.openMenu': 'Abrir a barra lateral',

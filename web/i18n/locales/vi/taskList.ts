@@ -50,8 +50,6 @@ export default {
   'taskList.archive': 'Lưu trữ',
   'taskList.unarchive': 'Bỏ lưu trữ',
   'taskList.deleteList': 'Xóa danh sách',
-  'taskList.deleteListQuestion': 'Xóa “{name}”?',
-  'taskList.deleteListBody': 'Các công việc trong đó cũng sẽ bị xóa.',
   'taskList.addPlaceholder': 'Thêm công việc',
   'taskList.addLabel': 'Thêm công việc vào {view}',
   'taskList.openMenu': 'Mở thanh bên',

@@ -1,0 +1,37 @@
+import { act } from 'react';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { ConfirmDialog } from '../shell';
+import { store, whenHydrated } from '../store';
+import { BinView } from './BinView';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
+
+useReactHost();
+
+beforeAll(async () => {
+  await whenHydrated();
+  const task = store.getState().addTask({ title: 'Old receipt' })!;
+  store.getState().deleteTask(task.id);
+});
+
+describe('the bin with one task in it', () => {
+  it.each([
+    ['"Empty bin" asks about the bin', 'Empty bin', 'Delete 1 task for good?', 'Their words and files'],
+    ['"Delete forever" on the row asks about that task', 'Delete “Old receipt” forever', 'Delete “Old receipt” for good?', 'Its words and files'],
+  ])('%s', async (_name, button, title, hint) => {
+    await act(async () =>
+      root.render(
+        <>
+          <BinView />
+          <ConfirmDialog />
+        </>,
+      ),
+    );
+    const control = [...host.querySelectorAll('button')].find((b) => b.textContent === button || b.getAttribute('aria-label') === button)!;
+    await act(async () => control.click());
+    const question = [...document.querySelectorAll('dialog')].find((d) => d.textContent?.includes('for good?'))!;
+    expect(question.textContent).toContain(title);
+    expect(question.textContent).toContain(hint);
+    const cancel = [...question.querySelectorAll('button')].find((b) => b.textContent === 'Cancel')!;
+    await act(async () => cancel.click());
+  });
+});
