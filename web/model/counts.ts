@@ -8,6 +8,7 @@ import { changedTaskIds, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
 import { isInInbox, openTasks, tasksForView, tasksForViewInSteps } from './views';
+import { countInSteps } from './viewPatch';
 import { deviceTimeZone, isOverdue } from './zones';
 
 export interface SidebarCounts {
@@ -73,6 +74,7 @@ let lastCounts: {
 
 function* countsInSteps(state: ViewState, now: number, options: CountOptions): Steps<SidebarCounts> {
   const today = todayStr(now);
+  const zone = deviceTimeZone();
   const sizes = { inbox: 0, tomorrow: 0, next3: 0, upcoming: 0, someday: 0 };
   for (const id of Object.keys(sizes) as (keyof typeof sizes & SmartViewId)[]) {
     sizes[id] = (yield* tasksForViewInSteps(state, { kind: 'smart', id }, now)).length;
@@ -84,15 +86,9 @@ function* countsInSteps(state: ViewState, now: number, options: CountOptions): S
     .map((f) => ({ id: f.id, matches: filterMatcher(f.rules, now, state.lists) }));
   const todays = tasksForView(state, { kind: 'smart', id: 'today' }, now);
   yield;
-  let todayOverdue = 0;
-  let overdueNow = 0;
-  for (let i = 0; i < todays.length; i++) {
-    const task = todays[i]!;
-    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
-    if (!task.due) continue;
-    if (dueDay(task.due) < today) todayOverdue++;
-    if (isOverdue(task.due, now)) overdueNow++;
-  }
+  // Today's array is patched after an edit, and these counts with it.
+  const todayOverdue = yield* countInSteps(todays, `before:${today}`, (t) => !!t.due && dueDay(t.due) < today);
+  const overdueNow = yield* countInSteps(todays, `overdue:${zone}:${now}`, (t) => isOverdue(t.due, now));
   yield;
   const open = openTasks(state);
   const { byList, byTag, byFilter } = yield* talliesInSteps(state, filters, JSON.stringify(savedFiltersOf(state).map((f) => [f.id, f.rules])), today);

@@ -40,6 +40,18 @@ export function byCompletionNewest(a: Task, b: Task): number {
   return (b.completedAt ?? 0) - (a.completedAt ?? 0) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 }
 
+/** The open-task order's keys alone, without the id that makes it total. */
+export function bySmartKey(a: Task, b: Task): number {
+  return compareKeys(keyOf(a), keyOf(b));
+}
+
+/** The order of the live tasks: the open ones in the open-task order, then the done ones newest first. */
+export function byLiveOrder(a: Task, b: Task): number {
+  const openA = a.status === 'open';
+  if (openA !== (b.status === 'open')) return openA ? -1 : 1;
+  return openA ? bySmartOrder(a, b) : byCompletionNewest(a, b);
+}
+
 const byId = (a: Task, b: Task): number => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 
 /** Soonest deadline day first, then the timed ones by time before the all-day ones. */
