@@ -346,7 +346,8 @@ function viewRule(state: ViewState, view: View, now: number, today: string, opti
         case 'upcoming':
           return dayRule(waiting, null, today, addDays(today, 7));
         case 'all':
-          return ready(isOpen);
+          // Without waiting tasks the view is the index's own array: nothing to patch.
+          return waiting.size === 0 ? null : ready(isOpen);
         case 'completed':
           return null;
       }
@@ -375,13 +376,28 @@ function viewRule(state: ViewState, view: View, now: number, today: string, opti
 /** Past this many tasks touched by an edit, a view is made afresh rather than patched. */
 const PATCH_MAX = 500;
 
+/** What a view's answer was worked out from. */
+interface Since {
+  readonly map: ReadonlyMap<string, Task>;
+  readonly now: number;
+  readonly waiting: ReadonlySet<Task>;
+}
+
+interface Edit {
+  /** The earlier records the view held, of the tasks the edit touched. */
+  readonly gone: readonly Task[];
+  /** The new records the view holds, of the same tasks. */
+  readonly come: readonly Task[];
+  readonly oldRule: ViewRule;
+  readonly newRule: ViewRule;
+}
+
 /**
- * A view's answer for a new tasks map patched from its answer for an earlier one: the tasks the
- * edit changed, and those it made wait or stop waiting, leave and come back by the view's rule.
- * Null when the maps cannot tell their changes or the view has no rule.
+ * What an edit did to a view since an earlier tasks map: the tasks it changed, and those it
+ * made wait or stop waiting, as they left the view and came into it. Null when the maps cannot
+ * tell their changes, there are too many, or the view has no rule.
  */
-function patchedView(prev: Made, state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] | null {
-  if (prev.map === state.tasks) return prev.tasks;
+function editSince(prev: Since, state: ViewState, view: View, now: number, today: string, options: ViewOptions): Edit | null {
   const changed = changedTaskIds(prev.map, state.tasks);
   if (!changed || changed.length > PATCH_MAX) return null;
   const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
@@ -400,7 +416,56 @@ function patchedView(prev: Made, state: ViewState, view: View, now: number, toda
     if (old && oldRule.holds(old)) gone.push(old);
     if (task && newRule.holds(task)) come.push(task);
   }
-  return patchSorted(prev.tasks, gone, come, oldRule.order, newRule.order);
+  return { gone, come, oldRule, newRule };
+}
+
+/** A view's answer for a new tasks map patched from its answer for an earlier one; null when it cannot be. */
+function patchedView(prev: Made, state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] | null {
+  if (prev.map === state.tasks) return prev.tasks;
+  const edit = editSince(prev, state, view, now, today, options);
+  return edit && patchSorted(prev.tasks, edit.gone, edit.come, edit.oldRule.order, edit.newRule.order);
+}
+
+/** A test of a view's tasks whose count is kept: `key` names the test, and the moment when it depends on it. */
+export interface CountTest {
+  readonly key: string;
+  readonly holds: (task: Task) => boolean;
+}
+
+interface Counted extends Since {
+  readonly lists: ReadonlyMap<string, List>;
+  readonly filters: readonly SavedFilter[];
+  readonly n: number;
+}
+
+// The latest count of each view (and test): after an edit it is patched with the edited tasks,
+// without making the view's array when no page shows it.
+let counted = new Map<string, Counted>();
+
+/** How many of a view's tasks pass `test` (all of them without one), worked out like the view and kept per view. */
+export function* viewCountInSteps(state: ViewState, view: View, now: number, test?: CountTest): Steps<number> {
+  const today = todayStr(now);
+  const filters = savedFiltersOf(state);
+  const viewAt = viewKey(state, view, today, false);
+  const key = test ? `${viewAt}${test.key}` : viewAt;
+  const prev = counted.get(key);
+  let n: number | null = null;
+  if (prev && prev.lists === state.lists && prev.filters === filters) {
+    if (prev.map === state.tasks) return prev.n;
+    const shown = memos.get(state.tasks)?.get(viewAt);
+    if (!shown || shown.lists !== state.lists || shown.filters !== filters) {
+      const edit = editSince(prev, state, view, now, today, {});
+      const holds = test?.holds ?? (() => true);
+      if (edit) n = prev.n - edit.gone.filter(holds).length + edit.come.filter(holds).length;
+    }
+  }
+  if (n === null) {
+    const tasks = yield* tasksForViewInSteps(state, view, now);
+    n = test ? yield* countInSteps(tasks, test.key, test.holds) : tasks.length;
+  }
+  if (counted.size >= MEMO_MAX) counted = new Map();
+  counted.set(key, { map: state.tasks, now, waiting: waitingOn(indexOf(state.tasks), state.tasks, today), lists: state.lists, filters, n });
+  return n;
 }
 
 function computeView(state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] {

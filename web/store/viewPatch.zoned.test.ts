@@ -3,8 +3,7 @@
 // must be what a fresh start gives.
 import { describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
-import { addDays, groupTasksByDay, normalizeFilterRules, openCountOf, sidebarCounts, tasksForView, todayStr, type ListSortMode, type SavedFilter, type Task, type View } from '../model';
-import { derivationOf } from '../model/viewPatch';
+import { addDays, derivationOf, groupTasksByDay, normalizeFilterRules, openCountOf, sidebarCounts, tasksForView, todayStr, type ListSortMode, type SavedFilter, type Task, type View } from '../model';
 import { createVeskStore } from './createVeskStore';
 
 // Late on the Saturday before Europe's clocks go forward; Sydney's go back within the week shown.
@@ -54,7 +53,7 @@ function filledStore(rnd: () => number) {
   const input = () => ({
     title: pick(rnd, ['alpha', 'Bravo', 'charlie', 'delta', ' echo', 'Alpha']),
     listId: rnd() < 0.3 ? null : pick(rnd, lists),
-    priority: Math.floor(rnd() * 4),
+    priority: pick(rnd, [0, 1, 2, 3] as const),
     due: due(),
     tags: rnd() < 0.3 ? ['work'] : rnd() < 0.2 ? ['Home', 'work'] : [],
   });
@@ -69,11 +68,11 @@ function filledStore(rnd: () => number) {
     () => s().updateTask(someTask(), { title: pick(rnd, ['zulu', 'Alpha', 'mike']) }),
     () => s().updateTask(someTask(), { due: due() }),
     () => s().moveTaskToList(someTask(), rnd() < 0.3 ? null : pick(rnd, lists)),
-    () => s().updateTask(someTask(), { priority: Math.floor(rnd() * 4) }),
+    () => s().updateTask(someTask(), { priority: pick(rnd, [0, 1, 2, 3] as const) }),
     () => s().updateTask(someTask(), { tags: rnd() < 0.5 ? [] : ['work'] }),
     () => s().updateTask(someTask(), { someday: rnd() < 0.5 }),
     () => s().updateTask(someTask(), { startDate: rnd() < 0.3 ? null : addDays(TODAY, Math.floor(rnd() * 4) - 1) }),
-    () => s().updateTask(someTask(), { afterId: rnd() < 0.3 ? null : someTask() }),
+    () => s().setTaskAfter(someTask(), rnd() < 0.3 ? null : someTask()),
     () => s().updateTask(someTask(), { sessions: rnd() < 0.3 ? [] : [{ id: 's', date: addDays(TODAY, Math.floor(rnd() * 5) - 1), time: '10:00', minutes: 30 }] }),
     () => s().updateTask(someTask(), { recurrence: { freq: 'daily', interval: 1 } as never, due: { date: TODAY, time: null } }),
     () => s().deleteTask(someTask()),
