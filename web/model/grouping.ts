@@ -6,7 +6,7 @@ import { listSections } from './lists';
 import type { List, Section, Tag, Task } from './records';
 import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
-import { isTaskMap } from './taskIndex';
+import { changedTaskIds, isTaskMap } from './taskIndex';
 import { isInInbox } from './views';
 import { derivationOf, insertSorted, removeSorted, type Derivation } from './viewPatch';
 
@@ -236,14 +236,39 @@ function* lastUseSteps(tasks: Iterable<Task>): Steps<ReadonlyMap<string, number>
 }
 
 const tagUse = new WeakMap<ReadonlyMap<string, Task>, ReadonlyMap<string, number>>();
+let lastTagUse: { readonly tasks: ReadonlyMap<string, Task>; readonly lastUsed: ReadonlyMap<string, number> } | null = null;
+
+/**
+ * The tags' last use after an edit, from the last use before it; null when an edited task may
+ * have held a tag's latest use and no longer does, which only a look at every task can settle.
+ */
+function patchedTagUse(before: ReadonlyMap<string, Task>, lastUsed: ReadonlyMap<string, number>, after: ReadonlyMap<string, Task>): Map<string, number> | null {
+  const changed = changedTaskIds(before, after);
+  if (!changed) return null;
+  const next = new Map(lastUsed);
+  for (const id of changed) {
+    const task = after.get(id);
+    if (task && !task.deleted) for (const name of task.tags) next.set(name.toLowerCase(), Math.max(next.get(name.toLowerCase()) ?? -Infinity, task.updatedAt));
+  }
+  for (const id of changed) {
+    const old = before.get(id);
+    if (!old || old.deleted) continue;
+    for (const name of old.tags) {
+      const key = name.toLowerCase();
+      const task = after.get(id);
+      const stillThere = !!task && !task.deleted && task.updatedAt >= old.updatedAt && task.tags.some((tag) => tag.toLowerCase() === key);
+      if (lastUsed.get(key) === old.updatedAt && !stillThere) return null;
+    }
+  }
+  return next;
+}
 
 /** The tags' last use in a tasks map, found in steps and kept per map. */
 export function* tagUseInSteps(tasks: ReadonlyMap<string, Task>): Steps<ReadonlyMap<string, number>> {
-  let lastUsed = tagUse.get(tasks);
-  if (!lastUsed) {
-    lastUsed = yield* lastUseSteps(tasks.values());
-    tagUse.set(tasks, lastUsed);
-  }
+  let lastUsed = tagUse.get(tasks) ?? (lastTagUse ? patchedTagUse(lastTagUse.tasks, lastTagUse.lastUsed, tasks) : null);
+  lastUsed ??= yield* lastUseSteps(tasks.values());
+  tagUse.set(tasks, lastUsed);
+  lastTagUse = { tasks, lastUsed };
   return lastUsed;
 }
 

@@ -3,7 +3,22 @@
 // must be what a fresh start gives.
 import { describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
-import { addDays, derivationOf, groupTasksByDay, normalizeFilterRules, openCountOf, sidebarCounts, tasksForView, todayStr, type ListSortMode, type SavedFilter, type Task, type View } from '../model';
+import {
+  addDays,
+  derivationOf,
+  groupTasksByDay,
+  liveTags,
+  normalizeFilterRules,
+  openCountOf,
+  orderedTags,
+  sidebarCounts,
+  tasksForView,
+  todayStr,
+  type ListSortMode,
+  type SavedFilter,
+  type Task,
+  type View,
+} from '../model';
 import { createVeskStore } from './createVeskStore';
 
 // Late on the Saturday before Europe's clocks go forward; Sydney's go back within the week shown.
@@ -80,6 +95,7 @@ function filledStore(rnd: () => number) {
     () => s().addTask(input()),
     () => s().reorderTask(someTask(), rnd() < 0.2 ? null : someTask()),
     () => s().updateTasks([someTask(), someTask(), someTask()], { priority: 3, addTags: ['home'] }),
+    () => s().updateTasks([someTask(), someTask()], { removeTags: ['work', 'home'] }),
   ];
   return { s, lists, edits };
 }
@@ -103,13 +119,27 @@ describe('views and counts patched after edits', () => {
         const mine = tasksForView(s(), view, NOW, { done });
         const theirs = scratch.tasksForView(fresh(s()), view, NOW, { done });
         const where = `${JSON.stringify(view)} done ${done} after step ${step}`;
-        expect(mine.map((t) => t.id), where).toEqual(theirs.map((t) => t.id));
-        expect(mine.every((t, i) => t === s().tasks.get(theirs[i]!.id)), where).toBe(true);
-        expect(groupTasksByDay(mine, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]), where).toEqual(scratch.groupTasksByDay(theirs, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]));
+        expect(
+          mine.map((t) => t.id),
+          where,
+        ).toEqual(theirs.map((t) => t.id));
+        expect(
+          mine.every((t, i) => t === s().tasks.get(theirs[i]!.id)),
+          where,
+        ).toBe(true);
+        expect(
+          groupTasksByDay(mine, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+          where,
+        ).toEqual(scratch.groupTasksByDay(theirs, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]));
         expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
         if (derivationOf(mine)) patched++;
       }
       expect(sidebarCounts(s(), NOW), `counts after step ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), NOW));
+      const tags = liveTags(s().tags);
+      expect(
+        orderedTags(tags, s().tasks, 'recent').map((t) => t.name),
+        `tags after step ${step}`,
+      ).toEqual(scratch.orderedTags(tags, fresh(s()).tasks, 'recent').map((t) => t.name));
     }
     // Most answers came from a patch, not from a fresh start.
     expect(patched).toBeGreaterThan(500);
