@@ -5,7 +5,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { extname, join, resolve } from 'node:path';
 import { it } from 'vitest';
-import { freshHome, inPage, startProgram, treePss, type Program } from '../tests/e2e/harness';
+import { busWithKeyring, freshHome, inPage, startProgram, treePss, type KeyringBus, type Program } from '../tests/e2e/harness';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -35,9 +35,9 @@ async function rendered(p: Program): Promise<void> {
   await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0, 30_000, 'no first frame', 20);
 }
 
-async function measure(binary: string | undefined, url?: string): Promise<{ ms: number; pssKiB: number }> {
+async function measure(bus: KeyringBus, binary: string | undefined, url?: string): Promise<{ ms: number; pssKiB: number }> {
   const started = performance.now();
-  const p = await startProgram(freshHome(), [], binary);
+  const p = await startProgram({ ...freshHome(), DBUS_SESSION_BUS_ADDRESS: bus.address }, [], binary);
   try {
     if (url) await p.driver.get(url);
     await rendered(p);
@@ -53,15 +53,20 @@ const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.len
 
 it('start-up and memory against MiniBrowser', { timeout: 600_000 }, async () => {
   const { server, url } = await serveDist();
+  // The program asks the keychain for its at-rest key as it starts: on a bus of its own with an
+  // unlocked keyring the answer comes at once, where a keyring started on demand would wait for
+  // ever on its "new keyring" prompt.
+  const bus = await busWithKeyring();
   const ours: { ms: number; pssKiB: number }[] = [];
   const mini: { ms: number; pssKiB: number }[] = [];
   try {
     for (let i = 0; i < RUNS; i++) {
-      ours.push(await measure(undefined));
-      mini.push(await measure(MINIBROWSER, url));
+      ours.push(await measure(bus, undefined));
+      mini.push(await measure(bus, MINIBROWSER, url));
     }
   } finally {
     server.close();
+    bus.stop();
   }
   const result = {
     runs: RUNS,

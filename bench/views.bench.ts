@@ -1,9 +1,9 @@
 // Run with: npx vitest bench bench/views.bench.ts --run
-// Every iteration edits one task first, so each view is computed afresh from a new tasks map, as
-// after a change in the program; the edit itself costs a few microseconds.
+// Every iteration edits one task first, so each view is worked out for a new tasks map, as after
+// a change in the program; the edit itself costs a few microseconds.
 import { bench, describe } from 'vitest';
-import { groupTasksByDay, normalizeFilterRules, sidebarCounts, tasksForView, type SavedFilter, type View } from '../web/model';
-import { createVeskStore, type VeskStore } from '../web/store';
+import { groupTasksByDay, normalizeFilterRules, savedFiltersOf, sidebarCounts, tasksForView, type SavedFilter, type View } from '../web/model';
+import { createVeskStore, type VeskState, type VeskStore } from '../web/store';
 
 const NOW = Date.UTC(2026, 2, 15, 10);
 const day = (n: number) => new Date(NOW + n * 86_400_000).toISOString().slice(0, 10);
@@ -43,26 +43,45 @@ const VIEWS: readonly [string, View][] = [
   ['a saved filter', { kind: 'filter', id: 'filter1' }],
 ];
 
-for (const size of [10_000, 100_000]) {
+// Each figure twice, side by side: patched with the edited task as the program does, and made
+// afresh from the open tasks as before (a copy of the saved filters, equal but not the same
+// array, makes every view start again; the task index and the list and tag counts are patched
+// in both).
+const WAYS: readonly [string, (s: VeskState) => VeskState][] = [
+  ['patched', (s) => s],
+  ['afresh', (s) => ({ ...s, savedFilters: [...savedFiltersOf(s)] })],
+];
+
+for (const size of [1_000, 100_000]) {
   describe(`${size.toLocaleString('en')} tasks`, () => {
     const store = filled(size);
     const s = () => store.getState();
     const ids = [...s().tasks.keys()];
-    const listId = [...s().lists.keys()][1]!;
+    const lists = [...s().lists.keys()];
+    const listId = lists[1]!;
     let n = 0;
-    const edit = () => s().updateTask(ids[n++ % ids.length]!, { title: `Edited ${n}` });
+    // One edit of each kind in turn: a tick (or untick), a rename, a new due day, a move to another list.
+    const edit = (): void => {
+      const id = ids[n++ % ids.length]!;
+      if (n % 4 === 0) s().toggleTask(id);
+      else if (n % 4 === 1) s().updateTask(id, { title: `Edited ${n}` });
+      else if (n % 4 === 2) s().updateTask(id, { due: { date: day((n % 30) - 5), time: null } });
+      else s().moveTaskToList(id, lists[n % lists.length]!);
+    };
 
     bench('the edit alone', edit);
-    for (const [name, view] of VIEWS) {
-      const v: View = view.kind === 'list' ? { kind: 'list', id: listId } : view;
-      bench(`tasksForView + groupTasksByDay: ${name}`, () => {
+    for (const [way, stateOf] of WAYS) {
+      for (const [name, view] of VIEWS) {
+        const v: View = view.kind === 'list' ? { kind: 'list', id: listId } : view;
+        bench(`${way}: tasksForView + groupTasksByDay: ${name}`, () => {
+          edit();
+          groupTasksByDay(tasksForView(stateOf(s()), v, NOW), NOW);
+        });
+      }
+      bench(`${way}: sidebarCounts with 20 saved filters`, () => {
         edit();
-        groupTasksByDay(tasksForView(s(), v, NOW), NOW);
+        sidebarCounts(stateOf(s()), NOW);
       });
     }
-    bench('sidebarCounts with 20 saved filters', () => {
-      edit();
-      sidebarCounts(s(), NOW);
-    });
   });
 }

@@ -4,10 +4,10 @@ import { normalizeFilterRules } from './filterRules';
 import type { List, Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
-import { changedTaskIds, taskIndexInSteps } from './taskIndex';
+import { changedTaskIds, taskIndex, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
-import { savedFiltersOf, type SmartViewId, type ViewState } from './view';
-import { isInInbox, openTasks, tasksForView, tasksForViewInSteps } from './views';
+import { savedFiltersOf, type SmartViewId, type View, type ViewState } from './view';
+import { isInInbox, openTasks, viewCountInSteps } from './views';
 import { deviceTimeZone, isOverdue } from './zones';
 
 export interface SidebarCounts {
@@ -75,33 +75,25 @@ function* countsInSteps(state: ViewState, now: number, options: CountOptions): S
   const today = todayStr(now);
   const sizes = { inbox: 0, tomorrow: 0, next3: 0, upcoming: 0, someday: 0 };
   for (const id of Object.keys(sizes) as (keyof typeof sizes & SmartViewId)[]) {
-    sizes[id] = (yield* tasksForViewInSteps(state, { kind: 'smart', id }, now)).length;
+    sizes[id] = yield* viewCountInSteps(state, { kind: 'smart', id }, now);
     yield;
   }
   const filters = savedFiltersOf(state)
     .map((f) => ({ id: f.id, rules: normalizeFilterRules(f.rules) }))
     .filter((f) => f.rules.status !== 'done')
     .map((f) => ({ id: f.id, matches: filterMatcher(f.rules, now, state.lists) }));
-  const todays = tasksForView(state, { kind: 'smart', id: 'today' }, now);
+  const todayView: View = { kind: 'smart', id: 'today' };
+  const todays = yield* viewCountInSteps(state, todayView, now);
+  const todayOverdue = yield* viewCountInSteps(state, todayView, now, { key: 'before', holds: (t) => !!t.due && dueDay(t.due) < today });
+  const overdueNow = yield* viewCountInSteps(state, todayView, now, { key: `overdue:${now}`, holds: (t) => isOverdue(t.due, now) });
   yield;
-  let todayOverdue = 0;
-  let overdueNow = 0;
-  for (let i = 0; i < todays.length; i++) {
-    const task = todays[i]!;
-    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
-    if (!task.due) continue;
-    if (dueDay(task.due) < today) todayOverdue++;
-    if (isOverdue(task.due, now)) overdueNow++;
-  }
-  yield;
-  const open = openTasks(state);
   const { byList, byTag, byFilter } = yield* talliesInSteps(state, filters, JSON.stringify(savedFiltersOf(state).map((f) => [f.id, f.rules])), today);
   const c: SidebarCounts = {
     ...sizes,
-    today: todays.length + (options.habitsLeft ?? 0),
+    today: todays + (options.habitsLeft ?? 0),
     todayOverdue,
     overdueNow,
-    all: open.length,
+    all: taskIndex(state.tasks).openCount,
     byList,
     byTag,
     byFilter,

@@ -6,8 +6,9 @@ import { listSections } from './lists';
 import type { List, Section, Tag, Task } from './records';
 import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
-import { isTaskMap } from './taskIndex';
+import { changedTaskIds, isTaskMap } from './taskIndex';
 import { isInInbox } from './views';
+import { derivationOf, insertSorted, removeSorted, type Derivation } from './viewPatch';
 
 export const INBOX_GROUP_KEY = 'list:inbox';
 
@@ -126,6 +127,32 @@ type DayBuckets = readonly (readonly [string, Task[]])[];
 // the tasks map and the day stay, and a page draws its groups on every render.
 const bucketsByTasks = new WeakMap<readonly Task[], { today: string; buckets: DayBuckets }>();
 
+function dayOf(task: Task, today: string): string | null {
+  return task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
+}
+
+function sortedBuckets(byKey: ReadonlyMap<string, Task[]>): DayBuckets {
+  return [...byKey.keys()].sort().map((key) => [key, byKey.get(key)!] as const);
+}
+
+/** The groups of an array patched from another, made from the other's groups: each group is a run of the array in its order. */
+function patchedBuckets(buckets: DayBuckets, d: Derivation, today: string): DayBuckets {
+  const byKey = new Map(buckets);
+  const copied = new Set<string>();
+  const bucket = (task: Task) => {
+    const key = dayKey(dayOf(task, today), today);
+    if (!copied.has(key)) {
+      byKey.set(key, byKey.get(key)?.slice() ?? []);
+      copied.add(key);
+    }
+    return byKey.get(key)!;
+  };
+  for (const task of d.removed) removeSorted(bucket(task), task, d.oldOrder);
+  for (const task of d.added) insertSorted(bucket(task), task, d.newOrder);
+  for (const key of copied) if (byKey.get(key)!.length === 0) byKey.delete(key);
+  return sortedBuckets(byKey);
+}
+
 /**
  * The tasks' day groups worked out in steps and kept for the array, so that a view drawn with
  * them finds them at once. Groups share their task arrays between calls: read them only.
@@ -133,13 +160,20 @@ const bucketsByTasks = new WeakMap<readonly Task[], { today: string; buckets: Da
 export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<DayBuckets> {
   const kept = bucketsByTasks.get(tasks);
   if (kept && kept.today === today) return kept.buckets;
+  const d = derivationOf(tasks);
+  const before = d && bucketsByTasks.get(d.from);
+  if (d && before && before.today === today) {
+    const buckets = patchedBuckets(before.buckets, d, today);
+    bucketsByTasks.set(tasks, { today, buckets });
+    return buckets;
+  }
   const byKey = new Map<string, Task[]>();
   // Tasks mostly come in due order, so the last day's bucket is usually the next one's too.
   let lastDay: string | null | undefined;
   let lastBucket: Task[] = [];
   for (let i = 0; i < tasks.length; i++) {
     const task = tasks[i]!;
-    const day = task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
+    const day = dayOf(task, today);
     if (day !== lastDay) {
       const key = dayKey(day, today);
       let bucket = byKey.get(key);
@@ -153,7 +187,7 @@ export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<
     lastBucket.push(task);
     if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
   }
-  const buckets = [...byKey.keys()].sort().map((key) => [key, byKey.get(key)!] as const);
+  const buckets = sortedBuckets(byKey);
   bucketsByTasks.set(tasks, { today, buckets });
   return buckets;
 }
@@ -202,14 +236,39 @@ function* lastUseSteps(tasks: Iterable<Task>): Steps<ReadonlyMap<string, number>
 }
 
 const tagUse = new WeakMap<ReadonlyMap<string, Task>, ReadonlyMap<string, number>>();
+let lastTagUse: { readonly tasks: ReadonlyMap<string, Task>; readonly lastUsed: ReadonlyMap<string, number> } | null = null;
+
+/**
+ * The tags' last use after an edit, from the last use before it; null when an edited task may
+ * have held a tag's latest use and no longer does, which only a look at every task can settle.
+ */
+function patchedTagUse(before: ReadonlyMap<string, Task>, lastUsed: ReadonlyMap<string, number>, after: ReadonlyMap<string, Task>): Map<string, number> | null {
+  const changed = changedTaskIds(before, after);
+  if (!changed) return null;
+  const next = new Map(lastUsed);
+  for (const id of changed) {
+    const task = after.get(id);
+    if (task && !task.deleted) for (const name of task.tags) next.set(name.toLowerCase(), Math.max(next.get(name.toLowerCase()) ?? -Infinity, task.updatedAt));
+  }
+  for (const id of changed) {
+    const old = before.get(id);
+    if (!old || old.deleted) continue;
+    for (const name of old.tags) {
+      const key = name.toLowerCase();
+      const task = after.get(id);
+      const stillThere = !!task && !task.deleted && task.updatedAt >= old.updatedAt && task.tags.some((tag) => tag.toLowerCase() === key);
+      if (lastUsed.get(key) === old.updatedAt && !stillThere) return null;
+    }
+  }
+  return next;
+}
 
 /** The tags' last use in a tasks map, found in steps and kept per map. */
 export function* tagUseInSteps(tasks: ReadonlyMap<string, Task>): Steps<ReadonlyMap<string, number>> {
-  let lastUsed = tagUse.get(tasks);
-  if (!lastUsed) {
-    lastUsed = yield* lastUseSteps(tasks.values());
-    tagUse.set(tasks, lastUsed);
-  }
+  let lastUsed = tagUse.get(tasks) ?? (lastTagUse ? patchedTagUse(lastTagUse.tasks, lastTagUse.lastUsed, tasks) : null);
+  lastUsed ??= yield* lastUseSteps(tasks.values());
+  tagUse.set(tasks, lastUsed);
+  lastTagUse = { tasks, lastUsed };
   return lastUsed;
 }
 

@@ -37,33 +37,33 @@ function dateText(task: Task): string {
   return `${day}T${task.due.time ?? '99:99'}`;
 }
 
-const MODE_KEYS: Readonly<Record<'date' | 'alpha' | 'newest' | 'oldest', (tasks: readonly Task[]) => Task[]>> = {
-  date: (tasks) => sortByKey(tasks, dateText, (a, b) => (a < b ? -1 : a > b ? 1 : 0)),
-  alpha: (tasks) =>
-    sortByKey(
-      tasks,
-      (t) => t.title.trim(),
-      (a, b) => titleCollator().compare(a, b),
-    ),
-  newest: (tasks) =>
-    sortByKey(
-      tasks,
-      (t) => t.createdAt,
-      (a, b) => b - a,
-    ),
-  oldest: (tasks) =>
-    sortByKey(
-      tasks,
-      (t) => t.createdAt,
-      (a, b) => a - b,
-    ),
+interface ModeKey<K> {
+  readonly key: (task: Task) => K;
+  readonly compare: (a: K, b: K) => number;
+}
+
+const MODE_KEYS: Readonly<Record<'date' | 'alpha' | 'newest' | 'oldest', ModeKey<string> | ModeKey<number>>> = {
+  date: { key: dateText, compare: (a: string, b: string) => (a < b ? -1 : a > b ? 1 : 0) },
+  alpha: { key: (t: Task) => t.title.trim(), compare: (a: string, b: string) => titleCollator().compare(a, b) },
+  newest: { key: (t: Task) => t.createdAt, compare: (a: number, b: number) => b - a },
+  oldest: { key: (t: Task) => t.createdAt, compare: (a: number, b: number) => a - b },
 };
+
+function modeKey(mode: ListSortMode | null | undefined): ModeKey<unknown> | null {
+  return mode && mode !== 'manual' && mode !== 'smart' ? ((MODE_KEYS as Record<string, ModeKey<unknown> | undefined>)[mode] ?? null) : null;
+}
+
+/** A list's sort mode as an order of two tasks, before the smart order that breaks its ties; null for the smart mode. */
+export function byListMode(mode: ListSortMode | null | undefined): ((a: Task, b: Task) => number) | null {
+  const m = modeKey(mode);
+  return m && ((a, b) => m.compare(m.key(a), m.key(b)));
+}
 
 /** Sorted copy for a list's sort mode; the modes other than manual break ties by the smart order. */
 export function sortListTasks(tasks: readonly Task[], mode: ListSortMode | null | undefined): Task[] {
   if (mode === 'manual') return sortOpenTasks(tasks, true);
   const smart = sortOpenTasks(tasks);
   if (!mode || mode === 'smart') return smart;
-  const sort = MODE_KEYS[mode];
-  return sort ? sort(smart) : smart;
+  const m = modeKey(mode);
+  return m ? sortByKey(smart, m.key, m.compare) : smart;
 }

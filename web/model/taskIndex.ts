@@ -4,6 +4,7 @@
 import type { Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, type Steps } from './steps';
+import { patchSorted } from './viewPatch';
 import { deviceTimeZone, dueSortKey } from './zones';
 
 interface SortKey {
@@ -38,6 +39,18 @@ export function bySmartOrder(a: Task, b: Task): number {
 
 export function byCompletionNewest(a: Task, b: Task): number {
   return (b.completedAt ?? 0) - (a.completedAt ?? 0) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+}
+
+/** The open-task order's keys alone, without the id that makes it total. */
+export function bySmartKey(a: Task, b: Task): number {
+  return compareKeys(keyOf(a), keyOf(b));
+}
+
+/** The order of the live tasks: the open ones in the open-task order, then the done ones newest first. */
+export function byLiveOrder(a: Task, b: Task): number {
+  const openA = a.status === 'open';
+  if (openA !== (b.status === 'open')) return openA ? -1 : 1;
+  return openA ? bySmartOrder(a, b) : byCompletionNewest(a, b);
 }
 
 const byId = (a: Task, b: Task): number => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
@@ -76,6 +89,8 @@ export interface TaskIndex {
   readonly binned: readonly Task[];
   /** Every live task: the open ones, then the done ones. */
   readonly live: readonly Task[];
+  /** How many open tasks there are, told without making their sorted array. */
+  readonly openCount: number;
 }
 
 type Part = 'open' | 'done' | 'withSessions' | 'mayWait' | 'withDeadline' | 'binned';
@@ -117,43 +132,91 @@ function emptyParts(): Record<Part, Task[]> {
   return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };
 }
 
-function makeIndex(parts: Record<Part, Task[]>): TaskIndex {
+/** A part made for one tasks map: the start a later map's part is patched from. */
+interface PartAt {
+  readonly sorted: readonly Task[];
+  readonly map: ReadonlyMap<string, Task>;
+}
+
+// Each index's parts, made or to be patched from an earlier map's part when first read: after
+// an edit only the parts something reads are copied and patched, and a part read after several
+// edits is patched once, from the last map it was made for.
+const partsOfIndex = new WeakMap<TaskIndex, { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, Task[]>>; readonly from: Partial<Record<Part, PartAt>> }>();
+
+function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): Task[] {
+  const sorted: Task[] = [];
+  for (const task of tasks.values()) if (partsOf(task).includes(part)) sorted.push(task);
+  return sorted.sort(ORDER[part]);
+}
+
+function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): Task[] {
+  const changed = changedTaskIds(from.map, after);
+  if (!changed) return builtPart(part, after);
+  const gone: Task[] = [];
+  const come: Task[] = [];
+  for (const id of changed) {
+    const old = from.map.get(id);
+    if (old && partsOf(old).includes(part)) gone.push(old);
+    const task = after.get(id);
+    if (task && partsOf(task).includes(part)) come.push(task);
+  }
+  return patchSorted(from.sorted, gone, come, ORDER[part], ORDER[part]) as Task[];
+}
+
+/** The size of a part patched from `from`, without patching it. */
+function patchedSize(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): number | null {
+  const changed = changedTaskIds(from.map, after);
+  if (!changed) return null;
+  let n = from.sorted.length;
+  for (const id of changed) {
+    const old = from.map.get(id);
+    const task = after.get(id);
+    n += Number(!!task && partsOf(task).includes(part)) - Number(!!old && partsOf(old).includes(part));
+  }
+  return n;
+}
+
+function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Task[]>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
+  const part = (name: Part): Task[] => (made[name] ??= patchedPart(name, from[name]!, map));
   let live: Task[] | null = null;
-  return {
-    ...parts,
+  let openCount: number | null = null;
+  const index: TaskIndex = {
+    get open() {
+      return part('open');
+    },
+    get done() {
+      return part('done');
+    },
+    get withSessions() {
+      return part('withSessions');
+    },
+    get mayWait() {
+      return part('mayWait');
+    },
+    get withDeadline() {
+      return part('withDeadline');
+    },
+    get binned() {
+      return part('binned');
+    },
     get live() {
-      live ??= parts.open.concat(parts.done);
+      live ??= part('open').concat(part('done'));
       return live;
     },
+    get openCount() {
+      openCount ??= made.open?.length ?? patchedSize('open', from.open!, map) ?? part('open').length;
+      return openCount;
+    },
   };
+  partsOfIndex.set(index, { map, made, from });
+  return index;
 }
 
 function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
   const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
   for (const part of PARTS) parts[part].sort(ORDER[part]);
-  return makeIndex(parts);
-}
-
-/** The place of `task` in a sorted array (the first slot not before it). */
-function slotOf(sorted: readonly Task[], task: Task, compare: (a: Task, b: Task) => number): number {
-  let lo = 0;
-  let hi = sorted.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >>> 1;
-    if (compare(sorted[mid]!, task) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
-}
-
-function removeFrom(sorted: Task[], task: Task, compare: (a: Task, b: Task) => number): void {
-  const at = slotOf(sorted, task, compare);
-  if (sorted[at] === task) sorted.splice(at, 1);
-  else {
-    const i = sorted.indexOf(task);
-    if (i >= 0) sorted.splice(i, 1);
-  }
+  return makeIndex(tasks, parts);
 }
 
 /**
@@ -174,22 +237,17 @@ export function changedTaskIds(before: ReadonlyMap<string, Task>, after: Readonl
   return tooMany ? null : changed;
 }
 
+/** The index of a later map, each part to be patched from the last map its earlier one was made for. */
 function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {
-  const changed = changedTaskIds(before, after);
-  if (!changed) return null;
-  const parts = emptyParts();
-  const touched = new Set<Part>();
-  for (const id of changed) for (const part of [...partsOf(before.get(id)), ...partsOf(after.get(id))]) touched.add(part);
-  for (const part of PARTS) parts[part] = touched.has(part) ? prev[part].slice() : (prev[part] as Task[]);
-  for (const id of changed) {
-    const old = before.get(id);
-    for (const part of partsOf(old)) removeFrom(parts[part], old!, ORDER[part]);
+  // Many changes at once (a load, a sync) are sorted afresh, in steps where the caller can.
+  if (!changedTaskIds(before, after)) return null;
+  const kept = partsOfIndex.get(prev)!;
+  const from: Partial<Record<Part, PartAt>> = {};
+  for (const part of PARTS) {
+    const sorted = kept.made[part];
+    from[part] = sorted ? { sorted, map: kept.map } : kept.from[part];
   }
-  for (const id of changed) {
-    const task = after.get(id)!;
-    for (const part of partsOf(task)) parts[part].splice(slotOf(parts[part], task, ORDER[part]), 0, task);
-  }
-  return makeIndex(parts);
+  return makeIndex(after, {}, from);
 }
 
 /** A tasks map rather than a plain run of tasks: only a map has an index. */
@@ -278,7 +336,7 @@ export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskI
     }
     for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
     // An index made meanwhile for the same map is the same: that one is kept.
-    index = indexes.get(tasks) ?? makeIndex(parts);
+    index = indexes.get(tasks) ?? makeIndex(tasks, parts);
     // The device moved to another zone meanwhile: this order is not kept for the new one.
     if (keyZone !== zone) return index;
   }

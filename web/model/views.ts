@@ -3,8 +3,8 @@ import { addDays, daysBetween, toDateStr, todayStr } from './days';
 import { normalizeFilterRules } from './filterRules';
 import { filterMatcher } from './filters';
 import { isDeferred } from './later';
-import { byManualOrder, sortListTasks } from './order';
-import { bySmartOrder, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
+import { byListMode, byManualOrder, sortListTasks } from './order';
+import { byLiveOrder, bySmartKey, bySmartOrder, changedTaskIds, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
@@ -12,6 +12,7 @@ import type { SavedFilter } from './settings';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';
+import { countInSteps, patchSorted, type TaskOrder } from './viewPatch';
 import { localMidnight } from './days';
 import { deviceTimeZone } from './zones';
 
@@ -59,24 +60,14 @@ function inInbox(lists: ReadonlyMap<string, List>): (task: Pick<Task, 'listId'>)
   };
 }
 
-const openCounts = new WeakMap<readonly Task[], number>();
-
 /** How many of a view's tasks are open, kept per array: views hand back the same array while nothing changes. */
 export function openCountOf(tasks: readonly Task[]): number {
   return runSteps(openCountInSteps(tasks));
 }
 
 /** `openCountOf` in steps, for a view of many tasks counted ahead of its first draw. */
-export function* openCountInSteps(tasks: readonly Task[]): Steps<number> {
-  let n = openCounts.get(tasks);
-  if (n !== undefined) return n;
-  n = 0;
-  for (let i = 0; i < tasks.length; i++) {
-    if (tasks[i]!.status === 'open') n++;
-    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
-  }
-  openCounts.set(tasks, n);
-  return n;
+export function openCountInSteps(tasks: readonly Task[]): Steps<number> {
+  return countInSteps(tasks, 'open', (t) => t.status === 'open');
 }
 
 export function isEarnedCompletion(task: Task): boolean {
@@ -245,8 +236,17 @@ interface Memo {
   readonly tasks: readonly Task[];
 }
 
+/** A view's answer with what it was worked out from, so that the next tasks map's answer can be patched from it. */
+interface Made extends Memo {
+  readonly map: ReadonlyMap<string, Task>;
+  readonly now: number;
+  readonly waiting: ReadonlySet<Task>;
+}
+
 const MEMO_MAX = 64;
 const memos = new WeakMap<ReadonlyMap<string, Task>, Map<string, Memo>>();
+// The latest answer of each view: after an edit the view is patched from it with the edited tasks.
+let made = new Map<string, Made>();
 
 /** What a view's answer depends on besides the maps: the day, the zone its dues are placed in and the week's first day. */
 function viewKey(state: ViewState, view: View, today: string, done: boolean): string {
@@ -274,10 +274,198 @@ export function* tasksForViewInSteps(state: ViewState, view: View, now: number, 
   const key = viewKey(state, view, today, options.done === true);
   const hit = byView.get(key);
   if (hit && hit.lists === state.lists && hit.filters === filters) return hit.tasks;
-  const tasks = view.kind === 'smart' && view.id === 'inbox' ? yield* inboxInSteps(state, today) : computeView(state, view, now, today, options);
+  const prev = made.get(key);
+  const tasks =
+    (prev && prev.lists === state.lists && prev.filters === filters ? patchedView(prev, state, view, now, today, options) : null) ??
+    (view.kind === 'smart' && view.id === 'inbox' ? yield* inboxInSteps(state, today) : computeView(state, view, now, today, options));
   if (byView.size >= MEMO_MAX) byView.clear();
   byView.set(key, { lists: state.lists, filters, tasks });
+  if (made.size >= MEMO_MAX) made = new Map();
+  made.set(key, { lists: state.lists, filters, tasks, map: state.tasks, now, waiting: waitingOn(indexOf(state.tasks), state.tasks, today) });
   return tasks;
+}
+
+/** Which tasks a view holds and in what order, as tests of one or two tasks. */
+interface ViewRule {
+  readonly holds: (task: Task) => boolean;
+  readonly order: TaskOrder;
+}
+
+const isOpen = (t: Task) => !t.deleted && t.status === 'open';
+
+/** An order with the waiting tasks after the others, as `readyLast` puts them. */
+function waitingAfter(waiting: ReadonlySet<Task>, order: TaskOrder): TaskOrder {
+  if (waiting.size === 0) return order;
+  return (a, b) => Number(waiting.has(a)) - Number(waiting.has(b)) || order(a, b);
+}
+
+/** A list's order: its sort mode, the smart keys, then the order of the live tasks it was made from. */
+function listOrder(mode: List['sortMode'] | undefined): TaskOrder {
+  if (mode === 'manual') return (a, b) => byManualOrder(a, b) || byLiveOrder(a, b);
+  const byMode = byListMode(mode);
+  return byMode ? (a, b) => byMode(a, b) || bySmartKey(a, b) || byLiveOrder(a, b) : (a, b) => bySmartKey(a, b) || byLiveOrder(a, b);
+}
+
+function bySomeday(a: Task, b: Task): number {
+  if (!!a.someday !== !!b.someday) return a.someday ? -1 : 1;
+  if (!a.someday && a.startDate !== b.startDate) return a.startDate! < b.startDate! ? -1 : 1;
+  return bySmartOrder(a, b);
+}
+
+function dayRule(waiting: ReadonlySet<Task>, dueFrom: string | null, sessionFrom: string, before: string): ViewRule {
+  const dueIn = (t: Task) => t.due !== null && (dueFrom === null || dueDay(t.due) >= dueFrom) && dueDay(t.due) < before;
+  return {
+    holds: (t) => isOpen(t) && !waiting.has(t) && (dueIn(t) || (!!t.sessions?.length && hasSessionBetween(t, sessionFrom, before))),
+    order: bySmartOrder,
+  };
+}
+
+/**
+ * The rule of the views that can be patched; the same answers as `computeView` gives, one task
+ * at a time. Null for the views that are cheap to make afresh or not worth keeping.
+ */
+function viewRule(state: ViewState, view: View, now: number, today: string, options: ViewOptions, waiting: ReadonlySet<Task>): ViewRule | null {
+  const ready = (holds: (t: Task) => boolean): ViewRule => ({ holds, order: waitingAfter(waiting, bySmartOrder) });
+  switch (view.kind) {
+    case 'smart':
+      switch (view.id) {
+        case 'inbox': {
+          const inbox = inInbox(state.lists);
+          return ready((t) => isOpen(t) && inbox(t) && !isDeferred(t, today));
+        }
+        case 'someday':
+          return { holds: (t) => isOpen(t) && (!!t.someday || (typeof t.startDate === 'string' && t.startDate > today)), order: bySomeday };
+        case 'today':
+          return dayRule(waiting, null, today, addDays(today, 1));
+        case 'tomorrow': {
+          const tomorrow = addDays(today, 1);
+          return dayRule(waiting, tomorrow, tomorrow, addDays(today, 2));
+        }
+        case 'next3':
+          return dayRule(waiting, null, today, addDays(today, 3));
+        case 'upcoming':
+          return dayRule(waiting, null, today, addDays(today, 7));
+        case 'all':
+          // Without waiting tasks the view is the index's own array: nothing to patch.
+          return waiting.size === 0 ? null : ready(isOpen);
+        case 'completed':
+          return null;
+      }
+      return null;
+    case 'list': {
+      const mode = state.lists.get(view.id)?.sortMode;
+      const order = listOrder(mode);
+      return {
+        holds: (t) => !t.deleted && t.listId === view.id && (t.status === 'open' || (options.done === true && !isDoneCopy(t))),
+        order: mode === 'manual' ? order : waitingAfter(waiting, order),
+      };
+    }
+    case 'tag':
+      return ready((t) => isOpen(t) && hasTag(t, view.name));
+    case 'search':
+      return null;
+    case 'filter': {
+      const filter = savedFilter(state, view.id);
+      if (!filter) return null;
+      const matches = filterMatcher(normalizeFilterRules(filter.rules), now, state.lists);
+      return { holds: (t) => !t.deleted && matches(t), order: waitingAfter(waiting, byLiveOrder) };
+    }
+  }
+}
+
+/** Past this many tasks touched by an edit, a view is made afresh rather than patched. */
+const PATCH_MAX = 500;
+
+/** What a view's answer was worked out from. */
+interface Since {
+  readonly map: ReadonlyMap<string, Task>;
+  readonly now: number;
+  readonly waiting: ReadonlySet<Task>;
+}
+
+interface Edit {
+  /** The earlier records the view held, of the tasks the edit touched. */
+  readonly gone: readonly Task[];
+  /** The new records the view holds, of the same tasks. */
+  readonly come: readonly Task[];
+  readonly oldRule: ViewRule;
+  readonly newRule: ViewRule;
+}
+
+/**
+ * What an edit did to a view since an earlier tasks map: the tasks it changed, and those it
+ * made wait or stop waiting, as they left the view and came into it. Null when the maps cannot
+ * tell their changes, there are too many, or the view has no rule.
+ */
+function editSince(prev: Since, state: ViewState, view: View, now: number, today: string, options: ViewOptions): Edit | null {
+  const changed = changedTaskIds(prev.map, state.tasks);
+  if (!changed || changed.length > PATCH_MAX) return null;
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  const oldRule = viewRule({ ...state, tasks: prev.map }, view, prev.now, today, options, prev.waiting);
+  const newRule = viewRule(state, view, now, today, options, waiting);
+  if (!oldRule || !newRule) return null;
+  const touched = new Set(changed);
+  for (const t of prev.waiting) if (!waiting.has(t)) touched.add(t.id);
+  for (const t of waiting) if (!prev.waiting.has(t)) touched.add(t.id);
+  if (touched.size > PATCH_MAX) return null;
+  const gone: Task[] = [];
+  const come: Task[] = [];
+  for (const id of touched) {
+    const old = prev.map.get(id);
+    const task = state.tasks.get(id);
+    if (old && oldRule.holds(old)) gone.push(old);
+    if (task && newRule.holds(task)) come.push(task);
+  }
+  return { gone, come, oldRule, newRule };
+}
+
+/** A view's answer for a new tasks map patched from its answer for an earlier one; null when it cannot be. */
+function patchedView(prev: Made, state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] | null {
+  if (prev.map === state.tasks) return prev.tasks;
+  const edit = editSince(prev, state, view, now, today, options);
+  return edit && patchSorted(prev.tasks, edit.gone, edit.come, edit.oldRule.order, edit.newRule.order);
+}
+
+/** A test of a view's tasks whose count is kept: `key` names the test, and the moment when it depends on it. */
+export interface CountTest {
+  readonly key: string;
+  readonly holds: (task: Task) => boolean;
+}
+
+interface Counted extends Since {
+  readonly lists: ReadonlyMap<string, List>;
+  readonly filters: readonly SavedFilter[];
+  readonly n: number;
+}
+
+// The latest count of each view (and test): after an edit it is patched with the edited tasks,
+// without making the view's array when no page shows it.
+let counted = new Map<string, Counted>();
+
+/** How many of a view's tasks pass `test` (all of them without one), worked out like the view and kept per view. */
+export function* viewCountInSteps(state: ViewState, view: View, now: number, test?: CountTest): Steps<number> {
+  const today = todayStr(now);
+  const filters = savedFiltersOf(state);
+  const viewAt = viewKey(state, view, today, false);
+  const key = test ? `${viewAt}${test.key}` : viewAt;
+  const prev = counted.get(key);
+  let n: number | null = null;
+  if (prev && prev.lists === state.lists && prev.filters === filters) {
+    if (prev.map === state.tasks) return prev.n;
+    const shown = memos.get(state.tasks)?.get(viewAt);
+    if (!shown || shown.lists !== state.lists || shown.filters !== filters) {
+      const edit = editSince(prev, state, view, now, today, {});
+      const holds = test?.holds ?? (() => true);
+      if (edit) n = prev.n - edit.gone.filter(holds).length + edit.come.filter(holds).length;
+    }
+  }
+  if (n === null) {
+    const tasks = yield* tasksForViewInSteps(state, view, now);
+    n = test ? yield* countInSteps(tasks, test.key, test.holds) : tasks.length;
+  }
+  if (counted.size >= MEMO_MAX) counted = new Map();
+  counted.set(key, { map: state.tasks, now, waiting: waitingOn(indexOf(state.tasks), state.tasks, today), lists: state.lists, filters, n });
+  return n;
 }
 
 function computeView(state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] {

@@ -1,0 +1,90 @@
+// A view's answer after an edit made from its answer before it: the edited tasks leave the sorted
+// array and come back where the view's order puts them. What is made from a view's array (its day
+// groups, its counts) follows the same way, from a note of how the array was derived.
+import type { Task } from './records';
+import { STEP_RECORDS, type Steps } from './steps';
+
+export type TaskOrder = (a: Task, b: Task) => number;
+
+/** The place of `task` in an array sorted by `compare` (the first slot not before it). */
+export function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >>> 1;
+    if (compare(sorted[mid]!, task) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+/** Takes `task` out of a sorted array; false when it was not there. */
+export function removeSorted(sorted: Task[], task: Task, compare: TaskOrder): boolean {
+  const at = slotIn(sorted, task, compare);
+  // An order that a record's later change moved is still found, at the cost of a scan.
+  const i = sorted[at] === task ? at : sorted.indexOf(task);
+  if (i < 0) return false;
+  sorted.splice(i, 1);
+  return true;
+}
+
+export function insertSorted(sorted: Task[], task: Task, compare: TaskOrder): void {
+  sorted.splice(slotIn(sorted, task, compare), 0, task);
+}
+
+/** How one sorted array was made from another: the records taken out and those put in, and the orders of each. */
+export interface Derivation {
+  readonly from: readonly Task[];
+  readonly removed: readonly Task[];
+  readonly added: readonly Task[];
+  readonly oldOrder: TaskOrder;
+  readonly newOrder: TaskOrder;
+}
+
+const derivations = new WeakMap<readonly Task[], Derivation>();
+
+/** How an array was patched from an earlier one, when it was. */
+export function derivationOf(tasks: readonly Task[]): Derivation | undefined {
+  return derivations.get(tasks);
+}
+
+/**
+ * `prev` without the `gone` records that were in it and with the `come` records put in their
+ * places; `prev` itself when nothing moved, so that what is kept per array stays valid.
+ */
+export function patchSorted(prev: readonly Task[], gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): readonly Task[] {
+  if (gone.length === 0 && come.length === 0) return prev;
+  const next = prev.slice();
+  const removed = gone.filter((task) => removeSorted(next, task, oldOrder));
+  for (const task of come) insertSorted(next, task, newOrder);
+  derivations.set(next, { from: prev, removed, added: come, oldOrder, newOrder });
+  return next;
+}
+
+const counts = new WeakMap<readonly Task[], Map<string, number>>();
+
+/**
+ * How many of `tasks` pass `test`, kept per array and key. An array patched from one already
+ * counted under the same key is counted from the records that left and came.
+ */
+export function* countInSteps(tasks: readonly Task[], key: string, test: (task: Task) => boolean): Steps<number> {
+  let byKey = counts.get(tasks);
+  const kept = byKey?.get(key);
+  if (kept !== undefined) return kept;
+  const d = derivationOf(tasks);
+  const before = d && counts.get(d.from)?.get(key);
+  let n = 0;
+  if (d && before !== undefined) {
+    n = before;
+    for (const task of d.removed) if (test(task)) n--;
+    for (const task of d.added) if (test(task)) n++;
+  } else {
+    for (let i = 0; i < tasks.length; i++) {
+      if (test(tasks[i]!)) n++;
+      if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+    }
+  }
+  if (!byKey) counts.set(tasks, (byKey = new Map()));
+  byKey.set(key, n);
+  return n;
+}

@@ -1,0 +1,147 @@
+// After an edit the views, their day groups and the sidebar's counts are patched with the edited
+// tasks alone. Whatever the edits, and in zones whose clocks change within the days shown, they
+// must be what a fresh start gives.
+import { describe, expect, it, vi } from 'vitest';
+import { seededRandom } from '../../tests/kit/random';
+import {
+  addDays,
+  derivationOf,
+  groupTasksByDay,
+  liveTags,
+  normalizeFilterRules,
+  openCountOf,
+  orderedTags,
+  sidebarCounts,
+  tasksForView,
+  todayStr,
+  type ListSortMode,
+  type SavedFilter,
+  type Task,
+  type View,
+} from '../model';
+import { createVeskStore } from './createVeskStore';
+
+// Late on the Saturday before Europe's clocks go forward; Sydney's go back within the week shown.
+const NOW = new Date(2026, 2, 28, 22, 30).getTime();
+const TODAY = todayStr(NOW);
+const MODES: readonly ListSortMode[] = ['smart', 'date', 'alpha', 'newest', 'oldest', 'manual'];
+const RULES: readonly unknown[] = [
+  { tags: ['work'] },
+  { priorities: [2, 3], due: 'week' },
+  { query: 'a' },
+  { lists: ['inbox'], due: 'overdue' },
+  { due: 'range', dueFrom: addDays(TODAY, 0), dueTo: addDays(TODAY, 2) },
+  { status: 'done' },
+  { status: 'all', due: 'today' },
+  { due: 'none', tags: ['home', 'work'], tagMatch: 'all' },
+];
+
+/** The same state in plain maps, which cannot tell their changes: every view starts afresh. */
+function fresh<T extends { tasks: ReadonlyMap<string, Task> }>(s: T): T {
+  return { ...s, tasks: new Map(s.tasks) };
+}
+
+/** A second copy of the model with caches of its own, so answers from scratch leave the first copy's alone. */
+async function modelFromScratch(): Promise<typeof import('../model')> {
+  vi.resetModules();
+  return import('../model');
+}
+
+function pick<T>(rnd: () => number, items: readonly T[]): T {
+  return items[Math.floor(rnd() * items.length)]!;
+}
+
+function filledStore(rnd: () => number) {
+  const clock = { now: NOW - 3_600_000 };
+  const store = createVeskStore({ now: () => (clock.now += 1000) });
+  const s = () => store.getState();
+  const lists = MODES.map((mode) => {
+    const id = s().addList(`List ${mode}`).id;
+    s().updateList(id, { sortMode: mode });
+    return id;
+  });
+  const due = (): Task['due'] => {
+    if (rnd() < 0.25) return null;
+    const date = addDays(TODAY, Math.floor(rnd() * 12) - 4);
+    return { date, time: rnd() < 0.4 ? pick(rnd, ['00:30', '09:00', '21:00', '22:45', '23:59']) : null };
+  };
+  const input = () => ({
+    title: pick(rnd, ['alpha', 'Bravo', 'charlie', 'delta', ' echo', 'Alpha']),
+    listId: rnd() < 0.3 ? null : pick(rnd, lists),
+    priority: pick(rnd, [0, 1, 2, 3] as const),
+    due: due(),
+    tags: rnd() < 0.3 ? ['work'] : rnd() < 0.2 ? ['Home', 'work'] : [],
+  });
+  s().addTasks(Array.from({ length: 70 }, input));
+  const filters: SavedFilter[] = RULES.map((rules, i) => ({ id: `f${i}`, name: `F${i}`, color: '#000', icon: null, sortOrder: i, rules: normalizeFilterRules(rules) }));
+  s().updateSettings({ savedFilters: filters });
+  const ids = () => [...s().tasks.keys()];
+  const someTask = () => pick(rnd, ids());
+  const edits: readonly (() => void)[] = [
+    () => s().completeTask(someTask()),
+    () => s().reopenTask(someTask()),
+    () => s().updateTask(someTask(), { title: pick(rnd, ['zulu', 'Alpha', 'mike']) }),
+    () => s().updateTask(someTask(), { due: due() }),
+    () => s().moveTaskToList(someTask(), rnd() < 0.3 ? null : pick(rnd, lists)),
+    () => s().updateTask(someTask(), { priority: pick(rnd, [0, 1, 2, 3] as const) }),
+    () => s().updateTask(someTask(), { tags: rnd() < 0.5 ? [] : ['work'] }),
+    () => s().updateTask(someTask(), { someday: rnd() < 0.5 }),
+    () => s().updateTask(someTask(), { startDate: rnd() < 0.3 ? null : addDays(TODAY, Math.floor(rnd() * 4) - 1) }),
+    () => s().setTaskAfter(someTask(), rnd() < 0.3 ? null : someTask()),
+    () => s().updateTask(someTask(), { sessions: rnd() < 0.3 ? [] : [{ id: 's', date: addDays(TODAY, Math.floor(rnd() * 5) - 1), time: '10:00', minutes: 30 }] }),
+    () => s().updateTask(someTask(), { recurrence: { freq: 'daily', interval: 1 } as never, due: { date: TODAY, time: null } }),
+    () => s().deleteTask(someTask()),
+    () => s().undeleteTask(someTask()),
+    () => s().addTask(input()),
+    () => s().reorderTask(someTask(), rnd() < 0.2 ? null : someTask()),
+    () => s().updateTasks([someTask(), someTask(), someTask()], { priority: 3, addTags: ['home'] }),
+    () => s().updateTasks([someTask(), someTask()], { removeTags: ['work', 'home'] }),
+  ];
+  return { s, lists, edits };
+}
+
+describe('views and counts patched after edits', () => {
+  it.each([1, 2, 3])('equal a fresh start after random edits (seed %i)', async (seed) => {
+    const scratch = await modelFromScratch();
+    const rnd = seededRandom(seed);
+    const { s, lists, edits } = filledStore(rnd);
+    const views: { view: View; done: boolean }[] = [
+      ...(['inbox', 'today', 'tomorrow', 'next3', 'upcoming', 'all', 'someday', 'completed'] as const).map((id) => ({ view: { kind: 'smart', id } as View, done: false })),
+      { view: { kind: 'tag', name: 'home' }, done: false },
+      ...lists.flatMap((id) => [false, true].map((done) => ({ view: { kind: 'list', id } as View, done }))),
+      ...RULES.map((_, i) => ({ view: { kind: 'filter', id: `f${i}` } as View, done: false })),
+    ];
+    let patched = 0;
+    for (let step = 0; step < 120; step++) {
+      pick(rnd, edits)();
+      // Some views sit out a few edits: they are then patched across several.
+      for (const { view, done } of views.filter(() => rnd() < 0.7)) {
+        const mine = tasksForView(s(), view, NOW, { done });
+        const theirs = scratch.tasksForView(fresh(s()), view, NOW, { done });
+        const where = `${JSON.stringify(view)} done ${done} after step ${step}`;
+        expect(
+          mine.map((t) => t.id),
+          where,
+        ).toEqual(theirs.map((t) => t.id));
+        expect(
+          mine.every((t, i) => t === s().tasks.get(theirs[i]!.id)),
+          where,
+        ).toBe(true);
+        expect(
+          groupTasksByDay(mine, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+          where,
+        ).toEqual(scratch.groupTasksByDay(theirs, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]));
+        expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
+        if (derivationOf(mine)) patched++;
+      }
+      expect(sidebarCounts(s(), NOW), `counts after step ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), NOW));
+      const tags = liveTags(s().tags);
+      expect(
+        orderedTags(tags, s().tasks, 'recent').map((t) => t.name),
+        `tags after step ${step}`,
+      ).toEqual(scratch.orderedTags(tags, fresh(s()).tasks, 'recent').map((t) => t.name));
+    }
+    // Most answers came from a patch, not from a fresh start.
+    expect(patched).toBeGreaterThan(500);
+  });
+});
