@@ -93,7 +93,7 @@ export function App({ pages }: { readonly pages: PageTable }) {
   return (
     <div className={frameClass(showDetail, selected, detailFloats)}>
       <AppRail pages={pages} />
-      <Sidebar />
+      <Sidebar pages={pages} />
       <PageArea page={page} pages={pages} />
       {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}
       {showDetail && (
