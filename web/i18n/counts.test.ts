@@ -56,7 +56,11 @@ describe('count texts', () => {
     ['habits.monthDone', { monthDone: 0 }, ['0 of 0 days fully done', '0 of 1 day fully done', '0 of 2 days fully done', '0 of 5 days fully done']],
     ['detail.postponed', {}, ['Postponed 0 times.', 'Postponed 1 time.', 'Postponed 2 times.', 'Postponed 5 times.']],
     ['detail.onTime', { onTime: 1 }, ['Done on time 1 of the last 0 times', 'Done on time 1 of the last 1 time', 'Done on time 1 of the last 2 times', 'Done on time 1 of the last 5 times']],
-    ['today.estimated', { estimated: 0 }, ['0 of 0 open tasks today have an estimate', '0 of 1 open task today has an estimate', '0 of 2 open tasks today have an estimate', '0 of 5 open tasks today have an estimate']],
+    [
+      'today.estimated',
+      { estimated: 0 },
+      ['0 of 0 open tasks today have an estimate', '0 of 1 open task today has an estimate', '0 of 2 open tasks today have an estimate', '0 of 5 open tasks today have an estimate'],
+    ],
   ])('%s counts its own noun in English', (key, values, expected) => {
     setLocale('en', EN_MESSAGES);
     expect(COUNTS.map((count) => t(key, { ...values, count }))).toEqual(expected);

@@ -16,7 +16,7 @@ import {
   type RepeatEnd,
 } from './repeatRules';
 import { useState } from 'react';
-import { Field } from '../../ui';
+import { DateField, Field } from '../../ui';
 
 export interface RepeatEditorProps {
   readonly value: Recurrence | null;
@@ -130,9 +130,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
             </select>
           }
         >
-          {end === 'date' && value.until && (
-            <input type="date" aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(e) => e.target.value && onChange({ ...value, until: e.target.value })} />
-          )}
+          {end === 'date' && value.until && <DateField aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(until) => until && onChange({ ...value, until })} />}
           {end === 'count' && (
             <input
               type="number"

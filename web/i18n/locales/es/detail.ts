@@ -146,7 +146,11 @@ export default {
   'detail.sessionLength': 'Duración',
   'detail.sessionsFull': 'Una tarea puede tener hasta {count} sesiones de trabajo.',
   'detail.sessionAdded': 'Sesión añadida: {when}',
-  'detail.onTime': { one: 'Hecha a tiempo {onTime} de la última {count} vez', many: 'Hecha a tiempo {onTime} de las últimas {count} de veces', other: 'Hecha a tiempo {onTime} de las últimas {count} veces' },
+  'detail.onTime': {
+    one: 'Hecha a tiempo {onTime} de la última {count} vez',
+    many: 'Hecha a tiempo {onTime} de las últimas {count} de veces',
+    other: 'Hecha a tiempo {onTime} de las últimas {count} veces',
+  },
   'detail.aboutEvery': { one: 'Sueles hacerlo cada día.', many: 'Sueles hacerlo cada {count} de días.', other: 'Sueles hacerlo cada {count} días.' },
   'detail.changeRepeatTo': '¿Cambiar la repetición a «{rule}»?',
   'detail.change': 'Cambiar',

@@ -24,7 +24,11 @@ export default {
   'habits.allHabits': 'Toutes les habitudes',
   'habits.previousMonth': 'Mois précédent',
   'habits.nextMonth': 'Mois suivant',
-  'habits.monthDone': { one: '{monthDone} jour sur {count} entièrement fait', many: '{monthDone} jours sur {count} de jours entièrement faits', other: '{monthDone} jours sur {count} entièrement faits' },
+  'habits.monthDone': {
+    one: '{monthDone} jour sur {count} entièrement fait',
+    many: '{monthDone} jours sur {count} de jours entièrement faits',
+    other: '{monthDone} jours sur {count} entièrement faits',
+  },
   'habits.none': 'aucune',
   'habits.showArchived': 'Afficher {count} archivées',
   'habits.hideArchived': 'Masquer {count} archivées',

@@ -146,7 +146,11 @@ export default {
   'detail.sessionLength': 'Durata',
   'detail.sessionsFull': 'Un’attività può avere fino a {count} sessioni di lavoro.',
   'detail.sessionAdded': 'Sessione aggiunta: {when}',
-  'detail.onTime': { one: 'Fatta in tempo {onTime} volta su {count}', many: 'Fatta in tempo {onTime} volte sulle ultime {count} di volte', other: 'Fatta in tempo {onTime} volte sulle ultime {count}' },
+  'detail.onTime': {
+    one: 'Fatta in tempo {onTime} volta su {count}',
+    many: 'Fatta in tempo {onTime} volte sulle ultime {count} di volte',
+    other: 'Fatta in tempo {onTime} volte sulle ultime {count}',
+  },
   'detail.aboutEvery': { one: 'La fai circa ogni giorno.', many: 'La fai circa ogni {count} di giorni.', other: 'La fai circa ogni {count} giorni.' },
   'detail.changeRepeatTo': 'Cambiare la ripetizione in «{rule}»?',
   'detail.change': 'Cambia',
