@@ -167,6 +167,14 @@ void ShellApp::on_startup() {
                                                  cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     webkit_web_context_register_uri_scheme(web_context_.get(), kPageScheme, AppSignals::on_scheme_request,
                                            this, nullptr);
+    // WebKit would otherwise take its locale from the C library, which falls back to US English
+    // whenever the user's locale is not installed: German pages then wrote "10:00 AM".
+    if (!languages_.empty()) {
+        std::vector<const char*> names;
+        for (const auto& language : languages_) names.push_back(language.c_str());
+        names.push_back(nullptr);
+        webkit_web_context_set_preferred_languages(web_context_.get(), names.data());
+    }
     set_default_icon(context_);
     auto* security = webkit_web_context_get_security_manager(web_context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);

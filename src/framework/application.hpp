@@ -49,6 +49,9 @@ public:
 
     void register_plugin(Plugin plugin);
     void set_hooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The user's languages, best first, for the web views: navigator.languages and the default
+    // locale of the pages' date, time and number formats. Set before run(); none keeps WebKit's own.
+    void set_languages(std::vector<std::string> languages) { languages_ = std::move(languages); }
 
     // Builds the application and runs the loop; the process's exit status. A second start hands
     // its arguments to the running instance here and returns 0.
@@ -86,6 +89,7 @@ private:
     std::vector<Plugin> plugins_;
     Hooks hooks_;
     std::vector<PickedPath> picked_;
+    std::vector<std::string> languages_;
     Gobj<GtkApplication> gtk_app_;
     Gobj<WebKitWebContext> web_context_;
     std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;

@@ -19,6 +19,7 @@
 #include "lib/dispatch.hpp"
 #include "lib/second_start.hpp"
 #include "lib/setup.hpp"
+#include "lib/shell_commands.hpp"
 #include "lib/window_place.hpp"
 #include "mcp/mcp_state.hpp"
 #include "menu_bar/menu_bar.hpp"
@@ -113,6 +114,8 @@ int run(int argc, char** argv) {
     shell.manage<menu_bar::MenuBar>();
     shell.manage<mcp::Mcp>();
     shell.manage<quick_add::QuickAdd>();
+
+    shell.set_languages(shell::web_view_languages_from([](const char* name) { return std::getenv(name); }));
 
     // 6. The hooks.
     shell.set_hooks(Hooks{

@@ -52,6 +52,15 @@ std::vector<std::string> system_languages_from(const GetEnv& getenv) {
     return list;
 }
 
+std::vector<std::string> web_view_languages_from(const GetEnv& getenv) {
+    auto list = system_languages_from(getenv);
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [](const std::string& tag) { return tag.empty() || tag == "C" || tag == "POSIX"; }),
+        list.end());
+    return list;
+}
+
 Result<Json> page_ready(App&, const Args&) { return Json{}; }
 
 // Store notifications exist only on Windows; the arguments are still checked first so that a

@@ -28,6 +28,10 @@ using GetEnv = std::function<const char*(const char*)>;
 // that is not valid UTF-8 counts as unset.
 std::vector<std::string> system_languages_from(const GetEnv& getenv);
 
+// The same languages as locales for the web views: without "C", "POSIX" and empty pieces, which
+// name no language and would leave the pages' formats to chance.
+std::vector<std::string> web_view_languages_from(const GetEnv& getenv);
+
 // The command bodies.
 Result<Json> page_ready(App& app, const Args& args);
 Result<Json> store_notify(App& app, const Args& args);

@@ -52,7 +52,7 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'button', 'Date: *')).click();
     await (await control(d, 'button', 'Next Monday')).click();
     await (await control(d, 'button', 'Date: *')).click();
-    await choose(d, (await d.executeScript(`return document.querySelector('input[type=time][aria-label="Time"]');`)) as WebElement, '09:00');
+    await (await control(d, 'textbox', 'Time')).sendKeys('9:00', Key.ENTER);
     await (await control(d, 'checkbox', 'Pin to a time zone')).click();
     await choose(d, await control(d, 'combobox', 'Time zone'), 'Asia/Tokyo');
     await shots(d, 'due-picker');

@@ -62,6 +62,15 @@ TEST(SystemLanguages, FromTheEnvironment) {
     }
 }
 
+TEST(SystemLanguages, ForTheWebViewsOnlyRealLanguages) {
+    const Env env{{"LANGUAGE", "de_DE.UTF-8::POSIX"}, {"LC_ALL", "C.UTF-8"}, {"LANG", "ja_JP.UTF-8"}};
+    EXPECT_EQ(web_view_languages_from([&env](const char* name) -> const char* {
+                  auto it = env.find(name);
+                  return it == env.end() ? nullptr : it->second.c_str();
+              }),
+              (std::vector<std::string>{"de-DE", "ja-JP"}));
+}
+
 class ManagedInstall : public ::testing::Test {
 protected:
     TempDir temp_;

@@ -2,7 +2,7 @@ import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-reac
 import { useEffect, useMemo, useState } from 'react';
 import { t } from '../i18n';
 import { SETTINGS_ID, WEEKDAY_SHORT, addDays, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
-import { ask } from '../shell';
+import { DrawerButton, ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
 import { focusByGroup, focusStats, formatClock, sessionMinutes, type FocusGroup } from './focusStats';
@@ -286,6 +286,7 @@ export function FocusView() {
     <main className="page focus-page" data-page="pomodoro">
       <div className="focus-page__main">
         <header className="focus-page__header">
+          <DrawerButton />
           <h1>{t('focus.pomodoro')}</h1>
           <span className="focus-page__cycle">{t('focus.untilALongBreak', { cycleCount, longBreakEvery })}</span>
         </header>

@@ -110,8 +110,8 @@ export function HabitDetail({ habit, index, now, today, away, skipsPause, onClos
       </dl>
 
       <section className="habit-detail__history">
-        <h3 className="small">{t('habits.lastTwelveWeeks', { totalCompletions: stats.totalCompletions })}</h3>
-        <Heatmap days={heat} color={habit.color} label={t('habits.lastTwelveWeeks', { totalCompletions: stats.totalCompletions })} />
+        <h3 className="small">{t('habits.lastTwelveWeeks', { count: stats.totalCompletions })}</h3>
+        <Heatmap days={heat} color={habit.color} label={t('habits.lastTwelveWeeks', { count: stats.totalCompletions })} />
       </section>
 
       <HabitForm draft={draft} onChange={change} currentMonth={Number(today.slice(5, 7))} />

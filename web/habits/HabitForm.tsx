@@ -6,6 +6,7 @@ import type { HabitFrequency } from './frequency';
 import { NAME_MAX, UNIT_MAX, toggled, type HabitDraft } from './habitDraft';
 import { HABIT_ICONS } from './library';
 import { Stepper } from './Stepper';
+import { TimeField } from '../ui';
 
 type RhythmType = HabitFrequency['type'];
 const RHYTHMS: readonly [RhythmType, string][] = [
@@ -144,7 +145,7 @@ export function HabitForm({ draft, onChange, currentMonth }: HabitFormProps) {
         <label className="field-row__label" htmlFor={`${id}-time`}>
           {t('habits.reminderTime')}
         </label>
-        <input id={`${id}-time`} className="field habit-form__time" type="time" value={draft.reminderTime ?? ''} onChange={(e) => set({ reminderTime: e.target.value || null })} />
+        <TimeField id={`${id}-time`} className="field habit-form__time" value={draft.reminderTime ?? ''} onChange={(time) => set({ reminderTime: time || null })} />
         {draft.reminderTime && (
           <button type="button" className="habit-link" onClick={() => set({ reminderTime: null })}>
             {t('habits.clear')}

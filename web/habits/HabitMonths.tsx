@@ -28,7 +28,7 @@ function MonthBox({
   return (
     <section className="habit-month" aria-label={formatMonthYear(month)}>
       <h3 className="habit-month__title">{formatMonthYear(month)}</h3>
-      <p className="habit-month__summary small">{t('habits.monthDone', totals)}</p>
+      <p className="habit-month__summary small">{t('habits.monthDone', { monthDone: totals.monthDone, count: totals.monthDue })}</p>
       <div className="habit-month__grid">
         {MONDAY_FIRST.map((d) => (
           <span key={d} className="habit-month__weekday small" aria-hidden>

@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, Plus } from 'lucide-react';
 import { useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { SETTINGS_ID, addDays, formatWeekRange, toDateStr, weekdayOf, WEEKDAY_NARROW, type AwayPeriod, type Habit } from '../model';
-import { useNow } from '../shell';
+import { DrawerButton, useNow } from '../shell';
 import { store, useVeskAll } from '../store';
 import { useDragHandles } from '../ui';
 import { HabitDetail } from './HabitDetail';
@@ -103,6 +103,7 @@ export function HabitsView() {
     <main className="page habits-page" data-page="habits">
       <div className="habits-page__main">
         <header className="habits-page__header">
+          <DrawerButton />
           <h1>{t('habits.title')}</h1>
           {active.length > 0 && <span className="habits-page__today">{t('habits.todayCount', { doneToday, dueToday })}</span>}
           <button type="button" className="btn btn--primary" onClick={() => setAdding(true)}>

@@ -15,6 +15,7 @@ import {
   describeDueSoon,
   describeOffset,
   formatDateLong,
+  formatDateNumeric,
   formatDateShort,
   formatDayMonth,
   formatDue,
@@ -27,6 +28,8 @@ import {
   formatWeekdayDateLong,
   formatWeekRange,
   joinNames,
+  parseTypedDate,
+  parseTypedTime,
   resetDisplayPreferences,
   setDeviceClock,
   timeAgo,
@@ -173,4 +176,67 @@ describe('relative texts', () => {
   ])('timeAgo %i ms', (ago, out) => expect(timeAgo(NOW - ago, NOW)).toBe(out));
 
   it('joins names with the separator', () => expect(joinNames(['a', 'b'])).toBe('a' + 'dates.listSeparator' + 'b'));
+});
+
+describe('dates and times a person types', () => {
+  // The language gives the separators and the year's place; the order of day and month follows
+  // the preference, so that a German who chose month first reads what they type.
+  it.each<[string, 'dmy' | 'mdy', string]>([
+    ['de', 'dmy', '03.01.2027'],
+    ['de', 'mdy', '01.03.2027'],
+    ['en', 'mdy', '01/03/2027'],
+    ['en', 'dmy', '03/01/2027'],
+    ['ja', 'mdy', '2027/01/03'],
+    ['fr', 'dmy', '03/01/2027'],
+  ])('%s in %s order writes 3 January 2027 as %s, and reads it back', (tag, order, text) => {
+    locale.tag = tag;
+    applyDisplayPreferences({ dateOrder: order });
+    expect(formatDateNumeric('2027-01-03')).toBe(text);
+    expect(parseTypedDate(text, '2026-12-14')).toBe('2027-01-03');
+  });
+
+  it.each<['dmy' | 'mdy', string, string | null]>([
+    ['dmy', '3.1.27', '2027-01-03'],
+    ['dmy', '3/1', '2026-01-03'],
+    ['mdy', '1-3-2027', '2027-01-03'],
+    ['mdy', '2027-01-03', '2027-01-03'],
+    ['dmy', '31.2.2027', null],
+    ['dmy', '13', null],
+    ['dmy', 'tomorrow', null],
+    ['dmy', '3 x 1 2027', null],
+    ['dmy', '1.2.3.4', null],
+  ])('%s: "%s" is %s', (order, text, day) => {
+    applyDisplayPreferences({ dateOrder: order });
+    expect(parseTypedDate(text, '2026-12-14')).toBe(day);
+  });
+
+  it.each<[string, string, string | null]>([
+    ['en', '', ''],
+    ['en', '9', '09:00'],
+    ['en', '930', '09:30'],
+    ['en', '21:30', '21:30'],
+    ['en', '9.30 pm', '21:30'],
+    ['en', '12:15 AM', '00:15'],
+    ['en', '9:30 PM', '21:30'],
+    ['fr', '21h30', '21:30'],
+    ['ja', '午後9:30', '21:30'],
+    ['en', '24:00', null],
+    ['en', '13 pm', null],
+    ['en', '9:75', null],
+    ['en', 'soon', null],
+    ['en', '9:30:15', null],
+  ])('%s: "%s" is %s', (tag, text, time) => {
+    locale.tag = tag;
+    expect(parseTypedTime(text)).toBe(time);
+  });
+
+  it('reads back every time it writes, in both clocks and several languages', () => {
+    for (const tag of ['en', 'de', 'ja', 'ko', 'vi']) {
+      locale.tag = tag;
+      for (const clock of ['12', '24'] as const) {
+        applyDisplayPreferences({ clock });
+        for (const time of ['00:05', '09:30', '12:00', '12:45', '21:30']) expect(parseTypedTime(formatTime(time)), `${tag} ${clock} ${time}`).toBe(time);
+      }
+    }
+  });
 });

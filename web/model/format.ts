@@ -336,3 +336,90 @@ export const WEEKDAY_ABBREV: string[] = lazily(() => {
   if (new Set(narrow).size === 7) return narrow;
   return short;
 });
+
+const pad2 = (n: number) => String(n).padStart(2, '0');
+
+/**
+ * A day as digits, for a field a person reads and types into: the language's separators and year
+ * place, with day and month in the date order in force ("13.12.2026", "12/13/2026", "2026/12/13").
+ */
+export function formatDateNumeric(day: string): string {
+  const d = pad2(dayOfMonth(day));
+  const m = pad2(monthOf(day));
+  const y = String(yearOf(day));
+  const order = dateOrder();
+  try {
+    const parts = formatter({ day: '2-digit', month: '2-digit', year: 'numeric' })?.formatToParts(noonOf(day));
+    if (parts) {
+      const dayFirst = parts.findIndex((p) => p.type === 'day') < parts.findIndex((p) => p.type === 'month');
+      // The language gives separators and the year's place; the order of day and month is the user's.
+      const swap = dayFirst !== (order === 'dmy');
+      return parts.map((p) => (p.type === 'day' ? (swap ? m : d) : p.type === 'month' ? (swap ? d : m) : p.type === 'year' ? y : p.value)).join('');
+    }
+  } catch {
+    // fall back below
+  }
+  return order === 'mdy' ? `${m}/${d}/${y}` : `${d}/${m}/${y}`;
+}
+
+/**
+ * The day a person typed in the date order in force: day, month and year in any separators, the
+ * year first when it has four digits, a two-digit year in this century, no year for this year.
+ * Null for anything that is not a calendar day.
+ */
+export function parseTypedDate(text: string, today: string): string | null {
+  const groups = text.match(/\d+/g) ?? [];
+  if (groups.length < 2 || groups.length > 3 || /[^\d\s./\-,年月日]/u.test(text)) return null;
+  const numbers = groups.map(Number);
+  let year: number;
+  let month: number;
+  let day: number;
+  if (groups.length === 3 && groups[0]!.length === 4) {
+    [year, month, day] = numbers as [number, number, number];
+  } else {
+    const [a, b, c] = numbers as [number, number, number | undefined];
+    [day, month] = dateOrder() === 'mdy' ? [b, a] : [a, b];
+    year = c === undefined ? yearOf(today) : groups[2]!.length <= 2 ? 2000 + c : c;
+  }
+  if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > new Date(Date.UTC(year, month, 0)).getUTCDate()) return null;
+  return `${year}-${pad2(month)}-${pad2(day)}`;
+}
+
+// The language's own words for before and after noon ("AM", "nachm.", "午後"), read once per language.
+function dayPeriods(): { am: string; pm: string } {
+  const read = (hour: number) => {
+    try {
+      const f = formatter({ hour: 'numeric', hour12: true });
+      return (f?.formatToParts(new Date(Date.UTC(2020, 0, 1, hour))).find((p) => p.type === 'dayPeriod')?.value ?? '').toLowerCase();
+    } catch {
+      return '';
+    }
+  };
+  return { am: read(9), pm: read(15) };
+}
+
+/**
+ * The "HH:MM" of a time a person typed: "9", "930", "9:30", "9.30", "21h30", with am or pm (or the
+ * language's own words for them) in 12-hour form. "" for an empty text, null for anything else.
+ */
+export function parseTypedTime(text: string): string | null {
+  const typed = text.trim().toLowerCase();
+  if (typed === '') return '';
+  const m = /^(?:\D*?)(\d{1,2})(?:\s*[:.h]\s*(\d{2})|(\d{2}))?(?!\d)/u.exec(typed);
+  if (!m) return null;
+  let hour = Number(m[1]);
+  const minute = Number(m[2] ?? m[3] ?? 0);
+  const words = typed.replace(/[\d\s:.h]/gu, '');
+  const periods = dayPeriods();
+  const pm = /^p\.?m\.?$/.test(words) || (periods.pm !== '' && typed.includes(periods.pm));
+  const am = /^a\.?m\.?$/.test(words) || (periods.am !== '' && typed.includes(periods.am));
+  if (pm || am) {
+    if (hour > 12) return null;
+    hour = (hour % 12) + (pm ? 12 : 0);
+  } else if (words !== '') {
+    return null;
+  }
+  if (/\d/.test(typed.slice(m[0].length))) return null;
+  if (hour > 23 || minute > 59) return null;
+  return `${pad2(hour)}:${pad2(minute)}`;
+}

@@ -27,7 +27,7 @@ const shownCounts = () => [...host.querySelectorAll('.nav-item__count, .task-lis
 
 describe('counts while only the first screen is in', () => {
   it.each([
-    ['the sidebar', () => <Sidebar />],
+    ['the sidebar', () => <Sidebar pages={{ has: () => true }} />],
     ['the lists overview', () => <ListsOverview />],
     ['the list page', () => <TaskListView />],
   ])('%s shows no count until all the data is in, then the true ones', async (_, page) => {

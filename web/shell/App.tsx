@@ -6,7 +6,7 @@ import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
 import { DetailResizer } from './Resizers';
 import { Sidebar } from './Sidebar';
-import { globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
+import { TYPING_BURST_MS, globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
 import type { PageTable } from './pageTable';
 import { ToastHost } from './ToastHost';
 import { uiStore, useUi } from './uiStore';
@@ -37,11 +37,17 @@ const RUN: Readonly<Record<KeyAction, () => void>> = {
   focusQuickAdd: () => uiStore.getState().focusQuickAdd(),
 };
 
+// When a key last went into a text field: keys that follow it closely are the rest of the typing.
+let lastTypedAt = Number.NEGATIVE_INFINITY;
+
 function onKeyDown(event: KeyboardEvent): void {
   const ui = uiStore.getState();
+  const typing = isTypingTarget(document.activeElement);
+  const typedLately = event.timeStamp - lastTypedAt < TYPING_BURST_MS;
+  if (typing && event.key.length === 1) lastTypedAt = event.timeStamp;
   const otherDialogOpen = [...document.querySelectorAll('dialog[open]')].some((d) => !d.classList.contains('dialog--settings'));
   const action = globalKeyAction(
-    { key: event.key, ctrlKey: event.ctrlKey, metaKey: event.metaKey, altKey: event.altKey, shiftKey: event.shiftKey, typing: isTypingTarget(document.activeElement) },
+    { key: event.key, ctrlKey: event.ctrlKey, metaKey: event.metaKey, altKey: event.altKey, shiftKey: event.shiftKey, typing, typedLately },
     {
       otherDialogOpen,
       settingsOpen: ui.settingsOpen,
@@ -93,7 +99,7 @@ export function App({ pages }: { readonly pages: PageTable }) {
   return (
     <div className={frameClass(showDetail, selected, detailFloats)}>
       <AppRail pages={pages} />
-      <Sidebar />
+      <Sidebar pages={pages} />
       <PageArea page={page} pages={pages} />
       {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}
       {showDetail && (

@@ -40,14 +40,22 @@ function go(page: PageId): void {
   else ui.setPage(page);
 }
 
-/** The column of page buttons on the far left. */
-export function AppRail({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
+type BuiltPages = Pick<PageTable, 'has'>;
+
+/** The rail's entries for the pages that are built, and the one that is current. */
+function useRailEntries(pages: BuiltPages): { readonly entries: readonly RailEntry[]; readonly current: PageId } {
   const page = useUi((s) => s.page);
   const view = useUi((s) => s.view);
   const journalOn = useVeskAll((s) => s.settings.get(SETTINGS_ID)?.journal === true);
   const lists = useVeskAll((s) => s.lists);
   const current = currentRailPage(page, view, (id) => lists.get(id)?.bucket === true);
   const entries = (journalOn ? [...ENTRIES, JOURNAL] : ENTRIES).filter((entry) => pages.has(entry.page));
+  return { entries, current };
+}
+
+/** The column of page buttons on the far left. */
+export function AppRail({ pages }: { readonly pages: BuiltPages }) {
+  const { entries, current } = useRailEntries(pages);
 
   return (
     <nav className="rail" aria-label={t('appRail.sections')}>
@@ -73,5 +81,36 @@ export function AppRail({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
         <Settings size={20} aria-hidden />
       </button>
     </nav>
+  );
+}
+
+/**
+ * The rail's pages as rows at the top of the drawer: a narrow window hides the rail, and without
+ * these nothing would lead to its pages there.
+ */
+export function DrawerPages({ pages }: { readonly pages: BuiltPages }) {
+  const { entries, current } = useRailEntries(pages);
+  return (
+    <ul className="sidebar__rows sidebar__pages" aria-label={t('appRail.sections')}>
+      {entries.map(({ page: target, icon: Icon, label }) => {
+        const active = target === current;
+        return (
+          <li key={target} className={active ? 'nav-item nav-item--active' : 'nav-item'}>
+            <button
+              type="button"
+              className="nav-item__button"
+              aria-current={active ? 'page' : undefined}
+              onClick={() => {
+                go(target);
+                uiStore.getState().setSidebarOpen(false);
+              }}
+            >
+              <Icon size={16} className="nav-item__icon" aria-hidden />
+              <span className="nav-item__label">{label()}</span>
+            </button>
+          </li>
+        );
+      })}
+    </ul>
   );
 }

@@ -23,6 +23,7 @@ import { ColorSwatches } from './ColorSwatches';
 import { ModalDialog } from './ModalDialog';
 import { deleteFilterAsking } from './sidebarActions';
 import { uiStore } from './uiStore';
+import { DateField } from '../ui';
 
 export const FILTER_NAME_MAX = 60;
 const PRIORITY_ORDER = [3, 2, 1, 0] as const;
@@ -189,11 +190,11 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
           <div className="editor__row">
             <label className="field-row field-row--stacked">
               <span className="field-row__label">{t('filter.from')}</span>
-              <input type="date" className="field" value={rules.dueFrom ?? ''} onChange={(e) => patch({ dueFrom: e.target.value || null })} />
+              <DateField className="field" value={rules.dueFrom ?? ''} onChange={(day) => patch({ dueFrom: day || null })} />
             </label>
             <label className="field-row field-row--stacked">
               <span className="field-row__label">{t('filter.to')}</span>
-              <input type="date" className="field" value={rules.dueTo ?? ''} onChange={(e) => patch({ dueTo: e.target.value || null })} />
+              <DateField className="field" value={rules.dueTo ?? ''} onChange={(day) => patch({ dueTo: day || null })} />
             </label>
           </div>
         )}

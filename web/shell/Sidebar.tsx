@@ -18,9 +18,11 @@ import {
 } from '../model';
 import { binnedTasks, useVesk } from '../store';
 import { AccountBlock } from './AccountBlock';
+import { DrawerPages } from './AppRail';
 import { FilterEditor } from './FilterEditor';
 import { ListEditor } from './ListEditor';
 import { NavItem } from './NavItem';
+import type { PageTable } from './pageTable';
 import { SidebarResizer } from './Resizers';
 import { SidebarFilters, SidebarTags } from './SidebarFilters';
 import { SidebarLists } from './SidebarLists';
@@ -124,7 +126,7 @@ function AppMark() {
 type Editor = { readonly kind: 'list'; readonly list: List | null; readonly folderId?: string } | { readonly kind: 'filter'; readonly filter: SavedFilter | null } | null;
 
 /** The frame's second column: search, smart views, lists in folders, saved filters, tags, account. */
-export function Sidebar() {
+export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
   const tasks = useVesk((s) => s.tasks);
   const listMap = useVesk((s) => s.lists);
   const tagMap = useVesk((s) => s.tags);
@@ -166,6 +168,7 @@ export function Sidebar() {
           <SearchField />
         </div>
         <nav className="sidebar__scroll" aria-label={t('sidebar.views')}>
+          <DrawerPages pages={pages} />
           <ul className="sidebar__rows sidebar__smart">
             {SMART_ROWS.map(({ id, icon }) => {
               if (id === 'someday' && counts.someday === 0) return null;

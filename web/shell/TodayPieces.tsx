@@ -34,7 +34,7 @@ export function DayLoadLine() {
   return (
     <p className="day-load">
       {load.remainingMinutes > 0 && (
-        <span title={t('today.estimated', { estimated: load.estimated, open: load.open })}>
+        <span title={t('today.estimated', { estimated: load.estimated, count: load.open })}>
           <b>{formatMinutes(load.remainingMinutes)}</b> {t('today.stillPlanned')}
           {load.finishBy !== null && t('today.doneBy', { finish: formatTime(toTimeStr(load.finishBy)) })}
         </span>

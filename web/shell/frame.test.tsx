@@ -1,5 +1,6 @@
 import { act } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { DrawerPages } from './AppRail';
 import { answerAsk, ask, pendingAsk } from './ask';
 import { ConfirmDialog } from './ConfirmDialog';
 import { CrashBoundary } from './CrashBoundary';
@@ -102,5 +103,19 @@ describe('dialogs and the toast', () => {
     expect(host.querySelector<HTMLButtonElement>('.btn--danger')!.disabled).toBe(false);
     await act(async () => host.querySelector<HTMLButtonElement>('.btn--danger')!.click());
     await expect(answer).resolves.toBe('ok');
+  });
+});
+
+describe("the drawer's pages", () => {
+  it('offers the built rail pages by name; picking one opens it and closes the drawer', () => {
+    const built = new Set(['list', 'pomodoro', 'habits', 'matrix']);
+    act(() => uiStore.getState().setSidebarOpen(true));
+    act(() => root.render(<DrawerPages pages={{ has: (page) => built.has(page) }} />));
+    const buttons = [...host.querySelectorAll<HTMLButtonElement>('button')];
+    expect(buttons.map((b) => b.textContent)).toEqual(['Tasks', 'Focus', 'Habits', 'Matrix']);
+    act(() => buttons.find((b) => b.textContent === 'Habits')!.click());
+    expect(uiStore.getState().page).toBe('habits');
+    expect(uiStore.getState().sidebarOpen).toBe(false);
+    expect(host.querySelector('[aria-current="page"]')?.textContent).toBe('Habits');
   });
 });

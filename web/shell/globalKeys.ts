@@ -8,7 +8,16 @@ export interface KeyPress {
   readonly shiftKey: boolean;
   /** The focus is in a text field (content-editable, input, text area, select). */
   readonly typing: boolean;
+  /**
+   * A key went into a text field a moment ago. The desktop's input method can hand typed keys over
+   * after a click that moved the focus away, so the tail of a word lands on the page: it is still
+   * text, never a command.
+   */
+  readonly typedLately?: boolean;
 }
+
+/** How long after a key typed into a text field a plain key still counts as typing. */
+export const TYPING_BURST_MS = 1000;
 
 export interface KeyContext {
   /** An open dialog element other than the settings dialog exists. */
@@ -43,6 +52,7 @@ export function globalKeyAction(press: KeyPress, ctx: KeyContext): KeyAction | n
     }
     return null;
   }
+  if (press.typedLately) return null;
   if (key === 'n' || key === 'c') return 'focusQuickAdd';
   if (key === '/') return 'focusSearch';
   return null;

@@ -43,6 +43,7 @@ export { viewKey } from './views';
 export { startLoadingData } from './firstScreen';
 export type { PageId, SmartViewId, View, ViewKind } from './views';
 export { DayLine } from './DayLine';
+export { DrawerButton } from './DrawerButton';
 export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
 export { useDeadlinesSoon } from './TodayPieces';

@@ -2,9 +2,8 @@ import { Trash2 } from 'lucide-react';
 import { useMemo } from 'react';
 import { t } from '../i18n';
 import { formatDateShort, todayStr, type Task } from '../model';
-import { ask, uiStore, useNow } from '../shell';
+import { DrawerButton, ask, uiStore, useNow } from '../shell';
 import { binDaysLeft, binListName, binnedTasks, store, useVesk } from '../store';
-import { DrawerButton } from './DrawerButton';
 import './taskList.css';
 import { IconButton } from '../ui';
 

@@ -5,7 +5,7 @@ import { t } from '../i18n';
 import { addDays, formatDateLong, liveLists, PRIORITY_LABEL, subtaskParents, todayStr, type Task } from '../model';
 import { ask, uiStore, useUi } from '../shell';
 import { store, useVesk } from '../store';
-import { IconButton, Popover } from '../ui';
+import { DateField, IconButton, Popover } from '../ui';
 import {
   anyViewOnly,
   applyBulkEdit,
@@ -153,7 +153,7 @@ export function BulkBar() {
         <Choice label={t('common.today')} run={() => edit({ kind: 'date', date: today })} />
         <Choice label={t('common.tomorrow')} run={() => edit({ kind: 'date', date: addDays(today, 1) })} />
         <Choice label={`${t('bulkBar.inAWeek')}  +7`} run={() => edit({ kind: 'date', date: addDays(today, 7) })} />
-        <input type="date" className="bulk-bar__field" aria-label={t('bulkBar.pickDate')} onChange={(e) => e.target.value && edit({ kind: 'date', date: e.target.value })} />
+        <DateField className="bulk-bar__field" aria-label={t('bulkBar.pickDate')} value="" onChange={(date) => date && edit({ kind: 'date', date })} />
         <Choice label={t('bulkBar.removeDate')} run={() => edit({ kind: 'date', date: null })} />
       </PopButton>
       <PopButton id="list" label={t('bulkBar.list')} open={open} setOpen={setOpen}>

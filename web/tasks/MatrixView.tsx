@@ -1,14 +1,13 @@
 import { useMemo } from 'react';
 import { t } from '../i18n';
 import { groupByQuadrant, liveTasks, QUADRANTS, sortOpenTasks, todayStr, withoutWaiting } from '../model';
-import { useNow } from '../shell';
+import { DrawerButton, useNow } from '../shell';
 import { useVesk } from '../store';
 import { useDragDrop } from '../ui';
 import { DragLayer } from './DragLayer';
 import { quadrantOfTarget, dropOnQuadrant } from './matrixDrop';
 import { TaskMenu } from './TaskMenu';
 import { TaskRow } from './TaskRow';
-import { DrawerButton } from './DrawerButton';
 import './taskList.css';
 
 /** The four quadrants of urgency and importance, with tasks dragged between them. */

@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { addDays, formatDateShort, planSeveralTasks, severalSubtasks, SEVERAL_TASKS_MAX, todayStr, type List, type Subtask, type Task } from '../model';
 import { ModalDialog, uiStore } from '../shell';
 import { store } from '../store';
+import { DateField } from '../ui';
 
 export interface SeveralForm {
   readonly name: string;
@@ -120,16 +121,11 @@ export function SeveralTasksDialog({ list, task, onClose }: SeveralTasksDialogPr
             <div className="form-pair">
               <label className="field-row field-row--stacked">
                 <span className="field-row__label">{t('several.start')}</span>
-                <input
-                  className="field"
-                  type="date"
-                  value={fields.from}
-                  onChange={(e) => e.target.value && set({ from: e.target.value, to: e.target.value > fields.to ? e.target.value : fields.to })}
-                />
+                <DateField className="field" value={fields.from} onChange={(from) => from && set({ from, to: from > fields.to ? from : fields.to })} />
               </label>
               <label className="field-row field-row--stacked">
                 <span className="field-row__label">{t('several.finish')}</span>
-                <input className="field" type="date" min={fields.from} value={fields.to} onChange={(e) => e.target.value && set({ to: e.target.value < fields.from ? fields.from : e.target.value })} />
+                <DateField className="field" value={fields.to} onChange={(to) => to && set({ to: to < fields.from ? fields.from : to })} />
               </label>
             </div>
             <label className="form-check">

@@ -1,4 +1,4 @@
-import { Columns3, List as ListIcon, Menu as MenuIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
+import { Columns3, List as ListIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
@@ -29,7 +29,7 @@ import {
   type ViewState,
 } from '../model';
 import type { QuickAddOptions } from '../entry';
-import { DeviceOnlyMark, FilterEditor, ListEditor, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
+import { DeviceOnlyMark, DrawerButton, FilterEditor, ListEditor, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
 import { ReminderBanner } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
@@ -176,7 +176,7 @@ export function TaskListView() {
     <main className="page page--list" data-page="list">
       <div className="task-list">
         <header className="task-list__header">
-          <IconButton label={t('taskList.openMenu')} icon={MenuIcon} iconSize={18} className="task-list__drawer" onClick={() => uiStore.getState().setSidebarOpen(true)} />
+          <DrawerButton />
           <h1 className="task-list__title">
             {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
             {title}

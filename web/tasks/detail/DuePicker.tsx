@@ -3,7 +3,7 @@ import { useLayoutEffect, useRef, useState } from 'react';
 import { t } from '../../i18n';
 import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
 import { monthGrid, movedDay, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
-import { IconButton } from '../../ui';
+import { IconButton, TimeField } from '../../ui';
 
 export interface DuePickerProps {
   readonly due: Due | null;
@@ -64,7 +64,7 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
     >
       <label className="due-picker__row">
         <span>{t('detail.time')}</span>
-        <input type="time" value={current?.time ?? ''} aria-label={t('detail.time')} onChange={(e) => apply(withTime(current, e.target.value, today))} />
+        <TimeField value={current?.time ?? ''} aria-label={t('detail.time')} onChange={(time) => apply(withTime(current, time, today))} />
         {current?.time && (
           <button type="button" className="link-button" onClick={() => apply(withTime(current, '', today))}>
             {t('detail.clearTime')}

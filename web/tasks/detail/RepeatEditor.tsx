@@ -16,7 +16,7 @@ import {
   type RepeatEnd,
 } from './repeatRules';
 import { useState } from 'react';
-import { Field, NumberInput } from '../../ui';
+import { DateField, Field, NumberInput } from '../../ui';
 
 export interface RepeatEditorProps {
   readonly value: Recurrence | null;
@@ -134,9 +134,7 @@ export function RepeatEditor({ value, onChange, start, disabled = false }: Repea
             </select>
           }
         >
-          {end === 'date' && value.until && (
-            <input type="date" aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(e) => e.target.value && onChange({ ...value, until: e.target.value })} />
-          )}
+          {end === 'date' && value.until && <DateField aria-label={t('detail.endDate')} min={start} value={value.until} onChange={(until) => until && onChange({ ...value, until })} />}
           {end === 'count' && <NumberInput aria-label={t('detail.endTimes')} min={1} max={999} value={timesOf(value, start)} onChange={(n) => onChange(withEnd(value, start, 'count', n))} />}
         </Field>
       )}

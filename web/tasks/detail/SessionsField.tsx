@@ -5,7 +5,7 @@ import { SESSIONS_PER_TASK, addMinutesToTime, formatDateLong, formatMinutes, for
 import { store, useVesk } from '../../store';
 import { handToFocus } from '../focusPageLinks';
 import { formatTimeSpan } from './detailRules';
-import { IconButton } from '../../ui';
+import { DateField, IconButton, TimeField } from '../../ui';
 
 export const SESSION_LENGTHS: readonly number[] = [30, 45, 60, 90, 120, 180, 240];
 
@@ -29,8 +29,8 @@ function SessionForm({ task, today, now, showToast, onDone }: { readonly task: T
   };
   return (
     <div className="field-row">
-      <input type="date" aria-label={t('detail.sessionDay')} value={date} min={today} onChange={(e) => e.target.value && setDate(e.target.value)} />
-      <input type="time" aria-label={t('detail.sessionStart')} value={time} onChange={(e) => e.target.value && setTime(e.target.value)} />
+      <DateField aria-label={t('detail.sessionDay')} value={date} min={today} onChange={(day) => day && setDate(day)} />
+      <TimeField aria-label={t('detail.sessionStart')} value={time} onChange={(start) => start && setTime(start)} />
       <select aria-label={t('detail.sessionLength')} value={minutes} onChange={(e) => setMinutes(Number(e.target.value))}>
         {SESSION_LENGTHS.map((m) => (
           <option key={m} value={m}>

@@ -14,8 +14,9 @@ export function TitleField({ task }: { readonly task: Task }) {
     setSeen(task.title);
     setText(task.title);
   }
-  const commit = () => {
-    const title = committedTitle(task.title, text);
+  // Leaving takes what the field holds, which may be ahead of the last render when keys come fast.
+  const commit = (typed: string = text) => {
+    const title = committedTitle(task.title, typed);
     setText(title);
     if (title !== task.title) store.getState().updateTask(task.id, { title });
   };
@@ -29,11 +30,11 @@ export function TitleField({ task }: { readonly task: Task }) {
       rows={1}
       value={text}
       onChange={(e) => setText(limitTitle(text, e.target.value))}
-      onBlur={commit}
+      onBlur={(e) => commit(e.currentTarget.value)}
       onKeyDown={(e) => {
         if (e.key === 'Enter' && !e.shiftKey) {
           e.preventDefault();
-          commit();
+          commit(e.currentTarget.value);
         }
       }}
     />

@@ -20,7 +20,7 @@ import {
 import { allDayOffset, describeAllDayReminder, requestReminderPermission } from '../../reminders';
 import { store } from '../../store';
 import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
-import { Field, IconButton } from '../../ui';
+import { DateField, Field, IconButton, TimeField } from '../../ui';
 
 const ALL_DAY_AT = '09:00';
 
@@ -132,7 +132,7 @@ export function RemindersField({ task, constantOn, mayEdit }: { readonly task: T
               </option>
             ))}
           </select>
-          <input type="time" aria-label={t('detail.reminderTime')} value={time} onChange={(e) => setTime(e.target.value || ALL_DAY_AT)} />
+          <TimeField aria-label={t('detail.reminderTime')} value={time} onChange={(next) => setTime(next || ALL_DAY_AT)} />
           <button type="button" onClick={() => add(allDayOffset(days, time))}>
             {t('detail.set')}
           </button>
@@ -196,7 +196,7 @@ export function LaterField({
               {laterLabel(choice, today, now)}
             </button>
           ))}
-          <input type="date" aria-label={t('detail.pickDay')} min={addDays(today, 1)} onChange={(e) => e.target.value && apply(e.target.value)} />
+          <DateField aria-label={t('detail.pickDay')} min={addDays(today, 1)} value="" onChange={(day) => day && apply(day)} />
         </span>
       ) : (
         <button type="button" className="link-button" onClick={() => setOpen(true)}>
@@ -222,12 +222,8 @@ export function DeadlineField({ task, today, now, paceOn, mayEdit }: { readonly 
   // Days left is already in the description; the pace adds to it only for a task with progress.
   const pace = paceOn ? deadlinePace(task, now) : null;
   return (
-    <Field
-      label={t('detail.deadline')}
-      control={<input type="date" value={deadline.date} onChange={(e) => e.target.value && set({ ...deadline, date: e.target.value })} />}
-      hint={describeDeadline(task, now)}
-    >
-      <input type="time" aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(e) => set({ date: deadline.date, time: e.target.value || null })} />
+    <Field label={t('detail.deadline')} control={<DateField value={deadline.date} onChange={(day) => day && set({ ...deadline, date: day })} />} hint={describeDeadline(task, now)}>
+      <TimeField aria-label={t('detail.deadlineTime')} value={deadline.time ?? ''} onChange={(time) => set({ date: deadline.date, time: time || null })} />
       <IconButton label={t('detail.removeDeadline')} icon={X} small onClick={() => store.getState().updateTask(task.id, { deadline: null })} />
       {paceOn && plannedAfterDeadline(task) && <span className="hint hint--warn">{t('today.plannedAfter')}</span>}
       {pace && pace.lateBy !== undefined && <span className="hint">{describeDeadlinePace(pace)}</span>}

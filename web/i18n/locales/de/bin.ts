@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Wiederherstellen',
   'bin.restoreNamed': '„{title}“ wiederherstellen',
   'bin.restoreAll': 'Alle wiederherstellen',
-  'bin.emptyBin': 'Papierkorb leeren',
+  'bin.emptyBin': 'Alle endgültig löschen',
   'bin.deleteForever': 'Endgültig löschen',
   'bin.deleteForeverNamed': '„{title}“ endgültig löschen',
   'bin.deleted': 'Gelöscht am {date}',

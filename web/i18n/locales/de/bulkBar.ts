@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Erledigen',
   'bulkBar.delete': 'Löschen',
   'bulkBar.deleteTitle': '{label} löschen?',
-  'bulkBar.theyMoveToTheBinAnd': 'Sie kommen in den Papierkorb, wo du sie 30 Tage lang wiederherstellen kannst.',
+  'bulkBar.theyMoveToTheBinAnd': 'Sie kommen unter „Zuletzt gelöscht“, wo du sie 30 Tage lang wiederherstellen kannst.',
   'bulkBar.clearSelection': 'Auswahl aufheben',
   'bulkBar.clearSelectionHint': 'Auswahl aufheben (Esc)',
 } satisfies TranslationTable;

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'noch geplant',
   'today.doneBy': ' · fertig um {finish}',
-  'today.estimated': '{estimated} von {open} offenen Aufgaben heute haben eine Schätzung',
+  'today.estimated': { one: '{estimated} von {count} offenen Aufgabe heute hat eine Schätzung', other: '{estimated} von {count} offenen Aufgaben heute haben eine Schätzung' },
   'today.focusedToday': '{minutes} heute fokussiert',
   'today.week': 'Woche {week}',
   'today.dismissWeek': 'Wochennummer ausblenden',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Restore',
   'bin.restoreNamed': 'Restore “{title}”',
   'bin.restoreAll': 'Restore all',
-  'bin.emptyBin': 'Empty bin',
+  'bin.emptyBin': 'Delete all for good',
   'bin.deleteForever': 'Delete forever',
   'bin.deleteForeverNamed': 'Delete “{title}” forever',
   'bin.deleted': 'Deleted {date}',

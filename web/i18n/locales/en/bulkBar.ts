@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Complete',
   'bulkBar.delete': 'Delete',
   'bulkBar.deleteTitle': 'Delete {label}?',
-  'bulkBar.theyMoveToTheBinAnd': 'They move to the bin, where you can restore them for 30 days.',
+  'bulkBar.theyMoveToTheBinAnd': 'They move to Recently deleted, where you can restore them for 30 days.',
   'bulkBar.clearSelection': 'Clear selection',
   'bulkBar.clearSelectionHint': 'Clear selection (Esc)',
 } satisfies TranslationTable;

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'still planned',
   'today.doneBy': ' · done by {finish}',
-  'today.estimated': '{estimated} of {open} open tasks today have an estimate',
+  'today.estimated': { one: '{estimated} of {count} open task today has an estimate', other: '{estimated} of {count} open tasks today have an estimate' },
   'today.focusedToday': '{minutes} focused today',
   'today.week': 'Week {week}',
   'today.dismissWeek': 'Dismiss week number',

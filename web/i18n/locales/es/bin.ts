@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Restaurar',
   'bin.restoreNamed': 'Restaurar «{title}»',
   'bin.restoreAll': 'Restaurar todo',
-  'bin.emptyBin': 'Vaciar papelera',
+  'bin.emptyBin': 'Eliminar todas para siempre',
   'bin.deleteForever': 'Eliminar para siempre',
   'bin.deleteForeverNamed': 'Eliminar «{title}» para siempre',
   'bin.deleted': 'Eliminada el {date}',

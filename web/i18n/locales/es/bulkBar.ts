@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Completar',
   'bulkBar.delete': 'Eliminar',
   'bulkBar.deleteTitle': '¿Eliminar {label}?',
-  'bulkBar.theyMoveToTheBinAnd': 'Irán a la papelera, donde podrás restaurarlas durante 30 días.',
+  'bulkBar.theyMoveToTheBinAnd': 'Irán a Eliminadas recientemente, donde podrás restaurarlas durante 30 días.',
   'bulkBar.clearSelection': 'Borrar selección',
   'bulkBar.clearSelectionHint': 'Borrar selección (Esc)',
 } satisfies TranslationTable;

@@ -4,7 +4,7 @@ export default {
   'taskActions.movedTo': 'Movida a {name}',
   'taskActions.duplicated': 'Tarea duplicada',
   'taskActions.deleteTitle': '¿Eliminar esta tarea?',
-  'taskActions.deleteHint': 'Irá a la papelera, donde podrás restaurarla durante 30 días.',
+  'taskActions.deleteHint': 'Irá a Eliminadas recientemente, donde podrás restaurarla durante 30 días.',
   'taskActions.deleted': '«{title}» eliminada',
   'taskActions.deleteRepeatTitle': '¿Eliminar una tarea que se repite?',
   'taskActions.deleteRepeatMessage': '«{title}» se repite: {rule}. La siguiente es el {date}.',

@@ -3,7 +3,11 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'pendientes',
   'today.doneBy': ' · terminas a las {finish}',
-  'today.estimated': '{estimated} de {open} tareas pendientes de hoy tienen estimación',
+  'today.estimated': {
+    one: '{estimated} de {count} tarea pendiente de hoy tiene estimación',
+    many: '{estimated} de {count} de tareas pendientes de hoy tienen estimación',
+    other: '{estimated} de {count} tareas pendientes de hoy tienen estimación',
+  },
   'today.focusedToday': '{minutes} de enfoque hoy',
   'today.week': 'Semana {week}',
   'today.dismissWeek': 'Ocultar el número de semana',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Restaurer',
   'bin.restoreNamed': 'Restaurer « {title} »',
   'bin.restoreAll': 'Tout restaurer',
-  'bin.emptyBin': 'Vider la corbeille',
+  'bin.emptyBin': 'Tout supprimer définitivement',
   'bin.deleteForever': 'Supprimer définitivement',
   'bin.deleteForeverNamed': 'Supprimer « {title} » définitivement',
   'bin.deleted': 'Supprimée le {date}',

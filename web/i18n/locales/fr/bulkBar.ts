@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Terminer',
   'bulkBar.delete': 'Supprimer',
   'bulkBar.deleteTitle': 'Supprimer {label} ?',
-  'bulkBar.theyMoveToTheBinAnd': 'Elles vont dans la corbeille, où vous pouvez les restaurer pendant 30 jours.',
+  'bulkBar.theyMoveToTheBinAnd': 'Elles vont dans Supprimées récemment, où vous pouvez les restaurer pendant 30 jours.',
   'bulkBar.clearSelection': 'Effacer la sélection',
   'bulkBar.clearSelectionHint': 'Effacer la sélection (Échap)',
 } satisfies TranslationTable;

@@ -5,7 +5,7 @@ export default {
   'journal.label': 'Journal',
   'journal.placeholder': 'Quelques mots sur aujourd’hui, si vous le souhaitez.',
   'journal.openMenu': 'Ouvrir le menu',
-  'journal.count': { one: '1 entrée', many: '{count} d’entrées', other: '{count} entrées' },
+  'journal.count': { one: '{count} entrée', many: '{count} d’entrées', other: '{count} entrées' },
   'journal.off': 'Le journal est désactivé.',
   'journal.turnOn': 'L’activer',
   'journal.empty': 'Aucune entrée pour l’instant. Écrivez une ligne sur la page Aujourd’hui et elle apparaîtra ici.',

@@ -3,7 +3,11 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'encore prévues',
   'today.doneBy': ' · fini vers {finish}',
-  'today.estimated': '{estimated} des {open} tâches en cours du jour ont une estimation',
+  'today.estimated': {
+    one: '{estimated} sur {count} tâche en cours du jour a une estimation',
+    many: '{estimated} des {count} de tâches en cours du jour ont une estimation',
+    other: '{estimated} des {count} tâches en cours du jour ont une estimation',
+  },
   'today.focusedToday': '{minutes} de concentration aujourd’hui',
   'today.week': 'Semaine {week}',
   'today.dismissWeek': 'Masquer le numéro de semaine',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Ripristina',
   'bin.restoreNamed': 'Ripristina «{title}»',
   'bin.restoreAll': 'Ripristina tutto',
-  'bin.emptyBin': 'Svuota cestino',
+  'bin.emptyBin': 'Elimina tutto per sempre',
   'bin.deleteForever': 'Elimina per sempre',
   'bin.deleteForeverNamed': 'Elimina «{title}» per sempre',
   'bin.deleted': 'Eliminata il {date}',

@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Completa',
   'bulkBar.delete': 'Elimina',
   'bulkBar.deleteTitle': 'Eliminare {label}?',
-  'bulkBar.theyMoveToTheBinAnd': 'Finiscono nel cestino, dove puoi ripristinarle per 30 giorni.',
+  'bulkBar.theyMoveToTheBinAnd': 'Finiscono in Eliminate di recente, dove puoi ripristinarle per 30 giorni.',
   'bulkBar.clearSelection': 'Annulla selezione',
   'bulkBar.clearSelectionHint': 'Annulla selezione (Esc)',
 } satisfies TranslationTable;

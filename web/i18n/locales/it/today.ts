@@ -3,7 +3,11 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'ancora in programma',
   'today.doneBy': ' · finisci verso le {finish}',
-  'today.estimated': '{estimated} delle {open} attività aperte di oggi hanno una stima',
+  'today.estimated': {
+    one: '{estimated} di {count} attività aperta di oggi ha una stima',
+    many: '{estimated} delle {count} di attività aperte di oggi hanno una stima',
+    other: '{estimated} delle {count} attività aperte di oggi hanno una stima',
+  },
   'today.focusedToday': '{minutes} di concentrazione oggi',
   'today.week': 'Settimana {week}',
   'today.dismissWeek': 'Nascondi il numero della settimana',

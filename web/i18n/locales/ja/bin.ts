@@ -7,7 +7,7 @@ export default {
   'bin.restore': '復元',
   'bin.restoreNamed': '「{title}」を復元',
   'bin.restoreAll': 'すべて復元',
-  'bin.emptyBin': 'ゴミ箱を空にする',
+  'bin.emptyBin': 'すべて完全に削除',
   'bin.deleteForever': '完全に削除',
   'bin.deleteForeverNamed': '「{title}」を完全に削除',
   'bin.deleted': '{date}に削除',

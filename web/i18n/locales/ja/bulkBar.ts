@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': '完了',
   'bulkBar.delete': '削除',
   'bulkBar.deleteTitle': '{label}を削除しますか？',
-  'bulkBar.theyMoveToTheBinAnd': 'ゴミ箱に移動し、30日間は復元できます。',
+  'bulkBar.theyMoveToTheBinAnd': '「最近削除した項目」に移動し、30日間は復元できます。',
   'bulkBar.clearSelection': '選択を解除',
   'bulkBar.clearSelectionHint': '選択を解除（Esc）',
 } satisfies TranslationTable;

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'の予定が残っています',
   'today.doneBy': ' · {finish}ごろ終了',
-  'today.estimated': '今日の未完了タスク{open}件のうち{estimated}件に見積もりがあります',
+  'today.estimated': { other: '今日の未完了タスク{count}件のうち{estimated}件に見積もりがあります' },
   'today.focusedToday': '今日の集中 {minutes}',
   'today.week': '第{week}週',
   'today.dismissWeek': '週番号を隠す',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': '복원',
   'bin.restoreNamed': '“{title}” 복원',
   'bin.restoreAll': '모두 복원',
-  'bin.emptyBin': '휴지통 비우기',
+  'bin.emptyBin': '모두 영구 삭제',
   'bin.deleteForever': '영구 삭제',
   'bin.deleteForeverNamed': '“{title}” 영구 삭제',
   'bin.deleted': '{date}에 삭제됨',

@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': '완료',
   'bulkBar.delete': '삭제',
   'bulkBar.deleteTitle': '{label}을(를) 삭제할까요?',
-  'bulkBar.theyMoveToTheBinAnd': '휴지통으로 옮겨지며, 30일 동안 복원할 수 있습니다.',
+  'bulkBar.theyMoveToTheBinAnd': '‘최근 삭제됨’으로 옮겨지며, 30일 동안 복원할 수 있습니다.',
   'bulkBar.clearSelection': '선택 해제',
   'bulkBar.clearSelectionHint': '선택 해제(Esc)',
 } satisfies TranslationTable;

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': '남은 계획',
   'today.doneBy': ' · {finish}쯤 완료',
-  'today.estimated': '오늘 열린 할 일 {open}개 중 {estimated}개에 예상 시간이 있습니다',
+  'today.estimated': { other: '오늘 열린 할 일 {count}개 중 {estimated}개에 예상 시간이 있습니다' },
   'today.focusedToday': '오늘 {minutes} 집중',
   'today.week': '{week}주차',
   'today.dismissWeek': '주 번호 숨기기',

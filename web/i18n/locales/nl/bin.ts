@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Terugzetten',
   'bin.restoreNamed': '‘{title}’ terugzetten',
   'bin.restoreAll': 'Alles terugzetten',
-  'bin.emptyBin': 'Prullenbak legen',
+  'bin.emptyBin': 'Alles definitief verwijderen',
   'bin.deleteForever': 'Definitief verwijderen',
   'bin.deleteForeverNamed': '‘{title}’ definitief verwijderen',
   'bin.deleted': 'Verwijderd op {date}',

@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Afvinken',
   'bulkBar.delete': 'Verwijderen',
   'bulkBar.deleteTitle': '{label} verwijderen?',
-  'bulkBar.theyMoveToTheBinAnd': 'Ze gaan naar de prullenbak, waar je ze 30 dagen lang kunt terugzetten.',
+  'bulkBar.theyMoveToTheBinAnd': 'Ze gaan naar Recent verwijderd, waar je ze 30 dagen lang kunt terugzetten.',
   'bulkBar.clearSelection': 'Selectie wissen',
   'bulkBar.clearSelectionHint': 'Selectie wissen (Esc)',
 } satisfies TranslationTable;

@@ -4,7 +4,7 @@ export default {
   'taskActions.movedTo': 'Verplaatst naar {name}',
   'taskActions.duplicated': 'Taak gedupliceerd',
   'taskActions.deleteTitle': 'Deze taak verwijderen?',
-  'taskActions.deleteHint': 'Ze gaat naar de prullenbak, waar je haar 30 dagen lang kunt terugzetten.',
+  'taskActions.deleteHint': 'Ze gaat naar Recent verwijderd, waar je haar 30 dagen lang kunt terugzetten.',
   'taskActions.deleted': '‘{title}’ verwijderd',
   'taskActions.deleteRepeatTitle': 'Een herhalende taak verwijderen?',
   'taskActions.deleteRepeatMessage': '‘{title}’ wordt herhaald: {rule}. De volgende is op {date}.',

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'nog gepland',
   'today.doneBy': ' · klaar om {finish}',
-  'today.estimated': '{estimated} van de {open} open taken van vandaag hebben een schatting',
+  'today.estimated': { one: '{estimated} van {count} open taak van vandaag heeft een schatting', other: '{estimated} van de {count} open taken van vandaag hebben een schatting' },
   'today.focusedToday': '{minutes} gefocust vandaag',
   'today.week': 'Week {week}',
   'today.dismissWeek': 'Weeknummer verbergen',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Restaurar',
   'bin.restoreNamed': 'Restaurar “{title}”',
   'bin.restoreAll': 'Restaurar tudo',
-  'bin.emptyBin': 'Esvaziar lixeira',
+  'bin.emptyBin': 'Excluir todas para sempre',
   'bin.deleteForever': 'Excluir para sempre',
   'bin.deleteForeverNamed': 'Excluir “{title}” para sempre',
   'bin.deleted': 'Excluída em {date}',

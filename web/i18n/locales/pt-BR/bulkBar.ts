@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Concluir',
   'bulkBar.delete': 'Excluir',
   'bulkBar.deleteTitle': 'Excluir {label}?',
-  'bulkBar.theyMoveToTheBinAnd': 'Elas vão para a lixeira, onde você pode restaurá-las por 30 dias.',
+  'bulkBar.theyMoveToTheBinAnd': 'Elas vão para Excluídas recentemente, onde você pode restaurá-las por 30 dias.',
   'bulkBar.clearSelection': 'Limpar seleção',
   'bulkBar.clearSelectionHint': 'Limpar seleção (Esc)',
 } satisfies TranslationTable;

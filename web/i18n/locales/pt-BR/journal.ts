@@ -5,7 +5,7 @@ export default {
   'journal.label': 'Diário',
   'journal.placeholder': 'Algumas palavras sobre hoje, se quiser.',
   'journal.openMenu': 'Abrir menu',
-  'journal.count': { one: '1 registro', many: '{count} de registros', other: '{count} registros' },
+  'journal.count': { one: '{count} registro', many: '{count} de registros', other: '{count} registros' },
   'journal.off': 'O diário está desativado.',
   'journal.turnOn': 'Ativar',
   'journal.empty': 'Nenhum registro ainda. Escreva uma linha na página Hoje e ela aparece aqui.',

@@ -3,7 +3,11 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'ainda planejados',
   'today.doneBy': ' · termina por volta de {finish}',
-  'today.estimated': '{estimated} das {open} tarefas abertas de hoje têm estimativa',
+  'today.estimated': {
+    one: '{estimated} de {count} tarefa aberta de hoje tem estimativa',
+    many: '{estimated} das {count} de tarefas abertas de hoje têm estimativa',
+    other: '{estimated} das {count} tarefas abertas de hoje têm estimativa',
+  },
   'today.focusedToday': '{minutes} de foco hoje',
   'today.week': 'Semana {week}',
   'today.dismissWeek': 'Ocultar número da semana',

@@ -7,7 +7,7 @@ export default {
   'bin.restore': 'Khôi phục',
   'bin.restoreNamed': 'Khôi phục “{title}”',
   'bin.restoreAll': 'Khôi phục tất cả',
-  'bin.emptyBin': 'Dọn sạch thùng rác',
+  'bin.emptyBin': 'Xóa vĩnh viễn tất cả',
   'bin.deleteForever': 'Xóa vĩnh viễn',
   'bin.deleteForeverNamed': 'Xóa vĩnh viễn “{title}”',
   'bin.deleted': 'Đã xóa {date}',

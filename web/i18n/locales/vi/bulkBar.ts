@@ -27,7 +27,7 @@ export default {
   'bulkBar.complete': 'Hoàn thành',
   'bulkBar.delete': 'Xóa',
   'bulkBar.deleteTitle': 'Xóa {label}?',
-  'bulkBar.theyMoveToTheBinAnd': 'Chúng sẽ vào thùng rác, nơi bạn có thể khôi phục trong 30 ngày.',
+  'bulkBar.theyMoveToTheBinAnd': 'Chúng sẽ vào mục Đã xóa gần đây, nơi bạn có thể khôi phục trong 30 ngày.',
   'bulkBar.clearSelection': 'Bỏ chọn',
   'bulkBar.clearSelectionHint': 'Bỏ chọn (Esc)',
 } satisfies TranslationTable;

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'today.stillPlanned': 'còn lại theo kế hoạch',
   'today.doneBy': ' · xong lúc {finish}',
-  'today.estimated': '{estimated}/{open} công việc đang mở hôm nay có ước tính',
+  'today.estimated': { other: '{estimated}/{count} công việc đang mở hôm nay có ước tính' },
   'today.focusedToday': 'Hôm nay tập trung {minutes}',
   'today.week': 'Tuần {week}',
   'today.dismissWeek': 'Ẩn số tuần',
