@@ -14,6 +14,7 @@
 #include "atrest/at_rest_startup.hpp"
 #include "desk/color_scheme.hpp"
 #include "framework/application.hpp"
+#include "framework/helper_launch.hpp"
 #include "framework/manifest.hpp"
 #include "framework/paths.hpp"
 #include "lib/dispatch.hpp"
@@ -82,6 +83,8 @@ Plugin registered(std::string name) { return Plugin{.name = std::move(name)}; }
 }  // namespace
 
 int run(int argc, char** argv) {
+    // A WebKit helper killed in its first moments would otherwise end the whole program.
+    restart_on_helper_launch_failure(argc > 0 ? argv[0] : nullptr);
     // 1. Every web view created later must see this; set while only this thread exists.
     if (!std::getenv("WEBKIT_DISABLE_DMABUF_RENDERER")) setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
 

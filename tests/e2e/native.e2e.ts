@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, invoke, ready, useProgram, type Program } from './harness';
-import { askToClose, startWindowManager } from './x11';
+import { askToClose, mainWindowId, startWindowManager } from './x11';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -17,15 +17,6 @@ afterEach(async () => {
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
-/** The main window's X id (the largest visible window named like the program). */
-function mainWindowId(): string | undefined {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  return ids.find((id) => {
-    const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
-    return Number(/^WIDTH=(\d+)/m.exec(shell)?.[1] ?? 0) > 700;
-  });
-}
 
 describe('the page bridge', () => {
   it('answers only its own window page, and messages that bypass it are refused', async () => {

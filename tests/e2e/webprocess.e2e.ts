@@ -3,7 +3,8 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, useProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, seededRandom, useProgram, type Program } from './harness';
+import { mainWindowId } from './x11';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -21,9 +22,9 @@ function webProcesses(p: Program): number[] {
 }
 
 function mainWindow(): string {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  if (ids.length === 0) throw new Error('no window');
-  return ids[0]!;
+  const id = mainWindowId();
+  if (!id) throw new Error('no window');
+  return id;
 }
 
 /** The window's picture, scaled down to 160 by 100 pixels of raw RGB. */
@@ -93,8 +94,24 @@ async function newWebProcesses(p: Program, before: number[], pollMs = 100): Prom
   }
 }
 
-/** Kills the web processes and waits until a new one runs. */
+/** How long ago a process started, in milliseconds. */
+function startedMsAgo(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const ticks = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
+    return Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000 - ticks * 10;
+  } catch {
+    return Infinity; // gone
+  }
+}
+
+/**
+ * Kills the web processes once each has been running a while, as a crash of a started page
+ * would, and waits until a new one runs. (One killed in its first moments is the seeded test's.)
+ */
 async function killWebProcess(p: Program): Promise<void> {
+  const deadline = Date.now() + 30_000;
+  while (webProcesses(p).some((pid) => startedMsAgo(pid) < 3_000) && Date.now() < deadline) await sleep(200);
   const before = webProcesses(p);
   kill9(before);
   await newWebProcesses(p, before);
@@ -153,4 +170,38 @@ describe('the web process of the main window', () => {
     expect(second.status).toBe(0);
     await shows(id, frame, 'the page after a second start');
   });
+
+  // Each seed kills the page's web process one to four times, each new one at a seeded moment of
+  // its start (half of them within its first 100 ms), then looks for a page or the crash screen.
+  const SEEDS = Number(process.env.QUORVANE_WEB_KILL_SEEDS ?? 6);
+  it(
+    `ending at any moment of the start brings the page or the crash screen back, and a second start the page (${SEEDS} seeds)`,
+    async () => {
+      for (let seed = 1; seed <= SEEDS; seed++) {
+        const rand = seededRandom(seed * 7919);
+        const env = freshHome();
+        program = await programs.start(env);
+        const { id, frame, crashScreen } = await references(program);
+        const kills = 1 + Math.floor(rand() * 4);
+        let live = webProcesses(program);
+        kill9(live);
+        for (let k = 1; k < kills; k++) {
+          await newWebProcesses(program, live, 5);
+          const moment = rand() < 0.5 ? rand() * 100 : 100 + rand() * 2900;
+          await sleep(moment);
+          live = webProcesses(program);
+          kill9(live);
+        }
+        // The load bound and a slow start, with room.
+        const shown = await showsOneOf(id, [frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
+        if (kills < 3) expect(shown, `seed ${seed}: ${kills} ends bring the page back`).toBe(0);
+        const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
+        expect(second.status).toBe(0);
+        await shows(id, frame, `seed ${seed}: the page after a second start`, 60_000);
+        await program.stop();
+        program = undefined;
+      }
+    },
+    15 * 60_000,
+  );
 });

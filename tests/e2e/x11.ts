@@ -70,3 +70,12 @@ export async function startWindowManager(): Promise<ChildProcess> {
   wm.kill();
   throw new Error('the window manager did not start');
 }
+
+/** The main window's X id (the largest visible window named like the program). */
+export function mainWindowId(): string | undefined {
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
+  return ids.find((id) => {
+    const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
+    return Number(/^WIDTH=(\d+)/m.exec(shell)?.[1] ?? 0) > 700;
+  });
+}

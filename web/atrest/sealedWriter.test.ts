@@ -40,7 +40,9 @@ describe('sealed saves through the writer worker', () => {
     const key = await importPlatformKey(raw);
     setKeys(raw, key);
     const persistence = idbPersistence({ codec: snapshotCodec, worker: () => inProcessSealingWorker(key) });
-    const store = createVeskStore({ persistence });
+    // Saved by hand only: a store saving on its own would write a quarter second later, into
+    // the next test's database on a slow machine.
+    const store = createVeskStore();
     store.getState().addTask({ title: 'Sealed in the worker' });
     await persistence.saveState!(store.getState());
 
