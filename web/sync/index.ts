@@ -33,6 +33,7 @@ export {
   LABEL_SHARE_PRIV,
   LABEL_WRAP,
   WrongPassphraseError,
+  codeLetters,
   createManagedRecord,
   deriveKeyFromPassphrase,
   deriveKeyProof,

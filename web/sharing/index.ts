@@ -1,0 +1,2 @@
+export { createShareKeys, generateListKey, shareKeyFingerprint, unwrapListKey, unwrapSharePrivateKey, validateShareKeys, wrapListKey } from './keys';
+export type { ShareKeys } from './keys';
