@@ -218,6 +218,7 @@ export {
   formatWeekdayDate,
   formatWeekdayDateLong,
   joinNames,
+  listWithAnd,
   localeTag,
   resetDisplayPreferences,
   setDeviceClock,

@@ -73,6 +73,7 @@ export {
   resetKeys,
   saveKeyRecord,
   setDataKey,
+  rememberShareKeys,
   setSupportRecovery,
   turnOffStrictMode,
   turnOnStrictMode,
