@@ -1,9 +1,9 @@
 // Two accounts share a list through the in-process stand-in, each with its own store, engine and
 // share state, as two programs would.
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { ChangeKind } from '../web/model';
 import { createShareKeys, createSharing, shareKeyFingerprint, SHARE_KEYS_KEY } from '../web/sharing';
-import type { KeyWarning, Sharing, SharingApi } from '../web/sharing';
+import type { KeyWarning, Sharing } from '../web/sharing';
 import { createShareCipher, decryptChanges, fromB64url } from '../web/sync';
 import type { EncryptedEntity } from '../web/sync';
 import { addDevice, DATA_KEY, syncOnce, world } from './syncDevices';
@@ -25,7 +25,7 @@ function memoryStorage(items: Map<string, string>) {
   };
 }
 
-async function account(w: World, email: string, api?: (client: SharingApi) => SharingApi): Promise<Account> {
+async function account(w: World, email: string): Promise<Account> {
   const holder: { sharing?: Sharing } = {};
   const device = await addDevice(
     w,
@@ -39,7 +39,7 @@ async function account(w: World, email: string, api?: (client: SharingApi) => Sh
   const storage = new Map<string, string>();
   const shareKeys = { value: null as unknown };
   holder.sharing = createSharing({
-    api: api ? api(device.client) : device.client,
+    api: device.client,
     store: device.store,
     storage: memoryStorage(storage),
     dataKey: () => DATA_KEY,
@@ -192,5 +192,134 @@ describe("a member's changed key", () => {
     await ada.sharing.trustNewKey(warnings[0]!);
     expect(puts.at(-1)).toEqual([bob.device.user.id, 2]);
     expect(ada.sharing.sharesStore.getState().warnings).toEqual([]);
+  });
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+/** Answers GET /shares with what `change` makes of the service's own answer. */
+function answering(a: Account, change: (shares: Record<string, unknown>[]) => unknown[]): void {
+  const client = a.device.client;
+  const listShares = client.listShares.bind(client);
+  client.listShares = async () => ({ shares: change((await listShares()).shares as Record<string, unknown>[]) });
+}
+
+describe('what the service says about shares', () => {
+  it('sets a share that fails its checks aside with a warning and keeps the others', async () => {
+    const w = world();
+    const { bob, shareId } = await sharedGroceries(w);
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const otherId = 'other00000000000000001';
+    answering(bob, (shares) => [{ ...shares[0], id: otherId, members: 'nobody' }, ...shares, { id: '../x', role: 'owner' }, null]);
+    await bob.sharing.refreshShares();
+    expect(bob.sharing.sharesStore.getState()).toMatchObject({ keyed: [shareId], error: null });
+    expect(bob.sharing.sharesStore.getState().shares.map((x) => x.id)).toEqual([shareId]);
+    expect(warn).toHaveBeenCalledWith(expect.stringContaining('not valid'), otherId);
+  });
+
+  it('skips a list key that does not open and takes it at the next refresh', async () => {
+    const w = world();
+    const ada = await account(w, 'ada@example.com');
+    const bob = await account(w, 'bob@example.com');
+    const shareId = await ada.sharing.shareList(ada.device.store.getState().addList('Groceries').id);
+    await ada.sharing.invite(shareId, 'bob@example.com', 'editor');
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const client = bob.device.client;
+    const listShares = client.listShares.bind(client);
+    let damaged = true;
+    client.listShares = async () => {
+      const reply = (await listShares()) as { shares: { wrappedKeys: { blob: { ct: string } }[] }[] };
+      const blob = reply.shares[0]?.wrappedKeys[0]?.blob;
+      if (damaged && blob) blob.ct = (blob.ct[0] === 'A' ? 'B' : 'A') + blob.ct.slice(1);
+      return reply;
+    };
+    await bob.sharing.acceptInvitation(shareId);
+    expect(bob.sharing.sharesStore.getState().keyed).toEqual([]);
+    expect(warn).toHaveBeenCalledWith('could not unseal list key', shareId, 1);
+    damaged = false;
+    await bob.sharing.refreshShares();
+    expect(bob.sharing.sharesStore.getState().keyed).toEqual([shareId]);
+  });
+
+  it('takes a share missing from the list as gone: its keys, its scope and its local copy', async () => {
+    const w = world();
+    const { bob, shareId } = await sharedGroceries(w);
+    await syncOnce(bob.device);
+    expect(bob.device.store.getState().lists.has(shareId)).toBe(true);
+    answering(bob, () => []);
+    await bob.sharing.refreshShares();
+    expect(bob.storage.get(SHARE_KEYS_KEY)).toBe('{}');
+    expect(bob.sharing.getShareScopes().size).toBe(0);
+    expect(bob.device.store.getState().lists.has(shareId)).toBe(false);
+  });
+
+  it('keeps everything when the answer holds no list of shares', async () => {
+    const w = world();
+    const { bob, shareId } = await sharedGroceries(w);
+    bob.device.client.listShares = async () => ({}) as { shares: unknown[] };
+    await bob.sharing.refreshShares();
+    expect(bob.sharing.sharesStore.getState()).toMatchObject({ keyed: [shareId], loaded: true, error: 'The service’s answer about shared lists could not be read.' });
+    expect(bob.sharing.getShareScopes().has(shareId)).toBe(true);
+  });
+});
+
+describe('share actions', () => {
+  it('refuse a device-only list and leave no share behind on the service', async () => {
+    const w = world();
+    const ada = await account(w, 'ada@example.com');
+    const list = ada.device.store.getState().addList('Here only', null, { deviceOnly: true });
+    await expect(ada.sharing.shareList(list.id)).rejects.toThrow('Could not move the list into its share. It stays private.');
+    expect(ada.sharing.sharesStore.getState()).toMatchObject({ busy: false, error: 'Could not move the list into its share. It stays private.' });
+    expect(ada.device.store.getState().lists.get(list.id)).toMatchObject({ deleted: false });
+    expect(Object.keys(w.devapi.state.shares)).toEqual([]);
+    expect(ada.sharing.getShareScopes().size).toBe(0);
+  });
+
+  it('wait for the share keys before sharing', async () => {
+    const w = world();
+    const ada = await account(w, 'ada@example.com');
+    ada.sharing.clearShares();
+    await expect(ada.sharing.shareList(ada.device.store.getState().addList('Later').id)).rejects.toThrow('Sharing keys are not ready yet');
+  });
+
+  it("show the service's refusal and change nothing here", async () => {
+    const w = world();
+    const { ada, bob, shareId } = await sharedGroceries(w);
+    const activity = bob.device.store.getState().activity;
+    await expect(bob.sharing.removeMember(shareId, ada.device.user.id)).rejects.toMatchObject({ status: 404 });
+    await expect(bob.sharing.setMemberRole(shareId, bob.device.user.id, 'editor')).rejects.toMatchObject({ status: 403 });
+    expect(bob.sharing.sharesStore.getState()).toMatchObject({ busy: false, error: 'Only the owner can do that.' });
+    expect(bob.device.store.getState().activity).toBe(activity);
+  });
+
+  it('take replies without the fields they read', async () => {
+    const w = world();
+    const ada = await account(w, 'ada@example.com');
+    await account(w, 'bob@example.com');
+    const shareId = await ada.sharing.shareList(ada.device.store.getState().addList('Groceries').id);
+    const client = ada.device.client;
+    const invite = client.inviteToShare.bind(client);
+    client.inviteToShare = async (id, body) => (await invite(id, body), null);
+    const provide = vi.spyOn(client, 'provideShareKey');
+    await ada.sharing.invite(shareId, ' bob@example.com ', 'viewer');
+    expect(provide).not.toHaveBeenCalled();
+    expect(ada.sharing.shareFor(shareId)?.members).toMatchObject([{ email: 'bob@example.com', role: 'viewer', status: 'invited' }]);
+    expect([...ada.device.store.getState().activity.values()]).toMatchObject([{ kind: 'member.invited', title: 'bob@example.com', detail: 'bob@example.com:viewer' }]);
+  });
+
+  it('run one start and one refresh at a time', async () => {
+    const w = world();
+    const ada = await account(w, 'ada@example.com');
+    const put = vi.spyOn(ada.device.client, 'putShareKeys');
+    const get = vi.spyOn(ada.device.client, 'listShares');
+    ada.sharing.clearShares();
+    ada.shareKeys.value = null;
+    await Promise.all([ada.sharing.initShares(), ada.sharing.initShares()]);
+    expect(put).toHaveBeenCalledTimes(1);
+    get.mockClear();
+    await Promise.all([ada.sharing.refreshShares(), ada.sharing.refreshShares(), ada.sharing.refreshShares()]);
+    expect(get).toHaveBeenCalledTimes(2);
   });
 });
