@@ -4,7 +4,7 @@ import type { Task } from '../web/model';
 import { createVeskStore } from '../web/store';
 import type { VeskStore } from '../web/store';
 import { ApiClient, SyncEngine, createCipher, memoryTokenStore } from '../web/sync';
-import type { EngineClock, SyncEngineOptions, SyncRequest } from '../web/sync';
+import type { EngineClock, SyncEngineOptions, SyncRequest, User } from '../web/sync';
 import { createDevApi } from './server';
 import type { DevApi } from './server';
 
@@ -43,6 +43,8 @@ export interface Device {
   store: VeskStore;
   client: ApiClient;
   engine: SyncEngine;
+  /** The account the device signed in to. */
+  user: User;
   /** Bodies of the /sync requests this device sent. */
   sent: SyncRequest[];
   statuses: { status: string; error?: string; sent?: number; received?: number; rejected?: string[] }[];
@@ -64,7 +66,7 @@ export function world(wrap?: (next: Transport) => Transport): World {
   return { devapi, clock, devices: [], wrap: wrap ?? ((next) => next) };
 }
 
-export async function addDevice(w: World, options: SyncEngineOptions = {}): Promise<Device> {
+export async function addDevice(w: World, options: SyncEngineOptions = {}, email = 'ada@example.com'): Promise<Device> {
   const store = createVeskStore({ now: () => w.clock.now() });
   const sent: SyncRequest[] = [];
   const statuses: Device['statuses'] = [];
@@ -82,8 +84,8 @@ export async function addDevice(w: World, options: SyncEngineOptions = {}): Prom
       return faulty(url, init);
     },
   });
-  const { devCode } = await client.emailStart('ada@example.com');
-  await client.emailVerify('ada@example.com', devCode!);
+  const { devCode } = await client.emailStart(email);
+  device.user = (await client.emailVerify(email, devCode!)).user;
   const cipher = createCipher(DATA_KEY);
   device.client = client;
   device.engine = new SyncEngine(

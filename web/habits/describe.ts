@@ -1,15 +1,6 @@
 import { t } from '../i18n';
-import { MONTH_SHORT, WEEKDAY_SHORT, localeTag, type Habit } from '../model';
+import { MONTH_SHORT, WEEKDAY_SHORT, listWithAnd, type Habit } from '../model';
 import { frequencyOf, seasonOf, type HabitFrequency } from './frequency';
-
-/** Items joined the way the interface language lists things ("a, b and c"). */
-function listed(items: readonly string[]): string {
-  try {
-    return new Intl.ListFormat(localeTag(), { style: 'long', type: 'conjunction' }).format(items);
-  } catch {
-    return items.join(', ');
-  }
-}
 
 function describeWeekdays(days: readonly number[]): string {
   const set = new Set(days);
@@ -17,14 +8,14 @@ function describeWeekdays(days: readonly number[]): string {
   const key = [...set].sort((a, b) => a - b).join('');
   if (key === '12345') return t('habits.weekdays');
   if (key === '06') return t('habits.weekends');
-  return listed([...set].sort((a, b) => a - b).map((d) => WEEKDAY_SHORT[d] ?? String(d)));
+  return listWithAnd([...set].sort((a, b) => a - b).map((d) => WEEKDAY_SHORT[d] ?? String(d)));
 }
 
 function describeMonthDays(days: readonly number[]): string {
   const withLast = days.includes(-1);
   const numbered = [...new Set(days.filter((d) => d > 0))].sort((a, b) => a - b);
   if (numbered.length === 0) return t('habits.lastDayOfMonth');
-  const values = { count: numbered.length, days: listed(numbered.map(String)) };
+  const values = { count: numbered.length, days: listWithAnd(numbered.map(String)) };
   return withLast ? t('habits.onMonthDaysAndLast', values) : t('habits.onMonthDays', values);
 }
 
@@ -59,7 +50,7 @@ export function describeMonths(months: readonly number[]): string {
     else runs.push([m, m]);
   }
   const name = (m: number) => MONTH_SHORT[m - 1] ?? String(m);
-  return listed(runs.map(([a, b]) => (a === b ? name(a) : `${name(a)}–${name(b)}`)));
+  return listWithAnd(runs.map(([a, b]) => (a === b ? name(a) : `${name(a)}–${name(b)}`)));
 }
 
 /** The rhythm, and the season when the habit runs only in some months. */

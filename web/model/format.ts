@@ -244,6 +244,15 @@ export function timeAgo(instant: number, now: number = Date.now()): string {
   return formatDateShort(toDateStr(instant), now);
 }
 
+/** Items joined the way the interface language lists things ("a, b and c"). */
+export function listWithAnd(items: readonly string[]): string {
+  try {
+    return new Intl.ListFormat(localeTag(), { style: 'long', type: 'conjunction' }).format(items);
+  } catch {
+    return items.join(', ');
+  }
+}
+
 export function joinNames(names: readonly string[]): string {
   return names.join(t('dates.listSeparator') || ', ');
 }

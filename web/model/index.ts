@@ -220,6 +220,7 @@ export {
   formatWeekdayDate,
   formatWeekdayDateLong,
   joinNames,
+  listWithAnd,
   localeTag,
   parseTypedDate,
   parseTypedTime,

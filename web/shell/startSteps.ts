@@ -2,6 +2,7 @@ import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, 
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
+import { shareSyncWiring } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
@@ -74,7 +75,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   // Sync starts on the stored data, never on the empty store before it is read.
-  { name: 'sync', run: () => whenHydrated().then(() => void initSync(appSyncWiring())) },
+  { name: 'sync', run: () => whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring() })) },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },
   { name: 'atRestSignInOffer', run: () => offerAtRestSignIn(atRestSignInHooks()) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },

@@ -40,6 +40,8 @@ export interface SyncWiring {
   initShares?: () => void;
   dropShareKeys?: (shareId: string) => void;
   refreshShares?: (version: number) => void;
+  /** The session ended: the share keys it held go with it. */
+  clearShares?: () => void;
   pickupInbox?: (count: number) => Promise<unknown>;
   drainFileOps?: () => void;
   /** At-rest recovery through the account; true when the page reloads. */
@@ -137,6 +139,7 @@ export function initSync(w: SyncWiring): () => void {
       running = false;
       e.stop();
       resetSyncStore();
+      w.clearShares?.();
     }
   };
   const onKeys = async () => {

@@ -85,8 +85,8 @@ export function deriveKeyFromPassphrase(passphrase: string, salt: string, kdf: K
 
 const CODE_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 
-/** The letters of 16 bytes in base 32 (high bits first), the last letter padded with zero bits. */
-export function recoveryCodeOf(bytes: Uint8Array): string {
+/** Bytes as letters of base 32 over CODE_ALPHABET (high bits first), the last letter padded with zero bits. */
+export function codeLetters(bytes: Uint8Array): string {
   let letters = '';
   let buffer = 0;
   let bits = 0;
@@ -100,7 +100,14 @@ export function recoveryCodeOf(bytes: Uint8Array): string {
     buffer &= (1 << bits) - 1;
   }
   if (bits > 0) letters += CODE_ALPHABET[(buffer << (5 - bits)) & 31];
-  return letters.match(/.{1,5}/g)!.join('-');
+  return letters;
+}
+
+/** The letters of 16 bytes in groups of five. */
+export function recoveryCodeOf(bytes: Uint8Array): string {
+  return codeLetters(bytes)
+    .match(/.{1,5}/g)!
+    .join('-');
 }
 
 export function generateRecoveryCode(): string {

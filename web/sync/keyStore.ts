@@ -94,6 +94,11 @@ function rememberedKey(): Uint8Array | null {
   }
 }
 
+/** The account's share keys as the service last confirmed them; sharing makes them once per account. */
+export function rememberShareKeys(keys: ShareKeys | null): void {
+  keyStore.setState({ shareKeys: keys });
+}
+
 export function setDataKey(key: Uint8Array | null, remember = true): void {
   dataKey = key;
   cipher = key ? createCipher(key) : null;

@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Gewohnheiten',
   'common.matrix': 'Matrix',
   'common.someone': 'Jemand',
+  'common.requestFailed': 'Anfrage fehlgeschlagen ({status})',
+  'common.untitled': 'Ohne Titel',
   'common.syncing': 'Synchronisiere…',
   'common.syncNow': 'Jetzt synchronisieren',
   'common.thatList': 'diese Liste',

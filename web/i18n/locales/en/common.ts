@@ -78,6 +78,8 @@ export default {
   'common.habits': 'Habits',
   'common.matrix': 'Matrix',
   'common.someone': 'Someone',
+  'common.requestFailed': 'Request failed ({status})',
+  'common.untitled': 'Untitled',
   'common.syncing': 'Syncing…',
   'common.syncNow': 'Sync now',
 } satisfies TranslationTable;

@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Hábitos',
   'common.matrix': 'Matriz',
   'common.someone': 'Alguien',
+  'common.requestFailed': 'La solicitud falló ({status})',
+  'common.untitled': 'Sin título',
   'common.syncing': 'Sincronizando…',
   'common.syncNow': 'Sincronizar ahora',
   'common.thatList': 'esa lista',

@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Habitudes',
   'common.matrix': 'Matrice',
   'common.someone': 'Quelqu’un',
+  'common.requestFailed': 'La requête a échoué ({status})',
+  'common.untitled': 'Sans titre',
   'common.syncing': 'Synchronisation…',
   'common.syncNow': 'Synchroniser maintenant',
   'common.thatList': 'cette liste',

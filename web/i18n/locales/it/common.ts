@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Abitudini',
   'common.matrix': 'Matrice',
   'common.someone': 'Qualcuno',
+  'common.requestFailed': 'Richiesta non riuscita ({status})',
+  'common.untitled': 'Senza titolo',
   'common.syncing': 'Sincronizzazione…',
   'common.syncNow': 'Sincronizza ora',
   'common.thatList': 'quella lista',

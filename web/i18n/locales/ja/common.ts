@@ -65,6 +65,8 @@ export default {
   'common.habits': '習慣',
   'common.matrix': 'マトリクス',
   'common.someone': '誰か',
+  'common.requestFailed': 'リクエストに失敗しました（{status}）',
+  'common.untitled': '無題',
   'common.syncing': '同期中…',
   'common.syncNow': '今すぐ同期',
   'common.thatList': 'そのリスト',

@@ -65,6 +65,8 @@ export default {
   'common.habits': '습관',
   'common.matrix': '매트릭스',
   'common.someone': '누군가',
+  'common.requestFailed': '요청 실패 ({status})',
+  'common.untitled': '제목 없음',
   'common.syncing': '동기화 중…',
   'common.syncNow': '지금 동기화',
   'common.thatList': '해당 목록',

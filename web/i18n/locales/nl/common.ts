@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Gewoonten',
   'common.matrix': 'Matrix',
   'common.someone': 'Iemand',
+  'common.requestFailed': 'Verzoek mislukt ({status})',
+  'common.untitled': 'Naamloos',
   'common.syncing': 'Synchroniseren…',
   'common.syncNow': 'Nu synchroniseren',
   'common.thatList': 'die lijst',

@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Hábitos',
   'common.matrix': 'Matriz',
   'common.someone': 'Alguém',
+  'common.requestFailed': 'A solicitação falhou ({status})',
+  'common.untitled': 'Sem título',
   'common.syncing': 'Sincronizando…',
   'common.syncNow': 'Sincronizar agora',
   'common.thatList': 'essa lista',

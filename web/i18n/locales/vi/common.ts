@@ -65,6 +65,8 @@ export default {
   'common.habits': 'Thói quen',
   'common.matrix': 'Ma trận',
   'common.someone': 'Ai đó',
+  'common.requestFailed': 'Yêu cầu thất bại ({status})',
+  'common.untitled': 'Không tiêu đề',
   'common.syncing': 'Đang đồng bộ…',
   'common.syncNow': 'Đồng bộ ngay',
   'common.thatList': 'danh sách đó',

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'share.signInFirst': '先にサインインしてください。',
+} satisfies TranslationTable;

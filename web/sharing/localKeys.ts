@@ -1,0 +1,64 @@
+// The list keys and pins this device keeps. Local storage is sealed at rest on the desktop.
+import { isValidId, KEY_BYTES, fromB64url, toB64url } from '../model';
+import { isPublicShareKey } from './keys';
+
+export const SHARE_KEYS_KEY = 'quorvane.shareKeys.v1';
+export const SHARE_PINS_KEY = 'quorvane.sharePins.v1';
+
+export type KeyStorage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
+
+/** share id → version → list key */
+export type ListKeys = Map<string, Map<number, Uint8Array>>;
+
+function readJson(storage: KeyStorage, key: string): Record<string, unknown> {
+  try {
+    const value: unknown = JSON.parse(storage.getItem(key) ?? 'null');
+    return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
+  } catch {
+    return {};
+  }
+}
+
+function listKeyOf(text: unknown): Uint8Array | null {
+  if (typeof text !== 'string') return null;
+  try {
+    const key = fromB64url(text);
+    return key.length === KEY_BYTES ? key : null;
+  } catch {
+    return null;
+  }
+}
+
+/** What cannot be read is skipped: the key comes again from the service at the next refresh. */
+export function loadListKeys(storage: KeyStorage): ListKeys {
+  const out: ListKeys = new Map();
+  for (const [shareId, versions] of Object.entries(readJson(storage, SHARE_KEYS_KEY))) {
+    if (!isValidId(shareId) || typeof versions !== 'object' || versions === null) continue;
+    const held = new Map<number, Uint8Array>();
+    for (const [version, text] of Object.entries(versions as Record<string, unknown>)) {
+      const key = listKeyOf(text);
+      if (key && Number.isInteger(Number(version)) && Number(version) >= 1) held.set(Number(version), key);
+    }
+    if (held.size > 0) out.set(shareId, held);
+  }
+  return out;
+}
+
+export function saveListKeys(storage: KeyStorage, keys: ListKeys): void {
+  const out: Record<string, Record<string, string>> = {};
+  for (const [shareId, versions] of keys) {
+    out[shareId] = Object.fromEntries([...versions].map(([v, key]) => [String(v), toB64url(key)]));
+  }
+  storage.setItem(SHARE_KEYS_KEY, JSON.stringify(out));
+}
+
+/** user id → the public key last used to hand that user a list key */
+export function loadPins(storage: KeyStorage): Map<string, string> {
+  const out = new Map<string, string>();
+  for (const [userId, key] of Object.entries(readJson(storage, SHARE_PINS_KEY))) if (isPublicShareKey(key)) out.set(userId, key);
+  return out;
+}
+
+export function savePins(storage: KeyStorage, pins: ReadonlyMap<string, string>): void {
+  storage.setItem(SHARE_PINS_KEY, JSON.stringify(Object.fromEntries(pins)));
+}
