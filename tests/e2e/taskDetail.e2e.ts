@@ -68,9 +68,14 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'textbox', 'Add tags…')).sendKeys('garden', Key.ENTER);
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Buy seeds', Key.ENTER);
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Fix the hose', Key.ENTER);
+    // The list of subtasks grows under the button's row; the press waits for it to settle.
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, 5_000);
     // Three numbered beds at once; Undo takes back just those, the dialog again brings them.
     const severalBeds = async () => {
-      await (await control(d, 'button', 'Add several…')).click();
+      // The panel scrolls as the subtasks grow; the button is brought to the middle, as a person would.
+      const several = await control(d, 'button', 'Add several…');
+      await d.executeScript(`arguments[0].scrollIntoView({ block: 'center' });`, several);
+      await several.click();
       await (await control(d, 'textbox', 'What should they be called?*')).sendKeys('Weed bed #');
       await (await control(d, 'spinbutton', 'How many?')).click();
       await d.actions().keyDown(Key.CONTROL).sendKeys('a').keyUp(Key.CONTROL).sendKeys('3').perform();
@@ -159,4 +164,31 @@ describe('the task detail and the journal in the real program', () => {
     await d.actions().move({ x: 12, y: 380, origin: Origin.VIEWPORT }).click().perform();
     await gone(d, 'region', 'Task details');
   }, 180_000);
+
+  it('keeps every key typed at speed into the title and the notes, and none reaches the page', async () => {
+    program = await programs.start(freshPlainHome());
+    const d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    const add = await control(d, 'textbox', 'Add a task to Today');
+    await add.sendKeys('Call the plumber', Key.ENTER);
+    await (await control(d, 'listitem', 'Call the plumber')).click();
+    const words = ' Quick typist words end';
+    // Typed in one go and left at once with a press elsewhere, as a fast typist does.
+    await (await control(d, 'textbox', 'Title')).click();
+    // A typist's pause mid-word outlasts the notes' save delay.
+    await d.actions().sendKeys(Key.END, words.slice(0, 8)).pause(900).sendKeys(words.slice(8)).perform();
+    await (await control(d, 'heading', 'Today')).click();
+    await (await control(d, 'button', 'Edit notes')).click();
+    await d.actions().sendKeys(words.trim().slice(0, 7)).pause(900).sendKeys(words.trim().slice(7)).perform();
+    await (await control(d, 'heading', 'Today')).click();
+    await d.wait(
+      async () => {
+        const task = (await seen(d, `Call the plumber${words}`)).open;
+        return task !== null && task.notes === words.trim();
+      },
+      5_000,
+      'the whole title and notes',
+    );
+    expect(await add.getAttribute('value')).toBe('');
+  });
 });
