@@ -301,6 +301,7 @@ export function createSharing(deps: SharingDeps) {
     listKeys = null;
     ciphers.clear();
     deps.storage.removeItem(SHARE_KEYS_KEY);
+    deps.storage.removeItem(`${SHARE_KEYS_KEY}.unreadable`);
     sharesStore.setState(EMPTY_SHARES, true);
     store.getState().setShareRoles(new Map());
   }
