@@ -9,21 +9,12 @@ import { createDevApi, listen } from '../devapi';
 import { createVeskStore } from '../web/store';
 import type { VeskStore } from '../web/store';
 import { ApiClient, SyncEngine, createCipher, memoryTokenStore } from '../web/sync';
-import type { EngineClock } from '../web/sync';
+import { median, timed, unpaced } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
 const CHANGES = 100;
 const KEY = new Uint8Array(32).fill(9);
-
-const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
-
-const unpaced: EngineClock = {
-  now: () => Date.now(),
-  sleep: async () => undefined,
-  setTimer: () => null,
-  clearTimer: () => undefined,
-};
 
 async function device(origin: string, email: string): Promise<{ store: VeskStore; engine: SyncEngine }> {
   const store = createVeskStore();
@@ -34,12 +25,6 @@ async function device(origin: string, email: string): Promise<{ store: VeskStore
   const engine = new SyncEngine(store, client, { getCipher: () => cipher, backgroundPoll: false }, unpaced);
   engine.stopped = false;
   return { store, engine };
-}
-
-async function timed(work: () => Promise<unknown>): Promise<number> {
-  const start = performance.now();
-  await work();
-  return performance.now() - start;
 }
 
 it('sync of 10,000 tasks and of 100 changes on loopback', async () => {

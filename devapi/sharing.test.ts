@@ -255,6 +255,17 @@ describe('what the service says about shares', () => {
     expect(bob.device.store.getState().lists.has(shareId)).toBe(false);
   });
 
+  it('drops an answer that arrives after sign-out', async () => {
+    const w = world();
+    const { bob } = await sharedGroceries(w);
+    const refresh = bob.sharing.refreshShares();
+    bob.sharing.clearShares();
+    await refresh;
+    expect(bob.sharing.sharesStore.getState()).toMatchObject({ shares: [], keyed: [], loaded: false });
+    expect(bob.storage.has(SHARE_KEYS_KEY)).toBe(false);
+    expect(bob.sharing.getShareScopes().size).toBe(0);
+  });
+
   it('keeps everything when the answer holds no list of shares', async () => {
     const w = world();
     const { bob, shareId } = await sharedGroceries(w);
@@ -289,6 +300,7 @@ describe('share actions', () => {
     const { ada, bob, shareId } = await sharedGroceries(w);
     const activity = bob.device.store.getState().activity;
     await expect(bob.sharing.removeMember(shareId, ada.device.user.id)).rejects.toMatchObject({ status: 404 });
+    await expect(bob.device.client.rotateShareKey(shareId, { version: 2, wrappedKeys: {} })).rejects.toMatchObject({ status: 403 });
     await expect(bob.sharing.setMemberRole(shareId, bob.device.user.id, 'editor')).rejects.toMatchObject({ status: 403 });
     expect(bob.sharing.sharesStore.getState()).toMatchObject({ busy: false, error: 'Only the owner can do that.' });
     expect(bob.device.store.getState().activity).toBe(activity);

@@ -5,12 +5,20 @@ import { api, authStore, currentDataKey, keyStore, rememberShareKeys, syncEngine
 import type { SyncWiring } from '../sync';
 import { createSharing } from './sharing';
 import type { ShareKeys } from './keys';
+import type { KeyStorage } from './localKeys';
 import type { Share, SharesState } from './types';
+
+/** The page's local storage, looked up at each use: importing this module needs no page. */
+const pageStorage: KeyStorage = {
+  getItem: (key) => localStorage.getItem(key),
+  setItem: (key, value) => localStorage.setItem(key, value),
+  removeItem: (key) => localStorage.removeItem(key),
+};
 
 const sharing = createSharing({
   api,
   store,
-  storage: localStorage,
+  storage: pageStorage,
   dataKey: currentDataKey,
   accountShareKeys: () => keyStore.getState().shareKeys,
   rememberShareKeys: (keys: ShareKeys) => rememberShareKeys({ ...keys }),

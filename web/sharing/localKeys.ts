@@ -10,13 +10,24 @@ export type KeyStorage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
 /** share id → version → list key */
 export type ListKeys = Map<string, Map<number, Uint8Array>>;
 
-function readJson(storage: KeyStorage, key: string): Record<string, unknown> {
+function parsed(text: string): Record<string, unknown> | null {
   try {
-    const value: unknown = JSON.parse(storage.getItem(key) ?? 'null');
-    return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
+    const value: unknown = JSON.parse(text);
+    return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : null;
   } catch {
-    return {};
+    return null;
   }
+}
+
+/** A stored text that does not read is kept aside under ".unreadable" before the next save replaces it. */
+function readJson(storage: KeyStorage, key: string): Record<string, unknown> {
+  const text = storage.getItem(key);
+  if (text === null) return {};
+  const value = parsed(text);
+  if (value) return value;
+  const aside = `${key}.unreadable`;
+  if (storage.getItem(aside) === null) storage.setItem(aside, text);
+  return {};
 }
 
 function listKeyOf(text: unknown): Uint8Array | null {

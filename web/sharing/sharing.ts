@@ -99,6 +99,8 @@ export function createSharing(deps: SharingDeps) {
   let pins: Map<string, string> | null = null;
   const ciphers = new Map<string, EntityCipher>();
   let initRun: Promise<void> | null = null;
+  /** Counts sign-outs: an answer that arrives after one belongs to the session that ended. */
+  let generation = 0;
 
   const heldKeys = (): ListKeys => (listKeys ??= loadListKeys(deps.storage));
   const heldPins = (): Map<string, string> => (pins ??= loadPins(deps.storage));
@@ -200,8 +202,10 @@ export function createSharing(deps: SharingDeps) {
 
   async function refreshOnce(): Promise<void> {
     const heldBefore = new Set(heldKeys().keys());
+    const session = generation;
     try {
       const reply: unknown = await api.listShares();
+      if (session !== generation) return;
       const raw = isObject(reply) && Array.isArray(reply.shares) ? reply.shares : null;
       if (!raw) throw new Error(t('shares.couldNotReadTheSharedLists'));
       const shares: Share[] = [];
@@ -246,6 +250,7 @@ export function createSharing(deps: SharingDeps) {
   async function initOnce(): Promise<void> {
     const dataKey = deps.dataKey();
     if (!dataKey) return;
+    const session = generation;
     try {
       const stored = deps.accountShareKeys();
       let record = stored === null || stored === undefined ? null : validateShareKeys(stored);
@@ -253,16 +258,17 @@ export function createSharing(deps: SharingDeps) {
       if (!record) {
         const made = createShareKeys(dataKey).record;
         const reply = await api.putShareKeys(made);
+        if (session !== generation) return;
         record = (isObject(reply) ? validateShareKeys(reply.shareKeys) : null) ?? made;
         deps.rememberShareKeys(record);
       }
       privateKey = unwrapSharePrivateKey(record, dataKey);
       publicKey = record.publicKey;
     } catch (error) {
-      sharesStore.setState({ error: messageOf(error) });
+      if (session === generation) sharesStore.setState({ error: messageOf(error) });
       return;
     }
-    await refreshShares();
+    if (session === generation) await refreshShares();
   }
 
   function initShares(): Promise<void> {
@@ -289,11 +295,13 @@ export function createSharing(deps: SharingDeps) {
   }
 
   function clearShares(): void {
+    generation++;
     privateKey = null;
     publicKey = null;
     listKeys = null;
     ciphers.clear();
     deps.storage.removeItem(SHARE_KEYS_KEY);
+    deps.storage.removeItem(`${SHARE_KEYS_KEY}.unreadable`);
     sharesStore.setState(EMPTY_SHARES, true);
     store.getState().setShareRoles(new Map());
   }

@@ -72,7 +72,8 @@ describe('the application engine', () => {
     const api = fakeApi();
     const s = session(false);
     const k = keys('none');
-    undo = initSync({ store, api, session: s, keys: k });
+    let sharesCleared = 0;
+    undo = initSync({ store, api, session: s, keys: k, clearShares: () => void sharesCleared++ });
     await settled();
     expect(syncEngine()!.stopped).toBe(true);
     s.set(true);
@@ -85,10 +86,12 @@ describe('the application engine', () => {
     await vi.waitFor(() => expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' }));
     await syncNow();
     expect(syncStore.getState().log[0]).toMatchObject({ status: 'locked' });
+    const clearedBefore = sharesCleared;
     s.set(false);
     await settled();
     expect(syncEngine()!.stopped).toBe(true);
     expect(syncStore.getState()).toMatchObject({ status: 'idle', log: [] });
+    expect(sharesCleared).toBe(clearedBefore + 1);
   });
 
   // The recovery runs after the keys are loaded; only a false answer, or none within 3 s, starts sync.

@@ -1,0 +1,18 @@
+// What the timed runs against the stand-in share.
+import type { EngineClock } from '../web/sync';
+
+export const median = (xs: readonly number[]): number => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
+
+/** The engine's clock without the pauses it keeps between upload pages: those are the service's rule, not work. */
+export const unpaced: EngineClock = {
+  now: () => Date.now(),
+  sleep: async () => undefined,
+  setTimer: () => null,
+  clearTimer: () => undefined,
+};
+
+export async function timed(work: () => Promise<unknown>): Promise<number> {
+  const start = performance.now();
+  await work();
+  return performance.now() - start;
+}
