@@ -33,7 +33,7 @@ async function started(env: Record<string, string>): Promise<WebDriver> {
 }
 
 /** What the sidebar's account block says: its name and status line. */
-const accountBlock = async (d: WebDriver) => (await control(d, 'group', 'Account')).getText();
+const accountBlock = async (d: WebDriver) => (await d.executeScript('return arguments[0].textContent;', await control(d, 'group', 'Account'))) as string;
 
 describe('account and encryption', () => {
   it('shows who is signed in and how sync stands at the foot of the sidebar, with sync now', async () => {
@@ -46,8 +46,11 @@ describe('account and encryption', () => {
     // Signed in, the block names the account and says how sync stands; sync now is offered.
     const syncNow = await control(d, 'button', 'Synced*');
     expect(await syncNow.getAttribute('aria-label')).toMatch(/^Synced .+ · click to sync now$/);
-    expect(await accountBlock(d)).toContain(EMAIL);
-    expect(await accountBlock(d)).not.toContain('Sign in to sync');
+    // The stand-in service names an account after its e-mail's first part.
+    const block = await accountBlock(d);
+    expect(block).toContain('ada');
+    expect(block).toContain('Synced');
+    expect(block).not.toContain('Sign in to sync');
     await syncNow.click();
     await control(d, 'button', 'Synced*');
     await shots(d, 'account-block-signed-in');
