@@ -43,7 +43,12 @@ describe('the account block', () => {
     ['signed out', signedOut, {}, { name: 'Settings', line: 'Sign in to sync', bad: false, syncNow: 'absent' }],
     ['signed out while a sync still runs', signedOut, { status: 'syncing' }, { name: 'Settings', line: 'Syncing…', bad: false, syncNow: 'absent' }],
     ['signed in, never synced', signedIn(ada), {}, { name: 'Ada Lovelace', line: 'Not synced yet', bad: false, syncNow: 'enabled' }],
-    ['signed in, synced a while ago', signedIn(ada), { lastSyncedAt: Date.now() - 5 * MINUTE }, { name: 'Ada Lovelace', line: 'Synced 5 minutes ago', bad: false, syncNow: 'enabled' }],
+    [
+      'signed in, synced a while ago',
+      signedIn(ada),
+      { lastSyncedAt: Math.floor(Date.now() / MINUTE) * MINUTE - 5 * MINUTE },
+      { name: 'Ada Lovelace', line: 'Synced 5 minutes ago', bad: false, syncNow: 'enabled' },
+    ],
     [
       'signed in without a name, syncing',
       signedIn({ id: 'u2', email: 'bo@example.com', createdAt: 1 }),

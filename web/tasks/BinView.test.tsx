@@ -15,7 +15,7 @@ beforeAll(async () => {
 
 describe('the bin with one task in it', () => {
   it.each([
-    ['"Empty bin" asks about the bin', 'Empty bin', 'Delete 1 task for good?', 'Their words and files'],
+    ['"Delete all for good" asks about the bin', 'Delete all for good', 'Delete 1 task for good?', 'Their words and files'],
     ['"Delete forever" on the row asks about that task', 'Delete “Old receipt” forever', 'Delete “Old receipt” for good?', 'Its words and files'],
   ])('%s', async (_name, button, title, hint) => {
     await act(async () =>
