@@ -14,8 +14,6 @@ namespace app {
 
 namespace {
 
-constexpr std::int64_t kMinuteUs = 60'000'000;
-
 // The name the program was started under: the desktop knows its windows by it.
 std::string& program_name() {
     static std::string name;
@@ -80,7 +78,7 @@ std::optional<std::string> next_restart_record(std::string_view earlier, std::in
         auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), at);
         // Unreadable or older than a minute: not counted, not kept.
         if (error != std::errc{} || end != item.data() + item.size() || at > now_us ||
-            at <= now_us - kMinuteUs)
+            at <= now_us - kDeathWindowUs)
             continue;
         recent += 1;
         record += std::to_string(at) + ",";

@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "framework/web_process_watch.hpp"
+
 namespace app {
 
-inline constexpr int kHelperRestartsPerMinute = 3;
+// As many as the ends of a page's web process that are met before it is left as it is.
+inline constexpr int kHelperRestartsPerMinute = kDeathsBeforeGivingUp;
 // Where the earlier restarts' times (monotonic microseconds, comma-separated) ride along.
 inline constexpr const char* kHelperRestartsVariable = "QUORVANE_HELPER_RESTARTS";
 

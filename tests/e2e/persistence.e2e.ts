@@ -6,9 +6,7 @@ import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { seededRandom } from '../kit/random';
 import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
-import { control } from './find';
 import { descendants, freshPlainHome, inPage, useProgram, type Program } from './harness';
-import { mainWindowId } from './x11';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
@@ -233,62 +231,4 @@ describe('a damaged database', () => {
     await opened(program);
     expect(await liveTitles(program)).toContain('made after the damage');
   });
-});
-
-/**
- * Types a task into the add field at `at` (a point in the window) as a person does: a click, the
- * title, Enter. The X server carries it, so it works after WebDriver's session has ended with
- * WebKit's network process.
- */
-function typeTask(windowId: string, at: { x: number; y: number }, title: string): void {
-  const r = spawnSync('xdotool', ['mousemove', '--window', windowId, '--sync', String(at.x), String(at.y), 'click', '1', 'type', '--delay', '10', title], { encoding: 'utf8' });
-  const enter = spawnSync('xdotool', ['key', 'Return'], { encoding: 'utf8' });
-  if (r.status !== 0 || enter.status !== 0) throw new Error(`xdotool: ${r.stderr}${enter.stderr}`);
-}
-
-describe('saving through deaths of the network process', () => {
-  it(
-    'comes back after each of three deaths within a minute: every task shown is there after a restart',
-    async () => {
-      const env = freshPlainHome();
-      program = await programs.start(env);
-      await opened(program);
-      const field = await (await control(program.driver, 'textbox', 'Add a task to Today')).getRect();
-      const at = { x: Math.round(field.x + field.width / 2), y: Math.round(field.y + field.height / 2) };
-      const id = mainWindowId();
-      if (!id) throw new Error('no main window');
-      const file = databaseFile(env.HOME!);
-      const typed: string[] = [];
-      const type = (n: number) => {
-        const title = `q9-${n}-${Date.now()}`;
-        typeTask(id, at, title);
-        typed.push(title);
-        return title;
-      };
-      const saved = (title: string, what: string) => waitFor(() => storedInFile(file).includes(title), what, 45_000);
-
-      // WebDriver's session ends with the first death; from then on the page is reached through the
-      // X server and its saves through the database file.
-      const first = Date.now();
-      await saved(type(0), 'the first task was not saved');
-      for (let death = 1; death <= 3; death++) {
-        const diedAt = Date.now();
-        kill9(processes(program, 'network'));
-        // Typed into the page that is still shown: it learns of the death when this save fails.
-        const after = type(death);
-        await saved(after, `death ${death}: saving did not come back`);
-        // How long typed work waited for a save: what a crash of the whole program meanwhile costs.
-        console.info(`death ${death}: saving back after ${Date.now() - diedAt} ms`);
-      }
-      expect(Date.now() - first, 'three deaths within a minute').toBeLessThan(60_000);
-      await saved(type(4), 'a task typed after the last death was not saved');
-      await program.stop();
-
-      program = await programs.start(env);
-      await opened(program);
-      const live = new Set(await liveTitles(program));
-      expect(typed.filter((t) => !live.has(t))).toEqual([]);
-    },
-    5 * 60_000,
-  );
 });

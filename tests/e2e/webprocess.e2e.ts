@@ -21,15 +21,15 @@ function webProcesses(p: Program): number[] {
   });
 }
 
-function mainWindow(): string {
+/**
+ * The main window's picture, scaled down to 160 by 100 pixels of raw RGB; empty when there is no
+ * window. The window is looked up each time: a program that started itself again has a new one.
+ * The capture is bounded, since it holds the display while it runs.
+ */
+function picture(): Buffer {
   const id = mainWindowId();
-  if (!id) throw new Error('no window');
-  return id;
-}
-
-/** The window's picture, scaled down to 160 by 100 pixels of raw RGB. */
-function picture(id: string): Buffer {
-  return spawnSync('import', ['-window', id, '-resize', '160x100!', '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 20 }).stdout;
+  if (!id) return Buffer.alloc(0);
+  return spawnSync('import', ['-window', id, '-resize', '160x100!', '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 20, timeout: 10_000 }).stdout ?? Buffer.alloc(0);
 }
 
 /** The share of pixels, in per cent, that differ clearly in some colour. */
@@ -45,11 +45,11 @@ function difference(a: Buffer, b: Buffer): number {
 const SAME = 1;
 
 /** Waits until the window shows one of `references`; answers which. */
-async function showsOneOf(id: string, references: Buffer[], what: string, ms = 20_000): Promise<number> {
+async function showsOneOf(references: Buffer[], what: string, ms = 20_000): Promise<number> {
   const deadline = Date.now() + ms;
   let last = 255;
   while (Date.now() < deadline) {
-    const now = picture(id);
+    const now = picture();
     const diffs = references.map((r) => difference(now, r));
     last = Math.min(...diffs);
     if (last < SAME) return diffs.indexOf(last);
@@ -58,15 +58,15 @@ async function showsOneOf(id: string, references: Buffer[], what: string, ms = 2
   throw new Error(`${what}: the window still differs by ${last.toFixed(1)}`);
 }
 
-const shows = (id: string, reference: Buffer, what: string, ms = 20_000) => showsOneOf(id, [reference], what, ms);
+const shows = (reference: Buffer, what: string, ms = 20_000) => showsOneOf([reference], what, ms);
 
 /** The window's picture once it holds still (two pictures in a row the same), however slow the machine. */
-async function settledPicture(id: string, ms = 20_000): Promise<Buffer> {
+async function settledPicture(ms = 20_000): Promise<Buffer> {
   const deadline = Date.now() + ms;
-  let before = picture(id);
+  let before = picture();
   while (Date.now() < deadline) {
     await sleep(400);
-    const now = picture(id);
+    const now = picture();
     if (difference(now, before) < SAME / 4) return now;
     before = now;
   }
@@ -122,53 +122,51 @@ async function rendered(p: Program): Promise<void> {
 }
 
 /** The window and its pictures: the page as drawn, and its crash screen. */
-async function references(p: Program): Promise<{ id: string; frame: Buffer; crashScreen: Buffer }> {
+async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buffer }> {
   const d = p.driver;
   await rendered(p);
-  const id = mainWindow();
-  const frame = await settledPicture(id);
+  const frame = await settledPicture();
   await d.get('quorvane-app://localhost/index.html?crashed=1');
   await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), 30_000);
-  const crashScreen = await settledPicture(id);
+  const crashScreen = await settledPicture();
   expect(difference(crashScreen, frame)).toBeGreaterThan(SAME * 2);
   await d.get('quorvane-app://localhost/index.html');
   await rendered(p);
-  await shows(id, frame, 'the page before any end');
-  return { id, frame, crashScreen };
+  await shows(frame, 'the page before any end');
+  return { frame, crashScreen };
 }
 
 describe('the web process of the main window', () => {
   it('ending brings the page back', async () => {
     program = await programs.start(freshHome());
     await rendered(program);
-    const id = mainWindow();
-    const frame = await settledPicture(id);
+    const frame = await settledPicture();
     await killWebProcess(program);
-    await shows(id, frame, 'the page after its web process ended');
+    await shows(frame, 'the page after its web process ended');
   });
 
   it('ending again and again shows the crash screen, and a second start brings the page back', async () => {
     const env = freshHome();
     program = await programs.start(env);
-    const { id, frame, crashScreen } = await references(program);
+    const { frame, crashScreen } = await references(program);
 
     await killWebProcess(program);
-    await shows(id, frame, 'the page after the first end');
+    await shows(frame, 'the page after the first end');
     await killWebProcess(program);
     // Each end comes to a page that has drawn again, as a crash would; processes killed while they
     // are still starting are the test below.
-    await shows(id, frame, 'the page after the second end');
+    await shows(frame, 'the page after the second end');
     await killWebProcess(program);
-    await shows(id, crashScreen, 'the crash screen after the third end within a minute');
+    await shows(crashScreen, 'the crash screen after the third end within a minute');
 
     // The crash screen itself dies: nothing is loaded again by itself, until the user starts the
     // program again.
     kill9(webProcesses(program));
     await sleep(1500);
-    expect(difference(picture(id), frame)).toBeGreaterThan(SAME);
+    expect(difference(picture(), frame)).toBeGreaterThan(SAME);
     const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
     expect(second.status).toBe(0);
-    await shows(id, frame, 'the page after a second start');
+    await shows(frame, 'the page after a second start');
   });
 
   // Each seed kills the page's web process one to four times, each new one at a seeded moment of
@@ -181,7 +179,7 @@ describe('the web process of the main window', () => {
         const rand = seededRandom(seed * 7919);
         const env = freshHome();
         program = await programs.start(env);
-        const { id, frame, crashScreen } = await references(program);
+        const { frame, crashScreen } = await references(program);
         const kills = 1 + Math.floor(rand() * 4);
         let live = webProcesses(program);
         kill9(live);
@@ -193,11 +191,11 @@ describe('the web process of the main window', () => {
           kill9(live);
         }
         // The load bound and a slow start, with room.
-        const shown = await showsOneOf(id, [frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
+        const shown = await showsOneOf([frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
         if (kills < 3) expect(shown, `seed ${seed}: ${kills} ends bring the page back`).toBe(0);
         const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
         expect(second.status).toBe(0);
-        await shows(id, frame, `seed ${seed}: the page after a second start`, 60_000);
+        await shows(frame, `seed ${seed}: the page after a second start`, 60_000);
         await program.stop();
         program = undefined;
       }

@@ -23,9 +23,12 @@ TEST(HelperLaunch, RestartsAFewTimesAMinute) {
     };
     const Case cases[] = {
         {"the first", "", "100000000"},
-        {"after two within the minute", "50000000,90000000", "50000000,90000000,100000000"},
-        {"after three within the minute", "50000000,60000000,90000000", std::nullopt},
-        {"older ones dropped", "10000000,20000000,40000000,90000000", "90000000,100000000"},
+        {"after five within the minute", "50000000,60000000,70000000,80000000,90000000",
+         "50000000,60000000,70000000,80000000,90000000,100000000"},
+        {"after six within the minute", "50000000,60000000,70000000,80000000,90000000,95000000",
+         std::nullopt},
+        {"older ones dropped", "10000000,20000000,30000000,35000000,38000000,40000000,90000000",
+         "90000000,100000000"},
         {"unreadable ones dropped", "x,,12ab,-,90000000", "90000000,100000000"},
         {"ones from the future dropped", "200000000", "100000000"},
     };
