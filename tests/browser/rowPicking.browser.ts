@@ -48,7 +48,10 @@ describe("a row's date picker", () => {
     for (const grow of [false, true]) {
       if (grow) {
         const before = (await picker.boundingBox())!.height;
-        await picker.getByLabel('Time', { exact: true }).fill('09:30');
+        // A typed time is taken when the field is left.
+        const time = picker.getByLabel('Time', { exact: true });
+        await time.fill('09:30');
+        await time.press('Tab');
         await expect.poll(async () => (await picker.boundingBox())!.height).toBeGreaterThan(before);
       }
       const at = (await button.boundingBox())!;
@@ -57,8 +60,10 @@ describe("a row's date picker", () => {
       expect(box.y).toBeGreaterThanOrEqual(8);
       expect(box.x + box.width).toBeLessThanOrEqual(width - 8);
       expect(box.y + box.height).toBeLessThanOrEqual(height - 8);
-      if (which === 'first') expect(box.y).toBeGreaterThanOrEqual(at.y + at.height);
-      else expect(box.y + box.height).toBeLessThanOrEqual(at.y);
+      // The time may have moved the row down: the picker goes under its button while there is room for it.
+      const roomBelow = height - 8 - (at.y + at.height) >= box.height;
+      if (which === 'last') expect(box.y + box.height).toBeLessThanOrEqual(at.y);
+      else if (!grow || roomBelow) expect(box.y).toBeGreaterThanOrEqual(at.y + at.height);
       expect(Math.abs(box.x + box.width - (at.x + at.width))).toBeLessThanOrEqual(1);
     }
     await close();
