@@ -260,7 +260,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
   try {
     // No browser name: WebKitWebDriver starts whatever binary the options name.
     driver = WebDriver.createSession(new Executor(new HttpClient(url)), caps);
-    await withTimeout(driver.getSession(), 30_000, 'starting the program');
+    await withTimeout(driver.getSession(), 60_000, 'starting the program');
   } catch (e) {
     killAll(descendants(server.pid ?? -1));
     server.kill('SIGKILL');

@@ -17,13 +17,16 @@ describe('dates and times in the language of the environment', () => {
     await d.wait(() => inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 20_000);
     expect(await inPage(d, 'return [navigator.language, new Intl.DateTimeFormat().resolvedOptions().locale];')).toEqual([locale, locale]);
 
-    await inPage(
+    const id = await inPage<string>(
       d,
-      `const { store, uiStore } = window.__quorvaneAutomation;
-       const task = store.getState().addTask({ title: 'Zahnarzt', due: { date: '2027-01-03', time: '14:30' }, deadline: { date: '2027-01-03', time: null } });
-       uiStore.getState().setView({ kind: 'smart', id: 'all' });
-       uiStore.getState().selectTask(task.id);`,
+      `return window.__quorvaneAutomation.store.getState().addTask({ title: 'Zahnarzt', due: { date: '2027-01-03', time: '14:30' }, deadline: { date: '2027-01-03', time: null } }).id;`,
     );
+    // All tasks with it open; asked again until it holds, since a slow start may still put its first screen in place.
+    const show = `const { uiStore } = window.__quorvaneAutomation;
+      if (uiStore.getState().view.id !== 'all') uiStore.getState().setView({ kind: 'smart', id: 'all' });
+      if (uiStore.getState().selectedTaskId !== ${JSON.stringify(id)}) uiStore.getState().selectTask(${JSON.stringify(id)});
+      return document.body.innerText.includes('14:30');`;
+    await d.wait(() => inPage<boolean>(d, show), 20_000, 'the task in All tasks');
     // The 24-hour clock of both languages, on the row and in the detail.
     await text(d, '14:30');
     expect(await inPage<string>(d, 'return document.body.innerText;')).not.toMatch(/\b(AM|PM)\b|午後/);
