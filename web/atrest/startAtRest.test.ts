@@ -37,6 +37,15 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
+/** A recovery through the account with no task made meanwhile and no reload to run. */
+const recoverWithNothingMade = (dataKey: Uint8Array) =>
+  atRest.recoverAtRestWithAccount(
+    dataKey,
+    'user-1',
+    () => null,
+    () => undefined,
+  );
+
 describe('startAtRest', () => {
   it('outside the shell leaves storage plain in mode "browser"', async () => {
     localStorage.setItem('quorvane.theme', 'dark');
@@ -172,14 +181,7 @@ describe('missing key, start fresh and recovery through the account', () => {
     localStorage.setItem('quorvane.theme', 'dark');
     await atRest.saveStoredSnapshot(plainSnapshot);
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    expect(
-      await atRest.recoverAtRestWithAccount(
-        dataKey,
-        'user-1',
-        () => null,
-        () => undefined,
-      ),
-    ).toBe(false);
+    expect(await recoverWithNothingMade(dataKey)).toBe(false);
     expect(shell.records.size).toBe(1);
 
     // The keychain loses the key: the missing-key screen offers sign-in, the user starts fresh.
@@ -231,12 +233,7 @@ describe('missing key, start fresh and recovery through the account', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     await atRest.startAtRest();
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    await atRest.recoverAtRestWithAccount(
-      dataKey,
-      'user-1',
-      () => null,
-      () => undefined,
-    );
+    await recoverWithNothingMade(dataKey);
     await set(name, await atRest.sealSnapshot(plainSnapshot));
     const { buildUnreadableCopy } = await import('./unreadable');
     expect((await buildUnreadableCopy()).snapshots.map((s) => s.name)).toEqual([name]);
@@ -246,14 +243,7 @@ describe('missing key, start fresh and recovery through the account', () => {
     await atRest.startAtRest();
     expect(atRest.atRestMode()).toBe('on');
     expect(await atRest.shouldOfferAtRestSignIn()).toBe(true);
-    expect(
-      await atRest.recoverAtRestWithAccount(
-        dataKey,
-        'user-1',
-        () => null,
-        () => undefined,
-      ),
-    ).toBe(true);
+    expect(await recoverWithNothingMade(dataKey)).toBe(true);
     expect((await keys()).filter((k) => String(k).includes('unreadable'))).toEqual([]);
     expect((await keys()).some((k) => /^quorvane\.snapshot\.v1\.recovered\.\d+\.5$/.test(String(k)))).toBe(true);
     await load();
@@ -265,12 +255,7 @@ describe('missing key, start fresh and recovery through the account', () => {
     const shell = new FakeAtRestShell().enter();
     await atRest.startAtRest();
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    await atRest.recoverAtRestWithAccount(
-      dataKey,
-      'user-1',
-      () => null,
-      () => undefined,
-    );
+    await recoverWithNothingMade(dataKey);
     const [id, text] = [...shell.records][0]!;
     const { openRecoveryRecord } = await import('./recovery');
     expect(openRecoveryRecord(text!, dataKey, 'user-1', id!)).not.toBeNull();
@@ -361,12 +346,7 @@ describe('a recovery through the account and the writer worker', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     await atRest.startAtRest();
     const dataKey = crypto.getRandomValues(new Uint8Array(32));
-    await atRest.recoverAtRestWithAccount(
-      dataKey,
-      'user-1',
-      () => null,
-      () => undefined,
-    );
+    await recoverWithNothingMade(dataKey);
     await set('quorvane.snapshot.v1.unreadable.5', await atRest.sealSnapshot(plainSnapshot));
     shell.secret = null;
     await load();
