@@ -56,6 +56,47 @@ void key(App& app, const Args& args, const Responder& responder) {
         });
 }
 
+void interim_keys_command(App& app, const Args&, const Responder& responder) {
+    interim_keys(secret_service_keychain(identifier(app), kInterimKeysUser),
+                 [responder](Result<std::vector<std::string>> keys) {
+                     if (!keys) {
+                         responder.respond(keys.failure());
+                         return;
+                     }
+                     Json out = Json::array();
+                     for (const auto& k : *keys) out.push_back(k);
+                     responder.respond(std::move(out));
+                 });
+}
+
+namespace {
+
+void change_interim(App& app, const Args& args, const Responder& responder, bool keep) {
+    auto key = args.text("key");
+    if (!key) {
+        responder.respond(key.failure());
+        return;
+    }
+    change_interim_keys(secret_service_keychain(identifier(app), kInterimKeysUser), *key, keep,
+                        [responder](Result<bool> done) {
+                            if (!done) {
+                                responder.respond(done.failure());
+                                return;
+                            }
+                            responder.respond(Json(true));
+                        });
+}
+
+}  // namespace
+
+void interim_keep(App& app, const Args& args, const Responder& responder) {
+    change_interim(app, args, responder, true);
+}
+
+void interim_forget(App& app, const Args& args, const Responder& responder) {
+    change_interim(app, args, responder, false);
+}
+
 Result<Json> prepare(App& app, const Args& args) {
     auto data = args.text("data");
     if (!data) return data.failure();

@@ -15,6 +15,9 @@
 namespace app::at_rest {
 
 void key(App& app, const Args& args, const Responder& responder);
+void interim_keys_command(App& app, const Args& args, const Responder& responder);
+void interim_keep(App& app, const Args& args, const Responder& responder);
+void interim_forget(App& app, const Args& args, const Responder& responder);
 Result<Json> prepare(App& app, const Args& args);
 Result<Json> restart(App& app, const Args& args);
 Result<Json> prepare_undo(App& app, const Args& args);

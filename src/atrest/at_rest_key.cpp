@@ -35,8 +35,6 @@ const SecretSchema* key_schema() {
     return &schema;
 }
 
-constexpr const char* kUser = "store-key";
-
 // The first lookup of this run may ask to unlock the keychain; later ones (the page's "Try
 // again") only read what is unlocked by then, so a dismissed prompt does not come back.
 std::atomic<bool> unlock_asked{false};
@@ -125,26 +123,26 @@ bool is_stored_key(const std::string& secret) {
     return last.find(secret[42]) != std::string_view::npos;
 }
 
-Keychain secret_service_keychain(std::string identifier) {
+Keychain secret_service_keychain(std::string identifier, std::string user) {
     return Keychain{
         .read =
-            [identifier](Then<Stored> then) {
+            [identifier, user](Then<Stored> then) {
                 // Every matching item, locked or not: a locked one still shows that a key exists.
                 int flags = SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS;
                 if (!unlock_asked.exchange(true)) flags |= SECRET_SEARCH_UNLOCK;
                 GHashTable* attributes = secret_attributes_build(key_schema(), "service", identifier.c_str(),
-                                                                 "username", kUser, nullptr);
+                                                                 "username", user.c_str(), nullptr);
                 secret_service_search(nullptr, key_schema(), attributes,
                                       static_cast<SecretSearchFlags>(flags), nullptr, on_searched,
                                       new Pending<Stored>{std::move(then)});
                 g_hash_table_unref(attributes);
             },
         .write =
-            [identifier](const std::string& secret, Then<bool> then) {
-                std::string label = identifier + " store key";
+            [identifier, user](const std::string& secret, Then<bool> then) {
+                std::string label = identifier + (user == kInterimKeysUser ? " interim keys" : " store key");
                 secret_password_store(key_schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
                                       nullptr, on_stored, new Pending<bool>{std::move(then)}, "service",
-                                      identifier.c_str(), "username", kUser, nullptr);
+                                      identifier.c_str(), "username", user.c_str(), nullptr);
             },
     };
 }
@@ -189,6 +187,78 @@ void at_rest_key(Keychain keychain, bool create, std::function<void(const std::s
                 });
             });
         });
+}
+
+std::vector<std::string> interim_keys_from(const std::string& secret) {
+    std::vector<std::string> keys;
+    std::size_t start = 0;
+    while (start <= secret.size()) {
+        std::size_t end = secret.find('\n', start);
+        if (end == std::string::npos) end = secret.size();
+        std::string line = secret.substr(start, end - start);
+        if (is_stored_key(line) && std::find(keys.begin(), keys.end(), line) == keys.end())
+            keys.push_back(std::move(line));
+        start = end + 1;
+    }
+    return keys;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& k : keys) text += (text.empty() ? "" : "\n") + k;
+    return text;
+}
+
+// A read that gives keys or fails: a listed item without its secret is a locked keychain.
+Result<std::vector<std::string>> keys_of(Result<Stored> stored) {
+    if (!stored) return stored.failure();
+    if (stored->listed && !stored->secret) return Failure{"the keychain is locked"};
+    return stored->secret ? interim_keys_from(*stored->secret) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+void interim_keys(Keychain keychain, Then<std::vector<std::string>> done) {
+    keychain.read([done = std::move(done)](Result<Stored> stored) { done(keys_of(std::move(stored))); });
+}
+
+void change_interim_keys(Keychain keychain, std::string key, bool keep, Then<bool> done) {
+    if (!is_stored_key(key)) {
+        done(Failure{"not a key"});
+        return;
+    }
+    auto shared = std::make_shared<Keychain>(std::move(keychain));
+    shared->read([shared, key = std::move(key), keep, done = std::move(done)](Result<Stored> stored) {
+        auto keys = keys_of(std::move(stored));
+        if (!keys) {
+            done(keys.failure());
+            return;
+        }
+        auto changed = *keys;
+        auto at = std::find(changed.begin(), changed.end(), key);
+        if (keep && at == changed.end()) changed.push_back(key);
+        if (!keep && at != changed.end()) changed.erase(at);
+        if (changed == *keys) {
+            done(true);
+            return;
+        }
+        shared->write(joined(changed), [shared, changed, done](Result<bool> written) {
+            if (!written) {
+                done(written.failure());
+                return;
+            }
+            shared->read([changed, done](Result<Stored> back) {
+                auto held = keys_of(std::move(back));
+                if (!held || *held != changed) {
+                    done(Failure{"the keychain didn't keep the interim keys"});
+                    return;
+                }
+                done(true);
+            });
+        });
+    });
 }
 
 }  // namespace app::at_rest

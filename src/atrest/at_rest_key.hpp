@@ -1,9 +1,12 @@
 #pragma once
 // The at-rest key in the desktop keychain: one Secret Service item per program (service = the
 // application identifier, user "store-key") whose secret is 32 random bytes in standard Base64.
+// A second item (user "interim-keys") holds keys that sealed data while data under another key
+// was kept aside, so that both open once the first key is back in the keychain.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/result.hpp"
 
@@ -30,7 +33,9 @@ struct Keychain {
 // The desktop's Secret Service through libsecret's asynchronous calls: the callbacks come back
 // on the caller's main loop, which never waits for the bus or a prompt. Only the first lookup of
 // a run may ask to unlock the keychain, so one start meets at most one unlock prompt.
-Keychain secret_service_keychain(std::string identifier);
+Keychain secret_service_keychain(std::string identifier, std::string user = "store-key");
+
+inline constexpr const char* kInterimKeysUser = "interim-keys";
 
 // A secret counts as a key only when it is standard Base64 (padded) of exactly 32 bytes.
 bool is_stored_key(const std::string& secret);
@@ -40,5 +45,16 @@ bool is_stored_key(const std::string& secret);
 // read failure, writing its diagnostic line through `diagnose`, and no key is made over it.
 void at_rest_key(Keychain keychain, bool create, std::function<void(const std::string&)> diagnose,
                  Then<std::optional<std::string>> done);
+
+// The interim keys an item's secret holds: stored keys, one per line; any other line is left out.
+std::vector<std::string> interim_keys_from(const std::string& secret);
+
+// Answers the interim keys; none when there is no item. A locked item or a failed read fails, as
+// for the key itself: nothing is written over an item that could not be read.
+void interim_keys(Keychain keychain, Then<std::vector<std::string>> done);
+
+// Adds `key` to the interim keys when it is not there yet, or removes it (`keep` false), and reads
+// the item back: true once it holds exactly the changed list.
+void change_interim_keys(Keychain keychain, std::string key, bool keep, Then<bool> done);
 
 }  // namespace app::at_rest

@@ -1,5 +1,6 @@
 // A keychain whose item holds another valid key: the page says so at once and loses nothing, and
-// the tasks come back at the first start where the right key is in the keychain again.
+// the tasks come back at the first start where the right key is in the keychain again, together
+// with those made meanwhile.
 import { execFileSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { readdirSync } from 'node:fs';
@@ -44,19 +45,7 @@ describe('a key in the keychain that does not open the data', () => {
     await (await button(d, 'Continue without them')).click();
     await d.wait(async () => !(await noticeShown(d)), 20_000, 'the notice gone');
     expect(keptFiles(home)).toHaveLength(1);
-    await addTask(d, 'Call the plumber');
-    await program.stop();
-
-    keyItem(home, 'set', rightKey);
-    program = await programs.start(home);
-    d = program.driver;
-    await d.wait(() => appShown(d), 30_000);
-    expect(await noticeShown(d)).toBe(false);
-    expect(await taskTitles(program)).toEqual([...TITLES].sort());
-    expect((await storedKeys(program)).filter((k) => k.includes('unreadable'))).toEqual([]);
-    // What was sealed under the other key does not open with this one: it stays kept, and the
-    // encryption page lists it.
-    expect(keptFiles(home)).toHaveLength(1);
+    // The copy that opens with no key at hand stays kept, and the encryption page lists it.
     await (await button(d, 'Settings')).click();
     await (await button(d, 'Encryption')).click();
     await find(d, "//h4[normalize-space()='Kept aside']");
@@ -72,5 +61,19 @@ describe('a key in the keychain that does not open the data', () => {
         execFileSync('import', ['-window', 'root', `${shots}/at-rest-kept-copies-${theme}.png`], { timeout: 30_000 });
       }
     }
+    await (await button(d, 'Close settings')).click();
+    await addTask(d, 'Call the plumber');
+    await program.stop();
+
+    // The right key is back: the kept copy opens with it, the task made meanwhile with the key
+    // kept beside it, and nothing stays aside.
+    keyItem(home, 'set', rightKey);
+    program = await programs.start(home);
+    d = program.driver;
+    await d.wait(() => appShown(d), 30_000);
+    expect(await noticeShown(d)).toBe(false);
+    expect(await taskTitles(program)).toEqual([...TITLES, 'Call the plumber'].sort());
+    expect((await storedKeys(program)).filter((k) => k.includes('unreadable'))).toEqual([]);
+    expect(keptFiles(home)).toEqual([]);
   }, 480_000);
 });

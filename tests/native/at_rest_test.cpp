@@ -547,5 +547,63 @@ TEST(AtRestKey, StoredSecretRule) {
     }
 }
 
+TEST(AtRestKey, InterimKeys) {
+    const std::string a = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+    const std::string b = "HwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+    EXPECT_EQ(interim_keys_from(a + "\nnot a key\n\n" + b + "\n" + a), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(interim_keys_from("").empty());
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool locked, keeps, keep;
+        std::string key;
+        std::optional<std::string> after;  // the item's secret afterwards
+        const char* failure;               // "" for success
+    };
+    const Case cases[] = {
+        {"the first key makes the item", {}, false, true, true, a, a, ""},
+        {"a second key is added", a, false, true, true, b, a + "\n" + b, ""},
+        {"a key held already writes nothing", a, false, true, true, a, a, ""},
+        {"a forgotten key leaves the others", a + "\n" + b, false, true, false, a, b, ""},
+        {"forgetting the last leaves it empty", a, false, true, false, a, "", ""},
+        {"a locked item is not written over", a, true, true, true, b, a, "the keychain is locked"},
+        {"a keychain that forgets",
+         {},
+         false,
+         false,
+         true,
+         a,
+         {},
+         "the keychain didn't keep the interim keys"},
+        {"no key, nothing asked", {}, false, true, true, "secret", {}, "not a key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryKeychain mem{c.stored, {}, c.keeps, c.locked};
+        std::optional<Result<bool>> answer;
+        change_interim_keys(mem.keychain(), c.key, c.keep,
+                            [&](Result<bool> r) { answer.emplace(std::move(r)); });
+        ASSERT_TRUE(answer.has_value());
+        if (*c.failure)
+            EXPECT_EQ(answer->failure().text, c.failure);
+        else
+            EXPECT_TRUE(answer->ok() && **answer);
+        EXPECT_EQ(mem.secret, c.after);
+    }
+
+    // A locked item lists no keys and says why; a missing one lists none.
+    for (bool locked : {false, true}) {
+        MemoryKeychain mem{locked ? std::optional<std::string>{a} : std::nullopt, {}, true, locked};
+        std::optional<Result<std::vector<std::string>>> keys;
+        interim_keys(mem.keychain(), [&](Result<std::vector<std::string>> r) { keys.emplace(std::move(r)); });
+        ASSERT_TRUE(keys.has_value());
+        if (locked)
+            EXPECT_EQ(keys->failure().text, "the keychain is locked");
+        else
+            EXPECT_TRUE((*keys)->empty());
+    }
+}
+
 }  // namespace
 }  // namespace app::at_rest

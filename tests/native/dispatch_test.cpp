@@ -149,6 +149,9 @@ const std::set<std::string> declared_commands = {
     "microsoft_store",
     "system_languages",
     "at_rest_key",
+    "at_rest_interim_keys",
+    "at_rest_interim_keep",
+    "at_rest_interim_forget",
     "at_rest_prepare",
     "at_rest_restart",
     "at_rest_prepare_undo",
@@ -179,7 +182,8 @@ const std::set<std::string> declared_commands = {
 
 TEST(Dispatch, TableHoldsOnlyDeclaredCommandsOnceEach) {
     const std::set<std::string> tasks = {"export_pdf", "mcp_set", "quick_add_set", "set_menu_bar"};
-    const std::set<std::string> later = {"at_rest_key"};
+    const std::set<std::string> later = {"at_rest_key", "at_rest_interim_keys", "at_rest_interim_keep",
+                                         "at_rest_interim_forget"};
     std::set<std::string> seen;
     for (const Command& c : program_commands()) {
         const std::string name{c.name};

@@ -18,6 +18,11 @@ export function fromStandardBase64(text: string): Uint8Array | null {
   }
 }
 
+/** Standard padded base64, as the keychain holds keys. */
+export function toStandardBase64(bytes: Uint8Array): string {
+  return btoa(String.fromCharCode(...bytes));
+}
+
 export function importPlatformKey(raw: Uint8Array): Promise<CryptoKey> {
   return crypto.subtle.importKey('raw', raw as BufferSource, { name: 'AES-GCM' }, false, ['encrypt', 'decrypt']);
 }

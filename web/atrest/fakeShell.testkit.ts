@@ -18,6 +18,8 @@ export class FakeAtRestShell implements ShellBridge {
   keychainLocked = false;
   /** A prompt on screen: the `create` ask of at_rest_key answers only once `answered` settles. */
   keychainPrompt: { create: boolean; answered: Promise<void> } | null = null;
+  /** The keychain's item of interim keys, one per line as the shell keeps them. */
+  interim: string[] = [];
   restore: string | null = null;
   cleared = false;
   restarted = 0;
@@ -29,6 +31,13 @@ export class FakeAtRestShell implements ShellBridge {
       if (this.keychainPrompt?.create === Boolean(create)) await this.keychainPrompt.answered;
       return this.keyRule(Boolean(create));
     },
+    at_rest_interim_keys: () => {
+      if (this.keychainError) throw this.keychainError;
+      if (this.keychainLocked && this.interim.length > 0) throw 'the keychain is locked';
+      return [...this.interim];
+    },
+    at_rest_interim_keep: ({ key }) => this.changeInterim(String(key), true),
+    at_rest_interim_forget: ({ key }) => this.changeInterim(String(key), false),
     at_rest_prepare: ({ data }) => {
       this.restore = String(data);
       this.cleared = false;
@@ -84,6 +93,14 @@ export class FakeAtRestShell implements ShellBridge {
     const bytes = crypto.getRandomValues(new Uint8Array(32));
     this.secret = btoa(String.fromCharCode(...bytes));
     return this.secret;
+  }
+
+  private changeInterim(key: string, keep: boolean): true {
+    if (this.keychainError) throw this.keychainError;
+    if (this.keychainLocked) throw 'the keychain is locked';
+    const rest = this.interim.filter((k) => k !== key);
+    this.interim = keep ? [...rest, key] : rest;
+    return true;
   }
 
   private drop(): null {

@@ -3,16 +3,16 @@ import { inDesktopShell } from '../desktop';
 import { applyLanguage, LANGUAGE_STORAGE_KEY, resolveLanguage, t } from '../i18n';
 import { SNAPSHOT_KEY, unreadableSnapshotSuffix } from '../store';
 import { deriveSubkey, gcmOpen, gcmSeal, IV_BYTES, macHex, toB64url, utf8 } from '../model';
-import { b64urlBytes, importPlatformKey } from './cipher';
+import { b64urlBytes, fromStandardBase64, importPlatformKey, toStandardBase64 } from './cipher';
 import { isOwnKey, openStoredValue, rawLocalStorage, sealStoredValue } from './localValues';
 import { mergeRecoveredSnapshot } from './merge';
 import { showBootNotice, systemDark } from './notices';
 import { encryptedFromParts, parsePreparedCopy } from './preparedCopy';
-import { pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
+import { forgetInterimKey, interimKeys, pairsOrEmpty, recoveryForget, recoverySave, unreadableRecovered } from './shellCalls';
 import { isEncryptedSnapshot, openSnapshot, RECOVERED_PREFIX, sealSnapshot, unreadableSnapshotKeys, type EncryptedSnapshot } from './snapshot';
 import { atRestMode, platformKey, rawKey, setRecovering } from './state';
 import { sealedSavesSettled } from './sealedWriter';
-import { keepWhatDoesNotOpen } from './wrongKey';
+import { keepTodaysKeyAside, keepWhatDoesNotOpen, unopenedValues, valuesUnderAnotherKey } from './wrongKey';
 import type { UnreadableCopy } from './unreadable';
 
 /** Never carried back from an old copy, never removed by a restore: this session's own. */
@@ -153,12 +153,13 @@ async function findOpenable(files: readonly [string, string][], entries: readonl
  * current program values the copy lacks, as a recovery through the account does; otherwise the
  * copy's values only fill in those missing or not opening now.
  */
-async function putBackRecovered(found: Found, merged: unknown, replaceValues: boolean): Promise<void> {
+async function putBackRecovered(found: Found | null, merged: unknown, replaceValues: boolean): Promise<void> {
   await set(SNAPSHOT_KEY, await sealSnapshot(merged));
   const back: unknown = await get(SNAPSHOT_KEY);
   if (!isEncryptedSnapshot(back) || JSON.stringify(await openSnapshot(back)) !== JSON.stringify(merged)) {
     throw new Error("the copy didn't read back");
   }
+  if (!found) return;
 
   if (found.local) {
     const opened = new Map<string, string>();
@@ -230,11 +231,45 @@ export async function recoverUnreadableCopies(ctx: RecoveryContext): Promise<boo
   return true;
 }
 
+/** The interim keys the keychain keeps, as candidates, today's own left out. */
+async function interimCandidates(todayId: string): Promise<Candidate[]> {
+  const out: Candidate[] = [];
+  for (const text of await interimKeys()) {
+    const raw = fromStandardBase64(text);
+    if (!raw || raw.length !== 32 || atRestKeyId(raw) === todayId) continue;
+    out.push({ id: atRestKeyId(raw), raw, platform: await importPlatformKey(raw) });
+  }
+  return out;
+}
+
+/**
+ * Program values sealed under an interim key are sealed again with today's, each read back first;
+ * they are the newer ones, so a copy coming back only fills in around them. True when one opened.
+ */
+function resealValues(interim: readonly Candidate[]): boolean {
+  let any = false;
+  for (const k of unopenedValues()) {
+    const stored = rawLocalStorage.get(k);
+    for (const c of stored === null ? [] : interim) {
+      const value = openStoredValue(k, stored!, c.raw);
+      if (value === null) continue;
+      const sealed = sealStoredValue(k, value);
+      if (openStoredValue(k, sealed) === value) rawLocalStorage.set(k, sealed);
+      any = true;
+      break;
+    }
+  }
+  return any;
+}
+
 /**
  * At start, before the application runs: copies set aside earlier that open with today's key
  * (set aside while the keychain held another one) come back, merged with the stored snapshot as a
- * recovery through the account merges. A stored snapshot that does not open with today's key is
- * kept in a file first, and nothing changes when that fails. True when a copy came back.
+ * recovery through the account merges. What was written meanwhile under an interim key (the
+ * keychain's key while those copies waited) opens with that key, counts as the newer data and is
+ * sealed with today's. A stored snapshot that opens with neither is kept in a file first, and
+ * nothing changes when that fails. Once nothing waits any more the interim keys are forgotten;
+ * while something does, today's key is kept with them. True when the stored data changed.
  */
 export async function recoverWithTodaysKey(): Promise<boolean> {
   const raw = rawKey();
@@ -242,13 +277,18 @@ export async function recoverWithTodaysKey(): Promise<boolean> {
   if (!raw || !platform) return false;
   const files = await pairsOrEmpty('at_rest_unreadable_list');
   const entries = await unreadableSnapshotKeys();
-  if (files.length === 0 && entries.length === 0) return false;
-  const found = await findOpenable(files, entries, [{ id: atRestKeyId(raw), raw, platform }]);
-  if (!found) return false;
+  if (files.length === 0 && entries.length === 0 && !valuesUnderAnotherKey()) return false;
+  const today: Candidate = { id: atRestKeyId(raw), raw, platform };
+  const interim = await interimCandidates(today.id);
+  const found = await findOpenable(files, entries, [today, ...interim]);
 
   const stored: unknown = await get(SNAPSHOT_KEY);
-  let current: unknown = stored ?? null;
-  if (isEncryptedSnapshot(stored)) {
+  const underInterim = isEncryptedSnapshot(stored) ? await openWithAny(stored, interim) : null;
+  const resealed = resealValues(interim);
+  if (!found && !underInterim) return resealed && (await settleInterimKeys(interim, today));
+
+  let current: unknown = underInterim?.snapshot ?? stored ?? null;
+  if (!underInterim && isEncryptedSnapshot(stored)) {
     try {
       current = await openSnapshot(stored);
     } catch {
@@ -257,7 +297,23 @@ export async function recoverWithTodaysKey(): Promise<boolean> {
       current = null;
     }
   }
-  await putBackRecovered(found, mergeRecoveredSnapshot(found.snapshot, current), false);
+  await putBackRecovered(found, found ? mergeRecoveredSnapshot(found.snapshot, current) : current, false);
+  await settleInterimKeys(interim, today);
+  return true;
+}
+
+/**
+ * After data came back: with no copy left waiting, no interim key is needed any more; otherwise
+ * what is now sealed with today's key must open once the waiting copies' key is back, so today's
+ * key is kept beside them. True.
+ */
+async function settleInterimKeys(interim: readonly Candidate[], today: Candidate): Promise<true> {
+  const waiting = (await pairsOrEmpty('at_rest_unreadable_list')).length > 0 || (await unreadableSnapshotKeys()).length > 0;
+  if (waiting) {
+    await keepTodaysKeyAside();
+  } else {
+    for (const c of [...interim, today]) await forgetInterimKey(toStandardBase64(c.raw));
+  }
   return true;
 }
 

@@ -13,6 +13,22 @@ export const unreadableRecovered = (name: string) => invoke<null>('at_rest_unrea
 export const recoverySave = (id: string, data: string) => invoke<null>('at_rest_recovery_save', { id, data });
 export const recoveryForget = (id: string) => invoke<null>('at_rest_recovery_forget', { id });
 
+/**
+ * The keys that sealed data while data under another key was kept aside, from the keychain's own
+ * item for them; none when that item cannot be read (a locked keychain gives nothing).
+ */
+export async function interimKeys(): Promise<string[]> {
+  try {
+    const answer = await invoke<unknown>('at_rest_interim_keys');
+    return Array.isArray(answer) ? answer.filter((k): k is string => typeof k === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+
+export const keepInterimKey = (key: string) => orFalse(invoke('at_rest_interim_keep', { key }));
+export const forgetInterimKey = (key: string) => orFalse(invoke('at_rest_interim_forget', { key }));
+
 export async function orFalse(call: Promise<unknown>): Promise<boolean> {
   try {
     return (await call) === true;

@@ -399,9 +399,11 @@ describe('a key that does not open the stored data', () => {
     await atRest.startAtRest();
     const rightKey = shell.secret;
     localStorage.setItem('quorvane.theme', 'dark');
+    localStorage.setItem('quorvane.accent', 'green');
     await atRest.saveStoredSnapshot(fourTasks);
 
-    shell.secret = randomKey();
+    const otherKey = randomKey();
+    shell.secret = otherKey;
     await load();
     await atRest.startAtRest();
     await vi.waitFor(() => expect(document.body.textContent).toContain("Your tasks don't open with the key in the keychain"));
@@ -418,23 +420,33 @@ describe('a key that does not open the stored data', () => {
     click('Continue without them');
     await vi.waitFor(() => expect(document.querySelector('[data-at-rest-notice]')).toBeNull());
     expect(shell.unreadable.size).toBe(1);
+    // The key of this session is kept beside the data that waits, for what is made meanwhile.
+    expect(shell.interim).toEqual([otherKey]);
+    const { keptCopies } = await import('./keptCopies');
+    expect(await keptCopies()).toEqual([{ at: expect.any(Number), bytes: [...shell.unreadable.values()][0]!.length }]);
     expect(rawGet('quorvane.theme')).not.toBe(sealedTheme);
     expect(localStorage.getItem('quorvane.theme')).toBe('light');
-    await atRest.saveStoredSnapshot({ ...plainSnapshot, tasks: [{ id: 'e', title: 'Made meanwhile' }] });
+    const madeMeanwhile = { id: 'e', title: 'Made meanwhile' };
+    await atRest.saveStoredSnapshot({ ...plainSnapshot, tasks: [madeMeanwhile], dirty: ['tasks:e'] });
+    // Another start under the same key changes nothing.
+    await load();
+    await atRest.startAtRest();
+    expect(((await atRest.loadStoredSnapshot()) as typeof fourTasks).tasks).toEqual([madeMeanwhile]);
 
-    // The right key is back: the copy kept aside opens with it and comes back.
+    // The right key is back: the copy kept aside opens with it, what was made meanwhile opens with
+    // the interim key, and both are sealed with the right key; nothing stays aside.
     shell.secret = rightKey;
     await load();
     await atRest.startAtRest();
     expect(document.querySelector('[data-at-rest-notice]')).toBeNull();
-    expect(((await atRest.loadStoredSnapshot()) as typeof fourTasks).tasks).toEqual(fourTasks.tasks);
-    expect(localStorage.getItem('quorvane.theme')).toBe('dark');
+    expect(((await atRest.loadStoredSnapshot()) as typeof fourTasks).tasks).toEqual([...fourTasks.tasks, madeMeanwhile]);
+    expect(localStorage.getItem('quorvane.theme')).toBe('light');
+    expect(localStorage.getItem('quorvane.accent')).toBe('green');
     expect(await unreadableEntries()).toEqual([]);
     expect(shell.recovered).toHaveLength(1);
-    // What was stored under the other key does not open with this one: kept, and listed.
-    expect(shell.unreadable.size).toBe(1);
-    const { keptCopies } = await import('./keptCopies');
-    expect(await keptCopies()).toEqual([{ at: expect.any(Number), bytes: [...shell.unreadable.values()][0]!.length }]);
+    expect(shell.unreadable.size).toBe(0);
+    expect(await keptCopies()).toEqual([]);
+    expect(shell.interim).toEqual([]);
   });
 
   it('merges a copy that opens with the key of the day into the stored snapshot, keeping what was made since', async () => {

@@ -1,6 +1,8 @@
 import { t } from '../i18n';
 import { isOwnKey, openStoredValue, rawLocalStorage, SEALED_PREFIX } from './localValues';
 import { noticeLanguage, showBootNotice, systemDark } from './notices';
+import { toStandardBase64 } from './cipher';
+import { keepInterimKey } from './shellCalls';
 import { holdWrites, rawKey, releaseWrites } from './state';
 import { keepUnreadableCopy } from './unreadable';
 
@@ -28,6 +30,18 @@ export async function keepWhatDoesNotOpen(only?: readonly string[]): Promise<boo
   if (!(await keepUnreadableCopy(only))) return false;
   for (const k of unopenedValues()) rawLocalStorage.remove(k);
   return true;
+}
+
+/**
+ * What is written from now on is sealed with the keychain's key of today, while the data kept
+ * aside waits for its own: the keychain keeps today's key beside it, so that both open once the
+ * other key is back in the keychain. Without it the work of this session would stay behind then.
+ */
+export async function keepTodaysKeyAside(): Promise<void> {
+  const key = rawKey();
+  if (key && !(await keepInterimKey(toStandardBase64(key)))) {
+    console.error("Quorvane: the keychain didn't keep today's key beside the data kept aside");
+  }
 }
 
 /** Says that the old data could not be kept, so nothing was changed; the person may try again. */
@@ -61,6 +75,7 @@ export async function showWrongKeyNotice(reload: () => void = () => location.rel
       showKeepFailed(reload);
       return;
     }
+    await keepTodaysKeyAside();
     layer?.remove();
     releaseWrites();
   };
