@@ -33,6 +33,12 @@ describe('the updates page', () => {
     expect(host.textContent?.includes(NOTE)).toBe(state.status !== 'managed');
   });
 
+  it('keeps the reason of a refused install in view while the update stays on offer', () => {
+    show({ status: 'available', version: '1.7.0', error: 'this build has no update key, so it cannot install updates' });
+    expect(host.querySelector('[role="alert"]')?.textContent).toBe('Update failed: this build has no update key, so it cannot install updates');
+    expect(host.querySelector('button')?.textContent).toBe('Update and restart');
+  });
+
   it('names the running version, or the page’s own until the shell has told it', () => {
     show({ installed: null });
     expect(host.textContent).toContain("You're on Quorvane 1.6.0");

@@ -60,6 +60,12 @@ export function UpdatesSettings() {
               {hint}
             </p>
           )}
+          {/* A refused install (a bad signature, a build without a key) stays on the page too. */}
+          {status === 'available' && error !== null && (
+            <p className="updates__hint updates__hint--failed" role="alert">
+              {t('updater.updateFailed', { message: error })}
+            </p>
+          )}
         </div>
         <UpdateControl />
       </div>
