@@ -25,14 +25,32 @@ function toRequest(req: IncomingMessage, body: Buffer, origin: string): Request 
   });
 }
 
+// The body is passed on as it comes, so an answer may be long or never end; when its stream
+// fails part way the connection is cut, as a server that died mid-answer would leave it.
 async function answer(res: ServerResponse, response: Response): Promise<void> {
   const headers: Record<string, string> = {};
   response.headers.forEach((value, name) => {
     headers[name] = value;
   });
-  const body = response.body ? Buffer.from(await response.arrayBuffer()) : null;
   res.writeHead(response.status, response.statusText || undefined, headers);
-  res.end(body);
+  if (!response.body) {
+    res.end();
+    return;
+  }
+  const reader = response.body.getReader();
+  res.on('close', () => void reader.cancel().catch(() => undefined));
+  try {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done || res.destroyed) break;
+      if (!res.write(value)) await new Promise((resolve) => res.once('drain', resolve).once('close', resolve));
+    }
+  } catch {
+    // What was written still goes out; then the connection ends without the answer's end.
+    res.socket?.destroySoon();
+    return;
+  }
+  res.end();
 }
 
 /** Serves the stand-in on a loopback port (0: any free one, which tests must use). */

@@ -16,6 +16,8 @@ import { shareRoutes } from './shares';
 import { emptyState, loadState, saveState } from './state';
 import type { DevState } from './state';
 import { syncRoutes } from './sync';
+import { createUpdateServer } from './updates';
+import type { UpdateRelease } from './updates';
 
 /** A failure injected for tests: the next `times` matching requests fail or stall this way. */
 export interface Fault {
@@ -56,6 +58,8 @@ export interface DevApi {
   /** Lets every held answer go. */
   release(): void;
   clearFaults(): void;
+  /** The update server's knob (also POST /__dev/updates). */
+  configureUpdates(change: Partial<UpdateRelease>): UpdateRelease;
   reset(): void;
   /** Writes the state file now (it is otherwise written shortly after each change). */
   flush(): void;
@@ -135,6 +139,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     },
   };
 
+  const updates = createUpdateServer();
   const control: Route[] = [
     [
       'POST',
@@ -198,6 +203,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     ...agentRoutes,
     ...inboxRoutes,
     ...campaignRoutes,
+    ...updates.routes,
     ...calendarFeedRoutes,
   ]);
 
@@ -308,8 +314,10 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     clearFaults() {
       faults = [];
     },
+    configureUpdates: updates.configure,
     reset() {
       faults = [];
+      updates.reset();
       state = freshState();
       Object.assign(settings, DEFAULT_SETTINGS, { forceResync: [] }, options.settings);
       core.changed();

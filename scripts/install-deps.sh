@@ -16,6 +16,7 @@ packages=(
   build-essential cmake ninja-build pkg-config gperf
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libjavascriptcoregtk-4.1-dev
   libbrotli-dev brotli libasio-dev nlohmann-json3-dev libdbus-1-dev libsecret-1-dev libsqlite3-dev
+  libsodium-dev
   libx11-dev libayatana-appindicator3-1 fonts-noto-color-emoji
   nodejs npm
 )
@@ -28,7 +29,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then packages+=("${virt
 # the browser tests; for the end-to-end tests WebKit's driver, a virtual display with a window
 # manager and X tools, a session bus with a keyring, and the notification and portal stand-ins.
 test_packages=(
-  clang-format
+  clang-format minisign
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   chromium
   webkit2gtk-driver "${virtual_display[@]}" dbus-x11 openbox xdotool x11-utils gnome-keyring

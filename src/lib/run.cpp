@@ -31,6 +31,7 @@
 #include "plugins/notification.hpp"
 #include "plugins/opener.hpp"
 #include "plugins/process.hpp"
+#include "plugins/updater.hpp"
 #include "plugins/window_state.hpp"
 #include "quick_add/quick_add.hpp"
 
@@ -106,7 +107,8 @@ int run(int argc, char** argv) {
         plugins::configured_schemes(shell.context().plugins.value("deep-link", Json::object())), args);
     shell.register_plugin(plugins::deep_link(links));
     shell.register_plugin(plugins::opener());
-    shell.register_plugin(registered("updater"));
+    shell.register_plugin(plugins::updater(plugins::updater_settings(
+        shell.context().plugins.value("updater", Json::object()), shell.context().identity.version)));
     shell.register_plugin(plugins::process(args));
     shell.register_plugin(plugins::notification(shell.context().identity.product_name));
     shell.register_plugin(plugins::dialog());

@@ -75,7 +75,12 @@ Result<Json> store_notify(App&, const Args& args) {
 Result<Json> reminder_sound(App&, const Args&) { return Json{}; }
 
 Result<Json> managed_install(App&, const Args&) {
-    return Json(path_exists(std::string{managed_install_marker}));
+    std::string marker{managed_install_marker};
+#ifdef QUORVANE_AUTOMATION
+    // Test builds may name another marker, so a test shows a managed install without writing under /usr.
+    if (const char* other = std::getenv("QUORVANE_MANAGED_INSTALL_MARKER"); other && *other) marker = other;
+#endif
+    return Json(path_exists(marker));
 }
 
 Result<Json> microsoft_store(App&, const Args&) { return Json(false); }

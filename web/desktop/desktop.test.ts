@@ -1,48 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ShellBridge } from '../framework';
+import { enterFakeShell, type FakeBridge, type Handler } from './fakeBridge.testkit';
 
 type Desktop = typeof import('./desktop');
-type Handler = (args: Record<string, unknown>) => unknown;
-
-/** A stand-in for the shell's page bridge: answers per command, records every call. */
-class FakeBridge implements ShellBridge {
-  readonly label = 'main';
-  readonly calls: [string, Record<string, unknown>][] = [];
-  readonly handlers = new Map<string, Handler>();
-  private readonly listeners = new Map<string, Set<(payload: unknown) => void>>();
-
-  on(cmd: string, handler: Handler): this {
-    this.handlers.set(cmd, handler);
-    return this;
-  }
-
-  invoke(cmd: string, args: Record<string, unknown>): Promise<unknown> {
-    this.calls.push([cmd, args]);
-    const handler = this.handlers.get(cmd);
-    if (!handler) return Promise.reject(`command ${cmd} not found`);
-    try {
-      return Promise.resolve(handler(args));
-    } catch (e) {
-      return Promise.reject(e);
-    }
-  }
-
-  listen(event: string, handler: (payload: unknown) => void): () => void {
-    let set = this.listeners.get(event);
-    if (!set) this.listeners.set(event, (set = new Set()));
-    set.add(handler);
-    return () => set.delete(handler);
-  }
-
-  deliver(event: string, payload: unknown): void {
-    for (const h of this.listeners.get(event) ?? []) h(payload);
-  }
-
-  names(): string[] {
-    return this.calls.map(([cmd]) => cmd);
-  }
-}
-
 function fail(text: string): Handler {
   return () => {
     throw text;
@@ -53,8 +13,7 @@ let desktop: Desktop;
 let bridge: FakeBridge;
 
 function enterShell(): FakeBridge {
-  bridge = new FakeBridge();
-  Object.defineProperty(window, '__QUORVANE__', { value: bridge, configurable: true });
+  bridge = enterFakeShell();
   return bridge;
 }
 

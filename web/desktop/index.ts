@@ -15,3 +15,5 @@ export {
   signalPageReady,
 } from './desktop';
 export type { ExternalKind } from './desktop';
+export { APP_VERSION, checkForUpdate, initUpdater, installUpdate, isManagedInstall, updaterStore, useUpdater } from './updater';
+export type { UpdaterState, UpdaterStatus, UpdaterToasts } from './updater';

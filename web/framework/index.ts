@@ -12,3 +12,5 @@ export { isPermissionGranted, requestPermission, sendNotification } from './noti
 export type { NotificationOptions } from './notification';
 export { openPath, openUrl, revealItemInDir } from './opener';
 export { exitProcess, relaunch } from './process';
+export { checkUpdate } from './updater';
+export type { Update } from './updater';

@@ -1,9 +1,11 @@
-import { KeyRound, UserRound, X, type LucideIcon } from 'lucide-react';
+import { KeyRound, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import type { ComponentType } from 'react';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { EncryptionPage } from './EncryptionPage';
+import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
+import { inDesktopShell } from '../desktop';
 import './settings.css';
 import { IconButton } from '../ui';
 
@@ -18,6 +20,7 @@ interface SettingsPageEntry {
 const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
   { id: 'encryption', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
+  ...(inDesktopShell() ? [{ id: 'updates', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings }] : []),
 ];
 
 const close = () => uiStore.getState().setSettingsOpen(false);
@@ -44,6 +47,7 @@ export function SettingsDialog() {
             >
               <Icon size={16} aria-hidden />
               {t(label)}
+              {id === 'updates' && <UpdateDot />}
             </button>
           ))}
         </nav>

@@ -1,5 +1,6 @@
 // The sidebar's account block: who is signed in, what sync is doing, and the way to sync now.
 import { RefreshCw, Settings as SettingsIcon, User } from 'lucide-react';
+import { useUpdater } from '../desktop';
 import { t } from '../i18n';
 import { timeAgo } from '../model';
 import { syncNow, useAuth, useSync, type SyncState } from '../sync';
@@ -49,6 +50,7 @@ export function AccountBlock() {
   const lastSyncedAt = useSync((s) => s.lastSyncedAt);
   // "Synced 5 minutes ago" is read against the current minute.
   const minute = Math.floor(useNow() / 60_000) * 60_000;
+  const updateWaiting = useUpdater((s) => s.status === 'available');
   const signedIn = user !== null;
   const line = accountLine(signedIn, { status, lastSyncedAt }, minute);
   const name = signedIn ? user.name?.trim() || user.email || t('common.account') : t('common.settings');
@@ -66,6 +68,7 @@ export function AccountBlock() {
           <span className="sidebar__account-name">{name}</span>
           <span className={line.bad ? 'sidebar__account-status sidebar__account-status--bad' : 'sidebar__account-status'}>{line.text}</span>
         </span>
+        {updateWaiting && <span className="sidebar__update-dot" role="img" aria-label={t('updater.updateAvailable')} title={t('updater.updateAvailable')} />}
       </button>
       {signedIn && (
         <>

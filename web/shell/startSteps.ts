@@ -1,4 +1,5 @@
 import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
+import { initUpdater, type UpdaterToasts } from '../desktop';
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
@@ -27,6 +28,14 @@ async function persistentStorage(): Promise<void> {
   } catch {
     // A refusal leaves the storage as the browser keeps it.
   }
+}
+
+/** The updater's toasts are sticky: an offered update waits until the user answers it. */
+function updaterToasts(ui: typeof uiStore): UpdaterToasts {
+  return {
+    show: (text, action) => ui.getState().showToast(text, action, true),
+    showing: () => ui.getState().toast !== null,
+  };
 }
 
 function openSettingsFromAddress(): void {
@@ -81,6 +90,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
+  { name: 'updateCheck', run: () => initUpdater(updaterToasts(uiStore)) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'deepLinks', run: listenForSignInLinks },
