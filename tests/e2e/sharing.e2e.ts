@@ -1,11 +1,11 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // A shared list between two people, each with a program of their own: the owner's on the test's
 // session bus, the member's on a bus (and keyring) of its own, so both run at once.
-import type { WebDriver, WebElement } from 'selenium-webdriver';
+import { Key, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { Select } from 'selenium-webdriver/lib/select';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { button, busWithKeyring, field, freshHome, inPage, signedInComputer, text, useProgram, type KeyringBus } from './harness';
+import { button, busWithKeyring, field, find, freshHome, inPage, signedInComputer, text, useProgram, type KeyringBus } from './harness';
 import { control, controls, shots } from './find';
 
 const LIST = 'Groceries';
@@ -36,6 +36,13 @@ const tasksOfList = (d: WebDriver) =>
 
 const hasList = (d: WebDriver) => inPage<boolean>(d, `return [...${STORE}.lists.values()].some((l) => l.name === ${JSON.stringify(LIST)} && !l.deleted);`);
 
+/** The sidebar's sync button, named by what sync is doing and then "click to sync now", once it can be pressed. */
+async function syncButton(d: WebDriver): Promise<WebElement> {
+  const el = await find(d, `//button[contains(@aria-label, 'click to sync now')]`);
+  await d.wait(until.elementIsEnabled(el), 30_000);
+  return el;
+}
+
 /**
  * Presses "Sync now" until `holds` does: a change on the other computer reaches this one over a sync
  * or two (the share's keys and roles follow the sync that tells of them).
@@ -44,20 +51,20 @@ async function syncUntil(d: WebDriver, holds: () => Promise<boolean>, what: stri
   const deadline = Date.now() + 90_000;
   while (!(await holds())) {
     if (Date.now() > deadline) throw new Error(`not after syncing: ${what}`);
-    await (await button(d, 'Sync now')).click();
+    await (await syncButton(d)).click();
     await d.wait(holds, 3_000).catch(() => undefined);
   }
 }
 
 /** Syncs once and waits until nothing is left to send. */
 async function syncOnce(d: WebDriver): Promise<void> {
-  await (await button(d, 'Sync now')).click();
+  await (await syncButton(d)).click();
   await d.wait(async () => (await inPage<number>(d, `return ${STORE}.dirty.size;`)) === 0, 30_000, 'the changes sent');
 }
 
 async function addTask(d: WebDriver, title: string): Promise<void> {
   const add = await field(d, `Add a task to ${LIST}`);
-  await add.sendKeys(title, '\n');
+  await add.sendKeys(title, Key.ENTER);
   await d.wait(async () => (await tasksOfList(d)).includes(title), 10_000, `"${title}" added`);
 }
 
@@ -68,15 +75,25 @@ async function openList(d: WebDriver): Promise<void> {
 
 async function listMenuEntry(d: WebDriver, entry: string): Promise<void> {
   await (await button(d, 'List options')).click();
-  await (await control(d, 'menuitem', entry)).click();
+  const item = await control(d, 'menuitem', entry);
+  // The share entries sit low in a long menu, which scrolls inside a short window.
+  await d.executeScript(`arguments[0].scrollIntoView({ block: 'nearest' });`, item);
+  await item.click();
 }
 
 const dialog = (d: WebDriver, title: string): Promise<WebElement> => control(d, 'dialog', title);
 
+/** A person's own computer, signed in, back on its main screen. */
+async function computer(email: string, env?: Record<string, string>): Promise<WebDriver> {
+  const d = (await signedInComputer(programs, email, env)).driver;
+  await (await button(d, 'Close settings')).click();
+  return d;
+}
+
 describe('a shared list between two programs', () => {
   it('is shared, joined, edited by both, made read-only, and left behind by a removed member', async () => {
-    const owner = (await signedInComputer(programs, 'alice@example.com')).driver;
-    const member = (await signedInComputer(programs, 'bob@example.com', { ...freshHome(), DBUS_SESSION_BUS_ADDRESS: memberBus.address })).driver;
+    const owner = await computer('alice@example.com');
+    const member = await computer('bob@example.com', { ...freshHome(), DBUS_SESSION_BUS_ADDRESS: memberBus.address });
 
     await inPage(owner, `const s = ${STORE}; const list = s.addList(${JSON.stringify(LIST)}); s.addTask({ title: 'Milk', listId: list.id }); return null;`);
     await openList(owner);
