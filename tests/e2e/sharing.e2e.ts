@@ -123,6 +123,7 @@ describe('a shared list between two programs', () => {
     // Bob sees the invitation, accepts it, and gets the list with its task.
     await syncUntil(member, async () => (await controls(member, 'button', 'Accept')).length > 0, 'the invitation shown');
     await text(member, `alice invited you to “${LIST}”.`);
+    await shots(member, 'share-invitation');
     await (await button(member, 'Accept')).click();
     await syncUntil(member, async () => (await tasksOfList(member)).includes('Milk'), 'the shared task on the member’s computer');
     await openList(member);
