@@ -144,6 +144,7 @@ describe('a shared list between two programs', () => {
     await owner.wait(async () => (await (await control(owner, 'combobox', 'What bob may do', settings)).getAttribute('value')) === 'viewer', 15_000, 'the role changed');
     await syncUntil(member, async () => (await controls(member, 'textbox', `Add a task to ${LIST}`)).length === 0, 'the add field gone for a viewer');
     await control(member, 'button', 'Shared · read-only');
+    expect(await (await control(member, 'checkbox', 'Complete “Milk”')).isEnabled()).toBe(false);
 
     // Removed, Bob loses the list, and what the owner adds afterwards never reaches him.
     await (await button(owner, 'Remove bob')).click();
