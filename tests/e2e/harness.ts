@@ -8,7 +8,7 @@ import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-we
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 import { afterEach } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
-import { control, text } from './find';
+import { control, frameDrawn, text } from './find';
 
 export { seededRandom } from '../kit/random';
 export { text };
@@ -401,6 +401,17 @@ export async function signInWithEmail(d: WebDriver, email: string): Promise<void
   await (await button(d, 'Settings')).click();
   await signInOnAccountPage(d, email);
   await button(d, 'Sign out');
+}
+
+/**
+ * A computer of its own signed in to the stand-in service: the program started by `programs` in a
+ * fresh home (or `env`), its frame drawn, then signed in with `email` from the settings.
+ */
+export async function signedInComputer(programs: Programs, email: string, env: Record<string, string> = freshHome()): Promise<Program> {
+  const program = await programs.start(env);
+  await frameDrawn(program.driver);
+  await signInWithEmail(program.driver, email);
+  return program;
 }
 
 /** Signs in on the settings' account page once it is open, without waiting for the outcome. */

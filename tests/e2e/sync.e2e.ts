@@ -2,16 +2,15 @@
 // Two computers (two homes) on one account: a task added on the first reaches the second.
 // Their programs run one after the other, as a second start on one session bus joins the first.
 import type { WebDriver } from 'selenium-webdriver';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { button, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
-import { frameDrawn } from './find';
+import { button, inPage, signedInComputer, text, useProgram } from './harness';
 
 const EMAIL = 'grace@example.com';
 const TITLE = 'Buy oat milk';
 
 let service: Listening;
-let programs: Program[] = [];
+const programs = useProgram();
 
 beforeAll(async () => {
   service = await listen(createDevApi(), 8787);
@@ -19,32 +18,20 @@ beforeAll(async () => {
 afterAll(async () => {
   await service?.close();
 });
-afterEach(async () => {
-  for (const p of programs) await p.stop();
-  programs = [];
-});
-
-async function computer(): Promise<WebDriver> {
-  const program = await startProgram(freshHome());
-  programs.push(program);
-  const d = program.driver;
-  await frameDrawn(d);
-  await signInWithEmail(d, EMAIL);
-  return d;
-}
 
 const hasTask = (d: WebDriver) => inPage<boolean>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.title === ${JSON.stringify(TITLE)} && !t.deleted);`);
 
 describe('sync between two computers', () => {
   it('brings a task added on one to the other', async () => {
-    const first = await computer();
+    const firstProgram = await signedInComputer(programs, EMAIL);
+    const first = firstProgram.driver;
     await inPage(first, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(TITLE)} }); return null;`);
     await (await button(first, 'Sync now')).click();
     await first.wait(async () => (await inPage<number>(first, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0, 30_000);
 
     // One program per session: the first computer is shut before the second starts.
-    await programs.pop()!.stop();
-    const second = await computer();
+    await firstProgram.stop();
+    const second = (await signedInComputer(programs, EMAIL)).driver;
     await text(second, 'Last synced');
     await second.wait(() => hasTask(second), 30_000);
     expect(await hasTask(second)).toBe(true);

@@ -5,6 +5,8 @@ import { DragGhost } from '../ui';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
 import { DetailResizer } from './Resizers';
+import { ListActivityDialog } from './share/ListActivityDialog';
+import { ShareDialog } from './share/ShareDialog';
 import { Sidebar } from './Sidebar';
 import { TYPING_BURST_MS, globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
 import type { PageTable } from './pageTable';
@@ -110,6 +112,8 @@ export function App({ pages }: { readonly pages: PageTable }) {
           </Suspense>
         </aside>
       )}
+      <ShareDialog />
+      <ListActivityDialog />
       <ConfirmDialog />
       <ToastHost />
       <DragGhost untitled={t('taskRow.untitled')} />

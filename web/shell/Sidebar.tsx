@@ -18,6 +18,7 @@ import {
 } from '../model';
 import { binnedTasks, useVesk } from '../store';
 import { AccountBlock } from './AccountBlock';
+import { ShareInvitesNote } from './share/ShareInvitesNote';
 import { DrawerPages } from './AppRail';
 import { FilterEditor } from './FilterEditor';
 import { ListEditor } from './ListEditor';
@@ -191,6 +192,7 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
             })}
             {(binCount > 0 || page === 'bin') && <NavItem view={{ kind: 'smart', id: 'all' }} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
           </ul>
+          <ShareInvitesNote />
           <SidebarLists
             lists={lists}
             folders={folders}

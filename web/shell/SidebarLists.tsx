@@ -6,6 +6,7 @@ import { store, useVesk } from '../store';
 import { IconButton, useDragOver, type MenuItem } from '../ui';
 import { NavItem, RowMenu } from './NavItem';
 import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
+import { leaveMenuItem, shareMenuItems } from './share/shareMenu';
 import { planListDrop, shownListsOf } from './sidebarDrop';
 import { uiStore, useUi } from './uiStore';
 import { useSidebarDrag } from './useSidebarDrag';
@@ -156,6 +157,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
     const menuItems: MenuItem[] = [
       ...(owner ? [{ kind: 'action' as const, label: t('sidebar.editList'), icon: Pencil, run: () => openListEditor(list) }] : []),
       ...(owner && folders.length > 0 ? [{ kind: 'action' as const, label: t('sidebar.moveToFolder'), icon: FolderPlus, run: () => openListEditor(list) }] : []),
+      ...shareMenuItems(list),
       {
         kind: 'action' as const,
         label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
@@ -172,6 +174,7 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
         },
       },
       ...(owner && !list.lock ? [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list) }] : []),
+      ...(owner ? [] : [leaveMenuItem(list)]),
     ];
     return (
       <NavItem

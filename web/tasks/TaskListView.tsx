@@ -29,7 +29,7 @@ import {
   type ViewState,
 } from '../model';
 import type { QuickAddOptions } from '../entry';
-import { DeviceOnlyMark, DrawerButton, FilterEditor, ListEditor, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
+import { DeviceOnlyMark, DrawerButton, FilterEditor, ListActivityButton, ListEditor, SharedMembersButton, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
 import { ReminderBanner } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
@@ -182,12 +182,14 @@ export function TaskListView() {
             {title}
           </h1>
           {liveList && isDeviceOnlyList(liveList) && <DeviceOnlyMark className="task-list__mark" />}
+          {liveList && shared && <SharedMembersButton list={liveList} readOnly={!canEdit} />}
           {allIn && openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
           {shared && me !== null && (
             <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
               {t('taskList.assignedToMe')}
             </button>
           )}
+          {liveList && shared && <ListActivityButton list={liveList} />}
           {view.kind === 'smart' && view.id === 'today' && <span className="task-list__date">{formatDateLong(today, now)}</span>}
           {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
           {view.kind === 'search' && view.query.trim() && (

@@ -221,6 +221,8 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
         aria-label={t(task.status === 'done' ? 'taskRow.reopen' : 'taskRow.complete', { title: task.title || t('taskRow.untitled') })}
         title={blocked ? t('taskRow.subtasksFirst') : undefined}
         className={blocked ? 'task-row__check task-row__check--blocked' : 'task-row__check'}
+        // A viewer of a shared list reads its tasks; a tick would be refused by the store.
+        disabled={!canEdit}
         style={task.priority > 0 ? { borderColor: PRIORITY_COLOR[task.priority] } : undefined}
         onPointerDown={(e) => e.stopPropagation()}
         onClick={(e) => {
@@ -245,6 +247,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
                   aria-checked={sub.done}
                   aria-label={t(sub.done ? 'taskRow.reopen' : 'taskRow.complete', { title: sub.title })}
                   className="task-row__check task-row__check--small"
+                  disabled={!canEdit}
                   onClick={(e) => {
                     e.stopPropagation();
                     if (!sub.done) playCompletionSound();

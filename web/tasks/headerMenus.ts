@@ -1,6 +1,6 @@
 import { t } from '../i18n';
 import { LIST_SORT_MODES, type List, type Settings, type View } from '../model';
-import { deleteListAsking, uiStore } from '../shell';
+import { deleteListAsking, leaveMenuItem, shareMenuItems, uiStore } from '../shell';
 import { store } from '../store';
 import type { MenuItem } from '../ui';
 import { showMenuWhat } from './layout';
@@ -84,8 +84,10 @@ export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection
     }
   }
   items.push(showGroup({ kind: 'list', id: list.id }, settings, list, canEdit), ...selectAllItem(rowsShown));
+  items.push(...shareMenuItems(list));
   if (!list.bucket) items.push({ kind: 'action', label: t(list.archived ? 'taskList.unarchive' : 'taskList.archive'), run: () => store.getState().updateList(list.id, { archived: !list.archived }) });
   if (owner) items.push({ kind: 'separator' }, { kind: 'action', label: t('taskList.deleteList'), danger: true, run: () => void deleteShownList(list) });
+  else items.push({ kind: 'separator' }, leaveMenuItem(list));
   return items;
 }
 

@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'Liste',
   'activity.fieldOrder': 'Reihenfolge',
   'activity.fieldAfter': 'Abhängigkeit',
+  'activity.button': 'Aktivität',
+  'activity.buttonWithNew': 'Aktivität, {count} neu',
+  'activity.new': 'Neu',
+  'activity.activityIn': 'Aktivität in „{name}“',
+  'activity.nothingHasHappenedInThisList': 'In dieser Liste ist noch nichts passiert.',
 } satisfies TranslationTable;

@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'list',
   'activity.fieldOrder': 'order',
   'activity.fieldAfter': 'after',
+  'activity.button': 'Activity',
+  'activity.buttonWithNew': 'Activity, {count} new',
+  'activity.new': 'New',
+  'activity.activityIn': 'Activity in “{name}”',
+  'activity.nothingHasHappenedInThisList': 'Nothing has happened in this list yet.',
 } satisfies TranslationTable;

@@ -82,4 +82,6 @@ export default {
   'common.untitled': 'Untitled',
   'common.syncing': 'Syncing…',
   'common.syncNow': 'Sync now',
+  'common.accept': 'Accept',
+  'common.decline': 'Decline',
 } satisfies TranslationTable;

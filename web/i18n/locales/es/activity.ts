@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'lista',
   'activity.fieldOrder': 'orden',
   'activity.fieldAfter': 'después de',
+  'activity.button': 'Actividad',
+  'activity.buttonWithNew': 'Actividad, {count} nuevas',
+  'activity.new': 'Nuevo',
+  'activity.activityIn': 'Actividad en «{name}»',
+  'activity.nothingHasHappenedInThisList': 'Todavía no ha pasado nada en esta lista.',
 } satisfies TranslationTable;

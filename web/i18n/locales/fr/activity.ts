@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'liste',
   'activity.fieldOrder': 'ordre',
   'activity.fieldAfter': 'après',
+  'activity.button': 'Activité',
+  'activity.buttonWithNew': 'Activité, {count} nouveautés',
+  'activity.new': 'Nouveau',
+  'activity.activityIn': 'Activité dans « {name} »',
+  'activity.nothingHasHappenedInThisList': 'Rien ne s’est encore passé dans cette liste.',
 } satisfies TranslationTable;

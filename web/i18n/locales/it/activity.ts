@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'lista',
   'activity.fieldOrder': 'ordine',
   'activity.fieldAfter': 'dopo',
+  'activity.button': 'Attività',
+  'activity.buttonWithNew': 'Attività, {count} nuove',
+  'activity.new': 'Nuovo',
+  'activity.activityIn': 'Attività in «{name}»',
+  'activity.nothingHasHappenedInThisList': 'In questa lista non è ancora successo nulla.',
 } satisfies TranslationTable;

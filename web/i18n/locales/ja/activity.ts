@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'リスト',
   'activity.fieldOrder': '順序',
   'activity.fieldAfter': '前提タスク',
+  'activity.button': 'アクティビティ',
+  'activity.buttonWithNew': 'アクティビティ、新着 {count} 件',
+  'activity.new': '新着',
+  'activity.activityIn': '「{name}」のアクティビティ',
+  'activity.nothingHasHappenedInThisList': 'このリストではまだ何も起きていません。',
 } satisfies TranslationTable;

@@ -82,4 +82,6 @@ export default {
   'common.listHasOpenTasks': { other: 'このリストには未完了のタスクが{count}件あります。' },
   'common.aTaskIsInTheFilter': '設定したすべての条件に合うタスクがフィルターに表示されます。',
   'common.setAtLeastOneRuleWith': '内容のある条件を1つ以上設定してください。',
+  'common.accept': '承諾',
+  'common.decline': '辞退',
 } satisfies TranslationTable;

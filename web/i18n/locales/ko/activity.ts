@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': '목록',
   'activity.fieldOrder': '순서',
   'activity.fieldAfter': '선행 작업',
+  'activity.button': '활동',
+  'activity.buttonWithNew': '활동, 새 항목 {count}개',
+  'activity.new': '새 항목',
+  'activity.activityIn': '‘{name}’의 활동',
+  'activity.nothingHasHappenedInThisList': '이 목록에서는 아직 아무 일도 없었습니다.',
 } satisfies TranslationTable;

@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'lijst',
   'activity.fieldOrder': 'volgorde',
   'activity.fieldAfter': 'na',
+  'activity.button': 'Activiteit',
+  'activity.buttonWithNew': 'Activiteit, {count} nieuw',
+  'activity.new': 'Nieuw',
+  'activity.activityIn': 'Activiteit in ‘{name}’',
+  'activity.nothingHasHappenedInThisList': 'Er is nog niets gebeurd in deze lijst.',
 } satisfies TranslationTable;

@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'lista',
   'activity.fieldOrder': 'ordem',
   'activity.fieldAfter': 'depois de',
+  'activity.button': 'Atividade',
+  'activity.buttonWithNew': 'Atividade, {count} novas',
+  'activity.new': 'Novo',
+  'activity.activityIn': 'Atividade em “{name}”',
+  'activity.nothingHasHappenedInThisList': 'Nada aconteceu nesta lista ainda.',
 } satisfies TranslationTable;

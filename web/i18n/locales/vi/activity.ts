@@ -39,4 +39,9 @@ export default {
   'activity.fieldList': 'danh sách',
   'activity.fieldOrder': 'thứ tự',
   'activity.fieldAfter': 'sau',
+  'activity.button': 'Hoạt động',
+  'activity.buttonWithNew': 'Hoạt động, {count} mới',
+  'activity.new': 'Mới',
+  'activity.activityIn': 'Hoạt động trong “{name}”',
+  'activity.nothingHasHappenedInThisList': 'Chưa có gì xảy ra trong danh sách này.',
 } satisfies TranslationTable;
