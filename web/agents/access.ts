@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { isInInbox, liveLists } from '../model';
+import { isInInbox, liveLists, liveTasks } from '../model';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
 
@@ -34,7 +34,7 @@ export interface AgentView {
   /** Its live lists in list order. */
   readonly lists: readonly List[];
   readonly listById: ReadonlyMap<string, List>;
-  /** Its live tasks. */
+  /** Its live tasks: the open ones in the open-task order, then the done ones newest first. */
   readonly tasks: readonly Task[];
   readonly taskById: ReadonlyMap<string, Task>;
   readonly inbox: boolean;
@@ -46,8 +46,7 @@ function buildView(data: ViewData, access: AgentAccess, locked: ReadonlySet<stri
   const lists = liveLists(data.lists).filter((l) => !locked.has(l.id) && (access.listIds === null || access.listIds.has(l.id)));
   const listById = new Map(lists.map((l) => [l.id, l]));
   const tasks: Task[] = [];
-  for (const task of data.tasks.values()) {
-    if (task.deleted) continue;
+  for (const task of liveTasks(data)) {
     if (task.listId !== null && listById.has(task.listId)) tasks.push(task);
     else if (task.listId !== null && locked.has(task.listId)) continue;
     else if (access.inbox && isInInbox(task, data.lists)) tasks.push(task);

@@ -98,10 +98,6 @@ function dueTest(due: unknown, today: string): DueTest | null {
   }
 }
 
-function newestDoneFirst(tasks: readonly Task[]): Task[] {
-  return [...tasks].sort((a, b) => (b.completedAt ?? 0) - (a.completedAt ?? 0));
-}
-
 const listTasks: Tool = (call, args) => {
   const view = call.view();
   const done = args.done === true;
@@ -113,7 +109,8 @@ const listTasks: Tool = (call, args) => {
   const matching = view.tasks.filter(
     (t) => (t.status === 'done') === done && (!inList || inList(t)) && (!tag || t.tags.some((x) => x.toLowerCase() === tag)) && (!byDue || byDue(t.due ? dueDay(t.due) : null)),
   );
-  return Promise.resolve(listed(call, done ? newestDoneFirst(matching) : sortOpenTasks(matching), args.limit));
+  // The view holds its tasks in the order listings give them, so nothing is sorted per call.
+  return Promise.resolve(listed(call, matching, args.limit));
 };
 
 const searchTasks: Tool = (call, args) => {
