@@ -24,7 +24,7 @@ export const DEFAULT_SETTINGS: Settings = {
   reauthWindowMs: 10 * 60_000,
   pageSize: 500,
   quotaBytes: 10 * 1024 ** 3,
-  agentBudget: 500,
+  agentBudget: 300,
   clockSkewMs: 0,
   forceResync: [],
 };

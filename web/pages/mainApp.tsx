@@ -1,6 +1,6 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, signalPageReady } from '../desktop';
+import { disableBrowserDefaults, inDesktopShell, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
 import { SettingsDialog, UnlockDialog } from '../settings';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
@@ -26,6 +26,8 @@ void bootApp({
     if (keptDying) return Promise.resolve();
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
+    // Agents reach the data only through the desktop shell's endpoint.
+    if (inDesktopShell()) void import('../agents').then((agents) => agents.initMcpBridge());
     return startApp(START_STEPS);
   },
   render: () => {

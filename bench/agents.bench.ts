@@ -1,0 +1,42 @@
+// Run with: npx vitest bench bench/agents.bench.ts --run
+// The page's side of an agent's listing: the JSON-RPC body in, the answer text out. Dues spread
+// over two months so that "today" and the sort have work to do.
+import { bench, describe } from 'vitest';
+import { agentsStore, handleMcpMessage, setAgentEnv } from '../web/agents';
+import { addDays, todayStr } from '../web/model';
+import { createVeskStore, type VeskStore } from '../web/store';
+
+const T0 = Date.UTC(2026, 2, 10, 12);
+
+function filled(count: number): VeskStore {
+  const store = createVeskStore({ now: () => T0 });
+  const today = todayStr(T0);
+  store.getState().addTasks(
+    Array.from({ length: count }, (_, i) => ({
+      title: `Task number ${i} with a fairly ordinary title`,
+      notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
+      due: i % 3 === 0 ? null : { date: addDays(today, (i % 60) - 30), time: null },
+      priority: i % 4,
+      tags: i % 7 === 0 ? ['work'] : [],
+    })),
+  );
+  return store;
+}
+
+const call = (name: string, args: object) => JSON.stringify({ jsonrpc: '2.0', id: 1, method: 'tools/call', params: { name, arguments: args } });
+
+for (const size of [10_000, 100_000]) {
+  describe(`${size.toLocaleString('en')} tasks`, () => {
+    const store = filled(size);
+    agentsStore.setState({ on: true, agents: [{ id: 'a', name: 'a', token: '0'.repeat(64), createdAt: T0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false }] });
+    // Both sizes are set up before either runs, so each call names its own store.
+    const ask = async (body: string): Promise<void> => {
+      setAgentEnv({ store, now: () => T0, signedInUserId: () => null, inShell: () => false });
+      await handleMcpMessage('a', body);
+    };
+
+    bench('list_tasks, today', () => ask(call('list_tasks', { due: 'today' })));
+    bench('list_tasks, every open task', () => ask(call('list_tasks', {})));
+    bench('search_tasks', () => ask(call('search_tasks', { query: 'number 12' })));
+  });
+}

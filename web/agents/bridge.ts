@@ -1,0 +1,58 @@
+import { appVersion } from '../framework';
+import { whenHydrated } from '../store';
+import { applyMcpConfig, forgetAgentsReport, reportAgentsOn } from './agentsStore';
+import { agentEnv, setAgentEnv } from './env';
+import { handleMcpMessage } from './server';
+
+const REPORT_EVERY_MS = 3_600_000;
+
+interface McpRequest {
+  readonly agent: string;
+  readonly body: string;
+  readonly rid: number;
+}
+
+function isMcpRequest(value: unknown): value is McpRequest {
+  if (typeof value !== 'object' || value === null) return false;
+  const r = value as Record<string, unknown>;
+  return typeof r.agent === 'string' && typeof r.body === 'string' && typeof r.rid === 'number';
+}
+
+/** The answer to one request; a failure that no message could be answered for still answers the body. */
+export async function answerMcpRequest(agent: string, body: string): Promise<string | null> {
+  try {
+    return await handleMcpMessage(agent, body);
+  } catch (e) {
+    return JSON.stringify({ jsonrpc: '2.0', id: null, error: { code: -32603, message: String(e) } });
+  }
+}
+
+async function onRequest(payload: unknown): Promise<void> {
+  if (!isMcpRequest(payload)) return;
+  const answer = await answerMcpRequest(payload.agent, payload.body);
+  try {
+    await agentEnv().invoke('mcp_reply', { rid: payload.rid, body: answer });
+  } catch {
+    // The endpoint has given up on this request already.
+  }
+}
+
+let started = false;
+
+/** Starts answering agents once the store has loaded; the shell's endpoint opens only then. */
+export async function initMcpBridge(): Promise<void> {
+  if (started) return;
+  started = true;
+  await whenHydrated();
+  const version = await appVersion().catch(() => '');
+  setAgentEnv({ appVersion: version });
+  const env = agentEnv();
+  // Each request is answered on its own: one waiting on the service holds back no other.
+  env.listen<unknown>('mcp:request', (payload) => void onRequest(payload));
+  await applyMcpConfig();
+  env.onUserChange(() => {
+    forgetAgentsReport();
+    void reportAgentsOn();
+  });
+  setInterval(() => void reportAgentsOn(), REPORT_EVERY_MS);
+}

@@ -1,0 +1,108 @@
+// The tools an agent is offered, as "tools/list" shows them. The tools on resolutions, countdowns,
+// the bucket list, habits, focus, reviews, the journal and photos join this list when their parts
+// of the program can answer them.
+
+export interface PropertySchema {
+  readonly type: string | readonly string[];
+  readonly description?: string;
+  readonly enum?: readonly string[];
+  readonly items?: { readonly type: string };
+}
+
+export interface ToolDefinition {
+  readonly name: string;
+  readonly description: string;
+  readonly inputSchema: {
+    readonly type: 'object';
+    readonly properties: Readonly<Record<string, PropertySchema>>;
+    readonly required?: readonly string[];
+  };
+}
+
+const str = (description?: string): PropertySchema => (description ? { type: 'string', description } : { type: 'string' });
+const num = (description?: string): PropertySchema => (description ? { type: 'number', description } : { type: 'number' });
+const bool = (description?: string): PropertySchema => (description ? { type: 'boolean', description } : { type: 'boolean' });
+const strOrNull: PropertySchema = { type: ['string', 'null'] };
+const strings: PropertySchema = { type: 'array', items: { type: 'string' } };
+
+function tool(name: string, description: string, properties: Record<string, PropertySchema> = {}, required?: readonly string[]): ToolDefinition {
+  return { name, description, inputSchema: { type: 'object', properties, ...(required ? { required } : {}) } };
+}
+
+const TASK_FIELDS = {
+  text: str(),
+  title: str(),
+  list: str("A list's id or name; Inbox if left out."),
+  due_date: str('YYYY-MM-DD'),
+  due_time: str('HH:MM, 24-hour'),
+  notes: str(),
+  priority: num('0 none, 1 low, 2 medium, 3 high'),
+  tags: strings,
+};
+
+export const MCP_TOOLS: readonly ToolDefinition[] = [
+  tool('list_lists', "The person's task lists in Quorvane, with how many open tasks each has. Inbox holds tasks in no list."),
+  tool('list_tasks', 'Tasks, open ones by default, filtered by list, due date, tag or done. Sorted the way Quorvane sorts them: overdue and due first, then priority.', {
+    list: str("A list's id or name, or Inbox."),
+    due: { type: 'string', enum: ['today', 'overdue', 'tomorrow', 'week', 'none', 'any'], description: 'today includes overdue; week is the next 7 days; none is tasks with no date.' },
+    tag: str(),
+    done: bool('true for completed tasks instead of open ones.'),
+    limit: num('At most this many (default 100, up to 500).'),
+  }),
+  tool('search_tasks', 'Tasks whose title, notes, tags or subtasks contain the words.', { query: str(), include_done: bool(), limit: num() }, ['query']),
+  tool(
+    'add_task',
+    'Adds a task. Give `text` the way a person types it in Quorvane ("Call mum tomorrow at 5pm #family ~Home !high": dates, times, #tags, ~lists and !priority are read from it; a tag is one word of letters, digits or _, and a list name with a space goes in quotes, ~"Work projects"), or give the fields. To add several, pass `tasks`, an array of the same (at most 50).',
+    { ...TASK_FIELDS, tasks: { type: 'array', items: { type: 'object' } } },
+  ),
+  tool(
+    'update_task',
+    "Changes a task's title, notes, due date and time, priority or tags. Only the fields given change; due_date null clears the date.",
+    { id: str(), title: str(), notes: str(), due_date: strOrNull, due_time: strOrNull, priority: num(), tags: strings },
+    ['id'],
+  ),
+  tool('complete_task', 'Ticks a task off (a repeating one moves to its next date), or with done false opens a completed one again.', { id: str(), done: bool() }, ['id']),
+  tool('move_task', 'Moves a task to another list (by id or name, or Inbox).', { id: str(), list: str() }, ['id', 'list']),
+  tool(
+    'delete_task',
+    'Deletes tasks the person asked you to delete: give `id`, or `ids` for several (at most 50). They go to Recently deleted in Quorvane for 30 days, where the person can put them back. To finish a task, use complete_task instead.',
+    { id: str(), ids: strings },
+  ),
+];
+
+/** Tools that change something: refused to an agent that may only read. */
+export const WRITE_TOOLS: ReadonlySet<string> = new Set([
+  'add_task',
+  'update_task',
+  'complete_task',
+  'move_task',
+  'log_habit',
+  'add_resolution_progress',
+  'tick_resolution',
+  'tick_bucket_item',
+  'set_photo',
+  'add_resolution',
+  'add_bucket_item',
+  'add_countdown',
+  'delete_task',
+]);
+
+/** Tools beyond task lists: refused to an agent that sees chosen lists only. */
+export const ALL_LISTS_TOOLS: ReadonlySet<string> = new Set([
+  'list_resolutions',
+  'list_countdowns',
+  'list_bucket_list',
+  'list_habits',
+  'get_photo',
+  'list_focus_sessions',
+  'get_review',
+  'list_journal',
+  'log_habit',
+  'add_resolution_progress',
+  'tick_resolution',
+  'tick_bucket_item',
+  'set_photo',
+  'add_resolution',
+  'add_bucket_item',
+  'add_countdown',
+]);

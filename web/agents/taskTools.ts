@@ -1,0 +1,322 @@
+// The tools on tasks and lists. Each one checks everything first, then spends the agent's
+// allowance, then writes through the store's actions; a refusal leaves everything as it was.
+import type { Due, List, Task } from '../model';
+import { addDays, dueDay, isDeviceOnlyList, matchesSearch, sortOpenTasks } from '../model';
+import type { AddTaskInput, TaskPatch, VeskState } from '../store';
+import { buildQuickAddInput } from '../entry';
+import type { AgentAccess, AgentView } from './access';
+import { AgentError, englishNumber, quoted } from './agentError';
+import { agentTask, type AgentTask } from './agentTask';
+import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityArg, tagsArg, type Args } from './args';
+import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
+import { spendAgentChanges } from './spend';
+
+/** One tool call: who asks, what it may do, and the store as it sees it. */
+export interface ToolCall {
+  readonly agentId: string;
+  readonly access: AgentAccess;
+  readonly now: number;
+  readonly today: string;
+  /** The store now: read again after every wait, as other calls may have changed it meanwhile. */
+  readonly state: () => VeskState;
+  /** The agent's view of the store now. */
+  readonly view: () => AgentView;
+}
+
+export type Tool = (call: ToolCall, args: Args) => Promise<unknown>;
+
+// ---- shared rules -------------------------------------------------------------------------------
+
+function taskNamed(view: AgentView, id: unknown): Task {
+  const task = typeof id === 'string' ? view.taskById.get(id) : undefined;
+  if (!task) throw new AgentError(`No task with id ${quoted(id)}.`);
+  return task;
+}
+
+/** Whether a change to a task in this list reaches synced data (device-only lists don't). */
+function counted(state: VeskState, listId: string | null | undefined): boolean {
+  const list = listId ? state.lists.get(listId) : undefined;
+  return !isDeviceOnlyList(list && !list.deleted ? list : undefined);
+}
+
+function viewOnly(state: VeskState, shareId: string | null | undefined): boolean {
+  return !!shareId && state.shareRoles.get(shareId) === 'viewer';
+}
+
+/** The store would quietly drop such a change; the agent is told instead of being answered as if it had happened. */
+function refuseViewOnlyTask(state: VeskState, task: Task, nothing: 'changed' | 'deleted'): void {
+  if (viewOnly(state, task.shareId)) throw new AgentError(`"${task.title}" is in a shared list the person can only view. Nothing was ${nothing}.`);
+}
+
+function refuseViewOnlyList(state: VeskState, list: List | null): void {
+  if (list && viewOnly(state, list.shareId)) throw new AgentError(`"${list.name}" is a shared list the person can only view.`);
+}
+
+function shown(call: ToolCall, task: Task): AgentTask {
+  return agentTask(task, call.state());
+}
+
+function listed(call: ToolCall, tasks: readonly Task[], limit: unknown): { count: number; tasks: AgentTask[] } {
+  return { count: tasks.length, tasks: tasks.slice(0, limitOf(limit)).map((t) => shown(call, t)) };
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+function isOpenIn(view: AgentView, list: List | null) {
+  return (task: Task) => task.status === 'open' && (list === null ? !view.listById.has(task.listId ?? '') : task.listId === list.id);
+}
+
+const listLists: Tool = (call) => {
+  const view = call.view();
+  const count = (list: List | null) => view.tasks.filter(isOpenIn(view, list)).length;
+  const out: unknown[] = view.inbox ? [{ id: 'inbox', name: 'Inbox', open_tasks: count(null) }] : [];
+  for (const list of view.lists) {
+    if (list.archived) continue;
+    out.push({ id: list.id, name: list.name, open_tasks: count(list), ...(list.bucket ? { bucket_list_item: true } : {}) });
+  }
+  return Promise.resolve(out);
+};
+
+type DueTest = (day: string | null) => boolean;
+
+function dueTest(due: unknown, today: string): DueTest | null {
+  switch (due) {
+    case 'today':
+      return (d) => d !== null && d <= today;
+    case 'overdue':
+      return (d) => d !== null && d < today;
+    case 'tomorrow':
+      return (d) => d === addDays(today, 1);
+    case 'week': {
+      const last = addDays(today, 6);
+      return (d) => d !== null && d >= today && d <= last;
+    }
+    case 'none':
+      return (d) => d === null;
+    default:
+      return null;
+  }
+}
+
+const listTasks: Tool = (call, args) => {
+  const view = call.view();
+  const done = args.done === true;
+  const list = given(args.list) ? namedList(view, args.list) : false;
+  if (list === undefined) throw new AgentError(`No list called ${quoted(args.list)} that this agent can see.`);
+  const tag = typeof args.tag === 'string' ? args.tag.replace(/^#/, '').trim().toLowerCase() : '';
+  const byDue = dueTest(args.due, call.today);
+  const inList = list === false ? null : list === null ? (t: Task) => !view.listById.has(t.listId ?? '') : (t: Task) => t.listId === list.id;
+  const matching = view.tasks.filter(
+    (t) => (t.status === 'done') === done && (!inList || inList(t)) && (!tag || t.tags.some((x) => x.toLowerCase() === tag)) && (!byDue || byDue(t.due ? dueDay(t.due) : null)),
+  );
+  // The view holds its tasks in the order listings give them, so nothing is sorted per call.
+  return Promise.resolve(listed(call, matching, args.limit));
+};
+
+const searchTasks: Tool = (call, args) => {
+  const query = typeof args.query === 'string' ? args.query : '';
+  if (query.trim() === '') throw new AgentError('Give a query.');
+  const withDone = args.include_done === true;
+  const matching = call.view().tasks.filter((t) => (withDone || t.status === 'open') && matchesSearch(t, query));
+  return Promise.resolve(listed(call, sortOpenTasks(matching), args.limit));
+};
+
+// ---- adding -------------------------------------------------------------------------------------
+
+interface PreparedTask {
+  readonly input: AddTaskInput;
+  /** A list the text named that the agent's view lacks, to be made; null when none. */
+  readonly newList: string | null;
+}
+
+function defaultList(view: AgentView): List | null {
+  if (view.inbox) return null;
+  const open = view.lists.filter((l) => !l.archived);
+  if (open.length === 1 && open[0]) return open[0];
+  throw new AgentError(`Say which list: this agent can add to ${open.map((l) => l.name).join(', ')}.`);
+}
+
+function explicitList(view: AgentView, item: Args): List | null | undefined {
+  if (!given(item.list)) return undefined;
+  const list = namedList(view, item.list);
+  if (list === undefined) throw new AgentError(`No list called ${quoted(item.list)} that this agent can use.`);
+  return list;
+}
+
+const NO_LIST_MAKING = (): List => {
+  throw new Error('lists are made after every item is checked');
+};
+
+function prepareFromText(call: ToolCall, view: AgentView, text: string, explicit: List | null | undefined): PreparedTask {
+  const built = buildQuickAddInput({ lists: view.listById, addList: NO_LIST_MAKING }, text, { now: call.now, estimates: true, createLists: false, defaultListId: null });
+  const title = built?.parsed.title ?? '';
+  if (!built || !title) throw new AgentError('That text has no task title in it.');
+  if (title.length > AGENT_TITLE_MAX) {
+    throw new AgentError(`Too long: a title can be at most ${englishNumber(AGENT_TITLE_MAX)} characters (this is ${englishNumber(title.length)}).`);
+  }
+  const input: AddTaskInput = { ...built.input, title };
+  const named = built.parsed.listName;
+  if (explicit !== undefined) return { input: { ...input, listId: explicit?.id ?? null, sectionId: null }, newList: null };
+  if (named && built.input.listId === null) {
+    if (call.access.listIds !== null) throw new AgentError(`No list called ${named} that this agent can use.`);
+    return { input, newList: named };
+  }
+  if (built.input.listId !== null) return { input, newList: null };
+  const list = defaultList(view);
+  refuseViewOnlyList(call.state(), list);
+  return { input: { ...input, listId: list?.id ?? null }, newList: null };
+}
+
+function prepareFromFields(view: AgentView, state: VeskState, item: Args, explicit: List | null | undefined): PreparedTask {
+  const title = typeof item.title === 'string' ? item.title.trim() : '';
+  if (!title) throw new AgentError('Give `text` or `title`.');
+  const list = explicit !== undefined ? explicit : defaultList(view);
+  refuseViewOnlyList(state, list);
+  let due: Due | null = null;
+  if (given(item.due_date)) due = { date: dueDateArg(item.due_date), time: given(item.due_time) ? dueTimeArg(item.due_time) : null };
+  else if (given(item.due_time)) dueTimeArg(item.due_time);
+  const input: AddTaskInput = {
+    title,
+    listId: list?.id ?? null,
+    due,
+    priority: given(item.priority) ? priorityArg(item.priority) : 0,
+    tags: tagsArg(item.tags),
+    ...(typeof item.notes === 'string' ? { notes: item.notes } : {}),
+  };
+  return { input, newList: null };
+}
+
+function prepareTask(call: ToolCall, view: AgentView, item: Args): PreparedTask {
+  const state = call.state();
+  const explicit = explicitList(view, item);
+  refuseViewOnlyList(state, explicit ?? null);
+  if (typeof item.text === 'string' && item.text.trim()) return prepareFromText(call, view, item.text, explicit);
+  return prepareFromFields(view, state, item, explicit);
+}
+
+const addTask: Tool = async (call, args) => {
+  const items: unknown[] = Array.isArray(args.tasks) ? args.tasks : [args];
+  if (items.length > AGENT_BATCH_MAX) throw new AgentError(`At most ${AGENT_BATCH_MAX} tasks in one call.`);
+  const view = call.view();
+  const prepared = items.map((item) => {
+    try {
+      return prepareTask(call, view, isObject(item) ? item : {});
+    } catch (e) {
+      throw e instanceof AgentError ? new AgentError(`${e.message} Nothing was added.`) : e;
+    }
+  });
+  const before = call.state();
+  await spendAgentChanges(call.agentId, prepared.filter((p) => p.newList !== null || counted(before, p.input.listId)).length);
+  const state = call.state();
+  const made = new Map<string, string>();
+  for (const p of prepared) {
+    const key = p.newList?.toLowerCase();
+    if (p.newList && key && !made.has(key)) made.set(key, state.addList(p.newList).id);
+  }
+  const added: Task[] = [];
+  for (const p of prepared) {
+    const listId = p.newList ? (made.get(p.newList.toLowerCase()) ?? null) : (p.input.listId ?? null);
+    const task = call.state().addTask({ ...p.input, listId });
+    if (task) added.push(task);
+  }
+  return { added: added.map((t) => shown(call, t)) };
+};
+
+// ---- changing -----------------------------------------------------------------------------------
+
+function duePatch(task: Task, args: Args): Pick<TaskPatch, 'due'> {
+  if (args.due_date === null) return { due: null };
+  if (given(args.due_date)) {
+    const date = dueDateArg(args.due_date);
+    return { due: { date, time: given(args.due_time) ? dueTimeArg(args.due_time) : null } };
+  }
+  if (args.due_time === undefined || args.due_time === '') return {};
+  const time = args.due_time === null ? null : dueTimeArg(args.due_time);
+  return task.due ? { due: { ...task.due, time } } : {};
+}
+
+function taskPatch(task: Task, args: Args): TaskPatch {
+  const patch: TaskPatch = {};
+  if (typeof args.title === 'string') {
+    const title = args.title.trim();
+    if (!title) throw new AgentError("A title can't be empty.");
+    patch.title = title;
+  }
+  if (typeof args.notes === 'string') patch.notes = args.notes;
+  Object.assign(patch, duePatch(task, args));
+  if (given(args.priority)) patch.priority = priorityArg(args.priority);
+  if (Array.isArray(args.tags)) patch.tags = tagsArg(args.tags);
+  if (Object.keys(patch).length === 0) throw new AgentError('Nothing to change.');
+  return patch;
+}
+
+/** The task again after a wait; gone meanwhile reads as not found. */
+function again(call: ToolCall, id: string): Task {
+  return taskNamed(call.view(), id);
+}
+
+const updateTask: Tool = async (call, args) => {
+  const task = taskNamed(call.view(), args.id);
+  const patch = taskPatch(task, args);
+  refuseViewOnlyTask(call.state(), task, 'changed');
+  await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
+  call.state().updateTask(task.id, patch);
+  return { updated: shown(call, again(call, task.id)) };
+};
+
+const completeTask: Tool = async (call, args) => {
+  const task = taskNamed(call.view(), args.id);
+  refuseViewOnlyTask(call.state(), task, 'changed');
+  await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
+  const current = again(call, task.id);
+  if (args.done === false) {
+    if (current.status === 'done') call.state().reopenTask(current.id);
+    return { reopened: shown(call, again(call, current.id)) };
+  }
+  if (current.status === 'done') return { already_done: shown(call, current) };
+  const doneId = call.state().completeTask(current.id);
+  const after = again(call, current.id);
+  if (after.status === 'done') return { completed: shown(call, after) };
+  if (doneId !== null || after.due?.date !== current.due?.date || after.due?.time !== current.due?.time) return { completed: true, next: shown(call, after) };
+  throw new AgentError("That task can't be ticked off yet: its subtasks come first, or it's waiting for another task.");
+};
+
+const moveTask: Tool = async (call, args) => {
+  const view = call.view();
+  const task = taskNamed(view, args.id);
+  const list = namedList(view, args.list);
+  if (list === undefined) throw new AgentError(`No list called ${quoted(args.list)} that this agent can use.`);
+  const state = call.state();
+  refuseViewOnlyTask(state, task, 'changed');
+  refuseViewOnlyList(state, list);
+  await spendAgentChanges(call.agentId, counted(state, task.listId) || counted(state, list?.id) ? 1 : 0);
+  const movedId = call.state().moveTaskToList(task.id, list?.id ?? null);
+  const moved = call.state().tasks.get(movedId) ?? task;
+  return { moved: shown(call, moved) };
+};
+
+const deleteTask: Tool = async (call, args) => {
+  const ids: unknown[] = Array.isArray(args.ids) ? args.ids : given(args.id) ? [args.id] : [];
+  if (ids.length === 0) throw new AgentError('Give `id`, or `ids` for several.');
+  if (ids.length > AGENT_BATCH_MAX) throw new AgentError(`At most ${AGENT_BATCH_MAX} tasks in one call.`);
+  const view = call.view();
+  const tasks = [...new Set(ids)].map((id) => taskNamed(view, id));
+  const state = call.state();
+  for (const task of tasks) refuseViewOnlyTask(state, task, 'deleted');
+  await spendAgentChanges(call.agentId, tasks.filter((t) => counted(state, t.listId)).length);
+  call.state().deleteTasks(tasks.map((t) => t.id));
+  const after = call.state();
+  const deleted = tasks.map((t) => after.tasks.get(t.id)).filter((t): t is Task => !!t && t.deleted);
+  return { deleted: deleted.map((t) => shown(call, t)), where: 'In Recently deleted for 30 days, where the person can put them back.' };
+};
+
+export const TASK_TOOLS: Readonly<Record<string, Tool>> = {
+  list_lists: listLists,
+  list_tasks: listTasks,
+  search_tasks: searchTasks,
+  add_task: addTask,
+  update_task: updateTask,
+  complete_task: completeTask,
+  move_task: moveTask,
+  delete_task: deleteTask,
+};
