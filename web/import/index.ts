@@ -26,3 +26,5 @@ export { importText } from './textImport';
 export { importTodoistCsvFiles } from './todoist';
 export { importGoogleKeepFiles } from './google';
 export type { ImportedTask, ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
+export { ImportCard } from './ImportCard';
+export { ImportTiles } from './ImportTiles';

@@ -7,6 +7,8 @@ export interface PastedTasks {
   readonly inputs: AddTaskInput[];
   /** Lines beyond the limit were left for another paste. */
   readonly cut: boolean;
+  /** The most one paste adds. */
+  readonly limit: number;
 }
 
 /**
@@ -37,5 +39,5 @@ export function pastedTasks(text: string, listId: string | null, now: number = D
     if (line.status === 'done') input.done = true;
     return input;
   });
-  return { inputs, cut: read.tasks.length > PASTE_TASKS_MAX };
+  return { inputs, cut: read.tasks.length > PASTE_TASKS_MAX, limit: PASTE_TASKS_MAX };
 }

@@ -46,7 +46,6 @@ export default {
   'import.fromFile': 'From {name}',
   'import.fromFiles': { one: 'From {count} file', other: 'From {count} files' },
   'import.pastedText': 'Pasted text',
-  'import.yourMicrosoftToDo': 'Your Microsoft To Do',
   'import.previewCounts': '{tasks}, {lists}, {tags}',
   'import.countTasks': { one: '{count} task', other: '{count} tasks' },
   'import.countLists': { one: '{count} list', other: '{count} lists' },
