@@ -23,7 +23,14 @@ function asChosen(file: File): ChosenFile {
 
 type Phase = { kind: 'choosing' } | { kind: 'importing'; done: number; count: number } | { kind: 'done'; summary: string } | { kind: 'failed'; error: string };
 
-function Preview({ read, result, leftOut, setLeftOut, bringFinished, setBringFinished }: {
+function Preview({
+  read,
+  result,
+  leftOut,
+  setLeftOut,
+  bringFinished,
+  setBringFinished,
+}: {
   readonly read: ReadImport;
   readonly result: ImportResult;
   readonly leftOut: ReadonlySet<string | null>;
@@ -44,7 +51,11 @@ function Preview({ read, result, leftOut, setLeftOut, bringFinished, setBringFin
         <p role="status">
           {prepared.tasks.length === 0
             ? t('import.nothingFound')
-            : t('import.previewCounts', { tasks: t('import.countTasks', { count: result.tasks.length }), lists: t('import.countLists', { count: result.lists.length }), tags: t('import.countTags', { count: result.tags.length }) })}
+            : t('import.previewCounts', {
+                tasks: t('import.countTasks', { count: result.tasks.length }),
+                lists: t('import.countLists', { count: result.lists.length }),
+                tags: t('import.countTags', { count: result.tags.length }),
+              })}
         </p>
       )}
       {prepared.skipped > 0 && <p className="import-dialog__note">{t('import.skippedRows', { count: prepared.skipped })}</p>}
@@ -207,9 +218,7 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
           </button>
         </div>
         {read?.detected && <p className="import-dialog__note">{t('import.detected', { source: sourceLabel(importSource(read.detected)) })}</p>}
-        {read && result && phase.kind !== 'done' && (
-          <Preview read={read} result={result} leftOut={leftOut} setLeftOut={setLeftOut} bringFinished={bringFinished} setBringFinished={setBringFinished} />
-        )}
+        {read && result && phase.kind !== 'done' && <Preview read={read} result={result} leftOut={leftOut} setLeftOut={setLeftOut} bringFinished={bringFinished} setBringFinished={setBringFinished} />}
         {phase.kind === 'importing' && (
           <p role="status" aria-live="polite">
             {t('import.importing', { done: phase.done, count: phase.count })}

@@ -50,7 +50,11 @@ describe('mergeRepeats', () => {
 
   it('keeps copies of a two-weekly series on different weeks apart', () => {
     const every2 = { freq: 'weekly', interval: 2 } as const;
-    const copies = [task('Bins', { recurrence: every2, due: due('2026-03-02') }), task('Bins', { recurrence: every2, due: due('2026-03-09') }), task('Bins', { recurrence: every2, due: due('2026-03-16') })];
+    const copies = [
+      task('Bins', { recurrence: every2, due: due('2026-03-02') }),
+      task('Bins', { recurrence: every2, due: due('2026-03-09') }),
+      task('Bins', { recurrence: every2, due: due('2026-03-16') }),
+    ];
     expect(mergeRepeats(result(copies)).tasks).toEqual([copies[0], copies[1]]);
   });
 
@@ -99,12 +103,7 @@ describe('withoutAlreadyImported', () => {
 });
 
 describe('choosing what to bring', () => {
-  const read = result([
-    task('a', { tags: ['x'] }),
-    task('b', { listName: 'Work', status: 'done', tags: ['y'] }),
-    task('c', { listName: 'Work' }),
-    task('d', { listName: 'Home', tags: ['x'] }),
-  ]);
+  const read = result([task('a', { tags: ['x'] }), task('b', { listName: 'Work', status: 'done', tags: ['y'] }), task('c', { listName: 'Work' }), task('d', { listName: 'Home', tags: ['x'] })]);
 
   it('offers one choice per list, the Inbox first', () => {
     expect(importListChoices(read)).toEqual([

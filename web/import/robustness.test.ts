@@ -7,7 +7,33 @@ function seeded(seed: number) {
 }
 
 // Pieces that steer the readers into their harder paths when strung together at random.
-const PIECES = ['"', ',', '\n', '\r', '\t', '- [ ] ', '  ', 'title', 'list name', 'type', 'content', 'subject', 'due date', '31/02/2026', '2026-13-45T99:99', 'RRULE:FREQ=WEEKLY;BYDAY=9XX', 'every', '{', '[', '"items":', '\u0000', '\ufeff', '@', '#', 'x'];
+const PIECES = [
+  '"',
+  ',',
+  '\n',
+  '\r',
+  '\t',
+  '- [ ] ',
+  '  ',
+  'title',
+  'list name',
+  'type',
+  'content',
+  'subject',
+  'due date',
+  '31/02/2026',
+  '2026-13-45T99:99',
+  'RRULE:FREQ=WEEKLY;BYDAY=9XX',
+  'every',
+  '{',
+  '[',
+  '"items":',
+  '\u0000',
+  '\ufeff',
+  '@',
+  '#',
+  'x',
+];
 
 describe('the readers on untrusted input', () => {
   it('never throw on random bytes or random pieces of real formats', () => {
