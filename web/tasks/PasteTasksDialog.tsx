@@ -39,9 +39,11 @@ export function PasteTasksDialog({ list, onClose }: { readonly list: List; reado
       >
         <label className="field-row field-row--stacked">
           <span className="field-row__label">{t('pasteTasks.label')}</span>
-          <textarea className="field" rows={10} value={text} autoFocus onChange={(e) => setText(e.target.value)} />
-          <small className="hint">{t('pasteTasks.hint')}</small>
+          <textarea className="field" rows={10} value={text} autoFocus aria-describedby="paste-tasks-hint" onChange={(e) => setText(e.target.value)} />
         </label>
+        <small id="paste-tasks-hint" className="hint">
+          {t('pasteTasks.hint')}
+        </small>
         {read.cut && <p role="status">{t('pasteTasks.tooMany', { max: read.limit })}</p>}
         <div className="confirm__buttons">
           <button type="button" className="btn" onClick={onClose}>
