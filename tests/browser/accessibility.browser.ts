@@ -196,6 +196,27 @@ const SCREENS: readonly Screen[] = [
   { name: 'the lists overview', show: async (page) => ui(page, `ui.setPage('lists');`).then(() => heading(page, 'Lists')) },
   { name: 'account settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'account');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'encryption settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'encryption');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  {
+    name: 'the import dialog with a preview',
+    show: async (page) => {
+      await ui(page, `ui.setSettingsOpen(true, 'data');`);
+      await page.getByRole('button', { name: 'Things 3', exact: true }).click();
+      const dialog = page.getByRole('dialog', { name: 'Import tasks' });
+      await dialog.getByRole('textbox', { name: 'Or paste the text here' }).fill('Home\n- Fix bike @2026-03-09\n  - Pump\n- [x] Old one\nGarage\n- Sweep');
+      await dialog.getByRole('button', { name: 'Read the text' }).click();
+      await dialog.getByText('First tasks').waitFor();
+    },
+  },
+  {
+    name: 'the paste dialog',
+    show: async (page) => {
+      await openList(page, 'Garden', 'Spring');
+      await page.getByRole('button', { name: 'List options' }).click();
+      await page.getByRole('menuitem', { name: 'Paste tasks…' }).click();
+      await page.getByRole('textbox', { name: 'Tasks, one a line' }).fill('- Rake leaves\n  - Front');
+      await page.getByRole('button', { name: 'Add 1 task' }).waitFor();
+    },
+  },
 ];
 
 interface Found {

@@ -13,7 +13,15 @@ export function habitsLeftOn(date: string): Promise<number> {
   });
 }
 
-setPageLinks({ habitsLeftOn });
+/** The import's pieces, loaded with the import code when first shown or used. */
+const loadImport = () => import('../import');
+
+setPageLinks({
+  habitsLeftOn,
+  ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
+  ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
+  pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
+});
 
 /** The task pages, with what they show and start of the habits pages linked in first. */
 function loadTasks() {

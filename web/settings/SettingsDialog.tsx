@@ -1,8 +1,9 @@
-import { KeyRound, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { Database, KeyRound, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import type { ComponentType } from 'react';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
+import { DataPage } from './DataPage';
 import { EncryptionPage } from './EncryptionPage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
 import { inDesktopShell } from '../desktop';
@@ -20,6 +21,7 @@ interface SettingsPageEntry {
 const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
   { id: 'encryption', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
+  { id: 'data', label: 'import.dataPage', icon: Database, page: DataPage },
   ...(inDesktopShell() ? [{ id: 'updates', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings }] : []),
 ];
 

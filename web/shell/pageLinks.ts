@@ -1,4 +1,5 @@
 import type { ComponentType } from 'react';
+import type { AddTaskInput } from '../store';
 
 /**
  * What one feature page offers another. Feature pages do not import each other: the page table
@@ -15,6 +16,12 @@ export interface PageLinks {
   useHabitsLeftToday(): number;
   /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
   habitsLeftOn(date: string): Promise<number>;
+  /** The import offer on the Today list (nothing when it is not offered). */
+  readonly ImportCard: ComponentType;
+  /** The import tiles of the settings' data page. */
+  readonly ImportTiles: ComponentType;
+  /** The tasks a pasted text adds to a list, and whether lines beyond the limit were left out. */
+  pastedTasks(text: string, listId: string | null): Promise<{ inputs: AddTaskInput[]; cut: boolean; limit: number }>;
 }
 
 const unlinked: PageLinks = {
@@ -23,6 +30,9 @@ const unlinked: PageLinks = {
   TodayHabits: () => null,
   useHabitsLeftToday: () => 0,
   habitsLeftOn: () => Promise.resolve(0),
+  ImportCard: () => null,
+  ImportTiles: () => null,
+  pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
 };
 
 let current: PageLinks = unlinked;

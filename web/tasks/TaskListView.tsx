@@ -1,5 +1,5 @@
 import { Columns3, List as ListIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
   addDays,
@@ -46,6 +46,7 @@ import { chooseLayout, dayBoardColumns, emptyTextKey, type Layout } from './layo
 import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem, IconButton } from '../ui';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
+import { PasteTasksDialog } from './PasteTasksDialog';
 import { SeveralTasksDialog } from './SeveralTasksDialog';
 import { TaskMenu } from './TaskMenu';
 import { DragLayer } from './DragLayer';
@@ -103,6 +104,7 @@ export function TaskListView() {
   const now = useNow();
   const [addPlace, setAddPlace] = useState<AddPlace>(null);
   const [severalOpen, setSeveralOpen] = useState(false);
+  const [pasteOpen, setPasteOpen] = useState(false);
   const [editor, setEditor] = useState<Editor>(null);
   const [mineOnly, setMineOnly] = useState<{ view: View; on: boolean }>({ view, on: false });
   const me = useVesk((s) => s.currentUserId);
@@ -128,7 +130,7 @@ export function TaskListView() {
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
   const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
-  const { TodayHabits, useHabitsLeftToday } = pageLinks();
+  const { TodayHabits, useHabitsLeftToday, ImportCard } = pageLinks();
   const habitsLeft = useHabitsLeftToday();
   const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
@@ -159,6 +161,7 @@ export function TaskListView() {
             rowsShown: shown.length > 0,
             addSection,
             addSeveral: () => setSeveralOpen(true),
+            pasteTasks: () => setPasteOpen(true),
             editList: () => setEditor({ kind: 'list' }),
           })
         : null;
@@ -243,6 +246,11 @@ export function TaskListView() {
             {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
             {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
+            {view.kind === 'smart' && view.id === 'today' && (
+              <Suspense fallback={null}>
+                <ImportCard />
+              </Suspense>
+            )}
             {layout === 'completed' ? (
               <CompletedList state={state} now={now} />
             ) : layout === 'loading' ? (
@@ -279,6 +287,7 @@ export function TaskListView() {
       <TaskMenu />
       <BulkBar />
       {liveList && severalOpen && <SeveralTasksDialog list={liveList} onClose={() => setSeveralOpen(false)} />}
+      {liveList && pasteOpen && <PasteTasksDialog list={liveList} onClose={() => setPasteOpen(false)} />}
       {liveList && <ListEditor open={editor?.kind === 'list'} list={liveList} onClose={() => setEditor(null)} />}
       <FilterEditor
         open={editor?.kind === 'filter'}

@@ -59,11 +59,12 @@ export interface ListMenuInput {
   readonly rowsShown: boolean;
   readonly addSection: () => void;
   readonly addSeveral: () => void;
+  readonly pasteTasks: () => void;
   readonly editList: () => void;
 }
 
 /** "List options": what may be done with the list, in the order people look for it. */
-export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection, addSeveral, editList }: ListMenuInput): MenuItem[] {
+export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection, addSeveral, pasteTasks, editList }: ListMenuInput): MenuItem[] {
   const board = list.view === 'board';
   const items: MenuItem[] = [];
   // A bucket item is edited in the bucket's own editor, which this page does not have.
@@ -71,6 +72,7 @@ export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection
   if (canEdit) {
     items.push(
       { kind: 'action', label: t('taskList.addSeveral'), run: addSeveral },
+      { kind: 'action', label: t('pasteTasks.open'), run: pasteTasks },
       { kind: 'action', label: t('taskList.addSection'), run: addSection },
       { kind: 'action', label: t(board ? 'taskList.showAsList' : 'taskList.showAsBoard'), run: () => toggleBoard(list) },
     );

@@ -1,0 +1,12 @@
+import { Suspense } from 'react';
+import { pageLinks } from '../shell';
+
+/** The settings' data page: the import from other apps (its other rows come with backups and exports). */
+export function DataPage() {
+  const { ImportTiles } = pageLinks();
+  return (
+    <Suspense fallback={null}>
+      <ImportTiles />
+    </Suspense>
+  );
+}
