@@ -1,7 +1,7 @@
 import { useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateShort } from '../model';
-import { ModalDialog, uiStore } from '../shell';
+import { ModalDialog, pageLinks, uiStore } from '../shell';
 import { store, useVesk } from '../store';
 import { addImport, importedSummary } from './apply';
 import { importDays, importListChoices, narrowImport, withoutAlreadyImported } from './choose';
@@ -9,9 +9,6 @@ import { readChosenFiles, readText, type ChosenFile, type ReadImport } from './c
 import { IMPORT_TASKS_PER_30_DAYS, PREVIEW_TASKS } from './constants';
 import { IMPORT_SOURCES, importSource, type ImportSource } from './sources';
 import type { ImportResult, ImportSourceId } from './types';
-
-/** Whether AI agents are on, which lowers the service's daily allowance of new tasks. */
-const AGENTS_ON = false;
 
 function sourceLabel(source: ImportSource): string {
   return source.labelKey ? t(source.labelKey) : source.label;
@@ -62,7 +59,7 @@ function Preview({
       {!nothingNew && (prepared.alreadyHere ?? 0) > 0 && <p className="import-dialog__note">{t('import.alreadyHere', { count: prepared.alreadyHere ?? 0 })}</p>}
       {(prepared.merged ?? 0) > 0 && <p className="import-dialog__note">{t('import.mergedCopies', { count: prepared.merged ?? 0 })}</p>}
       {signedIn && result.tasks.length > IMPORT_TASKS_PER_30_DAYS && (
-        <p className="import-dialog__note">{t('import.overDailyAllowance', { limit: IMPORT_TASKS_PER_30_DAYS, days: importDays(result.tasks.length, AGENTS_ON) })}</p>
+        <p className="import-dialog__note">{t('import.overDailyAllowance', { limit: IMPORT_TASKS_PER_30_DAYS, days: importDays(result.tasks.length, pageLinks().agentsOn()) })}</p>
       )}
       {prepared.warnings.length > 0 && (
         <>

@@ -3,6 +3,7 @@
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
+import { agentsStore } from '../agents';
 import { store } from '../store';
 
 /** The habits left on a day, counted by the habit rules; the daily summary asks before any page loads. */
@@ -21,6 +22,7 @@ setPageLinks({
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
+  agentsOn: () => agentsStore.getState().on,
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

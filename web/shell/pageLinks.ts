@@ -22,6 +22,8 @@ export interface PageLinks {
   readonly ImportTiles: ComponentType;
   /** The tasks a pasted text adds to a list, and whether lines beyond the limit were left out. */
   pastedTasks(text: string, listId: string | null): Promise<{ inputs: AddTaskInput[]; cut: boolean; limit: number }>;
+  /** AI agents are switched on: new tasks then share the agents' smaller daily allowance. */
+  agentsOn(): boolean;
 }
 
 const unlinked: PageLinks = {
@@ -33,6 +35,7 @@ const unlinked: PageLinks = {
   ImportCard: () => null,
   ImportTiles: () => null,
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
+  agentsOn: () => false,
 };
 
 let current: PageLinks = unlinked;
