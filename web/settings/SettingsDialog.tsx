@@ -1,9 +1,10 @@
-import { KeyRound, UserRound, X, type LucideIcon } from 'lucide-react';
+import { HardDrive, KeyRound, UserRound, X, type LucideIcon } from 'lucide-react';
 import type { ComponentType } from 'react';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { EncryptionPage } from './EncryptionPage';
+import { StoragePage } from './StoragePage';
 import './settings.css';
 import { IconButton } from '../ui';
 
@@ -18,6 +19,7 @@ interface SettingsPageEntry {
 const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
   { id: 'encryption', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
+  { id: 'storage', label: 'storage.storage', icon: HardDrive, page: StoragePage },
 ];
 
 const close = () => uiStore.getState().setSettingsOpen(false);

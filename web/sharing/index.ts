@@ -86,3 +86,5 @@ export {
   uploadPhoto,
   usePhotoUrl,
 } from './filesApp';
+export { attachmentsToDownload, downloadAll, strayFiles } from './storageActions';
+export type { DownloadItem } from './storageActions';
