@@ -6,7 +6,6 @@ import { api } from '../../sync';
 import { AttachmentsField } from './AttachmentsField';
 import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 
-
 useReactHost();
 
 const getFile = vi.spyOn(api, 'getFile');
