@@ -101,4 +101,24 @@ describe('attaching files', () => {
     expect(viewer.canAttachTo({ ...current(), shareId: 's1' } as Task)).toBe(false);
     expect(files.canAttachTo(current())).toBe(true);
   });
+
+  it('opens a real PDF in a new tab and downloads a file that only claims to be one', async () => {
+    const { files, current, uploads } = setup();
+    const pdf = { name: 'a.pdf', size: 9, type: 'application/pdf', arrayBuffer: () => Promise.resolve(new TextEncoder().encode('%PDF-1.7\n').buffer) } as unknown as File;
+    const fake = { name: 'b.pdf', size: 9, type: 'application/pdf', arrayBuffer: () => Promise.resolve(new TextEncoder().encode('MZ\x90 exe!').buffer) } as unknown as File;
+    await files.attachFiles(current(), [pdf, fake]);
+    expect(uploads.size).toBe(2);
+    const tab = { opener: 'page' };
+    const open = vi.spyOn(window, 'open').mockReturnValue(tab as unknown as Window);
+    const clicks = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => undefined);
+    const [real, claimed] = current().attachments!;
+    await files.openPdf(real!);
+    expect(open).toHaveBeenCalledOnce();
+    expect(tab.opener).toBeNull();
+    await files.openPdf(claimed!);
+    expect(open).toHaveBeenCalledOnce();
+    expect(clicks).toHaveBeenCalledOnce();
+    open.mockRestore();
+    clicks.mockRestore();
+  });
 });

@@ -200,8 +200,10 @@ export function createAttachments(deps: AttachmentDeps) {
       return;
     }
     const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: 'application/pdf' }));
-    const opened = isPdf ? window.open(url, '_blank', 'noopener') : null;
-    if (!opened) await saveFile(attachment.name, bytes, attachment.type);
+    // Without "noopener" (which makes the answer null whatever happened), then cut off by hand.
+    const opened = isPdf ? window.open(url, '_blank') : null;
+    if (opened) opened.opener = null;
+    else await saveFile(attachment.name, bytes, attachment.type);
     setTimeout(() => URL.revokeObjectURL(url), 60_000);
   }
 
