@@ -208,18 +208,18 @@ describe('binary calls', () => {
 
   it('stores, reads, lists and deletes a file, and counts a vanished file as deleted', async () => {
     const bytes = Uint8Array.from({ length: 300 }, (_, i) => i & 0xff);
-    await expect(h.client.putFile('file_0001', bytes, { kind: 'attachment' })).resolves.toMatchObject({ used: 300 });
-    expect(h.calls.at(-1)!.path).toBe('/files/file_0001?kind=attachment');
-    expect(await h.client.getFile('file_0001')).toEqual(bytes);
+    await expect(h.client.putFile('file_0001_000000000000', bytes, { kind: 'attachment' })).resolves.toMatchObject({ used: 300 });
+    expect(h.calls.at(-1)!.path).toBe('/files/file_0001_000000000000?kind=attachment');
+    expect(await h.client.getFile('file_0001_000000000000')).toEqual(bytes);
     expect((await h.client.listFiles('attachment')).files).toHaveLength(1);
-    await h.client.deleteFile('file_0001');
-    await expect(h.client.deleteFile('file_0001')).resolves.toBeUndefined();
-    await expect(h.client.getFile('file_0001')).rejects.toMatchObject({ status: 404, code: 'not_found' });
+    await h.client.deleteFile('file_0001_000000000000');
+    await expect(h.client.deleteFile('file_0001_000000000000')).resolves.toBeUndefined();
+    await expect(h.client.getFile('file_0001_000000000000')).rejects.toMatchObject({ status: 404, code: 'not_found' });
   });
 
   it('refuses an upload past the quota with the service’s code', async () => {
     h.devapi.settings.quotaBytes = 100;
-    await expect(h.client.putFile('file_0002', new Uint8Array(101))).rejects.toMatchObject({
+    await expect(h.client.putFile('file_0002_000000000000', new Uint8Array(101))).rejects.toMatchObject({
       status: 413,
       code: 'storage_full',
     });
@@ -227,11 +227,11 @@ describe('binary calls', () => {
 
   it('repeats a binary call once after a 401, and hands back the 401 when renewal fails', async () => {
     h.devapi.inject({ path: '/files/', status: 401 });
-    await h.client.putFile('file_0003', new Uint8Array(4));
+    await h.client.putFile('file_0003_000000000000', new Uint8Array(4));
     expect(refreshes(h)).toBe(1);
     h.devapi.inject({ path: '/files/', status: 401 });
     h.devapi.inject({ path: '/auth/refresh', status: 401 });
-    const response = await h.client.authedFetch('GET', '/files/file_0003', {});
+    const response = await h.client.authedFetch('GET', '/files/file_0003_000000000000', {});
     expect(response.status).toBe(401);
   });
 
@@ -248,17 +248,17 @@ describe('binary calls', () => {
         return h.devapi.transport(url, { method, headers, body: body as Uint8Array<ArrayBuffer> });
       },
     });
-    await client.putFile('file_0004', new Uint8Array(10), { kind: 'photo', share: undefined, photo: true, onProgress: (s, t) => seen.push([s, t]) });
+    await client.putFile('file_0004_000000000000', new Uint8Array(10), { kind: 'photo', share: undefined, photo: true, onProgress: (s, t) => seen.push([s, t]) });
     expect(seen).toEqual([
       [5, 10],
       [10, 10],
     ]);
-    expect(h.devapi.state.files.file_0004).toMatchObject({ kind: 'photo', photo: true });
+    expect(h.devapi.state.files.file_0004_000000000000).toMatchObject({ kind: 'photo', photo: true });
   });
 
   it('gives an empty usage for a 204 or unparsable upload reply', async () => {
     const client = new ApiClient({ baseUrl: BASE, tokens: h.tokens, fetch: reply(204, null) });
-    await expect(client.putFile('file_0005', new Uint8Array(1))).resolves.toEqual({ used: 0, quota: 0 });
+    await expect(client.putFile('file_0005_000000000000', new Uint8Array(1))).resolves.toEqual({ used: 0, quota: 0 });
   });
 });
 

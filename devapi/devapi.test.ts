@@ -265,9 +265,9 @@ describe('files and agents', () => {
     const devapi = createDevApi({ settings: { agentBudget: 3 } });
     const a = await signedInDevice(devapi, 'fa@example.com');
     const b = await signedInDevice(devapi, 'fb@example.com');
-    await a.client.putFile('file_000001', new Uint8Array(8));
-    await expect(b.client.getFile('file_000001')).rejects.toMatchObject({ status: 404 });
-    await expect(b.client.putFile('file_000001', new Uint8Array(8))).rejects.toMatchObject({ status: 403 });
+    await a.client.putFile('file_000001_0000000000', new Uint8Array(8));
+    await expect(b.client.getFile('file_000001_0000000000')).rejects.toMatchObject({ status: 404 });
+    await expect(b.client.putFile('file_000001_0000000000', new Uint8Array(8))).rejects.toMatchObject({ status: 403 });
     await a.client.takeAgentChanges(3);
     const refused = await a.client.takeAgentChanges(1).catch((e: unknown) => e);
     expect(refused).toMatchObject({ status: 429, code: 'agent_budget' });

@@ -1,4 +1,3 @@
-import { isValidId } from '../web/model';
 import type { Ctx, Route } from './core';
 import { signedIn } from './core';
 import { bad, forbidden, HttpError, json, noContent, notFound, readBytes, readJson } from './http';
@@ -10,6 +9,8 @@ export const FILE_MAX_BYTES = 20 * 1024 * 1024 + 28;
 const PHOTO_IDS_MAX = 200;
 const LIST_PAGE = 100;
 const KIND_FORM = /^[a-z]{1,32}$/;
+/** Files are named by 16 random bytes in base64url; nothing else reaches the store. */
+const FILE_ID = /^[A-Za-z0-9_-]{22}$/;
 
 function canUseShare(core: Core, user: UserRecord, shareId: string, write: boolean): boolean {
   const share = core.state.shares[shareId];
@@ -21,7 +22,7 @@ function canUseShare(core: Core, user: UserRecord, shareId: string, write: boole
 
 function fileId(ctx: Ctx): string {
   const id = ctx.params.id!;
-  if (!isValidId(id)) throw bad('bad_id', 'The file id is not valid.');
+  if (!FILE_ID.test(id)) throw bad('bad_id', 'The file id is not valid.');
   return id;
 }
 
@@ -29,7 +30,7 @@ function usage(core: Core, user: UserRecord) {
   let photosBytes = 0;
   let attachmentsBytes = 0;
   for (const f of Object.values(core.state.files)) {
-    if (f.ownerId !== user.id) continue;
+    if (f.ownerId !== user.id || f.purged) continue;
     if (f.photo || f.kind !== 'attachment') photosBytes += f.size;
     else attachmentsBytes += f.size;
   }
@@ -85,6 +86,7 @@ function getFile(ctx: Ctx): Response {
   const { user } = signedIn(ctx);
   const file = ctx.core.state.files[fileId(ctx)];
   if (!file || !readable(ctx.core, user, file)) throw notFound('No such file.');
+  if (file.purged) throw new HttpError(410, 'purged', 'The file was removed for good.');
   return new Response(Buffer.from(file.data, 'base64'), { headers: { 'content-type': 'application/octet-stream' } });
 }
 
@@ -144,13 +146,26 @@ function listFiles(ctx: Ctx): Response {
     share: f.share,
     photo: f.photo,
     createdAt: f.createdAt,
-    purged: false,
+    uploadedAt: f.createdAt,
+    purged: !!f.purged,
   }));
   const next = start + LIST_PAGE < mine.length ? String(start + LIST_PAGE) : null;
   return json({ files: page, next });
 }
 
+/** Test knob: the service drops the file's bytes for good, as it does past its retention. */
+function purgeFile(ctx: Ctx): Response {
+  const file = ctx.core.state.files[fileId(ctx)];
+  if (!file) throw notFound('No such file.');
+  file.purged = true;
+  file.data = '';
+  file.size = 0;
+  ctx.core.changed();
+  return noContent();
+}
+
 export const fileRoutes: Route[] = [
+  ['POST', '/__dev/files/:id/purge', purgeFile],
   ['GET', '/files/usage', fileUsage],
   ['POST', '/files/photos', markPhotos],
   ['GET', '/files', listFiles],

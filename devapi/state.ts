@@ -101,6 +101,8 @@ export interface FileRecord {
   size: number;
   createdAt: number;
   data: string;
+  /** The service removed the bytes for good (past its retention); the id answers 410. */
+  purged?: boolean;
 }
 
 export interface InboxMail {

@@ -5,7 +5,7 @@ import { PROGRESS_LOG_MAX, validProgressEntry } from './progress';
 import type { Attachment, Due, Priority, ProgressEntry, Recurrence, Subtask, Task } from './records';
 import { SESSIONS_PER_TASK, sessionOk, validSession } from './sessions';
 
-export const ATTACHMENTS_PER_TASK = 20;
+export const ATTACHMENTS_PER_TASK = 10;
 export const DEFAULT_MIME = 'application/octet-stream';
 
 /** The fields a new task may be given. */

@@ -1,10 +1,11 @@
-import { Database, KeyRound, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { Database, HardDrive, KeyRound, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import type { ComponentType } from 'react';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { DataPage } from './DataPage';
 import { EncryptionPage } from './EncryptionPage';
+import { StoragePage } from './StoragePage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
 import { inDesktopShell } from '../desktop';
 import './settings.css';
@@ -21,6 +22,7 @@ interface SettingsPageEntry {
 const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
   { id: 'encryption', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
+  { id: 'storage', label: 'storage.storage', icon: HardDrive, page: StoragePage },
   { id: 'data', label: 'import.dataPage', icon: Database, page: DataPage },
   ...(inDesktopShell() ? [{ id: 'updates', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings }] : []),
 ];

@@ -31,3 +31,60 @@ export {
   useShareFor,
   useShares,
 } from './app';
+export {
+  ATTACHMENT_CACHE_MAX_BYTES,
+  ATTACHMENT_MAX_BYTES,
+  ATTACHMENT_MAX_SEALED_BYTES,
+  ATTACHMENTS_PER_TASK,
+  DEFAULT_MIME,
+  FILE_ID_RE,
+  IMAGE_ID_RE,
+  IMAGE_MAX_EDGE,
+  IMAGE_QUALITY,
+  SEAL_OVERHEAD,
+  attachmentFamily,
+  attachmentOk,
+  formatBytes,
+  inlineKind,
+  largestTasks,
+  localAttachmentBytes,
+  normaliseMime,
+  referencedFileIds,
+  safeFileName,
+  validAttachment,
+  validCountdownImage,
+} from './files';
+export type { AttachmentFamily, ImageRef, TaskBytes } from './files';
+export { newFileId, newImageId, openAttachment, openImage, pickAesGcm, resealImage, sealAttachment, sealImage } from './fileSeal';
+export { copyText, pickFolderWriter, saveFile, saveTextFile } from './saving';
+export type { FolderWriter } from './saving';
+export { AttachmentUnavailable, pickFiles } from './attachments';
+export type { UploadProgress } from './attachments';
+export { _resetNamedPhotos, backoffMs, runFileOps } from './fileOps';
+export { connectFileUi } from './fileUi';
+export type { FileUi } from './fileUi';
+export { fitImage } from './photos';
+export { noteStorageUsage, storageUsageStore, useStorageUsage } from './storageUsage';
+export type { StorageUsageState } from './storageUsage';
+export {
+  attachFiles,
+  attachmentBytes,
+  canAttachTo,
+  clearAttachmentCache,
+  copyPhoto,
+  deletePhoto,
+  downloadAttachment,
+  drainFileOps,
+  fetchStorageUsage as refreshStorageUsage,
+  fetchStorageUsageIfStale as refreshStorageUsageIfStale,
+  fileSyncWiring,
+  forgetAttachment,
+  forgetFilesOfSession,
+  openPdf,
+  photoDataUrl,
+  previewUrl,
+  uploadPhoto,
+  usePhotoUrl,
+} from './filesApp';
+export { attachmentsToDownload, downloadAll, strayFiles } from './storageActions';
+export type { DownloadItem } from './storageActions';

@@ -3,7 +3,7 @@ import { initUpdater, type UpdaterToasts } from '../desktop';
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
-import { shareSyncWiring } from '../sharing';
+import { connectFileUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
@@ -75,6 +75,18 @@ function atRestSignInHooks(): AtRestSignInHooks {
   };
 }
 
+/** The file features tell the user through the toasts; a session's cached files end with it. */
+function startFiles(): void {
+  connectFileUi({
+    showToast: (text, action, sticky) => uiStore.getState().showToast(text, action, sticky),
+    openStorageSettings: () => uiStore.getState().setSettingsOpen(true, 'storage'),
+  });
+  authStore.subscribe((now, before) => {
+    if (before.status === 'signed_in' && now.status === 'signed_out') forgetFilesOfSession();
+    if (now.status === 'signed_in' && before.status !== 'signed_in') drainFileOps();
+  });
+}
+
 /**
  * The main page's start-up steps that exist so far, in start order. A subsystem adds its own
  * step here, in its place, when it is built.
@@ -84,7 +96,13 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
   { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
   // Sync starts on the stored data, never on the empty store before it is read.
-  { name: 'sync', run: () => whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring() })) },
+  {
+    name: 'sync',
+    run: () => {
+      startFiles();
+      return whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring(), ...fileSyncWiring() }));
+    },
+  },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },
   { name: 'atRestSignInOffer', run: () => offerAtRestSignIn(atRestSignInHooks()) },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },

@@ -101,9 +101,14 @@ export function binActions(ctx: Ctx) {
     detachAttachments(taskId: string): number {
       return run(ctx, (tx) => detachAttachmentsTx(tx, taskId));
     },
-    /** Drops pending deletions of the given files (the task came back). */
-    cancelFileOps(fileIds: readonly string[]): void {
-      run(ctx, (tx) => cancelDeletesTx(tx, fileIds));
+    /** Drops pending deletions of the given files (the task came back), or their operations of another kind. */
+    cancelFileOps(fileIds: readonly string[], op: FileOpKind = 'delete'): void {
+      run(ctx, (tx) => cancelDeletesTx(tx, fileIds, op));
+    },
+    /** Puts a queued operation off until `notBefore` (the service asked to wait or was failing). */
+    rescheduleFileOp(id: string, notBefore: number): void {
+      const ops = ctx.get().fileOps;
+      if (ops.some((op) => op.id === id)) ctx.set({ fileOps: ops.map((op) => (op.id === id ? { ...op, notBefore } : op)) });
     },
   };
 }
@@ -123,11 +128,11 @@ function detachAttachmentsTx(tx: Tx, taskId: string): number {
   return files.length;
 }
 
-export function cancelDeletesTx(tx: Tx, fileIds: readonly string[]): void {
+export function cancelDeletesTx(tx: Tx, fileIds: readonly string[], kind: FileOpKind = 'delete'): void {
   if (fileIds.length === 0) return;
   const ids = new Set(fileIds);
   const ops = tx.field('fileOps');
-  const kept = ops.filter((op) => !(op.op === 'delete' && ids.has(op.fileId)));
+  const kept = ops.filter((op) => !(op.op === kind && ids.has(op.fileId)));
   if (kept.length !== ops.length) tx.setField('fileOps', kept);
 }
 

@@ -32,6 +32,7 @@ import { filesStay } from '../taskMenuItems';
 import { blockedBySubtasks } from '../tick';
 import { handToFocus } from '../focusPageLinks';
 import { AfterField } from './AfterField';
+import { AttachmentsField } from './AttachmentsField';
 import { RepeatHealthNote } from './RepeatHealthNote';
 import { SessionsField } from './SessionsField';
 import { FocusFields, TargetField } from './WorkFields';
@@ -222,6 +223,8 @@ export function TaskDetailPanel({ task, lists, tagNames, close, showToast }: Tas
             <TargetField task={task} now={now} mayEdit={!viewer} />
           </section>
           <TagsField task={task} tagNames={tagNames} mayEdit={!viewer} />
+          {/* A device-only list keeps nothing on the service, files included. */}
+          {!list?.deviceOnly && <AttachmentsField task={task} showToast={showToast} mayEdit={!viewer} />}
           <FocusFields task={task} showToast={showToast} mayEdit={!viewer} />
           <p className="hint">
             {t('detail.created', { date: formatDateLong(todayStr(task.createdAt), now) })}

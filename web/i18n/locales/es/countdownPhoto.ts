@@ -2,4 +2,5 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'countdownPhoto.remove': 'Quitar foto',
+  'countdownPhoto.unreadable': 'No se pudo abrir esa imagen.',
 } satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Melde dich an, um Dateien anzuhängen. Sie werden wie deine Notizen auf diesem Gerät verschlüsselt und mit deinem Konto gespeichert.',
+  'attachments.tooMany': 'Eine Aufgabe kann bis zu {count} Dateien enthalten.',
+  'attachments.tooLarge': '{name} ist größer als {size}.',
+  'attachments.empty': '{name} ist leer.',
+  'attachments.manageStorage': 'Speicher verwalten',
+  'attachments.uploadFailed': '{name} konnte nicht angehängt werden',
+  'attachments.scopeFailed': 'Eine Datei konnte nicht mit ihrer Aufgabe verschoben werden.',
+  'attachments.title': 'Anhänge',
+  'attachments.addFile': 'Datei hinzufügen',
+  'attachments.dropHere': 'Dateien hier ablegen',
+  'attachments.sizeHint': 'Bis zu {size} pro Datei, auf diesem Gerät verschlüsselt',
+  'attachments.uploading': '{name} wird hochgeladen …',
+  'attachments.noLongerStored': 'Nicht mehr gespeichert',
+  'attachments.unavailable': 'Kann nicht geöffnet werden',
+  'attachments.removeFromTask': 'Aus Aufgabe entfernen',
+  'attachments.remove': '{name} entfernen',
+  'attachments.removed': '{name} entfernt',
+  'attachments.couldNotOpen': '{name} konnte nicht geöffnet werden',
+  'attachments.download': 'Herunterladen',
+  'attachments.closePreview': 'Vorschau schließen',
+  'attachments.addedBy': 'hinzugefügt von {name}',
+} satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Sign in to attach files. They are encrypted on this device like your notes and stored with your account.',
+  'attachments.tooMany': 'A task can hold up to {count} files.',
+  'attachments.tooLarge': '{name} is larger than {size}.',
+  'attachments.empty': '{name} is empty.',
+  'attachments.manageStorage': 'Manage storage',
+  'attachments.uploadFailed': 'Could not attach {name}',
+  'attachments.scopeFailed': 'A file could not be moved with its task.',
+  'attachments.title': 'Attachments',
+  'attachments.addFile': 'Add file',
+  'attachments.dropHere': 'Drop files here',
+  'attachments.sizeHint': 'Up to {size} each, encrypted on this device',
+  'attachments.uploading': 'Uploading {name}…',
+  'attachments.noLongerStored': 'No longer stored',
+  'attachments.unavailable': 'Cannot be opened',
+  'attachments.removeFromTask': 'Remove from task',
+  'attachments.remove': 'Remove {name}',
+  'attachments.removed': 'Removed {name}',
+  'attachments.couldNotOpen': 'Could not open {name}',
+  'attachments.download': 'Download',
+  'attachments.closePreview': 'Close preview',
+  'attachments.addedBy': 'added by {name}',
+} satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Inicia sesión para adjuntar archivos. Se cifran en este dispositivo como tus notas y se guardan con tu cuenta.',
+  'attachments.tooMany': 'Una tarea puede tener hasta {count} archivos.',
+  'attachments.tooLarge': '{name} ocupa más de {size}.',
+  'attachments.empty': '{name} está vacío.',
+  'attachments.manageStorage': 'Gestionar almacenamiento',
+  'attachments.uploadFailed': 'No se pudo adjuntar {name}',
+  'attachments.scopeFailed': 'Un archivo no se pudo mover con su tarea.',
+  'attachments.title': 'Adjuntos',
+  'attachments.addFile': 'Añadir archivo',
+  'attachments.dropHere': 'Suelta los archivos aquí',
+  'attachments.sizeHint': 'Hasta {size} cada uno, cifrados en este dispositivo',
+  'attachments.uploading': 'Subiendo {name}…',
+  'attachments.noLongerStored': 'Ya no se guarda',
+  'attachments.unavailable': 'No se puede abrir',
+  'attachments.removeFromTask': 'Quitar de la tarea',
+  'attachments.remove': 'Quitar {name}',
+  'attachments.removed': 'Se quitó {name}',
+  'attachments.couldNotOpen': 'No se pudo abrir {name}',
+  'attachments.download': 'Descargar',
+  'attachments.closePreview': 'Cerrar vista previa',
+  'attachments.addedBy': 'añadido por {name}',
+} satisfies TranslationTable;

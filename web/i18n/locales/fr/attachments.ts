@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Connectez-vous pour joindre des fichiers. Ils sont chiffrés sur cet appareil comme vos notes et stockés avec votre compte.',
+  'attachments.tooMany': 'Une tâche peut contenir jusqu’à {count} fichiers.',
+  'attachments.tooLarge': '{name} dépasse {size}.',
+  'attachments.empty': '{name} est vide.',
+  'attachments.manageStorage': 'Gérer le stockage',
+  'attachments.uploadFailed': 'Impossible de joindre {name}',
+  'attachments.scopeFailed': 'Un fichier n’a pas pu être déplacé avec sa tâche.',
+  'attachments.title': 'Pièces jointes',
+  'attachments.addFile': 'Ajouter un fichier',
+  'attachments.dropHere': 'Déposez les fichiers ici',
+  'attachments.sizeHint': 'Jusqu’à {size} chacun, chiffrés sur cet appareil',
+  'attachments.uploading': 'Envoi de {name}…',
+  'attachments.noLongerStored': 'N’est plus stocké',
+  'attachments.unavailable': 'Impossible à ouvrir',
+  'attachments.removeFromTask': 'Retirer de la tâche',
+  'attachments.remove': 'Retirer {name}',
+  'attachments.removed': '{name} retiré',
+  'attachments.couldNotOpen': 'Impossible d’ouvrir {name}',
+  'attachments.download': 'Télécharger',
+  'attachments.closePreview': 'Fermer l’aperçu',
+  'attachments.addedBy': 'ajouté par {name}',
+} satisfies TranslationTable;

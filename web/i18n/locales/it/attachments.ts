@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Accedi per allegare file. Vengono cifrati su questo dispositivo come le note e salvati con il tuo account.',
+  'attachments.tooMany': 'Un’attività può contenere fino a {count} file.',
+  'attachments.tooLarge': '{name} supera {size}.',
+  'attachments.empty': '{name} è vuoto.',
+  'attachments.manageStorage': 'Gestisci spazio',
+  'attachments.uploadFailed': 'Impossibile allegare {name}',
+  'attachments.scopeFailed': 'Un file non è stato spostato con la sua attività.',
+  'attachments.title': 'Allegati',
+  'attachments.addFile': 'Aggiungi file',
+  'attachments.dropHere': 'Rilascia qui i file',
+  'attachments.sizeHint': 'Fino a {size} ciascuno, cifrati su questo dispositivo',
+  'attachments.uploading': 'Caricamento di {name}…',
+  'attachments.noLongerStored': 'Non più conservato',
+  'attachments.unavailable': 'Impossibile aprire',
+  'attachments.removeFromTask': 'Rimuovi dall’attività',
+  'attachments.remove': 'Rimuovi {name}',
+  'attachments.removed': '{name} rimosso',
+  'attachments.couldNotOpen': 'Impossibile aprire {name}',
+  'attachments.download': 'Scarica',
+  'attachments.closePreview': 'Chiudi anteprima',
+  'attachments.addedBy': 'aggiunto da {name}',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'countdownPhotos.couldNotReadThatPicture': 'Impossibile leggere quell’immagine.',
+} satisfies TranslationTable;

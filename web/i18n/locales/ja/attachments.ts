@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'ファイルを添付するにはサインインしてください。メモと同じくこのデバイスで暗号化され、アカウントに保存されます。',
+  'attachments.tooMany': '1 つのタスクに添付できるファイルは {count} 個までです。',
+  'attachments.tooLarge': '{name} は {size} を超えています。',
+  'attachments.empty': '{name} は空です。',
+  'attachments.manageStorage': 'ストレージを管理',
+  'attachments.uploadFailed': '{name} を添付できませんでした',
+  'attachments.scopeFailed': 'ファイルをタスクと一緒に移動できませんでした。',
+  'attachments.title': '添付ファイル',
+  'attachments.addFile': 'ファイルを追加',
+  'attachments.dropHere': 'ここにファイルをドロップ',
+  'attachments.sizeHint': '1 ファイル {size} まで、このデバイスで暗号化',
+  'attachments.uploading': '{name} をアップロード中…',
+  'attachments.noLongerStored': '保存されていません',
+  'attachments.unavailable': '開けません',
+  'attachments.removeFromTask': 'タスクから削除',
+  'attachments.remove': '{name} を削除',
+  'attachments.removed': '{name} を削除しました',
+  'attachments.couldNotOpen': '{name} を開けませんでした',
+  'attachments.download': 'ダウンロード',
+  'attachments.closePreview': 'プレビューを閉じる',
+  'attachments.addedBy': '{name} が追加',
+} satisfies TranslationTable;

@@ -1,0 +1,5 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'countdownPhotos.couldNotReadThatPicture': 'その画像を読み込めませんでした。',
+} satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': '파일을 첨부하려면 로그인하세요. 메모처럼 이 기기에서 암호화되어 계정에 저장됩니다.',
+  'attachments.tooMany': '작업 하나에 파일을 최대 {count}개까지 첨부할 수 있습니다.',
+  'attachments.tooLarge': '{name}의 크기가 {size}를 넘습니다.',
+  'attachments.empty': '{name}이(가) 비어 있습니다.',
+  'attachments.manageStorage': '저장 공간 관리',
+  'attachments.uploadFailed': '{name}을(를) 첨부할 수 없습니다',
+  'attachments.scopeFailed': '파일을 작업과 함께 옮기지 못했습니다.',
+  'attachments.title': '첨부 파일',
+  'attachments.addFile': '파일 추가',
+  'attachments.dropHere': '여기에 파일을 놓으세요',
+  'attachments.sizeHint': '파일당 최대 {size}, 이 기기에서 암호화',
+  'attachments.uploading': '{name} 업로드 중…',
+  'attachments.noLongerStored': '더 이상 저장되어 있지 않음',
+  'attachments.unavailable': '열 수 없음',
+  'attachments.removeFromTask': '작업에서 제거',
+  'attachments.remove': '{name} 제거',
+  'attachments.removed': '{name}을(를) 제거했습니다',
+  'attachments.couldNotOpen': '{name}을(를) 열 수 없습니다',
+  'attachments.download': '다운로드',
+  'attachments.closePreview': '미리 보기 닫기',
+  'attachments.addedBy': '{name} 님이 추가',
+} satisfies TranslationTable;

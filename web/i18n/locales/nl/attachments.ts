@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Log in om bestanden toe te voegen. Ze worden net als je notities op dit apparaat versleuteld en bij je account bewaard.',
+  'attachments.tooMany': 'Een taak kan maximaal {count} bestanden bevatten.',
+  'attachments.tooLarge': '{name} is groter dan {size}.',
+  'attachments.empty': '{name} is leeg.',
+  'attachments.manageStorage': 'Opslag beheren',
+  'attachments.uploadFailed': '{name} kon niet worden toegevoegd',
+  'attachments.scopeFailed': 'Een bestand kon niet met zijn taak mee verhuizen.',
+  'attachments.title': 'Bijlagen',
+  'attachments.addFile': 'Bestand toevoegen',
+  'attachments.dropHere': 'Zet bestanden hier neer',
+  'attachments.sizeHint': 'Tot {size} per bestand, versleuteld op dit apparaat',
+  'attachments.uploading': '{name} uploaden…',
+  'attachments.noLongerStored': 'Niet meer bewaard',
+  'attachments.unavailable': 'Kan niet worden geopend',
+  'attachments.removeFromTask': 'Uit taak verwijderen',
+  'attachments.remove': '{name} verwijderen',
+  'attachments.removed': '{name} verwijderd',
+  'attachments.couldNotOpen': '{name} kon niet worden geopend',
+  'attachments.download': 'Downloaden',
+  'attachments.closePreview': 'Voorbeeld sluiten',
+  'attachments.addedBy': 'toegevoegd door {name}',
+} satisfies TranslationTable;

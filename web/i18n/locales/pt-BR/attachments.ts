@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Entre para anexar arquivos. Eles são criptografados neste dispositivo como suas notas e guardados com sua conta.',
+  'attachments.tooMany': 'Uma tarefa pode ter até {count} arquivos.',
+  'attachments.tooLarge': '{name} é maior que {size}.',
+  'attachments.empty': '{name} está vazio.',
+  'attachments.manageStorage': 'Gerenciar armazenamento',
+  'attachments.uploadFailed': 'Não foi possível anexar {name}',
+  'attachments.scopeFailed': 'Um arquivo não pôde ser movido com a tarefa.',
+  'attachments.title': 'Anexos',
+  'attachments.addFile': 'Adicionar arquivo',
+  'attachments.dropHere': 'Solte os arquivos aqui',
+  'attachments.sizeHint': 'Até {size} cada, criptografados neste dispositivo',
+  'attachments.uploading': 'Enviando {name}…',
+  'attachments.noLongerStored': 'Não está mais guardado',
+  'attachments.unavailable': 'Não pode ser aberto',
+  'attachments.removeFromTask': 'Remover da tarefa',
+  'attachments.remove': 'Remover {name}',
+  'attachments.removed': '{name} removido',
+  'attachments.couldNotOpen': 'Não foi possível abrir {name}',
+  'attachments.download': 'Baixar',
+  'attachments.closePreview': 'Fechar visualização',
+  'attachments.addedBy': 'adicionado por {name}',
+} satisfies TranslationTable;

@@ -1,0 +1,25 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'attachments.signIn': 'Đăng nhập để đính kèm tệp. Tệp được mã hóa trên thiết bị này như ghi chú và lưu cùng tài khoản của bạn.',
+  'attachments.tooMany': 'Mỗi việc chứa tối đa {count} tệp.',
+  'attachments.tooLarge': '{name} lớn hơn {size}.',
+  'attachments.empty': '{name} trống.',
+  'attachments.manageStorage': 'Quản lý dung lượng',
+  'attachments.uploadFailed': 'Không thể đính kèm {name}',
+  'attachments.scopeFailed': 'Không thể chuyển tệp cùng việc của nó.',
+  'attachments.title': 'Tệp đính kèm',
+  'attachments.addFile': 'Thêm tệp',
+  'attachments.dropHere': 'Thả tệp vào đây',
+  'attachments.sizeHint': 'Tối đa {size} mỗi tệp, mã hóa trên thiết bị này',
+  'attachments.uploading': 'Đang tải lên {name}…',
+  'attachments.noLongerStored': 'Không còn được lưu',
+  'attachments.unavailable': 'Không mở được',
+  'attachments.removeFromTask': 'Gỡ khỏi việc',
+  'attachments.remove': 'Gỡ {name}',
+  'attachments.removed': 'Đã gỡ {name}',
+  'attachments.couldNotOpen': 'Không thể mở {name}',
+  'attachments.download': 'Tải xuống',
+  'attachments.closePreview': 'Đóng xem trước',
+  'attachments.addedBy': 'do {name} thêm',
+} satisfies TranslationTable;

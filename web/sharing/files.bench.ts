@@ -1,0 +1,29 @@
+// Run with: npx vitest bench web/sharing/files.bench.ts --run
+import { webcrypto } from 'node:crypto';
+import { bench, describe } from 'vitest';
+import type { List, Task } from '../model';
+import { referencedIds } from './fileOps';
+import { largestTasks, referencedFileIds } from './files';
+import { newFileId, pickAesGcm, sealAttachment } from './fileSeal';
+
+const tasks = new Map<string, Task>();
+for (let i = 0; i < 100_000; i++) {
+  const attachments = i % 20 === 0 ? [{ id: newFileId(), key: 'K'.repeat(43), name: `f${i}.pdf`, size: i, type: 'application/pdf', addedAt: 0 }] : undefined;
+  tasks.set(`t${i}`, { id: `t${i}`, title: `Task ${i}`, deleted: i % 50 === 0, binnedAt: null, ...(attachments ? { attachments } : {}) } as unknown as Task);
+}
+const lists = new Map<string, List>();
+
+describe('scans of 100,000 tasks with 5,000 attachments', () => {
+  bench('referencedFileIds', () => void referencedFileIds(tasks, lists));
+  // The queue asks once per operation; the same maps answer from the memo.
+  bench('referencedIds, memoised per task map', () => void referencedIds(tasks, lists));
+  bench('largestTasks', () => void largestTasks(tasks, 25));
+});
+
+const twentyMiB = new Uint8Array(20 * 1024 * 1024);
+const platform = pickAesGcm(webcrypto.subtle as unknown as SubtleCrypto);
+
+describe('sealing 20 MiB', () => {
+  // The platform cipher's page-side part is all the page waits for; the rest runs off its thread.
+  bench('page-side part with the platform cipher', () => void sealAttachment(twentyMiB, 'A'.repeat(22), platform), { iterations: 5 });
+});
