@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
 import { SettingsDialog, UnlockDialog } from '../settings';
+import { installLockedViews } from '../sharing';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
@@ -16,6 +17,8 @@ void bootApp({
   createUi: () => {
     void uiStore.getState();
     exposeToAutomation();
+    // Before any data is read, so no view ever draws a closed list's tasks.
+    installLockedViews();
     if (!keptDying) startLoadingData(warmPage);
   },
   disableBrowserDefaults,

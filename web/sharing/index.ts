@@ -31,3 +31,34 @@ export {
   useShareFor,
   useShares,
 } from './app';
+export { PASSCODE_MIN, checkPasscode, hashPasscode, refreshedPasscodeHash } from './passcode';
+export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from '../model';
+export type { ListLock } from '../model';
+export { closeAllLockedLists, closeLockedList, closedListIds, isListOpen, lockSession, openLockedList, useOpenLists, withoutClosedLists } from './listLocks';
+export type { LockSessionState } from './listLocks';
+export { lockedView } from './lockedView';
+export { hiddenReminderText, reminderMayName } from '../reminders';
+export {
+  DEFAULT_RELOCK_AFTER,
+  LOCK_PREFS_KEY,
+  RELOCK_AFTER,
+  appLockOn,
+  appLockStore,
+  appPasscode,
+  applyLockReset,
+  connectLockUi,
+  hideNamesWhileLocked,
+  lockAppNow,
+  lockNow,
+  relock,
+  relockLabel,
+  requestLockReset,
+  setAppLockPrefs,
+  unlockApp,
+  unlockList,
+  useAppLock,
+  validRelockAfter,
+} from './appLock';
+export type { AppLockPrefs, AppLockState, LockReset, LockUi } from './appLock';
+export { IDLE_CHECK_MS, installLockedViews, startLockWatch } from './lockWatch';
+export type { LockWatchHost } from './lockWatch';

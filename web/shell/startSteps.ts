@@ -2,7 +2,7 @@ import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, 
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
-import { shareSyncWiring } from '../sharing';
+import { appLockStore, appPasscode, connectLockUi, shareSyncWiring, startLockWatch } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
@@ -27,6 +27,22 @@ async function persistentStorage(): Promise<void> {
   } catch {
     // A refusal leaves the storage as the browser keeps it.
   }
+}
+
+/**
+ * Connects the locks to the window and starts the relock watch. A cover with no passcode behind
+ * it (removed on another device, say) comes down by itself once the data is read.
+ */
+function startLocks(): void {
+  connectLockUi({ toast: (text) => uiStore.getState().showToast(text), closeSettings: () => uiStore.getState().setSettingsOpen(false) });
+  startLockWatch();
+  const lift = () => {
+    if (appLockStore.getState().appLocked && appPasscode() === null) appLockStore.setState({ appLocked: false });
+  };
+  void whenHydrated().then(() => {
+    lift();
+    store.subscribe((now, before) => now.settings !== before.settings && lift());
+  });
 }
 
 function openSettingsFromAddress(): void {
@@ -81,6 +97,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
+  { name: 'lockActivity', run: startLocks },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },
   { name: 'deepLinks', run: listenForSignInLinks },
