@@ -2,8 +2,8 @@
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
-import { SettingsDialog, UnlockDialog } from '../settings';
-import { installLockedViews } from '../sharing';
+import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
+import { installLockedViews, setLockReauthPanel } from '../sharing';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
@@ -19,6 +19,7 @@ void bootApp({
     exposeToAutomation();
     // Before any data is read, so no view ever draws a closed list's tasks.
     installLockedViews();
+    setLockReauthPanel(ReauthForm);
     if (!keptDying) startLoadingData(warmPage);
   },
   disableBrowserDefaults,

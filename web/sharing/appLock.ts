@@ -7,7 +7,7 @@ import { SETTINGS_ID, listLock, validPasscodeHash, type List, type PasscodeHash 
 import { store } from '../store';
 import { LOCK_RESET_KEY, startReauth } from '../sync';
 import { closeAllLockedLists, lockSession, openLockedList } from './listLocks';
-import { checkPasscode, refreshedPasscodeHash } from './passcode';
+import { checkPasscode, hashPasscode, refreshedPasscodeHash } from './passcode';
 
 export const LOCK_PREFS_KEY = 'quorvane.lock';
 export const RELOCK_AFTER = [0, 60, 300, 900, 3_600] as const;
@@ -39,6 +39,10 @@ let ui: LockUi = { toast: () => undefined, closeSettings: () => undefined };
 
 export function connectLockUi(next: LockUi): void {
   ui = next;
+}
+
+export function lockUi(): LockUi {
+  return ui;
 }
 
 export function validRelockAfter(value: unknown): number {
@@ -189,11 +193,26 @@ export function applyLockReset(): boolean {
     openLockedList(reset.id);
     return true;
   }
+  removeAppPasscode();
+  return true;
+}
+
+/** Whether the passcode opens the app passcode, for asking it before a change. */
+export function isAppPasscode(passcode: string): Promise<boolean> {
+  return checkPasscode(passcode, appPasscode());
+}
+
+export async function setAppPasscode(passcode: string): Promise<void> {
+  store.getState().updateSettings({ lockPasscode: await hashPasscode(passcode) });
+  ui.toast(t('lock.toastPasscodeSet'));
+}
+
+/** Clears the app passcode; the app lock goes off with it, and the cover comes down. */
+export function removeAppPasscode(): void {
   store.getState().updateSettings({ lockPasscode: null });
   setAppLockPrefs({ app: false });
   appLockStore.setState({ appLocked: false });
   ui.toast(t('lock.toastPasscodeRemoved'));
-  return true;
 }
 
 export function relockLabel(seconds: number): string {

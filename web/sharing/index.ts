@@ -47,13 +47,17 @@ export {
   appPasscode,
   applyLockReset,
   connectLockUi,
+  lockUi,
   hideNamesWhileLocked,
+  isAppPasscode,
   lockAppNow,
   lockNow,
   relock,
   relockLabel,
+  removeAppPasscode,
   requestLockReset,
   setAppLockPrefs,
+  setAppPasscode,
   unlockApp,
   unlockList,
   useAppLock,
@@ -62,3 +66,7 @@ export {
 export type { AppLockPrefs, AppLockState, LockReset, LockUi } from './appLock';
 export { IDLE_CHECK_MS, installLockedViews, startLockWatch } from './lockWatch';
 export type { LockWatchHost } from './lockWatch';
+export { LockResetPanel, PasscodeFields, PasscodeForm, passcodeProblem, setLockReauthPanel } from './LockForms';
+export type { PasscodeFormProps } from './LockForms';
+export { lockChange, lockDraftOf, lockDraftReady, saveListLock } from './listLockSave';
+export type { LockChoice, LockDraft } from './listLockSave';

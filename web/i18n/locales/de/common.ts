@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Diese Liste hat {count} offene Aufgabe.', other: 'Diese Liste hat {count} offene Aufgaben.' },
   'common.aTaskIsInTheFilter': 'Eine Aufgabe erscheint im Filter, wenn sie alle deine Regeln erfüllt.',
   'common.setAtLeastOneRuleWith': 'Lege mindestens eine Regel mit Inhalt fest.',
+  'common.whatsNew': 'Neuigkeiten',
+  'common.privacy': 'Datenschutz',
+  'common.terms': 'Bedingungen',
 } satisfies TranslationTable;

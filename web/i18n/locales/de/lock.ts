@@ -67,4 +67,5 @@ export default {
   'lock.removeLock': 'Sperre entfernen',
   'lock.toastLocked': 'Liste gesperrt',
   'lock.toastRemoved': 'Sperre entfernt',
+  'lock.continue': 'Weiter',
 } satisfies TranslationTable;

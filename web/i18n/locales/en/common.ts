@@ -82,4 +82,7 @@ export default {
   'common.untitled': 'Untitled',
   'common.syncing': 'Syncing…',
   'common.syncNow': 'Sync now',
+  'common.whatsNew': "What's new",
+  'common.privacy': 'Privacy',
+  'common.terms': 'Terms',
 } satisfies TranslationTable;

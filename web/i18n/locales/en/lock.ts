@@ -66,4 +66,5 @@ export default {
   'lock.removeLock': 'Remove lock',
   'lock.toastLocked': 'List locked',
   'lock.toastRemoved': 'Lock removed',
+  'lock.continue': 'Continue',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Esta lista tiene {count} tarea pendiente.', many: 'Esta lista tiene {count} de tareas pendientes.', other: 'Esta lista tiene {count} tareas pendientes.' },
   'common.aTaskIsInTheFilter': 'Una tarea entra en el filtro cuando cumple todas las reglas que pongas.',
   'common.setAtLeastOneRuleWith': 'Pon al menos una regla con algo dentro.',
+  'common.whatsNew': 'Novedades',
+  'common.privacy': 'Privacidad',
+  'common.terms': 'Condiciones',
 } satisfies TranslationTable;

@@ -70,4 +70,5 @@ export default {
   'lock.removeLock': 'Quitar bloqueo',
   'lock.toastLocked': 'Lista bloqueada',
   'lock.toastRemoved': 'Bloqueo quitado',
+  'lock.continue': 'Continuar',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Cette liste contient {count} tâche en cours.', many: 'Cette liste contient {count} de tâches en cours.', other: 'Cette liste contient {count} tâches en cours.' },
   'common.aTaskIsInTheFilter': 'Une tâche apparaît dans le filtre quand elle respecte toutes les règles définies.',
   'common.setAtLeastOneRuleWith': 'Définissez au moins une règle non vide.',
+  'common.whatsNew': 'Nouveautés',
+  'common.privacy': 'Confidentialité',
+  'common.terms': 'Conditions',
 } satisfies TranslationTable;

@@ -71,4 +71,5 @@ export default {
   'lock.removeLock': 'Retirer le verrou',
   'lock.toastLocked': 'Liste verrouillée',
   'lock.toastRemoved': 'Verrou retiré',
+  'lock.continue': 'Continuer',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Questa lista ha {count} attività aperta.', many: 'Questa lista ha {count} di attività aperte.', other: 'Questa lista ha {count} attività aperte.' },
   'common.aTaskIsInTheFilter': 'Un’attività rientra nel filtro quando soddisfa tutte le regole impostate.',
   'common.setAtLeastOneRuleWith': 'Imposta almeno una regola non vuota.',
+  'common.whatsNew': 'Novità',
+  'common.privacy': 'Privacy',
+  'common.terms': 'Termini',
 } satisfies TranslationTable;

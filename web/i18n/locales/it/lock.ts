@@ -70,4 +70,5 @@ export default {
   'lock.removeLock': 'Rimuovi blocco',
   'lock.toastLocked': 'Lista bloccata',
   'lock.toastRemoved': 'Blocco rimosso',
+  'lock.continue': 'Continua',
 } satisfies TranslationTable;

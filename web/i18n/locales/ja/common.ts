@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { other: 'このリストには未完了のタスクが{count}件あります。' },
   'common.aTaskIsInTheFilter': '設定したすべての条件に合うタスクがフィルターに表示されます。',
   'common.setAtLeastOneRuleWith': '内容のある条件を1つ以上設定してください。',
+  'common.whatsNew': '新機能',
+  'common.privacy': 'プライバシー',
+  'common.terms': '利用規約',
 } satisfies TranslationTable;

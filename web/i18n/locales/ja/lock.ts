@@ -66,4 +66,5 @@ export default {
   'lock.removeLock': 'ロックを解除',
   'lock.toastLocked': 'リストをロックしました',
   'lock.toastRemoved': 'ロックを解除しました',
+  'lock.continue': '続ける',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { other: '이 목록에 열린 할 일이 {count}개 있습니다.' },
   'common.aTaskIsInTheFilter': '설정한 모든 조건에 맞는 할 일이 필터에 표시됩니다.',
   'common.setAtLeastOneRuleWith': '내용이 있는 조건을 하나 이상 설정하세요.',
+  'common.whatsNew': '새로운 기능',
+  'common.privacy': '개인정보',
+  'common.terms': '약관',
 } satisfies TranslationTable;

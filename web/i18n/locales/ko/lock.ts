@@ -66,4 +66,5 @@ export default {
   'lock.removeLock': '잠금 해제',
   'lock.toastLocked': '목록을 잠갔습니다',
   'lock.toastRemoved': '잠금을 해제했습니다',
+  'lock.continue': '계속',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Deze lijst heeft {count} open taak.', other: 'Deze lijst heeft {count} open taken.' },
   'common.aTaskIsInTheFilter': 'Een taak staat in het filter als ze aan alle regels voldoet die je instelt.',
   'common.setAtLeastOneRuleWith': 'Stel minstens één regel in die iets bevat.',
+  'common.whatsNew': 'Nieuw',
+  'common.privacy': 'Privacy',
+  'common.terms': 'Voorwaarden',
 } satisfies TranslationTable;

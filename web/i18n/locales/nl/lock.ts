@@ -66,4 +66,5 @@ export default {
   'lock.removeLock': 'Slot verwijderen',
   'lock.toastLocked': 'Lijst vergrendeld',
   'lock.toastRemoved': 'Slot verwijderd',
+  'lock.continue': 'Doorgaan',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { one: 'Esta lista tem {count} tarefa aberta.', many: 'Esta lista tem {count} de tarefas abertas.', other: 'Esta lista tem {count} tarefas abertas.' },
   'common.aTaskIsInTheFilter': 'Uma tarefa entra no filtro quando atende a todas as regras que você definir.',
   'common.setAtLeastOneRuleWith': 'Defina pelo menos uma regra com algo preenchido.',
+  'common.whatsNew': 'Novidades',
+  'common.privacy': 'Privacidade',
+  'common.terms': 'Termos',
 } satisfies TranslationTable;

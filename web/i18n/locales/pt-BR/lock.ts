@@ -70,4 +70,5 @@ export default {
   'lock.removeLock': 'Remover bloqueio',
   'lock.toastLocked': 'Lista bloqueada',
   'lock.toastRemoved': 'Bloqueio removido',
+  'lock.continue': 'Continuar',
 } satisfies TranslationTable;

@@ -82,4 +82,7 @@ export default {
   'common.listHasOpenTasks': { other: 'Danh sách này có {count} công việc đang mở.' },
   'common.aTaskIsInTheFilter': 'Công việc xuất hiện trong bộ lọc khi khớp với mọi quy tắc bạn đặt.',
   'common.setAtLeastOneRuleWith': 'Hãy đặt ít nhất một quy tắc có nội dung.',
+  'common.whatsNew': 'Có gì mới',
+  'common.privacy': 'Quyền riêng tư',
+  'common.terms': 'Điều khoản',
 } satisfies TranslationTable;

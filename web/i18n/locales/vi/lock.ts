@@ -66,4 +66,5 @@ export default {
   'lock.removeLock': 'Bỏ khóa',
   'lock.toastLocked': 'Đã khóa danh sách',
   'lock.toastRemoved': 'Đã bỏ khóa',
+  'lock.continue': 'Tiếp tục',
 } satisfies TranslationTable;
