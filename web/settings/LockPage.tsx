@@ -104,11 +104,11 @@ export function LockPage() {
             </>
           }
         >
-          <Switch checked={on} onChange={toggle} />
+          <Switch label={t('lock.appToggleComputer')} checked={on} onChange={toggle} />
         </SettingRow>
         {on && (
           <SettingRow toggle label={t('lock.showNames')}>
-            <Switch checked={!hideNames} onChange={(show) => setAppLockPrefs({ hideNames: !show })} />
+            <Switch label={t('lock.showNames')} checked={!hideNames} onChange={(show) => setAppLockPrefs({ hideNames: !show })} />
           </SettingRow>
         )}
         <SettingRow label={t('lock.relockTitle')}>
