@@ -40,6 +40,13 @@ async function typeInto(d: WebDriver, label: string, value: string): Promise<voi
   await (await control(d, 'textbox', label)).sendKeys(value);
 }
 
+/** Types a passcode into the cover and presses its button; the page behind it has buttons of the same name. */
+async function unlockCover(d: WebDriver, passcode: string): Promise<void> {
+  const cover = await control(d, 'dialog', 'Quorvane is locked');
+  await (await control(d, 'textbox', 'Enter the passcode', cover)).sendKeys(passcode);
+  await (await control(d, 'button', 'Unlock', cover)).click();
+}
+
 /** Hides the main window in the tray and shows it again by a second start, as a person would. */
 async function hideAndShow(p: Program): Promise<void> {
   expect(await invoke(p, 'set_menu_bar', { on: true, labels: { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' } })).toBeNull();
@@ -142,24 +149,22 @@ describe('passcode locks', () => {
     await hideAndShow(p);
     await control(d, 'dialog', 'Quorvane is locked');
     await shot(d, 'cover-dark');
-    await typeInto(d, 'Enter the passcode', '0000');
-    await (await control(d, 'button', 'Unlock')).click();
+    await unlockCover(d, '0000');
     await text(d, "That's not it.");
     expect(await controls(d, 'dialog', 'Quorvane is locked')).toHaveLength(1);
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('light');`);
     await shot(d, 'cover-light');
-    await typeInto(d, 'Enter the passcode', '1357');
-    await (await control(d, 'button', 'Unlock')).click();
+    await unlockCover(d, '1357');
     await gone(d, 'dialog', 'Quorvane is locked');
 
     // After a restart both locks hold.
     await sleep(2_500);
     await exitProgram(p);
+    await p.stop();
     p = await startHydrated(env);
     d = p.driver;
     await control(d, 'dialog', 'Quorvane is locked');
-    await typeInto(d, 'Enter the passcode', '1357');
-    await (await control(d, 'button', 'Unlock')).click();
+    await unlockCover(d, '1357');
     await gone(d, 'dialog', 'Quorvane is locked');
     await openSidebarItem(d, 'Today');
     await d.wait(async () => (await rowTitles(d)).includes('Write report'), 10_000, 'Today drawn');

@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
-import { installLockedViews, setLockReauthPanel } from '../sharing';
+import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
@@ -17,8 +17,10 @@ void bootApp({
   createUi: () => {
     void uiStore.getState();
     exposeToAutomation();
-    // Before any data is read, so no view ever draws a closed list's tasks.
+    // Before any data is read or drawn: no view ever shows a closed list's tasks, and a program
+    // with the app lock on opens covered.
     installLockedViews();
+    loadAppLock();
     setLockReauthPanel(ReauthForm);
     if (!keptDying) startLoadingData(warmPage);
   },

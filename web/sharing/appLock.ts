@@ -71,13 +71,17 @@ export function readAppLockPrefs(): AppLockPrefs {
   }
 }
 
-function initialState(): AppLockState {
+export const appLockStore = createStore<AppLockState>()(() => ({ ...DEFAULT_PREFS, appLocked: false }));
+
+/**
+ * Reads this device's preferences into the store; the page calls it before it first draws. Not at
+ * import: local storage may still be sealed then, and would read as the defaults.
+ */
+export function loadAppLock(): void {
   const prefs = readAppLockPrefs();
   // A program with the app lock on opens covered.
-  return { ...prefs, appLocked: prefs.app };
+  appLockStore.setState({ ...prefs, appLocked: prefs.app });
 }
-
-export const appLockStore = createStore<AppLockState>()(initialState);
 
 export function useAppLock<T>(select: (state: AppLockState) => T): T {
   return useStore(appLockStore, select);

@@ -50,6 +50,7 @@ export {
   lockUi,
   hideNamesWhileLocked,
   isAppPasscode,
+  loadAppLock,
   lockAppNow,
   lockNow,
   relock,
