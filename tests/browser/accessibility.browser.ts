@@ -196,6 +196,7 @@ const SCREENS: readonly Screen[] = [
   { name: 'the lists overview', show: async (page) => ui(page, `ui.setPage('lists');`).then(() => heading(page, 'Lists')) },
   { name: 'account settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'account');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'encryption settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'encryption');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  { name: 'app lock settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'lock');`).then(() => page.getByRole('dialog').first().waitFor()) },
 ];
 
 interface Found {
