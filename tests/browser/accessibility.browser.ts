@@ -217,6 +217,7 @@ const SCREENS: readonly Screen[] = [
       await page.getByRole('button', { name: 'Add 1 task' }).waitFor();
     },
   },
+  { name: 'app lock settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'lock');`).then(() => page.getByRole('dialog').first().waitFor()) },
 ];
 
 interface Found {

@@ -1,6 +1,8 @@
 // What the agent server reads and calls outside itself. The app's own pieces by default; tests
 // and the start-up wiring replace some of them.
 import { inDesktopShell, invoke, listen, type Unlisten } from '../framework';
+import { lockedListIds } from '../model';
+import { appLockStore } from '../sharing';
 import { store, type VeskStore } from '../store';
 import { api, authStore } from '../sync';
 
@@ -28,16 +30,6 @@ export interface AgentEnv {
   readonly appVersion: string;
 }
 
-const NO_LOCKED_LISTS: ReadonlySet<string> = new Set();
-
-/**
- * The lock state the agents see until the passcode locks are wired in: the app is never locked
- * and no list has a passcode. The app's locks replace both functions here.
- */
-export function locksNotWiredYet(): Pick<AgentEnv, 'isAppLocked' | 'lockedListIds'> {
-  return { isAppLocked: () => false, lockedListIds: () => NO_LOCKED_LISTS };
-}
-
 function appEnv(): AgentEnv {
   return {
     store,
@@ -53,7 +45,8 @@ function appEnv(): AgentEnv {
       });
     },
     service: { setAgentsOn: (on) => api.setAgentsOn(on), takeAgentChanges: (n) => api.takeAgentChanges(n) },
-    ...locksNotWiredYet(),
+    isAppLocked: () => appLockStore.getState().appLocked,
+    lockedListIds: () => lockedListIds(store.getState().lists),
     inShell: inDesktopShell,
     invoke: (cmd, args) => invoke(cmd, args),
     listen: (event, handler) => listen(event, handler),

@@ -308,3 +308,5 @@ export { fromB64url, isB64url, toB64url } from './base64url';
 export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, utf8, utf8Text } from './sealing';
 export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';
+export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from './listLock';
+export type { ListLock } from './listLock';

@@ -2,7 +2,8 @@
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, inDesktopShell, signalPageReady } from '../desktop';
 import { initLanguage, t } from '../i18n';
-import { SettingsDialog, UnlockDialog } from '../settings';
+import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
+import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
 import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
@@ -16,6 +17,11 @@ void bootApp({
   createUi: () => {
     void uiStore.getState();
     exposeToAutomation();
+    // Before any data is read or drawn: no view ever shows a closed list's tasks, and a program
+    // with the app lock on opens covered.
+    installLockedViews();
+    loadAppLock();
+    setLockReauthPanel(ReauthForm);
     if (!keptDying) startLoadingData(warmPage);
   },
   disableBrowserDefaults,

@@ -1,8 +1,8 @@
 // The copies of a task's next rings that travel with a sync push, sealed for the scope, so that
 // the service can ring them on the user's other devices.
-import { describeReminder, fnv1a, formatDue, type List, type Settings, type Task } from '../model';
+import { describeReminder, fnv1a, formatDue, isLockedList, type List, type Settings, type Task } from '../model';
 import { reminderInstants, waitsForAnother, type ReminderInstant } from './instants';
-import { hiddenReminderText, isLockedList, sessionBody } from './texts';
+import { hiddenReminderText, sessionBody } from './texts';
 
 export const COPIES_PER_TASK = 20;
 export const COPY_KIND = 'reminderCopies';

@@ -3,14 +3,14 @@
 // clock change only ever cost late rings, never early or doubled ones.
 import { showSystemNotification } from '../desktop';
 import { t } from '../i18n';
-import { SETTINGS_ID, formatDue, mergeSettings, toTimeStr, todayStr, type Settings, type Task } from '../model';
+import { SETTINGS_ID, formatDue, isLockedList, mergeSettings, toTimeStr, todayStr, withoutLockedLists, type Settings, type Task } from '../model';
 import { collaborators, type VeskState } from '../store';
 import { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext, withoutNames } from './agenda';
 import { reminderTitle, type ReminderInstant } from './instants';
 import { readAgendaFired, readFired, readLastCheck, writeAgendaFired, writeFired, writeLastCheck } from './marks';
 import { recheckReminderPermission, reminderPermissionStore } from './permission';
 import { createRingIndex, ringsBetween } from './ringIndex';
-import { hiddenReminderText, isLockedList, reminderMayName, sessionBody, withoutLockedLists } from './texts';
+import { hiddenReminderText, reminderMayName, sessionBody } from './texts';
 
 export const POLL_MS = 20_000;
 export const PERMISSION_RECHECK_MS = 5_000;

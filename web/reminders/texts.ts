@@ -1,7 +1,7 @@
 // What a ring says: the hidden texts for tasks whose titles may not be shown, and the body of a
 // planned-session ring.
 import { t } from '../i18n';
-import { formatDateShort, formatTimeRange, type List, type PlannedSession, type Task } from '../model';
+import { formatDateShort, formatTimeRange, isLockedList, type List, type PlannedSession, type Task } from '../model';
 
 export interface ReminderText {
   readonly title: string;
@@ -11,11 +11,6 @@ export interface ReminderText {
 /** The texts of a ring that must not name its task. */
 export function hiddenReminderText(): ReminderText {
   return { title: t('lock.reminderTitle'), body: t('lock.reminderBody') };
-}
-
-/** A list that carries a passcode lock. */
-export function isLockedList(list: List | undefined): list is List {
-  return !!list && !list.deleted && list.lock != null;
 }
 
 /** Whether a ring may show the task's title: never while names are hidden, else not for a locked list that hides them. */
@@ -29,9 +24,4 @@ export function reminderMayName(task: Task, lists: ReadonlyMap<string, List>, hi
 export function sessionBody(session: PlannedSession, now: number): string {
   const minutes = typeof session.minutes === 'number' && session.minutes > 0 ? session.minutes : 30;
   return t('sessions.reminderBody', { date: formatDateShort(session.date, now), range: formatTimeRange(session.time, minutes) });
-}
-
-/** The tasks outside locked lists. */
-export function withoutLockedLists(tasks: readonly Task[], lists: ReadonlyMap<string, List>): Task[] {
-  return tasks.filter((task) => !task.listId || !isLockedList(lists.get(task.listId)));
 }

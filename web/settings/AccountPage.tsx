@@ -88,6 +88,21 @@ function Profile({ user }: { readonly user: User }) {
   );
 }
 
+/** The fresh sign-in itself: the session's error line and the sign-in options. */
+export function ReauthForm() {
+  const error = useAuth((s) => s.error);
+  return (
+    <>
+      {error && (
+        <p className="settings__error" role="alert">
+          {error}
+        </p>
+      )}
+      <SignInOptions />
+    </>
+  );
+}
+
 /** The account page: sign in when signed out; the profile, re-authentication, sign-out and deletion when signed in. */
 export function AccountPage() {
   const status = useAuth((s) => s.status);
@@ -116,12 +131,7 @@ export function AccountPage() {
         <section className="account__reauth" aria-label={t('keys.confirmItsYou')}>
           <h3 className="account__reauth-title">{t('keys.confirmItsYou')}</h3>
           <p>{t('keys.confirmBanner')}</p>
-          {error && (
-            <p className="settings__error" role="alert">
-              {error}
-            </p>
-          )}
-          <SignInOptions />
+          <ReauthForm />
           <button type="button" className="btn" onClick={cancelReauth}>
             {t('common.cancel')}
           </button>

@@ -88,3 +88,43 @@ export {
 } from './filesApp';
 export { attachmentsToDownload, downloadAll, strayFiles } from './storageActions';
 export type { DownloadItem } from './storageActions';
+export { PASSCODE_MIN, checkPasscode, hashPasscode, refreshedPasscodeHash } from './passcode';
+export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from '../model';
+export type { ListLock } from '../model';
+export { closeAllLockedLists, closeLockedList, closedListIds, isListOpen, lockSession, openLockedList, useOpenLists, withoutClosedLists } from './listLocks';
+export type { LockSessionState } from './listLocks';
+export { lockedView } from './lockedView';
+export { hiddenReminderText, reminderMayName } from '../reminders';
+export {
+  DEFAULT_RELOCK_AFTER,
+  LOCK_PREFS_KEY,
+  RELOCK_AFTER,
+  appLockOn,
+  appLockStore,
+  appPasscode,
+  applyLockReset,
+  connectLockUi,
+  lockUi,
+  hideNamesWhileLocked,
+  isAppPasscode,
+  loadAppLock,
+  lockAppNow,
+  lockNow,
+  relock,
+  relockLabel,
+  removeAppPasscode,
+  requestLockReset,
+  setAppLockPrefs,
+  setAppPasscode,
+  unlockApp,
+  unlockList,
+  useAppLock,
+  validRelockAfter,
+} from './appLock';
+export type { AppLockPrefs, AppLockState, LockReset, LockUi } from './appLock';
+export { IDLE_CHECK_MS, installLockedViews, startLockWatch } from './lockWatch';
+export type { LockWatchHost } from './lockWatch';
+export { LockResetPanel, PasscodeFields, PasscodeForm, passcodeProblem, setLockReauthPanel } from './LockForms';
+export type { PasscodeFormProps } from './LockForms';
+export { lockChange, lockDraftOf, lockDraftReady, saveListLock } from './listLockSave';
+export type { LockChoice, LockDraft } from './listLockSave';

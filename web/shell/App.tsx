@@ -2,6 +2,7 @@ import { Suspense, useEffect } from 'react';
 import { t } from '../i18n';
 import { whenHydrated } from '../store';
 import { DragGhost } from '../ui';
+import { AppCover } from './AppCover';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
 import { DetailResizer } from './Resizers';
@@ -9,6 +10,7 @@ import { ListActivityDialog } from './share/ListActivityDialog';
 import { ShareDialog } from './share/ShareDialog';
 import { Sidebar } from './Sidebar';
 import { TYPING_BURST_MS, globalKeyAction, isTypingTarget, type KeyAction } from './globalKeys';
+import { LockedListPanel, useClosedList } from './LockedListPanel';
 import type { PageTable } from './pageTable';
 import { ToastHost } from './ToastHost';
 import { uiStore, useUi } from './uiStore';
@@ -67,7 +69,15 @@ function onKeyDown(event: KeyboardEvent): void {
 
 function PageArea({ page, pages }: { readonly page: PageId; readonly pages: PageTable }) {
   const Page = pages.page(page);
+  const closedList = useClosedList();
   const busy = <main className="page page--busy" aria-busy="true" />;
+  if (page === 'list' && closedList) {
+    return (
+      <main className="page page--locked" data-page="list">
+        <LockedListPanel list={closedList} />
+      </main>
+    );
+  }
   if (!Page) return <main className="page" data-page={page} />;
   return (
     <Suspense fallback={busy}>
@@ -117,6 +127,7 @@ export function App({ pages }: { readonly pages: PageTable }) {
       <ConfirmDialog />
       <ToastHost />
       <DragGhost untitled={t('taskRow.untitled')} />
+      <AppCover />
     </div>
   );
 }

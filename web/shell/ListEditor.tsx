@@ -1,7 +1,10 @@
 import { useEffect, useId, useMemo, useState } from 'react';
 import { t } from '../i18n';
-import { LIST_COLORS, isDeviceOnlyList, listFoldersOf, type List } from '../model';
+import { LIST_COLORS, SETTINGS_ID, isDeviceOnlyList, listFoldersOf, listLock, validPasscodeHash, type List } from '../model';
+import { lockChange, lockDraftOf, lockDraftReady, saveListLock, type LockDraft } from '../sharing';
 import { store, useVesk } from '../store';
+import { ask } from './ask';
+import { ListLockSection } from './ListLockSection';
 import { ModalDialog } from './ModalDialog';
 import { newFolderAsking } from './sidebarActions';
 import { uiStore } from './uiStore';
@@ -18,6 +21,18 @@ export interface ListEditorProps {
 
 const NEW_FOLDER = '@new';
 
+/** Locking and unlocking a list are asked first; other changes are not. */
+async function lockChangeConfirmed(list: List | null, draft: LockDraft): Promise<boolean> {
+  const change = lockChange(list, draft);
+  if (change === 'same') return true;
+  const answer = await ask(
+    change === 'lock'
+      ? { title: t('lock.confirmTitle'), message: t('lock.confirmBody'), confirmLabel: t('lock.confirm') }
+      : { title: t('lock.removeConfirmTitle'), message: t('lock.removeConfirmBody'), confirmLabel: t('lock.removeLock') },
+  );
+  return answer !== false;
+}
+
 /** Creates a list or edits one: name, colour, folder and privacy. */
 export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
   const listMap = useVesk((s) => s.lists);
@@ -27,6 +42,8 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
   const [color, setColor] = useState<string>(LIST_COLORS[0]);
   const [folder, setFolder] = useState<string>('');
   const [deviceOnly, setDeviceOnly] = useState(false);
+  const [lockDraft, setLockDraft] = useState<LockDraft>(() => lockDraftOf(list));
+  const hasAppPasscode = validPasscodeHash(settings.get(SETTINGS_ID)?.lockPasscode);
   const ids = useId();
 
   useEffect(() => {
@@ -36,6 +53,7 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
     const holder = list ? folders.find((f) => f.listIds.includes(list.id)) : undefined;
     setFolder(list ? (holder?.id ?? '') : (folderId ?? ''));
     setDeviceOnly(false);
+    setLockDraft(lockDraftOf(list));
     // Seeded once per opening; later store changes do not overwrite what is being typed.
   }, [open, list?.id]);
 
@@ -45,23 +63,26 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
     if (made) setFolder(made.id);
   };
 
-  const save = () => {
+  const lockReady = lockDraftReady(lockDraft, list, hasAppPasscode);
+  const save = async () => {
     const clean = name.trim();
-    if (!clean) return;
+    if (!clean || !lockReady || !(await lockChangeConfirmed(list, lockDraft))) return;
     const s = store.getState();
     const to = folder || null;
     if (list) {
       s.updateList(list.id, { name: clean, color });
       s.moveListToFolder(list.id, to);
+      await saveListLock(list, lockDraft, false);
     } else {
       const made = s.addList(clean, color, { deviceOnly });
       if (to) s.moveListToFolder(made.id, to);
+      await saveListLock(made, lockDraft, true);
       uiStore.getState().setView({ kind: 'list', id: made.id });
     }
     onClose();
   };
 
-  const privacy = [list?.lock ? t('sidebar.locked') : null, (list ? isDeviceOnlyList(list) : deviceOnly) ? t('sidebar.onlyOnDevice') : null].filter(Boolean).join(' · ') || t('list.off');
+  const privacy = [listLock(list) ? t('sidebar.locked') : null, (list ? isDeviceOnlyList(list) : deviceOnly) ? t('sidebar.onlyOnDevice') : null].filter(Boolean).join(' · ') || t('list.off');
 
   return (
     <ModalDialog open={open} title={t(list ? 'sidebar.editList' : 'list.newList')} width={400} staysOpen onClose={onClose}>
@@ -69,7 +90,7 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
         className="editor"
         onSubmit={(e) => {
           e.preventDefault();
-          save();
+          void save();
         }}
       >
         <label className="field-row field-row--stacked">
@@ -109,12 +130,13 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
           ) : isDeviceOnlyList(list) ? (
             <p className="editor__hint">{t('deviceOnly.isSet')}</p>
           ) : null}
+          <ListLockSection list={list} draft={lockDraft} hasAppPasscode={hasAppPasscode} onChange={setLockDraft} />
         </details>
         <footer className="editor__actions">
           <button type="button" className="btn" onClick={onClose}>
             {t('common.cancel')}
           </button>
-          <button type="submit" className="btn btn--primary" disabled={!name.trim()}>
+          <button type="submit" className="btn btn--primary" disabled={!name.trim() || !lockReady}>
             {t('common.save')}
           </button>
         </footer>

@@ -1,8 +1,16 @@
-import type { ReminderHost } from '../reminders';
+import type { ReminderHost, ReminderLock } from '../reminders';
+import { appLockStore, hideNamesWhileLocked } from '../sharing';
 import { store } from '../store';
 import { pageLinks } from './pageLinks';
 import type { UiStore } from './uiStore';
 import { TODAY_VIEW } from './views';
+
+/** The app lock as the rings see it: counted while covered, nameless while names are hidden. */
+const appLock: ReminderLock = {
+  locked: () => appLockStore.getState().appLocked,
+  hideNames: hideNamesWhileLocked,
+  onUnlock: (callback) => appLockStore.subscribe((now, before) => before.appLocked && !now.appLocked && callback()),
+};
 
 /** The main window as the reminder runtime sees it: its toast, its device switch and its navigation. */
 export function reminderHost(ui: UiStore): ReminderHost {
@@ -19,5 +27,6 @@ export function reminderHost(ui: UiStore): ReminderHost {
     openList: (listId) => ui.getState().setView({ kind: 'list', id: listId }),
     openToday: () => ui.getState().setView(TODAY_VIEW),
     habitsLeftOn: (date) => pageLinks().habitsLeftOn(date),
+    lock: appLock,
   };
 }

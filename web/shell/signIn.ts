@@ -3,6 +3,7 @@
 import { listenDeepLinks } from '../desktop';
 import { whenHydrated } from '../store';
 import { authStore, connectSessionUi, finishSignIn, finishSignInFromLink, keyStore, loadKeys, restoreSession, type AuthState } from '../sync';
+import { applyLockReset } from '../sharing';
 import { setSessionHooks } from './session';
 import { uiStore } from './uiStore';
 
@@ -15,6 +16,7 @@ export async function startSession(): Promise<void> {
   connectSessionUi({
     toast: (text) => uiStore.getState().showToast(text),
     openSettings: (page) => uiStore.getState().setSettingsOpen(true, page),
+    afterReauth: applyLockReset,
   });
   setSessionHooks({
     finishSignIn,

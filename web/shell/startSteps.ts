@@ -3,7 +3,7 @@ import { initUpdater, type UpdaterToasts } from '../desktop';
 import { t } from '../i18n';
 import { startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
-import { connectFileUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring } from '../sharing';
+import { appLockStore, appPasscode, connectFileUi, connectLockUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring, startLockWatch } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
@@ -36,6 +36,22 @@ function updaterToasts(ui: typeof uiStore): UpdaterToasts {
     show: (text, action) => ui.getState().showToast(text, action, true),
     showing: () => ui.getState().toast !== null,
   };
+}
+
+/**
+ * Connects the locks to the window and starts the relock watch. A cover with no passcode behind
+ * it (removed on another device, say) comes down by itself once the data is read.
+ */
+function startLocks(): void {
+  connectLockUi({ toast: (text) => uiStore.getState().showToast(text), closeSettings: () => uiStore.getState().setSettingsOpen(false) });
+  startLockWatch();
+  const lift = () => {
+    if (appLockStore.getState().appLocked && appPasscode() === null) appLockStore.setState({ appLocked: false });
+  };
+  void whenHydrated().then(() => {
+    lift();
+    store.subscribe((now, before) => now.settings !== before.settings && lift());
+  });
 }
 
 function openSettingsFromAddress(): void {
@@ -108,6 +124,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
+  { name: 'lockActivity', run: startLocks },
   { name: 'updateCheck', run: () => initUpdater(updaterToasts(uiStore)) },
   { name: 'persistentStorage', run: persistentStorage },
   { name: 'settingsToUi', run: () => applySettingsToUi(store, uiStore) },

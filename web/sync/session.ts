@@ -46,6 +46,8 @@ export function useAuth<T>(select: (state: AuthState) => T): T {
 export interface SessionUi {
   toast(text: string): void;
   openSettings(page: string): void;
+  /** Runs a waiting forgotten-passcode reset after a fresh sign-in; answers whether there was one. */
+  afterReauth?(): boolean;
 }
 
 let ui: SessionUi = { toast: () => {}, openSettings: () => {} };
@@ -245,10 +247,11 @@ export async function verifyEmailSignIn(email: string, code: string): Promise<vo
   }
 }
 
-export function startReauth(): void {
+/** Asks for a fresh sign-in; `inPlace` when the asking screen shows the sign-in itself. */
+export function startReauth(options: { readonly inPlace?: boolean } = {}): void {
   localStorage.removeItem(LOCK_RESET_KEY);
   authStore.setState({ reauth: true, error: null });
-  ui.openSettings('account');
+  if (!options.inPlace) ui.openSettings('account');
 }
 
 export function cancelReauth(): void {
@@ -271,6 +274,7 @@ export async function completeReauth(exchange: () => Promise<AuthResult>): Promi
   }
   rememberUser(user);
   authStore.setState({ user, reauth: false, error: null });
+  if (ui.afterReauth?.()) return true;
   ui.toast(t('keys.confirmedNowChange'));
   ui.openSettings('encryption');
   return true;

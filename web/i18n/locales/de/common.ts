@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Lege mindestens eine Regel mit Inhalt fest.',
   'common.accept': 'Annehmen',
   'common.decline': 'Ablehnen',
+  'common.whatsNew': 'Neuigkeiten',
+  'common.privacy': 'Datenschutz',
+  'common.terms': 'Bedingungen',
 } satisfies TranslationTable;

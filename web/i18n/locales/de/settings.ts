@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'In die Zwischenablage kopieren',
   'settings.notUploaded': 'Zurückgehalten, nicht hochgeladen: {names}',
   'settings.syncBadReply': 'Der Synchronisierungsdienst hat eine unlesbare Antwort gesendet.',
+  'settings.keyNewTask': 'neue Aufgabe',
+  'settings.keySearch': 'suchen',
+  'settings.keyClose': 'schließen',
+  'settings.keyDelete': 'löschen',
 } satisfies TranslationTable;

@@ -84,4 +84,7 @@ export default {
   'common.syncNow': 'Sync now',
   'common.accept': 'Accept',
   'common.decline': 'Decline',
+  'common.whatsNew': "What's new",
+  'common.privacy': 'Privacy',
+  'common.terms': 'Terms',
 } satisfies TranslationTable;

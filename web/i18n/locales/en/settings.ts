@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Copy to clipboard',
   'settings.notUploaded': 'Kept back, not uploaded: {names}',
   'settings.syncBadReply': 'The sync service sent a reply that could not be read.',
+  'settings.keyNewTask': 'new task',
+  'settings.keySearch': 'search',
+  'settings.keyClose': 'close',
+  'settings.keyDelete': 'delete',
 } satisfies TranslationTable;

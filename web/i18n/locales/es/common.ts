@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Pon al menos una regla con algo dentro.',
   'common.accept': 'Aceptar',
   'common.decline': 'Rechazar',
+  'common.whatsNew': 'Novedades',
+  'common.privacy': 'Privacidad',
+  'common.terms': 'Condiciones',
 } satisfies TranslationTable;

@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Copiar al portapapeles',
   'settings.notUploaded': 'Retenido, no subido: {names}',
   'settings.syncBadReply': 'El servicio de sincronización envió una respuesta ilegible.',
+  'settings.keyNewTask': 'nueva tarea',
+  'settings.keySearch': 'buscar',
+  'settings.keyClose': 'cerrar',
+  'settings.keyDelete': 'eliminar',
 } satisfies TranslationTable;

@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Définissez au moins une règle non vide.',
   'common.accept': 'Accepter',
   'common.decline': 'Refuser',
+  'common.whatsNew': 'Nouveautés',
+  'common.privacy': 'Confidentialité',
+  'common.terms': 'Conditions',
 } satisfies TranslationTable;

@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Copier dans le presse-papiers',
   'settings.notUploaded': 'Retenu, non envoyé : {names}',
   'settings.syncBadReply': 'Le service de synchronisation a envoyé une réponse illisible.',
+  'settings.keyNewTask': 'nouvelle tâche',
+  'settings.keySearch': 'rechercher',
+  'settings.keyClose': 'fermer',
+  'settings.keyDelete': 'supprimer',
 } satisfies TranslationTable;

@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Imposta almeno una regola non vuota.',
   'common.accept': 'Accetta',
   'common.decline': 'Rifiuta',
+  'common.whatsNew': 'Novità',
+  'common.privacy': 'Privacy',
+  'common.terms': 'Termini',
 } satisfies TranslationTable;

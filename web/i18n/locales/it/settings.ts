@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Copia negli appunti',
   'settings.notUploaded': 'Trattenuto, non caricato: {names}',
   'settings.syncBadReply': 'Il servizio di sincronizzazione ha inviato una risposta illeggibile.',
+  'settings.keyNewTask': 'nuova attività',
+  'settings.keySearch': 'cerca',
+  'settings.keyClose': 'chiudi',
+  'settings.keyDelete': 'elimina',
 } satisfies TranslationTable;

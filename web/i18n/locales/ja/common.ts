@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': '内容のある条件を1つ以上設定してください。',
   'common.accept': '承諾',
   'common.decline': '辞退',
+  'common.whatsNew': '新機能',
+  'common.privacy': 'プライバシー',
+  'common.terms': '利用規約',
 } satisfies TranslationTable;

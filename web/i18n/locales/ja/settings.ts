@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'クリップボードにコピー',
   'settings.notUploaded': '送信を保留しました: {names}',
   'settings.syncBadReply': '同期サービスから読み取れない応答が届きました。',
+  'settings.keyNewTask': '新しいタスク',
+  'settings.keySearch': '検索',
+  'settings.keyClose': '閉じる',
+  'settings.keyDelete': '削除',
 } satisfies TranslationTable;

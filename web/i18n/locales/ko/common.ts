@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': '내용이 있는 조건을 하나 이상 설정하세요.',
   'common.accept': '수락',
   'common.decline': '거절',
+  'common.whatsNew': '새로운 기능',
+  'common.privacy': '개인정보',
+  'common.terms': '약관',
 } satisfies TranslationTable;

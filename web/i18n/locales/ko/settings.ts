@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': '클립보드에 복사',
   'settings.notUploaded': '보류됨, 업로드되지 않음: {names}',
   'settings.syncBadReply': '동기화 서비스가 읽을 수 없는 응답을 보냈습니다.',
+  'settings.keyNewTask': '새 할 일',
+  'settings.keySearch': '검색',
+  'settings.keyClose': '닫기',
+  'settings.keyDelete': '삭제',
 } satisfies TranslationTable;

@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Stel minstens één regel in die iets bevat.',
   'common.accept': 'Accepteren',
   'common.decline': 'Afwijzen',
+  'common.whatsNew': 'Nieuw',
+  'common.privacy': 'Privacy',
+  'common.terms': 'Voorwaarden',
 } satisfies TranslationTable;

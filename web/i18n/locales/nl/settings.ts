@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Naar klembord kopiëren',
   'settings.notUploaded': 'Tegengehouden, niet geüpload: {names}',
   'settings.syncBadReply': 'De synchronisatiedienst stuurde een onleesbaar antwoord.',
+  'settings.keyNewTask': 'nieuwe taak',
+  'settings.keySearch': 'zoeken',
+  'settings.keyClose': 'sluiten',
+  'settings.keyDelete': 'verwijderen',
 } satisfies TranslationTable;

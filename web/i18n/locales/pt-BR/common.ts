@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Defina pelo menos uma regra com algo preenchido.',
   'common.accept': 'Aceitar',
   'common.decline': 'Recusar',
+  'common.whatsNew': 'Novidades',
+  'common.privacy': 'Privacidade',
+  'common.terms': 'Termos',
 } satisfies TranslationTable;

@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Copiar para a área de transferência',
   'settings.notUploaded': 'Retido, não enviado: {names}',
   'settings.syncBadReply': 'O serviço de sincronização enviou uma resposta ilegível.',
+  'settings.keyNewTask': 'nova tarefa',
+  'settings.keySearch': 'buscar',
+  'settings.keyClose': 'fechar',
+  'settings.keyDelete': 'excluir',
 } satisfies TranslationTable;

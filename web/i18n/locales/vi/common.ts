@@ -84,4 +84,7 @@ export default {
   'common.setAtLeastOneRuleWith': 'Hãy đặt ít nhất một quy tắc có nội dung.',
   'common.accept': 'Chấp nhận',
   'common.decline': 'Từ chối',
+  'common.whatsNew': 'Có gì mới',
+  'common.privacy': 'Quyền riêng tư',
+  'common.terms': 'Điều khoản',
 } satisfies TranslationTable;

@@ -32,4 +32,8 @@ export default {
   'settings.copyToClipboard': 'Sao chép vào bộ nhớ tạm',
   'settings.notUploaded': 'Đã giữ lại, chưa tải lên: {names}',
   'settings.syncBadReply': 'Dịch vụ đồng bộ đã gửi một phản hồi không đọc được.',
+  'settings.keyNewTask': 'công việc mới',
+  'settings.keySearch': 'tìm kiếm',
+  'settings.keyClose': 'đóng',
+  'settings.keyDelete': 'xóa',
 } satisfies TranslationTable;

@@ -1,0 +1,175 @@
+// Passcode locks in the real program: a locked list leaves Today, search, the sidebar counts and
+// its reminder's text; it closes again when the window is hidden; the app lock covers the window
+// after hiding and at the next start, and only the right passcode lifts the cover.
+import { spawnSync } from 'node:child_process';
+import { By, Key, type WebDriver } from 'selenium-webdriver';
+import { describe, expect, it } from 'vitest';
+import { control, controls, gone, shot, text } from './find';
+import { EXE, exitProgram, find, freshHome, inPage, invoke, useProgram, type Program } from './harness';
+import { askToClose, mainWindowId } from './x11';
+
+const programs = useProgram();
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+async function startHydrated(env: Record<string, string>): Promise<Program> {
+  const p = await programs.start(env);
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;').catch(() => false)) === true, 30_000);
+  return p;
+}
+
+const rowTitles = (d: WebDriver) => inPage<string[]>(d, `return [...document.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('aria-label'));`);
+const toasts = (d: WebDriver) => inPage<string>(d, `return [...document.querySelectorAll('[role="status"]')].map((el) => el.textContent).join(' | ');`);
+
+async function openSidebarItem(d: WebDriver, name: string): Promise<void> {
+  await (await control(d, 'button', name)).click();
+}
+
+/** The count shown beside a sidebar entry, 0 when none shows. */
+async function sidebarCount(d: WebDriver, name: string): Promise<number> {
+  const entry = await control(d, 'button', name);
+  const counts = await entry.findElements(By.css('.nav-item__count'));
+  return counts.length === 0 ? 0 : Number(await counts[0]!.getText());
+}
+
+async function pick(d: WebDriver, combobox: string, option: string): Promise<void> {
+  const select = await control(d, 'combobox', combobox);
+  await (await select.findElement(By.xpath(`option[normalize-space(.)='${option}']`))).click();
+}
+
+async function typeInto(d: WebDriver, label: string, value: string): Promise<void> {
+  await (await control(d, 'textbox', label)).sendKeys(value);
+}
+
+/** Types a passcode into the cover and presses its button; the page behind it has buttons of the same name. */
+async function unlockCover(d: WebDriver, passcode: string): Promise<void> {
+  const cover = await control(d, 'dialog', 'Quorvane is locked');
+  await (await control(d, 'textbox', 'Enter the passcode', cover)).sendKeys(passcode);
+  await (await control(d, 'button', 'Unlock', cover)).click();
+}
+
+/** Hides the main window in the tray and shows it again by a second start, as a person would. */
+async function hideAndShow(p: Program): Promise<void> {
+  expect(await invoke(p, 'set_menu_bar', { on: true, labels: { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' } })).toBeNull();
+  askToClose(mainWindowId()!);
+  for (let i = 0; i < 200 && mainWindowId(); i++) await sleep(100);
+  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'hidden', 10_000, 'the window to hide');
+  await sleep(1_500);
+  expect(spawnSync(EXE, [], { env: { ...process.env, ...p.env }, timeout: 30_000 }).status).toBe(0);
+  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'visible', 10_000, 'the window to show');
+}
+
+async function openSettingsPage(d: WebDriver, page: string): Promise<void> {
+  await (await control(d, 'button', 'Settings')).click();
+  await (await control(d, 'button', page)).click();
+}
+
+async function closeSettings(d: WebDriver): Promise<void> {
+  await (await control(d, 'button', 'Close settings')).click();
+  await gone(d, 'button', 'Close settings');
+}
+
+describe('passcode locks', () => {
+  it('hide a locked list everywhere, close it again on hiding, and cover the window until the right passcode', async () => {
+    const env = freshHome();
+    let p = await startHydrated(env);
+    let d = p.driver;
+    // A task of the diary rings a reminder a little over a minute from now; one other task is due today.
+    await inPage(
+      d,
+      `const { store } = window.__quorvaneAutomation;
+         const s = store.getState();
+         const diary = s.addList('Diary');
+         const work = s.addList('Work');
+         const at = new Date(Date.now() + 120000);
+         at.setSeconds(0, 0);
+         const two = (n) => String(n).padStart(2, '0');
+         const date = at.getFullYear() + '-' + two(at.getMonth() + 1) + '-' + two(at.getDate());
+         const time = two(at.getHours()) + ':' + two(at.getMinutes());
+         s.addTask({ title: 'Dear diary', listId: diary.id, due: { date, time }, reminders: [0], tags: ['private'] });
+         s.addTask({ title: 'Write report', listId: work.id, due: { date, time: null } });
+         return null;`,
+    );
+    await openSidebarItem(d, 'Today');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary task on Today');
+    const todayBefore = await sidebarCount(d, 'Today');
+
+    // Lock the diary with a passcode of its own, from the list editor.
+    await (await control(d, 'button', 'Options for Diary')).click();
+    await (await control(d, 'menuitem', 'Edit list')).click();
+    await (await find(d, "//dialog[@open]//summary[contains(., 'Privacy')]")).click();
+    await pick(d, 'Lock*', 'With its own passcode');
+    await typeInto(d, 'New passcode', '246');
+    await text(d, 'At least 4 characters.');
+    expect(await (await control(d, 'button', 'Save')).isEnabled()).toBe(false);
+    await typeInto(d, 'New passcode', '8');
+    await typeInto(d, 'Repeat the passcode', '2468');
+    await (await control(d, 'button', 'Save')).click();
+    await (await control(d, 'button', 'Lock')).click();
+    await d.wait(async () => (await toasts(d)).includes('List locked'), 10_000, 'the locked toast');
+
+    // Gone from Today, its count and search.
+    await d.wait(async () => !(await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary task to leave Today');
+    expect(await rowTitles(d)).toContain('Write report');
+    expect(await sidebarCount(d, 'Today')).toBe(todayBefore - 1);
+    await (await control(d, 'textbox', 'Search')).sendKeys('Dear', Key.ENTER);
+    await sleep(1_000);
+    expect(await rowTitles(d)).not.toContain('Dear diary');
+    await (await control(d, 'textbox', 'Search')).clear();
+
+    // Its reminder rings without naming it.
+    await d.wait(async () => (await toasts(d)).includes('Reminder'), 180_000, 'the diary reminder');
+    expect(await toasts(d)).not.toContain('Dear diary');
+
+    // Relock straight away; open the diary, hide and show the window: closed again.
+    await openSettingsPage(d, 'App lock');
+    await pick(d, 'Lock again', 'Straight away');
+    await closeSettings(d);
+    await openSidebarItem(d, 'Diary');
+    await text(d, 'Diary is locked');
+    await typeInto(d, 'List passcode', '1111');
+    await (await control(d, 'button', 'Unlock')).click();
+    await text(d, "That's not it.");
+    await typeInto(d, 'List passcode', '2468');
+    await (await control(d, 'button', 'Unlock')).click();
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary opened');
+    await hideAndShow(p);
+    await text(d, 'Diary is locked');
+
+    // The app lock: a passcode chosen when it is turned on; hiding covers the window.
+    await openSettingsPage(d, 'App lock');
+    await shot(d, 'settings-lock-light');
+    await (await control(d, 'switch', 'Lock Quorvane on this computer')).click();
+    await typeInto(d, 'New passcode', '1357');
+    await typeInto(d, 'Repeat the passcode', '1357');
+    await (await control(d, 'button', 'Save')).click();
+    await text(d, 'A passcode is set.');
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
+    await shot(d, 'settings-lock-dark');
+    await closeSettings(d);
+    await hideAndShow(p);
+    await control(d, 'dialog', 'Quorvane is locked');
+    await shot(d, 'cover-dark');
+    await unlockCover(d, '0000');
+    await text(d, "That's not it.");
+    expect(await controls(d, 'dialog', 'Quorvane is locked')).toHaveLength(1);
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('light');`);
+    await shot(d, 'cover-light');
+    await unlockCover(d, '1357');
+    await gone(d, 'dialog', 'Quorvane is locked');
+
+    // After a restart both locks hold.
+    await sleep(2_500);
+    await exitProgram(p);
+    await p.stop();
+    p = await startHydrated(env);
+    d = p.driver;
+    await control(d, 'dialog', 'Quorvane is locked');
+    await unlockCover(d, '1357');
+    await gone(d, 'dialog', 'Quorvane is locked');
+    await openSidebarItem(d, 'Today');
+    await d.wait(async () => (await rowTitles(d)).includes('Write report'), 10_000, 'Today drawn');
+    expect(await rowTitles(d)).not.toContain('Dear diary');
+    await openSidebarItem(d, 'Diary');
+    await text(d, 'Diary is locked');
+  }, 420_000);
+});

@@ -1,0 +1,65 @@
+import { act } from 'react';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { host, root, useReactHost } from '../../tests/kit/reactHost';
+import { SETTINGS_ID } from '../model';
+import { appLockStore, setAppLockPrefs } from '../sharing';
+import { store } from '../store';
+import { SETTINGS_PAGES, SettingsDialog, navigationGroups, setSettingsOpen, type SettingsPageEntry } from './SettingsDialog';
+
+useReactHost();
+
+const entry = (id: string, group: SettingsPageEntry['group']): SettingsPageEntry => ({ ...SETTINGS_PAGES[0]!, id, group });
+const button = (name: string) => [...host.querySelectorAll('button')].find((b) => (b.getAttribute('aria-label') ?? b.textContent) === name);
+const flush = () => act(async () => await new Promise((r) => setTimeout(r, 0)));
+
+beforeEach(() => {
+  localStorage.clear();
+  setAppLockPrefs({ app: false, relockAfter: 60, hideNames: false });
+  store.getState().updateSettings({ lockPasscode: null });
+});
+
+describe('the settings frame', () => {
+  it('draws the groups in their order, the desktop one only inside the shell', () => {
+    const pages = [entry('updates', 'desktop'), entry('help', 'about'), entry('lock', 'preferences'), entry('account', 'account'), entry('general', 'preferences')];
+    const ids = (desktop: boolean) => navigationGroups(pages, desktop).map((group) => group.map((p) => p.id));
+    expect(ids(false)).toEqual([['account'], ['lock', 'general'], ['help']]);
+    expect(ids(true)).toEqual([['account'], ['lock', 'general'], ['help'], ['updates']]);
+  });
+
+  it('opens on the page asked for, and marks it as current', () => {
+    setSettingsOpen(true, 'account');
+    setSettingsOpen(false);
+    act(() => root.render(<SettingsDialog />));
+    act(() => setSettingsOpen(true, 'lock'));
+    expect(host.querySelector('.settings__title')?.textContent).toBe('App lock');
+    expect(button('App lock')?.getAttribute('aria-current')).toBe('page');
+    expect(button('Account')?.getAttribute('aria-current')).toBeNull();
+  });
+});
+
+describe('the app lock page', () => {
+  it('asks for a passcode before turning the lock on, then turns it on', async () => {
+    setSettingsOpen(true, 'lock');
+    act(() => root.render(<SettingsDialog />));
+    const toggle = host.querySelector<HTMLInputElement>('input[aria-label="Lock Quorvane on this computer"]')!;
+    act(() => toggle.click());
+    expect(appLockStore.getState().app).toBe(false);
+    const [first, second] = [...host.querySelectorAll<HTMLInputElement>('input[type=password]')];
+    const type = (input: HTMLInputElement, value: string) =>
+      act(() => {
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(input, value);
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+    type(first!, '135');
+    expect(host.textContent).toContain('At least 4 characters.');
+    expect(button('Save')?.disabled).toBe(true);
+    type(first!, '1357');
+    type(second!, '1357');
+    act(() => button('Save')!.click());
+    await flush();
+    await act(() => new Promise((r) => setTimeout(r, 200)));
+    expect(store.getState().settings.get(SETTINGS_ID)?.lockPasscode).toMatchObject({ kdf: 'pbkdf2' });
+    expect(appLockStore.getState().app).toBe(true);
+    expect(host.textContent).toContain('A passcode is set.');
+  });
+});
