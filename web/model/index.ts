@@ -62,7 +62,7 @@ export {
   validSession,
 } from './sessions';
 export type { SessionState, TaskSession } from './sessions';
-export { PROGRESS_LOG_MAX, addProgressEntry, logProgress, validProgressEntry } from './progress';
+export { PROGRESS_LOG_MAX, addProgressEntry, cleanProgressLog, logProgress, validProgressEntry } from './progress';
 export {
   PERCENT_TARGET,
   describeCount,
@@ -308,3 +308,5 @@ export { fromB64url, isB64url, toB64url } from './base64url';
 export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, utf8, utf8Text } from './sealing';
 export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';
+export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
+export type { GoalEvery } from './goals';
