@@ -13,16 +13,25 @@ export function habitsLeftOn(date: string): Promise<number> {
   });
 }
 
-setPageLinks({ habitsLeftOn });
+/** The monthly pace note of the resolutions; the reminders ask before any page loads. */
+export function paceNote(now: number): Promise<{ title: string; body: string } | null> {
+  return import('../goals').then((goals) => {
+    const { goals: all, tasks } = store.getState();
+    return goals.monthlyPaceNote(all, tasks, now);
+  });
+}
 
-/** The task pages, with what they show and start of the habits pages linked in first. */
+setPageLinks({ habitsLeftOn, paceNote });
+
+/** The task pages, with what they show and start of the habits and resolutions pages linked in first. */
 function loadTasks() {
-  return Promise.all([import('../tasks'), import('../habits')]).then(([tasks, habits]) => {
+  return Promise.all([import('../tasks'), import('../habits'), import('../goals')]).then(([tasks, habits, goals]) => {
     setPageLinks({
       playCompletionSound: habits.playCompletionSound,
       focusOn: habits.focusOnTask,
       TodayHabits: habits.TodayStrip,
       useHabitsLeftToday: habits.useHabitsLeftToday,
+      TodayResolutions: goals.ResolutionCards,
     });
     return tasks;
   });

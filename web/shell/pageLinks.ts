@@ -11,18 +11,24 @@ export interface PageLinks {
   focusOn(taskId: string, start: boolean): void;
   /** Today's habits on the Today list. */
   readonly TodayHabits: ComponentType;
+  /** The resolution cards on the Today list. */
+  readonly TodayResolutions: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;
   /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
   habitsLeftOn(date: string): Promise<number>;
+  /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
+  paceNote(now: number): Promise<{ title: string; body: string } | null>;
 }
 
 const unlinked: PageLinks = {
   playCompletionSound: () => undefined,
   focusOn: () => undefined,
   TodayHabits: () => null,
+  TodayResolutions: () => null,
   useHabitsLeftToday: () => 0,
   habitsLeftOn: () => Promise.resolve(0),
+  paceNote: () => Promise.resolve(null),
 };
 
 let current: PageLinks = unlinked;

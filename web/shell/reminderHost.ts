@@ -19,5 +19,7 @@ export function reminderHost(ui: UiStore): ReminderHost {
     openList: (listId) => ui.getState().setView({ kind: 'list', id: listId }),
     openToday: () => ui.getState().setView(TODAY_VIEW),
     habitsLeftOn: (date) => pageLinks().habitsLeftOn(date),
+    paceNote: (now) => pageLinks().paceNote(now),
+    openGoals: () => ui.getState().setPage('goals'),
   };
 }
