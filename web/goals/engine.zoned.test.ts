@@ -99,7 +99,9 @@ describe('milestones of 24 books from 1 January 2025', () => {
     const goal = store.getState().addGoal({ ...BOOKS, perWeek: 5 })!;
     store.getState().ensureGoalTasks(clock);
     const [first] = tasksOf(store, goal);
-    store.getState().adjustGoalProgress(goal.id, 3);
+    // Progress that came from another device: nothing here re-cut the milestone before the tick.
+    store.getState().applyServerChanges({ goals: [{ ...goalOf(store, goal), startValue: 3, updatedAt: clock + 1 }] }, 1);
+    expect(store.getState().tasks.get(first!.id)!.goalAmount).toBe(5);
     store.getState().completeTask(first!.id);
     expect(store.getState().tasks.get(first!.id)).toMatchObject({ goalAmount: 2, goalUpTo: 5 });
     expect(computeGoalProgress(goalOf(store, goal), store.getState().tasks, clock).done).toBe(5);
