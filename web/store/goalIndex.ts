@@ -1,7 +1,7 @@
 // Milestone tasks looked up by their resolution. The index is built once per version of the task
 // map; inside an action only the tasks that action wrote are looked at again, so a milestone tick
 // never walks every task.
-import type { Goal, Task } from '../model';
+import { changedTaskIds, type Goal, type Task } from '../model';
 import type { Tx } from './tx';
 
 const NONE: readonly Task[] = [];
@@ -10,20 +10,52 @@ export type TaskSource = ReadonlyMap<string, Task> | readonly Task[];
 
 const bySource = new WeakMap<TaskSource, ReadonlyMap<string, readonly Task[]>>();
 
-/** Every task with a `goalId`, tombstones included, grouped by that id; built once per source. */
+function buildIndex(tasks: TaskSource): Map<string, readonly Task[]> {
+  const built = new Map<string, Task[]>();
+  for (const task of isTaskList(tasks) ? tasks : tasks.values()) {
+    if (!task.goalId) continue;
+    const list = built.get(task.goalId);
+    if (list) list.push(task);
+    else built.set(task.goalId, [task]);
+  }
+  return built;
+}
+
+/** The index of a later task map, patched from an earlier one when only a few tasks changed. */
+function patchIndex(earlier: ReadonlyMap<string, Task>, index: ReadonlyMap<string, readonly Task[]>, later: ReadonlyMap<string, Task>): Map<string, readonly Task[]> | null {
+  const changed = changedTaskIds(earlier, later);
+  if (!changed) return null;
+  const next = new Map(index);
+  const touched = new Set<string>();
+  const edit = (goalId: string, fn: (list: Task[]) => Task[]) => {
+    const list = touched.has(goalId) ? (next.get(goalId) as Task[]) : [...(next.get(goalId) ?? NONE)];
+    touched.add(goalId);
+    next.set(goalId, fn(list));
+  };
+  for (const id of changed) {
+    const before = earlier.get(id);
+    const after = later.get(id);
+    if (before?.goalId) edit(before.goalId, (list) => list.filter((t) => t.id !== id));
+    if (after?.goalId) edit(after.goalId, (list) => (list.push(after), list));
+  }
+  return next;
+}
+
+let lastMap: { tasks: ReadonlyMap<string, Task>; index: ReadonlyMap<string, readonly Task[]> } | null = null;
+
+/**
+ * Every task with a `goalId`, tombstones included, grouped by that id; made once per source, and
+ * for a store version a few writes after the last one, patched from that one's.
+ */
 export function tasksByGoal(tasks: TaskSource): ReadonlyMap<string, readonly Task[]> {
   let index = bySource.get(tasks);
-  if (!index) {
-    const built = new Map<string, Task[]>();
-    for (const task of isTaskList(tasks) ? tasks : tasks.values()) {
-      if (!task.goalId) continue;
-      const list = built.get(task.goalId);
-      if (list) list.push(task);
-      else built.set(task.goalId, [task]);
-    }
-    index = built;
-    bySource.set(tasks, index);
+  if (index) return index;
+  if (isTaskList(tasks)) index = buildIndex(tasks);
+  else {
+    index = (lastMap && patchIndex(lastMap.tasks, lastMap.index, tasks)) ?? buildIndex(tasks);
+    lastMap = { tasks, index };
   }
+  bySource.set(tasks, index);
   return index;
 }
 
