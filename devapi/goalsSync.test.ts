@@ -97,18 +97,16 @@ async function simulate(seed: number): Promise<Run> {
   const devices = [await addDevice(w), await addDevice(w)];
   const [a] = devices as [Device, Device];
   const target = pick([6, 12, 24])!;
-  const goal = a.store
-    .getState()
-    .addGoal({
-      title: 'Read',
-      unit: 'books',
-      target,
-      perWeek: pick([1, 2, 3])!,
-      every: pick(['week', 'fortnight', 'month']),
-      weekday: pick([0, 3, 6]),
-      startDate: '2026-03-01',
-      endDate: '2026-06-30',
-    })!;
+  const goal = a.store.getState().addGoal({
+    title: 'Read',
+    unit: 'books',
+    target,
+    perWeek: pick([1, 2, 3])!,
+    every: pick(['week', 'fortnight', 'month']),
+    weekday: pick([0, 3, 6]),
+    startDate: '2026-03-01',
+    endDate: '2026-06-30',
+  })!;
   await settle(w);
   const run: Run = { w, devices, goalId: goal.id, startValue: 0, deletedByUser: new Set(), problems: [] };
   for (let i = 0; i < STEPS; i++) {
