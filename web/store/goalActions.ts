@@ -5,6 +5,7 @@ import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
 import { goalDoneOf, goalTasksIn } from './goalIndex';
 import { addTaskTx, writeTask } from './taskActions';
+import { setTaskWriteHooks } from './taskWriteHooks';
 import type { Tx } from './tx';
 
 export interface GoalInput {
@@ -142,6 +143,8 @@ export function milestoneAfterWrite(tx: Tx, previous: Task | undefined, next: Ta
   if (!previous || !next.goalId) return;
   if (previous.status !== next.status || previous.deleted !== next.deleted) settleGoalTx(tx, next.goalId);
 }
+
+setTaskWriteHooks({ before: milestoneBeforeWrite, after: milestoneAfterWrite });
 
 /** Deletes the open milestone tasks of a resolution (they are made again by the upkeep). */
 function dropOpenMilestones(tx: Tx, goalId: string): void {

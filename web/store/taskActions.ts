@@ -2,7 +2,7 @@ import type { Entity, List, Task, TaskInput } from '../model';
 import { isDeviceOnlyList, newId as newTaskId, resolveTagName, sameValue, taskRowFrom } from '../model';
 import { FILE_DELETE_GRACE_MS, cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
 import { run, type Ctx } from './context';
-import { milestoneAfterWrite, milestoneBeforeWrite } from './goalActions';
+import { taskWriteHooks } from './taskWriteHooks';
 import { settingsOf } from './settingsActions';
 import { addTagTx } from './tagActions';
 import { maxOrders } from './orderIndex';
@@ -36,9 +36,10 @@ function resolveTags(tx: Tx, typed: readonly string[] | undefined): string[] {
 /** Writes a task through the resolution hooks and the shared writer. */
 export function writeTask(tx: Tx, next: Task): boolean {
   const previous = tx.get('tasks', next.id);
-  const rec = milestoneBeforeWrite(tx, previous, next);
+  const hooks = taskWriteHooks();
+  const rec = hooks.before(tx, previous, next);
   if (!tx.write('tasks', rec)) return false;
-  milestoneAfterWrite(tx, previous, rec);
+  hooks.after(tx, previous, rec);
   return true;
 }
 
