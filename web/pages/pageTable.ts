@@ -2,6 +2,7 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { ResolutionCards, monthlyPaceNote } from '../goals';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
 
@@ -13,25 +14,24 @@ export function habitsLeftOn(date: string): Promise<number> {
   });
 }
 
-/** The monthly pace note of the resolutions; the reminders ask before any page loads. */
+/** The monthly pace note of the resolutions. */
 export function paceNote(now: number): Promise<{ title: string; body: string } | null> {
-  return import('../goals').then((goals) => {
-    const { goals: all, tasks } = store.getState();
-    return goals.monthlyPaceNote(all, tasks, now);
-  });
+  const { goals, tasks } = store.getState();
+  return Promise.resolve(monthlyPaceNote(goals, tasks, now));
 }
 
-setPageLinks({ habitsLeftOn, paceNote });
+// The pace engine is in the main module from the start (milestone credit is settled on every task
+// write), so what Today shows of it needs no loading.
+setPageLinks({ habitsLeftOn, paceNote, TodayResolutions: ResolutionCards });
 
-/** The task pages, with what they show and start of the habits and resolutions pages linked in first. */
+/** The task pages, with what they show and start of the habits pages linked in first. */
 function loadTasks() {
-  return Promise.all([import('../tasks'), import('../habits'), import('../goals')]).then(([tasks, habits, goals]) => {
+  return Promise.all([import('../tasks'), import('../habits')]).then(([tasks, habits]) => {
     setPageLinks({
       playCompletionSound: habits.playCompletionSound,
       focusOn: habits.focusOnTask,
       TodayHabits: habits.TodayStrip,
       useHabitsLeftToday: habits.useHabitsLeftToday,
-      TodayResolutions: goals.ResolutionCards,
     });
     return tasks;
   });
