@@ -62,7 +62,7 @@ export {
   validSession,
 } from './sessions';
 export type { SessionState, TaskSession } from './sessions';
-export { PROGRESS_LOG_MAX, addProgressEntry, logProgress, validProgressEntry } from './progress';
+export { PROGRESS_LOG_MAX, addProgressEntry, cleanProgressLog, logProgress, validProgressEntry } from './progress';
 export {
   PERCENT_TARGET,
   describeCount,
@@ -310,3 +310,5 @@ export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';
 export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from './listLock';
 export type { ListLock } from './listLock';
+export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
+export type { GoalEvery } from './goals';

@@ -1,5 +1,6 @@
 import { newId } from './ids';
 import { DAY_PATTERN } from './days';
+import { keepValid } from './keepValid';
 import type { ProgressEntry } from './records';
 
 export const PROGRESS_LOG_MAX = 366;
@@ -49,4 +50,16 @@ export function addProgressEntry(log: readonly ProgressEntry[] | undefined, date
   if (!Number.isFinite(a) || a === 0) return list;
   list.push({ id: `${date}.${newId(8)}`, date, amount: a });
   return newest(list);
+}
+
+function repairProgress(v: Record<string, unknown>): ProgressEntry | null {
+  const amount = typeof v.amount === 'number' && Number.isFinite(v.amount) ? Math.round(v.amount) : 0;
+  const fixed = { ...(v as object), amount } as ProgressEntry;
+  return validProgressEntry(fixed) ? fixed : null;
+}
+
+/** A progress log from outside: broken entries dropped, the newest 366 kept; null when none is left. */
+export function cleanProgressLog(value: unknown): ProgressEntry[] | null {
+  const log = keepValid(value, validProgressEntry, repairProgress);
+  return log.length === 0 ? null : newest(log);
 }

@@ -1,8 +1,8 @@
 import { isValidId, newId } from './ids';
 import { isRecord, keepValid } from './keepValid';
 import { cutText, NOTES_MAX, TITLE_MAX } from './limits';
-import { PROGRESS_LOG_MAX, validProgressEntry } from './progress';
-import type { Attachment, Due, Priority, ProgressEntry, Recurrence, Subtask, Task } from './records';
+import { cleanProgressLog } from './progress';
+import type { Attachment, Due, Priority, Recurrence, Subtask, Task } from './records';
 import { SESSIONS_PER_TASK, sessionOk, validSession } from './sessions';
 
 export const ATTACHMENTS_PER_TASK = 10;
@@ -153,12 +153,6 @@ function repairAttachment(v: Record<string, unknown>): Attachment | null {
   return out;
 }
 
-function repairProgress(v: Record<string, unknown>): ProgressEntry | null {
-  const amount = isNum(v.amount) ? Math.round(v.amount) : 0;
-  const fixed = { ...(v as object), amount } as ProgressEntry;
-  return validProgressEntry(fixed) ? fixed : null;
-}
-
 const NULL_WHEN_MISSING = ['durationMinutes', 'goalId', 'goalAmount', 'goalWeek', 'target', 'targetUnit', 'progress', 'deadline', 'shareId', 'assigneeId'] as const;
 
 /**
@@ -189,9 +183,9 @@ export function normalizeTask(task: Task): Task {
     else t.sessions = s.length > SESSIONS_PER_TASK ? s.slice(0, SESSIONS_PER_TASK) : s;
   }
   if ('progressLog' in t) {
-    const p = keepValid(t.progressLog, validProgressEntry, repairProgress);
-    if (p.length === 0) delete t.progressLog;
-    else t.progressLog = p.length > PROGRESS_LOG_MAX ? p.slice(p.length - PROGRESS_LOG_MAX) : p;
+    const p = cleanProgressLog(t.progressLog);
+    if (p === null) delete t.progressLog;
+    else t.progressLog = p;
   }
   return task;
 }

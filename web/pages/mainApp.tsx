@@ -1,6 +1,7 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, inDesktopShell, signalPageReady } from '../desktop';
+import { installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
@@ -12,6 +13,9 @@ import { PAGE_TABLE, warmPage } from './pageTable';
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
 const keptDying = keptCrashing(new URL(window.location.href));
+
+// Milestone credit is settled on every task write, so the pace engine is in before any write.
+installGoalRules();
 
 void bootApp({
   createUi: () => {
@@ -34,7 +38,8 @@ void bootApp({
     void import('../habits').then((habits) => habits.startFocusTimer());
     // Agents reach the data only through the desktop shell's endpoint.
     if (inDesktopShell()) void import('../agents').then((agents) => agents.initMcpBridge());
-    return startApp(START_STEPS);
+    // The upkeep waits by itself for the stored data and, when signed in, the first sync.
+    return startApp(START_STEPS).then(() => void keepGoalTasks());
   },
   render: () => {
     const root = document.getElementById('root');

@@ -2,8 +2,9 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { agentsStore } from '../agents';
+import { ResolutionCards, monthlyPaceNote } from '../goals';
+import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
 
 /** The habits left on a day, counted by the habit rules; the daily summary asks before any page loads. */
@@ -14,11 +15,21 @@ export function habitsLeftOn(date: string): Promise<number> {
   });
 }
 
+/** The monthly pace note of the resolutions. */
+export function paceNote(now: number): Promise<{ title: string; body: string } | null> {
+  const { goals, tasks } = store.getState();
+  return Promise.resolve(monthlyPaceNote(goals, tasks, now));
+}
+
 /** The import's pieces, loaded with the import code when first shown or used. */
 const loadImport = () => import('../import');
 
+// The pace engine is in the main module from the start (milestone credit is settled on every task
+// write), so what Today shows of it needs no loading.
 setPageLinks({
   habitsLeftOn,
+  paceNote,
+  TodayResolutions: ResolutionCards,
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),

@@ -34,3 +34,13 @@ export function readAgendaFired(): readonly string[] {
 export function writeAgendaFired(slots: readonly string[]): void {
   writePref(DEVICE_PREFS.agendaFired, slots);
 }
+
+export function readPaceNoteFired(): string | null {
+  return readPref(DEVICE_PREFS.paceNoteFired);
+}
+
+/** Stores the month of the pace note; whether it reads back (storage that cannot be written does not). */
+export function markPaceNoteFired(month: string): boolean {
+  writePref(DEVICE_PREFS.paceNoteFired, month);
+  return readPaceNoteFired() === month;
+}

@@ -8,6 +8,7 @@ import { collaborators, type VeskState } from '../store';
 import { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext, withoutNames } from './agenda';
 import { reminderTitle, type ReminderInstant } from './instants';
 import { readAgendaFired, readFired, readLastCheck, writeAgendaFired, writeFired, writeLastCheck } from './marks';
+import { sendPaceNote, type PaceNoteHost } from './paceNote';
 import { recheckReminderPermission, reminderPermissionStore } from './permission';
 import { createRingIndex, ringsBetween } from './ringIndex';
 import { hiddenReminderText, reminderMayName, sessionBody } from './texts';
@@ -27,7 +28,7 @@ export interface ReminderLock {
 }
 
 /** What the runtime needs from the window it runs in. */
-export interface ReminderHost {
+export interface ReminderHost extends PaceNoteHost {
   /** A sticky toast with one action. */
   showToast(text: string, action: { readonly label: string; readonly run: () => void }): void;
   /** Whether this device shows reminders at all. */
@@ -150,6 +151,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     const onDevice = host.notifyOnThisDevice();
     const enabled = onDevice && settings.remindersEnabled;
     if (onDevice) sendDailySummary(now, state, settings);
+    sendPaceNote(now, settings, host, fireReminder);
     const rings = index.rings(state.tasks, settings.constantReminder, settings);
     for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
       if (fired.has(ring.key)) continue;

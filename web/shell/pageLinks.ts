@@ -12,6 +12,8 @@ export interface PageLinks {
   focusOn(taskId: string, start: boolean): void;
   /** Today's habits on the Today list. */
   readonly TodayHabits: ComponentType;
+  /** The resolution cards on the Today list. */
+  readonly TodayResolutions: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;
   /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
@@ -24,18 +26,22 @@ export interface PageLinks {
   pastedTasks(text: string, listId: string | null): Promise<{ inputs: AddTaskInput[]; cut: boolean; limit: number }>;
   /** AI agents are switched on: new tasks then share the agents' smaller daily allowance. */
   agentsOn(): boolean;
+  /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
+  paceNote(now: number): Promise<{ title: string; body: string } | null>;
 }
 
 const unlinked: PageLinks = {
   playCompletionSound: () => undefined,
   focusOn: () => undefined,
   TodayHabits: () => null,
+  TodayResolutions: () => null,
   useHabitsLeftToday: () => 0,
   habitsLeftOn: () => Promise.resolve(0),
   ImportCard: () => null,
   ImportTiles: () => null,
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
+  paceNote: () => Promise.resolve(null),
 };
 
 let current: PageLinks = unlinked;

@@ -28,5 +28,7 @@ export function reminderHost(ui: UiStore): ReminderHost {
     openToday: () => ui.getState().setView(TODAY_VIEW),
     habitsLeftOn: (date) => pageLinks().habitsLeftOn(date),
     lock: appLock,
+    paceNote: (now) => pageLinks().paceNote(now),
+    openGoals: () => ui.getState().setPage('goals'),
   };
 }

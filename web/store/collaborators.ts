@@ -1,5 +1,4 @@
 import type { Countdown, Goal, Task } from '../model';
-import type { Tx } from './tx';
 import type { VeskData } from './types';
 
 /**
@@ -10,20 +9,33 @@ import type { VeskData } from './types';
 export interface Collaborators {
   /** The state as the views see it: locked lists that are not open are hidden. */
   lockedView<S extends VeskData>(state: S): S;
-  /** A task about to be written; resolutions keep milestone credit in step here. */
-  beforeTaskWrite(tx: Tx, previous: Task | undefined, next: Task): Task;
-  /** A task's status changed; resolutions re-plan their milestones here. */
-  afterStatusChange(tx: Tx, task: Task): void;
   /** Live countdowns in the order the countdown page shows them. */
   shownCountdowns(countdowns: readonly Countdown[], now: number): Countdown[];
   /** Whether a list is locked and not opened in this session; its tasks are left alone. */
   isClosedLockedList(listId: string | null | undefined): boolean;
-  /** A resolution's target or reached amount changed; its milestone tasks are re-planned here. */
-  replanMilestones(tx: Tx, goal: Goal): void;
+  /** The planning rules of resolutions; the store applies what they say on every change of progress. */
+  goalRules: GoalRules;
+}
+
+/** A change to one milestone task. */
+export interface MilestonePatch {
+  readonly id: string;
+  readonly patch: Partial<Task>;
+}
+
+/**
+ * The pace engine as the store uses it. Each rule is handed one resolution and its tasks
+ * (tombstones included) and answers what to write; the store does the writing.
+ */
+export interface GoalRules {
+  /** Keeps open milestones, and those closed early, in step with the amount reached. */
+  recut(goal: Goal, tasks: readonly Task[], now: number): readonly MilestonePatch[];
+  /** The milestone tasks the plan asks for now and does not have yet. */
+  schedule(goal: Goal, tasks: readonly Task[], now: number): readonly PlannedMilestone[];
+  /** After a change of plan: the open milestones to delete and those to rewrite. */
+  replan(goal: Goal, tasks: readonly Task[], now: number): { readonly remove: readonly string[]; readonly update: readonly MilestonePatch[] };
   /** The running total a milestone task reaches by the plan, or null without a plan. */
-  milestoneFigure(tx: Tx, goal: Goal, task: Task): number | null;
-  /** The milestone tasks a resolution's plan asks for now and does not have yet. */
-  milestonesToSchedule(tx: Tx, goal: Goal, now: number): readonly PlannedMilestone[];
+  figure(goal: Goal, tasks: readonly Task[], task: Task): number | null;
   /** The title of a check-in task of a resolution that counts nothing. */
   checkInTitle(goal: Goal): string;
 }
@@ -37,16 +49,20 @@ export interface PlannedMilestone {
   goalWeek: string;
 }
 
+/** Without the engine a resolution keeps its records and plans nothing. */
+export const NO_GOAL_RULES: GoalRules = {
+  recut: () => [],
+  schedule: () => [],
+  replan: () => ({ remove: [], update: [] }),
+  figure: () => null,
+  checkInTitle: (goal) => goal.milestoneTitle || goal.title,
+};
+
 const defaults: Collaborators = {
   lockedView: (state) => state,
-  beforeTaskWrite: (_tx, _previous, next) => next,
-  afterStatusChange: () => undefined,
   shownCountdowns: (countdowns) => [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
   isClosedLockedList: () => false,
-  replanMilestones: () => undefined,
-  milestoneFigure: () => null,
-  milestonesToSchedule: () => [],
-  checkInTitle: (goal) => goal.milestoneTitle || goal.title,
+  goalRules: NO_GOAL_RULES,
 };
 
 let current: Collaborators = defaults;

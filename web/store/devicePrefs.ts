@@ -123,6 +123,12 @@ export const DEVICE_PREFS = {
     write: (at: number | null) => (at === null ? null : String(at)),
   },
   agendaFired: json('quorvane.agendaFired.v1', textsOf),
+  // The "YYYY-MM" of the last monthly pace note.
+  paceNoteFired: {
+    key: 'quorvane.paceNoteFired.v1',
+    read: (v: string | null): string | null => (v !== null && /^\d{4}-\d{2}$/.test(v) ? v : null),
+    write: (month: string | null) => month,
+  },
   // The completed page's filters; a stored value without a range and a sort gives the defaults.
   completedFilter: json('quorvane.completedFilter.v1', (v): CompletedFilter => {
     const ranges = ['today', 'week', 'month', 'all'];

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { resetCollaborators, setCollaborators } from './collaborators';
+import { NO_GOAL_RULES, resetCollaborators, setCollaborators, type GoalRules } from './collaborators';
 import { createVeskStore, type VeskStore } from './createVeskStore';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -9,6 +9,10 @@ function makeStore(): VeskStore {
 }
 
 afterEach(() => resetCollaborators());
+
+function withRules(rules: Partial<GoalRules>): void {
+  setCollaborators({ goalRules: { ...NO_GOAL_RULES, ...rules } });
+}
 
 describe('resolutions', () => {
   it.each([
@@ -31,8 +35,8 @@ describe('resolutions', () => {
   });
 
   it('re-plans on a new target and deletes open milestones when the rhythm changes', () => {
-    const replan = vi.fn();
-    setCollaborators({ replanMilestones: replan });
+    const replan = vi.fn(() => []);
+    withRules({ recut: replan });
     const store = makeStore();
     const goal = store.getState().addGoal({ title: 'Run', target: 100 })!;
     const open = store.getState().addTask({ title: 'Run · week 1' })!;
@@ -63,7 +67,7 @@ describe('resolutions', () => {
   });
 
   it('credits a milestone: an open one with 0 stays, a positive amount completes it with the plan figure', () => {
-    setCollaborators({ milestoneFigure: () => 30 });
+    withRules({ figure: () => 30 });
     const store = makeStore();
     const goal = store.getState().addGoal({ title: 'Read', target: 100 })!;
     const m = store.getState().addTask({ title: 'Read · up to 30' })!;
@@ -114,8 +118,8 @@ describe('resolutions', () => {
   });
 
   it('makes the milestone tasks the plan asks for, and turns credited open ones of a done resolution into check-ins', () => {
-    setCollaborators({
-      milestonesToSchedule: (_tx, goal) => (goal.kind === 'done' ? [] : [{ title: 'Read · up to 5', day: '2026-03-16', goalAmount: 5, goalUpTo: 5, goalWeek: '2026-03-16' }]),
+    withRules({
+      schedule: (goal) => (goal.kind === 'done' ? [] : [{ title: 'Read · up to 5', day: '2026-03-16', goalAmount: 5, goalUpTo: 5, goalWeek: '2026-03-16' }]),
       checkInTitle: (goal) => `Work on: ${goal.title}`,
     });
     const store = makeStore();

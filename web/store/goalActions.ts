@@ -1,13 +1,12 @@
 import type { Goal, GoalStep, Task } from '../model';
-import { LIST_COLORS, addProgressEntry, cutText, logProgress, newId, todayStr } from '../model';
+import { GOAL_EVERY, LIST_COLORS, addProgressEntry, cleanGoalSteps, goalOrder, logProgress, newId, plannableGoal, todayStr } from '../model';
 import { collaborators } from './collaborators';
 import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
+import { goalDoneOf, goalTasksIn } from './goalIndex';
 import { addTaskTx, writeTask } from './taskActions';
+import { setTaskWriteHooks } from './taskWriteHooks';
 import type { Tx } from './tx';
-
-const STEPS_MAX = 100;
-const STEP_TITLE_MAX = 300;
 
 export interface GoalInput {
   title: string;
@@ -35,17 +34,6 @@ function whole(value: unknown, min: number, fallback: number): number {
   return typeof value === 'number' && Number.isFinite(value) ? Math.max(min, Math.round(value)) : fallback;
 }
 
-function cleanSteps(steps: readonly Partial<GoalStep>[]): GoalStep[] {
-  const out: GoalStep[] = [];
-  for (const step of steps) {
-    const title = cutText(String(step.title ?? '').trim(), STEP_TITLE_MAX);
-    if (!title) continue;
-    out.push({ ...step, id: typeof step.id === 'string' && step.id ? step.id : newId(12), title });
-    if (out.length >= STEPS_MAX) break;
-  }
-  return out;
-}
-
 function goalRecord(tx: Tx, input: GoalInput): Goal | null {
   const title = String(input.title ?? '').trim();
   if (!title) return null;
@@ -58,7 +46,7 @@ function goalRecord(tx: Tx, input: GoalInput): Goal | null {
     target: done ? 1 : whole(input.target, 1, 1),
     startValue: done ? 0 : whole(input.startValue, 0, 0),
     perWeek: done ? 1 : whole(input.perWeek, 1, 1),
-    weekday: whole(input.weekday, 0, 0),
+    weekday: Math.min(6, whole(input.weekday, 0, 0)),
     milestoneTitle: String(input.milestoneTitle ?? '').trim() || title,
     startDate: input.startDate ?? `${year}-01-01`,
     endDate: input.endDate ?? `${year}-12-31`,
@@ -71,47 +59,114 @@ function goalRecord(tx: Tx, input: GoalInput): Goal | null {
     updatedAt: tx.stamp,
     deleted: false,
   };
-  if (input.every && input.every !== 'week') goal.every = input.every;
+  if (input.every && input.every !== 'week' && (GOAL_EVERY as readonly string[]).includes(input.every)) goal.every = input.every;
   if (input.showAllWeek === false) goal.showAllWeek = false;
   if (input.bucketId) goal.bucketId = input.bucketId;
   if (done) {
     goal.kind = 'done';
-    goal.steps = cleanSteps(input.steps ?? []);
+    goal.steps = cleanGoalSteps(input.steps ?? []);
     if (input.checkIn === true) goal.checkIn = true;
   }
   return goal;
 }
 
+/** Goals whose milestones are being written by `settleGoalTx`; their own writes are not settled again. */
+const settling = new Set<string>();
+/** Milestones given a credit by hand; ticking them keeps that credit. */
+const crediting = new Set<string>();
+
+function closedIds(goal: Goal): string[] {
+  return Array.isArray(goal.closedMilestones) ? goal.closedMilestones.filter((id): id is string => typeof id === 'string') : [];
+}
+
+function settleOnce(tx: Tx, goal: Goal, now: number): void {
+  const rules = collaborators().goalRules;
+  let tasks = goalTasksIn(tx, goal.id);
+  // Reaching the target by any road (a tick, the log, an edited amount) closes the open
+  // milestones, remembered so that they come back when the progress is taken away again.
+  if (goalDoneOf(goal, tasks) >= goal.target) {
+    const open = tasks.filter((t) => !t.deleted && t.status === 'open');
+    if (open.length === 0) return;
+    for (const task of open) writeTask(tx, tx.touch(task, { deleted: true }));
+    const closed = closedIds(goal);
+    const ids = [...closed, ...open.map((t) => t.id).filter((id) => !closed.includes(id))];
+    tx.write('goals', tx.touch(goal, { closedMilestones: ids }));
+    return;
+  }
+  const closed = closedIds(goal);
+  if (closed.length > 0) {
+    for (const id of closed) {
+      const task = tx.get('tasks', id);
+      if (task && task.deleted && task.status !== 'done') writeTask(tx, tx.touch(task, { deleted: false }));
+    }
+    tx.write('goals', tx.touch(goal, { closedMilestones: null }));
+    tasks = goalTasksIn(tx, goal.id);
+  }
+  for (const { id, patch } of rules.recut(goal, tasks, now)) {
+    const task = tx.live('tasks', id);
+    if (task) writeTask(tx, tx.touch(task, patch));
+  }
+}
+
+/**
+ * Brings a resolution's milestones in step with its progress: closes them all when the target is
+ * reached, brings back those closed that way when it no longer is, and re-cuts the rest.
+ */
+export function settleGoalTx(tx: Tx, goalId: string, now: number = tx.stamp): void {
+  const goal = tx.live('goals', goalId);
+  // A record broken elsewhere (no target, an end before its start) keeps its milestones as they are.
+  if (!goal || settling.has(goalId) || !plannableGoal(goal)) return;
+  settling.add(goalId);
+  try {
+    settleOnce(tx, goal, now);
+  } finally {
+    settling.delete(goalId);
+  }
+}
+
+/** A milestone ticked from open to done credits the distance from the current total to its figure. */
+export function milestoneBeforeWrite(tx: Tx, previous: Task | undefined, next: Task): Task {
+  const goalId = next.goalId;
+  if (!previous || !goalId || previous.status !== 'open' || next.status !== 'done' || next.deleted) return next;
+  if (settling.has(goalId) || crediting.has(next.id)) return next;
+  const goal = tx.live('goals', goalId);
+  if (!goal) return next;
+  const patch = collaborators()
+    .goalRules.recut(goal, goalTasksIn(tx, goalId), tx.stamp)
+    .find((p) => p.id === next.id)?.patch;
+  if (!patch) return next;
+  return { ...next, goalAmount: patch.goalAmount ?? next.goalAmount ?? null, goalUpTo: patch.goalUpTo ?? next.goalUpTo ?? null };
+}
+
+/** A milestone that was ticked, unticked, deleted or brought back moves its resolution's progress. */
+export function milestoneAfterWrite(tx: Tx, previous: Task | undefined, next: Task): void {
+  if (!previous || !next.goalId) return;
+  if (previous.status !== next.status || previous.deleted !== next.deleted) settleGoalTx(tx, next.goalId);
+}
+
+setTaskWriteHooks({ before: milestoneBeforeWrite, after: milestoneAfterWrite });
+
 /** Deletes the open milestone tasks of a resolution (they are made again by the upkeep). */
 function dropOpenMilestones(tx: Tx, goalId: string): void {
-  const open = [...tx.map('tasks').values()].filter((t) => !t.deleted && t.status === 'open' && t.goalId === goalId);
-  for (const task of open) writeTask(tx, tx.touch(task, { deleted: true }));
-}
-
-function writeGoal(tx: Tx, goal: Goal, replan: boolean): void {
-  if (!tx.write('goals', goal)) return;
-  if (replan) collaborators().replanMilestones(tx, goal);
-}
-
-/** Every milestone task of a resolution, tombstones included (a deleted done one still counts). */
-function milestonesOf(tx: Tx, goalId: string): Task[] {
-  const out: Task[] = [];
-  for (const task of tx.map('tasks').values()) if (task.goalId === goalId) out.push(task);
-  return out;
-}
-
-/** The amount reached: the start value plus the credit of done milestones. */
-function reachedOf(tx: Tx, goal: Goal): number {
-  let credited = 0;
-  for (const task of milestonesOf(tx, goal.id)) {
-    if (task.status === 'done') credited += task.goalAmount ?? 0;
+  for (const task of goalTasksIn(tx, goalId)) {
+    if (!task.deleted && task.status === 'open') writeTask(tx, tx.touch(task, { deleted: true }));
   }
-  return goal.startValue + credited;
 }
 
-function settle(tx: Tx, goalId: string): void {
-  const goal = tx.live('goals', goalId);
-  if (goal) collaborators().replanMilestones(tx, goal);
+function withPatch(goal: Goal, patch: GoalPatch): Goal {
+  const next = { ...goal } as Record<string, unknown>;
+  for (const [k, v] of Object.entries(patch)) {
+    if (v === undefined) delete next[k];
+    else next[k] = v;
+  }
+  return next as Goal;
+}
+
+function writeProgress(tx: Tx, goal: Goal, startValue: number, log: Goal['progressLog']): void {
+  const next = tx.touch(goal, { startValue });
+  if (log && log.length > 0) next.progressLog = log;
+  else delete next.progressLog;
+  if (tx.write('goals', next)) settleGoalTx(tx, goal.id);
 }
 
 function adjustGoalProgressTx(tx: Tx, id: string, delta: number): void {
@@ -119,8 +174,7 @@ function adjustGoalProgressTx(tx: Tx, id: string, delta: number): void {
   if (!goal || !Number.isFinite(delta)) return;
   const startValue = Math.max(0, goal.startValue + Math.round(delta));
   if (startValue === goal.startValue) return;
-  const log = logProgress(goal.progressLog, todayStr(tx.stamp), startValue - goal.startValue);
-  writeGoal(tx, tx.touch(goal, { startValue, progressLog: log }), true);
+  writeProgress(tx, goal, startValue, logProgress(goal.progressLog, todayStr(tx.stamp), startValue - goal.startValue));
 }
 
 function setMilestoneCreditTx(tx: Tx, taskId: string, amount: number): void {
@@ -129,25 +183,30 @@ function setMilestoneCreditTx(tx: Tx, taskId: string, amount: number): void {
   const credit = Math.max(0, Math.round(amount));
   if (task.status === 'open' && credit === 0) return;
   const goal = tx.live('goals', task.goalId);
-  const upTo = task.goalUpTo ?? (goal ? collaborators().milestoneFigure(tx, goal, task) : null);
-  if (!writeTask(tx, tx.touch(task, { goalAmount: credit, goalUpTo: upTo }))) return;
-  if (task.status === 'open') completeTaskTx(tx, taskId);
-  settle(tx, task.goalId);
+  const upTo = task.goalUpTo ?? (goal ? collaborators().goalRules.figure(goal, goalTasksIn(tx, goal.id), task) : null);
+  crediting.add(taskId);
+  try {
+    if (!writeTask(tx, tx.touch(task, { goalAmount: credit, goalUpTo: upTo }))) return;
+    if (task.status === 'open') completeTaskTx(tx, taskId);
+  } finally {
+    crediting.delete(taskId);
+  }
+  settleGoalTx(tx, task.goalId);
 }
 
 function setGoalDoneTx(tx: Tx, id: string, done: boolean): void {
   const goal = tx.live('goals', id);
   if (!goal || goal.kind !== 'done') return;
-  const reached = reachedOf(tx, goal);
+  const reached = goalDoneOf(goal, goalTasksIn(tx, id));
   const finished = reached >= goal.target;
   if (done && !finished) {
     adjustGoalProgressTx(tx, id, goal.target - reached);
   } else if (!done && finished) {
-    for (const task of milestonesOf(tx, id)) {
-      if (task.status === 'done' && (task.goalAmount ?? 0) !== 0) writeTask(tx, tx.touch(task, { goalAmount: 0 }));
+    for (const task of goalTasksIn(tx, id)) {
+      if (!task.deleted && task.status === 'done' && (task.goalAmount ?? 0) !== 0) writeTask(tx, tx.touch(task, { goalAmount: 0 }));
     }
     if (goal.startValue > 0) adjustGoalProgressTx(tx, id, -goal.startValue);
-    else settle(tx, id);
+    else settleGoalTx(tx, id);
   }
 }
 
@@ -162,30 +221,32 @@ function setGoalStepTx(tx: Tx, id: string, stepId: string, done: boolean): void 
   else if (!done) setGoalDoneTx(tx, id, false);
 }
 
+function keepCheckIns(tx: Tx, goal: Goal): void {
+  const title = collaborators().goalRules.checkInTitle(goal);
+  for (const task of goalTasksIn(tx, goal.id)) {
+    if (task.deleted || task.status !== 'open' || !(task.goalAmount ?? 0)) continue;
+    writeTask(tx, tx.touch(task, goal.checkIn ? { goalAmount: 0, title } : { deleted: true }));
+  }
+}
+
 function ensureGoalTasksTx(tx: Tx, now: number): number {
-  const rules = collaborators();
+  const rules = collaborators().goalRules;
   let made = 0;
-  const goals = [...tx.map('goals').values()].filter((g) => !g.deleted && g.active && !g.archived);
-  for (const start of goals) {
-    rules.replanMilestones(tx, start);
-    const goal = tx.live('goals', start.id);
+  const ids = [...tx.map('goals').values()].filter((g) => !g.deleted && g.active && !g.archived).map((g) => g.id);
+  for (const id of ids) {
+    settleGoalTx(tx, id, now);
+    const goal = tx.live('goals', id);
     if (!goal) continue;
-    if (goal.kind === 'done') {
-      for (const task of milestonesOf(tx, goal.id)) {
-        if (task.deleted || task.status !== 'open' || !(task.goalAmount ?? 0)) continue;
-        const next = goal.checkIn ? { goalAmount: 0, title: rules.checkInTitle(goal) } : { deleted: true };
-        writeTask(tx, tx.touch(task, next));
-      }
-    }
-    for (const m of rules.milestonesToSchedule(tx, goal, now)) {
+    if (goal.kind === 'done') keepCheckIns(tx, goal);
+    for (const m of rules.schedule(goal, goalTasksIn(tx, id), now)) {
       const task = addTaskTx(tx, { title: m.title, listId: null, due: { date: m.day, time: null }, reminders: [] });
       if (!task) continue;
-      const fields: Partial<Task> = { goalId: goal.id, goalAmount: m.goalAmount, goalWeek: m.goalWeek };
+      const fields: Partial<Task> = { goalId: id, goalAmount: m.goalAmount, goalWeek: m.goalWeek, priority: 0 };
       if (m.goalUpTo) fields.goalUpTo = m.goalUpTo;
       writeTask(tx, { ...task, ...fields });
       made += 1;
     }
-    settle(tx, goal.id);
+    settleGoalTx(tx, id, now);
   }
   return made;
 }
@@ -193,11 +254,33 @@ function ensureGoalTasksTx(tx: Tx, now: number): number {
 function replanGoalTx(tx: Tx, id: string, patch: GoalPatch, now: number): void {
   const goal = tx.live('goals', id);
   if (!goal) return;
-  const replannedFrom = { date: todayStr(now), value: reachedOf(tx, goal) };
-  const next = { ...goal, ...patch, replannedFrom } as Goal;
-  if (!tx.write('goals', tx.touch(next, {}))) return;
-  settle(tx, id);
+  const replannedFrom = { date: todayStr(now), value: goalDoneOf(goal, goalTasksIn(tx, id)) };
+  const next = tx.touch(withPatch(goal, patch), { replannedFrom });
+  if (!tx.write('goals', next)) return;
+  const plan = collaborators().goalRules.replan(next, goalTasksIn(tx, id), now);
+  for (const taskId of plan.remove) {
+    const task = tx.live('tasks', taskId);
+    if (task) writeTask(tx, tx.touch(task, { deleted: true }));
+  }
+  for (const { id: taskId, patch: change } of plan.update) {
+    const task = tx.live('tasks', taskId);
+    if (task) writeTask(tx, tx.touch(task, change));
+  }
   ensureGoalTasksTx(tx, now);
+}
+
+function arrangeGoalsTx(tx: Tx, ids: readonly string[]): void {
+  const live = [...tx.map('goals').values()].filter((g) => !g.deleted);
+  const first: Goal[] = [];
+  for (const id of new Set(ids)) {
+    const goal = tx.live('goals', id);
+    if (goal) first.push(goal);
+  }
+  const rest = live.filter((g) => !g.archived && !first.includes(g)).sort(goalOrder);
+  [...first, ...rest].forEach((goal, i) => {
+    const sortOrder = (i + 1) * 100;
+    if (goal.sortOrder !== sortOrder) tx.write('goals', tx.touch(goal, { sortOrder }));
+  });
 }
 
 export function goalActions(ctx: Ctx) {
@@ -213,19 +296,15 @@ export function goalActions(ctx: Ctx) {
       run(ctx, (tx) => {
         const goal = tx.live('goals', id);
         if (!goal) return;
-        const next = { ...goal } as Record<string, unknown>;
-        for (const [k, v] of Object.entries(patch)) {
-          if (v === undefined) delete next[k];
-          else next[k] = v;
-        }
-        const written = tx.touch(next as Goal, {});
+        const written = tx.touch(withPatch(goal, patch), {});
         const changed = (key: keyof Goal) => key in patch && written[key] !== goal[key];
         const remake = changed('every') || changed('kind') || (goal.checkIn === true && written.checkIn !== true) || (goal.kind === 'done' && changed('weekday'));
         if (remake) dropOpenMilestones(tx, id);
-        writeGoal(tx, written, changed('target') || changed('startValue'));
+        if (!tx.write('goals', written)) return;
+        if (changed('target') || changed('startValue')) settleGoalTx(tx, id);
       });
     },
-    /** Deletes a resolution and its open milestone tasks. */
+    /** Deletes a resolution and its open milestone tasks; done ones stay as history. */
     deleteGoal(id: string): void {
       run(ctx, (tx) => {
         const goal = tx.live('goals', id);
@@ -234,7 +313,7 @@ export function goalActions(ctx: Ctx) {
         dropOpenMilestones(tx, id);
       });
     },
-    /** Moves the reached amount by a delta (not below 0), logged as today's progress. */
+    /** Moves the hand-added amount by a delta (not below 0), logged as today's progress. */
     adjustGoalProgress(id: string, delta: number): void {
       run(ctx, (tx) => adjustGoalProgressTx(tx, id, delta));
     },
@@ -247,7 +326,7 @@ export function goalActions(ctx: Ctx) {
         const log = addProgressEntry(goal.progressLog, todayStr(tx.stamp), add);
         const entry = log.at(-1);
         if (!entry) return null;
-        writeGoal(tx, tx.touch(goal, { startValue: goal.startValue + add, progressLog: log }), true);
+        writeProgress(tx, goal, goal.startValue + add, log);
         return entry.id;
       });
     },
@@ -257,7 +336,7 @@ export function goalActions(ctx: Ctx) {
         const entry = goal?.progressLog?.find((e) => e.id === entryId);
         if (!goal || !entry) return;
         const log = (goal.progressLog ?? []).filter((e) => e.id !== entryId);
-        writeGoal(tx, tx.touch(goal, { startValue: Math.max(0, goal.startValue - entry.amount), progressLog: log }), true);
+        writeProgress(tx, goal, Math.max(0, goal.startValue - entry.amount), log);
       });
     },
     /** Credits a milestone task with an amount; a positive one completes an open milestone. */
@@ -280,13 +359,9 @@ export function goalActions(ctx: Ctx) {
     ensureGoalTasks(now: number = ctx.clock()): number {
       return run(ctx, (tx) => ensureGoalTasksTx(tx, now));
     },
+    /** The given resolutions first, then the others in their order, numbered 100 apart. */
     arrangeGoals(ids: readonly string[]): void {
-      run(ctx, (tx) => {
-        ids.forEach((id, i) => {
-          const goal = tx.live('goals', id);
-          if (goal && goal.sortOrder !== (i + 1) * 100) tx.write('goals', tx.touch(goal, { sortOrder: (i + 1) * 100 }));
-        });
-      });
+      run(ctx, (tx) => arrangeGoalsTx(tx, ids));
     },
   };
 }

@@ -1,8 +1,10 @@
 export { clearLocalData, saveBeforeLeaving, setSnapshotCodec, storageHealth, store, useVesk, useVeskAll, whenHydrated } from './app';
 export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
-export { collaborators, setCollaborators } from './collaborators';
-export type { Collaborators } from './collaborators';
+export { NO_GOAL_RULES, collaborators, setCollaborators } from './collaborators';
+export type { Collaborators, GoalRules, MilestonePatch, PlannedMilestone } from './collaborators';
+export { creditedOf, goalDoneOf, goalTasksOf, tasksByGoal } from './goalIndex';
+export type { TaskSource } from './goalIndex';
 export type { OccurrenceResult } from './completionActions';
 export { createVeskStore } from './createVeskStore';
 export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';

@@ -1,5 +1,5 @@
-import type { ChangeKind, Entity, Task } from '../model';
-import { CHANGE_KINDS, normalizeTask } from '../model';
+import type { ChangeKind, Entity, Goal, Task } from '../model';
+import { CHANGE_KINDS, normalizeGoal, normalizeTask } from '../model';
 import { upgradeKey } from './keys';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
@@ -102,9 +102,10 @@ export function* snapshotSteps(raw: unknown): Steps<SnapshotData> {
       if (i % RECORDS_PER_STEP === RECORDS_PER_STEP - 1) yield;
       const item: unknown = arr[i];
       if (!isRecord(item) || typeof item.id !== 'string') continue;
-      if (kind === 'tasks') {
+      if (kind === 'tasks' || kind === 'goals') {
         try {
-          normalizeTask(item as unknown as Task);
+          if (kind === 'tasks') normalizeTask(item as unknown as Task);
+          else normalizeGoal(item as unknown as Goal);
         } catch {
           continue;
         }

@@ -1,5 +1,5 @@
-import type { ChangeKind, ChangeSet, Entity, Settings, Task } from '../model';
-import { CHANGE_KINDS, SETTINGS_ID, SHARE_KINDS, USER_KINDS, emptyChanges, mergeEntity, normalizeTask, sameValue } from '../model';
+import type { ChangeKind, ChangeSet, Entity, Goal, Settings, Task } from '../model';
+import { CHANGE_KINDS, SETTINGS_ID, SHARE_KINDS, USER_KINDS, emptyChanges, mergeEntity, normalizeGoal, normalizeTask, sameValue } from '../model';
 import { run, type Ctx } from './context';
 import { isDeviceOnly } from './deviceOnly';
 import { keyOf, splitKey } from './keys';
@@ -146,6 +146,7 @@ export function syncActions(ctx: Ctx) {
             if (typeof raw !== 'object' || raw === null || typeof (raw as Entity).id !== 'string') continue;
             let r = { ...(raw as Entity) };
             if (kind === 'tasks') r = normalizeTask(r as Task);
+            if (kind === 'goals') r = normalizeGoal(r as Goal);
             if (SCOPED.has(kind)) (r as { shareId?: string | null }).shareId = shareId;
             const key = keyOf(kind, r.id);
             const local = tx.get(kind, r.id) as Entity | undefined;

@@ -1,8 +1,8 @@
 import type { Entity, List, Task, TaskInput } from '../model';
 import { isDeviceOnlyList, newId as newTaskId, resolveTagName, sameValue, taskRowFrom } from '../model';
 import { FILE_DELETE_GRACE_MS, cancelDeletesTx, enqueueFileOpsTx, fileIdsOf } from './binActions';
-import { collaborators } from './collaborators';
 import { run, type Ctx } from './context';
+import { taskWriteHooks } from './taskWriteHooks';
 import { settingsOf } from './settingsActions';
 import { addTagTx } from './tagActions';
 import { maxOrders } from './orderIndex';
@@ -36,9 +36,10 @@ function resolveTags(tx: Tx, typed: readonly string[] | undefined): string[] {
 /** Writes a task through the resolution hooks and the shared writer. */
 export function writeTask(tx: Tx, next: Task): boolean {
   const previous = tx.get('tasks', next.id);
-  const rec = collaborators().beforeTaskWrite(tx, previous, next);
+  const hooks = taskWriteHooks();
+  const rec = hooks.before(tx, previous, next);
   if (!tx.write('tasks', rec)) return false;
-  if (previous && previous.status !== rec.status) collaborators().afterStatusChange(tx, rec);
+  hooks.after(tx, previous, rec);
   return true;
 }
 

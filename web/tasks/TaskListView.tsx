@@ -130,7 +130,7 @@ export function TaskListView() {
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
   const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
-  const { TodayHabits, useHabitsLeftToday, ImportCard } = pageLinks();
+  const { TodayHabits, TodayResolutions, useHabitsLeftToday, ImportCard } = pageLinks();
   const habitsLeft = useHabitsLeftToday();
   const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
@@ -246,6 +246,7 @@ export function TaskListView() {
             {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
             {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
+            {view.kind === 'smart' && view.id === 'today' && <TodayResolutions />}
             {view.kind === 'smart' && view.id === 'today' && (
               <Suspense fallback={null}>
                 <ImportCard />

@@ -1,0 +1,42 @@
+export { PERIOD_WALK_MAX, goalEvery, goalLine, goalSteps, isJustDo, milestoneDay, nextPeriodKey, periodKeyOf, periodsUntil, weekKeyOf, weeksPerPeriod } from './periods';
+export type { GoalLine, PeriodGoal } from './periods';
+export { cleanGoalSteps } from '../model';
+export { formatGoalAmount, formatMoney, goalNumber, goalUnit, isCurrencyUnit, moneySymbolFirst, unitFor } from './amounts';
+export { computeGoalProgress, doneBeforeApp, goalForecast, liveMilestones, loggedProgress } from './progress';
+export type { GoalForecast, GoalProgress } from './progress';
+export { describeGoalPace, describeGoalProgress, describeGoalRate, describePaceGap } from './describe';
+export {
+  checkInTitle,
+  goalFinishedAt,
+  goalHistory,
+  milestoneFigure,
+  milestoneFigures,
+  milestoneTitleFor,
+  milestonesToSchedule,
+  nextMilestone,
+  recutMilestones,
+  replanMilestones,
+  titleIsCurrent,
+} from './milestones';
+export type { GoalHistoryEntry, MilestoneFigures } from './milestones';
+export { EXTEND_DAYS_MAX, goalFinishDate, goalRecovery, suggestedEvery, suggestedPerWeek } from './plan';
+export type { GoalDraft, GoalRecovery, RecoveryOption } from './plan';
+export {
+  finishedGoals,
+  goalYear,
+  goalYearRange,
+  goalsHeadline,
+  goalsInYear,
+  liveGoals,
+  monthlyPaceNote,
+  newGoalDates,
+  nextPaceNoteAt,
+  resolutionCards,
+  resolutionsFinished,
+  reviewGoal,
+} from './readers';
+export type { FinishedGoal, GoalReview, GoalReviewStatus, ResolutionCard } from './readers';
+export { GOAL_RULES, installGoalRules } from './rules';
+export { UPKEEP_EVERY_MS, keepGoalTasks, pageUpkeepWiring } from './upkeep';
+export type { GoalUpkeepWiring } from './upkeep';
+export { ResolutionCards } from './ResolutionCards';
