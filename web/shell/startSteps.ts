@@ -1,6 +1,6 @@
 import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
 import { t } from '../i18n';
-import { startReminders } from '../reminders';
+import { startCalendarFeeds, startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
 import { shareSyncWiring } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
@@ -78,6 +78,7 @@ export const START_STEPS: readonly StartStep[] = [
   { name: 'sync', run: () => whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring() })) },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },
   { name: 'atRestSignInOffer', run: () => offerAtRestSignIn(atRestSignInHooks()) },
+  { name: 'calendarFeeds', run: () => startCalendarFeeds() },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },
