@@ -65,3 +65,4 @@ export { parseIcs } from './icsRead';
 export type { IcsWindow, ParsedCalendar } from './icsRead';
 export { buildIcs } from './icsWrite';
 export type { IcsOptions } from './icsWrite';
+export { CALENDAR_FILE_NAME, exportCalendarFile } from './calendarExport';

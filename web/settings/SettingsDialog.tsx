@@ -1,8 +1,9 @@
-import { KeyRound, UserRound, X, type LucideIcon } from 'lucide-react';
+import { CalendarDays, KeyRound, UserRound, X, type LucideIcon } from 'lucide-react';
 import type { ComponentType } from 'react';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
+import { CalendarPage } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
 import './settings.css';
 import { IconButton } from '../ui';
@@ -18,6 +19,7 @@ interface SettingsPageEntry {
 const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
   { id: 'encryption', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
+  { id: 'calendar', label: 'common.calendar', icon: CalendarDays, page: CalendarPage },
 ];
 
 const close = () => uiStore.getState().setSettingsOpen(false);

@@ -31,3 +31,4 @@ export {
   useShareFor,
   useShares,
 } from './app';
+export { safeFileName, saveFile, saveTextFile } from './saveFiles';

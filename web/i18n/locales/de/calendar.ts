@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Die Kalenderdatei konnte nicht gespeichert werden.',
   'calendar.hideEvent': '{title} ausblenden',
   'calendar.eventsToday': 'Kalender heute',
+  'calendar.eventsOn': 'Kalender · {day}',
 } satisfies TranslationTable;

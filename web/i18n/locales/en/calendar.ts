@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'The calendar file could not be saved.',
   'calendar.hideEvent': 'Hide {title}',
   'calendar.eventsToday': 'Calendar today',
+  'calendar.eventsOn': 'Calendar · {day}',
 } satisfies TranslationTable;

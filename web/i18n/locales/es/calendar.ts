@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'No se pudo guardar el archivo de calendario.',
   'calendar.hideEvent': 'Ocultar {title}',
   'calendar.eventsToday': 'Calendario de hoy',
+  'calendar.eventsOn': 'Calendario · {day}',
 } satisfies TranslationTable;

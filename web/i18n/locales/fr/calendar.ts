@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Le fichier de calendrier n’a pas pu être enregistré.',
   'calendar.hideEvent': 'Masquer {title}',
   'calendar.eventsToday': 'Calendrier du jour',
+  'calendar.eventsOn': 'Calendrier · {day}',
 } satisfies TranslationTable;

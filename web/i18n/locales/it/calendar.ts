@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Impossibile salvare il file del calendario.',
   'calendar.hideEvent': 'Nascondi {title}',
   'calendar.eventsToday': 'Calendario di oggi',
+  'calendar.eventsOn': 'Calendario · {day}',
 } satisfies TranslationTable;

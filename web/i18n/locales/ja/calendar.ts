@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'カレンダーファイルを保存できませんでした。',
   'calendar.hideEvent': '{title} を非表示',
   'calendar.eventsToday': '今日の予定',
+  'calendar.eventsOn': '予定 · {day}',
 } satisfies TranslationTable;

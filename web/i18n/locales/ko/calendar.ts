@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': '캘린더 파일을 저장할 수 없습니다.',
   'calendar.hideEvent': '{title} 숨기기',
   'calendar.eventsToday': '오늘의 일정',
+  'calendar.eventsOn': '일정 · {day}',
 } satisfies TranslationTable;

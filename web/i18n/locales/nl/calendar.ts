@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Het agendabestand kon niet worden opgeslagen.',
   'calendar.hideEvent': '{title} verbergen',
   'calendar.eventsToday': 'Agenda vandaag',
+  'calendar.eventsOn': 'Agenda · {day}',
 } satisfies TranslationTable;

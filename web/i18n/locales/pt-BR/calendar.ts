@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Não foi possível salvar o arquivo de calendário.',
   'calendar.hideEvent': 'Ocultar {title}',
   'calendar.eventsToday': 'Calendário de hoje',
+  'calendar.eventsOn': 'Calendário · {day}',
 } satisfies TranslationTable;

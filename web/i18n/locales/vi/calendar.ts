@@ -18,4 +18,5 @@ export default {
   'calendar.exportFailed': 'Không thể lưu tệp lịch.',
   'calendar.hideEvent': 'Ẩn {title}',
   'calendar.eventsToday': 'Lịch hôm nay',
+  'calendar.eventsOn': 'Lịch · {day}',
 } satisfies TranslationTable;
