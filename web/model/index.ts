@@ -166,7 +166,21 @@ export {
   weekKeyOf,
 } from './days';
 export type { DayUnit } from './days';
-export { deviceTimeZone, dueInOtherZone, dueInstant, dueSortKey, dueToDate, isOverdue, isValidTimeZone, localizeDue, timeZoneCity, timeZoneOptions, wallClockIn, zoneOffset, zonedTimeToInstant } from './zones';
+export {
+  deviceTimeZone,
+  dueInOtherZone,
+  dueInstant,
+  dueSortKey,
+  dueToDate,
+  isOverdue,
+  isValidTimeZone,
+  localizeDue,
+  timeZoneCity,
+  timeZoneOptions,
+  wallClockIn,
+  zoneOffset,
+  zonedTimeToInstant,
+} from './zones';
 export {
   MAX_PREVIEWS,
   firstRepeatDay,

@@ -1,6 +1,6 @@
 // Calendar events as the lists, the reminders and the day pages read them. Pure functions only.
 import { t } from '../i18n';
-import { addDays, formatDateLong, formatTime, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
+import { addDays, formatDateLong, formatTime, localeTag, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
 
 /** One occurrence of an appointment from a feed or a mirror; held in memory only. */
 export interface CalendarEvent {
@@ -53,10 +53,19 @@ export function distinctEvents(events: readonly CalendarEvent[]): CalendarEvent[
   });
 }
 
+let collator: { readonly tag: string | undefined; readonly compare: (a: string, b: string) => number } | null = null;
+
+/** The language's order of texts; one collator per language, as making one is slow. */
+function compareTexts(a: string, b: string): number {
+  const tag = localeTag();
+  if (collator === null || collator.tag !== tag) collator = { tag, compare: new Intl.Collator(tag).compare };
+  return collator.compare(a, b);
+}
+
 /** All-day first, then by start, then by title in the language's order. */
 export function compareEvents(a: CalendarEvent, b: CalendarEvent): number {
   if (a.allDay !== b.allDay) return a.allDay ? -1 : 1;
-  return a.start - b.start || a.title.localeCompare(b.title);
+  return a.start - b.start || compareTexts(a.title, b.title);
 }
 
 /** Date → the distinct events of that day between two dates (inclusive), each day sorted. */

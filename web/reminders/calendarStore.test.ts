@@ -176,7 +176,10 @@ describe('dismissals and what the lists show', () => {
     const meeting: [string, string, string] = ['m', '20260611T090000Z', 'Planning '];
     fake.feeds = { 'https://a.test/': ics('A', meeting), 'https://b.test/': ics('B', ['other-uid', '20260611T090000Z', 'planning'], ['x', '20260612T090000Z', 'Lunch']) };
     fake.settings.calendarFeeds = [feed('feed_a', 'https://a.test/', 'A'), feed('feed_b', 'https://b.test/', 'B')];
-    fake.settings.calendarDismissed = [{ id: 'old', at: NOW - 32 * DAY }, { id: 'young', at: NOW - 30 * DAY }];
+    fake.settings.calendarDismissed = [
+      { id: 'old', at: NOW - 32 * DAY },
+      { id: 'young', at: NOW - 30 * DAY },
+    ];
     readFeeds();
     await refresh(true);
     expect(fake.settings.calendarDismissed.map((d) => d.id)).toEqual(['young']);

@@ -18,9 +18,30 @@ describe('parseIcs', () => {
   });
 
   it('reads quoted parameters, folded values, escapes and lone CR line ends', () => {
-    const text = ['BEGIN:VCALENDAR', 'BEGIN:VEVENT', 'UID:u', 'DTSTART;X-A="a;b:c";TZID=UTC:20260110T100000', 'SUMMARY:Line\\none\\Nand', '\ttwo', 'LOCATION;LANGUAGE=en:a:b', 'URL: https://x.test/ ', 'END:VEVENT', 'END:VCALENDAR'].join('\r');
+    const text = [
+      'BEGIN:VCALENDAR',
+      'BEGIN:VEVENT',
+      'UID:u',
+      'DTSTART;X-A="a;b:c";TZID=UTC:20260110T100000',
+      'SUMMARY:Line\\none\\Nand',
+      '\ttwo',
+      'LOCATION;LANGUAGE=en:a:b',
+      'URL: https://x.test/ ',
+      'END:VEVENT',
+      'END:VCALENDAR',
+    ].join('\r');
     const [e] = parseIcs(text, 's', window).events;
-    expect(e).toEqual({ id: `u@${Date.UTC(2026, 0, 10, 10)}`, sourceId: 's', title: 'Line\none\nandtwo', start: Date.UTC(2026, 0, 10, 10), end: Date.UTC(2026, 0, 10, 10), allDay: false, location: 'a:b', notes: null, url: 'https://x.test/' });
+    expect(e).toEqual({
+      id: `u@${Date.UTC(2026, 0, 10, 10)}`,
+      sourceId: 's',
+      title: 'Line\none\nandtwo',
+      start: Date.UTC(2026, 0, 10, 10),
+      end: Date.UTC(2026, 0, 10, 10),
+      allDay: false,
+      location: 'a:b',
+      notes: null,
+      url: 'https://x.test/',
+    });
   });
 
   it.each<[string, string[], number]>([
@@ -79,7 +100,11 @@ describe('parseIcs', () => {
     ['an HTML page', () => '<!doctype html><html><body>Not found</body></html>', 'refused'],
     ['cut short', () => calendar([], ['UID:a', 'DTSTART:20260110T100000Z']).slice(0, -20), 'refused'],
     ['an unterminated event', () => ['BEGIN:VCALENDAR', 'BEGIN:VEVENT', 'UID:a', 'DTSTART:20260110T100000Z', 'END:VCALENDAR'].join('\n'), 0],
-    ['deep nesting', () => ['BEGIN:VCALENDAR', ...Array(50_000).fill('BEGIN:X'), ...Array(50_000).fill('END:X'), 'BEGIN:VEVENT', 'UID:a', 'DTSTART:20260110T100000Z', 'END:VEVENT', 'END:VCALENDAR'].join('\n'), 1],
+    [
+      'deep nesting',
+      () => ['BEGIN:VCALENDAR', ...Array(50_000).fill('BEGIN:X'), ...Array(50_000).fill('END:X'), 'BEGIN:VEVENT', 'UID:a', 'DTSTART:20260110T100000Z', 'END:VEVENT', 'END:VCALENDAR'].join('\n'),
+      1,
+    ],
     ['ENDs without BEGINs', () => ['END:X', 'END:Y', 'BEGIN:VCALENDAR', 'BEGIN:VEVENT', 'UID:a', 'DTSTART:20260110T100000Z', 'END:VEVENT', 'END:VCALENDAR'].join('\n'), 1],
     ['a 10 MB line', () => calendar([], ['UID:a', 'DTSTART:20260110T100000Z', `DESCRIPTION:${'x'.repeat(10_000_000)}`]), 1],
     ['binary bytes', () => calendar([], ['UID:a', 'DTSTART:20260110T100000Z', `SUMMARY:\u0000\uFFFD\u0001${String.fromCharCode(...Array.from({ length: 256 }, (_, i) => i))}`]), 1],
@@ -94,7 +119,11 @@ describe('parseIcs', () => {
   });
 
   it('a seeded run of mangled feeds never throws anything but the refusal', () => {
-    const good = calendar(['X-WR-CALNAME:A'], ['UID:a', 'DTSTART;TZID=Europe/Berlin:20260110T100000', 'RRULE:FREQ=MONTHLY;BYDAY=1MO,-1FR;COUNT=20', 'EXDATE:20260302T100000'], ['UID:a', 'RECURRENCE-ID:20260202T100000', 'DTSTART:20260203T100000']);
+    const good = calendar(
+      ['X-WR-CALNAME:A'],
+      ['UID:a', 'DTSTART;TZID=Europe/Berlin:20260110T100000', 'RRULE:FREQ=MONTHLY;BYDAY=1MO,-1FR;COUNT=20', 'EXDATE:20260302T100000'],
+      ['UID:a', 'RECURRENCE-ID:20260202T100000', 'DTSTART:20260203T100000'],
+    );
     let seed = 42;
     const next = () => (seed = (seed * 1_103_515_245 + 12_345) % 2_147_483_648);
     for (let run = 0; run < 300; run++) {

@@ -102,52 +102,88 @@ function daysLater(d: IcsDate, days: number): number {
   return icsInstant(addIcsDays(d, days));
 }
 
+/** How long an event lasts: whole days on the wall clock plus milliseconds. */
+interface Length {
+  readonly days: number;
+  readonly ms: number;
+}
+
+function defaultLength(isDate: boolean, endUnreadable: boolean): Length {
+  return isDate ? { days: 1, ms: 0 } : { days: 0, ms: endUnreadable ? MS_HOUR : 0 };
+}
+
+// A series' length and texts are the same for each of its occurrences: read once per component.
+const lengths = new WeakMap<Component, Length>();
+const details = new WeakMap<Component, Details>();
+
+/** DTEND − DTSTART (in days between two dates), else DURATION, else the default for its kind. */
+function lengthOf(c: Component, defaultZone: string | null): Length {
+  const known = lengths.get(c);
+  if (known) return known;
+  const isDate = c.start?.zone.kind === 'date';
+  const dtEnd = first(c.props, 'DTEND');
+  const durationLine = first(c.props, 'DURATION');
+  let length: Length;
+  if (dtEnd !== undefined) {
+    const end = dateOf(dtEnd, defaultZone);
+    if (!end || !c.start) length = defaultLength(isDate, true);
+    else if (isDate && end.zone.kind === 'date')
+      length = { days: Math.round((Date.UTC(end.year, end.month - 1, end.day) - Date.UTC(c.start.year, c.start.month - 1, c.start.day)) / 86_400_000), ms: 0 };
+    else length = { days: 0, ms: icsInstant(end) - icsInstant(c.start) };
+  } else if (durationLine !== undefined) length = parseIcsDuration(durationLine.value);
+  else length = defaultLength(isDate, false);
+  lengths.set(c, length);
+  return length;
+}
+
 /** The end of an event that starts at `start`, from its own properties or its master's. */
 function endOf(own: Component, master: Component | undefined, start: IcsDate, startMs: number, isOverride: boolean, defaultZone: string | null): number {
   const isDate = start.zone.kind === 'date';
-  const ownEnd = first(own.props, 'DTEND');
-  const dtEnd = ownEnd ?? (master ? first(master.props, 'DTEND') : undefined);
-  const fallback = isDate ? daysLater(start, 1) : startMs + MS_HOUR;
-  if (dtEnd !== undefined) {
-    // An occurrence lasts as long as its series; an override with its own end keeps that end.
-    const lengthOf = isOverride && ownEnd === undefined ? master : isOverride ? undefined : own;
-    if (lengthOf === undefined) {
-      const end = dateOf(dtEnd, defaultZone);
-      return end ? icsInstant(end) : fallback;
-    }
-    const end = dateOf(first(lengthOf.props, 'DTEND'), defaultZone);
-    if (!end || !lengthOf.start) return fallback;
-    if (isDate && end.zone.kind === 'date' && lengthOf.start.zone.kind === 'date') {
-      const days = Math.round((Date.UTC(end.year, end.month - 1, end.day) - Date.UTC(lengthOf.start.year, lengthOf.start.month - 1, lengthOf.start.day)) / 86_400_000);
-      return daysLater(start, days);
-    }
-    return startMs + (icsInstant(end) - icsInstant(lengthOf.start));
+  let length: Length;
+  if (!isOverride || !master) length = lengthOf(own, defaultZone);
+  else {
+    // An override keeps its own end; without one it lasts as long as its series.
+    const ownEnd = first(own.props, 'DTEND');
+    if (ownEnd !== undefined) {
+      const end = dateOf(ownEnd, defaultZone);
+      if (end) return icsInstant(end);
+      length = defaultLength(isDate, true);
+    } else if (first(master.props, 'DTEND') !== undefined || first(own.props, 'DURATION') === undefined) length = lengthOf(master, defaultZone);
+    else length = lengthOf(own, defaultZone);
   }
-  const durationLine = first(own.props, 'DURATION') ?? (master ? first(master.props, 'DURATION') : undefined);
-  if (durationLine !== undefined) {
-    const { days, ms } = parseIcsDuration(durationLine.value);
-    return (days !== 0 ? daysLater(start, days) : startMs) + ms;
-  }
-  return isDate ? daysLater(start, 1) : startMs;
+  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
 }
 
-function buildEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, isOverride: boolean, defaultZone: string | null): CalendarEvent | null {
+interface Details {
+  readonly cancelled: boolean;
+  readonly title: string;
+  readonly location: string | null;
+  readonly notes: string | null;
+  readonly url: string | null;
+}
+
+function detailsOf(own: Component, master: Component | undefined): Details {
+  const known = master ? undefined : details.get(own);
+  if (known) return known;
   const inherited = (name: string): string | null => text(own.props, name) ?? (master ? text(master.props, name) : null);
-  if (inherited('STATUS')?.toUpperCase() === 'CANCELLED') return null;
-  const startMs = icsInstant(start);
-  const end = endOf(own, master, start, startMs, isOverride, defaultZone);
   const url = (first(own.props, 'URL') ?? (master ? first(master.props, 'URL') : undefined))?.value.trim() ?? '';
-  return {
-    id: `${uid}@${startMs}`,
-    sourceId,
+  const found: Details = {
+    cancelled: inherited('STATUS')?.toUpperCase() === 'CANCELLED',
     title: inherited('SUMMARY') || t('calendar.noTitle'),
-    start: startMs,
-    end: Math.max(end, startMs),
-    allDay: start.zone.kind === 'date',
     location: inherited('LOCATION') || null,
     notes: inherited('DESCRIPTION') || null,
     url: url || null,
   };
+  if (!master) details.set(own, found);
+  return found;
+}
+
+function buildEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, isOverride: boolean, defaultZone: string | null): CalendarEvent | null {
+  const d = detailsOf(own, master);
+  if (d.cancelled) return null;
+  const startMs = icsInstant(start);
+  const end = endOf(own, master, start, startMs, isOverride, defaultZone);
+  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
 }
 
 function occurrencesOf(master: Component, window: IcsWindow, defaultZone: string | null): IcsDate[] {

@@ -32,20 +32,60 @@ describe('recurrence rules of the standard', () => {
     ['every other day until 12 Sep (UTC)', '19970902T090000', 'FREQ=DAILY;INTERVAL=2;UNTIL=19970912T130000Z', at9('1997-09', [2, 4, 6, 8, 10, 12])],
     ['daily across the clock change keeps 09:00', '19971024T090000', 'FREQ=DAILY;COUNT=4', at9('1997-10', [24, 25, 26, 27])],
     ['weekly for 10 across the change', '19970902T090000', 'FREQ=WEEKLY;COUNT=10', [...at9('1997-09', [2, 9, 16, 23, 30]), ...at9('1997-10', [7, 14, 21, 28]), ...at9('1997-11', [4])]],
-    ['weekly on Tue and Thu for five weeks', '19970902T090000', 'FREQ=WEEKLY;UNTIL=19971007T000000Z;WKST=SU;BYDAY=TU,TH', [...at9('1997-09', [2, 4, 9, 11, 16, 18, 23, 25, 30]), ...at9('1997-10', [2])]],
+    [
+      'weekly on Tue and Thu for five weeks',
+      '19970902T090000',
+      'FREQ=WEEKLY;UNTIL=19971007T000000Z;WKST=SU;BYDAY=TU,TH',
+      [...at9('1997-09', [2, 4, 9, 11, 16, 18, 23, 25, 30]), ...at9('1997-10', [2])],
+    ],
     ['the same by COUNT', '19970902T090000', 'FREQ=WEEKLY;COUNT=10;WKST=SU;BYDAY=TU,TH', [...at9('1997-09', [2, 4, 9, 11, 16, 18, 23, 25, 30]), ...at9('1997-10', [2])]],
     ['every other week on Tue and Thu, 8 times', '19970902T090000', 'FREQ=WEEKLY;INTERVAL=2;COUNT=8;WKST=SU;BYDAY=TU,TH', [...at9('1997-09', [2, 4, 16, 18, 30]), ...at9('1997-10', [2, 14, 16])]],
     // The standard counts DTSTART (a Tuesday) although it is no MO/WE/FR; here it is skipped.
-    ['every other week on Mon, Wed, Fri until 24 Sep (first Tuesday not counted)', '19970901T090000', 'FREQ=WEEKLY;INTERVAL=2;UNTIL=19970924T000000Z;WKST=SU;BYDAY=MO,WE,FR', at9('1997-09', [1, 3, 5, 15, 17, 19])],
+    [
+      'every other week on Mon, Wed, Fri until 24 Sep (first Tuesday not counted)',
+      '19970901T090000',
+      'FREQ=WEEKLY;INTERVAL=2;UNTIL=19970924T000000Z;WKST=SU;BYDAY=MO,WE,FR',
+      at9('1997-09', [1, 3, 5, 15, 17, 19]),
+    ],
     ['monthly on the first Friday, 3 times', '19970905T090000', 'FREQ=MONTHLY;COUNT=3;BYDAY=1FR', ['1997-09-05 09:00', '1997-10-03 09:00', '1997-11-07 09:00']],
-    ['every other month on the first and last Sunday', '19970907T090000', 'FREQ=MONTHLY;INTERVAL=2;COUNT=6;BYDAY=1SU,-1SU', ['1997-09-07 09:00', '1997-09-28 09:00', '1997-11-02 09:00', '1997-11-30 09:00', '1998-01-04 09:00', '1998-01-25 09:00']],
-    ['monthly on the second-to-last Monday', '19970922T090000', 'FREQ=MONTHLY;COUNT=6;BYDAY=-2MO', ['1997-09-22 09:00', '1997-10-20 09:00', '1997-11-17 09:00', '1997-12-22 09:00', '1998-01-19 09:00', '1998-02-16 09:00']],
+    [
+      'every other month on the first and last Sunday',
+      '19970907T090000',
+      'FREQ=MONTHLY;INTERVAL=2;COUNT=6;BYDAY=1SU,-1SU',
+      ['1997-09-07 09:00', '1997-09-28 09:00', '1997-11-02 09:00', '1997-11-30 09:00', '1998-01-04 09:00', '1998-01-25 09:00'],
+    ],
+    [
+      'monthly on the second-to-last Monday',
+      '19970922T090000',
+      'FREQ=MONTHLY;COUNT=6;BYDAY=-2MO',
+      ['1997-09-22 09:00', '1997-10-20 09:00', '1997-11-17 09:00', '1997-12-22 09:00', '1998-01-19 09:00', '1998-02-16 09:00'],
+    ],
     ['monthly on the third-to-last day', '19970928T090000', 'FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=4', ['1997-09-28 09:00', '1997-10-29 09:00', '1997-11-28 09:00', '1997-12-29 09:00']],
-    ['monthly on the 2nd and 15th', '19970902T090000', 'FREQ=MONTHLY;COUNT=6;BYMONTHDAY=2,15', ['1997-09-02 09:00', '1997-09-15 09:00', '1997-10-02 09:00', '1997-10-15 09:00', '1997-11-02 09:00', '1997-11-15 09:00']],
-    ['monthly on the first and last day (the 1st before DTSTART not counted)', '19970930T090000', 'FREQ=MONTHLY;COUNT=5;BYMONTHDAY=1,-1', ['1997-09-30 09:00', '1997-10-01 09:00', '1997-10-31 09:00', '1997-11-01 09:00', '1997-11-30 09:00']],
-    ['every 18 months on the 10th to 15th', '19970910T090000', 'FREQ=MONTHLY;INTERVAL=18;COUNT=10;BYMONTHDAY=10,11,12,13,14,15', [...at9('1997-09', [10, 11, 12, 13, 14, 15]), ...at9('1999-03', [10, 11, 12, 13])]],
+    [
+      'monthly on the 2nd and 15th',
+      '19970902T090000',
+      'FREQ=MONTHLY;COUNT=6;BYMONTHDAY=2,15',
+      ['1997-09-02 09:00', '1997-09-15 09:00', '1997-10-02 09:00', '1997-10-15 09:00', '1997-11-02 09:00', '1997-11-15 09:00'],
+    ],
+    [
+      'monthly on the first and last day (the 1st before DTSTART not counted)',
+      '19970930T090000',
+      'FREQ=MONTHLY;COUNT=5;BYMONTHDAY=1,-1',
+      ['1997-09-30 09:00', '1997-10-01 09:00', '1997-10-31 09:00', '1997-11-01 09:00', '1997-11-30 09:00'],
+    ],
+    [
+      'every 18 months on the 10th to 15th',
+      '19970910T090000',
+      'FREQ=MONTHLY;INTERVAL=18;COUNT=10;BYMONTHDAY=10,11,12,13,14,15',
+      [...at9('1997-09', [10, 11, 12, 13, 14, 15]), ...at9('1999-03', [10, 11, 12, 13])],
+    ],
     ['every Tuesday, every other month', '19970902T090000', 'FREQ=MONTHLY;INTERVAL=2;COUNT=9;BYDAY=TU', [...at9('1997-09', [2, 9, 16, 23, 30]), ...at9('1997-11', [4, 11, 18, 25])]],
-    ['yearly in June and July', '19970610T090000', 'FREQ=YEARLY;COUNT=6;BYMONTH=6,7', ['1997-06-10 09:00', '1997-07-10 09:00', '1998-06-10 09:00', '1998-07-10 09:00', '1999-06-10 09:00', '1999-07-10 09:00']],
+    [
+      'yearly in June and July',
+      '19970610T090000',
+      'FREQ=YEARLY;COUNT=6;BYMONTH=6,7',
+      ['1997-06-10 09:00', '1997-07-10 09:00', '1998-06-10 09:00', '1998-07-10 09:00', '1999-06-10 09:00', '1999-07-10 09:00'],
+    ],
     ['every other year in January to March', '19970310T090000', 'FREQ=YEARLY;INTERVAL=2;COUNT=4;BYMONTH=1,2,3', ['1997-03-10 09:00', '1999-01-10 09:00', '1999-02-10 09:00', '1999-03-10 09:00']],
     // The standard gives only Friday the 13ths; with BYDAY present we read BYMONTHDAY not at all.
     ['Friday the 13th reads as every Friday', '19970905T090000', 'FREQ=MONTHLY;COUNT=3;BYDAY=FR;BYMONTHDAY=13', at9('1997-09', [5, 12, 19])],
@@ -92,7 +132,13 @@ describe('dates and times in the device zone', () => {
   });
 
   it('a floating time takes the calendar zone, Etc/GMT is UTC', () => {
-    const text = ['BEGIN:VCALENDAR', 'X-WR-TIMEZONE:Australia/Sydney', ...['BEGIN:VEVENT', 'UID:a', 'DTSTART:20261004T090000', 'END:VEVENT'], ...['BEGIN:VEVENT', 'UID:b', 'DTSTART;TZID=Etc/GMT:20261004T090000', 'END:VEVENT'], 'END:VCALENDAR'].join('\n');
+    const text = [
+      'BEGIN:VCALENDAR',
+      'X-WR-TIMEZONE:Australia/Sydney',
+      ...['BEGIN:VEVENT', 'UID:a', 'DTSTART:20261004T090000', 'END:VEVENT'],
+      ...['BEGIN:VEVENT', 'UID:b', 'DTSTART;TZID=Etc/GMT:20261004T090000', 'END:VEVENT'],
+      'END:VCALENDAR',
+    ].join('\n');
     const [a, b] = parseIcs(text, 'f', window).events.sort((x, y) => x.id.localeCompare(y.id));
     expect(wallClockIn(a!.start, 'Australia/Sydney')).toEqual({ date: '2026-10-04', time: '09:00' });
     expect(b!.start).toBe(Date.UTC(2026, 9, 4, 9));

@@ -1,7 +1,7 @@
 // Recurrence rules of feed events: the parts we read and their expansion within a window. Every
 // loop has a fixed ceiling, so a rule such as COUNT=1000000000 or INTERVAL=0 costs bounded time.
 import { dayNumberOf, daysInMonth, weekdayOfNumber } from '../model';
-import { addIcsDays, icsInstant, onDayNumber, parseIcsDate, type IcsDate } from './icsValues';
+import { icsInstant, onDayNumber, parseIcsDate, type IcsDate } from './icsValues';
 
 export const MAX_OCCURRENCES = 3_000;
 const MAX_DAILY_STEPS = 12_000;
@@ -113,39 +113,60 @@ function monthCandidates(rule: RecurrenceRule, start: IcsDate, year: number, mon
   return [...days].sort((a, b) => a - b);
 }
 
+// No zone is more than a day away from UTC: a wall-clock reading further than this from a bound
+// lies on the same side of it, and its exact instant (a costly zone lookup) is not needed.
+const MARGIN_MS = MS_DAY;
+
 /**
  * The starts of a rule's occurrences that lie between `from` − 2 days and `to`. Every candidate
  * counts towards COUNT in order; candidates before DTSTART (and, daily, on other weekdays) do not.
  */
 export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { readonly from: number; readonly to: number }): IcsDate[] {
-  const startMs = icsInstant(start);
   const lowest = window.from - 2 * MS_DAY;
+  const timeOfDay = ((start.hour * 60 + start.minute) * 60 + start.second) * 1000;
+  const startDay = dayNumberOf(start.year, start.month, start.day);
   const collected: IcsDate[] = [];
   let counted = 0;
   let ended = false;
 
-  /** Counts one candidate; false once the expansion is over. */
-  function take(candidate: IcsDate): boolean {
-    const at = icsInstant(candidate);
+  /** Counts the candidate on day number `n`; false once the expansion is over. */
+  function take(n: number): boolean {
+    const wall = n * MS_DAY + timeOfDay;
     counted += 1;
-    if ((rule.until !== null && at > rule.until) || (rule.count !== null && counted > rule.count)) return !(ended = true);
+    if (rule.count !== null && counted > rule.count) return !(ended = true);
+    const nearUntil = rule.until !== null && wall + MARGIN_MS > rule.until;
+    if (!nearUntil && wall + MARGIN_MS < lowest) return true;
+    const candidate = onDayNumber(start, n);
+    const at = icsInstant(candidate);
+    if (rule.until !== null && at > rule.until) return !(ended = true);
     if (at >= lowest && at <= window.to) collected.push(candidate);
     if (at > window.to || collected.length >= MAX_OCCURRENCES) ended = true;
     return !ended;
   }
-  /** Whether the period beginning on that day starts after the window. */
-  const pastWindow = (n: number): boolean => icsInstant({ ...onDayNumber(start, n), hour: 0, minute: 0, second: 0 }) > window.to;
+  /** Whether a period beginning on day number `n` starts after the window. */
+  const pastWindow = (n: number): boolean => n * MS_DAY - MARGIN_MS > window.to && icsInstant({ ...onDayNumber(start, n), hour: 0, minute: 0, second: 0 }) > window.to;
+  /** Whether day number `n` at DTSTART's time comes before DTSTART (same zone, so the wall clocks compare). */
+  const beforeStart = (n: number): boolean => n < startDay;
 
-  const startDay = dayNumberOf(start.year, start.month, start.day);
   const weekdays = new Set(rule.byDay.map((b) => b.weekday));
   if (rule.freq === 'DAILY') {
-    for (let k = 0; k < MAX_DAILY_STEPS && !ended; k++) {
-      const candidate = addIcsDays(start, k * rule.interval);
-      if (weekdays.size > 0 && !weekdays.has(weekdayOfNumber(startDay + k * rule.interval))) {
-        if (icsInstant(candidate) > window.to) break;
+    let k = 0;
+    if (weekdays.size === 0) {
+      // Whole runs of candidates long before the window are counted without being looked at.
+      const skip = Math.min(MAX_DAILY_STEPS, Math.max(0, Math.floor((lowest - MARGIN_MS - (startDay * MS_DAY + timeOfDay)) / (rule.interval * MS_DAY))));
+      if (skip > 0) {
+        counted = skip - 1;
+        if (!take(startDay + (skip - 1) * rule.interval)) return collected;
+        k = skip;
+      }
+    }
+    for (; k < MAX_DAILY_STEPS && !ended; k++) {
+      const n = startDay + k * rule.interval;
+      if (weekdays.size > 0 && !weekdays.has(weekdayOfNumber(n))) {
+        if (n * MS_DAY - MARGIN_MS > window.to && icsInstant(onDayNumber(start, n)) > window.to) break;
         continue;
       }
-      take(candidate);
+      take(n);
     }
   } else if (rule.freq === 'WEEKLY') {
     const monday = startDay - ((weekdayOfNumber(startDay) + 6) % 7);
@@ -153,9 +174,9 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
     for (let w = 0; w < MAX_PERIODS && !ended; w++) {
       const weekStart = monday + w * rule.interval * 7;
       for (const wd of order) {
-        const candidate = onDayNumber(start, weekStart + ((wd + 6) % 7));
-        if (icsInstant(candidate) < startMs) continue;
-        if (!take(candidate)) break;
+        const n = weekStart + ((wd + 6) % 7);
+        if (beforeStart(n)) continue;
+        if (!take(n)) break;
       }
       if (pastWindow(weekStart)) break;
     }
@@ -164,12 +185,12 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
       const index = start.month - 1 + m * rule.interval;
       const year = start.year + Math.floor(index / 12);
       const month = (index % 12) + 1;
+      const first = dayNumberOf(year, month, 1);
       for (const day of monthCandidates(rule, start, year, month)) {
-        const candidate = { ...start, year, month, day };
-        if (icsInstant(candidate) < startMs) continue;
-        if (!take(candidate)) break;
+        if (beforeStart(first + day - 1)) continue;
+        if (!take(first + day - 1)) break;
       }
-      if (pastWindow(dayNumberOf(year, month, 1))) break;
+      if (pastWindow(first)) break;
     }
   } else {
     const months = rule.byMonth.length > 0 ? [...new Set(rule.byMonth)].sort((a, b) => a - b) : [start.month];
@@ -177,9 +198,9 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
       const year = start.year + y * rule.interval;
       for (const month of months) {
         if (start.day > daysInMonth(year, month)) continue;
-        const candidate = { ...start, year, month };
-        if (icsInstant(candidate) < startMs) continue;
-        if (!take(candidate)) break;
+        const n = dayNumberOf(year, month, start.day);
+        if (beforeStart(n)) continue;
+        if (!take(n)) break;
       }
       if (pastWindow(dayNumberOf(year, 1, 1))) break;
     }

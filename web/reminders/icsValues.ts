@@ -111,8 +111,15 @@ function zoneOf(utc: boolean, tzid: string | undefined, defaultZone: string | nu
 
 // Zones the platform does not know, remembered so a feed full of them does not retry each time.
 const unknownZones = new Set<string>();
+// Offsets by zone and quarter hour: a feed asks for the same few days thousands of times, and the
+// platform's formatter is slow. A quarter hour is cached only when its offset holds from its first
+// second to its last, so a clock change inside it is always looked up exactly.
+const QUARTER_MS = 900_000;
+const OFFSETS_KEPT = 200_000;
+const offsets = new Map<string, Map<number, number>>();
+let offsetsHeld = 0;
 
-function offsetIn(zone: string, instant: number): number | null {
+function lookUp(zone: string, instant: number): number | null {
   if (unknownZones.has(zone)) return null;
   try {
     return zoneOffset(zone, instant);
@@ -120,6 +127,27 @@ function offsetIn(zone: string, instant: number): number | null {
     unknownZones.add(zone);
     return null;
   }
+}
+
+function offsetIn(zone: string, instant: number): number | null {
+  const quarter = Math.floor(instant / QUARTER_MS);
+  let byQuarter = offsets.get(zone);
+  const known = byQuarter?.get(quarter);
+  if (known !== undefined) return known;
+  const offset = lookUp(zone, instant);
+  if (offset === null) return null;
+  const first = lookUp(zone, quarter * QUARTER_MS);
+  const last = lookUp(zone, (quarter + 1) * QUARTER_MS - 1000);
+  if (first === offset && last === offset) {
+    if (offsetsHeld >= OFFSETS_KEPT) {
+      offsets.clear();
+      offsetsHeld = 0;
+    }
+    if (!byQuarter) offsets.set(zone, (byQuarter = new Map()));
+    byQuarter.set(quarter, offset);
+    offsetsHeld += 1;
+  }
+  return offset;
 }
 
 /** The instant of a reading; dates, floating times and unknown zones are read in local time. */

@@ -12,7 +12,12 @@ function countdown(fields: Partial<Countdown>): Countdown {
 }
 
 const tasks: Task[] = [
-  task({ id: 't-daily', title: 'Daily, with; until', due: { date: '2026-03-27', time: '09:15' }, recurrence: { freq: 'daily', interval: 1, until: '2026-04-03', except: ['2026-03-29', '2026-03-30'] } }),
+  task({
+    id: 't-daily',
+    title: 'Daily, with; until',
+    due: { date: '2026-03-27', time: '09:15' },
+    recurrence: { freq: 'daily', interval: 1, until: '2026-04-03', except: ['2026-03-29', '2026-03-30'] },
+  }),
   task({ id: 't-weekdays', title: 'Weekdays', due: { date: '2026-10-30', time: null }, recurrence: { freq: 'weekdays', interval: 1, except: ['2026-11-02'] } }),
   task({ id: 't-weekly', title: 'Weekly', due: { date: '2026-03-03', time: '18:00' }, durationMinutes: 90, recurrence: { freq: 'weekly', interval: 2, byWeekday: [2, 4] } }),
   task({ id: 't-nth', title: 'Last Friday', due: { date: '2026-03-27', time: null }, recurrence: { freq: 'yearly', interval: 1, byNthWeekday: { nth: -1, weekday: 5 } } }),
@@ -47,14 +52,30 @@ describe('buildIcs', () => {
 
   it('writes each dated task, session and countdown as the other reader sees them', () => {
     expect(readBack(text)).toEqual([
-      { uid: 't-daily@quorvane', summary: 'Daily, with; until', start: '2026-03-27T09:15:00', end: '2026-03-27T09:45:00', rrule: 'FREQ=DAILY;UNTIL=20260403T235959', exdates: ['2026-03-29T09:15:00', '2026-03-30T09:15:00'], notes: null },
+      {
+        uid: 't-daily@quorvane',
+        summary: 'Daily, with; until',
+        start: '2026-03-27T09:15:00',
+        end: '2026-03-27T09:45:00',
+        rrule: 'FREQ=DAILY;UNTIL=20260403T235959',
+        exdates: ['2026-03-29T09:15:00', '2026-03-30T09:15:00'],
+        notes: null,
+      },
       { uid: 't-weekdays@quorvane', summary: 'Weekdays', start: '2026-10-30', end: '2026-10-31', rrule: 'FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR', exdates: ['2026-11-02'], notes: null },
       { uid: 't-weekly@quorvane', summary: 'Weekly', start: '2026-03-03T18:00:00', end: '2026-03-03T19:30:00', rrule: 'FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH', exdates: [], notes: null },
       { uid: 't-nth@quorvane', summary: 'Last Friday', start: '2026-03-27', end: '2026-03-28', rrule: 'FREQ=YEARLY;BYMONTH=3;BYDAY=-1FR', exdates: [], notes: null },
       { uid: 't-monthly@quorvane', summary: 'Monthly', start: '2026-04-10', end: '2026-04-11', rrule: 'FREQ=MONTHLY;INTERVAL=3', exdates: [], notes: null },
       { uid: 't-deadline@quorvane', summary: 'Deadline: Report', start: '2026-04-01', end: '2026-04-02', rrule: null, exdates: [], notes: 'Line one\nline two\nthree\nfour' },
       { uid: 't-done-s1@quorvane', summary: '✓ Done one', start: '2026-10-25T01:30:00', end: expect.stringMatching(/^2026-10-25T0[234]:30:00$/), rrule: null, exdates: [], notes: null },
-      { uid: 't-done@quorvane', summary: '✓ Done one', start: expect.stringMatching(/^2026-03-29T0[23]:30:00$/), end: expect.stringMatching(/^2026-03-29T0[34]:00:00$/), rrule: null, exdates: [], notes: null },
+      {
+        uid: 't-done@quorvane',
+        summary: '✓ Done one',
+        start: expect.stringMatching(/^2026-03-29T0[23]:30:00$/),
+        end: expect.stringMatching(/^2026-03-29T0[34]:00:00$/),
+        rrule: null,
+        exdates: [],
+        notes: null,
+      },
       { uid: 'cd1@quorvane', summary: '✈️ Trip', start: '2026-05-01', end: '2026-05-02', rrule: null, exdates: [], notes: null },
       { uid: 'cd2@quorvane', summary: '🎂 Birthday', start: '2027-02-14', end: '2027-02-15', rrule: 'FREQ=YEARLY', exdates: [], notes: 'Cake' },
     ]);

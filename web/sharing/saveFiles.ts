@@ -9,7 +9,10 @@ const EXTENSION_MAX = 12;
 export function safeFileName(name: string, fallback: string): string {
   // eslint-disable-next-line no-control-regex
   let safe = name.replace(/[\\/:*?"<>|\u0000-\u001f\u007f]/g, '_');
-  safe = safe.replace(/^\.+/, '').replace(/[. ]+$/, '').trim();
+  safe = safe
+    .replace(/^\.+/, '')
+    .replace(/[. ]+$/, '')
+    .trim();
   if (safe === '') return fallback;
   if (safe.length <= NAME_MAX) return safe;
   const dot = safe.lastIndexOf('.');
