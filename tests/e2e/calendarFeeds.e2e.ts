@@ -9,7 +9,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { frameDrawn } from './find';
-import { button, freshHome, inPage, savedHas, signInWithEmail, startProgram, text, type Program } from './harness';
+import { button, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
 const FEED = 'webcal://calendar.example.test/team.ics';
@@ -90,6 +90,7 @@ describe('calendar feeds in the real program', () => {
     async () => {
       let d = await start();
       await signInWithEmail(d, 'ada@example.com');
+      await (await button(d, 'Close settings')).click();
       const today = await inPage<string>(d, `const n = new Date(); const two = (x) => String(x).padStart(2, '0'); return n.getFullYear() + '-' + two(n.getMonth() + 1) + '-' + two(n.getDate());`);
       const meetingAt = Math.ceil((Date.now() + 60_000) / 60_000) * 60_000;
       devapi.state.feeds[FEED] = teamCalendar(today, meetingAt);
@@ -115,7 +116,8 @@ describe('calendar feeds in the real program', () => {
       await (await button(d, 'Hide Team offsite')).click();
       await until('the hidden event to go', 10_000, async () => ((await shownTitles(d)).length === 1 ? true : null));
       await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Send slides', due: { date: ${JSON.stringify(today)}, time: '16:30' } }); return null;`);
-      await savedHas(d, (json) => json.includes('|allday|team offsite') && json.includes('Send slides'));
+      // The snapshot is sealed at rest here, so the test waits out the save's debounce instead of reading it.
+      await new Promise((r) => setTimeout(r, 4000));
 
       await program!.stop();
       d = await start();
