@@ -323,6 +323,27 @@ describe('operations', () => {
     expect((error as ApiError).retryAfterMs).toBeUndefined();
     expect(refreshes(h)).toBe(0);
   });
+
+  it.each<[string, string, object]>([
+    ['an unknown link (nothing outside is reached)', 'https://nowhere.test/a.ics', { status: 404, code: 'not_found' }],
+    ['a link its server answers 404 for', 'https://gone.test/a.ics', { status: 404, code: 'not_found' }],
+    ['a link its server fails on', 'webcal://down.test/a.ics', { status: 502, code: 'feed_unavailable', message: "The calendar's server answered 503." }],
+    ['a file link', 'file:///etc/passwd', { status: 400, code: 'bad_url' }],
+    ['a javascript link', 'javascript:alert(1)', { status: 400, code: 'bad_url' }],
+    ['no link at all', 'calendar', { status: 400, code: 'bad_url' }],
+  ])('refuses %s with the service error', async (_name, url, expected) => {
+    const h = harness();
+    await signIn(h);
+    Object.assign(h.devapi.state.feeds, { 'https://gone.test/a.ics': { status: 404 }, 'webcal://down.test/a.ics': { status: 503 }, 'file:///etc/passwd': 'BEGIN:VCALENDAR' });
+    await expect(h.client.calendarFeed(url)).rejects.toMatchObject(expected);
+  });
+
+  it('answers a registered body that is no calendar as it is; the page judges it', async () => {
+    const h = harness();
+    await signIn(h);
+    h.devapi.state.feeds['http://page.test/'] = '<html>Moved</html>';
+    await expect(h.client.calendarFeed('http://page.test/')).resolves.toBe('<html>Moved</html>');
+  });
 });
 
 describe('the application’s client', () => {

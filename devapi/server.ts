@@ -4,7 +4,7 @@ import { fromB64url, randomBytes, toB64url } from '../web/sync';
 import { accountRoutes } from './account';
 import { agentRoutes } from './agents';
 import { authRoutes } from './auth';
-import { calendarFeedRoutes } from './calendarFeeds';
+import { calendarFeedRoutes, isFeedFixture } from './calendarFeeds';
 import { campaignRoutes } from './campaigns';
 import type { Core, Ctx, Route, Settings } from './core';
 import { DEFAULT_SETTINGS } from './core';
@@ -185,7 +185,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
         const body = await readJson(ctx.request);
         if (Array.isArray(body.campaigns)) state.campaigns = body.campaigns;
         if (isObject(body.feeds)) {
-          for (const [url, ics] of Object.entries(body.feeds)) if (typeof ics === 'string') state.feeds[url] = ics;
+          for (const [url, answer] of Object.entries(body.feeds)) if (isFeedFixture(answer)) state.feeds[url] = answer;
         }
         core.changed();
         return noContent();

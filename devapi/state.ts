@@ -1,6 +1,7 @@
 import { existsSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import type { ChangeKind } from '../web/model';
 import type { EncryptedEntity, SealedBlob } from '../web/sync';
+import type { FeedFixture } from './calendarFeeds';
 
 /** Everything the stand-in remembers; plain JSON so that it can be kept in a file between runs. */
 
@@ -125,7 +126,7 @@ export interface DevState {
   files: Record<string, FileRecord>;
   inbox: Record<string, InboxMail[]>;
   campaigns: unknown[];
-  feeds: Record<string, string>;
+  feeds: Record<string, FeedFixture>;
   pings: number;
   imported: number;
   urgentAt: number | null;

@@ -137,6 +137,7 @@ export {
   addUnit,
   addYears,
   dateStrOf,
+  dayNumberOf,
   dayOfMonthAhead,
   dayText,
   daysBetween,
@@ -160,11 +161,26 @@ export {
   todayStr,
   weekdayNextWeek,
   weekdayOf,
+  weekdayOfNumber,
   weekdayOrder,
   weekKeyOf,
 } from './days';
 export type { DayUnit } from './days';
-export { deviceTimeZone, dueInOtherZone, dueInstant, dueSortKey, dueToDate, isOverdue, isValidTimeZone, localizeDue, timeZoneCity, timeZoneOptions, wallClockIn, zonedTimeToInstant } from './zones';
+export {
+  deviceTimeZone,
+  dueInOtherZone,
+  dueInstant,
+  dueSortKey,
+  dueToDate,
+  isOverdue,
+  isValidTimeZone,
+  localizeDue,
+  timeZoneCity,
+  timeZoneOptions,
+  wallClockIn,
+  zoneOffset,
+  zonedTimeToInstant,
+} from './zones';
 export {
   MAX_PREVIEWS,
   firstRepeatDay,

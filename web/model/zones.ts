@@ -143,8 +143,8 @@ function formatterFor(zone: string): Intl.DateTimeFormat {
   return f;
 }
 
-/** The zone's wall clock at an instant minus the instant (whole seconds). */
-function zoneOffset(zone: string, instant: number): number {
+/** The zone's wall clock at an instant minus the instant (whole seconds); throws for a zone the platform does not know. */
+export function zoneOffset(zone: string, instant: number): number {
   const parts = formatterFor(zone).formatToParts(new Date(instant));
   const v: Record<string, number> = {};
   for (const p of parts) if (p.type !== 'literal') v[p.type] = Number(p.value);

@@ -21,3 +21,48 @@ export { hiddenReminderText, reminderMayName } from './texts';
 export { checkReminders, fireReminder, startReminders } from './app';
 export type { ReminderHost, ReminderLock } from './runtime';
 export { ReminderBanner } from './ReminderBanner';
+export {
+  compareEvents,
+  describeEventTime,
+  describeEventWhen,
+  dismissKey,
+  distinctEvents,
+  eventDays,
+  eventReminderAt,
+  eventStillOn,
+  eventsByDay,
+  eventsOn,
+  feedReminderMinutes,
+  isWeekStart,
+  mapsUrl,
+} from './calendarEvents';
+export type { CalendarEvent } from './calendarEvents';
+export {
+  addFeed,
+  calendarStore,
+  dismiss,
+  eventOfKey,
+  rebuildMirrors,
+  refresh,
+  removeFeed,
+  renameFeed,
+  restore,
+  selectEvent,
+  setFeedEnabled,
+  setFeedReminder,
+  setMirrorHidden,
+  setShowInLists,
+  setShowInSchedule,
+  sourceLabel,
+  sourceOfEvent,
+  undismissAll,
+  useCalendar,
+  visibleCalendarEvents,
+} from './calendarStore';
+export type { CalendarSource, CalendarState, FeedSource, MirrorSource } from './calendarStore';
+export { startCalendarFeeds } from './calendarApp';
+export { parseIcs } from './icsRead';
+export type { IcsWindow, ParsedCalendar } from './icsRead';
+export { buildIcs } from './icsWrite';
+export type { IcsOptions } from './icsWrite';
+export { CALENDAR_FILE_NAME, exportCalendarFile } from './calendarExport';

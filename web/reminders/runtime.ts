@@ -3,8 +3,10 @@
 // clock change only ever cost late rings, never early or doubled ones.
 import { showSystemNotification } from '../desktop';
 import { t } from '../i18n';
-import { SETTINGS_ID, formatDue, isLockedList, mergeSettings, toTimeStr, todayStr, withoutLockedLists, type Settings, type Task } from '../model';
+import { SETTINGS_ID, formatDateShort, formatDue, formatTimeRange, isAwayAt, isLockedList, mergeSettings, toDateStr, toTimeStr, todayStr, withoutLockedLists, type Settings, type Task } from '../model';
 import { collaborators, type VeskState } from '../store';
+import { dismissKey, eventReminderAt, feedReminderMinutes } from './calendarEvents';
+import { calendarStore, selectEvent, type CalendarState } from './calendarStore';
 import { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext, withoutNames } from './agenda';
 import { reminderTitle, type ReminderInstant } from './instants';
 import { readAgendaFired, readFired, readLastCheck, writeAgendaFired, writeFired, writeLastCheck } from './marks';
@@ -52,8 +54,14 @@ export interface ReminderStore {
   subscribe(listener: (state: ReminderData) => void): () => void;
 }
 
+/** The calendar store as the event rings read it. */
+export interface ReminderCalendar {
+  getState(): Pick<CalendarState, 'events' | 'dismissed' | 'feeds'>;
+}
+
 export interface ReminderRuntimeOptions {
   readonly store: ReminderStore;
+  readonly calendar?: ReminderCalendar;
   readonly host: ReminderHost;
   readonly now?: () => number;
   readonly notify?: (title: string, body: string) => Promise<boolean>;
@@ -79,6 +87,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
   const clock = options.now ?? Date.now;
   const notify = options.notify ?? showSystemNotification;
   const lock = host.lock ?? NO_LOCK;
+  const calendar = options.calendar ?? calendarStore;
   const fired = readFired();
   const index = createRingIndex();
   const stops: (() => void)[] = [];
@@ -107,6 +116,27 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       : hiddenReminderText();
     const tag = ring.sessionId ? `rem-${task.id}-${ring.sessionId}` : `rem-${task.id}`;
     fireReminder(text.title, text.body, tag, () => openTaskOrList(task.id, task.listId));
+  }
+
+  /** Rings for feed and mirror events; marked fired even when not shown, like task rings. */
+  function ringEvents(from: number, now: number, settings: Settings, enabled: boolean): void {
+    const { events, dismissed, feeds } = calendar.getState();
+    for (const event of events) {
+      const key = dismissKey(event);
+      if (key in dismissed) continue;
+      const feed = feeds.find((f) => f.id === event.sourceId);
+      const offset = feedReminderMinutes(feed, settings.calendarReminderMinutes);
+      if (offset === null) continue;
+      const at = eventReminderAt(event, offset, from);
+      if (at === null || at > now) continue;
+      const ringKey = `evt:${key}:${offset}`;
+      if (fired.has(ringKey)) continue;
+      fired.add(ringKey);
+      if (!enabled || isAwayAt(settings.awayPeriods, at)) continue;
+      const minutes = Math.max(1, Math.round((event.end - event.start) / 60_000));
+      const when = `${formatDateShort(toDateStr(event.start), now)} ${formatTimeRange(toTimeStr(event.start), minutes)}`;
+      fireReminder(event.title, feed ? `${when} · ${feed.name}` : when, `evt-${key}`, () => selectEvent(key));
+    }
   }
 
   function sendDailySummary(now: number, state: Pick<VeskState, 'tasks' | 'lists'>, settings: Settings): void {
@@ -159,6 +189,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       fired.add(ring.key);
       if (enabled) ringTask(ring, state, now);
     }
+    ringEvents(from, now, settings, enabled);
     writeFired(fired);
     writeLastCheck(now);
   }

@@ -1,10 +1,11 @@
-import { Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import { useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
+import { CalendarPage } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
 import { DataPage } from './DataPage';
 import { LockPage } from './LockPage';
@@ -31,6 +32,7 @@ export interface SettingsPageEntry {
  */
 export const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', group: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
+  { id: 'calendar', group: 'preferences', label: 'common.calendar', icon: CalendarDays, page: CalendarPage },
   { id: 'encryption', group: 'preferences', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
   { id: 'lock', group: 'preferences', label: 'lock.sectionTitle', icon: LockKeyhole, page: LockPage },
   { id: 'data', group: 'preferences', label: 'import.dataPage', icon: Database, page: DataPage },

@@ -1,4 +1,5 @@
 import { atRestMode } from '../atrest';
+import { addFeed, calendarStore, setFeedReminder } from '../reminders';
 import { store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
@@ -10,6 +11,8 @@ export interface AutomationHandle {
   /** The data store, so a test can put the records it needs in place without the screens that make them. */
   readonly store: typeof store;
   readonly atRestMode: typeof atRestMode;
+  /** The calendar store and the feed actions its settings page uses. */
+  readonly calendar: { readonly store: typeof calendarStore; readonly addFeed: typeof addFeed; readonly setFeedReminder: typeof setFeedReminder };
 }
 
 declare global {
@@ -25,5 +28,8 @@ declare global {
  */
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
-  Object.defineProperty(target, '__quorvaneAutomation', { value: Object.freeze({ uiStore, ask, store, atRestMode }), enumerable: false });
+  Object.defineProperty(target, '__quorvaneAutomation', {
+    value: Object.freeze({ uiStore, ask, store, atRestMode, calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }) }),
+    enumerable: false,
+  });
 }

@@ -50,4 +50,5 @@ export { DrawerButton } from './DrawerButton';
 export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
 export { useDeadlinesSoon } from './TodayPieces';
+export { CalendarDayEvents } from './CalendarDayEvents';
 export { useCommitOnUnmount } from './useCommitOnUnmount';

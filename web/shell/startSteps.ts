@@ -1,7 +1,7 @@
 import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
 import { initUpdater, type UpdaterToasts } from '../desktop';
 import { t } from '../i18n';
-import { startReminders } from '../reminders';
+import { startCalendarFeeds, startReminders } from '../reminders';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
 import { appLockStore, appPasscode, connectFileUi, connectLockUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring, startLockWatch } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
@@ -121,6 +121,7 @@ export const START_STEPS: readonly StartStep[] = [
   },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },
   { name: 'atRestSignInOffer', run: () => offerAtRestSignIn(atRestSignInHooks()) },
+  { name: 'calendarFeeds', run: () => startCalendarFeeds() },
   { name: 'assignments', run: () => watchAssignments(store, uiStore) },
   { name: 'reminders', run: () => startReminders(reminderHost(uiStore)) },
   { name: 'deadlineNotices', run: () => watchDeadlineNotices(store, uiStore) },

@@ -93,6 +93,8 @@ export const DEVICE_PREFS = {
   // Off removes the key rather than storing "0".
   detailFloats: { key: 'quorvane.detailFloats', read: (v: string | null) => v === '1', write: (on: boolean) => (on ? '1' : null) },
   calendarHidden: json('quorvane.calendarHidden', textsOf),
+  // This device's calendar choices; the calendar store reads its fields (older copies held feeds too).
+  calendar: json('quorvane.calendar.v1', (v): Readonly<Record<string, unknown>> => (isPlainObject(v) ? v : {})),
   listSeen: json('quorvane.listSeen', (v): Readonly<Record<string, number>> => {
     const out: Record<string, number> = {};
     if (isPlainObject(v)) for (const [k, at] of Object.entries(v)) if (typeof at === 'number') out[k] = at;

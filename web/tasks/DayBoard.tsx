@@ -1,6 +1,7 @@
 import { useMemo } from 'react';
 import { t } from '../i18n';
 import type { View } from '../model';
+import { CalendarDayEvents } from '../shell';
 import { AddTaskField } from './AddTaskField';
 import { BOARD_COLUMN_FIRST, type DayColumn } from './layout';
 import { useShowMore } from './ShowMoreButton';
@@ -30,6 +31,7 @@ export function DayBoard({ columns, now }: DayBoardProps) {
               {open > 0 && <span className="section-head__count">{t('dayBoard.toDo', { count: open })}</span>}
             </div>
             <div className="board__cards">
+              {c.day && <CalendarDayEvents day={c.day} label={t('calendar.eventsOn', { day: c.label })} />}
               {c.tasks.length === 0 ? (
                 <p className="section__empty">{t('dayBoard.nothingPlanned')}</p>
               ) : (

@@ -32,7 +32,7 @@ import type { QuickAddOptions } from '../entry';
 import { DeviceOnlyMark, DrawerButton, FilterEditor, ListActivityButton, ListEditor, SharedMembersButton, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
 import { ReminderBanner } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
-import { DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
+import { CalendarDayEvents, DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
 import { useVesk } from '../store';
 import { DragHandleContext, useDragHandles } from '../ui';
 import { AddTaskField } from './AddTaskField';
@@ -245,6 +245,7 @@ export function TaskListView() {
             {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
             {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
+            {view.kind === 'smart' && view.id === 'today' && <CalendarDayEvents day={today} label={t('calendar.eventsToday')} />}
             {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
             {view.kind === 'smart' && view.id === 'today' && <TodayResolutions />}
             {view.kind === 'smart' && view.id === 'today' && (

@@ -1,0 +1,39 @@
+// The main page's calendar store over the application's data store, session and service.
+import { SETTINGS_ID, mergeSettings } from '../model';
+import { store, whenHydrated } from '../store';
+import { api, authStore } from '../sync';
+import { readFeeds, rebuildMirrors, refresh, REFRESH_THROTTLE_MS, setCalendarHost, moveLocalCalendar, type CalendarHost } from './calendarStore';
+
+export function appCalendarHost(): CalendarHost {
+  return {
+    fetchFeed: (url) => api.calendarFeed(url),
+    signedIn: () => authStore.getState().status === 'signed_in',
+    now: () => Date.now(),
+    settings: () => mergeSettings(store.getState().settings.get(SETTINGS_ID)),
+    updateSettings: (patch) => store.getState().updateSettings(patch),
+    mirrors: () => store.getState().calendarMirrors.values(),
+  };
+}
+
+let started = false;
+
+/** Wires the calendar store once the data is in: settings, mirrors, focus, visibility, a timer and sign-in. */
+export function startCalendarFeeds(host: CalendarHost = appCalendarHost()): Promise<void> {
+  if (started) return Promise.resolve();
+  started = true;
+  setCalendarHost(host);
+  return whenHydrated().then(() => {
+    moveLocalCalendar();
+    readFeeds();
+    rebuildMirrors();
+    store.subscribe((now, before) => {
+      if (now.settings !== before.settings) readFeeds();
+      if (now.calendarMirrors !== before.calendarMirrors) rebuildMirrors();
+    });
+    const later = () => void refresh();
+    window.addEventListener('focus', later);
+    document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && later());
+    setInterval(later, REFRESH_THROTTLE_MS);
+    authStore.subscribe((now, before) => now.status === 'signed_in' && before.status !== 'signed_in' && later());
+  });
+}

@@ -1,0 +1,50 @@
+// Event days and texts on the device's clock, around its clock changes.
+import { describe, expect, it } from 'vitest';
+import { addDays, fromDateStr } from '../model';
+import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
+import { describeEventTime, dismissKey, eventDays, eventReminderAt, eventsByDay, type CalendarEvent } from './calendarEvents';
+
+const at = (day: string, hour: number, minute = 0) => {
+  const d = fromDateStr(day);
+  d.setHours(hour, minute, 0, 0);
+  return d.getTime();
+};
+
+function event(fields: Partial<CalendarEvent>): CalendarEvent {
+  return { id: 'e', sourceId: 's', title: 'Event', start: 0, end: 0, allDay: false, location: null, notes: null, url: null, ...fields };
+}
+
+describe.each(daysAroundClockChanges())('around %s', (day) => {
+  const midnight = (d: string) => fromDateStr(d).getTime();
+
+  it('an all-day event from midnight to the next midnight covers one day, a three-day one three', () => {
+    const one = event({ allDay: true, start: midnight(day), end: midnight(addDays(day, 1)) });
+    const three = event({ allDay: true, start: midnight(addDays(day, -1)), end: midnight(addDays(day, 2)) });
+    expect(eventDays(one)).toEqual([day]);
+    expect(eventDays(three)).toEqual([addDays(day, -1), day, addDays(day, 1)]);
+    expect([describeEventTime(one, day), describeEventTime(three, day)]).toEqual(['All day', 'All day · day 2 of 3']);
+    expect(dismissKey(three)).toBe(`${addDays(day, -1)}|allday|event`);
+  });
+
+  it('a timed event across midnight shows "from" and "until", and one day in between shows all day', () => {
+    const e = event({ start: at(day, 22), end: at(addDays(day, 2), 1, 30) });
+    expect(eventDays(e)).toEqual([day, addDays(day, 1), addDays(day, 2)]);
+    expect([day, addDays(day, 1), addDays(day, 2)].map((d) => describeEventTime(e, d, true))).toEqual(['from 22:00', 'All day', 'until 01:30']);
+    expect(describeEventTime(event({ start: at(day, 9), end: at(day, 9, 1) }), day, true)).toBe('09:00');
+    expect(describeEventTime(event({ start: at(day, 9), end: at(day, 10, 15) }), day, true)).toBe('09:00 – 10:15');
+  });
+
+  it('groups distinct events by day, all-day first, and gives no reminder for all-day events', () => {
+    const allDay = event({ id: 'a', allDay: true, title: 'Holiday', start: midnight(day), end: midnight(addDays(day, 1)) });
+    const late = event({ id: 'l', title: 'Late', start: at(day, 18), end: at(day, 19) });
+    const early = event({ id: 'e1', title: 'Early', start: at(day, 8), end: at(day, 9) });
+    const copy = event({ id: 'e2', sourceId: 'other', title: ' early ', start: at(day, 8), end: at(day, 9) });
+    const byDay = eventsByDay([late, copy, early, allDay], addDays(day, -1), addDays(day, 1));
+    expect([...byDay.keys()]).toEqual([day]);
+    expect(byDay.get(day)!.map((e) => e.id)).toEqual(['a', 'e2', 'l']);
+    expect(eventReminderAt(allDay, 10, 0)).toBeNull();
+    expect(eventReminderAt(early, 30, 0)).toBe(at(day, 8) - 30 * 60_000);
+    expect(eventReminderAt(early, -5, 0)).toBe(at(day, 8));
+    expect(eventReminderAt(early, 30, at(day, 7, 30))).toBeNull();
+  });
+});

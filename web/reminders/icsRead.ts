@@ -1,0 +1,247 @@
+// The reader of subscribed calendars. Feed text comes from anywhere: a line, date or rule that
+// cannot be read is skipped, and only a text that is no calendar at all is refused.
+import { t } from '../i18n';
+import { compareEvents, type CalendarEvent } from './calendarEvents';
+import { expandRule, parseRecurrenceRule } from './icsRules';
+import { addIcsDays, icsInstant, parseContentLine, parseIcsDate, parseIcsDuration, unescapeText, unfoldLines, type ContentLine, type IcsDate } from './icsValues';
+
+export interface IcsWindow {
+  readonly from: number;
+  readonly to: number;
+}
+
+export interface ParsedCalendar {
+  readonly name: string | null;
+  readonly color: string | null;
+  readonly events: CalendarEvent[];
+}
+
+/** A text that does not hold a whole calendar. */
+export class NotACalendarError extends Error {}
+
+type Props = ReadonlyMap<string, readonly ContentLine[]>;
+
+interface Component {
+  readonly props: Props;
+  readonly uid: string | null;
+  readonly start: IcsDate | null;
+}
+
+const MS_HOUR = 3_600_000;
+
+function first(props: Props, name: string): ContentLine | undefined {
+  return props.get(name)?.[0];
+}
+
+function text(props: Props, name: string): string | null {
+  const line = first(props, name);
+  return line === undefined ? null : unescapeText(line.value).trim();
+}
+
+function dateOf(line: ContentLine | undefined, defaultZone: string | null): IcsDate | null {
+  return line === undefined ? null : parseIcsDate(line.value, line.params, defaultZone);
+}
+
+/** Every instant of every comma-separated item of every such property. */
+function instantsOf(props: Props, name: string, defaultZone: string | null): IcsDate[] {
+  return (props.get(name) ?? []).flatMap((line) =>
+    line.value.split(',').flatMap((item) => {
+      const d = parseIcsDate(item, line.params, defaultZone);
+      return d ? [d] : [];
+    }),
+  );
+}
+
+interface Collected {
+  readonly calendar: Map<string, ContentLine[]>;
+  readonly events: Map<string, ContentLine[]>[];
+}
+
+function collect(source: string): Collected {
+  const calendar = new Map<string, ContentLine[]>();
+  const events: Map<string, ContentLine[]>[] = [];
+  let depth = 0;
+  let open: Map<string, ContentLine[]> | null = null;
+  let sawCalendar = false;
+  let closedCalendar = false;
+  for (const raw of unfoldLines(source)) {
+    const line = parseContentLine(raw);
+    if (line === null) continue;
+    if (line.name === 'BEGIN') {
+      const what = line.value.trim().toUpperCase();
+      if (depth === 0 && what === 'VCALENDAR') sawCalendar = true;
+      if (depth === 1 && what === 'VEVENT') open = new Map();
+      depth += 1;
+    } else if (line.name === 'END') {
+      depth = Math.max(0, depth - 1);
+      const what = line.value.trim().toUpperCase();
+      if (depth === 1 && what === 'VEVENT' && open) {
+        events.push(open);
+        open = null;
+      } else if (what === 'VCALENDAR') closedCalendar = true;
+    } else {
+      const target = depth === 2 && open ? open : depth === 1 && !open ? calendar : null;
+      if (!target) continue;
+      const same = target.get(line.name);
+      if (same) same.push(line);
+      else target.set(line.name, [line]);
+    }
+  }
+  // An event left open is dropped with what it held, but a body that never opened or never closed a calendar is an error page or a cut-off transfer:
+  // its events would replace the good ones the feed had.
+  if (!sawCalendar || !closedCalendar) throw new NotACalendarError(t('calendar.couldNotReadThisCalendar'));
+  return { calendar, events };
+}
+
+function calendarColor(props: Props): string | null {
+  const value = first(props, 'X-APPLE-CALENDAR-COLOR')?.value.trim() ?? '';
+  return /^#(?:[0-9a-f]{6}|[0-9a-f]{8})$/i.test(value) ? value.slice(0, 7).toLowerCase() : null;
+}
+
+function daysLater(d: IcsDate, days: number): number {
+  return icsInstant(addIcsDays(d, days));
+}
+
+/** How long an event lasts: whole days on the wall clock plus milliseconds. */
+interface Length {
+  readonly days: number;
+  readonly ms: number;
+}
+
+function defaultLength(isDate: boolean, endUnreadable: boolean): Length {
+  return isDate ? { days: 1, ms: 0 } : { days: 0, ms: endUnreadable ? MS_HOUR : 0 };
+}
+
+// A series' length and texts are the same for each of its occurrences: read once per component.
+const lengths = new WeakMap<Component, Length>();
+const details = new WeakMap<Component, Details>();
+
+/** DTEND − DTSTART (in days between two dates), else DURATION, else the default for its kind. */
+function lengthOf(c: Component, defaultZone: string | null): Length {
+  const known = lengths.get(c);
+  if (known) return known;
+  const isDate = c.start?.zone.kind === 'date';
+  const dtEnd = first(c.props, 'DTEND');
+  const durationLine = first(c.props, 'DURATION');
+  let length: Length;
+  if (dtEnd !== undefined) {
+    const end = dateOf(dtEnd, defaultZone);
+    if (!end || !c.start) length = defaultLength(isDate, true);
+    else if (isDate && end.zone.kind === 'date')
+      length = { days: Math.round((Date.UTC(end.year, end.month - 1, end.day) - Date.UTC(c.start.year, c.start.month - 1, c.start.day)) / 86_400_000), ms: 0 };
+    else length = { days: 0, ms: icsInstant(end) - icsInstant(c.start) };
+  } else if (durationLine !== undefined) length = parseIcsDuration(durationLine.value);
+  else length = defaultLength(isDate, false);
+  lengths.set(c, length);
+  return length;
+}
+
+/** The end of an event that starts at `start`, from its own properties or its master's. */
+function endOf(own: Component, master: Component | undefined, start: IcsDate, startMs: number, isOverride: boolean, defaultZone: string | null): number {
+  const isDate = start.zone.kind === 'date';
+  let length: Length;
+  if (!isOverride || !master) length = lengthOf(own, defaultZone);
+  else {
+    // An override keeps its own end; without one it lasts as long as its series.
+    const ownEnd = first(own.props, 'DTEND');
+    if (ownEnd !== undefined) {
+      const end = dateOf(ownEnd, defaultZone);
+      if (end) return icsInstant(end);
+      length = defaultLength(isDate, true);
+    } else if (first(master.props, 'DTEND') !== undefined || first(own.props, 'DURATION') === undefined) length = lengthOf(master, defaultZone);
+    else length = lengthOf(own, defaultZone);
+  }
+  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
+}
+
+interface Details {
+  readonly cancelled: boolean;
+  readonly title: string;
+  readonly location: string | null;
+  readonly notes: string | null;
+  readonly url: string | null;
+}
+
+function detailsOf(own: Component, master: Component | undefined): Details {
+  const known = master ? undefined : details.get(own);
+  if (known) return known;
+  const inherited = (name: string): string | null => text(own.props, name) ?? (master ? text(master.props, name) : null);
+  const url = (first(own.props, 'URL') ?? (master ? first(master.props, 'URL') : undefined))?.value.trim() ?? '';
+  const found: Details = {
+    cancelled: inherited('STATUS')?.toUpperCase() === 'CANCELLED',
+    title: inherited('SUMMARY') || t('calendar.noTitle'),
+    location: inherited('LOCATION') || null,
+    notes: inherited('DESCRIPTION') || null,
+    url: url || null,
+  };
+  if (!master) details.set(own, found);
+  return found;
+}
+
+function buildEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, isOverride: boolean, defaultZone: string | null): CalendarEvent | null {
+  const d = detailsOf(own, master);
+  if (d.cancelled) return null;
+  const startMs = icsInstant(start);
+  const end = endOf(own, master, start, startMs, isOverride, defaultZone);
+  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+}
+
+function occurrencesOf(master: Component, window: IcsWindow, defaultZone: string | null): IcsDate[] {
+  const start = master.start!;
+  const rrule = first(master.props, 'RRULE');
+  let found: IcsDate[];
+  if (rrule === undefined) found = [start];
+  else {
+    const rule = parseRecurrenceRule(rrule.value, start);
+    found = rule ? expandRule(rule, start, window) : [];
+  }
+  return [...found, ...instantsOf(master.props, 'RDATE', defaultZone)];
+}
+
+/**
+ * The calendar's name, colour and the events of the window: every recurring event expanded,
+ * overrides put in place of their occurrences, exceptions and cancelled ones left out.
+ */
+export function parseIcs(source: string, sourceId: string, window: IcsWindow): ParsedCalendar {
+  const { calendar, events: raw } = collect(source);
+  const defaultZone = first(calendar, 'X-WR-TIMEZONE')?.value.trim() || null;
+  const components = raw.map((props) => ({ props, uid: text(props, 'UID') || null, start: dateOf(first(props, 'DTSTART'), defaultZone) }));
+
+  const overrides = new Map<string, Component>();
+  const masters: Component[] = [];
+  const masterOf = new Map<string, Component>();
+  for (const c of components) {
+    const recurrenceId = dateOf(first(c.props, 'RECURRENCE-ID'), defaultZone);
+    if (first(c.props, 'RECURRENCE-ID') !== undefined) {
+      if (recurrenceId && c.uid !== null) overrides.set(`${c.uid}\u0000${icsInstant(recurrenceId)}`, c);
+    } else {
+      masters.push(c);
+      if (c.uid !== null && !masterOf.has(c.uid)) masterOf.set(c.uid, c);
+    }
+  }
+
+  const out: CalendarEvent[] = [];
+  const push = (e: CalendarEvent | null): void => void (e && out.push(e));
+  for (const master of masters) {
+    const uid = master.uid ?? `noid-${out.length}`;
+    if (!master.start) continue;
+    const excluded = new Set(instantsOf(master.props, 'EXDATE', defaultZone).map(icsInstant));
+    for (const occurrence of occurrencesOf(master, window, defaultZone)) {
+      const at = icsInstant(occurrence);
+      if (excluded.has(at)) continue;
+      const key = `${uid}\u0000${at}`;
+      const override = master.uid !== null ? overrides.get(key) : undefined;
+      if (override) {
+        overrides.delete(key);
+        push(buildEvent(override, master, override.start ?? occurrence, uid, sourceId, true, defaultZone));
+      } else push(buildEvent(master, undefined, occurrence, uid, sourceId, false, defaultZone));
+    }
+  }
+  for (const override of overrides.values()) {
+    if (!override.start || override.uid === null) continue;
+    push(buildEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, true, defaultZone));
+  }
+
+  const kept = out.filter((e) => e.end > window.from && e.start <= window.to).sort(compareEvents);
+  return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: kept };
+}

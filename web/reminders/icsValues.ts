@@ -1,0 +1,185 @@
+// The small value forms of calendar text: content lines, escaped text, date values and their zones.
+// Outside text arrives here, so every reader answers null for what it cannot read and never throws.
+import { dayNumberOf, zoneOffset } from '../model';
+
+export interface ContentLine {
+  readonly name: string;
+  readonly params: ReadonlyMap<string, string>;
+  readonly value: string;
+}
+
+/** A wall-clock reading: a date (no time), a UTC time, a time in a named zone, or a floating time. */
+export type IcsZone = { readonly kind: 'date' } | { readonly kind: 'utc' } | { readonly kind: 'local' } | { readonly kind: 'zone'; readonly zone: string };
+
+export interface IcsDate {
+  readonly year: number;
+  readonly month: number;
+  readonly day: number;
+  readonly hour: number;
+  readonly minute: number;
+  readonly second: number;
+  readonly zone: IcsZone;
+}
+
+const MS_DAY = 86_400_000;
+const UTC_NAMES = new Set(['Z', 'UTC', 'GMT', 'ETC/UTC', 'ETC/GMT']);
+
+/** Unfolded lines: CRLF and lone CR read as LF, a leading space or tab continues the line before. */
+export function unfoldLines(text: string): string[] {
+  const raw = text.replace(/\r\n?/g, '\n').split('\n');
+  const lines: string[] = [];
+  for (const line of raw) {
+    if ((line.startsWith(' ') || line.startsWith('\t')) && lines.length > 0) lines[lines.length - 1] += line.slice(1);
+    else lines.push(line);
+  }
+  return lines.filter((l) => l !== '');
+}
+
+/** Splits at a separator that lies outside double quotes. */
+function splitOutsideQuotes(text: string, separator: string): string[] {
+  const pieces: string[] = [];
+  let quoted = false;
+  let start = 0;
+  for (let i = 0; i < text.length; i++) {
+    const c = text[i];
+    if (c === '"') quoted = !quoted;
+    else if (c === separator && !quoted) {
+      pieces.push(text.slice(start, i));
+      start = i + 1;
+    }
+  }
+  pieces.push(text.slice(start));
+  return pieces;
+}
+
+function colonOutsideQuotes(line: string): number {
+  let quoted = false;
+  for (let i = 0; i < line.length; i++) {
+    const c = line[i];
+    if (c === '"') quoted = !quoted;
+    else if (c === ':' && !quoted) return i;
+  }
+  return -1;
+}
+
+/** One content line, or null for a line without a colon or a name. */
+export function parseContentLine(line: string): ContentLine | null {
+  const colon = colonOutsideQuotes(line);
+  if (colon < 0) return null;
+  const [first = '', ...rest] = splitOutsideQuotes(line.slice(0, colon), ';');
+  const name = first.toUpperCase();
+  if (name === '') return null;
+  const params = new Map<string, string>();
+  for (const piece of rest) {
+    const eq = piece.indexOf('=');
+    if (eq < 0) continue;
+    params.set(piece.slice(0, eq).toUpperCase(), piece.slice(eq + 1).replace(/^"(.*)"$/s, '$1'));
+  }
+  return { name, params, value: line.slice(colon + 1) };
+}
+
+/** Escaped text: a backslash before a backslash, semicolon, comma, n or N gives that character (n and N a newline). */
+export function unescapeText(value: string): string {
+  return value.replace(/\\([\\;,nN])/g, (_, c: string) => (c === 'n' || c === 'N' ? '\n' : c));
+}
+
+const DATE_VALUE = /^(\d{4})(\d{2})(\d{2})(?:T(\d{2})(\d{2})(\d{2})?(Z)?)?$/;
+
+/**
+ * A date value with its zone: a date without time (VALUE=DATE or no time), UTC ("Z" or a UTC
+ * TZID), a named zone, else floating, which takes the calendar's default zone when it has one.
+ */
+export function parseIcsDate(value: string, params: ReadonlyMap<string, string>, defaultZone: string | null): IcsDate | null {
+  const m = DATE_VALUE.exec(value.trim());
+  if (!m) return null;
+  const [year, month, day] = [Number(m[1]), Number(m[2]), Number(m[3])];
+  if (month < 1 || month > 12 || day < 1 || day > 31) return null;
+  const isDate = params.get('VALUE')?.toUpperCase() === 'DATE' || m[4] === undefined;
+  if (isDate) return { year, month, day, hour: 0, minute: 0, second: 0, zone: { kind: 'date' } };
+  const [hour, minute, second] = [Number(m[4]), Number(m[5]), Number(m[6] ?? 0)];
+  if (hour > 23 || minute > 59 || second > 60) return null;
+  return { year, month, day, hour, minute, second, zone: zoneOf(m[7] === 'Z', params.get('TZID'), defaultZone) };
+}
+
+function zoneOf(utc: boolean, tzid: string | undefined, defaultZone: string | null): IcsZone {
+  if (utc) return { kind: 'utc' };
+  const name = tzid ?? defaultZone;
+  if (name === undefined || name === null || name.trim() === '') return { kind: 'local' };
+  if (UTC_NAMES.has(name.trim().toUpperCase())) return { kind: 'utc' };
+  return { kind: 'zone', zone: name.trim() };
+}
+
+// Zones the platform does not know, remembered so a feed full of them does not retry each time.
+const unknownZones = new Set<string>();
+// Offsets by zone and quarter hour: a feed asks for the same few days thousands of times, and the
+// platform's formatter is slow. A quarter hour is cached only when its offset holds from its first
+// second to its last, so a clock change inside it is always looked up exactly.
+const QUARTER_MS = 900_000;
+const OFFSETS_KEPT = 200_000;
+const offsets = new Map<string, Map<number, number>>();
+let offsetsHeld = 0;
+
+function lookUp(zone: string, instant: number): number | null {
+  if (unknownZones.has(zone)) return null;
+  try {
+    return zoneOffset(zone, instant);
+  } catch {
+    unknownZones.add(zone);
+    return null;
+  }
+}
+
+function offsetIn(zone: string, instant: number): number | null {
+  const quarter = Math.floor(instant / QUARTER_MS);
+  let byQuarter = offsets.get(zone);
+  const known = byQuarter?.get(quarter);
+  if (known !== undefined) return known;
+  const offset = lookUp(zone, instant);
+  if (offset === null) return null;
+  const first = lookUp(zone, quarter * QUARTER_MS);
+  const last = lookUp(zone, (quarter + 1) * QUARTER_MS - 1000);
+  if (first === offset && last === offset) {
+    if (offsetsHeld >= OFFSETS_KEPT) {
+      offsets.clear();
+      offsetsHeld = 0;
+    }
+    if (!byQuarter) offsets.set(zone, (byQuarter = new Map()));
+    byQuarter.set(quarter, offset);
+    offsetsHeld += 1;
+  }
+  return offset;
+}
+
+/** The instant of a reading; dates, floating times and unknown zones are read in local time. */
+export function icsInstant(d: IcsDate): number {
+  if (d.zone.kind === 'utc') return Date.UTC(d.year, d.month - 1, d.day, d.hour, d.minute, d.second);
+  const local = (): number => new Date(d.year, d.month - 1, d.day, d.hour, d.minute, d.second).getTime();
+  if (d.zone.kind !== 'zone') return local();
+  const fields = Date.UTC(d.year, d.month - 1, d.day, d.hour, d.minute, d.second);
+  const first = offsetIn(d.zone.zone, fields);
+  if (first === null) return local();
+  const second = offsetIn(d.zone.zone, fields - first) ?? first;
+  return fields - second;
+}
+
+/** The same reading moved by whole days on the wall clock (so a clock change keeps the time). */
+export function addIcsDays(d: IcsDate, days: number): IcsDate {
+  return onDayNumber(d, dayNumberOf(d.year, d.month, d.day) + days);
+}
+
+/** The reading on another day, by its day number (days since 1970-01-01), at the same time. */
+export function onDayNumber(d: IcsDate, n: number): IcsDate {
+  const u = new Date(n * MS_DAY);
+  return { ...d, year: u.getUTCFullYear(), month: u.getUTCMonth() + 1, day: u.getUTCDate() };
+}
+
+const DURATION = /^([+-])?P(?:(\d+)W)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+)S)?)?$/;
+
+/** A duration split into whole days and milliseconds (a day is a wall-clock day); 0 when unreadable. */
+export function parseIcsDuration(value: string): { days: number; ms: number } {
+  const m = DURATION.exec(value.trim().toUpperCase());
+  if (!m || value.trim().toUpperCase().replace(/^[+-]/, '') === 'P' || /T$/.test(value.trim())) return { days: 0, ms: 0 };
+  const sign = m[1] === '-' ? -1 : 1;
+  const n = (i: number): number => Number(m[i] ?? 0);
+  return { days: sign * (n(2) * 7 + n(3)), ms: sign * (n(4) * 3_600_000 + n(5) * 60_000 + n(6) * 1000) };
+}
