@@ -3,7 +3,21 @@
 // clock change only ever cost late rings, never early or doubled ones.
 import { showSystemNotification } from '../desktop';
 import { t } from '../i18n';
-import { SETTINGS_ID, formatDateShort, formatDue, formatTimeRange, isAwayAt, isLockedList, mergeSettings, toDateStr, toTimeStr, todayStr, withoutLockedLists, type Settings, type Task } from '../model';
+import {
+  SETTINGS_ID,
+  formatDateShort,
+  formatDue,
+  formatTimeRange,
+  isAwayAt,
+  isLockedList,
+  mergeSettings,
+  toDateStr,
+  toTimeStr,
+  todayStr,
+  withoutLockedLists,
+  type Settings,
+  type Task,
+} from '../model';
 import { collaborators, type VeskState } from '../store';
 import { dismissKey, eventReminderAt, feedReminderMinutes } from './calendarEvents';
 import { calendarStore, selectEvent, type CalendarState } from './calendarStore';
