@@ -10,7 +10,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { storedIv } from './atRestKit';
 import { frameDrawn } from './find';
-import { button, freshHome, inPage, signInWithEmail, startProgram, text, type Program } from './harness';
+import { button, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
 const FEED = 'webcal://calendar.example.test/team.ics';
@@ -75,16 +75,6 @@ async function start(): Promise<WebDriver> {
 
 const shownTitles = (d: WebDriver) => inPage<string[]>(d, `return [...document.querySelectorAll('[aria-label="Calendar today"] li')].map((li) => li.textContent);`);
 
-async function until<T>(what: string, limitMs: number, probe: () => Promise<T | null> | T | null): Promise<T> {
-  const end = Date.now() + limitMs;
-  for (;;) {
-    const value = await probe();
-    if (value !== null) return value;
-    if (Date.now() > end) throw new Error(`${what} did not happen`);
-    await new Promise((r) => setTimeout(r, 250));
-  }
-}
-
 describe('calendar feeds in the real program', () => {
   it(
     'shows the events on Today, rings the meeting, keeps a hidden event hidden after a restart, and exports the tasks',
@@ -98,11 +88,11 @@ describe('calendar feeds in the real program', () => {
 
       // Added as the settings page does, with reminders at the start of each event.
       await inPage(d, `const c = window.__quorvaneAutomation.calendar; const feed = await c.addFeed(${JSON.stringify(FEED)}); c.setFeedReminder(feed.id, 0); return null;`);
-      await until('the events on Today', 30_000, async () => ((await shownTitles(d)).length === 2 ? true : null));
+      await probeUntil('the events on Today', 30_000, async () => ((await shownTitles(d)).length === 2 ? true : null));
       expect((await shownTitles(d)).map((t) => t.replace(/\s+/g, ' '))).toEqual([expect.stringMatching(/^All dayTeam offsite/), expect.stringMatching(/Design reviewRoom 4$/)]);
 
       const before = notificationLines(record).length;
-      const ring = await until(
+      const ring = await probeUntil(
         'the meeting reminder',
         3 * 60_000,
         () =>
@@ -115,7 +105,7 @@ describe('calendar feeds in the real program', () => {
       expect(Date.now()).toBeGreaterThanOrEqual(meetingAt);
 
       await (await button(d, 'Hide Team offsite')).click();
-      await until('the hidden event to go', 10_000, async () => ((await shownTitles(d)).length === 1 ? true : null));
+      await probeUntil('the hidden event to go', 10_000, async () => ((await shownTitles(d)).length === 1 ? true : null));
       const savedBefore = await storedIv(d);
       await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Send slides', due: { date: ${JSON.stringify(today)}, time: '16:30' } }); return null;`);
       // The snapshot is sealed at rest: a save after the task shows as a fresh IV.
@@ -123,7 +113,7 @@ describe('calendar feeds in the real program', () => {
 
       await program!.stop();
       d = await start();
-      await until('the events after the restart', 30_000, async () => ((await shownTitles(d)).length > 0 ? true : null));
+      await probeUntil('the events after the restart', 30_000, async () => ((await shownTitles(d)).length > 0 ? true : null));
       expect((await shownTitles(d)).join()).not.toContain('Team offsite');
       expect((await shownTitles(d)).join()).toContain('Design review');
 

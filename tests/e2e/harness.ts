@@ -446,3 +446,14 @@ export function treePss(serverPid: number): number {
   }
   return total;
 }
+
+/** Asks `probe` every quarter second until it answers something other than null; fails after `limitMs`. */
+export async function probeUntil<T>(what: string, limitMs: number, probe: () => Promise<T | null> | T | null): Promise<T> {
+  const end = Date.now() + limitMs;
+  for (;;) {
+    const value = await probe();
+    if (value !== null) return value;
+    if (Date.now() > end) throw new Error(`${what} did not happen`);
+    await new Promise((r) => setTimeout(r, 250));
+  }
+}

@@ -5,7 +5,7 @@ import type { ChildProcess } from 'node:child_process';
 import { join } from 'node:path';
 import { By } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
+import { freshHome, inPage, probeUntil, startProgram, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
 const TITLE = 'Water the ferns';
@@ -34,16 +34,6 @@ async function startReady(): Promise<Program> {
 /** The page's last reminder poll (ms), 0 before the first. */
 const lastPoll = (p: Program) => inPage<number>(p.driver, `return Number(localStorage.getItem('quorvane.remindersLastCheck.v1') ?? 0);`);
 
-async function until<T>(what: string, limitMs: number, probe: () => Promise<T | null> | T | null): Promise<T> {
-  const end = Date.now() + limitMs;
-  for (;;) {
-    const value = await probe();
-    if (value !== null) return value;
-    if (Date.now() > end) throw new Error(`${what} did not happen`);
-    await new Promise((r) => setTimeout(r, 200));
-  }
-}
-
 describe('a reminder in the real program', () => {
   it(
     'rings at its minute with the title, opens the task from its toast, and stays quiet after a restart',
@@ -64,7 +54,7 @@ describe('a reminder in the real program', () => {
       );
       const before = notificationLines(record).length;
 
-      const arrived = await until('the reminder', 4 * 60_000, () => {
+      const arrived = await probeUntil('the reminder', 4 * 60_000, () => {
         const fresh = notificationLines(record).slice(before);
         return fresh.length > 0 ? { at: Date.now(), fresh } : null;
       });
@@ -86,15 +76,15 @@ describe('a reminder in the real program', () => {
 
       // The mark is written at the poll that rang; wait for one more poll so it has surely been kept.
       const rangAt = await lastPoll(program);
-      await until('a later poll', 60_000, async () => ((await lastPoll(program!)) > rangAt ? true : null));
+      await probeUntil('a later poll', 60_000, async () => ((await lastPoll(program!)) > rangAt ? true : null));
       await program.stop();
 
       program = await startReady();
       const restartedAt = Date.now();
       // Two polls of the new page: the one at hydration and the next one, both inside the catch-up window.
-      await until('the first poll after the restart', 30_000, async () => ((await lastPoll(program!)) >= restartedAt ? true : null));
+      await probeUntil('the first poll after the restart', 30_000, async () => ((await lastPoll(program!)) >= restartedAt ? true : null));
       const firstPoll = await lastPoll(program);
-      await until('the second poll after the restart', 60_000, async () => ((await lastPoll(program!)) > firstPoll ? true : null));
+      await probeUntil('the second poll after the restart', 60_000, async () => ((await lastPoll(program!)) > firstPoll ? true : null));
       expect(notificationLines(record).slice(before)).toHaveLength(1);
     },
     8 * 60_000,
