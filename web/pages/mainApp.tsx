@@ -5,7 +5,7 @@ import { installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, startApp, uiStore } from '../shell';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
@@ -37,7 +37,12 @@ void bootApp({
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
     // Agents reach the data only through the desktop shell's endpoint.
-    if (inDesktopShell()) void import('../agents').then((agents) => agents.initMcpBridge());
+    if (inDesktopShell()) {
+      void import('../agents').then((agents) => {
+        agents.initMcpBridge();
+        setPageLinks({ agentsOn: () => agents.agentsStore.getState().on });
+      });
+    }
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.
     return startApp(START_STEPS).then(() => void keepGoalTasks());
   },

@@ -2,7 +2,6 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { agentsStore } from '../agents';
 import { ResolutionCards, monthlyPaceNote } from '../goals';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
@@ -33,7 +32,6 @@ setPageLinks({
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
-  agentsOn: () => agentsStore.getState().on,
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

@@ -42,13 +42,17 @@ export {
   calendarStore,
   dismiss,
   eventOfKey,
+  moveLocalCalendar,
+  readFeeds,
   rebuildMirrors,
   refresh,
+  REFRESH_THROTTLE_MS,
   removeFeed,
   renameFeed,
   restore,
   selectEvent,
   setFeedEnabled,
+  setCalendarHost,
   setFeedReminder,
   setMirrorHidden,
   setShowInLists,
@@ -59,10 +63,8 @@ export {
   useCalendar,
   visibleCalendarEvents,
 } from './calendarStore';
-export type { CalendarSource, CalendarState, FeedSource, MirrorSource } from './calendarStore';
-export { startCalendarFeeds } from './calendarApp';
+export type { CalendarHost, CalendarSource, CalendarState, FeedSource, MirrorSource } from './calendarStore';
 export { parseIcs } from './icsRead';
 export type { IcsWindow, ParsedCalendar } from './icsRead';
 export { buildIcs } from './icsWrite';
 export type { IcsOptions } from './icsWrite';
-export { CALENDAR_FILE_NAME, exportCalendarFile } from './calendarExport';

@@ -1,7 +1,8 @@
 import { Trash2 } from 'lucide-react';
 import { useState, type FormEvent } from 'react';
 import { t } from '../i18n';
-import { addFeed, exportCalendarFile, removeFeed, setFeedEnabled, setShowInLists, useCalendar, type FeedSource } from '../reminders';
+import { exportCalendarFile } from './calendarExport';
+import { addFeed, removeFeed, setFeedEnabled, setShowInLists, useCalendar, type FeedSource } from '../reminders';
 import { useAuth } from '../sync';
 import { IconButton } from '../ui';
 import { TextField } from './TextField';

@@ -1,7 +1,8 @@
 import { hideAtRestSignInOffer, shouldOfferAtRestSignIn, showAtRestSignInOffer, takeAtRestSignInRequest } from '../atrest';
 import { initUpdater, type UpdaterToasts } from '../desktop';
 import { t } from '../i18n';
-import { startCalendarFeeds, startReminders } from '../reminders';
+import { startReminders } from '../reminders';
+import { startCalendarFeeds } from './calendarApp';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
 import { appLockStore, appPasscode, connectFileUi, connectLockUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring, startLockWatch } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';

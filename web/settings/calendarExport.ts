@@ -2,7 +2,7 @@
 import { isLockedList, type List, type Task } from '../model';
 import { saveTextFile } from '../sharing';
 import { collaborators, store } from '../store';
-import { buildIcs } from './icsWrite';
+import { buildIcs } from '../reminders';
 
 export const CALENDAR_FILE_NAME = 'quorvane.ics';
 

@@ -2,7 +2,7 @@
 import { SETTINGS_ID, mergeSettings } from '../model';
 import { store, whenHydrated } from '../store';
 import { api, authStore } from '../sync';
-import { readFeeds, rebuildMirrors, refresh, REFRESH_THROTTLE_MS, setCalendarHost, moveLocalCalendar, type CalendarHost } from './calendarStore';
+import { moveLocalCalendar, readFeeds, rebuildMirrors, refresh, REFRESH_THROTTLE_MS, setCalendarHost, type CalendarHost } from '../reminders';
 
 export function appCalendarHost(): CalendarHost {
   return {
