@@ -1,12 +1,13 @@
 // Saving under fault injection on the real program: kill -9 of the program and of WebKit's web
 // and network processes at seeded random points, and damaged database files.
 import { spawnSync } from 'node:child_process';
-import { closeSync, existsSync, openSync, readFileSync, readdirSync, statSync, truncateSync, writeSync } from 'node:fs';
+import { closeSync, existsSync, openSync, statSync, truncateSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { seededRandom } from '../kit/random';
 import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
-import { descendants, freshPlainHome, inPage, useProgram, type Program } from './harness';
+import { freshPlainHome, inPage, useProgram, type Program } from './harness';
+import { databaseFile, kill9, liveTitles, madeAt, opened, processes, sleep, storedInFile, waitFor, type Target } from './processKit';
 
 const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
 
@@ -14,40 +15,6 @@ let program: Program | undefined;
 const programs = useProgram();
 
 const random = seededRandom;
-
-type Target = 'program' | 'web' | 'network';
-const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitWebProcess', network: 'WebKitNetworkProcess' };
-
-/** Process ids below the WebDriver server: the program's own and its WebKit helpers by kind. */
-function processes(p: Program, target: Target): number[] {
-  return descendants(p.serverPid).filter((pid) => {
-    let exe: string;
-    try {
-      exe = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] ?? '';
-    } catch {
-      return false;
-    }
-    return target === 'program' ? exe === process.env.QUORVANE_EXE : exe.endsWith(`/${PROCESS_NAME[target]}`);
-  });
-}
-
-function kill9(pids: number[]): void {
-  for (const pid of pids) {
-    try {
-      process.kill(pid, 'SIGKILL');
-    } catch {
-      // gone already
-    }
-  }
-}
-
-const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
-async function opened(p: Program): Promise<void> {
-  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 30_000);
-}
-
-const liveTitles = (p: Program) => inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
 
 const addTask = (p: Program, title: string) => inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
 
@@ -61,44 +28,6 @@ function storedTitles(p: Program): Promise<string[]> {
      const value = await stored.get();
      return value ? value.tasks.filter((t) => !t.deleted).map((t) => t.title) : [];`,
   );
-}
-
-const madeAt = (title: string) => Number(title.split('-').at(-1));
-
-/**
- * The titles of tasks "q…" that the database file holds now, read beside the running program
- * (WebDriver's session may be gone): what saves have acknowledged. Each title is unique, so
- * finding it anywhere in the stored records is enough.
- */
-function storedInFile(file: string): string[] {
-  const r = spawnSync(
-    'python3',
-    [
-      '-c',
-      `
-import re, sqlite3, sys
-c = sqlite3.connect('file:' + sys.argv[1] + '?mode=ro', uri=True)
-c.create_collation('IDBKEY', lambda a, b: (a > b) - (a < b))
-found = set()
-for (value,) in c.execute('SELECT value FROM Records'):
-    if isinstance(value, (bytes, bytearray)):
-        found.update(m.decode() for m in re.findall(rb'q[0-9]+-[0-9]+-[0-9]{13}', bytes(value)))
-print('\\n'.join(sorted(found)))
-`,
-      file,
-    ],
-    { encoding: 'utf8' },
-  );
-  if (r.status !== 0) throw new Error(r.stderr);
-  return r.stdout.split('\n').filter(Boolean);
-}
-
-async function waitFor(check: () => boolean, what: string, ms = 20_000): Promise<void> {
-  const deadline = Date.now() + ms;
-  while (!check()) {
-    if (Date.now() > deadline) throw new Error(what);
-    await sleep(100);
-  }
 }
 
 async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<void> {
@@ -162,17 +91,6 @@ describe('saving through kill -9', () => {
     20 * 60_000,
   );
 });
-
-function databaseFile(home: string): string {
-  const root = join(home, '.local/share/app.quorvane.desktop/webview/databases/indexeddb/v1');
-  for (const origin of readdirSync(root)) {
-    for (const db of readdirSync(join(root, origin))) {
-      const file = join(root, origin, db, 'IndexedDB.sqlite3');
-      if (existsSync(file)) return file;
-    }
-  }
-  throw new Error('no database file');
-}
 
 /** Moves what the journal holds into the database file, as a clean shutdown would. */
 function checkpoint(file: string): void {
