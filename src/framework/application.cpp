@@ -382,6 +382,10 @@ bool ShellApp::handle_core(std::string_view area, std::string_view op, CommandCa
         return false;
     }
     if (area == "path") {
+        if (op == "resolve_directory") {
+            r.respond(resolve_directory(Args{call.name, call.args}, paths_));
+            return true;
+        }
         if (auto result = path_operation(op, Args{call.name, call.args})) {
             r.respond(*result);
             return true;

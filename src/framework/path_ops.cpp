@@ -132,4 +132,31 @@ std::optional<Result<Json>> path_operation(std::string_view op, const Args& args
     return Result<Json>{name};
 }
 
+Result<Json> resolve_directory(const Args& args, const Paths& paths) {
+    auto directory = args.text("directory");
+    if (!directory) return directory.failure();
+    auto below = args.text_or_null("path");
+    if (!below) return below.failure();
+    static constexpr std::pair<std::string_view, std::string_view> kFolders[] = {{"AppCache", "$APPCACHE"},
+                                                                                 {"Download", "$DOWNLOAD"},
+                                                                                 {"Document", "$DOCUMENT"},
+                                                                                 {"Desktop", "$DESKTOP"}};
+    std::optional<std::string> folder;
+    bool known = false;
+    for (const auto& [name, variable] : kFolders) {
+        if (name != *directory) continue;
+        known = true;
+        folder = paths.folder_variable(variable);
+    }
+    if (!known) return args.invalid("directory", "expected AppCache, Download, Document or Desktop");
+    if (!folder || folder->empty()) return Failure{"the folder " + *directory + " is not set"};
+    const std::string rest = below->value_or("");
+    if (rest.empty()) return Result<Json>{normalize(*folder)};
+    // Worked out on its own first: a relative path that still starts with ".." would leave the folder.
+    const std::string inside = normalize(rest);
+    if (rest.starts_with('/') || inside == ".." || inside.starts_with("../"))
+        return Failure{"the path must stay inside the folder"};
+    return Result<Json>{std::string{without_trailing_slashes(join({*folder, inside}))}};
+}
+
 }  // namespace app

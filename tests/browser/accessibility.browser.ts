@@ -218,6 +218,8 @@ const SCREENS: readonly Screen[] = [
     },
   },
   { name: 'app lock settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'lock');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  { name: 'calendar settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'calendar');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  { name: 'storage settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'storage');`).then(() => page.getByRole('dialog').first().waitFor()) },
 ];
 
 interface Found {

@@ -52,11 +52,48 @@ TEST(PathOperations, WorkOnTheTextAsUnixPaths) {
          Json{{"failure",
                "invalid args `path` for command `plugin:path|op`: command plugin:path|op missing required "
                "key path"}}},
-        {"resolve_directory", {{"path", "x"}}, "unknown"},
+        {"resolve_directory", {{"path", "x"}}, "unknown"},  // needs the folders: answered below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.op} + " " + c.args.dump());
         EXPECT_EQ(run(c.op, c.args), c.answer);
+    }
+}
+
+TEST(PathOperations, ResolveDirectoryGivesAFolderAndStaysInsideIt) {
+    // No user-dirs settings below this configuration home: only the program folders are set.
+    const Paths paths =
+        Paths::from_env({{"HOME", "/h"}, {"XDG_CACHE_HOME", "/c"}, {"XDG_CONFIG_HOME", "/nowhere"}}, "a.b.c");
+    struct Case {
+        Json args;
+        Json answer;
+    };
+    const Case cases[] = {
+        {{{"directory", "AppCache"}}, "/c/a.b.c"},
+        {{{"directory", "AppCache"}, {"path", nullptr}}, "/c/a.b.c"},
+        {{{"directory", "AppCache"}, {"path", "opened"}}, "/c/a.b.c/opened"},
+        {{{"directory", "AppCache"}, {"path", "opened/./x/../y.pdf"}}, "/c/a.b.c/opened/y.pdf"},
+        {{{"directory", "AppCache"}, {"path", "a/../../b"}},
+         Json{{"failure", "the path must stay inside the folder"}}},
+        {{{"directory", "AppCache"}, {"path", ".."}},
+         Json{{"failure", "the path must stay inside the folder"}}},
+        {{{"directory", "AppCache"}, {"path", "/etc"}},
+         Json{{"failure", "the path must stay inside the folder"}}},
+        {{{"directory", "Download"}}, Json{{"failure", "the folder Download is not set"}}},
+        {{{"directory", "Home"}},
+         Json{{"failure",
+               "invalid args `directory` for command `plugin:path|op`: expected AppCache, Download, Document "
+               "or "
+               "Desktop"}}},
+        {{{"directory", 3}},
+         Json{{"failure",
+               "invalid args `directory` for command `plugin:path|op`: expected text, found a number"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.dump());
+        auto answer = resolve_directory(Args{"plugin:path|op", c.args}, paths);
+        const Json got = answer.ok() ? answer.value() : Json{{"failure", answer.failure().text}};
+        EXPECT_EQ(got, c.answer);
     }
 }
 

@@ -30,3 +30,25 @@ describe('list_tasks by due', () => {
     expect(r.tasks.map((t) => t.title)).toEqual(titles);
   });
 });
+
+describe('list_tasks after the device moves to another zone', () => {
+  it('reads a pinned due on the new zone’s days, though the tasks did not change', async () => {
+    const before = process.env.TZ;
+    try {
+      process.env.TZ = 'America/New_York';
+      // Noon UTC: 08:00 in New York, 23:00 in Sydney, both on the 28th. Breakfast in Tokyo on the
+      // 29th is the evening of the 28th in New York and the morning of the 29th in Sydney.
+      let now = Date.UTC(2026, 2, 28, 12);
+      const w = world();
+      w.env({ now: () => now });
+      w.task('call Tokyo', null, { due: { date: '2026-03-29', time: '08:00', tz: 'Asia/Tokyo' } });
+      const titles = async (due: string) => ((await tool('all', 'list_tasks', { due })).value as { tasks: { title: string }[] }).tasks.map((t) => t.title);
+      expect([await titles('today'), await titles('tomorrow')]).toEqual([['call Tokyo'], []]);
+      process.env.TZ = 'Australia/Sydney';
+      now += 2_000;
+      expect([await titles('today'), await titles('tomorrow')]).toEqual([[], ['call Tokyo']]);
+    } finally {
+      process.env.TZ = before;
+    }
+  });
+});

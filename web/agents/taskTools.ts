@@ -1,7 +1,7 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
 import type { Due, List, Task } from '../model';
-import { addDays, dueDay, isDeviceOnlyList, matchesSearch, sortOpenTasks } from '../model';
+import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, matchesSearch, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { buildQuickAddInput } from '../entry';
 import type { AgentAccess, AgentView } from './access';
@@ -56,8 +56,12 @@ function shown(call: ToolCall, task: Task): AgentTask {
   return agentTask(task, call.state());
 }
 
+function answered(call: ToolCall, count: number, first: readonly Task[]): { count: number; tasks: AgentTask[] } {
+  return { count, tasks: first.map((t) => shown(call, t)) };
+}
+
 function listed(call: ToolCall, tasks: readonly Task[], limit: unknown): { count: number; tasks: AgentTask[] } {
-  return { count: tasks.length, tasks: tasks.slice(0, limitOf(limit)).map((t) => shown(call, t)) };
+  return answered(call, tasks.length, tasks.slice(0, limitOf(limit)));
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -98,6 +102,29 @@ function dueTest(due: unknown, today: string): DueTest | null {
   }
 }
 
+/** One half of a view's tasks (open or done) in listing order, with each task's due day beside it. */
+interface Listing {
+  readonly tasks: readonly Task[];
+  readonly days: readonly (string | null)[];
+}
+
+// Per view (itself memoised per task map) and device zone: a listing call then only compares
+// texts instead of working out every task's due day again.
+const listings = new WeakMap<AgentView, { readonly zone: string; readonly open: Listing; readonly done: Listing }>();
+
+function listingsOf(view: AgentView, now: number): { readonly open: Listing; readonly done: Listing } {
+  const zone = deviceTimeZone(now);
+  const known = listings.get(view);
+  if (known && known.zone === zone) return known;
+  const open: Task[] = [];
+  const done: Task[] = [];
+  for (const t of view.tasks) (t.status === 'done' ? done : open).push(t);
+  const daysOf = (tasks: readonly Task[]) => tasks.map((t) => (t.due ? dueDay(t.due) : null));
+  const made = { zone, open: { tasks: open, days: daysOf(open) }, done: { tasks: done, days: daysOf(done) } };
+  listings.set(view, made);
+  return made;
+}
+
 const listTasks: Tool = (call, args) => {
   const view = call.view();
   const done = args.done === true;
@@ -106,11 +133,19 @@ const listTasks: Tool = (call, args) => {
   const tag = typeof args.tag === 'string' ? args.tag.replace(/^#/, '').trim().toLowerCase() : '';
   const byDue = dueTest(args.due, call.today);
   const inList = list === false ? null : list === null ? (t: Task) => !view.listById.has(t.listId ?? '') : (t: Task) => t.listId === list.id;
-  const matching = view.tasks.filter(
-    (t) => (t.status === 'done') === done && (!inList || inList(t)) && (!tag || t.tags.some((x) => x.toLowerCase() === tag)) && (!byDue || byDue(t.due ? dueDay(t.due) : null)),
-  );
   // The view holds its tasks in the order listings give them, so nothing is sorted per call.
-  return Promise.resolve(listed(call, matching, args.limit));
+  const { tasks, days } = listingsOf(view, call.now)[done ? 'done' : 'open'];
+  // Every match is counted; only those the answer shows are kept.
+  const room = limitOf(args.limit);
+  const first: Task[] = [];
+  let count = 0;
+  for (let i = 0; i < tasks.length; i++) {
+    const t = tasks[i]!;
+    if ((inList && !inList(t)) || (tag && !t.tags.some((x) => x.toLowerCase() === tag)) || (byDue && !byDue(days[i] ?? null))) continue;
+    if (count < room) first.push(t);
+    count += 1;
+  }
+  return Promise.resolve(answered(call, count, first));
 };
 
 const searchTasks: Tool = (call, args) => {

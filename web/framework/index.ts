@@ -11,6 +11,8 @@ export { exists, mkdir, writeFile, writeTextFile } from './fs';
 export { isPermissionGranted, requestPermission, sendNotification } from './notification';
 export type { NotificationOptions } from './notification';
 export { openPath, openUrl, revealItemInDir } from './opener';
+export { resolveDirectory } from './path';
+export type { BaseDirectory } from './path';
 export { exitProcess, relaunch } from './process';
 export { checkUpdate } from './updater';
 export type { Update } from './updater';

@@ -56,16 +56,35 @@ export function distinctEvents(events: readonly CalendarEvent[]): CalendarEvent[
 let collator: { readonly tag: string | undefined; readonly compare: (a: string, b: string) => number } | null = null;
 
 /** The language's order of texts; one collator per language, as making one is slow. */
-function compareTexts(a: string, b: string): number {
+function textOrder(): (a: string, b: string) => number {
   const tag = localeTag();
   if (collator === null || collator.tag !== tag) collator = { tag, compare: new Intl.Collator(tag).compare };
-  return collator.compare(a, b);
+  return collator.compare;
+}
+
+function inOrder(a: CalendarEvent, b: CalendarEvent, compareTexts: (a: string, b: string) => number): number {
+  if (a.allDay !== b.allDay) return a.allDay ? -1 : 1;
+  return a.start - b.start || compareTexts(a.title, b.title);
 }
 
 /** All-day first, then by start, then by title in the language's order. */
 export function compareEvents(a: CalendarEvent, b: CalendarEvent): number {
-  if (a.allDay !== b.allDay) return a.allDay ? -1 : 1;
-  return a.start - b.start || compareTexts(a.title, b.title);
+  return inOrder(a, b, textOrder());
+}
+
+// Past this many events, titles are ranked once so that ties compare numbers, not texts.
+const RANK_TITLES_FROM = 256;
+
+/** Sorts in place by `compareEvents`, asking for the language once rather than per comparison. */
+export function sortEvents(events: CalendarEvent[]): CalendarEvent[] {
+  const compareTexts = textOrder();
+  if (events.length < RANK_TITLES_FROM) return events.sort((a, b) => inOrder(a, b, compareTexts));
+  // Titles the collator calls equal share a rank, so the stable sort keeps them as they came.
+  const titles = [...new Set(events.map((e) => e.title))].sort(compareTexts);
+  const rank = new Map<string, number>();
+  titles.forEach((title, i) => rank.set(title, i > 0 && compareTexts(titles[i - 1]!, title) === 0 ? rank.get(titles[i - 1]!)! : i));
+  const byRank = (a: string, b: string): number => rank.get(a)! - rank.get(b)!;
+  return events.sort((a, b) => inOrder(a, b, byRank));
 }
 
 /** Date → the distinct events of that day between two dates (inclusive), each day sorted. */
@@ -79,7 +98,7 @@ export function eventsByDay(events: readonly CalendarEvent[], from: string, to: 
       else byDay.set(day, [event]);
     }
   }
-  for (const list of byDay.values()) list.sort(compareEvents);
+  for (const list of byDay.values()) sortEvents(list);
   return byDay;
 }
 

@@ -1,8 +1,8 @@
 // The reader of subscribed calendars. Feed text comes from anywhere: a line, date or rule that
 // cannot be read is skipped, and only a text that is no calendar at all is refused.
 import { t } from '../i18n';
-import { compareEvents, type CalendarEvent } from './calendarEvents';
-import { expandRule, parseRecurrenceRule } from './icsRules';
+import { sortEvents, type CalendarEvent } from './calendarEvents';
+import { expandRule, parseRecurrenceRule, type Occurrence } from './icsRules';
 import { addIcsDays, icsInstant, parseContentLine, parseIcsDate, parseIcsDuration, unescapeText, unfoldLines, type ContentLine, type IcsDate } from './icsValues';
 
 export interface IcsWindow {
@@ -178,24 +178,35 @@ function detailsOf(own: Component, master: Component | undefined): Details {
   return found;
 }
 
-function buildEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, isOverride: boolean, defaultZone: string | null): CalendarEvent | null {
+function buildEvent(
+  own: Component,
+  master: Component | undefined,
+  start: IcsDate,
+  uid: string,
+  sourceId: string,
+  isOverride: boolean,
+  defaultZone: string | null,
+  startMs: number = icsInstant(start),
+): CalendarEvent | null {
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
-  const startMs = icsInstant(start);
   const end = endOf(own, master, start, startMs, isOverride, defaultZone);
   return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
 }
 
-function occurrencesOf(master: Component, window: IcsWindow, defaultZone: string | null): IcsDate[] {
+const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
+
+function occurrencesOf(master: Component, window: IcsWindow, defaultZone: string | null): Occurrence[] {
   const start = master.start!;
   const rrule = first(master.props, 'RRULE');
-  let found: IcsDate[];
-  if (rrule === undefined) found = [start];
+  let found: Occurrence[];
+  if (rrule === undefined) found = [occurrence(start)];
   else {
     const rule = parseRecurrenceRule(rrule.value, start);
     found = rule ? expandRule(rule, start, window) : [];
   }
-  return [...found, ...instantsOf(master.props, 'RDATE', defaultZone)];
+  if (master.props.has('RDATE')) for (const d of instantsOf(master.props, 'RDATE', defaultZone)) found.push(occurrence(d));
+  return found;
 }
 
 /**
@@ -208,33 +219,45 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
   const components = raw.map((props) => ({ props, uid: text(props, 'UID') || null, start: dateOf(first(props, 'DTSTART'), defaultZone) }));
 
   const overrides = new Map<string, Component>();
+  // Most series have no overrides: their occurrences need no key to look one up.
+  const overridden = new Set<string>();
   const masters: Component[] = [];
   const masterOf = new Map<string, Component>();
   for (const c of components) {
     const recurrenceId = dateOf(first(c.props, 'RECURRENCE-ID'), defaultZone);
     if (first(c.props, 'RECURRENCE-ID') !== undefined) {
-      if (recurrenceId && c.uid !== null) overrides.set(`${c.uid}\u0000${icsInstant(recurrenceId)}`, c);
+      if (recurrenceId && c.uid !== null) {
+        overrides.set(`${c.uid}\u0000${icsInstant(recurrenceId)}`, c);
+        overridden.add(c.uid);
+      }
     } else {
       masters.push(c);
       if (c.uid !== null && !masterOf.has(c.uid)) masterOf.set(c.uid, c);
     }
   }
 
+  // Only what lies in the window is kept.
   const out: CalendarEvent[] = [];
-  const push = (e: CalendarEvent | null): void => void (e && out.push(e));
+  // Events without a UID are told apart by how many were made before them, kept or not.
+  let made = 0;
+  const push = (e: CalendarEvent | null): void => {
+    if (!e) return;
+    made += 1;
+    if (e.end > window.from && e.start <= window.to) out.push(e);
+  };
   for (const master of masters) {
-    const uid = master.uid ?? `noid-${out.length}`;
+    const uid = master.uid ?? `noid-${made}`;
     if (!master.start) continue;
-    const excluded = new Set(instantsOf(master.props, 'EXDATE', defaultZone).map(icsInstant));
-    for (const occurrence of occurrencesOf(master, window, defaultZone)) {
-      const at = icsInstant(occurrence);
-      if (excluded.has(at)) continue;
-      const key = `${uid}\u0000${at}`;
-      const override = master.uid !== null ? overrides.get(key) : undefined;
+    const excluded = master.props.has('EXDATE') ? new Set(instantsOf(master.props, 'EXDATE', defaultZone).map(icsInstant)) : null;
+    const mayOverride = master.uid !== null && overridden.has(master.uid);
+    for (const { date, at } of occurrencesOf(master, window, defaultZone)) {
+      if (excluded?.has(at)) continue;
+      const key = mayOverride ? `${uid}\u0000${at}` : '';
+      const override = mayOverride ? overrides.get(key) : undefined;
       if (override) {
         overrides.delete(key);
-        push(buildEvent(override, master, override.start ?? occurrence, uid, sourceId, true, defaultZone));
-      } else push(buildEvent(master, undefined, occurrence, uid, sourceId, false, defaultZone));
+        push(buildEvent(override, master, override.start ?? date, uid, sourceId, true, defaultZone));
+      } else push(buildEvent(master, undefined, date, uid, sourceId, false, defaultZone, at));
     }
   }
   for (const override of overrides.values()) {
@@ -242,6 +265,5 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     push(buildEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, true, defaultZone));
   }
 
-  const kept = out.filter((e) => e.end > window.from && e.start <= window.to).sort(compareEvents);
-  return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: kept };
+  return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: sortEvents(out) };
 }

@@ -117,15 +117,21 @@ function monthCandidates(rule: RecurrenceRule, start: IcsDate, year: number, mon
 // lies on the same side of it, and its exact instant (a costly zone lookup) is not needed.
 const MARGIN_MS = MS_DAY;
 
+/** An occurrence's wall-clock reading and its instant, worked out once. */
+export interface Occurrence {
+  readonly date: IcsDate;
+  readonly at: number;
+}
+
 /**
  * The starts of a rule's occurrences that lie between `from` − 2 days and `to`. Every candidate
  * counts towards COUNT in order; candidates before DTSTART (and, daily, on other weekdays) do not.
  */
-export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { readonly from: number; readonly to: number }): IcsDate[] {
+export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { readonly from: number; readonly to: number }): Occurrence[] {
   const lowest = window.from - 2 * MS_DAY;
   const timeOfDay = ((start.hour * 60 + start.minute) * 60 + start.second) * 1000;
   const startDay = dayNumberOf(start.year, start.month, start.day);
-  const collected: IcsDate[] = [];
+  const collected: Occurrence[] = [];
   let counted = 0;
   let ended = false;
 
@@ -139,7 +145,7 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
     const candidate = onDayNumber(start, n);
     const at = icsInstant(candidate);
     if (rule.until !== null && at > rule.until) return !(ended = true);
-    if (at >= lowest && at <= window.to) collected.push(candidate);
+    if (at >= lowest && at <= window.to) collected.push({ date: candidate, at });
     if (at > window.to || collected.length >= MAX_OCCURRENCES) ended = true;
     return !ended;
   }

@@ -169,8 +169,20 @@ export function addIcsDays(d: IcsDate, days: number): IcsDate {
 
 /** The reading on another day, by its day number (days since 1970-01-01), at the same time. */
 export function onDayNumber(d: IcsDate, n: number): IcsDate {
-  const u = new Date(n * MS_DAY);
-  return { ...d, year: u.getUTCFullYear(), month: u.getUTCMonth() + 1, day: u.getUTCDate() };
+  // Far outside the calendar's dates the platform's own answer (an invalid date) is kept.
+  if (!(Math.abs(n) <= 100_000_000)) {
+    const u = new Date(n * MS_DAY);
+    return { ...d, year: u.getUTCFullYear(), month: u.getUTCMonth() + 1, day: u.getUTCDate() };
+  }
+  // The civil date of a day count without making a Date: a series asks this for every occurrence.
+  const z = Math.floor(n) + 719_468;
+  const era = Math.floor(z / 146_097);
+  const doe = z - era * 146_097;
+  const yoe = Math.floor((doe - Math.floor(doe / 1460) + Math.floor(doe / 36_524) - Math.floor(doe / 146_096)) / 365);
+  const doy = doe - (365 * yoe + Math.floor(yoe / 4) - Math.floor(yoe / 100));
+  const mp = Math.floor((5 * doy + 2) / 153);
+  const month = mp < 10 ? mp + 3 : mp - 9;
+  return { ...d, year: yoe + era * 400 + (month <= 2 ? 1 : 0), month, day: doy - Math.floor((153 * mp + 2) / 5) + 1 };
 }
 
 const DURATION = /^([+-])?P(?:(\d+)W)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+)S)?)?$/;

@@ -1,4 +1,5 @@
 // The page's file features on the page's service client, store and session.
+import { inDesktopShell, resolveDirectory } from '../framework';
 import { t } from '../i18n';
 import { store } from '../store';
 import { api, authStore } from '../sync';
@@ -19,6 +20,8 @@ export const { canAttachTo, attachFiles, attachmentBytes, previewUrl, downloadAt
   signedIn,
   shareFor,
   now: Date.now,
+  // Without the folder a PDF is saved rather than opened, so a refusal only changes how it reaches the user.
+  appCacheDir: () => (inDesktopShell() ? resolveDirectory('AppCache').catch(() => null) : Promise.resolve(null)),
 });
 
 const photos = createPhotos({ api });

@@ -1,6 +1,7 @@
 import { Archive, File, FileAudio, FileImage, FileSpreadsheet, FileText, FileVideo, Paperclip, Presentation, X, type LucideIcon } from 'lucide-react';
 import { useState, type DragEvent } from 'react';
 import { getLocale, t } from '../../i18n';
+import { timeAgo } from '../../model';
 import type { Attachment, Task } from '../../model';
 import {
   ATTACHMENT_MAX_BYTES,
@@ -13,6 +14,7 @@ import {
   forgetAttachment,
   formatBytes,
   inlineKind,
+  memberOf,
   openPdf,
   pickFiles,
   previewUrl,
@@ -41,6 +43,15 @@ type ShowToast = (text: string, action?: { label: string; run: () => void }) => 
 interface Upload {
   readonly name: string;
   readonly fraction: number;
+}
+
+/** Size, when it was added and, in a shared list, who added it. */
+function attachmentMeta(task: Task, attachment: Attachment): string {
+  const parts = [formatBytes(attachment.size, getLocale()), timeAgo(attachment.addedAt)];
+  const member = task.shareId && attachment.addedBy ? memberOf(task.shareId, attachment.addedBy) : null;
+  const who = member ? member.name || member.email : '';
+  if (who) parts.push(t('attachments.addedBy', { name: who }));
+  return parts.join(' · ');
 }
 
 function AttachmentRow({
@@ -98,7 +109,7 @@ function AttachmentRow({
       <button type="button" className="attachment__open" disabled={!usable || busy} aria-busy={busy} onClick={() => void open()}>
         <Icon size={16} aria-hidden />
         <span className="attachment__name">{name}</span>
-        <span className="attachment__meta">{!attachment ? t('attachments.unavailable') : gone ? t('attachments.noLongerStored') : formatBytes(attachment.size, getLocale())}</span>
+        <span className="attachment__meta">{!attachment ? t('attachments.unavailable') : gone ? t('attachments.noLongerStored') : attachmentMeta(task, attachment)}</span>
       </button>
       {mayEdit && <IconButton label={usable ? t('attachments.remove', { name }) : t('attachments.removeFromTask')} icon={X} iconSize={14} onClick={remove} />}
     </li>

@@ -1,0 +1,103 @@
+// e2e: fixed ports (the stand-in service 8787): never beside another such file.
+// Files attached to a task in the real program: chosen in the page's file chooser (WebDriver
+// answers a file input's chooser), sealed and sent to the stand-in, previewed, and a PDF opened
+// with the desktop's opener.
+import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { By, Key, until, type WebDriver } from 'selenium-webdriver';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
+import { control, shots } from './find';
+import { freshHome, inPage, probeUntil, signedInComputer, useProgram } from './harness';
+
+let devapi: DevApi;
+let service: Listening;
+const programs = useProgram();
+
+beforeAll(async () => {
+  devapi = createDevApi();
+  service = await listen(devapi, 8787);
+});
+afterAll(async () => {
+  await service?.close();
+});
+
+// A one-page PDF's bytes as far as the opener cares (it must start with the PDF mark), and a 2×2 PNG.
+const PDF = '%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n';
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAFklEQVR4nGP4z8DAwMDAxMDAwMDAAAANHQEDK+mmyAAAAABJRU5ErkJggg==', 'base64');
+
+interface Held {
+  readonly id: string;
+  readonly name: string;
+}
+
+const attachmentsOf = (d: WebDriver, title: string) =>
+  inPage<Held[]>(
+    d,
+    `const task = [...window.__quorvaneAutomation.store.getState().tasks.values()].find((t) => t.title === ${JSON.stringify(title)} && !t.deleted);
+     return (task?.attachments ?? []).map((a) => ({ id: a.id, name: a.name }));`,
+  );
+
+describe('attachments in the real program', () => {
+  it('attaches a PDF and a photo, previews the photo, opens the PDF with the desktop, and the storage meter matches the service', async () => {
+    const env = freshHome();
+    const files = join(env.HOME!, 'files');
+    const bin = join(env.HOME!, 'bin');
+    mkdirSync(files);
+    mkdirSync(bin);
+    const pdf = join(files, 'Receipt.pdf');
+    const photo = join(files, 'Shelf.png');
+    writeFileSync(pdf, PDF);
+    writeFileSync(photo, PNG);
+    // The desktop's opener, first on the program's PATH: records what it was asked to open.
+    const openedLog = join(env.HOME!, 'opened.txt');
+    writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${openedLog}'\n`);
+    chmodSync(join(bin, 'xdg-open'), 0o755);
+
+    const program = await signedInComputer(programs, 'ada@example.com', { ...env, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` });
+    const d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await d.actions().sendKeys(Key.ESCAPE).perform();
+
+    const title = 'File the taxes';
+    await (await control(d, 'textbox', 'Add a task to Today')).sendKeys(title, Key.ENTER);
+    await (await control(d, 'listitem', title)).click();
+    const section = await control(d, 'region', 'Attachments');
+    await (await control(d, 'button', 'Add file', section)).click();
+    // The chooser that "Add file" opened takes the two files.
+    await (await d.findElement(By.css('input[type="file"]'))).sendKeys(`${pdf}\n${photo}`);
+
+    // Both files sealed, sent and recorded on the task, in the order chosen.
+    const held = await probeUntil('both files attached', 30_000, async () => {
+      const now = await attachmentsOf(d, title);
+      return now.length === 2 ? now : null;
+    });
+    expect(held.map((a) => a.name)).toEqual(['Receipt.pdf', 'Shelf.png']);
+    for (const a of held) expect(devapi.state.files[a.id]?.size).toBeGreaterThan(0);
+    await shots(d, 'attachments');
+
+    // The photo opens in the preview, decoded from the sealed copy.
+    await (await control(d, 'button', 'Shelf.png*', section)).click();
+    // The picture is named by its text alternative, the file's name.
+    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), 15_000);
+    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, 10_000);
+    await (await control(d, 'button', 'Close preview')).click();
+
+    // The PDF is written to the cache folder's "opened" folder, named by its id, and handed to the opener.
+    const pdfId = held[0]!.id;
+    await (await control(d, 'button', 'Receipt.pdf*', section)).click();
+    const opened = await probeUntil('the PDF handed to the opener', 15_000, () => (existsSync(openedLog) ? readFileSync(openedLog, 'utf8').trim() : null));
+    expect(opened.startsWith(env.XDG_CACHE_HOME!)).toBe(true);
+    expect(opened.endsWith(`/opened/${pdfId}.pdf`)).toBe(true);
+    expect(readFileSync(opened, 'utf8')).toBe(PDF);
+
+    // The storage page's meter shows what the service holds for the account.
+    await (await control(d, 'button', 'Settings')).click();
+    await (await control(d, 'button', 'Storage')).click();
+    const meter = await control(d, 'meter', 'Storage used');
+    const held2 = Object.values(devapi.state.files).filter((f) => !f.purged);
+    const total = held2.reduce((sum, f) => sum + f.size, 0);
+    await d.wait(async () => Number(await meter.getAttribute('aria-valuenow')) === total, 15_000, 'the meter shows the service’s figure');
+    await shots(d, 'attachments-storage');
+  });
+});
