@@ -16,7 +16,7 @@ export interface PageLinks {
   readonly TodayResolutions: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;
-  /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
+  /** How many habits are still to do on a day. */
   habitsLeftOn(date: string): Promise<number>;
   /** The import offer on the Today list (nothing when it is not offered). */
   readonly ImportCard: ComponentType;
