@@ -49,6 +49,7 @@ export {
   sessionDaysAhead,
   sessionDue,
   sessionEnd,
+  focusSessionMinutes,
   sessionMinutesOn,
   sessionOk,
   sessionOn,
