@@ -28,6 +28,8 @@ export interface PageLinks {
   agentsOn(): boolean;
   /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
+  /** The AI agents card of the settings' integrations page (nothing until the agents code is in). */
+  readonly AgentsSettings: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -42,6 +44,7 @@ const unlinked: PageLinks = {
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
+  AgentsSettings: () => null,
 };
 
 let current: PageLinks = unlinked;
