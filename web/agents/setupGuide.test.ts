@@ -25,11 +25,7 @@ describe('the setup guide', () => {
     ['claudeCode', ODD, `claude mcp add --transport http --scope user quorvane http://127.0.0.1:27827/mcp --header "Authorization: Bearer ${TOKEN}"`],
     ['chatgptCommand', ODD, `"/home/ann/My \\"Apps\\"/Quorvane.AppImage" --mcp --token ${TOKEN}`],
     ['chatgptCommand', 'Quorvane', `"Quorvane" --mcp --token ${TOKEN}`],
-    [
-      'chatgptConfig',
-      ODD,
-      `[mcp_servers.quorvane]\ncommand = "/home/ann/My \\"Apps\\"/Quorvane.AppImage"\nargs = ["--mcp"]\n\n[mcp_servers.quorvane.env]\nQUORVANE_MCP_TOKEN = "${TOKEN}"`,
-    ],
+    ['chatgptConfig', ODD, `[mcp_servers.quorvane]\ncommand = "/home/ann/My \\"Apps\\"/Quorvane.AppImage"\nargs = ["--mcp"]\n\n[mcp_servers.quorvane.env]\nQUORVANE_MCP_TOKEN = "${TOKEN}"`],
     ['codex', ODD, `codex mcp add quorvane --env QUORVANE_MCP_TOKEN=${TOKEN} -- "/home/ann/My \\"Apps\\"/Quorvane.AppImage" --mcp`],
     ['codex', 'Quorvane', `codex mcp add quorvane --env QUORVANE_MCP_TOKEN=${TOKEN} -- "Quorvane" --mcp`],
     ['gemini', ODD, `gemini mcp add -s user --transport http --header "Authorization: Bearer ${TOKEN}" quorvane http://127.0.0.1:27827/mcp`],
