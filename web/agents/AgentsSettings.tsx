@@ -27,7 +27,7 @@ function AgentRow({ agent, lists, guideOpen, onGuide }: AgentRowProps) {
   const summary = accessSummary(agent, lists);
   const save = (access: AgentAccessChoice) => updateAgent(agent.id, { ...access, lists: access.lists === null ? null : [...access.lists] });
   return (
-    <div className="setting-block agents__agent" role="group" aria-labelledby={nameId}>
+    <div className="setting-block setting-block--more agents__agent" role="group" aria-labelledby={nameId}>
       <div className="agents__agent-head">
         <div className="agents__agent-text">
           <span id={nameId} className="setting-row__label">
@@ -68,7 +68,7 @@ function NewAgentForm({ lists, onAdded }: { readonly lists: ReadonlyMap<string, 
     setAccess(NEW_AGENT_ACCESS);
   };
   return (
-    <form className="setting-block agents__new" onSubmit={submit}>
+    <form className="setting-block setting-block--more agents__new" onSubmit={submit}>
       <div className="agents__new-row">
         <input className="field" value={name} placeholder={t('agents.namePlaceholder')} aria-label={t('agents.namePlaceholder')} onChange={(e) => setName(e.target.value)} />
         <button type="submit" className="btn btn--primary" disabled={blocked}>
@@ -104,7 +104,7 @@ export function AgentsSettings() {
         </label>
         {on && (
           <>
-            <div className="setting-block">
+            <div className="setting-block setting-block--more">
               <p className="agents__hint">{t('agents.allowance', { changes: formatNumber(AGENT_CHANGES_PER_DAY), limit: formatNumber(AGENT_NEW_TASKS_PER_DAY) })}</p>
               {error !== null && (
                 <p role="alert" className="agents__warning">
