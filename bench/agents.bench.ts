@@ -3,7 +3,7 @@
 // over two months so that "today" and the sort have work to do.
 import { bench, describe } from 'vitest';
 import { agentsStore, handleMcpMessage, setAgentEnv } from '../web/agents';
-import { addDays, todayStr } from '../web/model';
+import { addDays, todayStr, type Habit, type HabitLog } from '../web/model';
 import { createVeskStore, type VeskStore } from '../web/store';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -40,3 +40,42 @@ for (const size of [10_000, 100_000]) {
     bench('search_tasks', () => ask(call('search_tasks', { query: 'number 12' })));
   });
 }
+
+// Habits: 100 of them, each with three years of daily logs (about 110,000 logs), some days missed.
+describe('100 habits × 3 years of daily logs', () => {
+  const DAYS = 3 * 365;
+  const store = createVeskStore({ now: () => T0 });
+  const today = todayStr(T0);
+  const start = addDays(today, -DAYS);
+  const habits = new Map<string, Habit>();
+  const logs = new Map<string, HabitLog>();
+  for (let h = 0; h < 100; h++) {
+    const id = `habit${h}`;
+    habits.set(id, {
+      id,
+      name: `Habit ${h}`,
+      icon: '✅',
+      color: '#22c55e',
+      frequency: h % 4 === 0 ? { type: 'per_week', times: 3 } : { type: 'daily' },
+      goal: 1 + (h % 3),
+      unit: null,
+      reminderTime: null,
+      archived: false,
+      sortOrder: h,
+      createdAt: T0 - (DAYS + 1) * 86_400_000,
+      updatedAt: T0,
+      deleted: false,
+    });
+    for (let d = 0; d <= DAYS; d++) {
+      if ((d * 7 + h) % 11 === 0) continue;
+      const logId = `${id}-${d}`;
+      logs.set(logId, { id: logId, habitId: id, date: addDays(start, d), count: 1 + (h % 3), note: '', createdAt: T0, updatedAt: T0, deleted: false });
+    }
+  }
+  store.setState({ habits, habitLogs: logs });
+
+  bench('list_habits', async () => {
+    setAgentEnv({ store, now: () => T0, signedInUserId: () => null, inShell: () => false });
+    await handleMcpMessage('a', call('list_habits', {}));
+  });
+});

@@ -163,12 +163,4 @@ void start_registration(RegistrationJob job) {
     std::thread{[job = std::move(job)] { register_url_handler(job); }}.detach();
 }
 
-std::optional<std::string> executable_path() {
-    std::string buffer(4096, '\0');
-    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
-    buffer.resize(static_cast<std::size_t>(n));
-    return buffer;
-}
-
 }  // namespace app::url_scheme

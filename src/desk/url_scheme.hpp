@@ -52,7 +52,4 @@ void register_url_handler(const RegistrationJob& job);
 // Starts register_url_handler on a short-lived thread and does not wait for it.
 void start_registration(RegistrationJob job);
 
-// The running executable's path as raw bytes, when known.
-std::optional<std::string> executable_path();
-
 }  // namespace app::url_scheme

@@ -1,5 +1,7 @@
 #include "framework/files.hpp"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +29,14 @@ bool write_file_atomically(const std::filesystem::path& path, const std::string&
     }
     std::filesystem::rename(tmp, path, ec);
     return !ec;
+}
+
+std::optional<std::string> executable_path() {
+    std::string buffer(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(n));
+    return buffer;
 }
 
 }  // namespace app

@@ -13,4 +13,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 // old file or the new one whole. Creates the parent folders. False when any step failed.
 bool write_file_atomically(const std::filesystem::path& path, const std::string& text);
 
+// The running executable's path as the system gives it (bytes, not checked as text), or none.
+std::optional<std::string> executable_path();
+
 }  // namespace app

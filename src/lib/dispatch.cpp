@@ -26,6 +26,8 @@ constexpr Command commands[] = {
     {"open_outside", Runs::gui, outside::open_outside},
     {"mcp_set", Runs::task, mcp::mcp_set_command},
     {"mcp_reply", Runs::gui, mcp::mcp_reply_command},
+    {"mcp_exe", Runs::gui, mcp::mcp_exe_command},
+    {"mcp_claude_extension", Runs::task, mcp::mcp_claude_extension_command},
     {"quick_add_set", Runs::task, quick_add::quick_add_set},
     {"quick_add_info", Runs::gui, quick_add::quick_add_info},
     {"quick_add_hide", Runs::gui, quick_add::quick_add_hide},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "desk/url_scheme.hpp"
+#include "framework/files.hpp"
 #include "framework/manifest.hpp"
 #include "lib/window_place.hpp"
 #include "quick_add/quick_add.hpp"
@@ -20,7 +21,7 @@ void setup_app(App& app, const plugins::DeepLinks& links, const std::vector<std:
     const std::string& product = app.context().identity.product_name;
     auto getenv = [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
     auto folder = url_scheme::applications_dir(getenv);
-    auto executable = url_scheme::executable_path();
+    auto executable = executable_path();
     if (auto job = folder ? url_scheme::appimage_job(product, getenv, executable) : std::nullopt) {
         url_scheme::start_registration(std::move(*job));
     } else if (folder && executable) {

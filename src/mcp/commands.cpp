@@ -1,6 +1,12 @@
 #include "mcp/commands.hpp"
 
+#include <cstdlib>
+
+#include "framework/files.hpp"
+#include "framework/manifest.hpp"
+#include "framework/paths.hpp"
 #include "mcp/agent.hpp"
+#include "mcp/bundle.hpp"
 #include "mcp/mcp_state.hpp"
 
 namespace app::mcp {
@@ -22,6 +28,22 @@ Result<Json> mcp_reply_command(App& app, const Args& args) {
     auto body = args.text_or_null("body");
     if (!body) return body.failure();
     return mcp_reply(app, *rid, std::move(body).value());
+}
+
+Result<Json> mcp_exe_command(App&, const Args&) {
+    const char* appimage = std::getenv("APPIMAGE");
+    return Json(
+        mcp_exe_path(appimage ? std::optional<std::string>{appimage} : std::nullopt, executable_path()));
+}
+
+Result<Json> mcp_claude_extension_command(App& app, const Args& args) {
+    auto token = args.text("token");
+    if (!token) return token.failure();
+    const auto& identity = app.context().identity;
+    auto written =
+        write_bundle(Paths::from_environment(identity.identifier).cache_dir(), *token, identity.version);
+    if (!written) return written.failure();
+    return Json(*written);
 }
 
 }  // namespace app::mcp

@@ -9,5 +9,8 @@ namespace app::mcp {
 
 Result<Json> mcp_set_command(App& app, const Args& args);    // task
 Result<Json> mcp_reply_command(App& app, const Args& args);  // GUI
+Result<Json> mcp_exe_command(App& app, const Args& args);    // GUI
+// Writes the extension bundle with the agent's token; a task, as it works on files.
+Result<Json> mcp_claude_extension_command(App& app, const Args& args);
 
 }  // namespace app::mcp

@@ -6,6 +6,7 @@
 
 #include "desk/floating_window.hpp"
 #include "framework/application.hpp"
+#include "framework/files.hpp"
 #include "framework/gobj.hpp"
 #include "framework/gui_thread.hpp"
 
@@ -27,12 +28,10 @@ bool blank(std::string_view s) {
 }
 
 // The running executable's path as text; undecodable bytes become U+FFFD.
-std::optional<std::string> executable_path() {
-    std::string buffer(4096, '\0');
-    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
-    buffer.resize(static_cast<std::size_t>(n));
-    GStr valid{g_utf8_make_valid(buffer.data(), static_cast<gssize>(buffer.size()))};
+std::optional<std::string> executable_text() {
+    auto path = executable_path();
+    if (!path) return std::nullopt;
+    GStr valid{g_utf8_make_valid(path->data(), static_cast<gssize>(path->size()))};
     return std::string{valid.get()};
 }
 
@@ -202,7 +201,7 @@ Result<Json> quick_add_info(App&, const Args&) {
     const char* appimage = std::getenv("APPIMAGE");
     std::optional<std::string> image;
     if (appimage) image = appimage;
-    return Json{{"wayland", is_wayland()}, {"command", quick_add_command(image, executable_path())}};
+    return Json{{"wayland", is_wayland()}, {"command", quick_add_command(image, executable_text())}};
 }
 
 Result<Json> quick_add_hide(App& app, const Args&) {

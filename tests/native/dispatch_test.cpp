@@ -181,7 +181,8 @@ const std::set<std::string> declared_commands = {
 };
 
 TEST(Dispatch, TableHoldsOnlyDeclaredCommandsOnceEach) {
-    const std::set<std::string> tasks = {"export_pdf", "mcp_set", "quick_add_set", "set_menu_bar"};
+    const std::set<std::string> tasks = {"export_pdf", "mcp_set", "mcp_claude_extension", "quick_add_set",
+                                         "set_menu_bar"};
     const std::set<std::string> later = {"at_rest_key", "at_rest_interim_keys", "at_rest_interim_keep",
                                          "at_rest_interim_forget"};
     std::set<std::string> seen;

@@ -4,7 +4,10 @@ import { AgentError } from './agentError';
 import { checkAgentTextLengths, type Args } from './args';
 import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
-import { TASK_TOOLS, type ToolCall } from './taskTools';
+import { DAY_TOOLS } from './dayTools';
+import { TASK_TOOLS, type Tool, type ToolCall } from './taskTools';
+
+const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS };
 
 /** A picture a tool answers with. */
 export interface AgentImage {
@@ -44,7 +47,7 @@ export async function callAgentTool(agentId: string, name: string, args: Args): 
     state: () => env.store.getState(),
     view: () => agentVisibleData(env.store.getState(), access, env.lockedListIds()),
   };
-  const tool = Object.hasOwn(TASK_TOOLS, name) ? TASK_TOOLS[name] : undefined;
+  const tool = Object.hasOwn(TOOLS, name) ? TOOLS[name] : undefined;
   if (!tool) throw new AgentError(`No tool called ${name}.`);
   return tool(call, args);
 }

@@ -1,6 +1,6 @@
-// The tools an agent is offered, as "tools/list" shows them. The tools on resolutions, countdowns,
-// the bucket list, habits, focus, reviews, the journal and photos join this list when their parts
-// of the program can answer them.
+// The tools an agent is offered, as "tools/list" shows them, in their fixed order. The tools on
+// resolutions, countdowns, the bucket list, reviews and photos join this list when their parts of
+// the program can answer them.
 
 export interface PropertySchema {
   readonly type: string | readonly string[];
@@ -63,6 +63,24 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
   ),
   tool('complete_task', 'Ticks a task off (a repeating one moves to its next date), or with done false opens a completed one again.', { id: str(), done: bool() }, ['id']),
   tool('move_task', 'Moves a task to another list (by id or name, or Inbox).', { id: str(), list: str() }, ['id', 'list']),
+  tool('list_habits', "The person's habits: how often each is meant to happen, today's count, the current and best streak, this week's progress and the last 30 days' rate.", {
+    include_archived: bool(),
+  }),
+  tool('list_focus_sessions', 'Focus sessions (the Pomodoro timer): when, how long, whether it ran to the end, and the task it was for. Breaks are left out unless asked for.', {
+    from: str('YYYY-MM-DD; a week ago if left out.'),
+    to: str('YYYY-MM-DD; today if left out.'),
+    include_breaks: bool(),
+  }),
+  tool('list_journal', "The person's journal: a few words they wrote about each day, newest first. Only shared with an assistant they allowed to read it.", {
+    from: str('YYYY-MM-DD; 30 days ago if left out.'),
+    to: str('YYYY-MM-DD; today if left out.'),
+  }),
+  tool(
+    'log_habit',
+    'Ticks a habit for a day (today if no date): `count` how many times (its daily goal if left out; 0 unticks it), or `skipped` to skip the day on purpose.',
+    { habit: str("The habit's id or name."), date: str('YYYY-MM-DD, today or earlier.'), count: num(), skipped: bool() },
+    ['habit'],
+  ),
   tool(
     'delete_task',
     'Deletes tasks the person asked you to delete: give `id`, or `ids` for several (at most 50). They go to Recently deleted in Quorvane for 30 days, where the person can put them back. To finish a task, use complete_task instead.',

@@ -3,6 +3,8 @@ export type { AgentAccess, AgentView } from './access';
 export { AgentError } from './agentError';
 export { addAgent, agentsStore, applyMcpConfig, removeAgent, reportAgentsOn, setAgentsEnabled, touchAgent, updateAgent, useAgents } from './agentsStore';
 export type { AgentOptions, AgentPatch, AgentRecord, AgentsState } from './agentsStore';
+export { AgentsSettings } from './AgentsSettings';
+export { AgentSetupGuide } from './AgentSetupGuide';
 export { agentTask } from './agentTask';
 export type { AgentTask } from './agentTask';
 export { checkAgentTextLengths } from './args';

@@ -119,7 +119,7 @@ describe('rights and the checks before every tool', () => {
     ['all', 'list_journal', {}, "This agent can't read the journal. The person can allow it in Quorvane: Settings → AI agents → Access."],
     ['nodelete', 'delete_task', { id: 'x' }, "This agent can't delete tasks. The person can allow it in Quorvane: Settings → AI agents → Access."],
     ['gone', 'add_task', { title: 'x' }, 'This agent can only read. The person can let it make changes in Quorvane: Settings → AI agents.'],
-    ['all', 'list_habits', {}, 'No tool called list_habits.'],
+    ['all', 'list_resolutions', {}, 'No tool called list_resolutions.'],
     ['all', 'drop_tables', {}, 'No tool called drop_tables.'],
     [
       'all',

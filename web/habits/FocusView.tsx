@@ -1,11 +1,11 @@
 import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID, WEEKDAY_SHORT, addDays, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
+import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
 import { DrawerButton, ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
-import { focusByGroup, focusStats, formatClock, sessionMinutes, type FocusGroup } from './focusStats';
+import { focusByGroup, focusStats, formatClock, type FocusGroup } from './focusStats';
 import { AMBIENT_SOUNDS, FOCUS_PHASES, type FocusSettings } from './focusTimer';
 import { Stepper } from './Stepper';
 import './habits.css';
@@ -257,7 +257,7 @@ function Side() {
                   />
                   <button type="button" className="focus-recent__text" disabled={!task || task.deleted} onClick={() => task && focusTimer.getState().setTask(task.id)}>
                     <span className="focus-recent__title">{title}</span>
-                    <span className="small">{t('focus.sessionLine', { minutes: sessionMinutes(s), when: formatWhen(s.startedAt) })}</span>
+                    <span className="small">{t('focus.sessionLine', { minutes: focusSessionMinutes(s), when: formatWhen(s.startedAt) })}</span>
                   </button>
                   <IconButton label={t('focus.deleteSession')} icon={Trash2} iconSize={15} onClick={() => store.getState().deleteFocusSession(s.id)} />
                 </li>

@@ -7,8 +7,8 @@ import { store } from '../store';
 import { changedHabitFields, draftFromHabit, type HabitDraft } from './habitDraft';
 import { HabitForm } from './HabitForm';
 import { STREAK_UNIT_KEY } from './habitsPage';
-import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
-import { habitStats, type HabitHistoryDay } from './stats';
+import { isHabitDoneOn, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from '../model';
+import { habitStats, type HabitHistoryDay } from '../model';
 import { IconButton } from '../ui';
 
 export interface HabitDetailProps {

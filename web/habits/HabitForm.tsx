@@ -2,13 +2,13 @@ import { useId } from 'react';
 import { t } from '../i18n';
 import { LIST_COLORS, MONTH_SHORT, WEEKDAY_SHORT } from '../model';
 import { EmojiPicker } from './EmojiPicker';
-import type { HabitFrequency } from './frequency';
+import type { HabitRhythm } from '../model';
 import { NAME_MAX, UNIT_MAX, toggled, type HabitDraft } from './habitDraft';
 import { HABIT_ICONS } from './library';
 import { Stepper } from './Stepper';
 import { TimeField } from '../ui';
 
-type RhythmType = HabitFrequency['type'];
+type RhythmType = HabitRhythm['type'];
 const RHYTHMS: readonly [RhythmType, string][] = [
   ['daily', 'habits.rhythmDaily'],
   ['weekdays', 'habits.rhythmWeekdays'],
@@ -18,7 +18,7 @@ const RHYTHMS: readonly [RhythmType, string][] = [
 ];
 
 /** Each rhythm's starting values when the user switches to it. */
-const RHYTHM_START: Readonly<Record<RhythmType, HabitFrequency>> = {
+const RHYTHM_START: Readonly<Record<RhythmType, HabitRhythm>> = {
   daily: { type: 'daily' },
   weekdays: { type: 'weekdays', days: [1, 2, 3, 4, 5] },
   per_week: { type: 'per_week', times: 3 },

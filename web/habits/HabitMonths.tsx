@@ -2,9 +2,9 @@ import { Check, ChevronLeft, ChevronRight } from 'lucide-react';
 import { useRef, useState, type CSSProperties } from 'react';
 import { t } from '../i18n';
 import { addMonths, formatMonthYear, WEEKDAY_SHORT, type Habit } from '../model';
-import { calendarCellTitle, monthTotals } from './habitsPage';
-import type { HabitLogIndex } from './rules';
-import { habitCalendar } from './stats';
+import { calendarCellTitle } from './habitsPage';
+import type { HabitLogIndex } from '../model';
+import { habitCalendar, monthTotals } from '../model';
 import { useColumnCount } from './useColumnCount';
 import { IconButton } from '../ui';
 

@@ -3,12 +3,12 @@ import type { CSSProperties, KeyboardEvent } from 'react';
 import { formatWeekdayDateLong, type Habit } from '../model';
 import { store } from '../store';
 import type { DragHandlers } from '../ui';
-import { describeHabitRhythm } from './describe';
+import { describeHabitRhythm } from '../model';
 import { habitTarget } from './habitDrop';
 import { playHabitSound } from './habitSound';
 import { dayButton, goalText, streakText } from './habitsPage';
-import { goalOf, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from './rules';
-import type { StreakUnit } from './stats';
+import { habitGoal, isHabitDue, isHabitSkippedOn, logsOf, type HabitLogIndex } from '../model';
+import type { StreakUnit } from '../model';
 
 export interface HabitRowProps {
   readonly habit: Habit;
@@ -83,7 +83,7 @@ export function HabitRow({ habit, index, weeks, today, streak, selected, onSelec
                 >
                   {shown.state === 'done' && <Check size={14} strokeWidth={3} aria-hidden />}
                   {shown.state === 'skipped' && <X size={14} strokeWidth={3} aria-hidden />}
-                  {shown.state === 'partial' && goalOf(habit) > 1 && <span className="habit-day__count">{shown.count}</span>}
+                  {shown.state === 'partial' && habitGoal(habit) > 1 && <span className="habit-day__count">{shown.count}</span>}
                 </button>
               );
             })}

@@ -11,8 +11,8 @@ import { endTarget, habitDropPlace } from './habitDrop';
 import { HabitRow } from './HabitRow';
 import { stripWeeks, todayCounts } from './habitsPage';
 import { NewHabitDialog } from './NewHabitDialog';
-import { indexHabitLogs, liveHabits, logsOf, weekStartOf, type HabitLogIndex } from './rules';
-import { habitStats } from './stats';
+import { indexHabitLogs, liveHabits, logsOf, habitWeekStart, type HabitLogIndex } from '../model';
+import { habitStats } from '../model';
 import { useColumnCount } from './useColumnCount';
 import './habits.css';
 import { IconButton } from '../ui';
@@ -89,7 +89,7 @@ export function HabitsView() {
   const weekCount = useColumnCount(stripRef, 246, 18, 6, 520);
   const [shownWeekEnd, setShownWeekEnd] = useState<string | null>(null);
   const lastDay = shownWeekEnd ?? today;
-  const atThisWeek = weekStartOf(lastDay) >= weekStartOf(today);
+  const atThisWeek = habitWeekStart(lastDay) >= habitWeekStart(today);
   const weeks = stripWeeks(lastDay, weekCount);
 
   const [selectedId, setSelectedId] = useState<string | null>(null);
@@ -130,7 +130,7 @@ export function HabitsView() {
                   icon={ChevronRight}
                   iconSize={18}
                   disabled={atThisWeek}
-                  onClick={() => setShownWeekEnd(addDays(weekStartOf(lastDay), 7) >= weekStartOf(today) ? null : addDays(lastDay, 7))}
+                  onClick={() => setShownWeekEnd(addDays(habitWeekStart(lastDay), 7) >= habitWeekStart(today) ? null : addDays(lastDay, 7))}
                 />
                 {!atThisWeek && (
                   <button type="button" className="habit-link" onClick={() => setShownWeekEnd(null)}>

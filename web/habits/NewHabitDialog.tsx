@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { t } from '../i18n';
 import { ModalDialog } from '../shell';
 import { store } from '../store';
-import { describeFrequency } from './describe';
+import { describeFrequency } from '../model';
 import { draftFromPreset, emptyDraft, habitFields, type HabitDraft } from './habitDraft';
 import { HabitForm } from './HabitForm';
 import { goalText } from './habitsPage';

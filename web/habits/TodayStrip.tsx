@@ -4,10 +4,10 @@ import { t } from '../i18n';
 import { todayStr, type Habit } from '../model';
 import { uiStore, useNow } from '../shell';
 import { store, useVesk } from '../store';
-import { describeHabitRhythm } from './describe';
+import { describeHabitRhythm } from '../model';
 import { playHabitSound } from './habitSound';
 import { TICK_DELAY_MS, nextHabitCount, tickWaits } from './habitTick';
-import { habitCountOn, habitsShownOn, indexHabitLogs, isHabitDoneOn } from './rules';
+import { habitCountOn, habitsShownOn, indexHabitLogs, isHabitDoneOn } from '../model';
 import './todayStrip.css';
 import { IconButton } from '../ui';
 

@@ -1,14 +1,10 @@
 import { t } from '../i18n';
-import { addDays, startOfWeek, toDateStr, type FocusSession, type List, type Task } from '../model';
+import { addDays, focusSessionMinutes, startOfWeek, toDateStr, type FocusSession, type List, type Task } from '../model';
 
 /** Minutes and seconds of the time left, "m:ss", rounding up to the next second. */
 export function formatClock(ms: number): string {
   const seconds = Math.max(0, Math.ceil((Number.isFinite(ms) ? ms : 0) / 1000));
   return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
-}
-
-export function sessionMinutes(session: Pick<FocusSession, 'startedAt' | 'endedAt'>): number {
-  return Math.round((session.endedAt - session.startedAt) / 60_000);
 }
 
 function liveFocus(sessions: Iterable<FocusSession>): FocusSession[] {
@@ -40,7 +36,7 @@ export function focusStats(sessions: Iterable<FocusSession>, now: number, firstW
   let todayCount = 0;
   let weekMinutes = 0;
   for (const s of liveFocus(sessions)) {
-    const minutes = sessionMinutes(s);
+    const minutes = focusSessionMinutes(s);
     const day = toDateStr(s.startedAt);
     totalMinutes += minutes;
     totalCount++;
@@ -103,7 +99,7 @@ export function focusByGroup(
   let totalMinutes = 0;
   for (const s of liveFocus(sessions)) {
     const day = toDateStr(s.startedAt);
-    const minutes = sessionMinutes(s);
+    const minutes = focusSessionMinutes(s);
     if (day < range.from || day > range.to || minutes <= 0) continue;
     totalMinutes += minutes;
     const task = s.taskId ? tasks.get(s.taskId) : undefined;

@@ -1,7 +1,7 @@
 import { t } from '../i18n';
 import { LIST_COLORS, type Habit } from '../model';
 import type { HabitInput } from '../store';
-import { frequencyOf, seasonOf, type HabitFrequency } from './frequency';
+import { frequencyOf, seasonOf, type HabitRhythm } from '../model';
 import type { HabitPreset } from './library';
 
 /** What the habit form edits. */
@@ -9,7 +9,7 @@ export interface HabitDraft {
   readonly name: string;
   readonly icon: string;
   readonly color: string;
-  readonly frequency: HabitFrequency;
+  readonly frequency: HabitRhythm;
   readonly goal: number;
   readonly unit: string;
   /** Months of the season, or null for all year. */

@@ -2,7 +2,7 @@ import { act, useState } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { store, whenHydrated } from '../store';
 import { HabitDetail } from './HabitDetail';
-import { indexHabitLogs } from './rules';
+import { indexHabitLogs } from '../model';
 import { Stepper } from './Stepper';
 import { clearKeys, leaveField, typeKeys } from '../../tests/kit/keys';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';

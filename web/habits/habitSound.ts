@@ -1,7 +1,7 @@
 import { SETTINGS_ID } from '../model';
 import { findHabitLog, store } from '../store';
 import { audioContext, tone, whenRunning } from './audio';
-import { goalOf } from './rules';
+import { habitGoal } from '../model';
 
 const COMPLETION_GAP_MS = 90;
 let lastChimeAt = -Infinity;
@@ -27,6 +27,6 @@ export function playHabitSound(habitId: string, day: string): void {
   const habit = state.habits.get(habitId);
   if (!habit || habit.deleted) return;
   const count = findHabitLog(state.habitLogs.values(), habitId, day)?.count ?? 0;
-  if (count >= goalOf(habit)) return;
+  if (count >= habitGoal(habit)) return;
   playCompletionSound();
 }

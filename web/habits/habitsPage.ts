@@ -1,8 +1,8 @@
 // What the habits page shows, worked out apart from the components that draw it.
 import { t } from '../i18n';
 import { addDays, formatDateLong, type Habit } from '../model';
-import { goalOf, habitCountOn, habitsDueOn, isHabitDoneOn, isHabitSkippedOn, logsOf, weekStartOf, type HabitLogIndex } from './rules';
-import type { HabitCalendarDay, StreakUnit } from './stats';
+import { habitGoal, habitCountOn, habitsDueOn, isHabitDoneOn, isHabitSkippedOn, logsOf, habitWeekStart, type HabitLogIndex } from '../model';
+import type { HabitCalendarDay, StreakUnit } from '../model';
 
 /** How many blocks fit a width: block size, gap between, at most `max`, `reserved` kept free. */
 export function columnCount(width: number, block: number, gap: number, max: number, reserved: number): number {
@@ -12,7 +12,7 @@ export function columnCount(width: number, block: number, gap: number, max: numb
 
 /** The days of `weeks` Monday-first weeks ending with the week of `lastDay`. */
 export function stripWeeks(lastDay: string, weeks: number): string[][] {
-  const lastMonday = weekStartOf(lastDay);
+  const lastMonday = habitWeekStart(lastDay);
   return Array.from({ length: weeks }, (_, w) => {
     const monday = addDays(lastMonday, -7 * (weeks - 1 - w));
     return Array.from({ length: 7 }, (_, i) => addDays(monday, i));
@@ -50,9 +50,9 @@ export function streakText(count: number, unit: StreakUnit): string {
 
 /** "20 pages a day" or "3× a day" for a goal above 1; empty otherwise. */
 export function goalText(habit: Pick<Habit, 'goal' | 'unit'>): string {
-  if (goalOf(habit) <= 1) return '';
+  if (habitGoal(habit) <= 1) return '';
   const unit = habit.unit?.trim() ? ` ${habit.unit.trim()}` : '×';
-  return t('habits.aDay', { goal: goalOf(habit), unit });
+  return t('habits.aDay', { goal: habitGoal(habit), unit });
 }
 
 export type DayState = 'done' | 'skipped' | 'partial' | 'empty';
@@ -67,7 +67,7 @@ export interface DayButton {
 export function dayButton(habit: Habit, index: HabitLogIndex, day: string): DayButton {
   const logs = logsOf(index, habit.id);
   const count = habitCountOn(logs, day);
-  const goal = goalOf(habit);
+  const goal = habitGoal(habit);
   let state: DayState;
   let title: string;
   if (isHabitDoneOn(habit, logs, day)) {
@@ -82,18 +82,6 @@ export function dayButton(habit: Habit, index: HabitLogIndex, day: string): DayB
   }
   if (!habit.archived) title = `${title} · ${t('habits.rightClickToSkip')}`;
   return { state, count, title };
-}
-
-/** Days of the month with something due and everything due done, and days with something due. */
-export function monthTotals(cells: readonly HabitCalendarDay[]): { monthDone: number; monthDue: number } {
-  let monthDone = 0;
-  let monthDue = 0;
-  for (const c of cells) {
-    if (!c.inMonth || c.due === 0) continue;
-    monthDue++;
-    if (c.done.length >= c.due) monthDone++;
-  }
-  return { monthDone, monthDue };
 }
 
 export function calendarCellTitle(cell: HabitCalendarDay): string {

@@ -1,10 +1,10 @@
-import type { HabitFrequency } from './frequency';
+import type { HabitRhythm } from '../model';
 
 export interface HabitPreset {
   /** String-table key of the name. */
   readonly name: string;
   readonly icon: string;
-  readonly frequency: HabitFrequency;
+  readonly frequency: HabitRhythm;
   readonly goal: number;
   /** String-table key of the unit, for a goal above 1. */
   readonly unit: string | null;
@@ -16,11 +16,11 @@ export interface HabitPresetGroup {
   readonly presets: readonly HabitPreset[];
 }
 
-const DAILY: HabitFrequency = { type: 'daily' };
-const WORKDAYS: HabitFrequency = { type: 'weekdays', days: [1, 2, 3, 4, 5] };
-const perWeek = (times: number): HabitFrequency => ({ type: 'per_week', times });
+const DAILY: HabitRhythm = { type: 'daily' };
+const WORKDAYS: HabitRhythm = { type: 'weekdays', days: [1, 2, 3, 4, 5] };
+const perWeek = (times: number): HabitRhythm => ({ type: 'per_week', times });
 
-function preset(name: string, icon: string, frequency: HabitFrequency = DAILY, goal = 1, unit: string | null = null): HabitPreset {
+function preset(name: string, icon: string, frequency: HabitRhythm = DAILY, goal = 1, unit: string | null = null): HabitPreset {
   return { name, icon, frequency, goal, unit };
 }
 

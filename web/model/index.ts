@@ -49,6 +49,7 @@ export {
   sessionDaysAhead,
   sessionDue,
   sessionEnd,
+  focusSessionMinutes,
   sessionMinutesOn,
   sessionOk,
   sessionOn,
@@ -328,3 +329,30 @@ export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists
 export type { ListLock } from './listLock';
 export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
 export type { GoalEvery } from './goals';
+export { frequencyOf, readFrequency, seasonOf } from './habitFrequency';
+export type { HabitRhythm } from './habitFrequency';
+export { describeFrequency, describeHabitRhythm, describeMonths } from './habitRhythm';
+export {
+  habitGoal,
+  habitCountOn,
+  habitCountsOn,
+  habitWeekStart,
+  habitsDueOn,
+  habitsLeftOn,
+  habitsShownOn,
+  inHabitSeason,
+  indexHabitLogs,
+  isHabitDoneOn,
+  isHabitDue,
+  isHabitSkippedOn,
+  liveHabits,
+  logsOf,
+  monthCompletions,
+  monthTargetMet,
+  newerHabitLog,
+  weekCompletions,
+  weeklyTarget,
+} from './habitRules';
+export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules';
+export { habitCalendar, habitStats, monthTotals } from './habitStats';
+export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';

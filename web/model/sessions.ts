@@ -4,6 +4,11 @@ import type { Due, FocusSession, PlannedSession, Task } from './records';
 import { dueInstant, localizeDue } from './zones';
 
 export const SESSIONS_PER_TASK = 20;
+
+/** How long a focus session ran, in whole minutes (rounded). */
+export function focusSessionMinutes(session: Pick<FocusSession, 'startedAt' | 'endedAt'>): number {
+  return Math.round((session.endedAt - session.startedAt) / 60_000);
+}
 const TIME_PATTERN = /^\d{2}:\d{2}$/;
 
 /** A length a session can be planned with: a finite number of at least one whole minute once rounded. */

@@ -40,7 +40,7 @@ void bootApp({
     if (inDesktopShell()) {
       void import('../agents').then((agents) => {
         agents.initMcpBridge();
-        setPageLinks({ agentsOn: () => agents.agentsStore.getState().on });
+        setPageLinks({ agentsOn: () => agents.agentsStore.getState().on, AgentsSettings: agents.AgentsSettings });
       });
     }
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.

@@ -3,15 +3,14 @@
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { ResolutionCards, monthlyPaceNote } from '../goals';
+import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
 
-/** The habits left on a day, counted by the habit rules; the daily summary asks before any page loads. */
+/** The habits left on a day; the daily summary asks before any page loads. */
 export function habitsLeftOn(date: string): Promise<number> {
-  return import('../habits').then((habits) => {
-    const { habits: all, habitLogs } = store.getState();
-    return habits.habitsLeftOn(all.values(), habitLogs.values(), date).length;
-  });
+  const { habits, habitLogs } = store.getState();
+  return Promise.resolve(habitsLeftToDo(habits.values(), habitLogs.values(), date).length);
 }
 
 /** The monthly pace note of the resolutions. */

@@ -1,4 +1,4 @@
-import { CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, Plug, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import { useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
@@ -7,6 +7,7 @@ import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { CalendarPage } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
+import { IntegrationsPage } from './IntegrationsPage';
 import { DataPage } from './DataPage';
 import { LockPage } from './LockPage';
 import { StoragePage } from './StoragePage';
@@ -37,6 +38,7 @@ export const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'lock', group: 'preferences', label: 'lock.sectionTitle', icon: LockKeyhole, page: LockPage },
   { id: 'data', group: 'preferences', label: 'import.dataPage', icon: Database, page: DataPage },
   { id: 'storage', group: 'preferences', label: 'storage.storage', icon: HardDrive, page: StoragePage },
+  { id: 'integrations', group: 'integrations', label: 'settings.integrations', icon: Plug, page: IntegrationsPage },
   { id: 'updates', group: 'desktop', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings },
 ];
 

@@ -16,7 +16,7 @@ export interface PageLinks {
   readonly TodayResolutions: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;
-  /** How many habits are still to do on a day, loading the habit rules when they are not in yet. */
+  /** How many habits are still to do on a day. */
   habitsLeftOn(date: string): Promise<number>;
   /** The import offer on the Today list (nothing when it is not offered). */
   readonly ImportCard: ComponentType;
@@ -28,6 +28,8 @@ export interface PageLinks {
   agentsOn(): boolean;
   /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
+  /** The AI agents card of the settings' integrations page (nothing until the agents code is in). */
+  readonly AgentsSettings: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -42,6 +44,7 @@ const unlinked: PageLinks = {
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
+  AgentsSettings: () => null,
 };
 
 let current: PageLinks = unlinked;

@@ -1,9 +1,4 @@
-import type { HabitLog } from '../model';
-
-/** Whether log `a` wins over `b` for the same day: written later, ties broken by id. */
-export function newerHabitLog(a: HabitLog, b: HabitLog): boolean {
-  return a.updatedAt > b.updatedAt || (a.updatedAt === b.updatedAt && a.id > b.id);
-}
+import { newerHabitLog, type HabitLog } from '../model';
 
 /** The newest live log of a habit's day; several devices may have written one. */
 export function findHabitLog(logs: Iterable<HabitLog>, habitId: string, date: string): HabitLog | undefined {

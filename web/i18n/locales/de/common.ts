@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Neuigkeiten',
   'common.privacy': 'Datenschutz',
   'common.terms': 'Bedingungen',
+  'common.remove': 'Entfernen',
+  'common.copied': 'Kopiert',
 } satisfies TranslationTable;

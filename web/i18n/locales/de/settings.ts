@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'suchen',
   'settings.keyClose': 'schließen',
   'settings.keyDelete': 'löschen',
+  'settings.integrations': 'Integrationen',
 } satisfies TranslationTable;

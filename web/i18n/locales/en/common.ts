@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': "What's new",
   'common.privacy': 'Privacy',
   'common.terms': 'Terms',
+  'common.remove': 'Remove',
+  'common.copied': 'Copied',
 } satisfies TranslationTable;

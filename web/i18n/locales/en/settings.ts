@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'search',
   'settings.keyClose': 'close',
   'settings.keyDelete': 'delete',
+  'settings.integrations': 'Integrations',
 } satisfies TranslationTable;

@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Novedades',
   'common.privacy': 'Privacidad',
   'common.terms': 'Condiciones',
+  'common.remove': 'Quitar',
+  'common.copied': 'Copiado',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'buscar',
   'settings.keyClose': 'cerrar',
   'settings.keyDelete': 'eliminar',
+  'settings.integrations': 'Integraciones',
 } satisfies TranslationTable;

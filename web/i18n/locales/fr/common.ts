@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Nouveautés',
   'common.privacy': 'Confidentialité',
   'common.terms': 'Conditions',
+  'common.remove': 'Retirer',
+  'common.copied': 'Copié',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'rechercher',
   'settings.keyClose': 'fermer',
   'settings.keyDelete': 'supprimer',
+  'settings.integrations': 'Intégrations',
 } satisfies TranslationTable;

@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Novità',
   'common.privacy': 'Privacy',
   'common.terms': 'Termini',
+  'common.remove': 'Rimuovi',
+  'common.copied': 'Copiato',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'cerca',
   'settings.keyClose': 'chiudi',
   'settings.keyDelete': 'elimina',
+  'settings.integrations': 'Integrazioni',
 } satisfies TranslationTable;

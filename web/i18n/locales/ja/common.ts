@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': '新機能',
   'common.privacy': 'プライバシー',
   'common.terms': '利用規約',
+  'common.remove': '削除',
+  'common.copied': 'コピーしました',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': '検索',
   'settings.keyClose': '閉じる',
   'settings.keyDelete': '削除',
+  'settings.integrations': '連携',
 } satisfies TranslationTable;

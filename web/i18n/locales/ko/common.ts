@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': '새로운 기능',
   'common.privacy': '개인정보',
   'common.terms': '약관',
+  'common.remove': '제거',
+  'common.copied': '복사됨',
 } satisfies TranslationTable;

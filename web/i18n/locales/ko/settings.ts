@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': '검색',
   'settings.keyClose': '닫기',
   'settings.keyDelete': '삭제',
+  'settings.integrations': '연동',
 } satisfies TranslationTable;

@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Nieuw',
   'common.privacy': 'Privacy',
   'common.terms': 'Voorwaarden',
+  'common.remove': 'Verwijderen',
+  'common.copied': 'Gekopieerd',
 } satisfies TranslationTable;

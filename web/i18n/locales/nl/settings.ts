@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'zoeken',
   'settings.keyClose': 'sluiten',
   'settings.keyDelete': 'verwijderen',
+  'settings.integrations': 'Integraties',
 } satisfies TranslationTable;

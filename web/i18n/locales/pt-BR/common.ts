@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Novidades',
   'common.privacy': 'Privacidade',
   'common.terms': 'Termos',
+  'common.remove': 'Remover',
+  'common.copied': 'Copiado',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'buscar',
   'settings.keyClose': 'fechar',
   'settings.keyDelete': 'excluir',
+  'settings.integrations': 'Integrações',
 } satisfies TranslationTable;

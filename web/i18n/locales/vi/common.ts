@@ -87,4 +87,6 @@ export default {
   'common.whatsNew': 'Có gì mới',
   'common.privacy': 'Quyền riêng tư',
   'common.terms': 'Điều khoản',
+  'common.remove': 'Xóa',
+  'common.copied': 'Đã sao chép',
 } satisfies TranslationTable;

@@ -36,4 +36,5 @@ export default {
   'settings.keySearch': 'tìm kiếm',
   'settings.keyClose': 'đóng',
   'settings.keyDelete': 'xóa',
+  'settings.integrations': 'Tích hợp',
 } satisfies TranslationTable;

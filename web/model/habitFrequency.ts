@@ -1,14 +1,14 @@
-import type { Habit } from '../model';
+import type { Habit } from './records';
 
 /** A habit's rhythm, read strictly from its stored record. */
-export type HabitFrequency =
+export type HabitRhythm =
   | { readonly type: 'daily' }
   | { readonly type: 'weekdays'; readonly days: readonly number[] }
   | { readonly type: 'per_week'; readonly times: number }
   | { readonly type: 'per_month'; readonly times: number }
   | { readonly type: 'month_days'; readonly days: readonly number[] };
 
-const DAILY: HabitFrequency = Object.freeze({ type: 'daily' });
+const DAILY: HabitRhythm = Object.freeze({ type: 'daily' });
 
 function wholeIn(value: unknown, min: number, max: number): number | null {
   return typeof value === 'number' && Number.isInteger(value) && value >= min && value <= max ? value : null;
@@ -25,7 +25,7 @@ function dayList(value: unknown, valid: (n: number) => boolean): number[] {
  * cannot be read (unknown type, no days, times out of range) counts as every day rather than as
  * never due, which would silently hide the habit.
  */
-export function readFrequency(raw: unknown): HabitFrequency {
+export function readFrequency(raw: unknown): HabitRhythm {
   if (typeof raw !== 'object' || raw === null) return DAILY;
   const f = raw as Record<string, unknown>;
   switch (f.type) {
@@ -50,10 +50,10 @@ export function readFrequency(raw: unknown): HabitFrequency {
   }
 }
 
-const cache = new WeakMap<object, HabitFrequency>();
+const cache = new WeakMap<object, HabitRhythm>();
 
 /** The habit's rhythm, read once per stored frequency object. */
-export function frequencyOf(habit: Pick<Habit, 'frequency'>): HabitFrequency {
+export function frequencyOf(habit: Pick<Habit, 'frequency'>): HabitRhythm {
   const raw = habit.frequency as unknown;
   if (typeof raw !== 'object' || raw === null) return DAILY;
   let found = cache.get(raw);

@@ -1,6 +1,7 @@
-import { addDays, awayOn, daysInMonth, mondayOf, weekdayOf, type AwayPeriod, type Habit, type HabitLog } from '../model';
-import { newerHabitLog } from '../store';
-import { frequencyOf, seasonOf } from './frequency';
+import { awayOn } from './away';
+import { addDays, daysInMonth, mondayOf, weekdayOf } from './days';
+import { frequencyOf, seasonOf } from './habitFrequency';
+import type { AwayPeriod, Habit, HabitLog } from './records';
 
 /** One habit's logs by date: the log that counts for each day. */
 export type HabitDayLogs = ReadonlyMap<string, HabitLog>;
@@ -29,8 +30,13 @@ export function monthEndOf(day: string): string {
 }
 
 /** Habit weeks always run Monday to Sunday, whatever the user's week setting. */
-export function weekStartOf(day: string): string {
+export function habitWeekStart(day: string): string {
   return mondayOf(day);
+}
+
+/** Whether log `a` wins over `b` for the same day: written later, ties broken by id. */
+export function newerHabitLog(a: HabitLog, b: HabitLog): boolean {
+  return a.updatedAt > b.updatedAt || (a.updatedAt === b.updatedAt && a.id > b.id);
 }
 
 /** Habit id → date → the newest live log; logs written on different devices meet here. */
@@ -80,12 +86,12 @@ export function habitCountOn(logs: HabitDayLogs, date: string): number {
 }
 
 /** The count that makes a day done. */
-export function goalOf(habit: Pick<Habit, 'goal'>): number {
+export function habitGoal(habit: Pick<Habit, 'goal'>): number {
   return Number.isFinite(habit.goal) ? Math.max(1, habit.goal) : 1;
 }
 
 export function isHabitDoneOn(habit: Pick<Habit, 'goal'>, logs: HabitDayLogs, date: string): boolean {
-  return habitCountOn(logs, date) >= goalOf(habit);
+  return habitCountOn(logs, date) >= habitGoal(habit);
 }
 
 export function isHabitSkippedOn(habit: Pick<Habit, 'goal'>, logs: HabitDayLogs, date: string): boolean {
@@ -100,7 +106,7 @@ function doneDays(habit: Pick<Habit, 'goal'>, logs: HabitDayLogs, from: string, 
 
 /** Done days in the Monday-to-Sunday week of the date. */
 export function weekCompletions(habit: Pick<Habit, 'goal'>, logs: HabitDayLogs, date: string): number {
-  const monday = weekStartOf(date);
+  const monday = habitWeekStart(date);
   return doneDays(habit, logs, monday, addDays(monday, 6));
 }
 
@@ -115,7 +121,7 @@ export function monthTargetMet(habit: Habit, logs: HabitDayLogs, date: string): 
 }
 
 function dueDaysOfWeek(habit: Habit, date: string): number {
-  const monday = weekStartOf(date);
+  const monday = habitWeekStart(date);
   let n = 0;
   for (let i = 0; i < 7; i++) if (isHabitDue(habit, addDays(monday, i))) n++;
   return n;

@@ -1,6 +1,7 @@
 import { t } from '../i18n';
-import { MONTH_SHORT, WEEKDAY_SHORT, listWithAnd, type Habit } from '../model';
-import { frequencyOf, seasonOf, type HabitFrequency } from './frequency';
+import { MONTH_SHORT, WEEKDAY_SHORT, listWithAnd } from './format';
+import { frequencyOf, seasonOf, type HabitRhythm } from './habitFrequency';
+import type { Habit } from './records';
 
 function describeWeekdays(days: readonly number[]): string {
   const set = new Set(days);
@@ -19,7 +20,7 @@ function describeMonthDays(days: readonly number[]): string {
   return withLast ? t('habits.onMonthDaysAndLast', values) : t('habits.onMonthDays', values);
 }
 
-export function describeFrequency(frequency: HabitFrequency): string {
+export function describeFrequency(frequency: HabitRhythm): string {
   switch (frequency.type) {
     case 'daily':
       return t('habits.everyDay');

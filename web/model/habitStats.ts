@@ -1,7 +1,8 @@
-import { addDays, addMonths, daysBetween, toDateStr, type AwayPeriod, type Habit } from '../model';
-import { frequencyOf } from './frequency';
+import { addDays, addMonths, daysBetween, toDateStr } from './days';
+import { frequencyOf } from './habitFrequency';
+import type { AwayPeriod, Habit } from './records';
 import {
-  goalOf,
+  habitGoal,
   habitCountOn,
   habitCountsOn,
   inHabitSeason,
@@ -11,12 +12,12 @@ import {
   monthEndOf,
   monthStartOf,
   weekCompletions,
-  weekStartOf,
+  habitWeekStart,
   weeklyTarget,
   logsOf,
   type HabitDayLogs,
   type HabitLogIndex,
-} from './rules';
+} from './habitRules';
 
 export type StreakUnit = 'days' | 'weeks' | 'months';
 
@@ -49,7 +50,7 @@ interface Period {
 
 function periodOf(unit: 'weeks' | 'months', day: string): Period {
   if (unit === 'weeks') {
-    const start = weekStartOf(day);
+    const start = habitWeekStart(day);
     return { start, end: addDays(start, 6) };
   }
   return { start: monthStartOf(day), end: monthEndOf(day) };
@@ -130,7 +131,7 @@ export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, histor
   };
   const done = (d: string) => isHabitDoneOn(habit, logs, d);
 
-  const goal = goalOf(habit);
+  const goal = habitGoal(habit);
   let totalCompletions = 0;
   for (const log of logs.values()) if (habitCountOn(logs, log.date) >= goal) totalCompletions++;
 
@@ -175,7 +176,7 @@ export interface HabitCalendarDay {
 export function habitCalendar(habits: readonly Habit[], index: HabitLogIndex, year: number, month: number, today: string): HabitCalendarDay[] {
   const first = `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-01`;
   const monthKey = first.slice(0, 7);
-  const start = weekStartOf(first);
+  const start = habitWeekStart(first);
   const cells: HabitCalendarDay[] = [];
   for (let i = 0; i < 42; i++) {
     const date = addDays(start, i);
@@ -196,4 +197,16 @@ export function habitCalendar(habits: readonly Habit[], index: HabitLogIndex, ye
     cells.push({ date, inMonth, done, due });
   }
   return cells;
+}
+
+/** Days of the month with something due and everything due done, and days with something due. */
+export function monthTotals(cells: readonly HabitCalendarDay[]): { monthDone: number; monthDue: number } {
+  let monthDone = 0;
+  let monthDue = 0;
+  for (const c of cells) {
+    if (!c.inMonth || c.due === 0) continue;
+    monthDue++;
+    if (c.done.length >= c.due) monthDone++;
+  }
+  return { monthDone, monthDue };
 }

@@ -1,9 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { AwayPeriod, Habit, HabitLog } from '../model';
-import { describeHabitRhythm } from './describe';
-import { habitCountsOn, habitsLeftOn, indexHabitLogs, isHabitDue, logsOf, weeklyTarget } from './rules';
-import { habitCalendar, habitStats } from './stats';
-import { monthTotals } from './habitsPage';
+import { describeHabitRhythm } from './habitRhythm';
+import { habitCountsOn, habitsLeftOn, indexHabitLogs, isHabitDue, logsOf, weeklyTarget } from './habitRules';
+import { habitCalendar, habitStats, monthTotals } from './habitStats';
+import type { AwayPeriod, Habit, HabitLog } from './records';
 
 function habit(fields: Partial<Habit> = {}): Habit {
   return {

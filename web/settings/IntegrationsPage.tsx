@@ -1,0 +1,8 @@
+import { inDesktopShell } from '../desktop';
+import { pageLinks } from '../shell';
+
+/** The cards that connect Quorvane with other programs; the AI agents card only inside the desktop shell. */
+export function IntegrationsPage() {
+  const { AgentsSettings } = pageLinks();
+  return <>{inDesktopShell() && <AgentsSettings />}</>;
+}
