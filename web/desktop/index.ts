@@ -17,3 +17,44 @@ export {
 export type { ExternalKind } from './desktop';
 export { APP_VERSION, checkForUpdate, initUpdater, installUpdate, isManagedInstall, updaterStore, useUpdater } from './updater';
 export type { UpdaterState, UpdaterStatus, UpdaterToasts } from './updater';
+export {
+  addFromQuickAdd,
+  applyQuickAddShortcut,
+  currentQuickAddShortcut,
+  initQuickAdd,
+  isRecordingShortcut,
+  pageLanguage,
+  pauseQuickAddShortcut,
+  previewQuickAdd,
+  quickAddStore,
+  resetQuickAdd,
+  runQuickAddCommand,
+  setQuickAddKeys,
+  setQuickAddOn,
+  themeSnapshot,
+  useQuickAdd,
+} from './quickAdd';
+export type { QuickAddError, QuickAddState } from './quickAdd';
+export { defaultQuickAddShortcut, formatShortcut, parseShortcut, shortcutFromKeyEvent, shortcutProblem, shortcutText } from './shortcut';
+export type { Modifier, ParsedShortcut, ShortcutKeyEvent, ShortcutProblem } from './shortcut';
+export {
+  PANEL_FEED_DELAY_MS,
+  applyMenuBar,
+  buildPanelFeed,
+  initMenuBar,
+  menuBarLabels,
+  menuBarOn,
+  menuBarTooltip,
+  noteStillRunning,
+  pushPanelFeed,
+  refreshMenuBar,
+  resetMenuBar,
+  runPanelCommand,
+  schedulePanelFeed,
+  setMenuBarOn,
+  setTrayHost,
+  useMenuBarOn,
+} from './menuBar';
+export type { MenuBarLabels, TrayHost } from './menuBar';
+export { HABIT_NAME_LIMIT, WIDGET_FEED_DAYS, clipText, widgetAgendaOn, widgetFeed, widgetStrings, widgetTasksOn } from './widgetFeed';
+export type { AgendaItem, FeedEvent, WidgetEvent, WidgetFeed, WidgetFeedInput, WidgetHabit, WidgetHabitsOf, WidgetStrings, WidgetTask } from './widgetFeed';

@@ -14,3 +14,20 @@ export { openPath, openUrl, revealItemInDir } from './opener';
 export { exitProcess, relaunch } from './process';
 export { checkUpdate } from './updater';
 export type { Update } from './updater';
+export { disableBrowserDefaults } from './pageGuard';
+export { PANEL_EVENTS, QUICK_ADD_EVENTS } from './smallWindows';
+export type {
+  PanelAdded,
+  PanelCommand,
+  PanelFeed,
+  PanelRow,
+  PanelSection,
+  PanelSectionKey,
+  PanelTone,
+  QuickAddChip,
+  QuickAddChipKind,
+  QuickAddCommand,
+  QuickAddPreview,
+  QuickAddSetup,
+  ThemeSnapshot,
+} from './smallWindows';

@@ -1,7 +1,7 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
 import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
-import { inDesktopShell } from '../desktop';
+import { inDesktopShell, menuBarOn } from '../desktop';
 import { store } from '../store';
 import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
@@ -234,5 +234,6 @@ export function appSyncWiring(): SyncWiring {
     },
     recoverAtRest: recoverAtRestWithSession,
     inShell: inDesktopShell,
+    trayOn: menuBarOn,
   };
 }

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novedades',
   'common.privacy': 'Privacidad',
   'common.terms': 'Condiciones',
+  'common.markAsDone': 'Marcar como hecha',
 } satisfies TranslationTable;

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Nouveautés',
   'common.privacy': 'Confidentialité',
   'common.terms': 'Conditions',
+  'common.markAsDone': 'Marquer comme faite',
 } satisfies TranslationTable;

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novità',
   'common.privacy': 'Privacy',
   'common.terms': 'Termini',
+  'common.markAsDone': 'Segna come fatta',
 } satisfies TranslationTable;

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Nieuw',
   'common.privacy': 'Privacy',
   'common.terms': 'Voorwaarden',
+  'common.markAsDone': 'Markeren als klaar',
 } satisfies TranslationTable;

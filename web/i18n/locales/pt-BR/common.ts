@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novidades',
   'common.privacy': 'Privacidade',
   'common.terms': 'Termos',
+  'common.markAsDone': 'Marcar como concluída',
 } satisfies TranslationTable;
