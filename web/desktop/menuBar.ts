@@ -330,20 +330,27 @@ export async function noteStillRunning(): Promise<void> {
   await showSystemNotification(t('menuBar.stillRunningTitle'), t('menuBar.stillRunningLinux'));
 }
 
-export async function initMenuBar(trayHost: TrayHost): Promise<void> {
-  if (!inDesktopShell()) return;
+/** Starts the tray bridge; answers the function that stops it. */
+export async function initMenuBar(trayHost: TrayHost): Promise<() => void> {
+  if (!inDesktopShell()) return () => undefined;
   setTrayHost(trayHost);
   await whenHydrated();
   void applyMenuBar();
-  listen<unknown>(PANEL_EVENTS.cmd, (payload) => {
-    if (isPanelCommand(payload)) runPanelCommand(payload);
-  });
-  listen(PANEL_EVENTS.hidden, () => void noteStillRunning());
-  store.subscribe(schedulePanelFeed);
-  calendarStore.subscribe(schedulePanelFeed);
-  new MutationObserver(schedulePanelFeed).observe(document.documentElement, { attributes: true, attributeFilter: ['style', 'data-theme', 'lang'] });
-  setInterval(schedulePanelFeed, FEED_REFRESH_MS);
+  const observer = new MutationObserver(schedulePanelFeed);
+  observer.observe(document.documentElement, { attributes: true, attributeFilter: ['style', 'data-theme', 'lang'] });
+  const refresh = setInterval(schedulePanelFeed, FEED_REFRESH_MS);
+  const stops = [
+    listen<unknown>(PANEL_EVENTS.cmd, (payload) => {
+      if (isPanelCommand(payload)) runPanelCommand(payload);
+    }),
+    listen(PANEL_EVENTS.hidden, () => void noteStillRunning()),
+    store.subscribe(schedulePanelFeed),
+    calendarStore.subscribe(schedulePanelFeed),
+    () => observer.disconnect(),
+    () => clearInterval(refresh),
+  ];
   schedulePanelFeed();
+  return () => stops.forEach((stop) => stop());
 }
 
 /** Forgets what was sent, for tests. */

@@ -117,9 +117,9 @@ export function PanelApp() {
     if (event.key !== 'Enter') return;
     const typed = text.trim();
     if (!typed) return;
-    command({ kind: 'add', text: typed });
     setText('');
     setMessage(null);
+    command({ kind: 'add', text: typed });
   };
 
   if (!feed) return <main className="panel" />;
