@@ -122,7 +122,26 @@ function localMidnightOf(day: string): number {
   return new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10))).getTime();
 }
 
-function widgetTask(task: Task, today: string, sort: number): WidgetTask | null {
+/** Formatting is the dear part of a row; thousands of rows share a few dozen dates and times. */
+interface Labels {
+  time(time: string): string;
+  day(day: string): string;
+}
+
+function memo(format: (text: string) => string): (text: string) => string {
+  const made = new Map<string, string>();
+  return (text) => {
+    let out = made.get(text);
+    if (out === undefined) made.set(text, (out = format(text)));
+    return out;
+  };
+}
+
+function newLabels(): Labels {
+  return { time: memo((time) => formatTime(time)), day: memo(formatDayMonth) };
+}
+
+function widgetTask(task: Task, today: string, sort: number, labels: Labels): WidgetTask | null {
   const relevant = nextRelevantDate(task, today);
   if (relevant === null) return null;
   const due = task.due ? localizeDue(task.due) : null;
@@ -134,8 +153,8 @@ function widgetTask(task: Task, today: string, sort: number): WidgetTask | null 
     day: relevant > today ? relevant : today,
     due: dueDate,
     time,
-    timeLabel: time ? formatTime(time) : null,
-    dueLabel: dueDate ? formatDayMonth(dueDate) : null,
+    timeLabel: time ? labels.time(time) : null,
+    dueLabel: dueDate ? labels.day(dueDate) : null,
     priority: task.priority,
     sort,
   };
@@ -148,10 +167,11 @@ function widgetTasks(input: WidgetFeedInput, now: number, today: string, horizon
   const state = { tasks: input.tasks, lists: input.lists, ...(input.settings ? { settings: input.settings } : {}) };
   const rows: WidgetTask[] = [];
   const seen = new Set<string>();
+  const labels = newLabels();
   const take = (tasks: readonly Task[], keep: (task: Task) => boolean) => {
     for (const task of withoutLockedLists(tasks, input.lists)) {
       if (task.status !== 'open' || task.deleted || seen.has(task.id) || !keep(task)) continue;
-      const row = widgetTask(task, today, rows.length);
+      const row = widgetTask(task, today, rows.length, labels);
       if (!row) continue;
       seen.add(task.id);
       rows.push(row);
