@@ -3,7 +3,7 @@
 import { execFileSync, spawnSync, type ChildProcess } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
-import { button, freshHome, inPage, ready, useProgram, type Program } from './harness';
+import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
 import { startWindowManager } from './x11';
 
 const programs = useProgram();
@@ -15,21 +15,12 @@ afterEach(() => {
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
-async function until<T>(what: string, probe: () => T | undefined | Promise<T | undefined>, ms = 15_000): Promise<T> {
-  const deadline = Date.now() + ms;
-  for (;;) {
-    const value = await probe();
-    if (value !== undefined) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(150);
-  }
-}
+const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 15_000, probe);
 
 /** The quick-add window's X id while it shows. */
-function quickAddWindow(): string | undefined {
+function quickAddWindow(): string | null {
   const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  return ids.find((id) => /WIDTH=620\nHEIGHT=122/.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout));
+  return ids.find((id) => /WIDTH=620\nHEIGHT=122/.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
 }
 
 function keys(...args: string[]): void {
@@ -75,7 +66,7 @@ describe('quick add from anywhere', () => {
       // The window takes the focus a moment after it maps.
       await sleep(400);
       keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
-      const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : undefined));
+      const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : null));
       expect(chips!.map((c) => [c.kind, c.kind === 'tag' ? c.text : '', c.level ?? 0])).toEqual([
         ['date', '', 0],
         ['tag', 'family', 0],
@@ -86,12 +77,12 @@ describe('quick add from anywhere', () => {
       if (theme === 'dark') {
         // Escape closes without adding; the next opening starts empty.
         keys('key', 'Escape');
-        await until('the window to hide', () => (quickAddWindow() ? undefined : true));
+        await until('the window to hide', () => (quickAddWindow() ? null : true));
       }
     }
 
     keys('key', 'Return');
-    await until('the window to hide', () => (quickAddWindow() ? undefined : true));
+    await until('the window to hide', () => (quickAddWindow() ? null : true));
     const added = await inPage<{ title: string; tags: string[]; priority: number }[]>(
       d,
       `return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => ({ title: t.title, tags: t.tags, priority: t.priority }));`,
@@ -99,6 +90,6 @@ describe('quick add from anywhere', () => {
     expect(added).toEqual([{ title: 'Call mum', tags: ['family'], priority: 2 }]);
 
     await (await button(d, 'Inbox')).click();
-    await until('the task in the list', async () => ((await inPage<string>(d, 'return document.body.innerText;')).includes('Call mum') ? true : undefined));
+    await until('the task in the list', async () => ((await inPage<string>(d, 'return document.body.innerText;')).includes('Call mum') ? true : null));
   });
 });

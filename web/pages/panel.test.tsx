@@ -9,7 +9,7 @@ import { uiStore } from '../shell';
 import { findHabitLog, store } from '../store';
 import { PANEL_TICK_WAIT_MS, PanelApp } from './PanelApp';
 import { trayHost } from './trayHost';
-import { enterHub, type WindowHub } from './windowHub.testkit';
+import { enterHub, type WindowHub } from '../../tests/kit/windowHub';
 
 useReactHost();
 

@@ -6,7 +6,7 @@ import type { QuickAddPreview } from '../framework';
 import { appLockStore } from '../sharing';
 import { store } from '../store';
 import { QuickAddApp } from './QuickAddApp';
-import { enterHub, type WindowHub } from './windowHub.testkit';
+import { enterHub, type WindowHub } from '../../tests/kit/windowHub';
 
 useReactHost();
 
