@@ -58,13 +58,15 @@ describe('quick add from anywhere', () => {
     program = await programs.start(freshHome());
     await ready(program);
     const d = program.driver;
+    await until('the stored data', async () => ((await inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) ? true : null));
     await inPage(d, `window.__previews = []; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); return null;`);
 
     for (const theme of ['dark', 'light']) {
       await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); return null;`);
       const id = await openQuickAdd();
-      // The window takes the focus a moment after it maps.
-      await sleep(400);
+      // The window takes the focus a moment after it maps; keys typed before would go elsewhere.
+      await until('the focus', () => (spawnSync('xdotool', ['getwindowfocus'], { encoding: 'utf8' }).stdout.trim() === String(Number(id)) ? true : null));
+      await sleep(300);
       keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
       const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : null));
       expect(chips!.map((c) => [c.kind, c.kind === 'tag' ? c.text : '', c.level ?? 0])).toEqual([
@@ -91,5 +93,5 @@ describe('quick add from anywhere', () => {
 
     await (await button(d, 'Inbox')).click();
     await until('the task in the list', async () => ((await inPage<string>(d, 'return document.body.innerText;')).includes('Call mum') ? true : null));
-  });
+  }, 150_000);
 });
