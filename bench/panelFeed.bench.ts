@@ -3,7 +3,7 @@
 // with two weeks of logs, 500 calendar events. Every iteration but the last bench edits one task
 // first, so the views are worked out for a new tasks map, as after a change in the program.
 import { bench, describe } from 'vitest';
-import { buildPanelFeed, setTrayHost } from '../web/desktop';
+import { buildPanelFeed, setTrayHost } from '../web/tray';
 import { goalOf, widgetHabits } from '../web/habits';
 import { calendarStore } from '../web/reminders';
 import { store } from '../web/store';

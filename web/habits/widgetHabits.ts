@@ -1,4 +1,4 @@
-import { HABIT_NAME_LIMIT, clipText, type WidgetHabit } from '../desktop';
+import { HABIT_NAME_LIMIT, clipText, type WidgetHabit } from '../tray';
 import type { Habit, HabitLog } from '../model';
 import { goalOf, habitCountOn, habitsShownOn, indexHabitLogs, liveHabits, logsOf } from './rules';
 

@@ -1,6 +1,6 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, inDesktopShell, initMenuBar, initQuickAdd, signalPageReady } from '../desktop';
+import { disableBrowserDefaults, inDesktopShell, signalPageReady } from '../desktop';
 import { installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
@@ -9,6 +9,7 @@ import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeTo
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
+import { initMenuBar, initQuickAdd } from '../tray';
 import { trayHost } from './trayHost';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
-import { initMenuBar, resetMenuBar } from '../desktop';
+import { initMenuBar, resetMenuBar } from '../tray';
 import type { PanelFeed } from '../framework';
 import * as habits from '../habits';
 import { addDays, todayStr } from '../model';

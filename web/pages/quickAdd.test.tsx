@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
-import { addFromQuickAdd, initQuickAdd, previewQuickAdd, quickAddStore, resetQuickAdd, setQuickAddKeys, setQuickAddOn } from '../desktop';
+import { addFromQuickAdd, initQuickAdd, previewQuickAdd, quickAddStore, resetQuickAdd, setQuickAddKeys, setQuickAddOn } from '../tray';
 import type { QuickAddPreview } from '../framework';
 import { appLockStore } from '../sharing';
 import { store } from '../store';

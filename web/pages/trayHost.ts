@@ -1,5 +1,5 @@
 // The tray bridge's view of the feature pages: the habits' rules and chime, and the Today list.
-import type { TrayHost } from '../desktop';
+import type { TrayHost } from '../tray';
 import type * as Habits from '../habits';
 import { TODAY_VIEW, type UiStore } from '../shell';
 

@@ -1,4 +1,5 @@
-import { inDesktopShell, setMenuBarOn, useMenuBarOn } from '../desktop';
+import { inDesktopShell } from '../desktop';
+import { setMenuBarOn, useMenuBarOn } from '../tray';
 import { t } from '../i18n';
 import { SettingRow, Switch } from './rows';
 

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
-import { quickAddStore, resetQuickAdd } from '../desktop';
+import { quickAddStore, resetQuickAdd } from '../tray';
 import { QuickAddShortcutSetting } from './QuickAddShortcutSetting';
 
 useReactHost();

@@ -5,7 +5,6 @@ import {
   applyQuickAddShortcut,
   defaultQuickAddShortcut,
   formatShortcut,
-  inDesktopShell,
   pauseQuickAddShortcut,
   setQuickAddKeys,
   setQuickAddOn,
@@ -14,7 +13,8 @@ import {
   useQuickAdd,
   type QuickAddError,
   type ShortcutProblem,
-} from '../desktop';
+} from '../tray';
+import { inDesktopShell } from '../desktop';
 import { t } from '../i18n';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import './shortcut.css';

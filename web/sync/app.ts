@@ -1,7 +1,8 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
 import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
-import { inDesktopShell, menuBarOn } from '../desktop';
+import { inDesktopShell } from '../desktop';
+import { menuBarOn } from '../tray';
 import { store } from '../store';
 import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';

@@ -23,7 +23,7 @@ import {
 import { calendarStore, dismissKey, sourceOfEvent, visibleCalendarEvents } from '../reminders';
 import { findHabitLog, store, whenHydrated } from '../store';
 import { replanSync, syncNow } from '../sync';
-import { showSystemNotification } from './desktop';
+import { showSystemNotification } from '../desktop';
 import { pageLanguage, themeSnapshot, currentQuickAddShortcut } from './quickAdd';
 import { widgetAgendaOn, widgetFeed, type FeedEvent, type WidgetHabitsOf } from './widgetFeed';
 
