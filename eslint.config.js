@@ -21,7 +21,7 @@ const FLOORS = [
   ['ui'],
   ['store'],
   // services the pages build on
-  ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop'],
+  ['sync', 'atrest', 'sharing', 'reminders', 'entry', 'desktop', 'tray'],
   // the frame every page sits in: rail, sidebar, dialogs, toasts
   ['shell'],
   FEATURES,

@@ -1,8 +1,36 @@
 import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 
 const pages = resolve(import.meta.dirname, 'web/pages');
+const web = resolve(import.meta.dirname, 'web');
+
+// The quick-add window and the tray panel open in a blink and keep no data: their bundles must
+// never load the store, the frame or the main page, which would come along with one wrong import.
+const SMALL_PAGES = ['quickadd', 'menubar'];
+const HEAVY = ['store', 'shell', 'pages/mainApp', 'pages/main.tsx', 'pages/pageTable'].map((dir) => resolve(web, dir));
+
+function smallPagesStayThin(): Plugin {
+  return {
+    name: 'small-pages-stay-thin',
+    generateBundle(_options, bundle) {
+      const chunks = new Map(Object.values(bundle).flatMap((item) => (item.type === 'chunk' ? [[item.fileName, item] as const] : [])));
+      for (const entry of chunks.values()) {
+        if (!entry.isEntry || !SMALL_PAGES.includes(entry.name)) continue;
+        const seen = new Set<string>();
+        const walk = (fileName: string) => {
+          const chunk = chunks.get(fileName);
+          if (!chunk || seen.has(fileName)) return;
+          seen.add(fileName);
+          const heavy = chunk.moduleIds.find((id) => HEAVY.some((dir) => id.startsWith(dir)));
+          if (heavy) this.error(`${entry.name}.html loads ${heavy} (through ${fileName}); the small pages take nothing of the data side`);
+          [...chunk.imports, ...chunk.dynamicImports].forEach(walk);
+        };
+        walk(entry.fileName);
+      }
+    },
+  };
+}
 
 // Three entry pages; every module is an external, content-hashed file (the pages run under a
 // policy without inline scripts).
@@ -10,7 +38,7 @@ export default defineConfig({
   root: pages,
   base: '/',
   publicDir: resolve(import.meta.dirname, 'web/public'),
-  plugins: [react()],
+  plugins: [react(), smallPagesStayThin()],
   build: {
     outDir: resolve(import.meta.dirname, 'web/dist'),
     emptyOutDir: true,

@@ -10,4 +10,4 @@ mkdir -p bench/results
   --benchmark_out_format=json
 QUORVANE_EXE="$build/quorvane" xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
   npx vitest run --config bench/vitest.config.ts
-npx vitest bench --run web bench/store.bench.ts bench/views.bench.ts
+npx vitest bench --run web bench/store.bench.ts bench/views.bench.ts bench/panelFeed.bench.ts

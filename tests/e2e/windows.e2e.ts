@@ -44,6 +44,16 @@ async function record(p: Program, events: string[]): Promise<void> {
 
 const seen = (p: Program) => inPage<[string, unknown][]>(p.driver, 'return window.__seen;');
 
+/**
+ * Once the main page has its data and has run its start-up calls: the quick-add and tray bridges
+ * register the shortcut and the tray then, and the page presents its window after its first frame,
+ * which would take the focus from a quick-add window shown before.
+ */
+async function pageStarted(p: Program): Promise<void> {
+  await until('the stored data', async () => ((await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) ? true : undefined));
+  await sleep(1500);
+}
+
 interface XWindow {
   id: string;
   x: number;
@@ -124,6 +134,7 @@ describe('the quick-add window and its shortcut', () => {
     wm = await startWindowManager();
     program = await programs.start(freshHome());
     await ready(program);
+    await pageStarted(program);
     expect(await invoke(program, 'quick_add_set', { shortcut: 'Control+Alt+KeyN' })).toBeNull();
     for (let round = 0; round < 2; round++) {
       pressShortcut('key first');
@@ -143,15 +154,11 @@ describe('the quick-add window and its shortcut', () => {
     expect(await invoke(program, 'quick_add_info')).toEqual({ wayland: false, command: `${EXE} --quick-add` });
   });
 
-  it('remembers "--quick-add" at start until the main page first sets the shortcut', async () => {
+  it('remembers "--quick-add" at start until the main page, its data in, first sets the shortcut', async () => {
     program = await programs.start(freshHome(), ['--quick-add']);
     await ready(program);
-    await sleep(500);
-    expect(quickAddWindow()).toBeUndefined();
-    await record(program, ['quickadd:shown']);
-    expect(await invoke(program, 'quick_add_set', { shortcut: null })).toBeNull();
     await until('the quick-add window', () => quickAddWindow());
-    expect(await seen(program)).toEqual([['quickadd:shown', null]]);
+    expect(await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')).toBe(true);
   });
 });
 
@@ -160,6 +167,7 @@ describe('second starts', () => {
     const env = freshHome();
     program = await programs.start(env);
     await ready(program);
+    await pageStarted(program);
     expect(await invoke(program, 'plugin:deep-link|get_current')).toBeNull();
     await record(program, ['quickadd:shown', 'deep-link://new-url']);
     expect(await invoke(program, 'quick_add_set', { shortcut: null })).toBeNull();
@@ -197,6 +205,7 @@ describe('closing the main window', () => {
     const { binary, status } = statusRecordingBinary();
     program = await programs.start(env, [], binary);
     await ready(program);
+    await pageStarted(program);
     expect(await invoke(program, 'quick_add_set', { shortcut: null })).toBeNull();
     expect(await invoke(program, 'set_menu_bar', { on: false, labels: ['Open', 'Quit', 'Tip'] })).toBeNull();
     expect(secondStart(env, ['--quick-add'])).toBe(0);
@@ -212,6 +221,7 @@ describe('closing the main window', () => {
   it('with the tray on only hides it, and the tray brings it back', async () => {
     program = await programs.start(freshHome());
     await ready(program);
+    await pageStarted(program);
     await record(program, ['menubar:hidden']);
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane', today: 'Today', add: 'Add a task', shortcut: 'Control+Alt+KeyN' };
     // With or without a tray host on the bus, turning the tray on is no error.

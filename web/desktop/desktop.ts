@@ -2,11 +2,24 @@
 // shell for links, files, notifications, the program's own links and the ready signal. Outside the
 // shell, or when the shell fails, each function answers its neutral value instead of throwing;
 // only openExternal passes a failure on, because its callers show it.
-import { currentDeepLinks, inDesktopShell, invoke, isPermissionGranted, isWindowFocused, isWindowVisible, onDeepLinks, openPath, openUrl, requestPermission, sendNotification } from '../framework';
+import {
+  currentDeepLinks,
+  disableBrowserDefaults,
+  inDesktopShell,
+  invoke,
+  isPermissionGranted,
+  isWindowFocused,
+  isWindowVisible,
+  onDeepLinks,
+  openPath,
+  openUrl,
+  requestPermission,
+  sendNotification,
+} from '../framework';
 
 export type ExternalKind = 'url' | 'path';
 
-export { inDesktopShell };
+export { disableBrowserDefaults, inDesktopShell };
 
 function platformText(): string {
   return typeof navigator === 'undefined' ? '' : (navigator.platform ?? '');
@@ -22,33 +35,6 @@ export function isMac(): boolean {
 
 export function isLinuxShell(): boolean {
   return inDesktopShell() && platformText().includes('Linux') && !userAgent().includes('Android');
-}
-
-const EDITABLE = "input, textarea, [contenteditable='true']";
-
-function targetElement(target: EventTarget | null): Element | null {
-  if (target instanceof Element) return target;
-  return target instanceof Node ? target.parentElement : null;
-}
-
-function onContextMenu(event: MouseEvent): void {
-  if (event.defaultPrevented) return;
-  if (targetElement(event.target)?.closest(EDITABLE)) return;
-  const selection = document.getSelection();
-  if (selection && !selection.isCollapsed && selection.toString().trim() !== '') return;
-  event.preventDefault();
-}
-
-function onKeyDown(event: KeyboardEvent): void {
-  const reload = (event.key === 'r' || event.key === 'R') && (event.ctrlKey || event.metaKey) && !event.altKey;
-  if (event.key === 'F5' || reload) event.preventDefault();
-}
-
-/** In the shell: no browser context menu except over text fields and selected text, and no reload keys. */
-export function disableBrowserDefaults(): void {
-  if (!inDesktopShell()) return;
-  document.addEventListener('contextmenu', onContextMenu);
-  window.addEventListener('keydown', onKeyDown);
 }
 
 /** Opens a link or file with the desktop; rejects with the shell's failure text. */

@@ -16,3 +16,20 @@ export type { BaseDirectory } from './path';
 export { exitProcess, relaunch } from './process';
 export { checkUpdate } from './updater';
 export type { Update } from './updater';
+export { disableBrowserDefaults } from './pageGuard';
+export { PANEL_EVENTS, QUICK_ADD_EVENTS } from './smallWindows';
+export type {
+  PanelAdded,
+  PanelCommand,
+  PanelFeed,
+  PanelRow,
+  PanelSection,
+  PanelSectionKey,
+  PanelTone,
+  QuickAddChip,
+  QuickAddChipKind,
+  QuickAddCommand,
+  QuickAddPreview,
+  QuickAddSetup,
+  ThemeSnapshot,
+} from './smallWindows';

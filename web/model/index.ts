@@ -356,3 +356,4 @@ export {
 export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules';
 export { habitCalendar, habitStats, monthTotals } from './habitStats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';
+export { tasksDoneToday, todayClearLine } from './clearDay';

@@ -9,6 +9,8 @@ import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeTo
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
+import { initMenuBar, initQuickAdd } from '../tray';
+import { trayHost } from './trayHost';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -36,12 +38,15 @@ void bootApp({
     if (keptDying) return Promise.resolve();
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
+    // The tray comes before the agents and quick add, whose changes it follows.
+    if (inDesktopShell()) void import('../habits').then((habits) => initMenuBar(trayHost(habits, uiStore)));
     // Agents reach the data only through the desktop shell's endpoint.
     if (inDesktopShell()) {
       void import('../agents').then((agents) => {
         agents.initMcpBridge();
         setPageLinks({ agentsOn: () => agents.agentsStore.getState().on, AgentsSettings: agents.AgentsSettings });
       });
+      void initQuickAdd();
     }
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.
     return startApp(START_STEPS).then(() => void keepGoalTasks());

@@ -7,3 +7,5 @@ export type { SettingsGroup, SettingsPageEntry } from './SettingsDialog';
 export { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 export type { SettingGroupProps, SettingRowProps } from './rows';
 export { LockPage } from './LockPage';
+export { QuickAddShortcutSetting } from './QuickAddShortcutSetting';
+export { MenuBarSwitch } from './MenuBarSwitch';

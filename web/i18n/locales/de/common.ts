@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Bedingungen',
   'common.remove': 'Entfernen',
   'common.copied': 'Kopiert',
+  'common.markAsDone': 'Als erledigt markieren',
 } satisfies TranslationTable;

@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Terms',
   'common.remove': 'Remove',
   'common.copied': 'Copied',
+  'common.markAsDone': 'Mark as done',
 } satisfies TranslationTable;

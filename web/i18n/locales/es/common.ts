@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Condiciones',
   'common.remove': 'Quitar',
   'common.copied': 'Copiado',
+  'common.markAsDone': 'Marcar como hecha',
 } satisfies TranslationTable;

@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Conditions',
   'common.remove': 'Retirer',
   'common.copied': 'Copié',
+  'common.markAsDone': 'Marquer comme faite',
 } satisfies TranslationTable;

@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Termini',
   'common.remove': 'Rimuovi',
   'common.copied': 'Copiato',
+  'common.markAsDone': 'Segna come fatta',
 } satisfies TranslationTable;

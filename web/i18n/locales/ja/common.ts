@@ -89,4 +89,5 @@ export default {
   'common.terms': '利用規約',
   'common.remove': '削除',
   'common.copied': 'コピーしました',
+  'common.markAsDone': '完了にする',
 } satisfies TranslationTable;

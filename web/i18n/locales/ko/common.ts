@@ -89,4 +89,5 @@ export default {
   'common.terms': '약관',
   'common.remove': '제거',
   'common.copied': '복사됨',
+  'common.markAsDone': '완료로 표시',
 } satisfies TranslationTable;

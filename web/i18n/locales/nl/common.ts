@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Voorwaarden',
   'common.remove': 'Verwijderen',
   'common.copied': 'Gekopieerd',
+  'common.markAsDone': 'Markeren als klaar',
 } satisfies TranslationTable;

@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Termos',
   'common.remove': 'Remover',
   'common.copied': 'Copiado',
+  'common.markAsDone': 'Marcar como concluída',
 } satisfies TranslationTable;

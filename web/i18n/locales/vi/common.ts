@@ -89,4 +89,5 @@ export default {
   'common.terms': 'Điều khoản',
   'common.remove': 'Xóa',
   'common.copied': 'Đã sao chép',
+  'common.markAsDone': 'Đánh dấu đã xong',
 } satisfies TranslationTable;

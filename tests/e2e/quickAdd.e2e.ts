@@ -1,0 +1,97 @@
+// Quick add from anywhere, on the real program under a window manager: the global shortcut opens
+// the small window, typing shows what the main page reads, and Return adds the task there.
+import { execFileSync, spawnSync, type ChildProcess } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { afterEach, describe, expect, it } from 'vitest';
+import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
+import { startWindowManager } from './x11';
+
+const programs = useProgram();
+let program: Program | undefined;
+let wm: ChildProcess | undefined;
+afterEach(() => {
+  wm?.kill();
+  wm = undefined;
+});
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 15_000, probe);
+
+/** The quick-add window's X id while it shows. */
+function quickAddWindow(): string | null {
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
+  return ids.find((id) => /WIDTH=620\nHEIGHT=122/.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
+}
+
+function keys(...args: string[]): void {
+  expect(spawnSync('xdotool', args).status).toBe(0);
+}
+
+/** Presses Ctrl+Alt+N until the window shows: the main page registers the keys once its data is in. */
+async function openQuickAdd(): Promise<string> {
+  return until('the quick-add window', async () => {
+    keys('key', 'ctrl+alt+n');
+    await sleep(500);
+    return quickAddWindow();
+  });
+}
+
+interface Chip {
+  kind: string;
+  text: string;
+  level?: number;
+}
+
+/** The chips of the last answer the main page sent to the quick-add window. */
+const lastChips = (p: Program) => inPage<Chip[] | null>(p.driver, 'return window.__previews.length ? window.__previews.at(-1).chips : null;');
+
+function picture(id: string, name: string): void {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  execFileSync('import', ['-window', id, `${dir}/${name}.png`], { timeout: 30_000 });
+}
+
+describe('quick add from anywhere', () => {
+  it('shows the chips while typing, adds on Return and closes; the main window shows the task', async () => {
+    wm = await startWindowManager();
+    program = await programs.start(freshHome());
+    await ready(program);
+    const d = program.driver;
+    await until('the stored data', async () => ((await inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) ? true : null));
+    await inPage(d, `window.__previews = []; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); return null;`);
+
+    for (const theme of ['dark', 'light']) {
+      await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); return null;`);
+      const id = await openQuickAdd();
+      // The window takes the focus a moment after it maps; keys typed before would go elsewhere.
+      await until('the focus', () => (spawnSync('xdotool', ['getwindowfocus'], { encoding: 'utf8' }).stdout.trim() === String(Number(id)) ? true : null));
+      await sleep(300);
+      keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
+      const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : null));
+      expect(chips!.map((c) => [c.kind, c.kind === 'tag' ? c.text : '', c.level ?? 0])).toEqual([
+        ['date', '', 0],
+        ['tag', 'family', 0],
+        ['priority', '', 2],
+      ]);
+      await sleep(300);
+      picture(id, `quick-add-${theme}`);
+      if (theme === 'dark') {
+        // Escape closes without adding; the next opening starts empty.
+        keys('key', 'Escape');
+        await until('the window to hide', () => (quickAddWindow() ? null : true));
+      }
+    }
+
+    keys('key', 'Return');
+    await until('the window to hide', () => (quickAddWindow() ? null : true));
+    const added = await inPage<{ title: string; tags: string[]; priority: number }[]>(
+      d,
+      `return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => ({ title: t.title, tags: t.tags, priority: t.priority }));`,
+    );
+    expect(added).toEqual([{ title: 'Call mum', tags: ['family'], priority: 2 }]);
+
+    await (await button(d, 'Inbox')).click();
+    await until('the task in the list', async () => ((await inPage<string>(d, 'return document.body.innerText;')).includes('Call mum') ? true : null));
+  }, 150_000);
+});

@@ -1,0 +1,9 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'keyName.ctrl': 'Ctrl',
+  'keyName.alt': 'Alt',
+  'keyName.shift': 'Shift',
+  'keyName.super': 'Super',
+  'keyName.space': 'Spatie',
+} satisfies TranslationTable;

@@ -1,0 +1,29 @@
+// The line a clear day shows: chosen by the date, so it stays the same all day and changes daily.
+import { t } from '../i18n';
+import { toDateStr } from './days';
+import type { Task } from './records';
+
+const ALL_DONE_LINES = 10;
+const NOTHING_DUE_LINES = 5;
+
+/** Tasks ticked off on the local day of `now`. */
+export function tasksDoneToday(tasks: Iterable<Task>, now: number = Date.now()): Task[] {
+  const today = toDateStr(now);
+  const out: Task[] = [];
+  for (const task of tasks) {
+    if (!task.deleted && task.status === 'done' && typeof task.completedAt === 'number' && toDateStr(task.completedAt) === today) out.push(task);
+  }
+  return out;
+}
+
+function dayHash(date: string): number {
+  let h = 0;
+  for (let i = 0; i < date.length; i++) h = (Math.imul(h, 31) + date.charCodeAt(i)) >>> 0;
+  return h;
+}
+
+/** One clear-day line for the date: a cheer when something was done, else a calm note. */
+export function todayClearLine(doneCount: number, date: string): string {
+  const h = dayHash(date);
+  return doneCount > 0 ? t(`today.allDone${(h % ALL_DONE_LINES) + 1}`) : t(`today.nothingDue${(h % NOTHING_DUE_LINES) + 1}`);
+}
