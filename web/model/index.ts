@@ -328,3 +328,19 @@ export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists
 export type { ListLock } from './listLock';
 export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
 export type { GoalEvery } from './goals';
+export {
+  COUNTDOWN_ICONS,
+  COUNTDOWN_ORDERS,
+  COUNTDOWN_TITLE_MAX,
+  countdownOrderOf,
+  countdownTargetDate,
+  countdownYears,
+  countdownsOn,
+  countdownsWithin,
+  daysUntilCountdown,
+  describeCountdown,
+  sortCountdowns,
+} from './countdowns';
+export type { CountdownDays, CountdownOrder } from './countdowns';
+export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketIdeas, bucketItemFor, bucketItems, bucketSteps, isBucket, isBucketShare, withoutBucket } from './bucket';
+export type { BucketSteps } from './bucket';
