@@ -4,6 +4,7 @@ import { AgentError } from './agentError';
 import { checkAgentTextLengths, type Args } from './args';
 import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
+import { GOAL_TOOLS } from './goalTools';
 import { TASK_TOOLS, type ToolCall } from './taskTools';
 
 /** A picture a tool answers with. */
@@ -44,7 +45,7 @@ export async function callAgentTool(agentId: string, name: string, args: Args): 
     state: () => env.store.getState(),
     view: () => agentVisibleData(env.store.getState(), access, env.lockedListIds()),
   };
-  const tool = Object.hasOwn(TASK_TOOLS, name) ? TASK_TOOLS[name] : undefined;
+  const tool = Object.hasOwn(TASK_TOOLS, name) ? TASK_TOOLS[name] : Object.hasOwn(GOAL_TOOLS, name) ? GOAL_TOOLS[name] : undefined;
   if (!tool) throw new AgentError(`No tool called ${name}.`);
   return tool(call, args);
 }

@@ -13,7 +13,7 @@ function countdown(date: string, yearly = false, more: Partial<Countdown> = {}):
 }
 
 describe('countdown dates', () => {
-  it.each<[string, string, boolean, string, number, number]>([
+  it.each<[string, string, boolean, string, string, number, number]>([
     // what, date, yearly, today → target, days, years
     ['29 February in a common year', '2024-02-29', true, '2025-02-10', '2025-02-28', 18, 1],
     ['29 February in a leap year', '2024-02-29', true, '2028-02-10', '2028-02-29', 19, 4],
