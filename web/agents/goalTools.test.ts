@@ -206,4 +206,3 @@ describe('photos', () => {
     expect(pictureBytes(padded(AGENT_PHOTO_MAX_BYTES)).length).toBe(AGENT_PHOTO_MAX_BYTES);
   });
 });
-
