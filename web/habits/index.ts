@@ -8,8 +8,6 @@ export { HabitsView } from './HabitsView';
 export { focusOnTask } from './focusLink';
 export { TodayStrip, useHabitsLeftToday } from './TodayStrip';
 export { FocusView } from './FocusView';
-export { EmojiPicker } from './EmojiPicker';
-export type { EmojiPickerProps } from './EmojiPicker';
 export {
   habitCountOn,
   habitCountsOn,

@@ -1,4 +1,5 @@
 import type { ComponentType } from 'react';
+import type { List } from '../model';
 import type { AddTaskInput } from '../store';
 
 /**
@@ -28,6 +29,12 @@ export interface PageLinks {
   agentsOn(): boolean;
   /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
+  /** The countdown pills of a day view: those within the horizon in days, or on the one day given. */
+  readonly TodayCountdowns: ComponentType<{ readonly horizon: number; readonly day?: string }>;
+  /** The banner at the top of a bucket item's task list. */
+  readonly BucketBanner: ComponentType<{ readonly list: List }>;
+  /** The way back to the bucket list, shown in place of a bucket item's title. */
+  readonly BucketBack: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -42,6 +49,9 @@ const unlinked: PageLinks = {
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
+  TodayCountdowns: () => null,
+  BucketBanner: () => null,
+  BucketBack: () => null,
 };
 
 let current: PageLinks = unlinked;
