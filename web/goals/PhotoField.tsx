@@ -68,7 +68,7 @@ export function PhotoField({ image, onChange, onUploaded, upload }: PhotoFieldPr
         accept="image/*"
         hidden
         tabIndex={-1}
-        aria-hidden
+        aria-label={t('countdownPhoto.add')}
         onChange={(e) => {
           const file = e.target.files?.[0];
           e.target.value = '';
