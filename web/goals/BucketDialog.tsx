@@ -1,11 +1,11 @@
-import { useEffect, useId, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { t } from '../i18n';
 import { BUCKET_ICONS, BUCKET_TITLE_MAX, LIST_COLORS, type List } from '../model';
 import { uploadPhoto } from '../sharing';
-import { ColorSwatches, ModalDialog, ask, uiStore } from '../shell';
+import { ModalDialog, ask, uiStore } from '../shell';
 import { store } from '../store';
-import { EmojiPicker } from '../ui';
-import { PhotoField, usePhotoDraft } from './PhotoField';
+import { EditorFooter, LookFields } from './EditorParts';
+import { usePhotoDraft } from './PhotoField';
 
 export interface BucketDraftStart {
   readonly title: string;
@@ -28,7 +28,6 @@ export function BucketDialog({ open, item, start, onClose }: BucketDialogProps) 
   const [icon, setIcon] = useState('🌍');
   const [color, setColor] = useState<string>(LIST_COLORS[3]);
   const photo = usePhotoDraft(item?.bucketPhoto);
-  const ids = useId();
 
   useEffect(() => {
     if (!open) return;
@@ -93,37 +92,8 @@ export function BucketDialog({ open, item, start, onClose }: BucketDialogProps) 
           <span className="field-row__label">{t('bucket.note')}</span>
           <input className="field" value={note} placeholder={t('bucket.notePlaceholder')} onChange={(e) => setNote(e.target.value)} />
         </label>
-        <div className="goal-editor__row">
-          <div className="field-row field-row--stacked">
-            <span className="field-row__label">{t('countdown.icon')}</span>
-            <EmojiPicker label={t('countdown.icon')} value={icon} options={BUCKET_ICONS} color={color} free onChange={setIcon} />
-          </div>
-          <div className="field-row field-row--stacked" role="group" aria-labelledby={`${ids}-colour`}>
-            <span className="field-row__label" id={`${ids}-colour`}>
-              {t('list.colour')}
-            </span>
-            <ColorSwatches value={color} onPick={setColor} />
-          </div>
-        </div>
-        <div className="field-row field-row--stacked" role="group" aria-labelledby={`${ids}-photo`}>
-          <span className="field-row__label" id={`${ids}-photo`}>
-            {t('countdown.photo')}
-          </span>
-          <PhotoField image={photo.value} onChange={photo.setValue} onUploaded={photo.uploaded} upload={upload} />
-        </div>
-        <footer className="editor__actions">
-          {item && (
-            <button type="button" className="btn btn--danger editor__left" onClick={() => void remove()}>
-              {t('common.delete')}
-            </button>
-          )}
-          <button type="button" className="btn" onClick={close}>
-            {t('common.cancel')}
-          </button>
-          <button type="submit" className="btn btn--primary" disabled={!title.trim()}>
-            {t(item ? 'common.save' : 'common.add')}
-          </button>
-        </footer>
+        <LookFields icon={icon} icons={BUCKET_ICONS} onIcon={setIcon} color={color} onColor={setColor} photo={photo} upload={upload} />
+        <EditorFooter existing={!!item} canSave={title.trim() !== ''} onDelete={() => void remove()} onCancel={close} />
       </form>
     </ModalDialog>
   );

@@ -1,11 +1,12 @@
-import { useEffect, useId, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { t } from '../i18n';
 import { COUNTDOWN_ICONS, COUNTDOWN_TITLE_MAX, LIST_COLORS, isValidDateStr, todayStr, type Countdown } from '../model';
 import { deletePhoto, validCountdownImage } from '../sharing';
-import { ColorSwatches, ModalDialog, ask } from '../shell';
+import { ModalDialog, ask } from '../shell';
 import { store } from '../store';
-import { DateField, EmojiPicker } from '../ui';
-import { PhotoField, usePhotoDraft } from './PhotoField';
+import { DateField } from '../ui';
+import { EditorFooter, LookFields } from './EditorParts';
+import { usePhotoDraft } from './PhotoField';
 
 export interface CountdownEditorProps {
   readonly open: boolean;
@@ -27,7 +28,6 @@ export function CountdownEditor({ open, countdown, onClose }: CountdownEditorPro
   const [color, setColor] = useState<string>(LIST_COLORS[2]);
   const [notes, setNotes] = useState('');
   const photo = usePhotoDraft(countdown?.image);
-  const ids = useId();
 
   useEffect(() => {
     if (!open) return;
@@ -92,41 +92,12 @@ export function CountdownEditor({ open, countdown, onClose }: CountdownEditorPro
             {t('countdown.yearly')}
           </label>
         </div>
-        <div className="goal-editor__row">
-          <div className="field-row field-row--stacked">
-            <span className="field-row__label">{t('countdown.icon')}</span>
-            <EmojiPicker label={t('countdown.icon')} value={icon} options={COUNTDOWN_ICONS} color={color} free onChange={setIcon} />
-          </div>
-          <div className="field-row field-row--stacked" role="group" aria-labelledby={`${ids}-colour`}>
-            <span className="field-row__label" id={`${ids}-colour`}>
-              {t('list.colour')}
-            </span>
-            <ColorSwatches value={color} onPick={setColor} />
-          </div>
-        </div>
-        <div className="field-row field-row--stacked" role="group" aria-labelledby={`${ids}-photo`}>
-          <span className="field-row__label" id={`${ids}-photo`}>
-            {t('countdown.photo')}
-          </span>
-          <PhotoField image={photo.value} onChange={photo.setValue} onUploaded={photo.uploaded} />
-        </div>
+        <LookFields icon={icon} icons={COUNTDOWN_ICONS} onIcon={setIcon} color={color} onColor={setColor} photo={photo} />
         <label className="field-row field-row--stacked">
           <span className="field-row__label">{t('countdown.notes')}</span>
           <textarea className="field" rows={2} value={notes} onChange={(e) => setNotes(e.target.value)} />
         </label>
-        <footer className="editor__actions">
-          {countdown && (
-            <button type="button" className="btn btn--danger editor__left" onClick={() => void remove()}>
-              {t('common.delete')}
-            </button>
-          )}
-          <button type="button" className="btn" onClick={close}>
-            {t('common.cancel')}
-          </button>
-          <button type="submit" className="btn btn--primary" disabled={!countdownSavable(title, date)}>
-            {t(countdown ? 'common.save' : 'common.add')}
-          </button>
-        </footer>
+        <EditorFooter existing={!!countdown} canSave={countdownSavable(title, date)} onDelete={() => void remove()} onCancel={close} />
       </form>
     </ModalDialog>
   );
