@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Client } from '@modelcontextprotocol/sdk/client/index.js';
 import { StreamableHTTPClientTransport } from '@modelcontextprotocol/sdk/client/streamableHttp.js';
-import { By, type WebDriver } from 'selenium-webdriver';
+import { By, Key, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
 import { control, frameDrawn, gone, shots } from './find';
@@ -62,7 +62,7 @@ describe('countdowns and the bucket list in the real program', () => {
     const env = freshHome();
     let program = await signedInComputer(programs, 'dreamer@example.com', env);
     let d = program.driver;
-    await (await control(d, 'button', 'Close')).click().catch(() => undefined);
+    await (await control(d, 'button', 'Close settings')).click();
     const picture = pictureFile();
 
     // A countdown whose editor is cancelled leaves no photo behind on the service.
@@ -111,9 +111,8 @@ describe('countdowns and the bucket list in the real program', () => {
     await (await control(d, 'textbox', 'Title', bucketEditor)).sendKeys('See the Northern Lights');
     await (await control(d, 'button', 'Add', bucketEditor)).click();
     await gone(d, 'dialog', 'Add to bucket list');
-    const add = await control(d, 'textbox', 'Add a task to See the Northern Lights');
     for (const step of ['Book the cabin', 'Pack warm boots']) {
-      await add.sendKeys(step, '\n');
+      await (await control(d, 'textbox', 'Add a task to See the Northern Lights')).sendKeys(step, Key.ENTER);
       await control(d, 'checkbox', `Complete “${step}”`);
     }
     await text(d, '0 of 2 steps');
@@ -130,7 +129,7 @@ describe('countdowns and the bucket list in the real program', () => {
     const item = () => inPage<{ id: string; bucketDoneAt: number | null; bucketMemory?: string }>(d, `return [...${STORE}.lists.values()].find((l) => l.name === 'See the Northern Lights');`);
     expect(await item()).toMatchObject({ bucketDoneAt: null, bucketMemory: 'Green skies over Tromsø' });
     await (await control(d, 'button', 'Bucket list')).click();
-    await text(d, 'No steps yet').catch(() => undefined);
+    await text(d, '2 of 2 steps');
     await shots(d, 'bucket');
 
     // An agent lists both through the protocol's client and gives the countdown a new photo.
