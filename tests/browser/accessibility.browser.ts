@@ -117,6 +117,34 @@ async function openDetail(page: Page): Promise<void> {
   await page.getByRole('textbox', { name: 'Title' }).waitFor();
 }
 
+/** The countdown page with one for today, one to come, a yearly one and a past one. */
+async function showCountdowns(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const s = window.__quorvaneAutomation!.store.getState();
+    if (s.countdowns.size > 0) return;
+    const day = (n: number) => new Date(Date.now() + n * 86_400_000).toISOString().slice(0, 10);
+    s.addCountdown({ title: 'Party', date: day(0), icon: '🎉' });
+    s.addCountdown({ title: 'Trip to Lisbon', date: day(12), icon: '✈️', color: '#14b8a6' });
+    s.addCountdown({ title: 'Anna’s birthday', date: '1990-02-28', yearly: true, icon: '🎂' });
+    s.addCountdown({ title: 'Exam', date: day(-5), icon: '📝' });
+  });
+  await ui(page, `ui.setPage('countdown');`);
+  await heading(page, 'Countdown');
+}
+
+/** The bucket list with an open item that has a step and one ticked off with a memory. */
+async function showBucket(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const s = window.__quorvaneAutomation!.store.getState();
+    if ([...s.lists.values()].some((l) => l.bucket)) return;
+    const surf = s.addBucketItem({ title: 'Learn to surf', icon: '🏄', note: 'Summer by the sea' });
+    s.addTask({ title: 'Book a lesson', listId: surf.id });
+    const lights = s.addBucketItem({ title: 'See the Northern Lights', icon: '🌌' });
+    s.tickOffBucket(lights.id, { memory: 'Green skies over Tromsø' });
+  });
+  await ui(page, `ui.setPage('bucket');`);
+}
+
 const SCREENS: readonly Screen[] = [
   { name: 'Today', show: async (page) => void (await rows(page).nth(2).waitFor()) },
   { name: 'a list with sections', show: (page) => openList(page, 'Garden', 'Spring') },
@@ -192,6 +220,24 @@ const SCREENS: readonly Screen[] = [
   },
   { name: 'habits', show: async (page) => ui(page, `ui.setPage('habits');`).then(() => heading(page, 'Habits')) },
   { name: 'focus', show: async (page) => ui(page, `ui.setPage('pomodoro');`).then(() => heading(page, 'Pomodoro')) },
+  { name: 'countdowns', show: async (page) => showCountdowns(page) },
+  {
+    name: 'the countdown editor',
+    show: async (page) => {
+      await showCountdowns(page);
+      await page.getByRole('button', { name: 'Party' }).first().click();
+      await page.getByRole('dialog', { name: 'Edit countdown' }).waitFor();
+    },
+  },
+  { name: 'the bucket list', show: async (page) => showBucket(page).then(() => heading(page, 'Bucket list')) },
+  {
+    name: 'a bucket item',
+    show: async (page) => {
+      await showBucket(page);
+      await page.getByRole('button', { name: /Learn to surf/ }).click();
+      await page.getByRole('button', { name: 'Tick it off' }).waitFor();
+    },
+  },
   { name: 'the journal', show: async (page) => ui(page, `ui.openJournal();`).then(() => heading(page, 'Journal')) },
   { name: 'the lists overview', show: async (page) => ui(page, `ui.setPage('lists');`).then(() => heading(page, 'Lists')) },
   { name: 'account settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'account');`).then(() => page.getByRole('dialog').first().waitFor()) },

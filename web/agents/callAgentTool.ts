@@ -5,9 +5,10 @@ import { checkAgentTextLengths, type Args } from './args';
 import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
 import { DAY_TOOLS } from './dayTools';
+import { GOAL_TOOLS } from './goalTools';
 import { TASK_TOOLS, type Tool, type ToolCall } from './taskTools';
 
-const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS };
+const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS, ...GOAL_TOOLS };
 
 /** A picture a tool answers with. */
 export interface AgentImage {

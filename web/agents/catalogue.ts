@@ -63,9 +63,16 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
   ),
   tool('complete_task', 'Ticks a task off (a repeating one moves to its next date), or with done false opens a completed one again.', { id: str(), done: bool() }, ['id']),
   tool('move_task', 'Moves a task to another list (by id or name, or Inbox).', { id: str(), list: str() }, ['id', 'list']),
+  tool('list_countdowns', "The person's countdowns: what they're counting down to, the date (a yearly one rolls to its next date) and how many days are left.", { include_past: bool() }),
+  tool(
+    'list_bucket_list',
+    "The person's bucket list: things to do some day. Each item is a list underneath, so its steps are tasks in a list of the same name (marked bucket_list_item in list_tasks); add steps with add_task and that list. Shows each item's note, steps done, the resolutions working towards it, and when it was done.",
+    { include_done: bool() },
+  ),
   tool('list_habits', "The person's habits: how often each is meant to happen, today's count, the current and best streak, this week's progress and the last 30 days' rate.", {
     include_archived: bool(),
   }),
+  tool('get_photo', "The photo on a countdown, resolution or bucket list item (has_photo in their lists), by that item's id.", { id: str() }, ['id']),
   tool('list_focus_sessions', 'Focus sessions (the Pomodoro timer): when, how long, whether it ran to the end, and the task it was for. Breaks are left out unless asked for.', {
     from: str('YYYY-MM-DD; a week ago if left out.'),
     to: str('YYYY-MM-DD; today if left out.'),
@@ -80,6 +87,30 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
     'Ticks a habit for a day (today if no date): `count` how many times (its daily goal if left out; 0 unticks it), or `skipped` to skip the day on purpose.',
     { habit: str("The habit's id or name."), date: str('YYYY-MM-DD, today or earlier.'), count: num(), skipped: bool() },
     ['habit'],
+  ),
+  tool(
+    'tick_bucket_item',
+    'Ticks a bucket list item off, with a few words to keep with it if the person gives some (`memory`). close_steps ticks off its open steps too. done false puts it back to some day.',
+    { item: str('Its id or title.'), memory: str(), close_steps: bool(), done: bool() },
+    ['item'],
+  ),
+  tool(
+    'set_photo',
+    "Gives a countdown, resolution or bucket list item a photo, replacing any it has: the picture's bytes as base64 `data`. It's sealed with Quorvane's encryption like one the person adds.",
+    { id: str("The countdown's, resolution's or bucket list item's id."), data: str() },
+    ['id', 'data'],
+  ),
+  tool(
+    'add_bucket_item',
+    'Adds an item to the person\'s bucket list: something to do some day, like "Go to Peru". Add its steps afterwards with add_task and the item\'s name as the list.',
+    { title: str(), note: str("Why it's on the list, in the person's words.") },
+    ['title'],
+  ),
+  tool(
+    'add_countdown',
+    "Adds a countdown to a date: a trip, a birthday, an exam. A yearly one (birthdays, anniversaries) rolls to the next year once it's passed.",
+    { title: str(), date: str('YYYY-MM-DD'), yearly: bool(), notes: str() },
+    ['title', 'date'],
   ),
   tool(
     'delete_task',

@@ -2,13 +2,20 @@
 // and the start-up wiring replace some of them.
 import { inDesktopShell, invoke, listen, type Unlisten } from '../framework';
 import { lockedListIds } from '../model';
-import { appLockStore } from '../sharing';
+import { appLockStore, deletePhoto, photoDataUrl, uploadPhoto, type ImageRef } from '../sharing';
 import { store, type VeskStore } from '../store';
 import { api, authStore } from '../sync';
 
 export interface AgentService {
   setAgentsOn(on: boolean): Promise<void>;
   takeAgentChanges(n: number): Promise<void>;
+}
+
+/** The photo functions the photo tools use. */
+export interface AgentPhotos {
+  uploadPhoto(file: Blob, options: { kind?: string; share?: string }): Promise<ImageRef>;
+  deletePhoto(image: ImageRef): Promise<void>;
+  photoDataUrl(image: ImageRef): Promise<string | null>;
 }
 
 export interface AgentEnv {
@@ -28,6 +35,7 @@ export interface AgentEnv {
   readonly listen: <T>(event: string, handler: (payload: T) => void) => Unlisten;
   /** The program's version, as the endpoint introduces itself. */
   readonly appVersion: string;
+  readonly photos: AgentPhotos;
 }
 
 function appEnv(): AgentEnv {
@@ -51,6 +59,7 @@ function appEnv(): AgentEnv {
     invoke: (cmd, args) => invoke(cmd, args),
     listen: (event, handler) => listen(event, handler),
     appVersion: '',
+    photos: { uploadPhoto, deletePhoto, photoDataUrl },
   };
 }
 

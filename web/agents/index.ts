@@ -15,6 +15,6 @@ export { ALL_LISTS_TOOLS, MCP_TOOLS, WRITE_TOOLS } from './catalogue';
 export type { ToolDefinition } from './catalogue';
 export { AGENT_BATCH_MAX, AGENT_CHANGES_PER_DAY, AGENT_CHANGES_PER_HOUR, AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX, MCP_PORT, MCP_PROTOCOL_VERSIONS, MCP_URL } from './constants';
 export { resetAgentEnv, setAgentEnv } from './env';
-export type { AgentEnv, AgentService } from './env';
+export type { AgentEnv, AgentPhotos, AgentService } from './env';
 export { MCP_PROMPT, agentInstructions, handleMcpMessage } from './server';
 export { spendAgentChanges } from './spend';

@@ -55,10 +55,17 @@ describe('JSON-RPC shapes', () => {
       'update_task',
       'complete_task',
       'move_task',
+      'list_countdowns',
+      'list_bucket_list',
       'list_habits',
+      'get_photo',
       'list_focus_sessions',
       'list_journal',
       'log_habit',
+      'tick_bucket_item',
+      'set_photo',
+      'add_bucket_item',
+      'add_countdown',
       'delete_task',
     ]);
     expect((await rpc('all', 'prompts/list')).result).toEqual({

@@ -39,7 +39,8 @@ function counted(state: VeskState, listId: string | null | undefined): boolean {
   return !isDeviceOnlyList(list && !list.deleted ? list : undefined);
 }
 
-function viewOnly(state: VeskState, shareId: string | null | undefined): boolean {
+/** Whether the person only views the shared list with this share id: the store drops their writes there. */
+export function viewOnly(state: VeskState, shareId: string | null | undefined): boolean {
   return !!shareId && state.shareRoles.get(shareId) === 'viewer';
 }
 

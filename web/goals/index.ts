@@ -40,3 +40,33 @@ export { GOAL_RULES, installGoalRules } from './rules';
 export { UPKEEP_EVERY_MS, keepGoalTasks, pageUpkeepWiring } from './upkeep';
 export type { GoalUpkeepWiring } from './upkeep';
 export { ResolutionCards } from './ResolutionCards';
+export { CountdownView } from './CountdownView';
+export { TodayCountdowns } from './TodayCountdowns';
+export type { TodayCountdownsProps } from './TodayCountdowns';
+export { BucketView } from './BucketView';
+export { BucketBack, BucketBanner } from './BucketBanner';
+export { BucketDialog } from './BucketDialog';
+export { PhotoField } from './PhotoField';
+export { bucketPostcardFileName } from './postcard';
+export { bucketPhotoToCopy } from './bucketPhoto';
+export {
+  BUCKET_ICONS,
+  COUNTDOWN_ICONS,
+  COUNTDOWN_ORDERS,
+  bucketDoneInYear,
+  bucketGoals,
+  bucketIdeas,
+  bucketItemFor,
+  bucketItems,
+  bucketSteps,
+  countdownTargetDate,
+  countdownYears,
+  countdownsOn,
+  countdownsWithin,
+  daysUntilCountdown,
+  describeCountdown,
+  isBucket,
+  isBucketShare,
+  sortCountdowns,
+  withoutBucket,
+} from '../model';

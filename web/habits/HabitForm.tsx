@@ -1,7 +1,7 @@
 import { useId } from 'react';
 import { t } from '../i18n';
 import { LIST_COLORS, MONTH_SHORT, WEEKDAY_SHORT } from '../model';
-import { EmojiPicker } from './EmojiPicker';
+import { EmojiPicker } from '../ui';
 import type { HabitRhythm } from '../model';
 import { NAME_MAX, UNIT_MAX, toggled, type HabitDraft } from './habitDraft';
 import { HABIT_ICONS } from './library';

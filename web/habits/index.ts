@@ -5,8 +5,6 @@ export { HabitsView } from './HabitsView';
 export { focusOnTask } from './focusLink';
 export { TodayStrip, useHabitsLeftToday } from './TodayStrip';
 export { FocusView } from './FocusView';
-export { EmojiPicker } from './EmojiPicker';
-export type { EmojiPickerProps } from './EmojiPicker';
 export { AMBIENT_SOUNDS, DEFAULT_FOCUS_SETTINGS, createFocusTimer } from './focusTimer';
 export type { AmbientSound, FocusPhase, FocusSettings, FocusStatus, FocusTimer, FocusTimerSnapshot, FocusTimerState } from './focusTimer';
 export { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, FOCUS_RING_EVERY_MS, FOCUS_RING_REPEATS, focusTimer, notifyFocus, startFocusTimer, useFocusTimer } from './focusApp';

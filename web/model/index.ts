@@ -357,3 +357,19 @@ export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules'
 export { habitCalendar, habitStats, monthTotals } from './habitStats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';
 export { tasksDoneToday, todayClearLine } from './clearDay';
+export {
+  COUNTDOWN_ICONS,
+  COUNTDOWN_ORDERS,
+  COUNTDOWN_TITLE_MAX,
+  countdownOrderOf,
+  countdownTargetDate,
+  countdownYears,
+  countdownsOn,
+  countdownsWithin,
+  daysUntilCountdown,
+  describeCountdown,
+  sortCountdowns,
+} from './countdowns';
+export type { CountdownDays, CountdownOrder } from './countdowns';
+export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketIdeas, bucketItemFor, bucketItems, bucketSteps, isBucket, isBucketShare, withoutBucket } from './bucket';
+export type { BucketSteps } from './bucket';

@@ -2,7 +2,7 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { ResolutionCards, monthlyPaceNote } from '../goals';
+import { BucketBack, BucketBanner, ResolutionCards, TodayCountdowns, monthlyPaceNote } from '../goals';
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
@@ -28,6 +28,9 @@ setPageLinks({
   habitsLeftOn,
   paceNote,
   TodayResolutions: ResolutionCards,
+  TodayCountdowns,
+  BucketBanner,
+  BucketBack,
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
@@ -56,6 +59,8 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   bin: () => loadTasks().then((m) => ({ default: m.BinView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
+  countdown: () => import('../goals').then((m) => ({ default: m.CountdownView })),
+  bucket: () => import('../goals').then((m) => ({ default: m.BucketView })),
   ...SHELL_PAGES,
 };
 

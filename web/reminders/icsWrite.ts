@@ -1,7 +1,7 @@
 // The calendar file of the user's dated tasks, planned sessions and countdowns. Times are written
 // floating on the device's clock, as the user sees them in the lists.
 import { t } from '../i18n';
-import { addDays, addYears, dueInstant, toDateStr, toTimeStr, todayStr, type Countdown, type Due, type PlannedSession, type Recurrence, type Task } from '../model';
+import { addDays, countdownTargetDate, dueInstant, toDateStr, toTimeStr, type Countdown, type Due, type PlannedSession, type Recurrence, type Task } from '../model';
 
 export interface IcsOptions {
   /** The calendar's name; "Quorvane" when absent. */
@@ -125,18 +125,9 @@ function taskEvents(task: Task, stamp: string): Lines {
   return lines;
 }
 
-/** The date a countdown counts to: its date, or for a yearly one the next anniversary from today. */
-function countdownTarget(countdown: Countdown, now: number): string {
-  if (!countdown.yearly) return countdown.date;
-  const today = todayStr(now);
-  const years = Number(today.slice(0, 4)) - Number(countdown.date.slice(0, 4));
-  const thisYear = addYears(countdown.date, years);
-  return thisYear >= today ? thisYear : addYears(countdown.date, years + 1);
-}
-
 function countdownEvent(countdown: Countdown, stamp: string, now: number): Lines {
   const lines = ['BEGIN:VEVENT', `UID:${countdown.id}@quorvane`, `DTSTAMP:${stamp}`, `SUMMARY:${escapeIcsText(`${countdown.icon} ${countdown.title}`)}`];
-  dateEvent(lines, countdownTarget(countdown, now));
+  dateEvent(lines, countdownTargetDate(countdown, now));
   if (countdown.yearly) lines.push('RRULE:FREQ=YEARLY');
   withNotes(lines, countdown.notes);
   lines.push('END:VEVENT');

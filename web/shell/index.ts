@@ -9,6 +9,8 @@ export type { AvatarProps } from './Avatar';
 export { bootApp, cleanServiceWorkers } from './boot';
 export type { BootSteps } from './boot';
 export { installChunkReloadRule, withChunkReload } from './chunkReload';
+export { ColorSwatches } from './ColorSwatches';
+export type { ColorSwatchesProps } from './ColorSwatches';
 export { ConfirmDialog } from './ConfirmDialog';
 export { CrashBoundary } from './CrashBoundary';
 export { keptCrashing } from './crashReport';

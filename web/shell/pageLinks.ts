@@ -1,4 +1,5 @@
 import type { ComponentType } from 'react';
+import type { List } from '../model';
 import type { AddTaskInput } from '../store';
 
 /**
@@ -30,6 +31,12 @@ export interface PageLinks {
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
   /** The AI agents card of the settings' integrations page (nothing until the agents code is in). */
   readonly AgentsSettings: ComponentType;
+  /** The countdown pills of a day view: those within the horizon in days, or on the one day given. */
+  readonly TodayCountdowns: ComponentType<{ readonly horizon: number; readonly day?: string }>;
+  /** The banner at the top of a bucket item's task list. */
+  readonly BucketBanner: ComponentType<{ readonly list: List }>;
+  /** The way back to the bucket list, shown in place of a bucket item's title. */
+  readonly BucketBack: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -45,6 +52,9 @@ const unlinked: PageLinks = {
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
   AgentsSettings: () => null,
+  TodayCountdowns: () => null,
+  BucketBanner: () => null,
+  BucketBack: () => null,
 };
 
 let current: PageLinks = unlinked;

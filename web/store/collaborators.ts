@@ -1,4 +1,4 @@
-import type { Countdown, Goal, Task } from '../model';
+import type { Goal, Task } from '../model';
 import type { VeskData } from './types';
 
 /**
@@ -9,8 +9,6 @@ import type { VeskData } from './types';
 export interface Collaborators {
   /** The state as the views see it: locked lists that are not open are hidden. */
   lockedView<S extends VeskData>(state: S): S;
-  /** Live countdowns in the order the countdown page shows them. */
-  shownCountdowns(countdowns: readonly Countdown[], now: number): Countdown[];
   /** Whether a list is locked and not opened in this session; its tasks are left alone. */
   isClosedLockedList(listId: string | null | undefined): boolean;
   /** The planning rules of resolutions; the store applies what they say on every change of progress. */
@@ -60,7 +58,6 @@ export const NO_GOAL_RULES: GoalRules = {
 
 const defaults: Collaborators = {
   lockedView: (state) => state,
-  shownCountdowns: (countdowns) => [...countdowns].sort((a, b) => a.sortOrder - b.sortOrder || a.createdAt - b.createdAt || (a.id < b.id ? -1 : 1)),
   isClosedLockedList: () => false,
   goalRules: NO_GOAL_RULES,
 };

@@ -1,10 +1,9 @@
 // Countdowns to a date, in the order shown or placed by hand.
 import type { Countdown } from '../model';
-import { DAY_PATTERN, PALETTE_OFFSET, newId, paletteColor } from '../model';
-import { collaborators } from './collaborators';
+import { PALETTE_OFFSET, isValidDateStr, newId, paletteColor, sortCountdowns } from '../model';
 import { run, type Ctx } from './context';
 import { liveCount, patched, reorderByMidpoint } from './familyRecords';
-import { updateSettingsTx } from './settingsActions';
+import { settingsOf, updateSettingsTx } from './settingsActions';
 
 export interface CountdownInput {
   title: string;
@@ -20,7 +19,8 @@ export function countdownActions(ctx: Ctx) {
     addCountdown(input: CountdownInput): Countdown | null {
       return run(ctx, (tx) => {
         const title = String(input.title ?? '').trim();
-        if (!title || !DAY_PATTERN.test(input.date)) return null;
+        // A day that is not on the calendar would count to nowhere.
+        if (!title || !isValidDateStr(input.date)) return null;
         const countdowns = tx.map('countdowns');
         let max = 0;
         for (const c of countdowns.values()) if (!c.deleted) max = Math.max(max, c.sortOrder);
@@ -58,7 +58,7 @@ export function countdownActions(ctx: Ctx) {
       run(ctx, (tx) => {
         if (!tx.live('countdowns', id)) return;
         const live = [...tx.map('countdowns').values()].filter((c) => !c.deleted);
-        const shown = collaborators().shownCountdowns(live, tx.stamp);
+        const shown = sortCountdowns(live, tx.stamp, settingsOf(tx).countdownOrder);
         const increasing = shown.every((c, i) => i === 0 || c.sortOrder > shown[i - 1]!.sortOrder);
         if (!increasing) {
           shown.forEach((c, i) => {

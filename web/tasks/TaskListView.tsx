@@ -130,7 +130,7 @@ export function TaskListView() {
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
   const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
-  const { TodayHabits, TodayResolutions, useHabitsLeftToday, ImportCard } = pageLinks();
+  const { TodayHabits, TodayResolutions, useHabitsLeftToday, ImportCard, TodayCountdowns, BucketBanner, BucketBack } = pageLinks();
   const habitsLeft = useHabitsLeftToday();
   const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
   const title = viewTitle(view, listMap, savedFiltersOf(state));
@@ -143,6 +143,9 @@ export function TaskListView() {
     todayGroupBy: settings.todayGroupBy,
   });
   const today = todayStr(now);
+  // The countdown strip of the day views: tomorrow's one day, or the horizon of the others.
+  const stripHorizon = view.kind === 'smart' ? smartListHorizon(view.id) : null;
+  const strip = view.kind === 'smart' && view.id === 'tomorrow' ? { horizon: 1, day: addDays(today, 1) } : stripHorizon !== null ? { horizon: stripHorizon } : null;
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const showDates = settings.dayViewsShowDates;
   const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, now, showDates]);
@@ -181,8 +184,14 @@ export function TaskListView() {
         <header className="task-list__header">
           <DrawerButton />
           <h1 className="task-list__title">
-            {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
-            {title}
+            {liveList?.bucket ? (
+              <BucketBack />
+            ) : (
+              <>
+                {(liveList ?? filter) && <span className="dot dot--title" style={{ background: (liveList ?? filter)!.color }} aria-hidden />}
+                {title}
+              </>
+            )}
           </h1>
           {liveList && isDeviceOnlyList(liveList) && <DeviceOnlyMark className="task-list__mark" />}
           {liveList && shared && <SharedMembersButton list={liveList} readOnly={!canEdit} />}
@@ -242,10 +251,12 @@ export function TaskListView() {
             }}
           >
             {layout !== 'completed' && <ReminderBanner />}
+            {liveList?.bucket && <BucketBanner list={liveList} />}
             {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}
             {view.kind === 'smart' && view.id === 'today' && <WeekNote />}
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
             {view.kind === 'smart' && view.id === 'today' && <CalendarDayEvents day={today} label={t('calendar.eventsToday')} />}
+            {strip && <TodayCountdowns {...strip} />}
             {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
             {view.kind === 'smart' && view.id === 'today' && <TodayResolutions />}
             {view.kind === 'smart' && view.id === 'today' && (

@@ -12,6 +12,8 @@ export { DragHandleContext, dragStore, useDragDrop, useDragHandles, useDragOver,
 export type { DragDropOptions, DragHandlers } from './drag/useDragDrop';
 export { DateField, TimeField } from './DateTimeFields';
 export type { DateFieldProps, TypedFieldProps } from './DateTimeFields';
+export { EMOJI_FREE_MAX, EmojiPicker } from './EmojiPicker';
+export type { EmojiPickerProps } from './EmojiPicker';
 export { Field } from './Field';
 export type { FieldProps } from './Field';
 export { returnFocus } from './floating';
