@@ -154,6 +154,7 @@ export {
   monthDayAhead,
   nextWeekday,
   startOfWeek,
+  monthGrid,
   timeOfMinutes,
   timeText,
   toDateStr,
