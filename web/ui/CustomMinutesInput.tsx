@@ -47,4 +47,3 @@ export function CustomMinutesInput({ label, initial, onSubmit, onCancel }: Custo
     </span>
   );
 }
-

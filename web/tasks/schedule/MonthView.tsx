@@ -57,7 +57,15 @@ function MonthCell({ day, inMonth, fit, today, selectedDay, weekNumbers, tasks, 
   }
   for (const { task, session } of tasks.sessions.get(day) ?? []) {
     items.push(
-      <SessionItem key={`s${task.id}#${session.id}`} task={task} session={session} worked={tasks.worked(task, session)} shape="chip" color={tasks.colorOf(task)} drag={dragHandle(sessionDragId(task.id, session.id), task.title)} />,
+      <SessionItem
+        key={`s${task.id}#${session.id}`}
+        task={task}
+        session={session}
+        worked={tasks.worked(task, session)}
+        shape="chip"
+        color={tasks.colorOf(task)}
+        drag={dragHandle(sessionDragId(task.id, session.id), task.title)}
+      />,
     );
   }
   for (const { task, due } of tasks.previews.get(day) ?? []) {

@@ -4,8 +4,8 @@ import { Repeat } from 'lucide-react';
 import type { CSSProperties, MouseEvent, KeyboardEvent } from 'react';
 import { t } from '../../i18n';
 import { formatTime, formatTimeRange, type Due, type PlannedSession, type Task } from '../../model';
-import { calendarStore, describeEventTime, dismissKey, selectEvent, useCalendar, type CalendarEvent } from '../../reminders';
-import { uiStore, useUi } from '../../shell';
+import { describeEventTime, dismissKey, selectEvent, useCalendar, type CalendarEvent } from '../../reminders';
+import { toggleEventSelection, uiStore, useUi } from '../../shell';
 import type { DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
 import type { PlacedBlock } from './scheduleRules';
@@ -72,7 +72,15 @@ export function TaskItem({ task, color, shape, block, drag }: ItemBase & { reado
   );
 }
 
-export function SessionItem({ task, session, worked, color, shape, block, drag }: ItemBase & { readonly task: Task; readonly session: PlannedSession; readonly worked: boolean; readonly drag: DragHandlers }) {
+export function SessionItem({
+  task,
+  session,
+  worked,
+  color,
+  shape,
+  block,
+  drag,
+}: ItemBase & { readonly task: Task; readonly session: PlannedSession; readonly worked: boolean; readonly drag: DragHandlers }) {
   const selected = useUi((s) => s.selectedTaskId === task.id);
   const span = formatTimeRange(session.time, session.minutes);
   const title = task.title || t('taskRow.untitled');
@@ -128,14 +136,6 @@ export function PreviewItem({ task, due, color, shape, block }: ItemBase & { rea
   );
 }
 
-/** Selects an event in place of any task, or clears it when it was already selected. */
-export function toggleEvent(key: string): void {
-  const ui = uiStore.getState();
-  ui.clearSelected();
-  ui.selectTask(null);
-  selectEvent(calendarStore.getState().selectedEvent === key ? null : key);
-}
-
 export function EventItem({ event, day, color, shape, block, dismissed }: ItemBase & { readonly event: CalendarEvent; readonly day: string; readonly dismissed: boolean }) {
   const key = dismissKey(event);
   const selected = useCalendar((s) => s.selectedEvent === key);
@@ -149,8 +149,8 @@ export function EventItem({ event, day, color, shape, block, dismissed }: ItemBa
       style={blockStyle(block, color)}
       aria-pressed={selected}
       aria-label={`${event.title}, ${when}`}
-      onClick={() => toggleEvent(key)}
-      onKeyDown={onKeys(() => toggleEvent(key))}
+      onClick={() => toggleEventSelection(key)}
+      onKeyDown={onKeys(() => toggleEventSelection(key))}
     >
       <span className="sched-item__title">{event.title}</span>
       {shape === 'block' && <span className="sched-item__time">{when}</span>}

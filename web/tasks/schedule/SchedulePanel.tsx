@@ -63,7 +63,21 @@ function ListFilter({ lists }: { readonly lists: readonly List[] }) {
   );
 }
 
-function TaskBox({ title, tasks, target, empty, colorOf, dragHandle }: { readonly title: string; readonly tasks: readonly Task[]; readonly target?: string; readonly empty?: string; readonly colorOf: (task: Task) => string; readonly dragHandle: (id: string, title: string) => DragHandlers }) {
+function TaskBox({
+  title,
+  tasks,
+  target,
+  empty,
+  colorOf,
+  dragHandle,
+}: {
+  readonly title: string;
+  readonly tasks: readonly Task[];
+  readonly target?: string;
+  readonly empty?: string;
+  readonly colorOf: (task: Task) => string;
+  readonly dragHandle: (id: string, title: string) => DragHandlers;
+}) {
   const over = useDragOver(target);
   if (!target && tasks.length === 0) return null;
   return (

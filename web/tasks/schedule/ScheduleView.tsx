@@ -108,12 +108,43 @@ export function ScheduleView() {
       <div className="sched__body">
         <div className="sched__main">
           {mode === 'month' && (
-            <MonthView year={year} month={month} weekStartsOn={weekStartsOn} weekNumbers={weekNumbers} today={today} selectedDay={selectedDay} onSelectDay={setSelectedDay} tasks={tasks} events={events} dragHandle={dragHandle} />
+            <MonthView
+              year={year}
+              month={month}
+              weekStartsOn={weekStartsOn}
+              weekNumbers={weekNumbers}
+              today={today}
+              selectedDay={selectedDay}
+              onSelectDay={setSelectedDay}
+              tasks={tasks}
+              events={events}
+              dragHandle={dragHandle}
+            />
           )}
-          {mode === 'week' && <TimeGrid key={`w${weekStart}`} days={Array.from({ length: 7 }, (_, i) => addDays(weekStart, i))} today={today} now={now} tasks={tasks} events={events} dragHandle={dragHandle} onOpenDay={openDay} />}
+          {mode === 'week' && (
+            <TimeGrid
+              key={`w${weekStart}`}
+              days={Array.from({ length: 7 }, (_, i) => addDays(weekStart, i))}
+              today={today}
+              now={now}
+              tasks={tasks}
+              events={events}
+              dragHandle={dragHandle}
+              onOpenDay={openDay}
+            />
+          )}
           {mode === 'day' && <TimeGrid key="day" days={[day]} today={today} now={now} tasks={tasks} events={events} dragHandle={dragHandle} />}
         </div>
-        {panelOpen && <SchedulePanel selectedDay={selectedDay} onClearDay={() => setSelectedDay(null)} unscheduled={tasks.data.unscheduled} overdue={tasks.data.overdue} colorOf={tasks.colorOf} dragHandle={dragHandle} />}
+        {panelOpen && (
+          <SchedulePanel
+            selectedDay={selectedDay}
+            onClearDay={() => setSelectedDay(null)}
+            unscheduled={tasks.data.unscheduled}
+            overdue={tasks.data.overdue}
+            colorOf={tasks.colorOf}
+            dragHandle={dragHandle}
+          />
+        )}
       </div>
       <TaskMenu />
     </main>

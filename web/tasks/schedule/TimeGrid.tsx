@@ -54,7 +54,16 @@ function DayColumn({ day, today, now, tasks, events, dragHandle }: Omit<TimeGrid
     const key = `s${task.id}#${session.id}`;
     spans.push({ key, start: minutesOfTime(session.time), minutes: session.minutes });
     nodes.set(key, (block) => (
-      <SessionItem key={key} task={task} session={session} worked={tasks.worked(task, session)} shape="block" block={block} color={tasks.colorOf(task)} drag={dragHandle(sessionDragId(task.id, session.id), task.title)} />
+      <SessionItem
+        key={key}
+        task={task}
+        session={session}
+        worked={tasks.worked(task, session)}
+        shape="block"
+        block={block}
+        color={tasks.colorOf(task)}
+        drag={dragHandle(sessionDragId(task.id, session.id), task.title)}
+      />
     ));
   }
   for (const { task, due } of tasks.previews.get(day) ?? []) {

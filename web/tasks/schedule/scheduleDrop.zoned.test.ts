@@ -65,7 +65,8 @@ describe('what a drop on the calendar page does', () => {
 
 describe('carrying out a drop', () => {
   beforeEach(() => uiStore.getState().dismissToast());
-  const drop = (item: string, target: string, minutes?: number, copy = false) => applySchedulePlan(planScheduleDrop(item, readScheduleTarget(target, minutes), copy, (id) => store.getState().tasks.get(id)));
+  const drop = (item: string, target: string, minutes?: number, copy = false) =>
+    applySchedulePlan(planScheduleDrop(item, readScheduleTarget(target, minutes), copy, (id) => store.getState().tasks.get(id)));
 
   it('moves a timed task to another day at its time, then to the all-day row; Undo gives the whole task back', () => {
     const added = store.getState().addTask({ title: 'Dentist', due: { date: '2026-03-28', time: '10:00' }, reminders: [0, 30] })!;

@@ -22,7 +22,12 @@ describe('blocks of a time grid', () => {
   const byKey = (spans: Parameters<typeof layoutBlocks>[0]) => Object.fromEntries(layoutBlocks(spans).map((b) => [b.key, [b.top, b.height, b.column, b.columns]]));
 
   it('puts blocks at their minutes, 56 px an hour, never under the smallest height', () => {
-    expect(byKey([{ key: 'a', start: 9 * 60, minutes: 90 }, { key: 'b', start: 13 * 60, minutes: 5 }])).toEqual({
+    expect(
+      byKey([
+        { key: 'a', start: 9 * 60, minutes: 90 },
+        { key: 'b', start: 13 * 60, minutes: 5 },
+      ]),
+    ).toEqual({
       a: [9 * 56, 84, 0, 1],
       b: [13 * 56, MIN_BLOCK_PX, 0, 1],
     });

@@ -53,7 +53,10 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
       return color;
     };
   }, [lists]);
-  const worked = useMemo(() => (task: Task, session: PlannedSession) => sessionStart(session) + session.minutes * 60_000 <= now && sessionWorkedMinutes(task.id, session, focus.values()) > 0, [focus, now]);
+  const worked = useMemo(
+    () => (task: Task, session: PlannedSession) => sessionStart(session) + session.minutes * 60_000 <= now && sessionWorkedMinutes(task.id, session, focus.values()) > 0,
+    [focus, now],
+  );
   return { data, previews, sessions, colorOf, worked };
 }
 

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Neuigkeiten',
   'common.privacy': 'Datenschutz',
   'common.terms': 'Bedingungen',
+  'common.more': '+{extra} weitere',
 } satisfies TranslationTable;

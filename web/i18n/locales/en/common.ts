@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': "What's new",
   'common.privacy': 'Privacy',
   'common.terms': 'Terms',
+  'common.more': '+{extra} more',
 } satisfies TranslationTable;

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novedades',
   'common.privacy': 'Privacidad',
   'common.terms': 'Condiciones',
+  'common.more': '+{extra} más',
 } satisfies TranslationTable;

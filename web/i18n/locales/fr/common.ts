@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Nouveautés',
   'common.privacy': 'Confidentialité',
   'common.terms': 'Conditions',
+  'common.more': '+{extra} de plus',
 } satisfies TranslationTable;

@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novità',
   'common.privacy': 'Privacy',
   'common.terms': 'Termini',
+  'common.more': '+{extra} altre',
 } satisfies TranslationTable;

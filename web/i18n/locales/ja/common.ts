@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': '新機能',
   'common.privacy': 'プライバシー',
   'common.terms': '利用規約',
+  'common.more': '他 {extra} 件',
 } satisfies TranslationTable;

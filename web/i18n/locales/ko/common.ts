@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': '새로운 기능',
   'common.privacy': '개인정보',
   'common.terms': '약관',
+  'common.more': '+{extra}개 더',
 } satisfies TranslationTable;

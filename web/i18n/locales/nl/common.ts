@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Nieuw',
   'common.privacy': 'Privacy',
   'common.terms': 'Voorwaarden',
+  'common.more': '+{extra} meer',
 } satisfies TranslationTable;

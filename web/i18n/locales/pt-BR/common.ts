@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Novidades',
   'common.privacy': 'Privacidade',
   'common.terms': 'Termos',
+  'common.more': '+{extra} a mais',
 } satisfies TranslationTable;

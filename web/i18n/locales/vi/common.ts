@@ -87,4 +87,5 @@ export default {
   'common.whatsNew': 'Có gì mới',
   'common.privacy': 'Quyền riêng tư',
   'common.terms': 'Điều khoản',
+  'common.more': '+{extra} mục nữa',
 } satisfies TranslationTable;
