@@ -94,60 +94,62 @@ export function CalendarSourcesSettings() {
 
   return (
     <SettingBlock>
-      <div className="calendar-settings__head">
-        <div>
-          <h4 className="calendar-settings__title">{t('calendar.subscriptions')}</h4>
-          <p className="settings__hint">{t('calendar.feedsHint')}</p>
+      <div className="calendar-settings__block">
+        <div className="calendar-settings__head">
+          <div>
+            <h4 className="calendar-settings__title">{t('calendar.subscriptions')}</h4>
+            <p className="settings__hint">{t('calendar.feedsHint')}</p>
+          </div>
+          {feeds.length > 0 && (
+            <button type="button" className="btn calendar-settings__again" disabled={loading} aria-busy={loading} onClick={() => void refresh(true)}>
+              <RefreshCw size={14} className={loading ? 'spin' : undefined} aria-hidden />
+              {t('calendar.readAgain')}
+            </button>
+          )}
         </div>
+        {!signedIn ? (
+          <p className="settings__lead">{t('calendar.signInToAddACalendar')}</p>
+        ) : (
+          <>
+            {feeds.length > 0 && (
+              <ul className="calendar-settings__feeds">
+                {feeds.map((feed) => (
+                  <FeedRow key={feed.id} feed={feed} fallback={fallback} />
+                ))}
+              </ul>
+            )}
+            <form className="settings__row" onSubmit={(e) => void submit(e)}>
+              <TextField className="calendar-settings__link" type="url" label={t('calendar.feedLink')} placeholder={t('calendar.feedLinkPlaceholder')} value={link} onText={setLink} />
+              <button type="submit" className="btn" disabled={busy || link.trim() === ''}>
+                {busy ? t('calendar.reading') : t('calendar.add')}
+              </button>
+            </form>
+            {error && (
+              <p className="settings__error" role="alert">
+                {error}
+              </p>
+            )}
+            <p className="settings__hint">{t('calendarEvents.whereTheLinkIs')}</p>
+          </>
+        )}
         {feeds.length > 0 && (
-          <button type="button" className="btn calendar-settings__again" disabled={loading} aria-busy={loading} onClick={() => void refresh(true)}>
-            <RefreshCw size={14} className={loading ? 'spin' : undefined} aria-hidden />
-            {t('calendar.readAgain')}
-          </button>
+          <>
+            <label className="settings__check">
+              <input type="checkbox" checked={showInLists} onChange={(e) => setShowInLists(e.target.checked)} />
+              {t('calendar.showInLists')}
+            </label>
+            <label className="settings__check">
+              <input type="checkbox" checked={showInSchedule} onChange={(e) => setShowInSchedule(e.target.checked)} />
+              {t('calendar.showInSchedule')}
+            </label>
+            {dismissedCount > 0 && (
+              <button type="button" className="link-btn" onClick={undismissAll}>
+                {t('calendarEvents.showDismissed', { count: dismissedCount })}
+              </button>
+            )}
+          </>
         )}
       </div>
-      {!signedIn ? (
-        <p className="settings__lead">{t('calendar.signInToAddACalendar')}</p>
-      ) : (
-        <>
-          {feeds.length > 0 && (
-            <ul className="calendar-settings__feeds">
-              {feeds.map((feed) => (
-                <FeedRow key={feed.id} feed={feed} fallback={fallback} />
-              ))}
-            </ul>
-          )}
-          <form className="settings__row" onSubmit={(e) => void submit(e)}>
-            <TextField className="calendar-settings__link" type="url" label={t('calendar.feedLink')} placeholder={t('calendar.feedLinkPlaceholder')} value={link} onText={setLink} />
-            <button type="submit" className="btn" disabled={busy || link.trim() === ''}>
-              {busy ? t('calendar.reading') : t('calendar.add')}
-            </button>
-          </form>
-          {error && (
-            <p className="settings__error" role="alert">
-              {error}
-            </p>
-          )}
-          <p className="settings__hint">{t('calendarEvents.whereTheLinkIs')}</p>
-        </>
-      )}
-      {feeds.length > 0 && (
-        <>
-          <label className="settings__check">
-            <input type="checkbox" checked={showInLists} onChange={(e) => setShowInLists(e.target.checked)} />
-            {t('calendar.showInLists')}
-          </label>
-          <label className="settings__check">
-            <input type="checkbox" checked={showInSchedule} onChange={(e) => setShowInSchedule(e.target.checked)} />
-            {t('calendar.showInSchedule')}
-          </label>
-          {dismissedCount > 0 && (
-            <button type="button" className="link-btn" onClick={undismissAll}>
-              {t('calendarEvents.showDismissed', { count: dismissedCount })}
-            </button>
-          )}
-        </>
-      )}
     </SettingBlock>
   );
 }
@@ -174,13 +176,15 @@ export function MirroredCalendarsSettings() {
   if (mirrors.length === 0) return null;
   return (
     <SettingBlock>
-      <h4 className="calendar-settings__title">{t('calendar.fromYourPhones')}</h4>
-      <p className="settings__hint">{t('calendar.fromYourPhonesHint')}</p>
-      <ul className="calendar-settings__feeds">
-        {mirrors.map((m) => (
-          <MirrorRow key={m.id} mirror={m} hidden={hidden.includes(m.id)} />
-        ))}
-      </ul>
+      <div className="calendar-settings__block">
+        <h4 className="calendar-settings__title">{t('calendar.fromYourPhones')}</h4>
+        <p className="settings__hint">{t('calendar.fromYourPhonesHint')}</p>
+        <ul className="calendar-settings__feeds">
+          {mirrors.map((m) => (
+            <MirrorRow key={m.id} mirror={m} hidden={hidden.includes(m.id)} />
+          ))}
+        </ul>
+      </div>
     </SettingBlock>
   );
 }

@@ -62,7 +62,7 @@ export function AwayEditor() {
       </div>
       <label className="settings__check">
         <input type="checkbox" checked={move} onChange={(e) => setMove(e.target.checked)} />
-        <span>
+        <span className="away__move">
           {t('away.moveDates')}
           <span className="setting-row__hint">{t('away.moveDatesHint')}</span>
         </span>

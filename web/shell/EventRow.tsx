@@ -54,7 +54,7 @@ export function EventRow({ event, day }: { readonly event: CalendarEvent; readon
         <span className="event-row__title">{event.title}</span>
         {event.location && <span className="event-row__place">{event.location}</span>}
       </div>
-      <IconButton label={t('calendarEvents.dismiss', { title: event.title })} icon={EyeOff} iconSize={14} onClick={() => dismiss(event)} />
+      <IconButton label={t('calendar.hideEvent', { title: event.title })} icon={EyeOff} iconSize={14} onClick={() => dismiss(event)} />
     </li>
   );
 }

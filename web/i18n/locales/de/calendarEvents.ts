@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'bis {time}',
   'calendarEvents.dateAllDay': '{date} · ganztägig',
   'calendarEvents.fromSource': 'Aus {name}',
-  'calendarEvents.dismiss': '{title} aus der Liste ausblenden',
   'calendarEvents.noLongerThere': 'Dieser Termin ist nicht mehr im Kalender.',
   'calendarEvents.close': 'Schließen',
   'calendarEvents.openLink': 'Link des Termins öffnen',

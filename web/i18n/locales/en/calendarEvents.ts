@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'until {time}',
   'calendarEvents.dateAllDay': '{date} · all day',
   'calendarEvents.fromSource': 'From {name}',
-  'calendarEvents.dismiss': 'Dismiss {title} from the list',
   'calendarEvents.noLongerThere': 'That event is no longer in the calendar.',
   'calendarEvents.close': 'Close',
   'calendarEvents.openLink': "Open the event's link",

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'hasta las {time}',
   'calendarEvents.dateAllDay': '{date} · todo el día',
   'calendarEvents.fromSource': 'De {name}',
-  'calendarEvents.dismiss': 'Quitar {title} de la lista',
   'calendarEvents.noLongerThere': 'Ese evento ya no está en el calendario.',
   'calendarEvents.close': 'Cerrar',
   'calendarEvents.openLink': 'Abrir el enlace del evento',

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'jusqu’à {time}',
   'calendarEvents.dateAllDay': '{date} · toute la journée',
   'calendarEvents.fromSource': 'De {name}',
-  'calendarEvents.dismiss': 'Retirer {title} de la liste',
   'calendarEvents.noLongerThere': 'Cet évènement n’est plus dans le calendrier.',
   'calendarEvents.close': 'Fermer',
   'calendarEvents.openLink': 'Ouvrir le lien de l’évènement',

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'fino alle {time}',
   'calendarEvents.dateAllDay': '{date} · tutto il giorno',
   'calendarEvents.fromSource': 'Da {name}',
-  'calendarEvents.dismiss': 'Togli {title} dall’elenco',
   'calendarEvents.noLongerThere': 'Quell’evento non è più nel calendario.',
   'calendarEvents.close': 'Chiudi',
   'calendarEvents.openLink': 'Apri il link dell’evento',

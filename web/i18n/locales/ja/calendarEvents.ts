@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': '{time} まで',
   'calendarEvents.dateAllDay': '{date} · 終日',
   'calendarEvents.fromSource': '{name} から',
-  'calendarEvents.dismiss': '{title} をリストから外す',
   'calendarEvents.noLongerThere': 'その予定はカレンダーにもうありません。',
   'calendarEvents.close': '閉じる',
   'calendarEvents.openLink': '予定のリンクを開く',

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': '{time}까지',
   'calendarEvents.dateAllDay': '{date} · 종일',
   'calendarEvents.fromSource': '{name}에서',
-  'calendarEvents.dismiss': '목록에서 {title} 숨기기',
   'calendarEvents.noLongerThere': '그 일정은 더 이상 캘린더에 없습니다.',
   'calendarEvents.close': '닫기',
   'calendarEvents.openLink': '일정 링크 열기',

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'tot {time}',
   'calendarEvents.dateAllDay': '{date} · hele dag',
   'calendarEvents.fromSource': 'Uit {name}',
-  'calendarEvents.dismiss': '{title} uit de lijst verbergen',
   'calendarEvents.noLongerThere': 'Die afspraak staat niet meer in de agenda.',
   'calendarEvents.close': 'Sluiten',
   'calendarEvents.openLink': 'Link van de afspraak openen',

@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'até {time}',
   'calendarEvents.dateAllDay': '{date} · dia inteiro',
   'calendarEvents.fromSource': 'De {name}',
-  'calendarEvents.dismiss': 'Dispensar {title} da lista',
   'calendarEvents.noLongerThere': 'Esse evento não está mais no calendário.',
   'calendarEvents.close': 'Fechar',
   'calendarEvents.openLink': 'Abrir o link do evento',

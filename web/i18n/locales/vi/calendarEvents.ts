@@ -7,7 +7,6 @@ export default {
   'calendarEvents.untilTime': 'đến {time}',
   'calendarEvents.dateAllDay': '{date} · cả ngày',
   'calendarEvents.fromSource': 'Từ {name}',
-  'calendarEvents.dismiss': 'Ẩn {title} khỏi danh sách',
   'calendarEvents.noLongerThere': 'Sự kiện đó không còn trong lịch.',
   'calendarEvents.close': 'Đóng',
   'calendarEvents.openLink': 'Mở liên kết của sự kiện',
