@@ -121,19 +121,18 @@ export function ScheduleView() {
               dragHandle={dragHandle}
             />
           )}
-          {mode === 'week' && (
+          {mode !== 'month' && (
             <TimeGrid
-              key={`w${weekStart}`}
-              days={Array.from({ length: 7 }, (_, i) => addDays(weekStart, i))}
+              key={mode === 'week' ? `w${weekStart}` : 'day'}
+              days={mode === 'week' ? Array.from({ length: 7 }, (_, i) => addDays(weekStart, i)) : [day]}
               today={today}
               now={now}
               tasks={tasks}
               events={events}
               dragHandle={dragHandle}
-              onOpenDay={openDay}
+              {...(mode === 'week' ? { onOpenDay: openDay } : {})}
             />
           )}
-          {mode === 'day' && <TimeGrid key="day" days={[day]} today={today} now={now} tasks={tasks} events={events} dragHandle={dragHandle} />}
         </div>
         {panelOpen && (
           <SchedulePanel
