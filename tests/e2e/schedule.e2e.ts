@@ -46,7 +46,10 @@ const longDate = (d: WebDriver, day: string) =>
   );
 
 const dayOf = (d: WebDriver, offset: number) =>
-  inPage<string>(d, `const n = new Date(); n.setDate(n.getDate() + ${offset}); const two = (x) => String(x).padStart(2, '0'); return n.getFullYear() + '-' + two(n.getMonth() + 1) + '-' + two(n.getDate());`);
+  inPage<string>(
+    d,
+    `const n = new Date(); n.setDate(n.getDate() + ${offset}); const two = (x) => String(x).padStart(2, '0'); return n.getFullYear() + '-' + two(n.getMonth() + 1) + '-' + two(n.getDate());`,
+  );
 
 async function dropOn(d: WebDriver, from: WebElement, to: WebElement, copy = false): Promise<void> {
   await dragToPoint(d, from, await centreOf(to), copy);
@@ -64,7 +67,18 @@ describe('the calendar page in the real program', () => {
       // Another day of the same week (weeks start on Monday), so the week page shows both.
       const weekday = await inPage<number>(d, 'return new Date().getDay();');
       const other = await dayOf(d, weekday === 0 ? -1 : 1);
-      devapi.state.feeds[FEED] = ['BEGIN:VCALENDAR', 'VERSION:2.0', 'X-WR-CALNAME:Team', 'BEGIN:VEVENT', 'UID:offsite@team', `DTSTART;VALUE=DATE:${today.replace(/-/g, '')}`, 'SUMMARY:Team offsite', 'END:VEVENT', 'END:VCALENDAR', ''].join('\r\n');
+      devapi.state.feeds[FEED] = [
+        'BEGIN:VCALENDAR',
+        'VERSION:2.0',
+        'X-WR-CALNAME:Team',
+        'BEGIN:VEVENT',
+        'UID:offsite@team',
+        `DTSTART;VALUE=DATE:${today.replace(/-/g, '')}`,
+        'SUMMARY:Team offsite',
+        'END:VEVENT',
+        'END:VCALENDAR',
+        '',
+      ].join('\r\n');
 
       // A feed added in the calendar settings.
       await (await control(d, 'button', 'Calendar', await control(d, 'navigation', 'Settings sections'))).click();

@@ -13,7 +13,10 @@ const TODAY = '2026-06-10';
 const tasks = new Map<string, Task>();
 for (let i = 0; i < 10_000; i++) {
   const due = i % 5 === 0 ? null : { date: addDays(TODAY, (i % 120) - 30), time: i % 3 ? null : `${String(8 + (i % 10)).padStart(2, '0')}:00` };
-  const row = taskRowFrom({ title: `Task number ${i} with a fairly ordinary title`, due, recurrence: i < 500 ? { freq: i % 2 ? 'weekly' : 'daily', interval: 1 } : null }, { now: NOW, defaultReminders: [], sortOrder: i, tags: [] });
+  const row = taskRowFrom(
+    { title: `Task number ${i} with a fairly ordinary title`, due, recurrence: i < 500 ? { freq: i % 2 ? 'weekly' : 'daily', interval: 1 } : null },
+    { now: NOW, defaultReminders: [], sortOrder: i, tags: [] },
+  );
   const task = i < 1000 ? { ...row, sessions: [{ id: `s${i}`, date: addDays(TODAY, (i % 60) - 10), time: '14:00', minutes: 60 }] } : row;
   tasks.set(task.id, task);
 }
