@@ -9,7 +9,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { storedIv } from './atRestKit';
-import { frameDrawn } from './find';
+import { control, frameDrawn } from './find';
 import { button, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
 
@@ -118,9 +118,9 @@ describe('calendar feeds in the real program', () => {
       expect((await shownTitles(d)).join()).toContain('Design review');
 
       await (await button(d, 'Settings')).click();
-      await (await button(d, 'Calendar')).click();
-      await text(d, 'Team');
-      await (await button(d, 'Export ICS')).click();
+      await (await control(d, 'button', 'Calendar', await control(d, 'navigation', 'Settings sections'))).click();
+      await control(d, 'textbox', 'Name of Team');
+      await (await button(d, 'Export')).click();
       await text(d, 'Calendar file saved. Import it into Google, Apple or Outlook calendar.');
       const file = readFileSync(chosen, 'utf8');
       expect(file.startsWith('BEGIN:VCALENDAR\r\n')).toBe(true);

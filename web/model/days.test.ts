@@ -10,6 +10,7 @@ import {
   isValidDateStr,
   isValidTimeStr,
   mondayOf,
+  monthGrid,
   startOfWeek,
   toDateStr,
   toTimeStr,
@@ -85,6 +86,39 @@ describe('weeks', () => {
     ['2024-12-30', '2025-W01'],
     ['2026-12-31', '2026-W53'],
   ])('isoWeekKey(%s) = %s', (day, key) => expect(isoWeekKey(day)).toBe(key));
+});
+
+describe('month pages', () => {
+  // year, month, first weekday of the week, the first cell, the count of in-month days
+  it.each<[number, number, number, string, number]>([
+    [2026, 6, 1, '2026-06-01', 30], // starts on a Monday
+    [2026, 6, 0, '2026-05-31', 30],
+    [2026, 9, 1, '2026-08-31', 30], // Tuesday
+    [2026, 9, 0, '2026-08-30', 30],
+    [2026, 4, 1, '2026-03-30', 30], // Wednesday
+    [2026, 4, 0, '2026-03-29', 30],
+    [2026, 1, 1, '2025-12-29', 31], // Thursday, across the year
+    [2026, 1, 0, '2025-12-28', 31],
+    [2026, 5, 1, '2026-04-27', 31], // Friday
+    [2026, 5, 0, '2026-04-26', 31],
+    [2026, 8, 1, '2026-07-27', 31], // Saturday
+    [2026, 8, 0, '2026-07-26', 31],
+    [2026, 3, 1, '2026-02-23', 31], // Sunday: six days of the month before
+    [2026, 3, 0, '2026-03-01', 31],
+    [2027, 2, 1, '2027-02-01', 28], // February, common year
+    [2027, 2, 0, '2027-01-31', 28],
+    [2028, 2, 1, '2028-01-31', 29], // February, leap year
+    [2028, 2, 0, '2028-01-30', 29],
+  ])('%i-%i with weeks from day %i starts on %s', (year, month, first, start, inMonth) => {
+    const days = monthGrid(year, month, first);
+    expect(days).toHaveLength(42);
+    expect(days[0]).toBe(start);
+    expect(weekdayOf(days[0]!)).toBe(first);
+    expect(days.every((day, i) => i === 0 || addDays(days[i - 1]!, 1) === day)).toBe(true);
+    const prefix = `${year}-${String(month).padStart(2, '0')}-`;
+    const own = days.filter((day) => day.startsWith(prefix));
+    expect([own.length, own[0], own.at(-1)]).toEqual([inMonth, `${prefix}01`, `${prefix}${inMonth}`]);
+  });
 });
 
 describe('local conversions (TZ=UTC)', () => {

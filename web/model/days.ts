@@ -156,6 +156,16 @@ export function startOfWeek(day: string, first = 1): string {
   return addDays(day, -((weekdayOf(day) - first + 7) % 7));
 }
 
+/**
+ * The 42 days (six weeks) a month page shows: from the first day of the week that holds the 1st,
+ * weeks starting on `firstWeekday` (0 Sunday … 6 Saturday). `month` counts from 1.
+ */
+export function monthGrid(year: number, month: number, firstWeekday: number): string[] {
+  const first = dayFromParts(year, month - 1, 1);
+  const start = addDays(first, -((weekdayOf(first) - firstWeekday + 7) % 7));
+  return Array.from({ length: 42 }, (_, i) => addDays(start, i));
+}
+
 export function weekdayOrder(first = 1): number[] {
   return Array.from({ length: 7 }, (_, i) => (first + i) % 7);
 }

@@ -155,6 +155,7 @@ export {
   monthDayAhead,
   nextWeekday,
   startOfWeek,
+  monthGrid,
   timeOfMinutes,
   timeText,
   toDateStr,

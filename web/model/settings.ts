@@ -124,7 +124,8 @@ export interface Settings extends Entity {
   weekStartsOn: number;
   defaultReminders: number[];
   remindersEnabled: boolean;
-  sessionReminderMinutes: number;
+  /** Minutes before a planned session; null: no reminder. */
+  sessionReminderMinutes: number | null;
   calendarReminderMinutes: number | null;
   showWeekNumbers: boolean;
   calendarFeeds: CalendarFeed[];

@@ -57,6 +57,7 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   list: () => loadTasks().then((m) => ({ default: m.TaskListView })),
   matrix: () => loadTasks().then((m) => ({ default: m.MatrixView })),
   bin: () => loadTasks().then((m) => ({ default: m.BinView })),
+  schedule: () => loadTasks().then((m) => ({ default: m.ScheduleView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
   countdown: () => import('../goals').then((m) => ({ default: m.CountdownView })),

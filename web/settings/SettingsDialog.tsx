@@ -1,15 +1,16 @@
-import { CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, Plug, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { Bell, CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, Plug, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
 import { useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
 import { t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
-import { CalendarPage } from './CalendarPage';
+import { CalendarSettings } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
 import { IntegrationsPage } from './IntegrationsPage';
 import { DataPage } from './DataPage';
 import { LockPage } from './LockPage';
+import { NotificationsSettings } from './NotificationsSettings';
 import { StoragePage } from './StoragePage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
 import './settings.css';
@@ -33,7 +34,8 @@ export interface SettingsPageEntry {
  */
 export const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'account', group: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
-  { id: 'calendar', group: 'preferences', label: 'common.calendar', icon: CalendarDays, page: CalendarPage },
+  { id: 'notifications', group: 'preferences', label: 'notifications.notifications', icon: Bell, page: NotificationsSettings },
+  { id: 'calendar', group: 'preferences', label: 'common.calendar', icon: CalendarDays, page: CalendarSettings },
   { id: 'encryption', group: 'preferences', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
   { id: 'lock', group: 'preferences', label: 'lock.sectionTitle', icon: LockKeyhole, page: LockPage },
   { id: 'data', group: 'preferences', label: 'import.dataPage', icon: Database, page: DataPage },

@@ -1,10 +1,12 @@
 import { Suspense, useEffect } from 'react';
 import { t } from '../i18n';
+import { selectEvent, useCalendar } from '../reminders';
 import { whenHydrated } from '../store';
 import { DragGhost } from '../ui';
 import { AppCover } from './AppCover';
 import { AppRail } from './AppRail';
 import { ConfirmDialog } from './ConfirmDialog';
+import { EventDetail } from './EventRow';
 import { DetailResizer } from './Resizers';
 import { ListActivityDialog } from './share/ListActivityDialog';
 import { ShareDialog } from './share/ShareDialog';
@@ -89,8 +91,10 @@ function PageArea({ page, pages }: { readonly page: PageId; readonly pages: Page
 /** The application frame: rail, sidebar, page, detail column, then the dialogs and the toast. */
 export function App({ pages }: { readonly pages: PageTable }) {
   const page = useUi((s) => s.page);
-  const selected = useUi((s) => s.selectedTaskId !== null);
   const selectedTaskId = useUi((s) => s.selectedTaskId);
+  // A selected calendar event takes the detail column in place of a task.
+  const selectedEvent = useCalendar((s) => s.selectedEvent);
+  const selected = selectedTaskId !== null || selectedEvent !== null;
   const detailFloats = useUi((s) => s.detailFloats);
   const showDetail = detailShown(page, selected);
 
@@ -113,12 +117,12 @@ export function App({ pages }: { readonly pages: PageTable }) {
       <AppRail pages={pages} />
       <Sidebar pages={pages} />
       <PageArea page={page} pages={pages} />
-      {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => uiStore.getState().selectTask(null)} />}
+      {showDetail && selected && <div className="detail__scrim" aria-hidden onClick={() => (selectedEvent !== null ? selectEvent(null) : uiStore.getState().selectTask(null))} />}
       {showDetail && (
         <aside className="detail">
           {!detailFloats && <DetailResizer />}
           <Suspense fallback={<div className="detail__empty" />}>
-            <pages.Detail taskId={selectedTaskId} />
+            {selectedEvent !== null && selectedTaskId === null ? <EventDetail eventKey={selectedEvent} /> : <pages.Detail taskId={selectedTaskId} />}
           </Suspense>
         </aside>
       )}

@@ -53,4 +53,6 @@ export { JournalMatches, useJournalHits } from './JournalMatches';
 export { DayLoadLine, DeadlinesSoon, WeekNote } from './TodayPieces';
 export { useDeadlinesSoon } from './TodayPieces';
 export { CalendarDayEvents } from './CalendarDayEvents';
+export { EventDetail, EventRow, toggleEventSelection } from './EventRow';
+export { AwayBanner, AwayEditor } from './Away';
 export { useCommitOnUnmount } from './useCommitOnUnmount';

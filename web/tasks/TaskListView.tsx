@@ -32,7 +32,7 @@ import type { QuickAddOptions } from '../entry';
 import { DeviceOnlyMark, DrawerButton, FilterEditor, ListActivityButton, ListEditor, SharedMembersButton, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
 import { ReminderBanner } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
-import { CalendarDayEvents, DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
+import { AwayBanner, CalendarDayEvents, DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
 import { useVesk } from '../store';
 import { DragHandleContext, useDragHandles } from '../ui';
 import { AddTaskField } from './AddTaskField';
@@ -250,6 +250,7 @@ export function TaskListView() {
               if (handle && canEdit) dragHandle(handle.dataset.dragHandle!, handle.textContent ?? '').onPointerDown(e);
             }}
           >
+            {layout !== 'completed' && <AwayBanner />}
             {layout !== 'completed' && <ReminderBanner />}
             {liveList?.bucket && <BucketBanner list={liveList} />}
             {addHere && <AddTaskField main label={t('taskList.addLabel', { view: title })} defaults={addDefaults(view, now)} />}

@@ -21,3 +21,4 @@ export type { RepeatEditorProps } from './detail/RepeatEditor';
 export { NotesText } from './detail/NotesText';
 export { formatTimeSpan } from './detail/detailRules';
 export type { NotesTextProps } from './detail/NotesText';
+export { ScheduleView } from './schedule/ScheduleView';

@@ -10,6 +10,8 @@ export { useArrange } from './drag/useArrange';
 export type { ArrangeGrip } from './drag/useArrange';
 export { DragHandleContext, dragStore, useDragDrop, useDragHandles, useDragOver, useDraggedId, useDragState } from './drag/useDragDrop';
 export type { DragDropOptions, DragHandlers } from './drag/useDragDrop';
+export { CUSTOM_MINUTES_MAX, CustomMinutesInput, customMinutes } from './CustomMinutesInput';
+export type { CustomMinutesInputProps } from './CustomMinutesInput';
 export { DateField, TimeField } from './DateTimeFields';
 export type { DateFieldProps, TypedFieldProps } from './DateTimeFields';
 export { EMOJI_FREE_MAX, EmojiPicker } from './EmojiPicker';

@@ -1,8 +1,8 @@
 import { ChevronLeft, ChevronRight } from 'lucide-react';
 import { useLayoutEffect, useRef, useState } from 'react';
 import { t } from '../../i18n';
-import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
-import { monthGrid, movedDay, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+import { WEEKDAY_SHORT, formatDateLong, formatMonthYear, monthGrid, timeZoneCity, timeZoneOptions, todayStr, type Due } from '../../model';
+import { movedDay, pinZone, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { IconButton, TimeField } from '../../ui';
 
 export interface DuePickerProps {
@@ -91,7 +91,7 @@ export function DuePicker({ due, onChange, onPicked, confirm = false, showZone =
             {WEEKDAY_SHORT[(weekStartsOn + i) % 7]}
           </span>
         ))}
-        {monthGrid(month, weekStartsOn).map((day) => {
+        {monthGrid(Number(month.slice(0, 4)), Number(month.slice(5, 7)), weekStartsOn).map((day) => {
           const classes = ['due-picker__day', day.slice(0, 7) !== month && 'due-picker__day--outside', day === today && 'due-picker__day--today', day === current?.date && 'due-picker__day--chosen'];
           return (
             <button

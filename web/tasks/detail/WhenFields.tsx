@@ -19,47 +19,10 @@ import {
 } from '../../model';
 import { allDayOffset, describeAllDayReminder, requestReminderPermission } from '../../reminders';
 import { store } from '../../store';
-import { ALL_DAY_REMINDER_DAYS, CUSTOM_MINUTES_MAX, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, customMinutes, withReminder } from './detailRules';
-import { DateField, Field, IconButton, TimeField } from '../../ui';
+import { ALL_DAY_REMINDER_DAYS, CUSTOM_REMINDER_DAYS, TIMED_REMINDERS, withReminder } from './detailRules';
+import { CustomMinutesInput, DateField, Field, IconButton, TimeField } from '../../ui';
 
 const ALL_DAY_AT = '09:00';
-
-export interface CustomMinutesInputProps {
-  readonly label: string;
-  readonly initial: number;
-  readonly onSubmit: (minutes: number) => void;
-  readonly onCancel: () => void;
-}
-
-/** A number of minutes from 0 to a week, with Set and Cancel. */
-export function CustomMinutesInput({ label, initial, onSubmit, onCancel }: CustomMinutesInputProps) {
-  const [text, setText] = useState(String(initial));
-  const minutes = customMinutes(text);
-  return (
-    <span className="field-row">
-      <input
-        type="number"
-        min={0}
-        max={CUSTOM_MINUTES_MAX}
-        aria-label={label}
-        value={text}
-        autoFocus
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={(e) => {
-          if (e.key === 'Enter' && minutes !== null) onSubmit(minutes);
-          if (e.key === 'Escape') onCancel();
-        }}
-      />
-      <span>{label}</span>
-      <button type="button" disabled={minutes === null} onClick={() => minutes !== null && onSubmit(minutes)}>
-        {t('detail.set')}
-      </button>
-      <button type="button" onClick={onCancel}>
-        {t('common.cancel')}
-      </button>
-    </span>
-  );
-}
 
 function describe(task: Task, minutes: number): string {
   if (task.due?.time) return minutes === 0 ? t('detail.atTime') : describeOffset(minutes);

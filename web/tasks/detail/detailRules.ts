@@ -42,18 +42,11 @@ export const TIMED_REMINDERS: readonly number[] = [0, 10, 30, 60, 1440];
 export const ALL_DAY_REMINDER_DAYS: readonly number[] = [0, 1, 2, 7];
 /** The days-before choices of a custom all-day reminder. */
 export const CUSTOM_REMINDER_DAYS: readonly number[] = [0, 1, 2, 3, 4, 5, 6, 7, 14];
-export const CUSTOM_MINUTES_MAX = 10_080;
+export { CUSTOM_MINUTES_MAX, customMinutes } from '../../ui';
 
 /** The reminders with one more, each once and in ascending order. */
 export function withReminder(reminders: readonly number[], minutes: number): number[] {
   return [...new Set([...reminders, minutes])].sort((a, b) => a - b);
-}
-
-/** A typed number of minutes before, when it is a whole number from 0 to a week. */
-export function customMinutes(text: string): number | null {
-  if (!/^\s*\d+\s*$/.test(text)) return null;
-  const n = Number(text);
-  return n <= CUSTOM_MINUTES_MAX ? n : null;
 }
 
 export const AFTER_OPTIONS_MAX = 8;

@@ -1,11 +1,5 @@
 import { addDays, addMonths, deviceTimeZone, isValidTimeStr, nextWeekday, startOfWeek, type Due } from '../../model';
 
-/** The 42 days (six weeks) a month page shows, from the week-start day on or before the first. */
-export function monthGrid(month: string, weekStartsOn: number): string[] {
-  const first = startOfWeek(`${month}-01`, weekStartsOn);
-  return Array.from({ length: 42 }, (_, i) => addDays(first, i));
-}
-
 /**
  * Where a key moves the focused day of a month page: a day (←/→), a week (↑/↓), the week's first
  * or last day (Home/End), or the same day a month away, clamped to that month (PageUp/PageDown).

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { isValidRecurrence, type Recurrence } from '../../model';
 import { typedAmount, typedStep } from './WorkFields';
 import { afterOptions, committedTitle, customMinutes, movedBefore, movedHighlight, nextPriority, typedTags, withReminder, withTags } from './detailRules';
-import { monthGrid, movedDay, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
+import { movedDay, quickDays, shiftMonth, withDay, withTime, withZone } from './dueRules';
 import { applyRepeatChoice, clampInterval, repeatChoiceOf, toggleWeekday, withEnd, withUnit } from './repeatRules';
 
 const monthlyUntil: Recurrence = { freq: 'monthly', interval: 1, until: '2027-06-30' };
@@ -52,13 +52,6 @@ describe('repeat editor rules', () => {
 });
 
 describe('date picker rules', () => {
-  it('shows six weeks from the week start', () => {
-    const days = monthGrid('2027-02', 1);
-    expect(days).toHaveLength(42);
-    expect(days[0]).toBe('2027-02-01');
-    expect(monthGrid('2027-02', 0)[0]).toBe('2027-01-31');
-  });
-
   // 2027-01-31 is a Sunday.
   it.each<[string, string, number, string | null]>([
     ['ArrowRight', '2027-01-31', 1, '2027-02-01'],

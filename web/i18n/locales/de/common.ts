@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Entfernen',
   'common.copied': 'Kopiert',
   'common.markAsDone': 'Als erledigt markieren',
+  'common.more': '+{extra} weitere',
 } satisfies TranslationTable;

@@ -2,4 +2,5 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'sessions.reminderBody': 'Arbeitsblock {date} · {range}',
+  'sessions.movedTo': 'Arbeitsblock verschoben auf {when}',
 } satisfies TranslationTable;

@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Remove',
   'common.copied': 'Copied',
   'common.markAsDone': 'Mark as done',
+  'common.more': '+{extra} more',
 } satisfies TranslationTable;

@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Quitar',
   'common.copied': 'Copiado',
   'common.markAsDone': 'Marcar como hecha',
+  'common.more': '+{extra} más',
 } satisfies TranslationTable;

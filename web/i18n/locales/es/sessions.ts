@@ -2,4 +2,5 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'sessions.reminderBody': 'Sesión de trabajo {date} · {range}',
+  'sessions.movedTo': 'Sesión movida a {when}',
 } satisfies TranslationTable;

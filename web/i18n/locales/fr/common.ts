@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Retirer',
   'common.copied': 'Copié',
   'common.markAsDone': 'Marquer comme faite',
+  'common.more': '+{extra} de plus',
 } satisfies TranslationTable;

@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Rimuovi',
   'common.copied': 'Copiato',
   'common.markAsDone': 'Segna come fatta',
+  'common.more': '+{extra} altre',
 } satisfies TranslationTable;

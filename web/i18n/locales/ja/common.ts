@@ -90,4 +90,5 @@ export default {
   'common.remove': '削除',
   'common.copied': 'コピーしました',
   'common.markAsDone': '完了にする',
+  'common.more': '他 {extra} 件',
 } satisfies TranslationTable;

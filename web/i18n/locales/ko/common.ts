@@ -90,4 +90,5 @@ export default {
   'common.remove': '제거',
   'common.copied': '복사됨',
   'common.markAsDone': '완료로 표시',
+  'common.more': '+{extra}개 더',
 } satisfies TranslationTable;

@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Verwijderen',
   'common.copied': 'Gekopieerd',
   'common.markAsDone': 'Markeren als klaar',
+  'common.more': '+{extra} meer',
 } satisfies TranslationTable;

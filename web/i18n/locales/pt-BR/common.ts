@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Remover',
   'common.copied': 'Copiado',
   'common.markAsDone': 'Marcar como concluída',
+  'common.more': '+{extra} a mais',
 } satisfies TranslationTable;

@@ -2,4 +2,5 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'sessions.reminderBody': 'Sessão de trabalho {date} · {range}',
+  'sessions.movedTo': 'Sessão movida para {when}',
 } satisfies TranslationTable;

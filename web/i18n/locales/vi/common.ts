@@ -90,4 +90,5 @@ export default {
   'common.remove': 'Xóa',
   'common.copied': 'Đã sao chép',
   'common.markAsDone': 'Đánh dấu đã xong',
+  'common.more': '+{extra} mục nữa',
 } satisfies TranslationTable;

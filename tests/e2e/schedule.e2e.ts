@@ -1,0 +1,143 @@
+// e2e: fixed ports (the stand-in service 8787): never beside another such file.
+// The calendar page in the real program: a subscribed calendar's events fill the month, and tasks
+// and planned sessions are planned by dragging them with a real pointer.
+import type { WebDriver, WebElement } from 'selenium-webdriver';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { createDevApi, listen, type Listening } from '../../devapi';
+import { control, frameDrawn, gone, shots } from './find';
+import { button, field, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
+import { centreOf, dragToPoint } from './pointer';
+
+const FEED = 'webcal://calendar.example.test/team.ics';
+const devapi = createDevApi();
+let service: Listening;
+let program: Program | undefined;
+
+beforeAll(async () => {
+  service = await listen(devapi, 8787);
+});
+
+afterAll(async () => {
+  await program?.stop();
+  await service?.close();
+});
+
+interface Due {
+  readonly date: string;
+  readonly time: string | null;
+}
+interface TaskFacts {
+  readonly title: string;
+  readonly due: Due | null;
+  readonly reminders: number[];
+  readonly sessions?: { date: string; time: string }[];
+  readonly deleted: boolean;
+}
+
+const tasksTitled = (d: WebDriver, title: string) =>
+  inPage<TaskFacts[]>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted && t.title === ${JSON.stringify(title)});`);
+
+/** The day's name as the page writes it in English ("Tuesday, Dec 15"), for finding it by name. */
+const longDate = (d: WebDriver, day: string) =>
+  inPage<string>(
+    d,
+    `const [y, m, n] = ${JSON.stringify(day)}.split('-').map(Number); const at = new Date(y, m - 1, n);
+     return new Intl.DateTimeFormat('en', { weekday: 'long' }).format(at) + ', ' + new Intl.DateTimeFormat('en', { day: 'numeric', month: 'short' }).format(at);`,
+  );
+
+const dayOf = (d: WebDriver, offset: number) =>
+  inPage<string>(
+    d,
+    `const n = new Date(); n.setDate(n.getDate() + ${offset}); const two = (x) => String(x).padStart(2, '0'); return n.getFullYear() + '-' + two(n.getMonth() + 1) + '-' + two(n.getDate());`,
+  );
+
+async function dropOn(d: WebDriver, from: WebElement, to: WebElement, copy = false): Promise<void> {
+  await dragToPoint(d, from, await centreOf(to), copy);
+}
+
+describe('the calendar page in the real program', () => {
+  it(
+    'fills the month from a feed and plans by dragging: days, the all-day row with Undo, a session, and a hidden Inbox',
+    async () => {
+      program = await startProgram(freshHome());
+      const d = program.driver;
+      await frameDrawn(d);
+      await signInWithEmail(d, 'ada@example.com');
+      const today = await dayOf(d, 0);
+      // Another day of the same week (weeks start on Monday), so the week page shows both.
+      const weekday = await inPage<number>(d, 'return new Date().getDay();');
+      const other = await dayOf(d, weekday === 0 ? -1 : 1);
+      devapi.state.feeds[FEED] = [
+        'BEGIN:VCALENDAR',
+        'VERSION:2.0',
+        'X-WR-CALNAME:Team',
+        'BEGIN:VEVENT',
+        'UID:offsite@team',
+        `DTSTART;VALUE=DATE:${today.replace(/-/g, '')}`,
+        'SUMMARY:Team offsite',
+        'END:VEVENT',
+        'END:VCALENDAR',
+        '',
+      ].join('\r\n');
+
+      // A feed added in the calendar settings.
+      await (await control(d, 'button', 'Calendar', await control(d, 'navigation', 'Settings sections'))).click();
+      await (await field(d, 'Calendar link (https or webcal)')).sendKeys(FEED);
+      await (await button(d, 'Add')).click();
+      await text(d, 'Added “Team”');
+      await (await button(d, 'Close settings')).click();
+
+      await (await control(d, 'button', 'Calendar', await control(d, 'navigation', 'Sections'))).click();
+      await control(d, 'button', 'Team offsite*');
+
+      await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Dentist', due: { date: ${JSON.stringify(today)}, time: '10:00' }, reminders: [0, 30] }); return null;`);
+      const todayName = await longDate(d, today);
+      const otherName = await longDate(d, other);
+
+      // Onto another day of the month: the time stays.
+      await dropOn(d, await control(d, 'button', 'Dentist*'), await control(d, 'button', otherName));
+      await probeUntil('the task on the other day', 10_000, async () => ((await tasksTitled(d, 'Dentist'))[0]?.due?.date === other ? true : null));
+      expect((await tasksTitled(d, 'Dentist'))[0]).toMatchObject({ due: { date: other, time: '10:00' }, reminders: [0, 30] });
+      await text(d, `Scheduled for ${otherName}`);
+      await shots(d, 'schedule-month');
+
+      // Onto the week's all-day row: time and reminders go, and Undo brings both back.
+      await (await button(d, 'Week')).click();
+      await dropOn(d, await control(d, 'button', 'Dentist*'), await control(d, 'group', `All day, ${otherName}`));
+      await probeUntil('the task without a time', 10_000, async () => ((await tasksTitled(d, 'Dentist'))[0]?.due?.time === null ? true : null));
+      expect((await tasksTitled(d, 'Dentist'))[0]).toMatchObject({ due: { date: other, time: null }, reminders: [] });
+      await (await button(d, 'Undo')).click();
+      await probeUntil('the time back', 10_000, async () => ((await tasksTitled(d, 'Dentist'))[0]?.due?.time === '10:00' ? true : null));
+      expect((await tasksTitled(d, 'Dentist'))[0]).toMatchObject({ due: { date: other, time: '10:00' }, reminders: [0, 30] });
+      await shots(d, 'schedule-week');
+
+      // The copy key's drop is covered by the drop function's tests: this driver's pointer events
+      // do not carry a held Control key.
+      await (await button(d, 'Month')).click();
+
+      // A planned session dragged to 14:00 in the day view.
+      await inPage(
+        d,
+        `const s = window.__quorvaneAutomation.store.getState(); const t = s.addTask({ title: 'Write report', listId: null }); s.addSession(t.id, { date: ${JSON.stringify(today)}, time: '09:00', minutes: 60 }); return null;`,
+      );
+      await (await button(d, 'Day')).click();
+      const column = await control(d, 'group', todayName);
+      const top = (await column.getRect()).y;
+      const x = (await centreOf(column)).x;
+      await dragToPoint(d, await control(d, 'button', 'Work session: Write report*'), { x, y: Math.round(top + 14 * 56 + 4) });
+      await probeUntil('the session at 14:00', 10_000, async () => ((await tasksTitled(d, 'Write report'))[0]?.sessions?.[0]?.time === '14:00' ? true : null));
+      expect((await tasksTitled(d, 'Write report'))[0]!.sessions![0]).toMatchObject({ date: today, time: '14:00' });
+      await text(d, 'Session moved to');
+      await shots(d, 'schedule-day');
+
+      // Hiding the Inbox in the list filter hides the tasks without a list, on this device only.
+      await (await button(d, 'Month')).click();
+      await (await control(d, 'button', 'Showing *')).click();
+      await (await control(d, 'checkbox', 'Inbox')).click();
+      await gone(d, 'button', 'Dentist*');
+      expect(await inPage<string[]>(d, 'return window.__quorvaneAutomation.uiStore.getState().calendarHidden;')).toEqual(['inbox']);
+      await control(d, 'button', 'Team offsite*');
+    },
+    4 * 60_000,
+  );
+});

@@ -1,0 +1,147 @@
+// The things drawn on the calendar page: task, session, preview and event chips in month cells,
+// rows in the side panel and blocks in the time grids. A click selects, the context menu opens the
+// task's menu.
+import { Repeat } from 'lucide-react';
+import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from 'react';
+import { t } from '../../i18n';
+import { formatTime, formatTimeRange, type Due, type PlannedSession, type Task } from '../../model';
+import { describeEventTime, dismissKey, selectEvent, useCalendar, type CalendarEvent } from '../../reminders';
+import { toggleEventSelection, uiStore, useUi } from '../../shell';
+import type { DragHandlers } from '../../ui';
+import { openTaskMenu } from '../taskMenuState';
+import type { PlacedBlock } from './scheduleRules';
+
+export type ItemShape = 'chip' | 'block' | 'row';
+
+function toggleTask(task: Task): void {
+  const ui = uiStore.getState();
+  selectEvent(null);
+  ui.clearSelected();
+  ui.selectTask(ui.selectedTaskId === task.id ? null : task.id);
+}
+
+function blockStyle(block: PlacedBlock | undefined, color: string): CSSProperties {
+  const style: CSSProperties & Record<'--item-color', string> = { '--item-color': color || 'var(--muted)' };
+  if (!block) return style;
+  const width = 100 / block.columns;
+  return { ...style, top: block.top, height: block.height, left: `calc(${block.column * width}% + 2px)`, width: `calc(${width}% - 4px)` };
+}
+
+interface ItemBase {
+  readonly shape: ItemShape;
+  readonly color: string;
+  readonly block?: PlacedBlock;
+}
+
+interface ItemProps extends ItemBase {
+  readonly kind: 'task' | 'session' | 'preview' | 'event';
+  /** Extra states: selected, done, worked, dismissed. */
+  readonly states: Readonly<Record<string, boolean>>;
+  readonly label: string;
+  readonly pressed?: boolean;
+  readonly onActivate: (at: { readonly x: number; readonly y: number }) => void;
+  readonly onMenu?: (e: MouseEvent) => void;
+  readonly drag?: DragHandlers;
+  readonly children: ReactNode;
+}
+
+/** One item: a button reached by Tab, pressed by click, Enter or Space, dragged where it may be. */
+function Item({ kind, shape, color, block, states, label, pressed, onActivate, onMenu, drag, children }: ItemProps) {
+  const classes = ['sched-item', `sched-item--${shape}`, `sched-item--${kind}`, ...Object.entries(states).flatMap(([name, on]) => (on ? [`sched-item--${name}`] : []))];
+  return (
+    <div
+      role="button"
+      tabIndex={0}
+      className={classes.join(' ')}
+      style={blockStyle(block, color)}
+      aria-pressed={pressed}
+      aria-label={label}
+      onClick={(e) => onActivate({ x: e.clientX, y: e.clientY })}
+      onKeyDown={(e: KeyboardEvent<HTMLElement>) => {
+        if (e.key !== 'Enter' && e.key !== ' ') return;
+        e.preventDefault();
+        const box = e.currentTarget.getBoundingClientRect();
+        onActivate({ x: box.left, y: box.bottom });
+      }}
+      onContextMenu={onMenu}
+      {...drag}
+    >
+      {children}
+    </div>
+  );
+}
+
+const menuAt = (run: (x: number, y: number) => void) => (e: MouseEvent) => {
+  e.preventDefault();
+  run(e.clientX, e.clientY);
+};
+
+export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Task; readonly drag: DragHandlers }) {
+  const selected = useUi((s) => s.selectedTaskId === task.id);
+  const title = task.title || t('taskRow.untitled');
+  const time = task.due?.time ? formatTime(task.due.time) : null;
+  return (
+    <Item
+      {...base}
+      kind="task"
+      states={{ selected, done: task.status === 'done' }}
+      pressed={selected}
+      label={time ? `${title}, ${time}` : title}
+      onActivate={() => toggleTask(task)}
+      onMenu={menuAt((x, y) => openTaskMenu(task.id, x, y))}
+      drag={drag}
+    >
+      <span className="sched-item__dot" aria-hidden />
+      <span className="sched-item__title">{title}</span>
+      {time && <span className="sched-item__time">{time}</span>}
+      {task.recurrence && <Repeat className="sched-item__mark" size={11} aria-label={t('schedule.repeats')} />}
+    </Item>
+  );
+}
+
+export function SessionItem({ task, session, worked, drag, ...base }: ItemBase & { readonly task: Task; readonly session: PlannedSession; readonly worked: boolean; readonly drag: DragHandlers }) {
+  const selected = useUi((s) => s.selectedTaskId === task.id);
+  const span = formatTimeRange(session.time, session.minutes);
+  const title = task.title || t('taskRow.untitled');
+  return (
+    <Item
+      {...base}
+      kind="session"
+      states={{ selected, worked }}
+      pressed={selected}
+      label={`${t('schedule.sessionOf', { title })}, ${span}${worked ? `, ${t('schedule.worked')}` : ''}`}
+      onActivate={() => toggleTask(task)}
+      onMenu={menuAt((x, y) => openTaskMenu(task.id, x, y, { sessionId: session.id }))}
+      drag={drag}
+    >
+      <span className="sched-item__title">{title}</span>
+      <span className="sched-item__time">{span}</span>
+    </Item>
+  );
+}
+
+/** A day a repeating task comes back on: a click or the context menu opens its menu for that day. */
+export function PreviewItem({ task, due, ...base }: ItemBase & { readonly task: Task; readonly due: Due }) {
+  const open = (x: number, y: number) => openTaskMenu(task.id, x, y, { occurrence: due.date });
+  const title = task.title || t('taskRow.untitled');
+  const time = due.time ? formatTime(due.time) : null;
+  return (
+    <Item {...base} kind="preview" states={{}} label={[title, time, t('schedule.repeats')].filter(Boolean).join(', ')} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>
+      <Repeat className="sched-item__mark" size={11} aria-hidden />
+      <span className="sched-item__title">{title}</span>
+      {time && <span className="sched-item__time">{time}</span>}
+    </Item>
+  );
+}
+
+export function EventItem({ event, day, dismissed, ...base }: ItemBase & { readonly event: CalendarEvent; readonly day: string; readonly dismissed: boolean }) {
+  const key = dismissKey(event);
+  const selected = useCalendar((s) => s.selectedEvent === key);
+  const when = describeEventTime(event, day);
+  return (
+    <Item {...base} kind="event" states={{ selected, dismissed }} pressed={selected} label={`${event.title}, ${when}`} onActivate={() => toggleEventSelection(key)}>
+      <span className="sched-item__title">{event.title}</span>
+      {base.shape === 'block' && <span className="sched-item__time">{when}</span>}
+    </Item>
+  );
+}

@@ -1,0 +1,151 @@
+import { ChevronLeft, ChevronRight, PanelRight } from 'lucide-react';
+import { useCallback, useState } from 'react';
+import { t } from '../../i18n';
+import { addDays, addMonths, formatDateShort, formatWeekdayDateLong, formatMonthYear, monthGrid, SETTINGS_ID, startOfWeek, todayStr } from '../../model';
+import { DrawerButton, useNow } from '../../shell';
+import { store, useVesk } from '../../store';
+import { IconButton, useDragDrop, type DropTarget } from '../../ui';
+import { TaskMenu } from '../TaskMenu';
+import { MonthView } from './MonthView';
+import { applySchedulePlan } from './scheduleActions';
+import { planScheduleDrop, readScheduleTarget } from './scheduleDrop';
+import { SchedulePanel } from './SchedulePanel';
+import { HOUR_PX, SNAP_MINUTES } from './scheduleRules';
+import { useScheduleEvents, useScheduleTasks } from './scheduleState';
+import { TimeGrid } from './TimeGrid';
+import './schedule.css';
+
+export type ScheduleMode = 'month' | 'week' | 'day';
+const MODES: readonly ScheduleMode[] = ['month', 'week', 'day'];
+
+/** What one step back or on moves: a month, a week or a day. */
+const STEP_LABELS: Readonly<Record<ScheduleMode, readonly [string, string]>> = {
+  month: ['schedule.previousMonth', 'schedule.nextMonth'],
+  week: ['schedule.previousWeek', 'schedule.nextWeek'],
+  day: ['schedule.previousDay', 'schedule.nextDay'],
+};
+
+function onDrop(id: string, target: DropTarget, copy: boolean): void {
+  applySchedulePlan(planScheduleDrop(id, readScheduleTarget(target.target, target.minutes), copy, (taskId) => store.getState().tasks.get(taskId)));
+}
+
+/** A planned session goes only onto a day; tasks go anywhere the page draws. */
+function accepts(id: string, target: string): boolean {
+  const kind = readScheduleTarget(target)?.kind;
+  return id.includes('#') ? kind === 'day' : kind !== undefined;
+}
+
+/** The calendar page: tasks, planned sessions, repeats and events by month, week or day. */
+export function ScheduleView() {
+  const now = useNow();
+  const today = todayStr(now);
+  const weekStartsOn = useVesk((s) => s.settings.get(SETTINGS_ID)?.weekStartsOn ?? 1);
+  const weekNumbers = useVesk((s) => s.settings.get(SETTINGS_ID)?.showWeekNumbers === true);
+  const [mode, setMode] = useState<ScheduleMode>('month');
+  const [monthDay, setMonthDay] = useState(() => `${today.slice(0, 7)}-01`);
+  // A day of the shown week: the week itself follows the week-start setting.
+  const [weekDay, setWeekDay] = useState(today);
+  const [day, setDay] = useState(today);
+  const [panelOpen, setPanelOpen] = useState(true);
+  const [selectedDay, setSelectedDay] = useState<string | null>(null);
+  const weekStart = startOfWeek(weekDay, weekStartsOn);
+
+  const year = Number(monthDay.slice(0, 4));
+  const month = Number(monthDay.slice(5, 7));
+  const grid = mode === 'month' ? monthGrid(year, month, weekStartsOn) : null;
+  const from = grid ? grid[0]! : mode === 'week' ? weekStart : day;
+  const to = grid ? grid[41]! : mode === 'week' ? addDays(weekStart, 6) : day;
+  const tasks = useScheduleTasks(from, to, today, now);
+  const events = useScheduleEvents(from, to);
+  const { dragHandle } = useDragDrop({ hourPx: HOUR_PX, snapMin: SNAP_MINUTES, accepts, onDrop });
+
+  const step = (by: number) => {
+    if (mode === 'month') setMonthDay(addMonths(monthDay, by));
+    else if (mode === 'week') setWeekDay(addDays(weekDay, 7 * by));
+    else setDay(addDays(day, by));
+  };
+  const goToday = () => {
+    setMonthDay(`${today.slice(0, 7)}-01`);
+    setWeekDay(today);
+    setDay(today);
+  };
+  const openDay = useCallback((d: string) => {
+    setDay(d);
+    setMode('day');
+  }, []);
+  const heading = mode === 'month' ? formatMonthYear(monthDay) : mode === 'week' ? `${formatDateShort(weekStart)} – ${formatDateShort(addDays(weekStart, 6))}` : formatWeekdayDateLong(day);
+  const toPlan = tasks.data.unscheduled.length + tasks.data.overdue.length;
+  const [back, on] = STEP_LABELS[mode];
+
+  return (
+    <main className={panelOpen ? 'page page--schedule sched sched--panel' : 'page page--schedule sched'} data-page="schedule">
+      <header className="sched__header">
+        <DrawerButton />
+        <h1 className="sched__title">{t('common.calendar')}</h1>
+        <div className="sched__nav">
+          <IconButton label={t(back)} icon={ChevronLeft} iconSize={18} onClick={() => step(-1)} />
+          <button type="button" className="btn sched__today" onClick={goToday}>
+            {t('common.today')}
+          </button>
+          <IconButton label={t(on)} icon={ChevronRight} iconSize={18} onClick={() => step(1)} />
+        </div>
+        <h2 className="sched__when" aria-live="polite">
+          {heading}
+        </h2>
+        <div className="sched__modes" role="group" aria-label={t('schedule.views')}>
+          {MODES.map((m) => (
+            <button key={m} type="button" className={m === mode ? 'sched__mode sched__mode--on' : 'sched__mode'} aria-pressed={m === mode} onClick={() => setMode(m)}>
+              {t(`schedule.${m}`)}
+            </button>
+          ))}
+        </div>
+        <button type="button" className={panelOpen ? 'btn sched__plan sched__plan--on' : 'btn sched__plan'} aria-pressed={panelOpen} onClick={() => setPanelOpen(!panelOpen)}>
+          <PanelRight size={15} aria-hidden />
+          {t('schedule.toPlan')}
+          {toPlan > 0 && <span className="sched__badge">{toPlan}</span>}
+        </button>
+      </header>
+      <div className="sched__body">
+        <div className="sched__main">
+          {mode === 'month' && (
+            <MonthView
+              year={year}
+              month={month}
+              weekStartsOn={weekStartsOn}
+              weekNumbers={weekNumbers}
+              today={today}
+              selectedDay={selectedDay}
+              onSelectDay={setSelectedDay}
+              tasks={tasks}
+              events={events}
+              dragHandle={dragHandle}
+            />
+          )}
+          {mode !== 'month' && (
+            <TimeGrid
+              key={mode === 'week' ? `w${weekStart}` : 'day'}
+              days={mode === 'week' ? Array.from({ length: 7 }, (_, i) => addDays(weekStart, i)) : [day]}
+              today={today}
+              now={now}
+              tasks={tasks}
+              events={events}
+              dragHandle={dragHandle}
+              {...(mode === 'week' ? { onOpenDay: openDay } : {})}
+            />
+          )}
+        </div>
+        {panelOpen && (
+          <SchedulePanel
+            selectedDay={selectedDay}
+            onClearDay={() => setSelectedDay(null)}
+            unscheduled={tasks.data.unscheduled}
+            overdue={tasks.data.overdue}
+            colorOf={tasks.colorOf}
+            dragHandle={dragHandle}
+          />
+        )}
+      </div>
+      <TaskMenu />
+    </main>
+  );
+}

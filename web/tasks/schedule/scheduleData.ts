@@ -1,0 +1,85 @@
+// What the calendar page shows, worked out from the data once per change: tasks by day, the days a
+// repeating task comes back on, planned sessions, the tasks without a date and the overdue ones.
+import { addDays, dueInstant, isOverdue, openTasks, PRIORITY_COLOR, sessionsByDay, upcomingOccurrences, withoutWaiting, type Due, type List, type Task, type TaskSession } from '../../model';
+
+/** What the id "inbox" stands for in the hidden lists: tasks without a list. */
+export const INBOX_SOURCE = 'inbox';
+
+export interface ScheduleTasks {
+  /** Tasks with a due, by its date: open ones in the open-task order, then done ones by due time. */
+  readonly byDay: ReadonlyMap<string, readonly Task[]>;
+  readonly unscheduled: readonly Task[];
+  readonly overdue: readonly Task[];
+  /** The open repeating tasks that may come back on the days shown. */
+  readonly repeating: readonly Task[];
+  /** The tasks whose planned sessions are shown. */
+  readonly shown: readonly Task[];
+}
+
+export interface ScheduleTaskInput {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly hidden: readonly string[];
+  readonly showDone: boolean;
+  readonly today: string;
+  readonly now: number;
+}
+
+function push<K, V>(map: Map<K, V[]>, key: K, value: V): void {
+  const list = map.get(key);
+  if (list) list.push(value);
+  else map.set(key, [value]);
+}
+
+/** The tasks of the calendar, on lists that are not hidden on this device. */
+export function scheduleTasks({ tasks, hidden, showDone, today, now }: ScheduleTaskInput): ScheduleTasks {
+  const hiddenSet = new Set(hidden);
+  const visible = (task: Task) => !hiddenSet.has(task.listId ?? INBOX_SOURCE);
+  const open = withoutWaiting(openTasks({ tasks }), tasks, today).filter(visible);
+  const byDay = new Map<string, Task[]>();
+  const unscheduled: Task[] = [];
+  const overdue: Task[] = [];
+  const repeating: Task[] = [];
+  for (const task of open) {
+    if (!task.due) {
+      unscheduled.push(task);
+      continue;
+    }
+    push(byDay, task.due.date, task);
+    if (task.due.date < today && isOverdue(task.due, now)) overdue.push(task);
+    if (task.recurrence && !task.someday) repeating.push(task);
+  }
+  if (showDone) {
+    const done = [...tasks.values()].filter((task) => !task.deleted && task.status === 'done' && task.due && visible(task));
+    done.sort((a, b) => dueInstant(a.due!) - dueInstant(b.due!));
+    for (const task of done) push(byDay, task.due!.date, task);
+  }
+  return { byDay, unscheduled, overdue, repeating, shown: open };
+}
+
+export interface Preview {
+  readonly task: Task;
+  readonly due: Due;
+}
+
+/** The days from `from` to `to` on which the repeating tasks come back, by day. */
+export function previewsByDay(repeating: readonly Task[], from: string, to: string, now: number): Map<string, Preview[]> {
+  const out = new Map<string, Preview[]>();
+  for (const task of repeating) {
+    for (const due of upcomingOccurrences(task, from, to, now)) {
+      if (due.date !== task.due?.date) push(out, due.date, { task, due });
+    }
+  }
+  return out;
+}
+
+/** The planned sessions of the shown tasks from `from` to `to`, by day and time. */
+export function scheduleSessions(shown: readonly Task[], from: string, to: string): Map<string, TaskSession[]> {
+  return sessionsByDay(shown, from, addDays(to, 1));
+}
+
+/** A task's colour: its live list's, else its priority's; empty for the muted colour. */
+export function taskColor(task: Task, lists: ReadonlyMap<string, List>): string {
+  const list = task.listId ? lists.get(task.listId) : undefined;
+  if (list && !list.deleted && list.color) return list.color;
+  return PRIORITY_COLOR[task.priority];
+}

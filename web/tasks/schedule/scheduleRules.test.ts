@@ -1,0 +1,63 @@
+import { describe, expect, it } from 'vitest';
+import { cellFit, fitChips, layoutBlocks, MIN_BLOCK_PX } from './scheduleRules';
+
+describe('month cells', () => {
+  it.each<[number, number]>([
+    [40, 1], // shorter than its head: still one chip
+    [57 + 23, 1],
+    [57 + 48, 2],
+    [57 + 72, 3],
+    [57 + 96, 4],
+    [400, 4], // never more than four
+  ])('a cell %i px high fits %i chips', (height, fit) => expect(cellFit(height)).toBe(fit));
+
+  it('shows the fit and counts the rest', () => {
+    const items = ['a', 'b', 'c', 'd', 'e', 'f', 'g'];
+    expect(fitChips(items, 4)).toEqual({ shown: ['a', 'b', 'c', 'd'], extra: 3 });
+    expect(fitChips(items.slice(0, 4), 4)).toEqual({ shown: ['a', 'b', 'c', 'd'], extra: 0 });
+  });
+});
+
+describe('blocks of a time grid', () => {
+  const byKey = (spans: Parameters<typeof layoutBlocks>[0]) => Object.fromEntries(layoutBlocks(spans).map((b) => [b.key, [b.top, b.height, b.column, b.columns]]));
+
+  it('puts blocks at their minutes, 56 px an hour, never under the smallest height', () => {
+    expect(
+      byKey([
+        { key: 'a', start: 9 * 60, minutes: 90 },
+        { key: 'b', start: 13 * 60, minutes: 5 },
+      ]),
+    ).toEqual({
+      a: [9 * 56, 84, 0, 1],
+      b: [13 * 56, MIN_BLOCK_PX, 0, 1],
+    });
+  });
+
+  it('sets overlapping blocks side by side and reuses a column once it is free', () => {
+    // a 9:00–11:00, b 9:30–10:00, c 10:00–10:30 (b's column is free again), d 12:00 alone
+    const placed = byKey([
+      { key: 'c', start: 600, minutes: 30 },
+      { key: 'a', start: 540, minutes: 120 },
+      { key: 'b', start: 570, minutes: 30 },
+      { key: 'd', start: 720, minutes: 60 },
+    ]);
+    expect([placed.a, placed.b, placed.c, placed.d].map((p) => p!.slice(2))).toEqual([
+      [0, 2],
+      [1, 2],
+      [1, 2],
+      [0, 1],
+    ]);
+  });
+
+  it('counts blocks that touch only through their smallest height as overlapping', () => {
+    // Ten minutes draw 26 px, reaching past 10:15 where the next block starts.
+    const placed = byKey([
+      { key: 'short', start: 600, minutes: 10 },
+      { key: 'next', start: 615, minutes: 30 },
+    ]);
+    expect([placed.short!.slice(2), placed.next!.slice(2)]).toEqual([
+      [0, 2],
+      [1, 2],
+    ]);
+  });
+});
