@@ -8,7 +8,7 @@ import { SETTINGS_PAGES, SettingsDialog, navigationGroups, setSettingsOpen, type
 
 useReactHost();
 
-const entry = (id: string, group: SettingsPageEntry['group']): SettingsPageEntry => ({ ...SETTINGS_PAGES[0]!, id, group });
+const entry = (id: string, page: SettingsPageEntry['page'] = SETTINGS_PAGES[0]!.page): SettingsPageEntry => ({ ...SETTINGS_PAGES[0]!, id, page });
 const button = (name: string) => [...host.querySelectorAll('button')].find((b) => (b.getAttribute('aria-label') ?? b.textContent) === name);
 const flush = () => act(async () => await new Promise((r) => setTimeout(r, 0)));
 
@@ -19,11 +19,32 @@ beforeEach(() => {
 });
 
 describe('the settings frame', () => {
-  it('draws the groups in their order, the desktop one only inside the shell', () => {
-    const pages = [entry('updates', 'desktop'), entry('help', 'about'), entry('lock', 'preferences'), entry('account', 'account'), entry('general', 'preferences')];
+  it('draws the groups in their order, the desktop one only inside the shell, and no page that is not built', () => {
+    const pages = [entry('updates'), entry('help'), entry('lock'), entry('account'), entry('general'), entry('review'), entry('news', null), entry('theme')];
     const ids = (desktop: boolean) => navigationGroups(pages, desktop).map((group) => group.map((p) => p.id));
-    expect(ids(false)).toEqual([['account'], ['lock', 'general'], ['help']]);
-    expect(ids(true)).toEqual([['account'], ['lock', 'general'], ['help'], ['updates']]);
+    expect(ids(false)).toEqual([['account'], ['general', 'theme', 'review', 'lock'], ['help']]);
+    expect(ids(true)).toEqual([['account'], ['general', 'theme', 'review', 'lock'], ['help'], ['updates']]);
+  });
+
+  it('lists the fifteen pages in their order, labelled in the current language', () => {
+    expect(SETTINGS_PAGES.map((p) => p.id)).toEqual([
+      'account',
+      'general',
+      'notifications',
+      'calendar',
+      'theme',
+      'encryption',
+      'lock',
+      'data',
+      'storage',
+      'integrations',
+      'review',
+      'achievements',
+      'news',
+      'help',
+      'updates',
+    ]);
+    expect(SETTINGS_PAGES.find((p) => p.id === 'theme')?.label).toBe('Appearance');
   });
 
   it('opens on the page asked for, and marks it as current', () => {
