@@ -4,6 +4,7 @@ export type { HabitFrequency } from './frequency';
 export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
 export { playCompletionSound, playHabitSound } from './habitSound';
+export { playFanfare } from './fanfare';
 export { HabitsView } from './HabitsView';
 export { focusOnTask } from './focusLink';
 export { TodayStrip, useHabitsLeftToday } from './TodayStrip';

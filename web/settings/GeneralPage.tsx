@@ -85,7 +85,7 @@ function DatesGroup({ settings }: { readonly settings: Settings }) {
   // Other languages write dates their own way; the order is an English choice.
   const english = getLocale() === 'en' || getLocale().startsWith('en-');
   return (
-    <SettingGroup title={t('common.datesAndTimes')} note={<RichMessage k="settings.dateFormatReadsAs" values={{ sample: <strong>{dateSample()}</strong> }} />}>
+    <SettingGroup title={t('common.datesAndTimes')} note={<RichMessage k="settings.dateFormatReadsAs" values={{ sample: <strong>{dateSample(settings)}</strong> }} />}>
       {english && (
         <SettingRow label={t('common.dates')}>
           <select className="field field--small" aria-label={t('common.dates')} value={settings.dateOrder} onChange={(e) => updateSettings({ dateOrder: e.target.value as Settings['dateOrder'] })}>

@@ -1,5 +1,5 @@
 // What the general page offers: the start-screen choices and the sample of the date settings.
-import { START_SCREENS, START_SCREEN_LABEL, formatDateShort, formatTime, startListFor, type List, type Settings } from '../model';
+import { START_SCREENS, START_SCREEN_LABEL, applyDisplayPreferences, formatDateShort, formatTime, startListFor, type List, type Settings } from '../model';
 import { t } from '../i18n';
 
 export interface Choice {
@@ -36,8 +36,12 @@ export function startScreenPatch(value: string): Partial<Pick<Settings, 'startSc
   return { startScreen: value as Settings['startScreen'] };
 }
 
-/** 10 September 2027 at 17:00 as the date settings show it, seen from 1 January 2026 so the year shows. */
-export function dateSample(): string {
+/**
+ * 10 September 2027 at 17:00 as the date settings show it, seen from 1 January 2026 so the year
+ * shows. The settings are put in force first, so the sample never lags behind a choice just made.
+ */
+export function dateSample(settings: Pick<Settings, 'dateOrder' | 'clock'>): string {
+  applyDisplayPreferences({ dateOrder: settings.dateOrder, clock: settings.clock });
   return `${formatDateShort('2027-09-10', Date.UTC(2026, 0, 1, 12))} ${formatTime('17:00')}`;
 }
 

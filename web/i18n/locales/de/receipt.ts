@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Eine Liste, die du teilst',
   'receipt.shareJoined': 'Eine Liste, der du beigetreten bist',
   'receipt.members': { one: '{count} Mitglied', other: '{count} Mitglieder' },
-  'receipt.shareContents': '{tasks} Aufgaben, {comments} Kommentare',
+  'receipt.shareContents': 'Aufgaben: {tasks}, Kommentare: {comments}',
   'receipt.filesTitle': 'Dateien',
   'receipt.photos': 'Fotos',
   'receipt.attachments': 'Anhänge',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'A list you share',
   'receipt.shareJoined': 'A list you joined',
   'receipt.members': { one: '{count} member', other: '{count} members' },
-  'receipt.shareContents': '{tasks} tasks, {comments} comments',
+  'receipt.shareContents': 'Tasks: {tasks}, comments: {comments}',
   'receipt.filesTitle': 'Files',
   'receipt.photos': 'Photos',
   'receipt.attachments': 'Attachments',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Una lista que compartes',
   'receipt.shareJoined': 'Una lista a la que te uniste',
   'receipt.members': { one: '{count} miembro', many: '{count} de miembros', other: '{count} miembros' },
-  'receipt.shareContents': '{tasks} tareas, {comments} comentarios',
+  'receipt.shareContents': 'Tareas: {tasks}, comentarios: {comments}',
   'receipt.filesTitle': 'Archivos',
   'receipt.photos': 'Fotos',
   'receipt.attachments': 'Adjuntos',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Une liste que vous partagez',
   'receipt.shareJoined': 'Une liste que vous avez rejointe',
   'receipt.members': { one: '{count} membre', many: '{count} de membres', other: '{count} membres' },
-  'receipt.shareContents': '{tasks} tâches, {comments} commentaires',
+  'receipt.shareContents': 'Tâches : {tasks}, commentaires : {comments}',
   'receipt.filesTitle': 'Fichiers',
   'receipt.photos': 'Photos',
   'receipt.attachments': 'Pièces jointes',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Un elenco che condividi',
   'receipt.shareJoined': 'Un elenco a cui partecipi',
   'receipt.members': { one: '{count} membro', many: '{count} di membri', other: '{count} membri' },
-  'receipt.shareContents': '{tasks} attività, {comments} commenti',
+  'receipt.shareContents': 'Attività: {tasks}, commenti: {comments}',
   'receipt.filesTitle': 'File',
   'receipt.photos': 'Foto',
   'receipt.attachments': 'Allegati',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'あなたが共有しているリスト',
   'receipt.shareJoined': '参加したリスト',
   'receipt.members': { other: 'メンバー {count} 人' },
-  'receipt.shareContents': 'タスク {tasks} 件、コメント {comments} 件',
+  'receipt.shareContents': 'タスク: {tasks}、コメント: {comments}',
   'receipt.filesTitle': 'ファイル',
   'receipt.photos': '写真',
   'receipt.attachments': '添付ファイル',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': '내가 공유한 목록',
   'receipt.shareJoined': '참여한 목록',
   'receipt.members': { other: '멤버 {count}명' },
-  'receipt.shareContents': '작업 {tasks}개, 댓글 {comments}개',
+  'receipt.shareContents': '작업: {tasks}, 댓글: {comments}',
   'receipt.filesTitle': '파일',
   'receipt.photos': '사진',
   'receipt.attachments': '첨부 파일',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Een lijst die je deelt',
   'receipt.shareJoined': 'Een lijst waar je lid van bent',
   'receipt.members': { one: '{count} lid', other: '{count} leden' },
-  'receipt.shareContents': '{tasks} taken, {comments} opmerkingen',
+  'receipt.shareContents': 'Taken: {tasks}, opmerkingen: {comments}',
   'receipt.filesTitle': 'Bestanden',
   'receipt.photos': 'Foto’s',
   'receipt.attachments': 'Bijlagen',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Uma lista que você compartilha',
   'receipt.shareJoined': 'Uma lista em que você entrou',
   'receipt.members': { one: '{count} membro', many: '{count} de membros', other: '{count} membros' },
-  'receipt.shareContents': '{tasks} tarefas, {comments} comentários',
+  'receipt.shareContents': 'Tarefas: {tasks}, comentários: {comments}',
   'receipt.filesTitle': 'Arquivos',
   'receipt.photos': 'Fotos',
   'receipt.attachments': 'Anexos',

@@ -66,7 +66,7 @@ export default {
   'receipt.shareOwned': 'Danh sách bạn chia sẻ',
   'receipt.shareJoined': 'Danh sách bạn đã tham gia',
   'receipt.members': { other: '{count} thành viên' },
-  'receipt.shareContents': '{tasks} việc, {comments} bình luận',
+  'receipt.shareContents': 'Việc: {tasks}, bình luận: {comments}',
   'receipt.filesTitle': 'Tệp',
   'receipt.photos': 'Ảnh',
   'receipt.attachments': 'Tệp đính kèm',
