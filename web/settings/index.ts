@@ -7,3 +7,7 @@ export type { SettingsPageEntry } from './SettingsDialog';
 export { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 export type { SettingGroupProps, SettingRowProps } from './rows';
 export { LockPage } from './LockPage';
+export { describeReceipt, deviceName } from './receipt';
+export type { ReceiptLine, ReceiptSection } from './receipt';
+export { ReceiptDialog } from './ReceiptDialog';
+export type { ReceiptDialogProps } from './ReceiptDialog';

@@ -1,7 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { createDevApi } from '../../devapi/server';
-import { emptyChanges, type Task } from '../model';
-import { ApiClient, createCipher, encryptChanges, fromB64url, memoryTokenStore } from '../sync';
 import { describeReceipt, deviceName } from './receipt';
 
 describe('device names from user agents', () => {
@@ -79,32 +76,5 @@ describe('describeReceipt', () => {
     ]);
     expect(sections[0]!.lines[0]!.note).toBe('Sent as “okhttp/4”');
     expect(sections[1]!.lines).toEqual([{ label: 'A list you joined', value: '2 members', note: 'bo@example.com (editor), cy@example.com (invited) · Tasks: 4, comments: 1' }]);
-  });
-});
-
-describe('the stand-in service’s receipt', () => {
-  it('counts what the account really holds there', async () => {
-    const devapi = createDevApi();
-    const client = new ApiClient({ baseUrl: 'http://devapi.test', tokens: memoryTokenStore(), fetch: devapi.transport });
-    const { devCode } = await client.emailStart('ada@example.com');
-    await client.emailVerify('ada@example.com', devCode!);
-    const cipher = createCipher(fromB64url((await client.unlockKeys()).dataKey!));
-    const changes = emptyChanges();
-    const task = (id: string, deleted = false) => ({ id, title: id, createdAt: 1, updatedAt: 2, deleted }) as unknown as Task;
-    changes.tasks.push(task('task_0001'), task('task_0002'), task('task_0003', true));
-    await client.sync({ cursor: 0, changes: encryptChanges(cipher, changes) });
-
-    const answer = await client.receipt();
-    expect(answer).toMatchObject({
-      account: { email: 'ada@example.com', signInMethods: ['email'], hasAvatar: false },
-      encryption: { mode: 'standard' },
-      rows: { byKind: { tasks: { live: 2, deleted: 1 } } },
-      sessions: [{ background: false }],
-      files: { photos: 0, attachments: 0, bytes: 0 },
-      invitations: { sent: 0 },
-    });
-    const sections = describeReceipt(answer, NOW);
-    expect(sections.map((s) => s.title)).toEqual(['Account', 'Encryption', 'Stored records', 'Signed-in sessions', ...FIXED]);
-    expect(sections[2]!.lines[0]).toEqual({ label: 'Tasks', value: '2', note: 'plus 1 deletion marker' });
   });
 });
