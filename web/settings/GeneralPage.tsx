@@ -121,7 +121,7 @@ export function GeneralPage() {
       <SettingGroup>
         {availableLanguages().length > 1 && (
           <SettingRow label={t('settings.language')} hint={t('settings.languageHint')}>
-            <LanguageSelect />
+            <LanguageSelect className="field field--small" />
           </SettingRow>
         )}
         <SettingRow label={t('common.startScreen')} hint={t('settings.theScreenQuorvaneOpensOnSynced')}>

@@ -4,6 +4,7 @@ import { t } from '../i18n';
 import { ModalDialog } from '../shell';
 import { api } from '../sync';
 import { describeReceipt, type ReceiptSection } from './receipt';
+import './receipt.css';
 
 export interface ReceiptDialogProps {
   readonly open: boolean;
