@@ -1,6 +1,7 @@
 import type { Ctx, Route } from './core';
 import { signedIn, userView } from './core';
 import { bad, HttpError, json, noContent, notFound, readBytes } from './http';
+import { receipt } from './receipt';
 import { OWN_SCOPE, bumpSharesVersion } from './state';
 
 const AVATAR_MAX = 2 * 1024 * 1024;
@@ -64,28 +65,6 @@ function avatar(ctx: Ctx): Response {
   if (!user?.avatar) throw notFound();
   return new Response(Buffer.from(user.avatar.data, 'base64'), {
     headers: { 'content-type': user.avatar.type, 'cache-control': 'private, max-age=86400' },
-  });
-}
-
-/** What the service holds about the account: clear metadata only, never record contents. */
-function receipt(ctx: Ctx): Response {
-  const { user } = signedIn(ctx);
-  const state = ctx.core.state;
-  const records: Record<string, number> = {};
-  for (const r of Object.values(state.scopes[OWN_SCOPE(user.id)]?.records ?? {})) {
-    records[r.kind] = (records[r.kind] ?? 0) + 1;
-  }
-  const files = Object.values(state.files).filter((f) => f.ownerId === user.id);
-  return json({
-    userId: user.id,
-    email: user.email,
-    createdAt: user.createdAt,
-    encryption: (state.keys[user.id]?.record.mode as string | undefined) ?? null,
-    records,
-    files: { count: files.length, bytes: files.reduce((n, f) => n + f.size, 0) },
-    shares: Object.values(state.shares).filter((s) => s.ownerId === user.id || s.members.some((m) => m.userId === user.id)).length,
-    sessions: Object.values(state.sessions).filter((s) => s.userId === user.id).length,
-    generatedAt: ctx.core.now(),
   });
 }
 

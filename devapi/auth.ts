@@ -64,13 +64,14 @@ label,input,button{display:block;width:100%;box-sizing:border-box}input,button{p
 }
 
 function authorize(ctx: Ctx): Response {
-  const { redirectUri, challenge } = browserStart(ctx);
+  const { provider, redirectUri, challenge } = browserStart(ctx);
   const email = (ctx.url.searchParams.get('email') ?? '').trim();
   if (!EMAIL_FORM.test(email) || email.length > 254) throw bad('invalid_email', 'That e-mail address is not valid.');
   const user = findOrCreateUser(ctx.core, email);
   const code = token();
   ctx.core.state.authCodes[code] = {
     userId: user.id,
+    provider,
     challenge,
     redirectUri,
     expiresAt: ctx.core.now() + AUTH_CODE_TTL_MS,
@@ -94,7 +95,8 @@ async function exchange(ctx: Ctx): Promise<Response> {
   }
   const user = ctx.core.state.users[pending.userId];
   if (!user) throw bad('invalid_code', 'That sign-in code is not valid.');
-  return json({ tokens: tokensOf(issueSession(ctx.core, user.id)), user: userView(ctx, user) });
+  const via = { method: pending.provider ?? 'google', userAgent: ctx.request.headers.get('user-agent') };
+  return json({ tokens: tokensOf(issueSession(ctx.core, user.id, via)), user: userView(ctx, user) });
 }
 
 async function emailStart(ctx: Ctx): Promise<Response> {
@@ -123,7 +125,8 @@ async function emailVerify(ctx: Ctx): Promise<Response> {
   }
   delete ctx.core.state.emailCodes[email];
   const user = findOrCreateUser(ctx.core, email);
-  return json({ tokens: tokensOf(issueSession(ctx.core, user.id)), user: userView(ctx, user) });
+  const via = { method: 'email', userAgent: ctx.request.headers.get('user-agent') };
+  return json({ tokens: tokensOf(issueSession(ctx.core, user.id, via)), user: userView(ctx, user) });
 }
 
 async function refresh(ctx: Ctx): Promise<Response> {

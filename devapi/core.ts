@@ -55,8 +55,11 @@ export function newEntityId(prefix: string): string {
   return prefix + toB64url(randomBytes(12));
 }
 
-export function issueSession(core: Core, userId: string): SessionRecord {
+/** A new session; `via` is the sign-in method, kept on the user for the privacy receipt. */
+export function issueSession(core: Core, userId: string, via?: { readonly method: string; readonly userAgent: string | null }): SessionRecord {
   const now = core.now();
+  const user = core.state.users[userId];
+  if (user && via) user.signInMethods = [...new Set([...(user.signInMethods ?? []), via.method])];
   const session: SessionRecord = {
     id: token(),
     userId,
@@ -65,6 +68,8 @@ export function issueSession(core: Core, userId: string): SessionRecord {
     refreshToken: token(),
     refreshExpiresAt: now + core.settings.refreshTtlMs,
     authAt: now,
+    createdAt: now,
+    userAgent: via?.userAgent ?? null,
   };
   core.state.sessions[session.id] = session;
   core.changed();
@@ -103,6 +108,7 @@ export function signedIn(ctx: Ctx): Signed {
   if (session.accessExpiresAt <= ctx.core.now()) throw new HttpError(401, 'token_expired', 'The session token expired.');
   const user = ctx.core.state.users[session.userId];
   if (!user) throw new HttpError(401, 'unauthorized', 'This account no longer exists.');
+  session.lastUsedAt = ctx.core.now();
   return { session, user };
 }
 

@@ -18,6 +18,8 @@ export interface UserRecord {
   agentDay: string;
   /** Whether the service wants reminder copies of this user's tasks (mobile devices). */
   reminderTargets: boolean;
+  /** How the user has signed in: "email", "google", "apple" (older state files lack it). */
+  signInMethods?: string[];
 }
 
 export interface SessionRecord {
@@ -29,6 +31,11 @@ export interface SessionRecord {
   refreshExpiresAt: number;
   /** When the user last proved who they are in this session (sign-in or re-authentication). */
   authAt: number;
+  /** When the session began, and the user agent it began with (older state files lack them). */
+  createdAt?: number;
+  userAgent?: string | null;
+  /** The last request made with the session's token. */
+  lastUsedAt?: number;
 }
 
 export interface EmailCode {
@@ -39,6 +46,7 @@ export interface EmailCode {
 
 export interface AuthCode {
   userId: string;
+  provider?: string;
   challenge: string;
   redirectUri: string;
   expiresAt: number;

@@ -266,6 +266,17 @@ const SCREENS: readonly Screen[] = [
   { name: 'app lock settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'lock');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'calendar settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'calendar');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'storage settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'storage');`).then(() => page.getByRole('dialog').first().waitFor()) },
+  { name: 'general settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'general');`).then(() => page.getByRole('combobox', { name: 'Start screen' }).waitFor()) },
+  { name: 'appearance settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'theme');`).then(() => page.getByRole('radiogroup', { name: 'Accent colour' }).waitFor()) },
+  { name: 'help settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'help');`).then(() => page.getByRole('button', { name: 'Copy address' }).waitFor()) },
+  {
+    name: 'the privacy receipt',
+    show: async (page) => {
+      await ui(page, `ui.setSettingsOpen(true, 'data');`);
+      await page.getByRole('button', { name: 'Open', exact: true }).click();
+      await page.getByRole('dialog', { name: 'What we hold about you' }).getByText('Sign in to see').waitFor();
+    },
+  },
 ];
 
 interface Found {

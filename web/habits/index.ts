@@ -1,6 +1,7 @@
 export { HABIT_ICONS, HABIT_LIBRARY } from './library';
 export type { HabitPreset, HabitPresetGroup } from './library';
 export { playCompletionSound, playHabitSound } from './habitSound';
+export { playFanfare } from './fanfare';
 export { HabitsView } from './HabitsView';
 export { focusOnTask } from './focusLink';
 export { TodayStrip, useHabitsLeftToday } from './TodayStrip';

@@ -85,7 +85,8 @@ const formatters = new Map<string, Intl.DateTimeFormat>();
 
 /** A cached formatter in the UI language over UTC dates, or null when the platform refuses. */
 function formatter(options: Intl.DateTimeFormatOptions): Intl.DateTimeFormat | null {
-  const tag = localeTag();
+  // In English the chosen date order picks the English that writes dates that way.
+  const tag = localeTag() ?? (orderPref === 'dmy' ? 'en-GB' : orderPref === 'mdy' ? 'en-US' : undefined);
   const key = `${tag ?? ''}|${JSON.stringify(options)}`;
   let f = formatters.get(key);
   if (!f) {

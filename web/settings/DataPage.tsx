@@ -1,12 +1,16 @@
 import { Suspense } from 'react';
 import { pageLinks } from '../shell';
+import { DataPageRows } from './DataPageRows';
 
-/** The settings' data page: the import from other apps (its other rows come with backups and exports). */
+/** The settings' data page: the import from other apps, privacy, the imported-history recheck and removing local data. */
 export function DataPage() {
   const { ImportTiles } = pageLinks();
   return (
-    <Suspense fallback={null}>
-      <ImportTiles />
-    </Suspense>
+    <>
+      <Suspense fallback={null}>
+        <ImportTiles />
+      </Suspense>
+      <DataPageRows />
+    </>
   );
 }

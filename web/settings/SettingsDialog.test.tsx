@@ -1,14 +1,16 @@
 import { act } from 'react';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
+import { EN_MESSAGES, setLocale } from '../i18n';
 import { SETTINGS_ID } from '../model';
+import { uiStore } from '../shell';
 import { appLockStore, setAppLockPrefs } from '../sharing';
 import { store } from '../store';
 import { SETTINGS_PAGES, SettingsDialog, navigationGroups, setSettingsOpen, type SettingsPageEntry } from './SettingsDialog';
 
 useReactHost();
 
-const entry = (id: string, group: SettingsPageEntry['group']): SettingsPageEntry => ({ ...SETTINGS_PAGES[0]!, id, group });
+const entry = (id: string, page: SettingsPageEntry['page'] = SETTINGS_PAGES[0]!.page): SettingsPageEntry => ({ ...SETTINGS_PAGES[0]!, id, page });
 const button = (name: string) => [...host.querySelectorAll('button')].find((b) => (b.getAttribute('aria-label') ?? b.textContent) === name);
 const flush = () => act(async () => await new Promise((r) => setTimeout(r, 0)));
 
@@ -19,11 +21,32 @@ beforeEach(() => {
 });
 
 describe('the settings frame', () => {
-  it('draws the groups in their order, the desktop one only inside the shell', () => {
-    const pages = [entry('updates', 'desktop'), entry('help', 'about'), entry('lock', 'preferences'), entry('account', 'account'), entry('general', 'preferences')];
+  it('draws the groups in their order, the desktop one only inside the shell, and no page that is not built', () => {
+    const pages = [entry('updates'), entry('help'), entry('lock'), entry('account'), entry('general'), entry('review'), entry('news', null), entry('theme')];
     const ids = (desktop: boolean) => navigationGroups(pages, desktop).map((group) => group.map((p) => p.id));
-    expect(ids(false)).toEqual([['account'], ['lock', 'general'], ['help']]);
-    expect(ids(true)).toEqual([['account'], ['lock', 'general'], ['help'], ['updates']]);
+    expect(ids(false)).toEqual([['account'], ['general', 'theme', 'review', 'lock'], ['help']]);
+    expect(ids(true)).toEqual([['account'], ['general', 'theme', 'review', 'lock'], ['help'], ['updates']]);
+  });
+
+  it('lists the fifteen pages in their order, labelled in the current language', () => {
+    expect(SETTINGS_PAGES.map((p) => p.id)).toEqual([
+      'account',
+      'general',
+      'notifications',
+      'calendar',
+      'theme',
+      'encryption',
+      'lock',
+      'data',
+      'storage',
+      'integrations',
+      'review',
+      'achievements',
+      'news',
+      'help',
+      'updates',
+    ]);
+    expect(SETTINGS_PAGES.find((p) => p.id === 'theme')?.label).toBe('Appearance');
   });
 
   it('opens on the page asked for, and marks it as current', () => {
@@ -61,5 +84,63 @@ describe('the app lock page', () => {
     expect(store.getState().settings.get(SETTINGS_ID)?.lockPasscode).toMatchObject({ kdf: 'pbkdf2' });
     expect(appLockStore.getState().app).toBe(true);
     expect(host.textContent).toContain('A passcode is set.');
+  });
+});
+
+describe('the general page', () => {
+  const select = (name: string) => host.querySelector<HTMLSelectElement>(`select[aria-label="${name}"]`);
+  const choose = (el: HTMLSelectElement, value: string) =>
+    act(() => {
+      el.value = value;
+      el.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+
+  it('offers the date order in English only; clock and zone stay; no desktop rows outside the shell', () => {
+    setSettingsOpen(true, 'general');
+    act(() => root.render(<SettingsDialog />));
+    expect([select('Dates'), select('Clock'), select('Default time zone')].every(Boolean)).toBe(true);
+    expect(host.textContent).not.toContain('Menu bar');
+    act(() => setLocale('de', EN_MESSAGES));
+    act(() => root.render(<SettingsDialog />));
+    expect(select('Dates')).toBeNull();
+    expect(select('Clock')).not.toBeNull();
+    act(() => setLocale('en', EN_MESSAGES));
+  });
+
+  it("writes each choice at once: the zone's first option stores null, the deadline pace counts as chosen", () => {
+    setSettingsOpen(true, 'general');
+    act(() => root.render(<SettingsDialog />));
+    const settings = () => store.getState().getSettings();
+    choose(select('Default time zone')!, 'Europe/Berlin');
+    expect(settings().timeZone).toBe('Europe/Berlin');
+    choose(select('Default time zone')!, '');
+    expect(settings().timeZone).toBeNull();
+    act(() => host.querySelector<HTMLInputElement>('input[aria-label="Deadline pace"]')!.click());
+    expect([settings().deadlinePace, settings().deadlinePaceChosen]).toEqual([false, true]);
+    const sample = () => host.querySelector('.setting-group__note strong')?.textContent;
+    choose(select('Clock')!, '24');
+    expect(sample()).toMatch(/2027 17:00$/);
+    choose(select('Dates')!, 'dmy');
+    expect(sample()).toMatch(/^10 Sept? 2027 17:00$/);
+    choose(select('Dates')!, 'mdy');
+    choose(select('Clock')!, '12');
+    expect(sample()).toMatch(/^Sep 10, 2027 5:00\sPM$/);
+  });
+});
+
+describe('the appearance page', () => {
+  it('sets theme, true black and accent on this device, and tick boxes in the settings', () => {
+    setSettingsOpen(true, 'theme');
+    act(() => root.render(<SettingsDialog />));
+    const radio = (group: string, name: string) => [...host.querySelectorAll(`[role=radiogroup][aria-label="${group}"] [role=radio]`)].find((b) => b.textContent === name) as HTMLButtonElement;
+    act(() => radio('Theme', 'Dark').click());
+    act(() => host.querySelector<HTMLInputElement>('input[aria-label="True black"]')!.click());
+    act(() => radio('Accent colour', 'Ember').click());
+    act(() => radio('Shape', 'Square').click());
+    act(() => radio('Side', 'Left').click());
+    expect(uiStore.getState()).toMatchObject({ theme: 'dark', trueBlack: true, accent: 'graphite' });
+    expect(localStorage.getItem('quorvane.accent')).toBe('graphite');
+    expect(store.getState().getSettings()).toMatchObject({ checkStyle: 'square', checkSide: 'left' });
+    expect(radio('Accent colour', 'Ember').getAttribute('aria-checked')).toBe('true');
   });
 });

@@ -1,57 +1,88 @@
-import { Bell, CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, Plug, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import {
+  Award,
+  Bell,
+  CalendarDays,
+  CircleArrowUp,
+  CircleHelp,
+  ClipboardCheck,
+  Download,
+  ExternalLink,
+  HardDrive,
+  Lock,
+  LockKeyhole,
+  Palette,
+  Plug,
+  SlidersHorizontal,
+  Sparkles,
+  UserRound,
+  X,
+  type LucideIcon,
+} from 'lucide-react';
 import { useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
-import { t } from '../i18n';
+import { lazily, t } from '../i18n';
 import { ModalDialog, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
+import { AppearancePage } from './AppearancePage';
 import { CalendarSettings } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
+import { GeneralPage } from './GeneralPage';
+import { HelpPage } from './HelpPage';
 import { IntegrationsPage } from './IntegrationsPage';
 import { DataPage } from './DataPage';
 import { LockPage } from './LockPage';
 import { NotificationsSettings } from './NotificationsSettings';
 import { StoragePage } from './StoragePage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
+import { SITE } from './site';
 import './settings.css';
 import { IconButton } from '../ui';
 
-/** The blocks of the navigation column, in the order they are drawn. */
-export const SETTINGS_GROUPS = ['account', 'preferences', 'integrations', 'achievements', 'about', 'desktop'] as const;
-export type SettingsGroup = (typeof SETTINGS_GROUPS)[number];
-
 export interface SettingsPageEntry {
   readonly id: string;
-  readonly group: SettingsGroup;
+  /** The page's name, in the current language. */
   readonly label: string;
   readonly icon: LucideIcon;
-  readonly page: ComponentType;
+  /** The page's content; null while its feature is not in this build (the entry is then not shown). */
+  readonly page: ComponentType | null;
 }
 
-/**
- * The pages that exist so far, in navigation order within their group. A new page is one entry
- * here; the "desktop" group shows only inside the desktop shell.
- */
-export const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
-  { id: 'account', group: 'account', label: 'common.account', icon: UserRound, page: AccountPage },
-  { id: 'notifications', group: 'preferences', label: 'notifications.notifications', icon: Bell, page: NotificationsSettings },
-  { id: 'calendar', group: 'preferences', label: 'common.calendar', icon: CalendarDays, page: CalendarSettings },
-  { id: 'encryption', group: 'preferences', label: 'encryption.encryption', icon: KeyRound, page: EncryptionPage },
-  { id: 'lock', group: 'preferences', label: 'lock.sectionTitle', icon: LockKeyhole, page: LockPage },
-  { id: 'data', group: 'preferences', label: 'import.dataPage', icon: Database, page: DataPage },
-  { id: 'storage', group: 'preferences', label: 'storage.storage', icon: HardDrive, page: StoragePage },
-  { id: 'integrations', group: 'integrations', label: 'settings.integrations', icon: Plug, page: IntegrationsPage },
-  { id: 'updates', group: 'desktop', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings },
+/** Every page, in the order of the lookup table; the navigation order is `NAVIGATION_GROUPS`'. */
+export const SETTINGS_PAGES: readonly SettingsPageEntry[] = lazily(() => [
+  { id: 'account', label: t('common.account'), icon: UserRound, page: AccountPage },
+  { id: 'general', label: t('common.general'), icon: SlidersHorizontal, page: GeneralPage },
+  { id: 'notifications', label: t('common.notifications'), icon: Bell, page: NotificationsSettings },
+  { id: 'calendar', label: t('common.calendar'), icon: CalendarDays, page: CalendarSettings },
+  { id: 'theme', label: t('common.appearance'), icon: Palette, page: AppearancePage },
+  { id: 'encryption', label: t('common.encryption'), icon: Lock, page: EncryptionPage },
+  { id: 'lock', label: t('lock.sectionTitle'), icon: LockKeyhole, page: LockPage },
+  { id: 'data', label: t('settings.data'), icon: Download, page: DataPage },
+  { id: 'storage', label: t('settings.storage'), icon: HardDrive, page: StoragePage },
+  { id: 'integrations', label: t('settings.integrations'), icon: Plug, page: IntegrationsPage },
+  { id: 'review', label: t('common.review'), icon: ClipboardCheck, page: null },
+  { id: 'achievements', label: t('common.achievements'), icon: Award, page: null },
+  { id: 'news', label: t('common.whatsNew'), icon: Sparkles, page: null },
+  { id: 'help', label: t('common.helpFeedback'), icon: CircleHelp, page: HelpPage },
+  { id: 'updates', label: t('settings.updates'), icon: CircleArrowUp, page: UpdatesSettings },
+]);
+
+/** The blocks of the navigation column, in the order they are drawn; the last only inside the desktop shell. */
+export const NAVIGATION_GROUPS: readonly (readonly string[])[] = [
+  ['account'],
+  ['general', 'notifications', 'calendar', 'theme', 'review', 'encryption', 'lock', 'data', 'storage'],
+  ['integrations'],
+  ['achievements'],
+  ['news', 'help'],
+  ['updates'],
 ];
 
-/** The groups with pages, each with its pages in order. */
+/** The blocks with pages to show, each with its pages in order. */
 export function navigationGroups(pages: readonly SettingsPageEntry[], desktop: boolean): SettingsPageEntry[][] {
-  return SETTINGS_GROUPS.filter((group) => group !== 'desktop' || desktop)
-    .map((group) => pages.filter((page) => page.group === group))
-    .filter((entries) => entries.length > 0);
+  const shown = NAVIGATION_GROUPS.filter((_, i) => desktop || i < NAVIGATION_GROUPS.length - 1);
+  return shown.map((ids) => ids.flatMap((id) => pages.filter((p) => p.id === id && p.page !== null))).filter((entries) => entries.length > 0);
 }
 
-const SITE = 'https://quorvane.app';
 const FOOTER_LINKS = [
   ['common.whatsNew', '/changelog'],
   ['common.privacy', '/privacy'],
@@ -125,7 +156,7 @@ export function SettingsDialog() {
         <nav className="settings__nav" aria-label={t('settings.settingsSections')}>
           <h2 className="settings__heading">{t('common.settings')}</h2>
           {navigationGroups(SETTINGS_PAGES, inDesktopShell()).map((entries) => (
-            <div key={entries[0]!.group} className="settings__group">
+            <div key={entries[0]!.id} className="settings__group">
               {entries.map(({ id, label, icon: Icon }) => (
                 <button
                   key={id}
@@ -135,7 +166,7 @@ export function SettingsDialog() {
                   onClick={() => setSettingsOpen(true, id)}
                 >
                   <Icon size={16} aria-hidden />
-                  {t(label)}
+                  {label}
                   {id === 'updates' && <UpdateDot />}
                 </button>
               ))}
@@ -145,7 +176,7 @@ export function SettingsDialog() {
         </nav>
         <section className="settings__panel">
           <header className="settings__panel-header">
-            <h2 className="settings__title">{entry ? t(entry.label) : t('common.settings')}</h2>
+            <h2 className="settings__title">{entry ? entry.label : t('common.settings')}</h2>
             <IconButton label={t('settings.closeSettings')} icon={X} iconSize={18} onClick={close} />
           </header>
           <div className="settings__content">{Page && <Page key={tab} />}</div>

@@ -28,6 +28,23 @@ export type { PageLinks } from './pageLinks';
 export { resetSessionHooks, sessionHooks, setSessionHooks } from './session';
 export type { Member, SessionHooks } from './session';
 export { applyTheme } from './theme';
+export {
+  ACCENT_PRESETS,
+  BLACK_THEME,
+  DARK_THEME,
+  DEFAULT_ACCENT,
+  LIGHT_THEME,
+  THEMES,
+  accentFromColor,
+  accentPreset,
+  contrastText,
+  isAccentColor,
+  normalAccent,
+  resolveTheme,
+  themeCssVars,
+  withAccent,
+} from './palettes';
+export type { AccentPreset, AccentShades, PaletteMode, ThemePalette } from './palettes';
 export type { ThemeChoice, ThemeMode } from './theme';
 export { Sidebar } from './Sidebar';
 export { DeviceOnlyMark } from './SidebarLists';

@@ -111,7 +111,13 @@ function startFiles(): void {
 export const START_STEPS: readonly StartStep[] = [
   { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
-  { name: 'theme', run: () => applyTheme(uiStore.getState().theme) },
+  {
+    name: 'theme',
+    run: () => {
+      const { theme, accent, trueBlack } = uiStore.getState();
+      applyTheme(theme, accent, trueBlack);
+    },
+  },
   // Sync starts on the stored data, never on the empty store before it is read.
   {
     name: 'sync',

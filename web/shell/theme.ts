@@ -1,11 +1,9 @@
+import { DEFAULT_ACCENT, resolveTheme, themeCssVars, withAccent } from './palettes';
+
 export type ThemeChoice = 'light' | 'dark' | 'system';
 export type ThemeMode = 'light' | 'dark';
 
 const DARK_QUERY = '(prefers-color-scheme: dark)';
-
-// What the browser bar shows before a palette is applied: the accent in light mode, the
-// surface in dark mode (the style sheet's default tokens).
-const THEME_COLOUR: Readonly<Record<ThemeMode, string>> = { light: '#2158e0', dark: '#1b1b21' };
 
 function darkQuery(): MediaQueryList | null {
   try {
@@ -20,18 +18,19 @@ export function systemPrefersDark(): boolean {
   return darkQuery()?.matches ?? false;
 }
 
-export function resolveMode(theme: ThemeChoice, systemDark: boolean): ThemeMode {
-  return theme === 'system' ? (systemDark ? 'dark' : 'light') : theme;
-}
-
-/** Puts the resolved colour mode on the document: the style sheet's dark tokens follow it. */
-export function applyTheme(theme: ThemeChoice): ThemeMode {
-  const mode = resolveMode(theme, systemPrefersDark());
+/**
+ * Puts the palette in force on the document: its mode as `data-theme` and colour scheme, every
+ * theme variable inline on the root, and the browser bar's colour (the surface in dark mode, the
+ * accent in light mode).
+ */
+export function applyTheme(theme: ThemeChoice, accent: string = DEFAULT_ACCENT, trueBlack = false): ThemeMode {
+  const palette = withAccent(resolveTheme(theme, systemPrefersDark(), trueBlack), accent);
   const root = document.documentElement;
-  root.dataset.theme = mode;
-  root.style.colorScheme = mode;
-  document.querySelector('meta[name="theme-color"]')?.setAttribute('content', THEME_COLOUR[mode]);
-  return mode;
+  root.dataset.theme = palette.mode;
+  root.style.colorScheme = palette.mode;
+  for (const [name, value] of themeCssVars(palette)) root.style.setProperty(name, value);
+  document.querySelector('meta[name="theme-color"]')?.setAttribute('content', palette.mode === 'dark' ? palette.surface : palette.accent);
+  return palette.mode;
 }
 
 /** Calls `onChange` whenever the system colour scheme flips; gives the function that stops it. */

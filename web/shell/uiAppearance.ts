@@ -1,12 +1,13 @@
 // How the main window looks on this device: theme, accent, icon, and whether the detail floats.
 import { DEVICE_PREFS, readPref, writePref } from '../store';
+import { normalAccent } from './palettes';
 import type { ThemeChoice } from './theme';
 import type { AppearanceActions, AppearanceData, UiGet, UiSet } from './uiTypes';
 
 export function initialAppearance(): AppearanceData {
   return {
     theme: readPref(DEVICE_PREFS.theme),
-    accent: readPref(DEVICE_PREFS.accent),
+    accent: normalAccent(readPref(DEVICE_PREFS.accent)),
     trueBlack: readPref(DEVICE_PREFS.trueBlack),
     seasonal: readPref(DEVICE_PREFS.seasonal),
     appIcon: readPref(DEVICE_PREFS.appIcon),
@@ -15,23 +16,32 @@ export function initialAppearance(): AppearanceData {
   };
 }
 
+/** Puts the theme, with the accent and true black, on the document. */
+export type PutTheme = (theme: ThemeChoice, accent: string, trueBlack: boolean) => void;
+
 /** The setters; `putTheme` puts the theme on the document after each change that shows. */
-export function appearanceActions(set: UiSet, get: UiGet, putTheme: (theme: ThemeChoice) => void): AppearanceActions {
+export function appearanceActions(set: UiSet, get: UiGet, putTheme: PutTheme): AppearanceActions {
+  const repaint = () => {
+    const { theme, accent, trueBlack } = get();
+    putTheme(theme, accent, trueBlack);
+  };
   return {
     setTheme(theme) {
       writePref(DEVICE_PREFS.theme, theme);
       set({ theme });
-      putTheme(theme);
+      repaint();
     },
-    setAccent(accent) {
+    setAccent(choice) {
+      // Only a preset id or a "#rrggbb" colour is kept; a custom colour in lower case.
+      const accent = normalAccent(choice);
       writePref(DEVICE_PREFS.accent, accent);
       set({ accent });
-      putTheme(get().theme);
+      repaint();
     },
     setTrueBlack(on) {
       writePref(DEVICE_PREFS.trueBlack, on);
       set({ trueBlack: on });
-      putTheme(get().theme);
+      repaint();
     },
     setSeasonal(on) {
       writePref(DEVICE_PREFS.seasonal, on);

@@ -256,7 +256,7 @@ describe('theme', () => {
     const applied: string[] = [];
     let systemFlip: () => void = () => undefined;
     const store = createUiStore({
-      applyTheme: (theme) => applied.push(theme),
+      applyTheme: (theme, accent, trueBlack) => applied.push(`${theme} ${accent} ${trueBlack}`),
       watchSystemScheme: (onChange) => {
         systemFlip = onChange;
         return () => undefined;
@@ -266,7 +266,22 @@ describe('theme', () => {
     store.getState().setAccent('rose');
     store.getState().setTrueBlack(true);
     systemFlip();
-    expect(applied).toEqual(['system', 'dark', 'dark', 'dark', 'dark']);
+    expect(applied).toEqual(['system cobalt false', 'dark cobalt false', 'dark rose false', 'dark rose true', 'dark rose true']);
     expect([localStorage.getItem('quorvane.theme'), localStorage.getItem('quorvane.accent'), localStorage.getItem('quorvane.trueBlack')]).toEqual(['dark', 'rose', '1']);
+  });
+
+  it.each<[string | null, string, string, string]>([
+    ['#ABCDEF', '#abcdef', '#123456', '#123456'],
+    ['violet', 'violet', 'violet', 'violet'],
+    ['bogus', 'cobalt', '#12345', 'cobalt'],
+    [null, 'cobalt', '#FF00AA', '#ff00aa'],
+  ])('reads a stored accent %j as %j; keeps %j as %j', (stored, read, set, kept) => {
+    if (stored === null) localStorage.removeItem('quorvane.accent');
+    else localStorage.setItem('quorvane.accent', stored);
+    const store = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+    expect(store.getState().accent).toBe(read);
+    store.getState().setAccent(set);
+    // Only a preset or a six-digit colour is kept; anything else is the first preset.
+    expect(store.getState().accent).toBe(kept);
   });
 });

@@ -2,8 +2,8 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, store, writePref } from '../store';
-import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
-import { appearanceActions, initialAppearance } from './uiAppearance';
+import { applyTheme, watchSystemScheme } from './theme';
+import { appearanceActions, initialAppearance, type PutTheme } from './uiAppearance';
 import { initialNavigation, navigationActions } from './uiNavigation';
 import { initialSelection, selectionActions } from './uiSelection';
 import type { Toast, UiData, UiState, UiStore } from './uiTypes';
@@ -16,7 +16,7 @@ export const TOAST_MS = 5000;
 export interface UiStoreOptions {
   readonly now?: () => number;
   /** Puts the theme on the document; called at creation and whenever the system scheme flips. */
-  readonly applyTheme?: (theme: ThemeChoice) => void;
+  readonly applyTheme?: PutTheme;
   readonly watchSystemScheme?: (onChange: () => void) => () => void;
   /** Whether a list carries a passcode lock. */
   readonly isListLocked?: (listId: string) => boolean;
@@ -112,8 +112,12 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
     };
   });
 
-  putTheme(uiStore.getState().theme);
-  (options.watchSystemScheme ?? watchSystemScheme)(() => putTheme(uiStore.getState().theme));
+  const repaint = () => {
+    const { theme, accent, trueBlack } = uiStore.getState();
+    putTheme(theme, accent, trueBlack);
+  };
+  repaint();
+  (options.watchSystemScheme ?? watchSystemScheme)(repaint);
   return uiStore;
 }
 

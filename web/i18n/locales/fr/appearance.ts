@@ -1,0 +1,13 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appearance.system': 'Système',
+  'appearance.light': 'Clair',
+  'appearance.dark': 'Sombre',
+  'appearance.trueBlack': 'Noir pur',
+  'appearance.trueBlackHint': 'En mode sombre, un fond noir pur : plus doux pour les écrans OLED.',
+  'appearance.customColour': 'Couleur personnalisée',
+  'appearance.customColourHint': 'La couleur de votre choix ; les nuances claires et sombres en découlent.',
+  'appearance.pickAColour': 'Choisir une couleur',
+  'appearance.whichSideTheTickSitsOn': 'De quel côté de la tâche se trouve la case.',
+} satisfies TranslationTable;

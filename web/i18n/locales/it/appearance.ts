@@ -1,0 +1,13 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appearance.system': 'Sistema',
+  'appearance.light': 'Chiaro',
+  'appearance.dark': 'Scuro',
+  'appearance.trueBlack': 'Nero puro',
+  'appearance.trueBlackHint': 'In modalità scura, uno sfondo nero puro: meglio per gli schermi OLED.',
+  'appearance.customColour': 'Colore personalizzato',
+  'appearance.customColourHint': 'Qualsiasi colore; le tonalità più chiare e più scure derivano da esso.',
+  'appearance.pickAColour': 'Scegli un colore',
+  'appearance.whichSideTheTickSitsOn': 'Da che lato dell’attività si trova la casella.',
+} satisfies TranslationTable;

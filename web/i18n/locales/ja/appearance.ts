@@ -1,0 +1,13 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'appearance.system': 'システム',
+  'appearance.light': 'ライト',
+  'appearance.dark': 'ダーク',
+  'appearance.trueBlack': 'トゥルーブラック',
+  'appearance.trueBlackHint': 'ダークモードで純粋な黒の背景にします。OLED 画面に優しい表示です。',
+  'appearance.customColour': 'カスタムカラー',
+  'appearance.customColourHint': '好きな色を選べます。明るい色と暗い色はそこから作られます。',
+  'appearance.pickAColour': '色を選ぶ',
+  'appearance.whichSideTheTickSitsOn': 'タスクのどちら側にチェックボックスを置くか。',
+} satisfies TranslationTable;

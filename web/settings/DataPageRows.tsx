@@ -1,0 +1,54 @@
+import { useState } from 'react';
+import { formatNumber, t } from '../i18n';
+import { ask, uiStore } from '../shell';
+import { clearLocalData, store } from '../store';
+import { useAuth } from '../sync';
+import { ReceiptDialog } from './ReceiptDialog';
+import { SettingGroup, SettingRow } from './rows';
+
+const toast = (text: string) => uiStore.getState().showToast(text);
+
+/** Marks imported-looking completions and says what changed. */
+export function recheckImported(): void {
+  const n = store.getState().repairImportedCompletions();
+  toast(n === 0 ? t('settings.nothingToChangeNoImportedCompletions') : t('settings.importedNoLongerCounted', { n: formatNumber(n), count: n }));
+}
+
+async function removeLocalData(hint: string): Promise<void> {
+  const answer = await ask({ title: t('common.removeLocalData'), message: hint, confirmLabel: t('common.remove'), danger: true });
+  if (answer === false) return;
+  await clearLocalData();
+}
+
+/** The data page's privacy receipt, the recheck of imported completions and removing local data. */
+export function DataPageRows() {
+  const signedIn = useAuth((s) => s.status === 'signed_in');
+  const [receiptOpen, setReceiptOpen] = useState(false);
+  const removeHint = t(signedIn ? 'settings.tasksStayInYourAccountAnd' : 'settings.youAreNotSignedInSo');
+  return (
+    <>
+      <SettingGroup title={t('common.privacy')}>
+        <SettingRow label={t('receipt.title')}>
+          <button type="button" className="btn" onClick={() => setReceiptOpen(true)}>
+            {t('common.open')}
+          </button>
+        </SettingRow>
+      </SettingGroup>
+      <SettingGroup>
+        <SettingRow label={t('settings.importedHistory')} hint={t('settings.tasksThatArriveFromAnotherApp')}>
+          <button type="button" className="btn" onClick={recheckImported}>
+            {t('settings.recheckImportedTasks')}
+          </button>
+        </SettingRow>
+      </SettingGroup>
+      <SettingGroup>
+        <SettingRow label={t('common.removeLocalData2')} hint={removeHint}>
+          <button type="button" className="btn btn--danger" onClick={() => void removeLocalData(removeHint)}>
+            {t('common.remove')}
+          </button>
+        </SettingRow>
+      </SettingGroup>
+      <ReceiptDialog open={receiptOpen} onClose={() => setReceiptOpen(false)} signedIn={signedIn} />
+    </>
+  );
+}
