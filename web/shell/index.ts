@@ -11,7 +11,7 @@ export type { BootSteps } from './boot';
 export { installChunkReloadRule, withChunkReload } from './chunkReload';
 export { ConfirmDialog } from './ConfirmDialog';
 export { CrashBoundary } from './CrashBoundary';
-export { keptCrashing } from './crashReport';
+export { exportFileName, keptCrashing } from './crashReport';
 export { ModalDialog } from './ModalDialog';
 export type { ModalDialogProps } from './ModalDialog';
 export { SHELL_PAGES } from './pageTable';
