@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { List, Task } from '../model';
-import { createVeskStore, type VeskStore } from '../store/createVeskStore';
+import { createVeskStore, type VeskStore } from '../store';
 import { describeRestore, exportJson, planRestore, readBackup, restoreCurrent, withoutListsOf, RESTORED_KINDS, type ReadBackup, type RestorePlan } from './backup';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -247,7 +247,7 @@ describe('a whole store', () => {
     expect(describeRestore(planFor(fresh, backupOf(fresh))).headline).toBe('Everything in this backup is already here.');
     const after = fresh.getState().toSnapshot();
     for (const kind of RESTORED_KINDS) {
-      const strip = (records: readonly { updatedAt: number; deleted: boolean }[]) => records.filter((r) => !r.deleted).map((r) => ({ ...r, updatedAt: 0 }));
+      const strip = (records: readonly { id: string; updatedAt: number; deleted: boolean }[]) => records.filter((r) => !r.deleted).map((r) => ({ ...r, updatedAt: 0 }));
       expect(before[kind].length, kind).toBeGreaterThan(0);
       expect(strip(after[kind]).sort(byId), kind).toEqual(strip(before[kind]).sort(byId));
     }
@@ -261,6 +261,6 @@ describe('a whole store', () => {
   });
 });
 
-function byId(a: { id?: unknown }, b: { id?: unknown }): number {
-  return String(a.id).localeCompare(String(b.id));
+function byId(a: { id: string }, b: { id: string }): number {
+  return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
 }

@@ -28,3 +28,6 @@ export { importGoogleKeepFiles } from './google';
 export type { ImportedTask, ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
 export { ImportCard } from './ImportCard';
 export { ImportTiles } from './ImportTiles';
+export { BACKUP_VERSION, RESTORED_KINDS, describeBackupProblem, describeRestore, exportJson, planRestore, readBackup, restoreCurrent, withoutListsOf } from './backup';
+export type { BackupProblem, CurrentRecords, ReadBackup, ReadBackupResult, RestoredKind, RestorePlan } from './backup';
+export { BackupRows, ExportLockedDialog, RestoreDialog } from './BackupRows';

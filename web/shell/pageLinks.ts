@@ -28,6 +28,8 @@ export interface PageLinks {
   agentsOn(): boolean;
   /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
+  /** The backup rows of the settings' data page: export as JSON and restore. */
+  readonly BackupRows: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -42,6 +44,7 @@ const unlinked: PageLinks = {
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
+  BackupRows: () => null,
 };
 
 let current: PageLinks = unlinked;
