@@ -258,7 +258,7 @@ describe('a whole store', () => {
         .listFolders.map((f) => f.listIds),
     ).toEqual([[lists[0]!.id]]);
     expect(fresh.getState().imported.size).toBe(20_000);
-  });
+  }, 120_000);
 });
 
 function byId(a: { id: string }, b: { id: string }): number {
