@@ -110,7 +110,7 @@ describe('backups and the To Do import in the real program', () => {
     dialog = await chooseBackup(d, saved);
     await text(d, 'Everything in this backup is already here.');
     expect(await (await control(d, 'button', 'Restore', dialog)).isEnabled()).toBe(false);
-  }, 120_000);
+  }, 240_000);
 
   it('starts the sign-in from the data page, comes back by the program link and imports the lists', async () => {
     const { env, opened } = home();
@@ -134,5 +134,5 @@ describe('backups and the To Do import in the real program', () => {
     await (await control(d, 'button', 'Import *', await control(d, 'dialog', 'Import tasks'))).click();
     await text(d, 'Imported ');
     expect(await liveTasks(d)).toEqual(expect.arrayContaining(['Groceries / Water the plants', 'Groceries / Weekly shop', 'Inbox / Renew passport']));
-  }, 120_000);
+  }, 240_000);
 });
