@@ -5,8 +5,6 @@ import { defineConfig } from 'vitest/config';
 // and one that moves by half an hour among them).
 const ZONED = 'web/**/*.zoned.test.ts';
 const DEVICE_ZONES = ['UTC', 'Asia/Tokyo', 'Europe/Berlin', 'America/New_York', 'Australia/Sydney', 'Australia/Lord_Howe'] as const;
-// Files named *.pacific.test.ts hold tables written for a device in Los Angeles.
-const PACIFIC = 'web/**/*.pacific.test.ts';
 
 export default defineConfig({
   test: {
@@ -20,11 +18,10 @@ export default defineConfig({
         test: {
           name: 'web',
           include: ['web/**/*.test.{ts,tsx}', 'devapi/**/*.test.ts', 'tests/lint/**/*.test.ts'],
-          exclude: [ZONED, PACIFIC, '**/node_modules/**'],
+          exclude: [ZONED, '**/node_modules/**'],
           env: { TZ: 'UTC' },
         },
       },
-      { extends: true as const, test: { name: 'America/Los_Angeles', include: [PACIFIC], env: { TZ: 'America/Los_Angeles' } } },
       ...DEVICE_ZONES.map((zone) => ({
         extends: true as const,
         test: { name: zone, include: [ZONED], env: { TZ: zone } },

@@ -1,8 +1,16 @@
-// Runs with the device in Los Angeles (west of UTC, with a clock change in March).
-import { describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { allDayOffset } from '../reminders';
 import { graphRecurrenceRule, importMicrosoftToDoGraph, type GraphList } from './msGraph';
 import type { ImportedTask } from './types';
+
+// The device in Los Angeles (west of UTC, with a clock change in March) for this file's tables.
+const deviceZone = process.env.TZ;
+beforeAll(() => {
+  process.env.TZ = 'America/Los_Angeles';
+});
+afterAll(() => {
+  process.env.TZ = deviceZone;
+});
 
 // Noon in Los Angeles on Tuesday 10 March 2026.
 const NOW = Date.UTC(2026, 2, 10, 19);
@@ -16,6 +24,10 @@ function mapped(task: Record<string, unknown>, list: Record<string, unknown> = {
 const utc = (dateTime: string) => ({ dateTime, timeZone: 'UTC' });
 
 describe('importMicrosoftToDoGraph in Los Angeles', () => {
+  it('runs in that zone', () => {
+    expect(new Date(Date.UTC(2026, 2, 1)).getTimezoneOffset()).toBe(480);
+  });
+
   it.each<[string, Record<string, unknown>, Partial<ImportedTask>]>([
     ['a due at midnight UTC lands on the day before', { dueDateTime: utc('2026-03-01T00:00:00.0000000') }, { due: { date: '2026-02-28', time: null } }],
     ['a due in "Etc/UTC" is converted too', { dueDateTime: { dateTime: '2026-03-01T08:00:00', timeZone: 'Etc/UTC' } }, { due: { date: '2026-03-01', time: null } }],
