@@ -37,7 +37,11 @@ native-test: test-deps web
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DQUORVANE_AUTOMATION=ON -DQUORVANE_WERROR=ON \
 	  -DQUORVANE_UPDATER_PUBKEY=$$(node scripts/test-updater-key.mjs) \
 	  -DQUORVANE_SERVICE_ORIGIN=http://127.0.0.1:8787 \
-	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json
+	  -DQUORVANE_UPDATE_ENDPOINT=http://127.0.0.1:8787/latest.json \
+	  -DQUORVANE_MICROSOFT_AUTH_BASE=http://localhost:8787/microsoft/oauth2/v2.0 \
+	  -DQUORVANE_MICROSOFT_GRAPH_BASE=http://localhost:8787/microsoft/graph/v1.0 \
+	  -DQUORVANE_MICROSOFT_RETURN=http://localhost:8787/import/microsoft \
+	  -DQUORVANE_MICROSOFT_CLIENT_ID=quorvane-test-client
 	cmake --build $(BUILD_TEST) -j $(NINJA_JOBS)
 
 run: native

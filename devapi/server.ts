@@ -16,6 +16,7 @@ import { shareRoutes } from './shares';
 import { emptyState, loadState, saveState } from './state';
 import type { DevState } from './state';
 import { syncRoutes } from './sync';
+import { createMicrosoftStandIn } from './msgraph';
 import { createUpdateServer } from './updates';
 import type { UpdateRelease } from './updates';
 
@@ -140,6 +141,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
   };
 
   const updates = createUpdateServer();
+  const microsoft = createMicrosoftStandIn();
   const control: Route[] = [
     [
       'POST',
@@ -205,6 +207,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     ...campaignRoutes,
     ...updates.routes,
     ...calendarFeedRoutes,
+    ...microsoft.routes,
   ]);
 
   function cors(request: Request): Record<string, string> {
@@ -253,7 +256,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
           ...(allow['access-control-allow-origin']
             ? {
                 'access-control-allow-methods': 'GET, POST, PUT, DELETE',
-                'access-control-allow-headers': 'authorization, content-type, accept, x-quorvane-language',
+                'access-control-allow-headers': 'authorization, content-type, accept, x-quorvane-language, prefer',
                 'access-control-max-age': '600',
               }
             : {}),
@@ -318,6 +321,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     reset() {
       faults = [];
       updates.reset();
+      microsoft.reset();
       state = freshState();
       Object.assign(settings, DEFAULT_SETTINGS, { forceResync: [] }, options.settings);
       core.changed();

@@ -17,6 +17,7 @@ constexpr std::string_view kBridge = R"JS((() => {
   const bridge = {
     label: LABEL,
     serviceOrigin: SERVICE,
+    microsoft: MICROSOFT,
     invoke(cmd, args) {
       return post(key + JSON.stringify({ cmd, args: args ?? {} })).then((reply) => {
         const r = JSON.parse(reply);
@@ -49,12 +50,22 @@ std::string js_string(std::string_view text) {
     return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Where this build's To Do import signs in, reads and returns to (build settings).
+std::string microsoft_endpoints() {
+    Json endpoints = {{"clientId", QUORVANE_MICROSOFT_CLIENT_ID},
+                      {"authBase", QUORVANE_MICROSOFT_AUTH_BASE},
+                      {"graphBase", QUORVANE_MICROSOFT_GRAPH_BASE},
+                      {"redirectUri", QUORVANE_MICROSOFT_RETURN}};
+    return endpoints.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string bridge_script(std::string_view label, std::string_view key, std::string_view service_origin) {
     std::string script{kBridge};
     script.replace(script.find("KEY"), 3, js_string(key));
     script.replace(script.find("SERVICE"), 7, js_string(service_origin));
+    script.replace(script.find("MICROSOFT"), 9, microsoft_endpoints());
     script.replace(script.find("LABEL"), 5, js_string(label));
     return script;
 }

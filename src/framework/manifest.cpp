@@ -46,13 +46,14 @@ void substitute(Json& j, const std::map<std::string, std::string>& values) {
     }
 }
 
-std::map<std::string, std::string> build_settings(std::string_view service_origin,
-                                                  std::string_view update_endpoint) {
+std::map<std::string, std::string> build_settings(const ServiceEndpoints& endpoints) {
     return {
-        {"$SERVICE_ORIGIN", origin_of(service_origin)},
-        {"$UPDATE_ORIGIN", origin_of(update_endpoint)},
-        {"$UPDATE_ENDPOINT", std::string{update_endpoint}},
+        {"$SERVICE_ORIGIN", origin_of(endpoints.service_origin)},
+        {"$UPDATE_ORIGIN", origin_of(endpoints.update_endpoint)},
+        {"$UPDATE_ENDPOINT", std::string{endpoints.update_endpoint}},
         {"$UPDATER_PUBKEY", QUORVANE_UPDATER_PUBKEY},
+        {"$MICROSOFT_AUTH_ORIGIN", origin_of(endpoints.microsoft_auth_base)},
+        {"$MICROSOFT_GRAPH_ORIGIN", origin_of(endpoints.microsoft_graph_base)},
     };
 }
 
@@ -67,10 +68,15 @@ std::string origin_of(std::string_view url) {
 
 std::string service_origin() { return origin_of(QUORVANE_SERVICE_ORIGIN); }
 
-std::string content_security_policy(std::string_view service_origin, std::string_view update_endpoint,
+ServiceEndpoints built_endpoints() {
+    return {QUORVANE_SERVICE_ORIGIN, QUORVANE_UPDATE_ENDPOINT, QUORVANE_MICROSOFT_AUTH_BASE,
+            QUORVANE_MICROSOFT_GRAPH_BASE};
+}
+
+std::string content_security_policy(const ServiceEndpoints& endpoints,
                                     const std::vector<std::string>& script_hashes) {
     Json directives = app_data().at("securityPolicy");
-    substitute(directives, build_settings(service_origin, update_endpoint));
+    substitute(directives, build_settings(endpoints));
     std::string policy;
     for (const auto& d : directives) {
         if (!policy.empty()) policy += "; ";
@@ -101,11 +107,10 @@ AppContext build_app_context() {
         WindowConfig{w.at("label"),  w.at("page"),     w.at("title"),     w.at("width"),
                      w.at("height"), w.at("minWidth"), w.at("minHeight"), w.at("backgroundThrottling")};
 
-    ctx.csp =
-        content_security_policy(QUORVANE_SERVICE_ORIGIN, QUORVANE_UPDATE_ENDPOINT, script_hash_sources());
+    ctx.csp = content_security_policy(built_endpoints(), script_hash_sources());
 
     ctx.plugins = data.at("plugins");
-    substitute(ctx.plugins, build_settings(QUORVANE_SERVICE_ORIGIN, QUORVANE_UPDATE_ENDPOINT));
+    substitute(ctx.plugins, build_settings(built_endpoints()));
 
     auto grants =
         resolve_grants(parse_compiled(quorvane_manifest_grants, quorvane_manifest_grants_end, "grant table"));

@@ -36,9 +36,21 @@ struct AppContext {
 // Builds the whole context from the compiled-in data. Called once by start-up.
 AppContext build_app_context();
 
-// The content security policy for the given origins: the manifest's directives in their order,
+// Where the build's services are: the program's service, its updates, and the task service whose
+// To Do lists can be imported (its sign-in and its Graph interface).
+struct ServiceEndpoints {
+    std::string_view service_origin;
+    std::string_view update_endpoint;
+    std::string_view microsoft_auth_base;
+    std::string_view microsoft_graph_base;
+};
+
+// The endpoints this executable was built with.
+ServiceEndpoints built_endpoints();
+
+// The content security policy for the given endpoints: the manifest's directives in their order,
 // then, when there are script hashes, a script-src of 'self' and those hashes.
-std::string content_security_policy(std::string_view service_origin, std::string_view update_endpoint,
+std::string content_security_policy(const ServiceEndpoints& endpoints,
                                     const std::vector<std::string>& script_hashes);
 
 // "https://host:port" of a URL: its scheme and authority, without path, query or fragment.

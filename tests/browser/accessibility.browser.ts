@@ -263,6 +263,34 @@ const SCREENS: readonly Screen[] = [
       await page.getByRole('button', { name: 'Add 1 task' }).waitFor();
     },
   },
+  {
+    name: 'the restore dialog with a preview',
+    show: async (page) => {
+      await ui(page, `ui.setSettingsOpen(true, 'data');`);
+      await page.getByRole('button', { name: 'Restore…' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Restore from a backup' });
+      const file = JSON.stringify({
+        version: 1,
+        exportedAt: Date.UTC(2026, 2, 1),
+        tasks: [],
+        lists: [],
+        settings: [{ id: 'settings', savedFilters: [{ id: 'filterback01', name: 'Back', color: '#3b82f6', icon: null, rules: {}, sortOrder: 9 }] }],
+      });
+      await dialog
+        .getByLabel('Choose a backup file', { exact: true })
+        .and(page.locator('input'))
+        .setInputFiles({ name: 'backup.json', mimeType: 'application/json', buffer: Buffer.from(file) });
+      await dialog.getByText('Only some list folders and saved filters will come back.').waitFor();
+    },
+  },
+  {
+    name: 'the To Do sign-in of the import dialog',
+    show: async (page) => {
+      await ui(page, `ui.setSettingsOpen(true, 'data');`);
+      await page.getByRole('button', { name: 'Microsoft To Do', exact: true }).click();
+      await page.getByRole('dialog', { name: 'Import tasks' }).getByRole('button', { name: 'Sign in with Microsoft' }).waitFor();
+    },
+  },
   { name: 'app lock settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'lock');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'calendar settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'calendar');`).then(() => page.getByRole('dialog').first().waitFor()) },
   { name: 'storage settings', show: async (page) => ui(page, `ui.setSettingsOpen(true, 'storage');`).then(() => page.getByRole('dialog').first().waitFor()) },

@@ -58,21 +58,24 @@ TEST(Manifest, SecurityPolicyOfAReleaseBuild) {
         "ipc: "
         "http://ipc.localhost https://login.microsoftonline.com https://graph.microsoft.com; "
         "object-src 'none'; base-uri 'none'";
-    const std::string policy =
-        content_security_policy("https://api.quorvane.app", "https://releases.quorvane.app/latest.json", {});
+    const ServiceEndpoints release{"https://api.quorvane.app", "https://releases.quorvane.app/latest.json",
+                                   "https://login.microsoftonline.com/common/oauth2/v2.0",
+                                   "https://graph.microsoft.com/v1.0"};
+    const std::string policy = content_security_policy(release, {});
     EXPECT_EQ(policy, expected);
     EXPECT_EQ(policy.size(), 485u);
-    EXPECT_EQ(content_security_policy("https://api.quorvane.app", "https://releases.quorvane.app/latest.json",
-                                      {"'sha256-a'", "'sha256-b'"}),
+    EXPECT_EQ(content_security_policy(release, {"'sha256-a'", "'sha256-b'"}),
               expected + "; script-src 'self' 'sha256-a' 'sha256-b'");
 }
 
 TEST(Manifest, SecurityPolicyOfThisBuildCarriesEveryScriptHash) {
-    const std::string base = content_security_policy(QUORVANE_SERVICE_ORIGIN, QUORVANE_UPDATE_ENDPOINT, {});
+    const std::string base = content_security_policy(built_endpoints(), {});
     const std::string& csp = context().csp;
     ASSERT_TRUE(csp.starts_with(base + "; script-src 'self' ")) << csp;
     EXPECT_NE(base.find(origin_of(QUORVANE_SERVICE_ORIGIN)), std::string::npos);
     EXPECT_NE(base.find(origin_of(QUORVANE_UPDATE_ENDPOINT)), std::string::npos);
+    EXPECT_NE(base.find(origin_of(QUORVANE_MICROSOFT_AUTH_BASE)), std::string::npos);
+    EXPECT_NE(base.find(origin_of(QUORVANE_MICROSOFT_GRAPH_BASE)), std::string::npos);
 
     const auto hashes = script_hash_sources();
     const auto paths = asset_paths();

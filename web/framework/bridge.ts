@@ -4,6 +4,8 @@ export interface ShellBridge {
   readonly label: string;
   /** The service origin this build talks to. */
   readonly serviceOrigin?: string;
+  /** Where this build signs in with the task service, reads its lists, and is sent back to. */
+  readonly microsoft?: { readonly clientId: string; readonly authBase: string; readonly graphBase: string; readonly redirectUri: string };
   /** Resolves with the command's JSON reply; rejects with its failure text. */
   invoke(cmd: string, args: Record<string, unknown>): Promise<unknown>;
   /** Registers a handler for a shell or window event; returns the function that removes it. */

@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateShort } from '../model';
 import { ModalDialog, pageLinks, uiStore } from '../shell';
@@ -7,6 +7,7 @@ import { addImport, importedSummary } from './apply';
 import { importDays, importListChoices, narrowImport, withoutAlreadyImported } from './choose';
 import { readChosenFiles, readText, type ChosenFile, type ReadImport } from './chosenFiles';
 import { IMPORT_TASKS_PER_30_DAYS, PREVIEW_TASKS } from './constants';
+import { MicrosoftBlock, useMicrosoftResult } from './MicrosoftBlock';
 import { IMPORT_SOURCES, importSource, type ImportSource } from './sources';
 import type { ImportResult, ImportSourceId } from './types';
 
@@ -131,13 +132,14 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
 
   const result = useMemo(() => (read ? narrowImport(read.result, leftOut, bringFinished) : null), [read, leftOut, bringFinished]);
 
-  const show = (next: ReadImport) => {
+  const show = useCallback((next: ReadImport) => {
     const state = store.getState();
     setRead({ ...next, result: withoutAlreadyImported(state, next.result) });
     setSourceId(next.source);
     setLeftOut(new Set());
     setPhase({ kind: 'choosing' });
-  };
+  }, []);
+  useMicrosoftResult(show);
 
   const readFiles = async (files: File[]) => {
     if (files.length === 0) return;
@@ -186,6 +188,7 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
             </button>
           ))}
         </div>
+        {sourceId === 'microsoft-todo' && <MicrosoftBlock disabled={busy} />}
         <p className="import-dialog__how">{t(source.howKey)}</p>
         <div>
           <button type="button" className="btn" disabled={busy} onClick={() => fileInput.current?.click()}>

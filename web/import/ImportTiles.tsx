@@ -1,6 +1,7 @@
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { t } from '../i18n';
 import { ImportDialog } from './ImportDialog';
+import { useMicrosoftImport } from './msImport';
 import { IMPORT_SOURCES } from './sources';
 import type { ImportSourceId } from './types';
 import './import.css';
@@ -8,6 +9,11 @@ import './import.css';
 /** The data page's import: a tile per source, each opening the import dialog on it. */
 export function ImportTiles() {
   const [open, setOpen] = useState<ImportSourceId | null>(null);
+  // A sign-in with the task service under way (or just back) shows itself in the dialog.
+  const signingIn = useMicrosoftImport((s) => s.status !== 'idle');
+  useEffect(() => {
+    if (signingIn) setOpen('microsoft-todo');
+  }, [signingIn]);
   return (
     <section aria-labelledby="import-tiles-heading">
       <h3 id="import-tiles-heading">{t('import.fromAnotherApp')}</h3>
@@ -19,7 +25,7 @@ export function ImportTiles() {
           </button>
         ))}
       </div>
-      {open && <ImportDialog initialSource={open} onClose={() => setOpen(null)} />}
+      {open && <ImportDialog key={open} initialSource={open} onClose={() => setOpen(null)} />}
     </section>
   );
 }

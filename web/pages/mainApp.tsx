@@ -1,6 +1,6 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, inDesktopShell, signalPageReady } from '../desktop';
+import { disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
 import { installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
@@ -48,6 +48,10 @@ void bootApp({
       });
       void initQuickAdd();
     }
+    // A sign-in with the task service comes back by the program's link, or in a browser in the
+    // page's own address; the import code loads only then.
+    void listenDeepLinks((url) => void import('../import').then((m) => m.finishFromDeepLink(url)));
+    if (new URL(window.location.href).searchParams.has('state')) void import('../import').then((m) => m.finishFromPageAddress());
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.
     return startApp(START_STEPS).then(() => void keepGoalTasks());
   },

@@ -34,6 +34,7 @@ setPageLinks({
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
+  BackupRows: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.BackupRows })))),
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

@@ -4,11 +4,16 @@ import { DataPageRows } from './DataPageRows';
 
 /** The settings' data page: the import from other apps, privacy, the imported-history recheck and removing local data. */
 export function DataPage() {
-  const { ImportTiles } = pageLinks();
+  const { ImportTiles, BackupRows } = pageLinks();
   return (
     <>
       <Suspense fallback={null}>
         <ImportTiles />
+        <section className="setting-group">
+          <div className="setting-group__card">
+            <BackupRows />
+          </div>
+        </section>
       </Suspense>
       <DataPageRows />
     </>

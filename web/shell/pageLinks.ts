@@ -37,6 +37,8 @@ export interface PageLinks {
   readonly BucketBanner: ComponentType<{ readonly list: List }>;
   /** The way back to the bucket list, shown in place of a bucket item's title. */
   readonly BucketBack: ComponentType;
+  /** The backup rows of the settings' data page: export as JSON and restore. */
+  readonly BackupRows: ComponentType;
 }
 
 const unlinked: PageLinks = {
@@ -55,6 +57,7 @@ const unlinked: PageLinks = {
   TodayCountdowns: () => null,
   BucketBanner: () => null,
   BucketBack: () => null,
+  BackupRows: () => null,
 };
 
 let current: PageLinks = unlinked;

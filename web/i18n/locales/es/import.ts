@@ -84,4 +84,23 @@ export default {
   'import.summaryTags': { one: ', {count} etiqueta', many: ', {count} etiquetas', other: ', {count} etiquetas' },
   'import.finished': 'Importación terminada',
   'import.failed': 'La importación se detuvo: {error}. Las tareas añadidas antes se quedan.',
+  'import.msSignIn': 'Iniciar sesión con Microsoft',
+  'import.msHint': 'Quorvane solo lee tus listas de To Do. Nada cambia en Microsoft.',
+  'import.msWaiting': 'Termina de iniciar sesión en Microsoft en tu navegador y vuelve aquí.',
+  'import.msReading': {
+    one: 'Leyendo tus listas de To Do… {count} tarea hasta ahora',
+    many: 'Leyendo tus listas de To Do… {count} tareas hasta ahora',
+    other: 'Leyendo tus listas de To Do… {count} tareas hasta ahora',
+  },
+  'import.msCancelled': 'Se canceló el inicio de sesión con Microsoft.',
+  'import.msFailed': 'Microsoft no dejó que Quorvane leyera tus listas ({reason}). Inténtalo de nuevo o usa una de las opciones de abajo.',
+  'import.msFlaggedLeftOut': {
+    one: '{count} correo marcado se deja fuera: sigue en Outlook.',
+    many: '{count} correos marcados se dejan fuera: siguen en Outlook.',
+    other: '{count} correos marcados se dejan fuera: siguen en Outlook.',
+  },
+  'import.msBackToApp': 'Sesión iniciada en Microsoft. Vuelve a la app de Quorvane para ver tus listas de To Do.',
+  'import.msOrByHand': 'O a mano:',
+  'import.msYours': 'Tu Microsoft To Do',
+  'import.msSaid': 'Microsoft respondió {status}',
 } satisfies TranslationTable;

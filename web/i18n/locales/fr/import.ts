@@ -87,4 +87,23 @@ export default {
   'import.summaryTags': { one: ', {count} étiquette', many: ', {count} étiquettes', other: ', {count} étiquettes' },
   'import.finished': 'Importation terminée',
   'import.failed': 'L’importation s’est arrêtée : {error}. Les tâches ajoutées avant restent.',
+  'import.msSignIn': 'Se connecter avec Microsoft',
+  'import.msHint': 'Quorvane ne fait que lire vos listes To Do. Rien ne change chez Microsoft.',
+  'import.msWaiting': 'Terminez la connexion à Microsoft dans votre navigateur, puis revenez ici.',
+  'import.msReading': {
+    one: 'Lecture de vos listes To Do… {count} tâche pour l’instant',
+    many: 'Lecture de vos listes To Do… {count} tâches pour l’instant',
+    other: 'Lecture de vos listes To Do… {count} tâches pour l’instant',
+  },
+  'import.msCancelled': 'La connexion avec Microsoft a été annulée.',
+  'import.msFailed': 'Microsoft n’a pas laissé Quorvane lire vos listes ({reason}). Réessayez, ou utilisez une des méthodes ci-dessous.',
+  'import.msFlaggedLeftOut': {
+    one: '{count} e-mail signalé laissé de côté : il reste dans Outlook.',
+    many: '{count} e-mails signalés laissés de côté : ils restent dans Outlook.',
+    other: '{count} e-mails signalés laissés de côté : ils restent dans Outlook.',
+  },
+  'import.msBackToApp': 'Connecté à Microsoft. Revenez dans l’app Quorvane pour voir vos listes To Do.',
+  'import.msOrByHand': 'Ou à la main :',
+  'import.msYours': 'Votre Microsoft To Do',
+  'import.msSaid': 'Microsoft a répondu {status}',
 } satisfies TranslationTable;

@@ -84,4 +84,23 @@ export default {
   'import.summaryTags': { one: ', {count} tag', many: ', {count} tag', other: ', {count} tag' },
   'import.finished': 'Importazione completata',
   'import.failed': 'L’importazione si è fermata: {error}. Le attività aggiunte prima restano.',
+  'import.msSignIn': 'Accedi con Microsoft',
+  'import.msHint': 'Quorvane legge soltanto le tue liste To Do. Da Microsoft non cambia nulla.',
+  'import.msWaiting': 'Completa l’accesso a Microsoft nel browser, poi torna qui.',
+  'import.msReading': {
+    one: 'Lettura delle liste To Do… finora {count} attività',
+    many: 'Lettura delle liste To Do… finora {count} attività',
+    other: 'Lettura delle liste To Do… finora {count} attività',
+  },
+  'import.msCancelled': 'L’accesso con Microsoft è stato annullato.',
+  'import.msFailed': 'Microsoft non ha permesso a Quorvane di leggere le tue liste ({reason}). Riprova o usa uno dei modi qui sotto.',
+  'import.msFlaggedLeftOut': {
+    one: '{count} e-mail contrassegnata esclusa: resta in Outlook.',
+    many: '{count} e-mail contrassegnate escluse: restano in Outlook.',
+    other: '{count} e-mail contrassegnate escluse: restano in Outlook.',
+  },
+  'import.msBackToApp': 'Accesso a Microsoft eseguito. Torna all’app Quorvane per vedere le tue liste To Do.',
+  'import.msOrByHand': 'Oppure a mano:',
+  'import.msYours': 'Il tuo Microsoft To Do',
+  'import.msSaid': 'Microsoft ha risposto {status}',
 } satisfies TranslationTable;

@@ -88,4 +88,23 @@ export default {
   'import.summaryTags': { one: ', {count} etiqueta', many: ', {count} etiquetas', other: ', {count} etiquetas' },
   'import.finished': 'Importação concluída',
   'import.failed': 'A importação parou: {error}. As tarefas adicionadas antes continuam.',
+  'import.msSignIn': 'Entrar com a Microsoft',
+  'import.msHint': 'O Quorvane só lê suas listas do To Do. Nada muda na Microsoft.',
+  'import.msWaiting': 'Termine de entrar na Microsoft no navegador e depois volte aqui.',
+  'import.msReading': {
+    one: 'Lendo suas listas do To Do… {count} tarefa até agora',
+    many: 'Lendo suas listas do To Do… {count} tarefas até agora',
+    other: 'Lendo suas listas do To Do… {count} tarefas até agora',
+  },
+  'import.msCancelled': 'A entrada com a Microsoft foi cancelada.',
+  'import.msFailed': 'A Microsoft não deixou o Quorvane ler suas listas ({reason}). Tente de novo ou use uma das formas abaixo.',
+  'import.msFlaggedLeftOut': {
+    one: '{count} e-mail sinalizado ficou de fora: continua no Outlook.',
+    many: '{count} e-mails sinalizados ficaram de fora: continuam no Outlook.',
+    other: '{count} e-mails sinalizados ficaram de fora: continuam no Outlook.',
+  },
+  'import.msBackToApp': 'Você entrou na Microsoft. Volte ao app Quorvane para ver suas listas do To Do.',
+  'import.msOrByHand': 'Ou manualmente:',
+  'import.msYours': 'Seu Microsoft To Do',
+  'import.msSaid': 'A Microsoft respondeu {status}',
 } satisfies TranslationTable;
