@@ -328,3 +328,5 @@ export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists
 export type { ListLock } from './listLock';
 export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
 export type { GoalEvery } from './goals';
+export { toCsv } from './csv';
+export type { CsvCell } from './csv';

@@ -5,6 +5,7 @@ import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { ResolutionCards, monthlyPaceNote } from '../goals';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
+import { loadReview, reviewNotices, useReviewDue } from './reviewLinks';
 
 /** The habits left on a day, counted by the habit rules; the daily summary asks before any page loads. */
 export function habitsLeftOn(date: string): Promise<number> {
@@ -32,6 +33,9 @@ setPageLinks({
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
+  ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
+  reviewNotices,
+  useReviewDue,
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */
@@ -57,6 +61,9 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   bin: () => loadTasks().then((m) => ({ default: m.BinView })),
   habits: () => import('../habits').then((m) => ({ default: m.HabitsView })),
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
+  review: () => loadReview().then((m) => ({ default: m.ReviewView })),
+  stats: () => loadReview().then((m) => ({ default: m.StatsView })),
+  summary: () => loadReview().then((m) => ({ default: m.SummaryView })),
   ...SHELL_PAGES,
 };
 

@@ -1,9 +1,9 @@
-import { CalendarDays, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
-import { useEffect, useState, type ComponentType } from 'react';
+import { CalendarDays, ClipboardCheck, Database, ExternalLink, HardDrive, KeyRound, LockKeyhole, RefreshCw, UserRound, X, type LucideIcon } from 'lucide-react';
+import { Suspense, useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
 import { t } from '../i18n';
-import { ModalDialog, uiStore, useUi } from '../shell';
+import { ModalDialog, pageLinks, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { CalendarPage } from './CalendarPage';
 import { EncryptionPage } from './EncryptionPage';
@@ -13,6 +13,16 @@ import { StoragePage } from './StoragePage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
 import './settings.css';
 import { IconButton } from '../ui';
+
+/** The review settings, drawn by the review pages, which load with them. */
+function ReviewSettings() {
+  const { ReviewSettings: Page } = pageLinks();
+  return (
+    <Suspense fallback={null}>
+      <Page />
+    </Suspense>
+  );
+}
 
 /** The blocks of the navigation column, in the order they are drawn. */
 export const SETTINGS_GROUPS = ['account', 'preferences', 'integrations', 'achievements', 'about', 'desktop'] as const;
@@ -37,6 +47,7 @@ export const SETTINGS_PAGES: readonly SettingsPageEntry[] = [
   { id: 'lock', group: 'preferences', label: 'lock.sectionTitle', icon: LockKeyhole, page: LockPage },
   { id: 'data', group: 'preferences', label: 'import.dataPage', icon: Database, page: DataPage },
   { id: 'storage', group: 'preferences', label: 'storage.storage', icon: HardDrive, page: StoragePage },
+  { id: 'review', group: 'preferences', label: 'appRail.review', icon: ClipboardCheck, page: ReviewSettings },
   { id: 'updates', group: 'desktop', label: 'settings.updates', icon: RefreshCw, page: UpdatesSettings },
 ];
 

@@ -28,6 +28,12 @@ export interface PageLinks {
   agentsOn(): boolean;
   /** The monthly note on the resolutions' pace (none: null), loading the pace engine when it is not in yet. */
   paceNote(now: number): Promise<{ title: string; body: string } | null>;
+  /** The review settings page. */
+  readonly ReviewSettings: ComponentType;
+  /** Sends the weekly and monthly review notices that are due through `ring`, loading the reviews when they are not in yet. */
+  reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
+  /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
+  useReviewDue(): boolean;
 }
 
 const unlinked: PageLinks = {
@@ -42,6 +48,9 @@ const unlinked: PageLinks = {
   pastedTasks: () => Promise.resolve({ inputs: [], cut: false, limit: 0 }),
   agentsOn: () => false,
   paceNote: () => Promise.resolve(null),
+  ReviewSettings: () => null,
+  reviewNotices: () => Promise.resolve(),
+  useReviewDue: () => false,
 };
 
 let current: PageLinks = unlinked;
