@@ -32,8 +32,11 @@ export function summaryHtml(markdown: string): string {
       if (!inList) out.push('<ul>');
       inList = true;
       out.push(`<li${item[1]!.length > 0 ? ' class="nested"' : ''}>${inline(checkbox(item[2]!))}</li>`);
-    } else if (quote) out.push(`<blockquote>${inline(quote[1]!)}</blockquote>`);
-    else {
+    } else if (quote) {
+      // A list holds only items: the quotation closes it, and the next item opens a new one.
+      closeList();
+      out.push(`<blockquote>${inline(quote[1]!)}</blockquote>`);
+    } else {
       closeList();
       out.push(`<p>${inline(line)}</p>`);
     }
