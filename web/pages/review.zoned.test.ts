@@ -3,7 +3,7 @@ import { Parser, type Node } from 'commonmark';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { defaultSettings, formatWeekdayDate, type Task } from '../model';
 import { computeReview, reviewEstimates, reviewHtml, reviewMarkdown, reviewSections, reviewWindow, type Review } from '../review';
-import { at, done, focus, habit, habitLog, note, stateOf, task } from '../review/testState';
+import { at, done, focus, habit, habitLog, note, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadReview } from './reviewLinks';
 
 beforeAll(async () => {

@@ -3,7 +3,7 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { SETTINGS_ID, defaultSettings, type Settings } from '../model';
 import { MONTH_REVIEW_NOTIFIED, REVIEW_NOTIFIED, anyReviewDue, dismissMonthlyReview, dismissWeeklyReview, monthlyReviewDue, notifyMonthlyReview, notifyWeeklyReview, weeklyReviewDue } from '../review';
-import { at, done } from '../review/testState';
+import { at, done } from '../../tests/kit/reviewRecords';
 import { readPref, store } from '../store';
 import { loadReview } from './reviewLinks';
 

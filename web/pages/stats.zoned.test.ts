@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { addDays } from '../model';
 import { ALL_STATS, STATS_MAX_DAYS, computeStats, statsRange, validStatsScope } from '../review';
-import { at, done, focus, habit, habitLog, list, stateOf, task } from '../review/testState';
+import { at, done, focus, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadReview } from './reviewLinks';
 
 beforeAll(async () => {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { buildSummary, defaultSummaryOptions, formatDateRange, readSummaryOptions, summaryCsv, summaryRange, type SummaryOptions } from './summary';
 import { summaryHtml } from './summaryPreview';
-import { at, done, list, stateOf, task } from './testState';
+import { at, done, list, stateOf, task } from '../../tests/kit/reviewRecords';
 
 // Wednesday.
 const NOW = at('2026-03-25', '12:00');

@@ -1,8 +1,8 @@
 // Records for the review and statistics tests, built from local days and times so that every
 // zone reads the same story.
-import { SETTINGS_ID, defaultSettings, type DayNote, type FocusSession, type Goal, type Habit, type HabitLog, type List, type Settings, type Task } from '../model';
-import type { ReviewState } from './compute';
-import { atTime } from './schedule';
+import { SETTINGS_ID, defaultSettings, type DayNote, type FocusSession, type Goal, type Habit, type HabitLog, type List, type Settings, type Task } from '../../web/model';
+import type { ReviewState } from '../../web/review';
+import { atTime } from '../../web/review';
 
 /** A local day at "HH:MM". */
 export function at(day: string, time = '12:00'): number {
