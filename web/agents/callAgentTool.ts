@@ -4,7 +4,8 @@ import { AgentError } from './agentError';
 import { checkAgentTextLengths, type Args } from './args';
 import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
-import { TASK_TOOLS, type ToolCall } from './taskTools';
+import { REVIEW_TOOLS } from './reviewTool';
+import { TASK_TOOLS, type Tool, type ToolCall } from './taskTools';
 
 /** A picture a tool answers with. */
 export interface AgentImage {
@@ -44,7 +45,7 @@ export async function callAgentTool(agentId: string, name: string, args: Args): 
     state: () => env.store.getState(),
     view: () => agentVisibleData(env.store.getState(), access, env.lockedListIds()),
   };
-  const tool = Object.hasOwn(TASK_TOOLS, name) ? TASK_TOOLS[name] : undefined;
+  const tool: Tool | undefined = Object.hasOwn(TASK_TOOLS, name) ? TASK_TOOLS[name] : Object.hasOwn(REVIEW_TOOLS, name) ? REVIEW_TOOLS[name] : undefined;
   if (!tool) throw new AgentError(`No tool called ${name}.`);
   return tool(call, args);
 }

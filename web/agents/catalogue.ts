@@ -64,6 +64,11 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
   tool('complete_task', 'Ticks a task off (a repeating one moves to its next date), or with done false opens a completed one again.', { id: str(), done: bool() }, ['id']),
   tool('move_task', 'Moves a task to another list (by id or name, or Inbox).', { id: str(), list: str() }, ['id', 'list']),
   tool(
+    'get_review',
+    "The person's weekly or monthly review, as Quorvane writes it (Markdown): what was done, habits, resolutions, focus, what slipped, what's overdue, and what's coming up. `back` 0 is the latest week (or the month just ended), 1 the one before.",
+    { period: { type: 'string', enum: ['week', 'month'] }, back: num() },
+  ),
+  tool(
     'delete_task',
     'Deletes tasks the person asked you to delete: give `id`, or `ids` for several (at most 50). They go to Recently deleted in Quorvane for 30 days, where the person can put them back. To finish a task, use complete_task instead.',
     { id: str(), ids: strings },

@@ -16,3 +16,5 @@ export { resetAgentEnv, setAgentEnv } from './env';
 export type { AgentEnv, AgentService } from './env';
 export { MCP_PROMPT, agentInstructions, handleMcpMessage } from './server';
 export { spendAgentChanges } from './spend';
+export { setReviewSource } from './reviewTool';
+export type { ReviewRequest, ReviewSource } from './reviewTool';

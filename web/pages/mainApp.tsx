@@ -9,6 +9,7 @@ import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeTo
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
+import { loadReview } from './reviewLinks';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -41,6 +42,7 @@ void bootApp({
       void import('../agents').then((agents) => {
         agents.initMcpBridge();
         setPageLinks({ agentsOn: () => agents.agentsStore.getState().on });
+        agents.setReviewSource((state, request, now) => loadReview().then((review) => review.reviewForAgent(state, request, now)));
       });
     }
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.

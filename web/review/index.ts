@@ -62,3 +62,5 @@ export { StatsView } from './StatsView';
 export { SummaryView } from './SummaryView';
 export { describeMonthReviewSchedule, describeReviewSchedule, ordinal } from './scheduleText';
 export { summaryHtml } from './summaryPreview';
+export { reviewForAgent } from './agentReview';
+export type { AgentReviewRequest } from './agentReview';
