@@ -45,7 +45,7 @@ describe('JSON-RPC shapes', () => {
     });
   });
 
-  it('lists the tools in the catalogue's order, and the prompt', async () => {
+  it('lists the tools in the catalogue order, and the prompt', async () => {
     const tools = ((await rpc('all', 'tools/list')).result as { tools: { name: string }[] }).tools;
     expect(tools.map((t) => t.name)).toEqual(['list_lists', 'list_tasks', 'search_tasks', 'add_task', 'update_task', 'complete_task', 'move_task', 'get_review', 'delete_task']);
     expect((await rpc('all', 'prompts/list')).result).toEqual({
