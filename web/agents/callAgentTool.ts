@@ -6,9 +6,10 @@ import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
 import { DAY_TOOLS } from './dayTools';
 import { GOAL_TOOLS } from './goalTools';
+import { REVIEW_TOOLS } from './reviewTool';
 import { TASK_TOOLS, type Tool, type ToolCall } from './taskTools';
 
-const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS, ...GOAL_TOOLS };
+const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS, ...GOAL_TOOLS, ...REVIEW_TOOLS };
 
 /** A picture a tool answers with. */
 export interface AgentImage {

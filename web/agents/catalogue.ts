@@ -78,6 +78,11 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
     to: str('YYYY-MM-DD; today if left out.'),
     include_breaks: bool(),
   }),
+  tool(
+    'get_review',
+    "The person's weekly or monthly review, as Quorvane writes it (Markdown): what was done, habits, resolutions, focus, what slipped, what's overdue, and what's coming up. `back` 0 is the latest week (or the month just ended), 1 the one before.",
+    { period: { type: 'string', enum: ['week', 'month'] }, back: num() },
+  ),
   tool('list_journal', "The person's journal: a few words they wrote about each day, newest first. Only shared with an assistant they allowed to read it.", {
     from: str('YYYY-MM-DD; 30 days ago if left out.'),
     to: str('YYYY-MM-DD; today if left out.'),

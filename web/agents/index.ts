@@ -18,3 +18,5 @@ export { resetAgentEnv, setAgentEnv } from './env';
 export type { AgentEnv, AgentPhotos, AgentService } from './env';
 export { MCP_PROMPT, agentInstructions, handleMcpMessage } from './server';
 export { spendAgentChanges } from './spend';
+export { setReviewSource } from './reviewTool';
+export type { ReviewRequest, ReviewSource } from './reviewTool';

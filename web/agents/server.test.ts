@@ -60,6 +60,7 @@ describe('JSON-RPC shapes', () => {
       'list_habits',
       'get_photo',
       'list_focus_sessions',
+      'get_review',
       'list_journal',
       'log_habit',
       'tick_bucket_item',

@@ -374,3 +374,5 @@ export {
 export type { CountdownDays, CountdownOrder } from './countdowns';
 export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketIdeas, bucketItemFor, bucketItems, bucketSteps, isBucket, isBucketShare, withoutBucket } from './bucket';
 export type { BucketSteps } from './bucket';
+export { toCsv } from './csv';
+export type { CsvCell } from './csv';

@@ -11,6 +11,7 @@ import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
 import { initMenuBar, initQuickAdd } from '../tray';
 import { trayHost } from './trayHost';
+import { loadReview } from './reviewLinks';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -45,6 +46,7 @@ void bootApp({
       void import('../agents').then((agents) => {
         agents.initMcpBridge();
         setPageLinks({ agentsOn: () => agents.agentsStore.getState().on, AgentsSettings: agents.AgentsSettings });
+        agents.setReviewSource((state, request, now) => loadReview().then((review) => review.reviewForAgent(state, request, now)));
       });
       void initQuickAdd();
     }

@@ -6,6 +6,7 @@ import { BucketBack, BucketBanner, ResolutionCards, TodayCountdowns, monthlyPace
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
+import { loadReview, reviewNotices, useReviewDue } from './reviewLinks';
 
 /** The habits left on a day; the daily summary asks before any page loads. */
 export function habitsLeftOn(date: string): Promise<number> {
@@ -35,6 +36,9 @@ setPageLinks({
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
   BackupRows: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.BackupRows })))),
+  ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
+  reviewNotices,
+  useReviewDue,
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */
@@ -63,6 +67,9 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
   countdown: () => import('../goals').then((m) => ({ default: m.CountdownView })),
   bucket: () => import('../goals').then((m) => ({ default: m.BucketView })),
+  review: () => loadReview().then((m) => ({ default: m.ReviewView })),
+  stats: () => loadReview().then((m) => ({ default: m.StatsView })),
+  summary: () => loadReview().then((m) => ({ default: m.SummaryView })),
   ...SHELL_PAGES,
 };
 

@@ -58,6 +58,10 @@ export interface ReminderHost extends PaceNoteHost {
   /** How many habits are still to do on the day; the habit rules live above the reminders. */
   habitsLeftOn(date: string): number | Promise<number>;
   readonly lock?: ReminderLock;
+  /** Sends the review notices that are due; the reviews live above the reminders. */
+  reviewNotices?(now: number, ring: (title: string, body: string, tag: string) => void): void | Promise<void>;
+  /** Shows the review page. */
+  openReview?(): void;
 }
 
 export type ReminderData = Pick<VeskState, 'tasks' | 'lists' | 'settings' | 'hydrated'>;
@@ -184,6 +188,15 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       });
   }
 
+  // The reviews are built above the reminders; a failure there costs the notice, never the poll.
+  function sendReviewNotices(now: number): void {
+    if (!host.reviewNotices) return;
+    const open = () => host.openReview?.();
+    void Promise.resolve()
+      .then(() => host.reviewNotices?.(now, (title, body, tag) => fireReminder(title, body, tag, open)))
+      .catch(() => undefined);
+  }
+
   function checkReminders(): void {
     const state = store.getState();
     // Before the stored data is in, every task would look absent and the look-back would be spent.
@@ -196,6 +209,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     const enabled = onDevice && settings.remindersEnabled;
     if (onDevice) sendDailySummary(now, state, settings);
     sendPaceNote(now, settings, host, fireReminder);
+    if (onDevice) sendReviewNotices(now);
     const rings = index.rings(state.tasks, settings.constantReminder, settings);
     for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
       if (fired.has(ring.key)) continue;

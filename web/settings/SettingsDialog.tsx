@@ -18,11 +18,11 @@ import {
   X,
   type LucideIcon,
 } from 'lucide-react';
-import { useEffect, useState, type ComponentType } from 'react';
+import { Suspense, useEffect, useState, type ComponentType } from 'react';
 import { inDesktopShell, openLink } from '../desktop';
 import { appVersion } from '../framework';
 import { lazily, t } from '../i18n';
-import { ModalDialog, uiStore, useUi } from '../shell';
+import { ModalDialog, pageLinks, uiStore, useUi } from '../shell';
 import { AccountPage } from './AccountPage';
 import { AppearancePage } from './AppearancePage';
 import { CalendarSettings } from './CalendarPage';
@@ -38,6 +38,16 @@ import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
 import { SITE } from './site';
 import './settings.css';
 import { IconButton } from '../ui';
+
+/** The review settings, drawn by the review pages, which load with them. */
+function ReviewSettings() {
+  const { ReviewSettings: Page } = pageLinks();
+  return (
+    <Suspense fallback={null}>
+      <Page />
+    </Suspense>
+  );
+}
 
 export interface SettingsPageEntry {
   readonly id: string;
@@ -60,7 +70,7 @@ export const SETTINGS_PAGES: readonly SettingsPageEntry[] = lazily(() => [
   { id: 'data', label: t('settings.data'), icon: Download, page: DataPage },
   { id: 'storage', label: t('settings.storage'), icon: HardDrive, page: StoragePage },
   { id: 'integrations', label: t('settings.integrations'), icon: Plug, page: IntegrationsPage },
-  { id: 'review', label: t('common.review'), icon: ClipboardCheck, page: null },
+  { id: 'review', label: t('common.review'), icon: ClipboardCheck, page: ReviewSettings },
   { id: 'achievements', label: t('common.achievements'), icon: Award, page: null },
   { id: 'news', label: t('common.whatsNew'), icon: Sparkles, page: null },
   { id: 'help', label: t('common.helpFeedback'), icon: CircleHelp, page: HelpPage },

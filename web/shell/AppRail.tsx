@@ -2,6 +2,7 @@ import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, G
 import { t } from '../i18n';
 import { SETTINGS_ID } from '../model';
 import { useVeskAll } from '../store';
+import { pageLinks } from './pageLinks';
 import { uiStore, useUi } from './uiStore';
 import type { PageTable } from './pageTable';
 import { TODAY_VIEW, type PageId, type View } from './views';
@@ -56,11 +57,13 @@ function useRailEntries(pages: BuiltPages): { readonly entries: readonly RailEnt
 /** The column of page buttons on the far left. */
 export function AppRail({ pages }: { readonly pages: BuiltPages }) {
   const { entries, current } = useRailEntries(pages);
+  const reviewDue = pageLinks().useReviewDue();
 
   return (
     <nav className="rail" aria-label={t('appRail.sections')}>
       {entries.map(({ page: target, icon: Icon, label }) => {
-        const text = label();
+        const badge = target === 'review' && reviewDue;
+        const text = badge ? t('appRail.reviewDue') : label();
         const active = target === current;
         return (
           <button
@@ -74,6 +77,7 @@ export function AppRail({ pages }: { readonly pages: BuiltPages }) {
             onClick={() => go(target)}
           >
             <Icon size={20} aria-hidden />
+            {target === 'review' && reviewDue && <span className="rail__dot" aria-hidden />}
           </button>
         );
       })}

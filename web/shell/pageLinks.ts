@@ -39,6 +39,12 @@ export interface PageLinks {
   readonly BucketBack: ComponentType;
   /** The backup rows of the settings' data page: export as JSON and restore. */
   readonly BackupRows: ComponentType;
+  /** The review settings page. */
+  readonly ReviewSettings: ComponentType;
+  /** Sends the weekly and monthly review notices that are due through `ring`, loading the reviews when they are not in yet. */
+  reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
+  /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
+  useReviewDue(): boolean;
 }
 
 const unlinked: PageLinks = {
@@ -58,6 +64,9 @@ const unlinked: PageLinks = {
   BucketBanner: () => null,
   BucketBack: () => null,
   BackupRows: () => null,
+  ReviewSettings: () => null,
+  reviewNotices: () => Promise.resolve(),
+  useReviewDue: () => false,
 };
 
 let current: PageLinks = unlinked;

@@ -30,5 +30,7 @@ export function reminderHost(ui: UiStore): ReminderHost {
     lock: appLock,
     paceNote: (now) => pageLinks().paceNote(now),
     openGoals: () => ui.getState().setPage('goals'),
+    reviewNotices: (now, ring) => pageLinks().reviewNotices(now, ring),
+    openReview: () => ui.getState().setPage('review'),
   };
 }

@@ -3,6 +3,8 @@ export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { NO_GOAL_RULES, collaborators, setCollaborators } from './collaborators';
 export type { Collaborators, GoalRules, MilestonePatch, PlannedMilestone } from './collaborators';
+export { accountWide } from './deviceOnly';
+export type { AccountData } from './deviceOnly';
 export { creditedOf, goalDoneOf, goalTasksOf, tasksByGoal } from './goalIndex';
 export type { TaskSource } from './goalIndex';
 export type { OccurrenceResult } from './completionActions';

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Countdowns',
   'appRail.summary': 'Zusammenfassung',
   'appRail.review': 'Rückblick',
+  'appRail.reviewDue': 'Rückblick (bereit)',
 } satisfies TranslationTable;

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Countdowns',
   'appRail.summary': 'Summary',
   'appRail.review': 'Review',
+  'appRail.reviewDue': 'Review (ready)',
 } satisfies TranslationTable;

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Cuentas atrás',
   'appRail.summary': 'Resumen',
   'appRail.review': 'Revisión',
+  'appRail.reviewDue': 'Repaso (listo)',
 } satisfies TranslationTable;

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Comptes à rebours',
   'appRail.summary': 'Résumé',
   'appRail.review': 'Bilan',
+  'appRail.reviewDue': 'Bilan (prêt)',
 } satisfies TranslationTable;

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Conti alla rovescia',
   'appRail.summary': 'Riepilogo',
   'appRail.review': 'Revisione',
+  'appRail.reviewDue': 'Resoconto (pronto)',
 } satisfies TranslationTable;

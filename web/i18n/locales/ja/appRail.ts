@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'カウントダウン',
   'appRail.summary': 'まとめ',
   'appRail.review': '振り返り',
+  'appRail.reviewDue': 'ふりかえり（準備完了）',
 } satisfies TranslationTable;

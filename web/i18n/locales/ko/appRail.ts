@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': '카운트다운',
   'appRail.summary': '요약',
   'appRail.review': '돌아보기',
+  'appRail.reviewDue': '돌아보기 (준비됨)',
 } satisfies TranslationTable;

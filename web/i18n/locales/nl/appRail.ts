@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Aftellers',
   'appRail.summary': 'Overzicht',
   'appRail.review': 'Terugblik',
+  'appRail.reviewDue': 'Terugblik (klaar)',
 } satisfies TranslationTable;

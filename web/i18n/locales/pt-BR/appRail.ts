@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Contagens regressivas',
   'appRail.summary': 'Resumo',
   'appRail.review': 'Revisão',
+  'appRail.reviewDue': 'Revisão (pronta)',
 } satisfies TranslationTable;

@@ -7,4 +7,5 @@ export default {
   'appRail.countdown': 'Đếm ngược',
   'appRail.summary': 'Tóm tắt',
   'appRail.review': 'Nhìn lại',
+  'appRail.reviewDue': 'Nhìn lại (đã sẵn sàng)',
 } satisfies TranslationTable;

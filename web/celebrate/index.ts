@@ -1,0 +1,1 @@
+export { XP_RULES, xpEarned, xpForFocusSession, xpForTask } from './xp';

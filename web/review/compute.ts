@@ -1,0 +1,338 @@
+// The review of a week or a month: what got done, how habits and focus went, and what needs
+// tidying. Computed on demand from the store's state, never stored.
+import { formatNumber, t } from '../i18n';
+import {
+  SETTINGS_ID,
+  addDays,
+  awayWithin,
+  dayNotesBetween,
+  deadlinePace,
+  deadlinePaceOn,
+  deadlinesAhead,
+  describeAwayRange,
+  isDeferred,
+  isEarnedCompletion,
+  isOverdue,
+  listWithAnd,
+  mergeSettings,
+  reviewTargets,
+  taskProgress,
+  toDateStr,
+  todayStr,
+  withoutWaiting,
+  type AwayPeriod,
+  type DayNote,
+  type DeadlinePace,
+  type Goal,
+  type Habit,
+  type ReviewTarget,
+  type Settings,
+  type Task,
+} from '../model';
+import { accountWide } from '../store';
+import { reviewReaders, type ReviewedGoal } from './readers';
+import type { ReviewPeriod, ReviewWindow } from './schedule';
+import { computeStats, type StatsDay, type StatsState } from './stats';
+
+export const ESTIMATE_MIN_TASKS = 3;
+export const ESTIMATE_TOLERANCE = 0.15;
+export const OVERRUN_FACTOR = 1.1;
+export const STALE_DAYS = 30;
+const DAY_MS = 86_400_000;
+const LIST_CAP = 10;
+
+export interface ReviewState extends StatsState {
+  readonly goals: ReadonlyMap<string, Goal>;
+  readonly dayNotes: ReadonlyMap<string, DayNote>;
+  readonly settings: ReadonlyMap<string, Settings>;
+}
+
+export interface ReviewHabit {
+  readonly habit: Habit;
+  readonly due: number;
+  readonly done: number;
+}
+
+export interface ReviewProgress {
+  readonly kind: 'target' | 'goal';
+  readonly id: string;
+  readonly title: string;
+  readonly icon: string | null;
+  readonly color: string | null;
+  readonly made: number;
+  readonly done: number;
+  readonly total: number;
+  readonly unit: string;
+  readonly fraction: number;
+}
+
+export interface ReviewOverrun {
+  readonly task: Task;
+  readonly estimate: number;
+  readonly spent: number;
+}
+
+export interface ReviewEstimates {
+  readonly count: number;
+  readonly estimated: number;
+  readonly spent: number;
+  readonly ratio: number;
+  readonly verdict: 'right' | 'longer' | 'shorter';
+  readonly sentence: string;
+  readonly overruns: readonly ReviewOverrun[];
+}
+
+export interface Review {
+  readonly away: readonly AwayPeriod[];
+  readonly window: ReviewWindow;
+  readonly period: ReviewPeriod;
+  readonly completed: readonly Task[];
+  readonly created: number;
+  readonly xpEarned: number;
+  readonly focusMinutes: number;
+  readonly focusSessions: number;
+  readonly habits: readonly ReviewHabit[];
+  readonly goals: readonly ReviewedGoal[];
+  readonly targets: readonly ReviewTarget[];
+  readonly progress: readonly ReviewProgress[];
+  readonly timeSpent: ReadonlyMap<string, number>;
+  readonly estimates: ReviewEstimates | null;
+  readonly lines: readonly DayNote[];
+  readonly deadlines: readonly { readonly task: Task; readonly pace: DeadlinePace }[];
+  readonly slipping: readonly Task[];
+  readonly overdue: readonly Task[];
+  readonly unscheduled: readonly Task[];
+  readonly stale: readonly Task[];
+  readonly upcoming: readonly Task[];
+  readonly deadlinesAhead: readonly Task[];
+  readonly streak: number;
+  readonly bestDay: { readonly date: string; readonly completed: number } | null;
+  readonly headline: string;
+}
+
+export function settingsOf(state: Pick<ReviewState, 'settings'>): Settings {
+  return mergeSettings(state.settings.get(SETTINGS_ID));
+}
+
+/** Open tasks postponed at least `threshold` times, most postponed first. */
+export function slippingTasks(tasks: Iterable<Task>, threshold = 3): Task[] {
+  const out: Task[] = [];
+  for (const task of tasks) if (!task.deleted && task.status === 'open' && (task.postponeCount || 0) >= threshold) out.push(task);
+  return out.sort((a, b) => b.postponeCount - a.postponeCount);
+}
+
+/** "{n} hours" from two hours up, else "{n} minutes". */
+export function focusLength(minutes: number): string {
+  return minutes >= 120 ? t('review.hours', { count: Math.round(minutes / 60) }) : t('review.minutes', { count: Math.round(minutes) });
+}
+
+function median(sorted: readonly number[]): number {
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 === 1 ? sorted[mid]! : (sorted[mid - 1]! + sorted[mid]!) / 2;
+}
+
+/** How the estimates of the completed tasks compared with the focus time they took; null below three. */
+export function reviewEstimates(completed: readonly Task[], timeSpent: ReadonlyMap<string, number>): ReviewEstimates | null {
+  const candidates = completed.flatMap((task) => {
+    const estimate = task.durationMinutes ?? 0;
+    const spent = timeSpent.get(task.id) ?? 0;
+    return estimate > 0 && spent > 0 ? [{ task, estimate, spent }] : [];
+  });
+  if (candidates.length < ESTIMATE_MIN_TASKS) return null;
+  const ratio = median(candidates.map((c) => c.spent / c.estimate).sort((a, b) => a - b));
+  const count = candidates.length;
+  let verdict: ReviewEstimates['verdict'] = 'right';
+  let sentence: string;
+  if (ratio >= 1 + ESTIMATE_TOLERANCE) {
+    verdict = 'longer';
+    sentence = ratio >= 2 ? t('review.estimatesTimes', { times: formatNumber(Math.round(ratio * 10) / 10), count }) : t('review.estimatesLonger', { percent: Math.round((ratio - 1) * 100), count });
+  } else if (ratio <= 1 - ESTIMATE_TOLERANCE) {
+    verdict = 'shorter';
+    sentence = t('review.estimatesShorter', { percent: Math.round((1 - ratio) * 100), count });
+  } else sentence = t('review.estimatesRight', { count });
+  const overruns = candidates
+    .filter((c) => c.spent > OVERRUN_FACTOR * c.estimate)
+    .sort((a, b) => b.spent - b.estimate - (a.spent - a.estimate))
+    .slice(0, 3);
+  return {
+    count,
+    estimated: candidates.reduce((sum, c) => sum + c.estimate, 0),
+    spent: candidates.reduce((sum, c) => sum + c.spent, 0),
+    ratio,
+    verdict,
+    sentence,
+    overruns,
+  };
+}
+
+const inWindow = (day: string, window: ReviewWindow) => day >= window.from && day <= window.to;
+const byCreated = (a: Task, b: Task) => a.createdAt - b.createdAt;
+const byUpdated = (a: Task, b: Task) => a.updatedAt - b.updatedAt;
+const byDue = (a: Task, b: Task) =>
+  a.due!.date < b.due!.date ? -1 : a.due!.date > b.due!.date ? 1 : (a.due!.time ?? '') < (b.due!.time ?? '') ? -1 : (a.due!.time ?? '') > (b.due!.time ?? '') ? 1 : 0;
+
+function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
+  const readers = reviewReaders();
+  const index = readers.indexHabitLogs(state.habitLogs.values());
+  const out: ReviewHabit[] = [];
+  for (const habit of state.habits.values()) {
+    if (habit.deleted || habit.archived) continue;
+    const logs = index.get(habit.id) ?? new Map();
+    const since = toDateStr(habit.createdAt);
+    let due = 0;
+    let done = 0;
+    for (let day = window.from; day <= window.to; day = addDays(day, 1)) {
+      const doneOn = readers.isHabitDoneOn(habit, logs, day);
+      if ((day >= since || doneOn) && readers.habitCountsOn(habit, logs, day, { away: settings.awayPeriods, skipsPause: settings.habitSkipsPause })) due++;
+      if (doneOn) done++;
+    }
+    if (due > 0 || done > 0) out.push({ habit, due, done });
+  }
+  return out.sort((a, b) => a.habit.sortOrder - b.habit.sortOrder || a.habit.createdAt - b.habit.createdAt);
+}
+
+function logged(entries: Task['progressLog'] | Goal['progressLog'], window: ReviewWindow): number {
+  let sum = 0;
+  for (const entry of entries ?? []) if (inWindow(entry.date, window)) sum += entry.amount;
+  return sum;
+}
+
+function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goals: readonly ReviewedGoal[], window: ReviewWindow): ReviewProgress[] {
+  const out: ReviewProgress[] = [];
+  for (const task of open) {
+    if (task.target === null) continue;
+    const made = logged(task.progressLog, window);
+    const progress = taskProgress(task);
+    if (made > 0 && progress)
+      out.push({ kind: 'target', id: task.id, title: task.title, icon: null, color: null, made, done: progress.done, total: progress.total, unit: task.targetUnit ?? '', fraction: progress.fraction });
+  }
+  const milestoneMade = new Map<string, number>();
+  for (const task of tasks.values()) {
+    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || !inWindow(toDateStr(task.completedAt), window)) continue;
+    milestoneMade.set(task.goalId, (milestoneMade.get(task.goalId) ?? 0) + (task.goalAmount ?? 0));
+  }
+  for (const review of goals) {
+    if (review.progress.finished) continue;
+    const goal = review.goal;
+    const made = (milestoneMade.get(goal.id) ?? 0) + logged(goal.progressLog, window);
+    if (made > 0)
+      out.push({
+        kind: 'goal',
+        id: goal.id,
+        title: goal.title,
+        icon: goal.icon,
+        color: goal.color,
+        made,
+        done: review.progress.done,
+        total: review.progress.target,
+        unit: goal.unit,
+        fraction: review.progress.fraction,
+      });
+  }
+  return out.sort((a, b) => b.made / Math.max(1, b.total) - a.made / Math.max(1, a.total));
+}
+
+export function reviewHeadline(parts: {
+  period: ReviewPeriod;
+  completed: number;
+  focusMinutes: number;
+  habits: readonly ReviewHabit[];
+  overdue: number;
+  goals: readonly ReviewedGoal[];
+  away: readonly AwayPeriod[];
+}): string {
+  const when = t(parts.period === 'month' ? 'review.lastMonth' : 'review.lastWeek');
+  const pieces = [parts.completed === 0 ? t('review.noTasksCompleted', { when }) : t('review.youCompleted', { count: parts.completed, when })];
+  if (parts.focusMinutes >= 30) pieces.push(t('review.ofFocus', { time: focusLength(parts.focusMinutes) }));
+  if (parts.habits.length > 0) pieces.push(t('review.habitsMet', { met: parts.habits.filter((h) => h.due > 0 && h.done >= h.due).length, count: parts.habits.length }));
+  let text = listWithAnd(pieces) + (parts.overdue > 0 ? t('review.headlineOverdue', { count: parts.overdue }) : t('review.nothingOverdue'));
+  const goals = parts.goals.length > 0 ? reviewReaders().goalsHeadline(parts.goals) : null;
+  if (goals) text += ` ${goals}`;
+  if (parts.away.length > 0) text = `${t('review.wereAway', { range: listWithAnd(parts.away.map(describeAwayRange)) })} ${text}`;
+  return text;
+}
+
+export function computeReview(state: ReviewState, window: ReviewWindow, period: ReviewPeriod = 'week', now: number = Date.now()): Review {
+  const readers = reviewReaders();
+  const seen = accountWide(state);
+  const settings = settingsOf(seen);
+  const today = todayStr(now);
+  const live = [...seen.tasks.values()].filter((task) => !task.deleted);
+
+  const completed = live.filter((task) => isEarnedCompletion(task) && inWindow(toDateStr(task.completedAt!), window)).sort((a, b) => b.completedAt! - a.completedAt!);
+  const created = live.filter((task) => inWindow(toDateStr(task.createdAt), window)).length;
+
+  const habits = habitsOfWindow(seen, window, settings);
+  const timeSpent = new Map<string, number>();
+  const sessions = [];
+  let focusMinutes = 0;
+  for (const session of seen.focusSessions.values()) {
+    if (session.deleted || session.kind !== 'focus') continue;
+    const minutes = Math.round((session.endedAt - session.startedAt) / 60_000);
+    if (session.taskId) timeSpent.set(session.taskId, (timeSpent.get(session.taskId) ?? 0) + minutes);
+    if (!inWindow(toDateStr(session.endedAt), window)) continue;
+    sessions.push(session);
+    focusMinutes += minutes;
+  }
+  const xpEarned = readers.xpEarned(
+    completed,
+    habits.reduce((sum, h) => sum + h.done, 0),
+    sessions,
+  );
+
+  const open = live.filter((task) => task.status !== 'done');
+  const ready = withoutWaiting(open, seen.tasks, today);
+  const overdue = ready.filter((task) => isOverdue(task.due, now)).sort(byDue);
+  const notDeferred = open.filter((task) => !isDeferred(task, today));
+  const unscheduled = notDeferred.filter((task) => !task.due).sort(byCreated);
+  const staleBefore = now - STALE_DAYS * DAY_MS;
+  const soon = addDays(today, 7);
+  const stale = notDeferred.filter((task) => task.updatedAt < staleBefore && !(task.due && task.due.date >= today && task.due.date <= soon)).sort(byUpdated);
+  const upcomingTo = addDays(window.key, 6);
+  const upcoming = ready.filter((task) => task.due && task.due.date >= window.key && task.due.date <= upcomingTo).sort(byDue);
+
+  const stats = computeStats(seen, { from: window.from, to: window.to }, now);
+  const goals = readers
+    .liveGoals(seen.goals)
+    .filter((goal) => goal.active && !goal.archived)
+    .map((goal) => readers.reviewGoal(goal, seen.tasks, { start: window.from, end: window.to }, now));
+
+  const deadlines = deadlinePaceOn(settings)
+    ? open
+        .flatMap((task) => {
+          const pace = deadlinePace(task, now);
+          return pace && (pace.lateBy ?? 0) > 0 ? [{ task, pace }] : [];
+        })
+        .sort((a, b) => a.pace.daysLeft - b.pace.daysLeft)
+        .slice(0, LIST_CAP)
+    : [];
+  const away = awayWithin(settings.awayPeriods, window.from, window.to);
+  const bestDay: StatsDay | null = stats.bestDay;
+  return {
+    away,
+    window,
+    period,
+    completed,
+    created,
+    xpEarned,
+    focusMinutes,
+    focusSessions: sessions.length,
+    habits,
+    goals,
+    targets: reviewTargets(open, now),
+    progress: progressOf(open, seen.tasks, goals, window),
+    timeSpent,
+    estimates: reviewEstimates(completed, timeSpent),
+    lines: dayNotesBetween(seen.dayNotes.values(), window.from, window.to),
+    deadlines,
+    slipping: slippingTasks(open).slice(0, LIST_CAP),
+    overdue,
+    unscheduled,
+    stale,
+    upcoming,
+    deadlinesAhead: deadlinesAhead(open, addDays(window.key, period === 'month' ? 30 : 6)),
+    streak: stats.completionStreak,
+    bestDay: bestDay ? { date: bestDay.date, completed: bestDay.completed } : null,
+    headline: reviewHeadline({ period, completed: completed.length, focusMinutes, habits, overdue: overdue.length, goals, away }),
+  };
+}

@@ -1,0 +1,38 @@
+// The habit rules, the resolutions' review and the experience rules belong to other feature pages,
+// which this one does not import; the page table hands them over when it loads this page.
+import type { AwayPeriod, FocusSession, Goal, Habit, HabitLog, Task } from '../model';
+
+export type DayLogs = ReadonlyMap<string, HabitLog>;
+
+export interface ReviewedGoal {
+  readonly goal: Goal;
+  readonly progress: { readonly done: number; readonly target: number; readonly fraction: number; readonly finished: boolean };
+  readonly forecast: { readonly daysAhead: number } | null;
+  readonly status: 'done' | 'ahead' | 'onTrack' | 'behind';
+  readonly message: string;
+  readonly pace: string | null;
+}
+
+export interface ReviewReaders {
+  indexHabitLogs(logs: Iterable<HabitLog>): ReadonlyMap<string, DayLogs>;
+  habitCountsOn(habit: Habit, logs: DayLogs, date: string, options: { readonly away?: readonly AwayPeriod[]; readonly skipsPause?: boolean }): boolean;
+  isHabitDoneOn(habit: Habit, logs: DayLogs, date: string): boolean;
+  habitsDueOn(habits: Iterable<Habit>, date: string): Habit[];
+  liveGoals(goals: ReadonlyMap<string, Goal>): Goal[];
+  reviewGoal(goal: Goal, tasks: ReadonlyMap<string, Task>, range: { start: string; end: string }, now: number): ReviewedGoal;
+  goalsHeadline(reviews: readonly ReviewedGoal[]): string | null;
+  describeGoalProgress(progress: ReviewedGoal['progress']): string;
+  xpEarned(completed: readonly Task[], habitDays: number, sessions: readonly FocusSession[]): number;
+}
+
+let readers: ReviewReaders | null = null;
+
+export function setReviewReaders(next: ReviewReaders): void {
+  readers = next;
+}
+
+/** The readers handed over; reviews are only built once the page table has linked them. */
+export function reviewReaders(): ReviewReaders {
+  if (!readers) throw new Error('The review readers are not linked yet.');
+  return readers;
+}
