@@ -14,7 +14,7 @@ export function loadReview(): Promise<typeof import('../review')> {
       indexHabitLogs: habits.indexHabitLogs,
       habitCountsOn: habits.habitCountsOn,
       isHabitDoneOn: habits.isHabitDoneOn,
-      habitsDueOn: habits.habitsDueOn,
+      isHabitDue: habits.isHabitDue,
       liveGoals,
       reviewGoal,
       goalsHeadline,
