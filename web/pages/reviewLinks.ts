@@ -2,7 +2,7 @@
 // belong to other feature pages: they are handed over here, where both sides are known.
 import { useEffect, useState } from 'react';
 import { describeGoalProgress, goalsHeadline, liveGoals, reviewGoal } from '../goals';
-import { habitCountsOn, habitsDueOn, indexHabitLogs, isHabitDoneOn } from '../model';
+import { habitCountsOn, indexHabitLogs, isHabitDoneOn, isHabitDue } from '../model';
 import { useNow } from '../shell';
 import { useVeskAll } from '../store';
 
@@ -15,7 +15,7 @@ export function loadReview(): Promise<typeof import('../review')> {
       indexHabitLogs,
       habitCountsOn,
       isHabitDoneOn,
-      habitsDueOn,
+      isHabitDue,
       liveGoals,
       reviewGoal,
       goalsHeadline,

@@ -32,7 +32,8 @@ import {
 import { accountWide } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
-import { computeStats, type StatsDay, type StatsState } from './stats';
+import { dayIndex } from './dayIndex';
+import { computeStats, logsAround, type StatsDay, type StatsState } from './stats';
 
 export const ESTIMATE_MIN_TASKS = 3;
 export const ESTIMATE_TOLERANCE = 0.15;
@@ -173,7 +174,7 @@ const byDue = (a: Task, b: Task) =>
 
 function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
   const readers = reviewReaders();
-  const index = readers.indexHabitLogs(state.habitLogs.values());
+  const index = readers.indexHabitLogs(logsAround(state.habitLogs.values(), window.from, window.to));
   const out: ReviewHabit[] = [];
   for (const habit of state.habits.values()) {
     if (habit.deleted || habit.archived) continue;
@@ -208,7 +209,7 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
   }
   const milestoneMade = new Map<string, number>();
   for (const task of tasks.values()) {
-    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || !inWindow(toDateStr(task.completedAt), window)) continue;
+    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || dayIndex(window.from, window.to).at(task.completedAt) < 0) continue;
     milestoneMade.set(task.goalId, (milestoneMade.get(task.goalId) ?? 0) + (task.goalAmount ?? 0));
   }
   for (const review of goals) {
@@ -257,10 +258,19 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const seen = accountWide(state);
   const settings = settingsOf(seen);
   const today = todayStr(now);
-  const live = [...seen.tasks.values()].filter((task) => !task.deleted);
-
-  const completed = live.filter((task) => isEarnedCompletion(task) && inWindow(toDateStr(task.completedAt!), window)).sort((a, b) => b.completedAt! - a.completedAt!);
-  const created = live.filter((task) => inWindow(toDateStr(task.createdAt), window)).length;
+  const days = dayIndex(window.from, window.to);
+  const within = (instant: number) => days.at(instant) >= 0;
+  // One pass over the tasks: with years of them, every further pass shows.
+  const completed: Task[] = [];
+  const open: Task[] = [];
+  let created = 0;
+  for (const task of seen.tasks.values()) {
+    if (task.deleted) continue;
+    if (within(task.createdAt)) created++;
+    if (task.status !== 'done') open.push(task);
+    else if (isEarnedCompletion(task) && within(task.completedAt!)) completed.push(task);
+  }
+  completed.sort((a, b) => b.completedAt! - a.completedAt!);
 
   const habits = habitsOfWindow(seen, window, settings);
   const timeSpent = new Map<string, number>();
@@ -270,7 +280,7 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     if (session.deleted || session.kind !== 'focus') continue;
     const minutes = Math.round((session.endedAt - session.startedAt) / 60_000);
     if (session.taskId) timeSpent.set(session.taskId, (timeSpent.get(session.taskId) ?? 0) + minutes);
-    if (!inWindow(toDateStr(session.endedAt), window)) continue;
+    if (!within(session.endedAt)) continue;
     sessions.push(session);
     focusMinutes += minutes;
   }
@@ -280,7 +290,6 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     sessions,
   );
 
-  const open = live.filter((task) => task.status !== 'done');
   const ready = withoutWaiting(open, seen.tasks, today);
   const overdue = ready.filter((task) => isOverdue(task.due, now)).sort(byDue);
   const notDeferred = open.filter((task) => !isDeferred(task, today));

@@ -17,7 +17,7 @@ export interface ReviewReaders {
   indexHabitLogs(logs: Iterable<HabitLog>): ReadonlyMap<string, DayLogs>;
   habitCountsOn(habit: Habit, logs: DayLogs, date: string, options: { readonly away?: readonly AwayPeriod[]; readonly skipsPause?: boolean }): boolean;
   isHabitDoneOn(habit: Habit, logs: DayLogs, date: string): boolean;
-  habitsDueOn(habits: Iterable<Habit>, date: string): Habit[];
+  isHabitDue(habit: Habit, date: string): boolean;
   liveGoals(goals: ReadonlyMap<string, Goal>): Goal[];
   reviewGoal(goal: Goal, tasks: ReadonlyMap<string, Task>, range: { start: string; end: string }, now: number): ReviewedGoal;
   goalsHeadline(reviews: readonly ReviewedGoal[]): string | null;

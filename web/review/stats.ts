@@ -17,6 +17,7 @@ import {
   type Task,
 } from '../model';
 import { t } from '../i18n';
+import { dayIndex } from './dayIndex';
 import { reviewReaders } from './readers';
 
 export type StatsScope = { readonly kind: 'all' } | { readonly kind: 'inbox' } | { readonly kind: 'list'; readonly id: string } | { readonly kind: 'folder'; readonly id: string };
@@ -160,11 +161,15 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   const span = daysBetween(from, to) + 1;
   const days: StatsDay[] = [];
   for (let i = 0; i < span; i++) days.push({ date: addDays(from, i), completed: 0, created: 0, focusMinutes: 0, habitsDone: 0, habitsDue: 0 });
-  const dayOf = (date: string): StatsDay | undefined => (date < from || date > to ? undefined : days[daysBetween(from, date)]);
+  const index = dayIndex(from, to);
+  const dayOf = (instant: number): StatsDay | undefined => days[index.at(instant)];
 
-  const inScope = (task: Task) => scope.kind === 'all' || inStatsScope(task, scope, seen.lists, folders);
-  const scopedTasks = new Map<string, Task>();
-  for (const task of seen.tasks.values()) if (inScope(task)) scopedTasks.set(task.id, task);
+  let scopedTasks: ReadonlyMap<string, Task> = seen.tasks;
+  if (scope.kind !== 'all') {
+    const inScope = new Map<string, Task>();
+    for (const task of seen.tasks.values()) if (inStatsScope(task, scope, seen.lists, folders)) inScope.set(task.id, task);
+    scopedTasks = inScope;
+  }
 
   const byWeekday = new Array<number>(7).fill(0);
   const byHour = new Array<number>(24).fill(0);
@@ -188,26 +193,27 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   let droppedInRange = 0;
   let postponements = 0;
   let mostPostponed: { title: string; count: number } | null = null;
-  const completionDays = new Set<string>();
+  const streakDays = dayIndex(addDays(today, -STREAK_MAX_DAYS), today);
+  const completionDays = new Uint8Array(streakDays.length);
   const completedInRangeTasks: Task[] = [];
   for (const task of scopedTasks.values()) {
     if (task.deleted) {
       droppedTotal++;
-      if (dayOf(toDateStr(task.updatedAt))) droppedInRange++;
+      if (dayOf(task.updatedAt)) droppedInRange++;
       continue;
     }
-    const created = dayOf(toDateStr(task.createdAt));
+    const created = dayOf(task.createdAt);
     if (created) created.created++;
-    if (dayOf(toDateStr(task.updatedAt))) postponements += task.postponeCount || 0;
+    if (dayOf(task.updatedAt)) postponements += task.postponeCount || 0;
     if (task.status === 'done') {
       if (!isEarnedCompletion(task)) continue;
       completedTotal++;
       listEntry(task.listId).completed++;
-      const at = new Date(task.completedAt!);
-      const date = toDateStr(at);
-      completionDays.add(date);
-      const day = dayOf(date);
+      const streakDay = streakDays.at(task.completedAt!);
+      if (streakDay >= 0) completionDays[streakDay] = 1;
+      const day = dayOf(task.completedAt!);
       if (day) {
+        const at = new Date(task.completedAt!);
         day.completed++;
         byWeekday[at.getDay()]!++;
         byHour[at.getHours()]!++;
@@ -229,7 +235,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
     if (scope.kind !== 'all' && !task) continue;
     const minutes = sessionMinutes(session);
     if (session.taskId) focusByTask.set(session.taskId, (focusByTask.get(session.taskId) ?? 0) + minutes);
-    const day = dayOf(toDateStr(session.startedAt));
+    const day = dayOf(session.startedAt);
     if (!day) continue;
     day.focusMinutes += minutes;
     const listId = task?.listId ?? null;
@@ -275,7 +281,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
     completedInRange,
     openTotal,
     overdue,
-    completionStreak: completionStreak(completionDays, today),
+    completionStreak: completionStreak(completionDays),
     bestDay,
     focusMinutesInRange,
     habitRateInRange: habitsDue > 0 ? habitsDone / habitsDue : 0,
@@ -295,32 +301,42 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   };
 }
 
-/** Consecutive days with a completion, back from today (or yesterday when today has none yet). */
-function completionStreak(completionDays: ReadonlySet<string>, today: string): number {
-  let day = completionDays.has(today) ? today : addDays(today, -1);
+/** Consecutive days with a completion, back from today (the last day) or yesterday when today has none yet. */
+function completionStreak(completionDays: Uint8Array): number {
+  let i = completionDays.length - 1;
+  if (!completionDays[i]) i--;
   let streak = 0;
-  while (streak < STREAK_MAX_DAYS && completionDays.has(day)) {
+  while (i >= 0 && completionDays[i]) {
     streak++;
-    day = addDays(day, -1);
+    i--;
   }
-  return streak;
+  return Math.min(streak, STREAK_MAX_DAYS);
+}
+
+/** The habit logs that can decide the days of a range: a monthly habit looks at the whole month. */
+export function logsAround(logs: Iterable<HabitLog>, from: string, to: string): HabitLog[] {
+  const first = `${from.slice(0, 8)}01`;
+  const last = `${to.slice(0, 8)}31`;
+  const out: HabitLog[] = [];
+  for (const log of logs) if (log.date >= first && log.date <= last) out.push(log);
+  return out;
 }
 
 function countHabits(state: StatsState, days: StatsDay[], today: string, skipsPause: boolean): void {
-  if (state.habits.size === 0) return;
+  const habits = [...state.habits.values()].filter((h) => !h.deleted && !h.archived);
+  if (habits.length === 0 || days.length === 0) return;
   const readers = reviewReaders();
-  const index = readers.indexHabitLogs(state.habitLogs.values());
+  const index = readers.indexHabitLogs(logsAround(state.habitLogs.values(), days[0]!.date, days[days.length - 1]!.date));
   const none: ReadonlyMap<string, HabitLog> = new Map();
-  const all = [...state.habits.values()];
-  const entries = new Map(all.map((habit) => [habit, { since: toDateStr(habit.createdAt), logs: index.get(habit.id) ?? none }]));
-  for (const day of days) {
-    if (day.date > today) break;
-    for (const habit of readers.habitsDueOn(all, day.date)) {
-      const entry = entries.get(habit)!;
-      if (entry.since > day.date) continue;
-      if (skipsPause && !readers.habitCountsOn(habit, entry.logs, day.date, { skipsPause })) continue;
+  for (const habit of habits) {
+    const since = toDateStr(habit.createdAt);
+    const logs = index.get(habit.id) ?? none;
+    for (const day of days) {
+      if (day.date > today) break;
+      if (day.date < since || !readers.isHabitDue(habit, day.date)) continue;
+      if (skipsPause && !readers.habitCountsOn(habit, logs, day.date, { skipsPause })) continue;
       day.habitsDue++;
-      if (readers.isHabitDoneOn(habit, entry.logs, day.date)) day.habitsDone++;
+      if (readers.isHabitDoneOn(habit, logs, day.date)) day.habitsDone++;
     }
   }
 }
