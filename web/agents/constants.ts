@@ -1,6 +1,6 @@
-import { AGENT_TEXT_MAX, AGENT_TITLE_MAX } from '../model';
+import { AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX } from '../model';
 
-export { AGENT_TEXT_MAX, AGENT_TITLE_MAX };
+export { AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX };
 
 /** The loopback port of the shell's agents endpoint. */
 export const MCP_PORT = 27827;
@@ -11,7 +11,6 @@ export const MCP_PROTOCOL_VERSIONS = ['2025-06-18', '2025-03-26', '2024-11-05'] 
 
 export const AGENT_CHANGES_PER_HOUR = 100;
 export const AGENT_CHANGES_PER_DAY = 300;
-export const AGENT_NEW_TASKS_PER_DAY = 1000;
 /** Tasks added or deleted in one call at most. */
 export const AGENT_BATCH_MAX = 50;
 

@@ -1,5 +1,6 @@
 import type { List, Task } from '../model';
-import { AGENT_NEW_TASKS_PER_DAY, IMPORT_TASKS_PER_30_DAYS, NEW_TASKS_PER_DAY } from './constants';
+import { AGENT_NEW_TASKS_PER_DAY } from '../model';
+import { IMPORT_TASKS_PER_30_DAYS, NEW_TASKS_PER_DAY } from './constants';
 import { mergeRepeats, titleKey } from './repeats';
 import type { ImportedTask, ImportResult } from './types';
 

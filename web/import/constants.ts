@@ -15,7 +15,6 @@ export const PASTE_TASKS_MAX = 500;
 /** New tasks the service takes in a day, and above which an import spreads over several days. */
 export const IMPORT_TASKS_PER_30_DAYS = 20000;
 export const NEW_TASKS_PER_DAY = 5000;
-export const AGENT_NEW_TASKS_PER_DAY = 1000;
 /** The import card stays offered for this many days after the first use… */
 export const IMPORT_CARD_DAYS = 14;
 /** …and while fewer than this many own tasks exist. */

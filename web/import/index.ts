@@ -3,17 +3,7 @@ export type { ImportCounts } from './apply';
 export { firstUseOf, showImportCard } from './card';
 export { importDays, importListChoices, narrowImport, withoutAlreadyImported } from './choose';
 export type { HereState, ImportListChoice } from './choose';
-export {
-  AGENT_NEW_TASKS_PER_DAY,
-  IMPORT_BATCH,
-  IMPORT_CARD_DAYS,
-  IMPORT_CARD_TASKS,
-  IMPORT_TASKS_PER_30_DAYS,
-  IMPORTED_FROM_KEY,
-  INFERRED_REPEAT_MIN,
-  NEW_TASKS_PER_DAY,
-  PASTE_TASKS_MAX,
-} from './constants';
+export { IMPORT_BATCH, IMPORT_CARD_DAYS, IMPORT_CARD_TASKS, IMPORT_TASKS_PER_30_DAYS, IMPORTED_FROM_KEY, INFERRED_REPEAT_MIN, NEW_TASKS_PER_DAY, PASTE_TASKS_MAX } from './constants';
 export { parseCsv } from './csv';
 export { dueWithReminder, parseDateTime, parseTimeToken } from './dates';
 export { pastedTasks } from './paste';

@@ -2,6 +2,8 @@ export const TITLE_MAX = 500;
 export const NOTES_MAX = 20_000;
 export const AGENT_TITLE_MAX = TITLE_MAX;
 export const AGENT_TEXT_MAX = NOTES_MAX;
+/** New tasks the service takes in a day once AI agents are on (they share the allowance). */
+export const AGENT_NEW_TASKS_PER_DAY = 1000;
 export const SECTION_NAME_MAX = 60;
 export const DAY_NOTE_MAX = 1_000;
 
