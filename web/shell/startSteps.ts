@@ -6,6 +6,7 @@ import { startCalendarFeeds } from './calendarApp';
 import { saveBeforeLeaving, storageHealth, store, whenHydrated } from '../store';
 import { appLockStore, appPasscode, connectFileUi, connectLockUi, drainFileOps, fileSyncWiring, forgetFilesOfSession, shareSyncWiring, startLockWatch } from '../sharing';
 import { appSyncWiring, authStore, initSync } from '../sync';
+import { menuBarOn } from '../tray';
 import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
 import { watchAssignments } from './assignments';
@@ -123,7 +124,7 @@ export const START_STEPS: readonly StartStep[] = [
     name: 'sync',
     run: () => {
       startFiles();
-      return whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring(), ...fileSyncWiring() }));
+      return whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring(), ...fileSyncWiring(), trayOn: menuBarOn }));
     },
   },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },

@@ -2,7 +2,6 @@
 // into `syncStore`.
 import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
 import { inDesktopShell } from '../desktop';
-import { menuBarOn } from '../tray';
 import { store } from '../store';
 import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
@@ -235,6 +234,5 @@ export function appSyncWiring(): SyncWiring {
     },
     recoverAtRest: recoverAtRestWithSession,
     inShell: inDesktopShell,
-    trayOn: menuBarOn,
   };
 }

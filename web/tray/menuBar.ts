@@ -24,7 +24,7 @@ import { calendarStore, dismissKey, sourceOfEvent, visibleCalendarEvents } from 
 import { findHabitLog, store, whenHydrated } from '../store';
 import { replanSync, syncNow } from '../sync';
 import { showSystemNotification } from '../desktop';
-import { pageLanguage, themeSnapshot, currentQuickAddShortcut } from './quickAdd';
+import { currentQuickAddShortcut, onQuickAddShortcutApplied, pageLanguage, themeSnapshot } from './quickAdd';
 import { widgetAgendaOn, widgetFeed, type FeedEvent, type WidgetHabitsOf } from './widgetFeed';
 
 const MENU_BAR_KEY = 'quorvane.menuBar';
@@ -334,6 +334,7 @@ export async function noteStillRunning(): Promise<void> {
 export async function initMenuBar(trayHost: TrayHost): Promise<() => void> {
   if (!inDesktopShell()) return () => undefined;
   setTrayHost(trayHost);
+  onQuickAddShortcutApplied(refreshMenuBar);
   await whenHydrated();
   void applyMenuBar();
   const observer = new MutationObserver(schedulePanelFeed);

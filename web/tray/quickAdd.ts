@@ -8,7 +8,6 @@ import { buildQuickAddInput, chipsOf, parseTaskInput, quickAddPlaceholder, type 
 import { taskIndex, todayStr, type Due } from '../model';
 import { appLockStore } from '../sharing';
 import { store, whenHydrated } from '../store';
-import { refreshMenuBar } from './menuBar';
 import { defaultQuickAddShortcut, parseShortcut, shortcutText } from './shortcut';
 
 export type QuickAddError = 'taken' | 'system' | 'failed';
@@ -70,6 +69,15 @@ function errorOf(failure: unknown): QuickAddError {
   return text === 'taken' || text === 'system' ? text : 'failed';
 }
 
+// The tray menu shows the shortcut beside its quick-add item; it asks to hear of each change here
+// (the menu reads this module, so it cannot be imported from it).
+let shortcutApplied: () => void = () => undefined;
+
+/** Calls `listener` each time the shortcut has been applied (or failed to be). */
+export function onQuickAddShortcutApplied(listener: () => void): void {
+  shortcutApplied = listener;
+}
+
 export async function applyQuickAddShortcut(): Promise<void> {
   if (!inDesktopShell()) return;
   const { on, keys } = quickAddStore.getState();
@@ -80,7 +88,7 @@ export async function applyQuickAddShortcut(): Promise<void> {
     error = errorOf(failure);
   }
   if (!recording) quickAddStore.setState({ error });
-  refreshMenuBar();
+  shortcutApplied();
 }
 
 /** The keys the tray menu shows beside its quick-add item, when the shortcut works. */
