@@ -44,7 +44,7 @@ describe('the built main page in a plain browser', () => {
       expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(scheme);
       expect(await railPages(page)).not.toContain('journal');
       // Only pages that are built are offered; none opens an empty pane.
-      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'pomodoro', 'habits', 'matrix']);
+      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'schedule', 'pomodoro', 'habits', 'bucket', 'matrix', 'countdown', 'stats', 'summary', 'review']);
       // A page switch works the same without the shell.
       await page.click('.rail__item[data-page=habits]');
       await page.waitForSelector('.rail__item--active[data-page=habits]');
