@@ -122,7 +122,7 @@ export function SummaryView() {
       <aside className="summary-page__side" aria-label={t('summary.options')}>
         <label className="summary-page__field">
           <span>{t('summary.period')}</span>
-          <select value={options.preset} onChange={(e) => choosePreset(e.target.value as SummaryPreset)}>
+          <select aria-label={t('summary.period')} value={options.preset} onChange={(e) => choosePreset(e.target.value as SummaryPreset)}>
             {SUMMARY_PRESETS.map((p) => (
               <option key={p} value={p}>
                 {t(PRESET_LABEL[p])}
