@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, invoke, ready, useProgram, type Program } from './harness';
+import { opened } from './processKit';
 import { askToClose, mainWindowId, startWindowManager } from './x11';
 
 let program: Program | undefined;
@@ -85,6 +86,9 @@ describe('the main window hidden in the tray', () => {
   it('keeps its timers at their pace', async () => {
     program = await programs.start(freshHome());
     await ready(program);
+    // The page sets the tray from its own setting once its data is in: after that, not before.
+    await opened(program);
+    await sleep(1500);
     const labels = { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' };
     expect(await invoke(program, 'set_menu_bar', { on: true, labels })).toBeNull();
     askToClose(mainWindowId()!); // with the tray on, closing only hides it
