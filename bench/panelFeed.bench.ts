@@ -3,9 +3,7 @@
 // with two weeks of logs, 500 calendar events. Every iteration but the last bench edits one task
 // first, so the views are worked out for a new tasks map, as after a change in the program.
 import { bench, describe } from 'vitest';
-import { buildPanelFeed, setTrayHost } from '../web/tray';
-import { widgetHabits } from '../web/habits';
-import { habitGoal } from '../web/model';
+import { buildPanelFeed } from '../web/tray';
 import { calendarStore } from '../web/reminders';
 import { store } from '../web/store';
 
@@ -33,7 +31,6 @@ function fill(): string[] {
     return { id: `e${i}@${start}`, sourceId: 'feed', title: `Event ${i}`, start, end: start + 3_600_000, allDay: i % 10 === 0, location: null, notes: null, url: null };
   });
   calendarStore.setState({ events, showInLists: true, dismissed: {} });
-  setTrayHost({ widgetHabits, habitGoal, playCompletionSound: () => undefined, openTodayTask: () => undefined });
   return [...s.tasks.keys()];
 }
 

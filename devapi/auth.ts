@@ -2,6 +2,7 @@ import { pkceChallenge } from '../web/sync';
 import type { Ctx, Route } from './core';
 import { EMAIL_FORM, findOrCreateUser, issueSession, rotateSession, signedIn, token, tokensOf, userView } from './core';
 import { bad, escapeHtml, HttpError, json, noContent, readJson, text } from './http';
+import type { UserRecord } from './state';
 import { randomInt } from 'node:crypto';
 
 const PROVIDERS = new Set(['google', 'apple']);
@@ -63,6 +64,12 @@ label,input,button{display:block;width:100%;box-sizing:border-box}input,button{p
   });
 }
 
+/** The answer to a finished sign-in: a new session, begun by `method` from this request's user agent. */
+function signedInAnswer(ctx: Ctx, user: UserRecord, method: string): Response {
+  const session = issueSession(ctx.core, user.id, { method, userAgent: ctx.request.headers.get('user-agent') });
+  return json({ tokens: tokensOf(session), user: userView(ctx, user) });
+}
+
 function authorize(ctx: Ctx): Response {
   const { provider, redirectUri, challenge } = browserStart(ctx);
   const email = (ctx.url.searchParams.get('email') ?? '').trim();
@@ -95,8 +102,7 @@ async function exchange(ctx: Ctx): Promise<Response> {
   }
   const user = ctx.core.state.users[pending.userId];
   if (!user) throw bad('invalid_code', 'That sign-in code is not valid.');
-  const via = { method: pending.provider ?? 'google', userAgent: ctx.request.headers.get('user-agent') };
-  return json({ tokens: tokensOf(issueSession(ctx.core, user.id, via)), user: userView(ctx, user) });
+  return signedInAnswer(ctx, user, pending.provider ?? 'google');
 }
 
 async function emailStart(ctx: Ctx): Promise<Response> {
@@ -125,8 +131,7 @@ async function emailVerify(ctx: Ctx): Promise<Response> {
   }
   delete ctx.core.state.emailCodes[email];
   const user = findOrCreateUser(ctx.core, email);
-  const via = { method: 'email', userAgent: ctx.request.headers.get('user-agent') };
-  return json({ tokens: tokensOf(issueSession(ctx.core, user.id, via)), user: userView(ctx, user) });
+  return signedInAnswer(ctx, user, 'email');
 }
 
 async function refresh(ctx: Ctx): Promise<Response> {

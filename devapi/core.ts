@@ -56,10 +56,10 @@ export function newEntityId(prefix: string): string {
 }
 
 /** A new session; `via` is the sign-in method, kept on the user for the privacy receipt. */
-export function issueSession(core: Core, userId: string, via?: { readonly method: string; readonly userAgent: string | null }): SessionRecord {
+export function issueSession(core: Core, userId: string, via: { readonly method: string; readonly userAgent: string | null }): SessionRecord {
   const now = core.now();
   const user = core.state.users[userId];
-  if (user && via) user.signInMethods = [...new Set([...(user.signInMethods ?? []), via.method])];
+  if (user) user.signInMethods = [...new Set([...(user.signInMethods ?? []), via.method])];
   const session: SessionRecord = {
     id: token(),
     userId,
@@ -69,7 +69,7 @@ export function issueSession(core: Core, userId: string, via?: { readonly method
     refreshExpiresAt: now + core.settings.refreshTtlMs,
     authAt: now,
     createdAt: now,
-    userAgent: via?.userAgent ?? null,
+    userAgent: via.userAgent,
   };
   core.state.sessions[session.id] = session;
   core.changed();

@@ -1,7 +1,7 @@
 // The stand-in for the task service's sign-in (authorize with PKCE, token) and its Graph lists and
 // tasks, plus the web application's return page that hands a desktop sign-in on to the program's
 // link. Nothing here reaches the real service.
-import { createHash } from 'node:crypto';
+import { pkceChallenge } from '../web/sync';
 import type { Ctx, Route } from './core';
 import { token } from './core';
 import { HttpError, isObject, json, noContent, readBytes, readJson } from './http';
@@ -77,10 +77,6 @@ interface IssuedCode {
   clientId: string;
 }
 
-function b64urlSha256(text: string): string {
-  return createHash('sha256').update(text).digest('base64url');
-}
-
 /** A page of a collection with the next link when more follows. */
 function page(ctx: Ctx, items: readonly unknown[]): Response {
   const top = Math.min(Math.max(Number(ctx.url.searchParams.get('$top') ?? 100) || 100, 1), 1000);
@@ -146,7 +142,7 @@ export function createMicrosoftStandIn() {
           !issued ||
           issued.clientId !== form.get('client_id') ||
           issued.redirectUri !== form.get('redirect_uri') ||
-          b64urlSha256(verifier) !== issued.challenge
+          pkceChallenge(verifier) !== issued.challenge
         ) {
           return json({ error: 'invalid_grant', error_description: 'The code, its verifier or its return address does not match.' }, 400);
         }

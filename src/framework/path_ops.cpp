@@ -141,14 +141,12 @@ Result<Json> resolve_directory(const Args& args, const Paths& paths) {
                                                                                  {"Download", "$DOWNLOAD"},
                                                                                  {"Document", "$DOCUMENT"},
                                                                                  {"Desktop", "$DESKTOP"}};
-    std::optional<std::string> folder;
-    bool known = false;
-    for (const auto& [name, variable] : kFolders) {
-        if (name != *directory) continue;
-        known = true;
-        folder = paths.folder_variable(variable);
-    }
-    if (!known) return args.invalid("directory", "expected AppCache, Download, Document or Desktop");
+    std::string_view variable;
+    for (const auto& [name, folder_name] : kFolders)
+        if (name == *directory) variable = folder_name;
+    if (variable.empty())
+        return args.invalid("directory", "expected AppCache, Download, Document or Desktop");
+    const auto folder = paths.folder_variable(variable);
     if (!folder || folder->empty()) return Failure{"the folder " + *directory + " is not set"};
     const std::string rest = below->value_or("");
     if (rest.empty()) return Result<Json>{normalize(*folder)};

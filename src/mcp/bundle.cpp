@@ -8,15 +8,14 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "framework/json.hpp"
 #include "framework/text.hpp"
-#include "mcp/endpoint_http.hpp"  // mcp_port
+#include "mcp/relay.hpp"  // the relay's texts and time limit, which the script shares
 
 namespace app::mcp {
 namespace {
-
-constexpr std::string_view kPortPlaceholder = "__PORT__";
 
 // The assistant starts this with Node.js; it answers in input order, one request at a time.
 constexpr std::string_view kScript =
@@ -27,9 +26,9 @@ const readline = require('readline');
 
 const PORT = __PORT__;
 const TOKEN = process.env.QUORVANE_MCP_TOKEN || '';
-const NOT_RUNNING = "Quorvane isn't running, or AI agents are off in its Settings.";
-const REFUSED = "Quorvane didn't accept this token. Make a new one in Settings \u2192 AI agents.";
-const NO_ANSWER = "Quorvane didn't answer. Try again in a moment.";
+const NOT_RUNNING = __NOT_RUNNING__;
+const REFUSED = __REFUSED__;
+const NO_ANSWER = __NO_ANSWER__;
 
 function post(line) {
   return new Promise((resolve) => {
@@ -53,7 +52,7 @@ function post(line) {
         response.on('error', (error) => resolve({ error }));
       },
     );
-    request.setTimeout(35000, () => request.destroy(new Error('no answer in time')));
+    request.setTimeout(__TIMEOUT_MS__, () => request.destroy(new Error('no answer in time')));
     request.on('error', (error) => resolve({ error }));
     request.end(line);
   });
@@ -214,11 +213,18 @@ std::string bundle_manifest(std::string_view token, std::string_view version) {
 }
 
 std::string bundle_script(std::uint16_t port) {
+    const std::pair<std::string_view, std::string> values[] = {
+        {"__PORT__", std::to_string(port)},
+        {"__TIMEOUT_MS__", std::to_string(kRelayReceiveTimeout.count())},
+        {"__NOT_RUNNING__", Json(kRelayNotRunningText).dump()},
+        {"__REFUSED__", Json(kRelayRefusedText).dump()},
+        {"__NO_ANSWER__", Json(kRelayNoAnswerText).dump()},
+    };
     std::string script{kScript};
-    const std::string number = std::to_string(port);
-    for (auto at = script.find(kPortPlaceholder); at != std::string::npos;
-         at = script.find(kPortPlaceholder, at + number.size()))
-        script.replace(at, kPortPlaceholder.size(), number);
+    for (const auto& [placeholder, value] : values)
+        for (auto at = script.find(placeholder); at != std::string::npos;
+             at = script.find(placeholder, at + value.size()))
+            script.replace(at, placeholder.size(), value);
     return script;
 }
 

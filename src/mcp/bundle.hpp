@@ -26,7 +26,8 @@ std::string mcp_exe_path(const std::optional<std::string>& appimage,
 // The manifest's exact text: sorted members, two blanks of indentation, no final line feed.
 std::string bundle_manifest(std::string_view token, std::string_view version);
 
-// The relay script with the port put in place of every placeholder.
+// The relay script with the port put in place, and the texts and time limit of the program's own
+// relay mode, so both relays answer alike.
 std::string bundle_script(std::uint16_t port);
 
 struct ZipEntry {

@@ -26,13 +26,13 @@ describe('the backup rows of the data page', () => {
     await page.evaluate(() => window.__quorvaneAutomation!.uiStore.getState().setSettingsOpen(true, 'data'));
     await page.getByRole('button', { name: 'Export JSON' }).waitFor();
     await shot(page, 'rows', dark);
-    const choose = async () => {
+    const choose = async (name = 'backup.json', text = file) => {
       await page.getByRole('button', { name: 'Restore…' }).click();
       const dialog = page.getByRole('dialog', { name: 'Restore from a backup' });
       await dialog
         .getByLabel('Choose a backup file', { exact: true })
         .and(page.locator('input'))
-        .setInputFiles({ name: 'backup.json', mimeType: 'application/json', buffer: Buffer.from(file) });
+        .setInputFiles({ name, mimeType: 'application/json', buffer: Buffer.from(text) });
       return dialog;
     };
     let dialog = await choose();
@@ -49,12 +49,7 @@ describe('the backup rows of the data page', () => {
     expect(await dialog.getByRole('button', { name: 'Restore', exact: true }).isDisabled()).toBe(true);
     await dialog.getByRole('button', { name: 'Cancel' }).click();
 
-    await page.getByRole('button', { name: 'Restore…' }).click();
-    dialog = page.getByRole('dialog', { name: 'Restore from a backup' });
-    await dialog
-      .getByLabel('Choose a backup file', { exact: true })
-      .and(page.locator('input'))
-      .setInputFiles({ name: 'other.json', mimeType: 'application/json', buffer: Buffer.from('{"version":2,"tasks":[],"lists":[]}') });
+    dialog = await choose('other.json', '{"version":2,"tasks":[],"lists":[]}');
     await dialog.getByText('This backup comes from a newer version of Quorvane.', { exact: false }).waitFor();
     expect(errors).toEqual([]);
     await close();

@@ -5,7 +5,7 @@ import { StdioClientTransport } from '@modelcontextprotocol/sdk/client/stdio.js'
 import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, shots } from './find';
-import { freshHome, inPage, useProgram } from './harness';
+import { freshHome, inPage, probeUntil, useProgram } from './harness';
 
 const programs = useProgram();
 const STORE = 'window.__quorvaneAutomation.store.getState()';
@@ -85,15 +85,11 @@ describe('agents set up in the settings', () => {
     const token = match![2]!;
 
     // The assistant sees that one list's tasks and is refused everything else.
-    let client: Client | undefined;
-    await d.wait(async () => {
-      client = await connect(exe, token).catch(() => undefined);
-      return client !== undefined;
-    }, 20_000);
-    const tasks = (await call(client!, 'list_tasks')) as { tasks: { title: string }[] };
+    const client = await probeUntil('the assistant connected', 20_000, () => connect(exe, token).catch(() => null));
+    const tasks = (await call(client, 'list_tasks')) as { tasks: { title: string }[] };
     expect(tasks.tasks.map((t) => t.title)).toEqual(['Buy stamps']);
-    expect(await call(client!, 'add_task', { title: 'Nope' })).toEqual({ refused: 'This agent can only read. The person can let it make changes in Quorvane: Settings → AI agents.' });
-    expect(await call(client!, 'list_habits')).toEqual({
+    expect(await call(client, 'add_task', { title: 'Nope' })).toEqual({ refused: 'This agent can only read. The person can let it make changes in Quorvane: Settings → AI agents.' });
+    expect(await call(client, 'list_habits')).toEqual({
       refused: 'This agent can only see the lists the person chose for it. The person can let it see everything in Quorvane: Settings → AI agents → Access.',
     });
 
@@ -103,9 +99,9 @@ describe('agents set up in the settings', () => {
     await choose((await controls(d, 'combobox', 'Lists it can see'))[0]!, 'All lists');
     await (await control(d, 'checkbox', 'Can read your journal*')).click();
     await shots(d, 'agents-card');
-    expect(await call(client!, 'list_journal')).toEqual({ count: 1, entries: [{ date: today, text: 'Walked by the sea' }] });
-    expect(await call(client!, 'log_habit', { habit: 'stretch' })).toMatchObject({ habit: 'Stretch', date: today, count: 1, current_streak: 1 });
-    await client!.close();
+    expect(await call(client, 'list_journal')).toEqual({ count: 1, entries: [{ date: today, text: 'Walked by the sea' }] });
+    expect(await call(client, 'log_habit', { habit: 'stretch' })).toMatchObject({ habit: 'Stretch', date: today, count: 1, current_streak: 1 });
+    await client.close();
 
     // The habits page shows the tick.
     await (await control(d, 'button', 'Close settings')).click();

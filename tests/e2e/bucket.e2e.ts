@@ -7,28 +7,19 @@ import { join } from 'node:path';
 import { Client } from '@modelcontextprotocol/sdk/client/index.js';
 import { StreamableHTTPClientTransport } from '@modelcontextprotocol/sdk/client/streamableHttp.js';
 import { By, Key, type WebDriver } from 'selenium-webdriver';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
+import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone, shots } from './find';
 import { exitProgram, freshHome, inPage, signedInComputer, text, useProgram } from './harness';
 import { drag } from './pointer';
+import { useStandIn } from './standIn';
 
 /** One red pixel, as a PNG. */
 const PIXEL = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 const AGENT = { id: 'photo-agent', name: 'Photos', token: '3d'.repeat(32), createdAt: 0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false };
 const STORE = 'window.__quorvaneAutomation.store.getState()';
 
-let api: DevApi;
-let service: Listening;
 const programs = useProgram();
-
-beforeAll(async () => {
-  api = createDevApi();
-  service = await listen(api, 8787);
-});
-afterAll(async () => {
-  await service?.close();
-});
+const api = useStandIn();
 
 const filesOnService = () => Object.keys(api.state.files).length;
 

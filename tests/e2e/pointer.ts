@@ -1,4 +1,4 @@
-import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 
 /** Presses on one element, moves in steps to another and lets go, as a hand with a mouse does. */
 export async function drag(d: WebDriver, from: WebElement, to: WebElement): Promise<void> {
@@ -13,22 +13,17 @@ export async function drag(d: WebDriver, from: WebElement, to: WebElement): Prom
     .perform();
 }
 
-/**
- * Presses on an element, moves in steps to a point of the window and lets go there; with `copy` the
- * Control key is held from the press to the release, as a hand copying a dragged item does.
- */
-export async function dragToPoint(d: WebDriver, from: WebElement, end: { readonly x: number; readonly y: number }, copy = false): Promise<void> {
-  const a = await from.getRect();
-  const start = { x: Math.round(a.x + a.width / 2), y: Math.round(a.y + a.height / 2) };
-  let chain = d.actions({ async: true });
-  if (copy) chain = chain.keyDown(Key.CONTROL);
-  chain = chain.move({ origin: Origin.VIEWPORT, ...start }).press();
+/** Presses on an element, moves in steps to a point of the window and lets go there. */
+export async function dragToPoint(d: WebDriver, from: WebElement, end: { readonly x: number; readonly y: number }): Promise<void> {
+  const start = await centreOf(from);
+  let chain = d
+    .actions({ async: true })
+    .move({ origin: Origin.VIEWPORT, ...start })
+    .press();
   for (let i = 1; i <= 8; i += 1) {
     chain = chain.move({ origin: Origin.VIEWPORT, x: Math.round(start.x + ((end.x - start.x) * i) / 8), y: Math.round(start.y + ((end.y - start.y) * i) / 8), duration: 30 });
   }
-  chain = chain.release();
-  if (copy) chain = chain.keyUp(Key.CONTROL);
-  await chain.perform();
+  await chain.release().perform();
 }
 
 /** The centre of an element in the window, moved down by `dy`. */

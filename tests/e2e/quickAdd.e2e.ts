@@ -4,6 +4,7 @@ import { execFileSync, spawnSync, type ChildProcess } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
+import { opened } from './processKit';
 import { startWindowManager } from './x11';
 
 const programs = useProgram();
@@ -58,7 +59,7 @@ describe('quick add from anywhere', () => {
     program = await programs.start(freshHome());
     await ready(program);
     const d = program.driver;
-    await until('the stored data', async () => ((await inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) ? true : null));
+    await opened(program);
     await inPage(d, `window.__previews = []; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); return null;`);
 
     for (const theme of ['dark', 'light']) {

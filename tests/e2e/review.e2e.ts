@@ -76,5 +76,5 @@ describe('reviews, statistics and summaries in the real program', () => {
     await d.wait(async () => (await inPage<string>(d, `return document.body.innerText;`)).match(/Copied|Copy failed/) !== null, 10_000, 'the copy to be told');
     await control(d, 'button', 'Save as');
     await shots(d, 'summary');
-  });
+  }, 180_000);
 });

@@ -51,8 +51,8 @@ const dayOf = (d: WebDriver, offset: number) =>
     `const n = new Date(); n.setDate(n.getDate() + ${offset}); const two = (x) => String(x).padStart(2, '0'); return n.getFullYear() + '-' + two(n.getMonth() + 1) + '-' + two(n.getDate());`,
   );
 
-async function dropOn(d: WebDriver, from: WebElement, to: WebElement, copy = false): Promise<void> {
-  await dragToPoint(d, from, await centreOf(to), copy);
+async function dropOn(d: WebDriver, from: WebElement, to: WebElement): Promise<void> {
+  await dragToPoint(d, from, await centreOf(to));
 }
 
 describe('the calendar page in the real program', () => {

@@ -1,21 +1,12 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // The settings dialog in the real program: the privacy receipt against the stand-in service.
 import type { WebDriver } from 'selenium-webdriver';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
+import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, shots } from './find';
 import { button, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
+import { useStandIn } from './standIn';
 
-let devapi: DevApi;
-let service: Listening;
-
-beforeAll(async () => {
-  devapi = createDevApi();
-  service = await listen(devapi, 8787);
-});
-afterAll(async () => {
-  await service?.close();
-});
+const devapi = useStandIn();
 const programs = useProgram();
 
 async function started(env: Record<string, string>): Promise<Program> {

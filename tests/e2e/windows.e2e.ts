@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { EXE, exitProgram, freshHome, inPage, invoke, ready, refusal, useProgram, type Program } from './harness';
+import { opened } from './processKit';
 import { askToClose, holdControlAlt, startWindowManager, X_HELPER } from './x11';
 
 let program: Program | undefined;
@@ -50,7 +51,7 @@ const seen = (p: Program) => inPage<[string, unknown][]>(p.driver, 'return windo
  * which would take the focus from a quick-add window shown before.
  */
 async function pageStarted(p: Program): Promise<void> {
-  await until('the stored data', async () => ((await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) ? true : undefined));
+  await opened(p);
   await sleep(1500);
 }
 

@@ -3,6 +3,7 @@
 import { SETTINGS_ID, defaultSettings, type DayNote, type FocusSession, type Goal, type Habit, type HabitLog, type List, type Settings, type Task } from '../../web/model';
 import type { ReviewState } from '../../web/review';
 import { atTime } from '../../web/review';
+import { task as taskRecord } from '../../web/model/views.cases';
 
 /** A local day at "HH:MM". */
 export function at(day: string, time = '12:00'): number {
@@ -14,35 +15,8 @@ const id = (prefix: string) => `${prefix}${String(++next).padStart(6, '0')}`;
 
 export function task(title: string, patch: Partial<Task> = {}): Task {
   const created = patch.createdAt ?? at('2026-01-05');
-  return {
-    id: id('t'),
-    createdAt: created,
-    updatedAt: created,
-    deleted: false,
-    listId: null,
-    shareId: null,
-    assigneeId: null,
-    title,
-    notes: '',
-    status: 'open',
-    priority: 0,
-    due: null,
-    recurrence: null,
-    reminderMinutes: null,
-    reminders: [],
-    durationMinutes: null,
-    tags: [],
-    subtasks: [],
-    deadline: null,
-    postponeCount: 0,
-    target: null,
-    targetUnit: null,
-    progress: null,
-    targetStep: null,
-    sortOrder: next,
-    completedAt: null,
-    ...patch,
-  };
+  const taskId = id('t');
+  return taskRecord(taskId, { createdAt: created, updatedAt: created, title, sortOrder: next, ...patch });
 }
 
 export function done(title: string, day: string, patch: Partial<Task> = {}): Task {

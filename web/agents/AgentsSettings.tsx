@@ -25,7 +25,6 @@ function AgentRow({ agent, lists, guideOpen, onGuide }: AgentRowProps) {
   const [editing, setEditing] = useState(false);
   const nameId = useId();
   const summary = accessSummary(agent, lists);
-  const save = (access: AgentAccessChoice) => updateAgent(agent.id, { ...access, lists: access.lists === null ? null : [...access.lists] });
   return (
     <div className="setting-block setting-block--more agents__agent" role="group" aria-labelledby={nameId}>
       <div className="agents__agent-head">
@@ -49,7 +48,7 @@ function AgentRow({ agent, lists, guideOpen, onGuide }: AgentRowProps) {
           </button>
         </div>
       </div>
-      {editing && <AccessEditor access={accessOf(agent, lists)} lists={lists} onChange={save} />}
+      {editing && <AccessEditor access={accessOf(agent, lists)} lists={lists} onChange={(access) => updateAgent(agent.id, access)} />}
       {guideOpen && <AgentSetupGuide agent={agent} />}
     </div>
   );
@@ -62,8 +61,7 @@ function NewAgentForm({ lists, onAdded }: { readonly lists: ReadonlyMap<string, 
   const submit = (e: FormEvent) => {
     e.preventDefault();
     if (blocked) return;
-    const { readOnly, canDelete, canReadJournal } = access;
-    void addAgent(name, { readOnly, canDelete, canReadJournal, lists: access.lists }).then((added) => onAdded(added.id));
+    void addAgent(name, access).then((added) => onAdded(added.id));
     setName('');
     setAccess(NEW_AGENT_ACCESS);
   };

@@ -5,7 +5,7 @@ import type { List } from '../model';
 import { liveLists } from '../model';
 import type { AgentRecord } from './agentsStore';
 
-export const INBOX_ENTRY = 'inbox';
+const INBOX_ENTRY = 'inbox';
 
 export interface AgentAccessChoice {
   readonly readOnly: boolean;
@@ -26,7 +26,7 @@ export type AccessChange =
   | { readonly kind: 'entry'; readonly id: string; readonly on: boolean };
 
 /** The rights an agent record may hold together. */
-export function reducedAccess(access: AgentAccessChoice): AgentAccessChoice {
+function reducedAccess(access: AgentAccessChoice): AgentAccessChoice {
   return {
     readOnly: access.readOnly,
     canDelete: !access.readOnly && access.canDelete,
@@ -59,7 +59,7 @@ export function offeredEntries(lists: ReadonlyMap<string, List>): { id: string; 
 }
 
 /** The chosen entries that still exist: the inbox and lists that are not deleted. */
-export function existingEntries(chosen: readonly string[], lists: ReadonlyMap<string, List>): string[] {
+function existingEntries(chosen: readonly string[], lists: ReadonlyMap<string, List>): string[] {
   return chosen.filter((id) => id === INBOX_ENTRY || (lists.has(id) && !lists.get(id)?.deleted));
 }
 

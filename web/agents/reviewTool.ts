@@ -22,13 +22,13 @@ export function setReviewSource(next: ReviewSource | null): void {
 }
 
 /** `back` as a whole number of periods, at least 0; anything that is not a number reads as 0. */
-export function backArg(value: unknown): number {
+function backArg(value: unknown): number {
   const n = Math.trunc(Number(value));
   return Number.isFinite(n) && n > 0 ? n : 0;
 }
 
 /** The store without locked lists, their tasks and those tasks' focus sessions. */
-export function withoutLocked(state: VeskState, locked: ReadonlySet<string>): VeskState {
+function withoutLocked(state: VeskState, locked: ReadonlySet<string>): VeskState {
   if (locked.size === 0) return state;
   const lists = new Map<string, List>();
   for (const [id, list] of state.lists) if (!locked.has(id)) lists.set(id, list);

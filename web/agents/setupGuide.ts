@@ -2,7 +2,7 @@
 // or opens, built here from the program path, the address and the token.
 import { MCP_URL } from './constants';
 
-export const CLIENT_CHOICES = ['claudeDesktop', 'claudeCode', 'chatgpt', 'cursor', 'terminal', 'other'] as const;
+const CLIENT_CHOICES = ['claudeDesktop', 'claudeCode', 'chatgpt', 'cursor', 'terminal', 'other'] as const;
 export type ClientChoice = (typeof CLIENT_CHOICES)[number];
 
 /** The bundle is for macOS and Windows, so Claude Desktop is not offered on Linux. */

@@ -7,6 +7,7 @@ import { store, useVesk } from '../store';
 import { useArrange } from '../ui';
 import { BucketDialog, type BucketDraftStart } from './BucketDialog';
 import { bucketLine, trophyLine } from './bucketCards';
+import { cardStep } from './cardKeys';
 import { PhotoThumb } from './PhotoField';
 import './goals.css';
 
@@ -72,11 +73,10 @@ export function BucketView() {
                   {...(handle ? { onPointerDown: handle.onPointerDown, onDragStart: handle.onDragStart } : {})}
                   onClick={() => showItem(item)}
                   onKeyDown={(e) => {
-                    // Alt with an arrow moves the card, for those not dragging.
-                    if (!e.altKey || !['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(e.key)) return;
+                    const step = cardStep(e);
+                    if (step === null) return;
                     e.preventDefault();
-                    const back = e.key === 'ArrowLeft' || e.key === 'ArrowUp';
-                    const j = back ? i - 1 : i + 1;
+                    const j = i + step;
                     if (j < 0 || j >= ids.length) return;
                     const order = [...ids];
                     [order[i], order[j]] = [order[j]!, order[i]!];

@@ -5,6 +5,7 @@ import { COUNTDOWN_ORDERS, SETTINGS_ID, countdownOrderOf, daysUntilCountdown, so
 import { DrawerButton, useNow } from '../shell';
 import { store, useVesk } from '../store';
 import { useDragDrop } from '../ui';
+import { cardStep } from './cardKeys';
 import { countdownCard } from './countdownCards';
 import { CountdownEditor } from './CountdownEditor';
 import { PhotoThumb } from './PhotoField';
@@ -45,10 +46,10 @@ function CountdownCardView({
         {...grip}
         onClick={onOpen}
         onKeyDown={(e) => {
-          // Alt with an arrow moves the card, for those not dragging.
-          if (!e.altKey || (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight' && e.key !== 'ArrowUp' && e.key !== 'ArrowDown')) return;
+          const step = cardStep(e);
+          if (step === null) return;
           e.preventDefault();
-          onMove(e.key === 'ArrowLeft' || e.key === 'ArrowUp' ? -1 : 1);
+          onMove(step);
         }}
       >
         {photo && <PhotoThumb image={countdown.image} className="cd__photo" />}

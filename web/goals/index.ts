@@ -49,24 +49,3 @@ export { BucketDialog } from './BucketDialog';
 export { PhotoField } from './PhotoField';
 export { bucketPostcardFileName } from './postcard';
 export { bucketPhotoToCopy } from './bucketPhoto';
-export {
-  BUCKET_ICONS,
-  COUNTDOWN_ICONS,
-  COUNTDOWN_ORDERS,
-  bucketDoneInYear,
-  bucketGoals,
-  bucketIdeas,
-  bucketItemFor,
-  bucketItems,
-  bucketSteps,
-  countdownTargetDate,
-  countdownYears,
-  countdownsOn,
-  countdownsWithin,
-  daysUntilCountdown,
-  describeCountdown,
-  isBucket,
-  isBucketShare,
-  sortCountdowns,
-  withoutBucket,
-} from '../model';

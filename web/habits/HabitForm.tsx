@@ -1,12 +1,10 @@
 import { useId } from 'react';
 import { t } from '../i18n';
-import { LIST_COLORS, MONTH_SHORT, WEEKDAY_SHORT } from '../model';
-import { EmojiPicker } from '../ui';
-import type { HabitRhythm } from '../model';
+import { LIST_COLORS, MONTH_SHORT, WEEKDAY_SHORT, type HabitRhythm } from '../model';
+import { EmojiPicker, TimeField } from '../ui';
 import { NAME_MAX, UNIT_MAX, toggled, type HabitDraft } from './habitDraft';
 import { HABIT_ICONS } from './library';
 import { Stepper } from './Stepper';
-import { TimeField } from '../ui';
 
 type RhythmType = HabitRhythm['type'];
 const RHYTHMS: readonly [RhythmType, string][] = [

@@ -11,4 +11,3 @@ export type { AmbientSound, FocusPhase, FocusSettings, FocusStatus, FocusTimer, 
 export { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, FOCUS_RING_EVERY_MS, FOCUS_RING_REPEATS, focusTimer, notifyFocus, startFocusTimer, useFocusTimer } from './focusApp';
 export { focusByGroup, focusStats, formatClock } from './focusStats';
 export type { FocusByGroup, FocusGroup, FocusStats } from './focusStats';
-export { widgetHabits } from './widgetHabits';

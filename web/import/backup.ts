@@ -1,8 +1,9 @@
 // The JSON backup: its file, reading it back, and the plan of what a restore brings back without
 // changing anything that is still here.
 import { t } from '../i18n';
-import { isValidId, listWithAnd, mergeSettings, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
+import { isValidId, listWithAnd, mergeSettings, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
 import type { RestoreRows, Snapshot, VeskState } from '../store';
+import { isRecord } from './reading';
 
 export const BACKUP_VERSION = 1;
 
@@ -45,12 +46,8 @@ export function withoutListsOf(snapshot: BackupSource, listIds: ReadonlySet<stri
   return {
     ...snapshot,
     lists: snapshot.lists.filter((list) => !listIds.has(list.id)),
-    tasks: snapshot.tasks.filter((task) => task.listId === null || !listIds.has(task.listId)),
+    tasks: withoutLists(snapshot.tasks, listIds),
   };
-}
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 /** Reads a backup file's text; the problem when it is not one this version can read. */
@@ -61,7 +58,7 @@ export function readBackup(text: string): ReadBackupResult {
   } catch {
     return { problem: 'notJson' };
   }
-  if (!isObject(value) || typeof value.version !== 'number' || !Array.isArray(value.tasks) || !Array.isArray(value.lists)) return { problem: 'notABackup' };
+  if (!isRecord(value) || typeof value.version !== 'number' || !Array.isArray(value.tasks) || !Array.isArray(value.lists)) return { problem: 'notABackup' };
   if (value.version > BACKUP_VERSION) return { problem: 'newerVersion' };
   let badIds = 0;
   const rows = {} as Record<RestoredKind, unknown[]>;
@@ -70,13 +67,13 @@ export function readBackup(text: string): ReadBackupResult {
     rows[kind] = [];
     if (!Array.isArray(items)) continue;
     for (const item of items) {
-      if (!isObject(item) || typeof item.id !== 'string' || item.deleted === true) continue;
+      if (!isRecord(item) || typeof item.id !== 'string' || item.deleted === true) continue;
       // A record whose id can never be sealed would stay dirty and stop every later upload.
       if (!isValidId(item.id)) badIds += 1;
       else rows[kind].push(item);
     }
   }
-  const settings = Array.isArray(value.settings) ? (value.settings.find(isObject) ?? null) : null;
+  const settings = Array.isArray(value.settings) ? (value.settings.find(isRecord) ?? null) : null;
   return {
     backup: {
       version: value.version,

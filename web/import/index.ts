@@ -18,22 +18,9 @@ export { importGoogleKeepFiles } from './google';
 export type { ImportedTask, ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
 export { ImportCard } from './ImportCard';
 export { ImportTiles } from './ImportTiles';
-export { BACKUP_VERSION, RESTORED_KINDS, describeBackupProblem, describeRestore, exportJson, planRestore, readBackup, restoreCurrent, withoutListsOf } from './backup';
-export type { BackupProblem, CurrentRecords, ReadBackup, ReadBackupResult, RestoredKind, RestorePlan } from './backup';
-export { BackupRows, ExportLockedDialog, RestoreDialog } from './BackupRows';
-export { GraphError, MICROSOFT_SCOPE, fetchMicrosoftToDo, graphRecurrenceRule, importMicrosoftToDoGraph, microsoftAuthorizeUrl, redeemMicrosoftCode } from './msGraph';
-export type { GraphList } from './msGraph';
-export {
-  MICROSOFT_NATIVE_REDIRECT,
-  MICROSOFT_WEB_RETURN_PATH,
-  MS_IMPORT_KEY,
-  finishFromDeepLink,
-  finishFromPageAddress,
-  finishMicrosoftImport,
-  microsoftImportStore,
-  microsoftReturnFromDeepLink,
-  microsoftReturnFromUrl,
-  startMicrosoftImport,
-  useMicrosoftImport,
-} from './msImport';
-export type { FinishDeps, MicrosoftEndpoints, MicrosoftImportState, MicrosoftReturn, StartDeps } from './msImport';
+export { exportJson, planRestore, readBackup, restoreCurrent } from './backup';
+export type { ReadBackup } from './backup';
+export { BackupRows } from './BackupRows';
+export { GraphError, fetchMicrosoftToDo, redeemMicrosoftCode } from './msGraph';
+export { MS_IMPORT_KEY, finishFromDeepLink, finishFromPageAddress, finishMicrosoftImport, microsoftImportStore, microsoftReturnFromDeepLink, startMicrosoftImport } from './msImport';
+export type { FinishDeps } from './msImport';

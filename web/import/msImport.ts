@@ -3,7 +3,7 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { inDesktopShell, openExternal } from '../desktop';
-import { shellBridge } from '../framework';
+import { shellBridge, type ShellBridge } from '../framework';
 import { t } from '../i18n';
 import { randomBytes } from '../model';
 import { uiStore } from '../shell';
@@ -20,23 +20,17 @@ export const MS_IMPORT_KEY = 'quorvane.msImport';
 const DESKTOP_STATE_PREFIX = 'd.';
 
 /** Where this build signs in, reads lists, and is sent back to; set by the build. */
-export interface MicrosoftEndpoints {
-  readonly clientId: string;
-  readonly authBase: string;
-  readonly graphBase: string;
-  readonly redirectUri: string;
-}
-
-const RELEASE_ENDPOINTS = {
-  authBase: 'https://login.microsoftonline.com/common/oauth2/v2.0',
-  graphBase: 'https://graph.microsoft.com/v1.0',
-  webApp: 'https://app.quorvane.app',
-};
+export type MicrosoftEndpoints = NonNullable<ShellBridge['microsoft']>;
 
 export function microsoftEndpoints(): MicrosoftEndpoints {
-  const built = shellBridge()?.microsoft;
-  if (built) return built;
-  return { clientId: '', authBase: RELEASE_ENDPOINTS.authBase, graphBase: RELEASE_ENDPOINTS.graphBase, redirectUri: `${window.location.origin}${MICROSOFT_WEB_RETURN_PATH}` };
+  return (
+    shellBridge()?.microsoft ?? {
+      clientId: '',
+      authBase: 'https://login.microsoftonline.com/common/oauth2/v2.0',
+      graphBase: 'https://graph.microsoft.com/v1.0',
+      redirectUri: `${window.location.origin}${MICROSOFT_WEB_RETURN_PATH}`,
+    }
+  );
 }
 
 export type MicrosoftImportState =

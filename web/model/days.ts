@@ -161,8 +161,7 @@ export function startOfWeek(day: string, first = 1): string {
  * weeks starting on `firstWeekday` (0 Sunday … 6 Saturday). `month` counts from 1.
  */
 export function monthGrid(year: number, month: number, firstWeekday: number): string[] {
-  const first = dayFromParts(year, month - 1, 1);
-  const start = addDays(first, -((weekdayOf(first) - firstWeekday + 7) % 7));
+  const start = startOfWeek(dayFromParts(year, month - 1, 1), firstWeekday);
   return Array.from({ length: 42 }, (_, i) => addDays(start, i));
 }
 

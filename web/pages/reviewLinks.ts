@@ -1,8 +1,7 @@
 // The review pages read the resolutions' review and the experience rules, which
 // belong to other feature pages: they are handed over here, where both sides are known.
 import { useEffect, useState } from 'react';
-import { describeGoalProgress, goalsHeadline, liveGoals, reviewGoal } from '../goals';
-import { habitCountsOn, indexHabitLogs, isHabitDoneOn, isHabitDue } from '../model';
+import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { useNow } from '../shell';
 import { useVeskAll } from '../store';
 
@@ -12,14 +11,9 @@ let loading: Promise<typeof import('../review')> | null = null;
 export function loadReview(): Promise<typeof import('../review')> {
   loading ??= Promise.all([import('../review'), import('../celebrate')]).then(([review, celebrate]) => {
     review.setReviewReaders({
-      indexHabitLogs,
-      habitCountsOn,
-      isHabitDoneOn,
-      isHabitDue,
       liveGoals,
       reviewGoal,
       goalsHeadline,
-      describeGoalProgress,
       xpEarned: celebrate.xpEarned,
     });
     return review;

@@ -1,13 +1,10 @@
-// The tray bridge's view of the feature pages: the habits' rules and chime, and the Today list.
+// The tray bridge's view of the feature pages: the habits' chime and the Today list.
 import type { TrayHost } from '../tray';
 import type * as Habits from '../habits';
-import { habitGoal } from '../model';
 import { TODAY_VIEW, type UiStore } from '../shell';
 
 export function trayHost(habits: typeof Habits, ui: UiStore): TrayHost {
   return {
-    widgetHabits: habits.widgetHabits,
-    habitGoal,
     playCompletionSound: () => habits.playCompletionSound(),
     openTodayTask(taskId) {
       ui.getState().setPage('list');

@@ -224,8 +224,9 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
   const masters: Component[] = [];
   const masterOf = new Map<string, Component>();
   for (const c of components) {
-    const recurrenceId = dateOf(first(c.props, 'RECURRENCE-ID'), defaultZone);
-    if (first(c.props, 'RECURRENCE-ID') !== undefined) {
+    const recurrenceLine = first(c.props, 'RECURRENCE-ID');
+    if (recurrenceLine !== undefined) {
+      const recurrenceId = dateOf(recurrenceLine, defaultZone);
       if (recurrenceId && c.uid !== null) {
         overrides.set(`${c.uid}\u0000${icsInstant(recurrenceId)}`, c);
         overridden.add(c.uid);

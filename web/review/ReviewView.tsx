@@ -8,10 +8,9 @@ import { IconButton } from '../ui';
 import { computeReview, settingsOf, type Review } from './compute';
 import { bestDaySentence, reviewSections, reviewStats, type ReviewSection } from './exportText';
 import { dismissMonthlyReview, dismissWeeklyReview, monthReviewKey, monthlyReviewDue, weeklyReviewDue, weeklyReviewKey } from './runtime';
-import { atTime, lastReviewAt, monthWindowBack, reviewWindow, type ReviewPeriod } from './schedule';
+import { monthWindowBack, weekWindowBack, type ReviewPeriod } from './schedule';
 import { describeMonthReviewSchedule, describeReviewSchedule } from './scheduleText';
 import { useReviewState } from './useReviewState';
-import { addDays, toDateStr } from '../model';
 import './review.css';
 
 /** A review shown this long while due counts as seen. */
@@ -69,8 +68,7 @@ export function ReviewView() {
   const settings = settingsOf(state);
   const review: Review = useMemo(() => {
     if (period === 'month') return computeReview(state, monthWindowBack(offset, now), 'month', now);
-    const key = addDays(toDateStr(lastReviewAt(settings.weeklyReview, now)), -7 * offset);
-    return computeReview(state, reviewWindow(atTime(key, 12, 0)), 'week', now);
+    return computeReview(state, weekWindowBack(settings.weeklyReview, offset, now), 'week', now);
   }, [state, period, offset, now, settings.weeklyReview]);
 
   const latest = offset === 0;

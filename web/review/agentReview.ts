@@ -1,7 +1,6 @@
-import { addDays, toDateStr } from '../model';
 import { computeReview, settingsOf, type ReviewState } from './compute';
 import { reviewMarkdown } from './exportText';
-import { atTime, lastReviewAt, monthWindowBack, reviewWindow, type ReviewPeriod } from './schedule';
+import { monthWindowBack, weekWindowBack, type ReviewPeriod } from './schedule';
 
 export interface AgentReviewRequest {
   readonly period: ReviewPeriod;
@@ -14,8 +13,7 @@ export interface AgentReviewRequest {
 /** A review as an agent reads it: its window and its Markdown. */
 export function reviewForAgent(state: ReviewState, request: AgentReviewRequest, now: number): { from: string; to: string; markdown: string } {
   const settings = settingsOf(state);
-  const back = Math.max(0, Math.trunc(request.back));
-  const window = request.period === 'month' ? monthWindowBack(back, now) : reviewWindow(atTime(addDays(toDateStr(lastReviewAt(settings.weeklyReview, now)), -7 * back), 12, 0));
+  const window = request.period === 'month' ? monthWindowBack(request.back, now) : weekWindowBack(settings.weeklyReview, request.back, now);
   const review = computeReview(state, window, request.period, now);
   const shown = request.journal ? review : { ...review, lines: [] };
   return { from: window.from, to: window.to, markdown: reviewMarkdown(shown, now, { name: null, export: settings.reviewExport }) };

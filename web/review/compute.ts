@@ -10,6 +10,10 @@ import {
   deadlinePaceOn,
   deadlinesAhead,
   describeAwayRange,
+  focusSessionMinutes,
+  habitCountsOn,
+  indexHabitLogs,
+  isHabitDoneOn,
   isDeferred,
   isEarnedCompletion,
   isOverdue,
@@ -122,6 +126,11 @@ export function slippingTasks(tasks: Iterable<Task>, threshold = 3): Task[] {
   return out.sort((a, b) => b.postponeCount - a.postponeCount);
 }
 
+/** Whether a habit was done on every day it was due in the window. */
+export function habitMet(h: ReviewHabit): boolean {
+  return h.due > 0 && h.done >= h.due;
+}
+
 /** "{n} hours" from two hours up, else "{n} minutes". */
 export function focusLength(minutes: number): string {
   return minutes >= 120 ? t('review.hours', { count: Math.round(minutes / 60) }) : t('review.minutes', { count: Math.round(minutes) });
@@ -173,8 +182,7 @@ const byDue = (a: Task, b: Task) =>
   a.due!.date < b.due!.date ? -1 : a.due!.date > b.due!.date ? 1 : (a.due!.time ?? '') < (b.due!.time ?? '') ? -1 : (a.due!.time ?? '') > (b.due!.time ?? '') ? 1 : 0;
 
 function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
-  const readers = reviewReaders();
-  const index = readers.indexHabitLogs(logsAround(state.habitLogs.values(), window.from, window.to));
+  const index = indexHabitLogs(logsAround(state.habitLogs.values(), window.from, window.to));
   const out: ReviewHabit[] = [];
   for (const habit of state.habits.values()) {
     if (habit.deleted || habit.archived) continue;
@@ -183,8 +191,8 @@ function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Sett
     let due = 0;
     let done = 0;
     for (let day = window.from; day <= window.to; day = addDays(day, 1)) {
-      const doneOn = readers.isHabitDoneOn(habit, logs, day);
-      if ((day >= since || doneOn) && readers.habitCountsOn(habit, logs, day, { away: settings.awayPeriods, skipsPause: settings.habitSkipsPause })) due++;
+      const doneOn = isHabitDoneOn(habit, logs, day);
+      if ((day >= since || doneOn) && habitCountsOn(habit, logs, day, { away: settings.awayPeriods, skipsPause: settings.habitSkipsPause })) due++;
       if (doneOn) done++;
     }
     if (due > 0 || done > 0) out.push({ habit, due, done });
@@ -208,8 +216,9 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
       out.push({ kind: 'target', id: task.id, title: task.title, icon: null, color: null, made, done: progress.done, total: progress.total, unit: task.targetUnit ?? '', fraction: progress.fraction });
   }
   const milestoneMade = new Map<string, number>();
+  const days = dayIndex(window.from, window.to);
   for (const task of tasks.values()) {
-    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || dayIndex(window.from, window.to).at(task.completedAt) < 0) continue;
+    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || days.at(task.completedAt) < 0) continue;
     milestoneMade.set(task.goalId, (milestoneMade.get(task.goalId) ?? 0) + (task.goalAmount ?? 0));
   }
   for (const review of goals) {
@@ -245,7 +254,7 @@ export function reviewHeadline(parts: {
   const when = t(parts.period === 'month' ? 'review.lastMonth' : 'review.lastWeek');
   const pieces = [parts.completed === 0 ? t('review.noTasksCompleted', { when }) : t('review.youCompleted', { count: parts.completed, when })];
   if (parts.focusMinutes >= 30) pieces.push(t('review.ofFocus', { time: focusLength(parts.focusMinutes) }));
-  if (parts.habits.length > 0) pieces.push(t('review.habitsMet', { met: parts.habits.filter((h) => h.due > 0 && h.done >= h.due).length, count: parts.habits.length }));
+  if (parts.habits.length > 0) pieces.push(t('review.habitsMet', { met: parts.habits.filter(habitMet).length, count: parts.habits.length }));
   let text = listWithAnd(pieces) + (parts.overdue > 0 ? t('review.headlineOverdue', { count: parts.overdue }) : t('review.nothingOverdue'));
   const goals = parts.goals.length > 0 ? reviewReaders().goalsHeadline(parts.goals) : null;
   if (goals) text += ` ${goals}`;
@@ -278,7 +287,7 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   let focusMinutes = 0;
   for (const session of seen.focusSessions.values()) {
     if (session.deleted || session.kind !== 'focus') continue;
-    const minutes = Math.round((session.endedAt - session.startedAt) / 60_000);
+    const minutes = focusSessionMinutes(session);
     if (session.taskId) timeSpent.set(session.taskId, (timeSpent.get(session.taskId) ?? 0) + minutes);
     if (!within(session.endedAt)) continue;
     sessions.push(session);

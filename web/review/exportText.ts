@@ -1,7 +1,7 @@
 // The exported forms of a review: its sections, Markdown and a printable, self-contained page.
 import { getLocale, t } from '../i18n';
-import { formatDue, formatDuration, formatWeekdayDate, formatDateLong, toDateStr, todayStr, type ReviewExport, type ReviewSection as SectionKey, REVIEW_SECTIONS } from '../model';
-import type { Review } from './compute';
+import { formatDue, formatDuration, formatWeekdayDate, formatDateLong, toDateStr, todayStr, type ReviewExport, type ReviewSection as SectionKey } from '../model';
+import { habitMet, type Review } from './compute';
 
 export const PRODUCT_NAME = 'Quorvane';
 
@@ -79,13 +79,13 @@ export function completedHint(review: Review, task: Review['completed'][number])
 /** Every section of a review in export order; the always-present ones even when empty. */
 export function reviewSections(review: Review): ReviewSection[] {
   const out: ReviewSection[] = [];
-  const met = review.habits.filter((h) => h.due > 0 && h.done >= h.due).length;
+  const met = review.habits.filter(habitMet).length;
   if (review.habits.length > 0)
     out.push({
       key: 'habits',
       title: reviewSectionLabel('habits'),
       note: t('review.habitsMet', { met, count: review.habits.length }),
-      lines: review.habits.map((h) => ({ text: `${h.habit.icon} ${h.habit.name}`, hint: t('review.daysOf', { done: h.done, due: h.due }), done: h.due > 0 && h.done >= h.due })),
+      lines: review.habits.map((h) => ({ text: `${h.habit.icon} ${h.habit.name}`, hint: t('review.daysOf', { done: h.done, due: h.due }), done: habitMet(h) })),
     });
   if (review.goals.length > 0)
     out.push({
@@ -185,7 +185,7 @@ function exportedSections(review: Review, options: ReviewExportOptions): ReviewS
 }
 
 export function reviewStats(review: Review, options: Pick<ReviewExportOptions, 'export'>): { label: string; value: string }[] {
-  const met = review.habits.filter((h) => h.due > 0 && h.done >= h.due).length;
+  const met = review.habits.filter(habitMet).length;
   const stats = [{ label: t('review.stat.completed'), value: String(review.completed.length) }];
   if (options.export.xp) stats.push({ label: t('review.stat.xp'), value: `+${review.xpEarned}` });
   stats.push({ label: t('review.stat.focus'), value: String(review.focusMinutes) });
@@ -316,5 +316,3 @@ ${best ? `<p>${e(best)}</p>` : ''}${sections}
 </body></html>
 `;
 }
-
-export { REVIEW_SECTIONS };

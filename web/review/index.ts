@@ -16,7 +16,7 @@ export {
   safeColor,
 } from './exportText';
 export type { ReviewExportOptions, ReviewLine, ReviewSection } from './exportText';
-export { reviewReaders, setReviewReaders } from './readers';
+export { setReviewReaders } from './readers';
 export type { ReviewReaders, ReviewedGoal } from './readers';
 export {
   MONTH_REVIEW_NOTIFIED,

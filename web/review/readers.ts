@@ -1,8 +1,6 @@
-// The habit rules, the resolutions' review and the experience rules belong to other feature pages,
-// which this one does not import; the page table hands them over when it loads this page.
-import type { AwayPeriod, FocusSession, Goal, Habit, HabitLog, Task } from '../model';
-
-export type DayLogs = ReadonlyMap<string, HabitLog>;
+// The resolutions' review and the experience rules belong to other feature pages, which this one
+// does not import; the page table hands them over when it loads this page.
+import type { FocusSession, Goal, Task } from '../model';
 
 export interface ReviewedGoal {
   readonly goal: Goal;
@@ -14,14 +12,9 @@ export interface ReviewedGoal {
 }
 
 export interface ReviewReaders {
-  indexHabitLogs(logs: Iterable<HabitLog>): ReadonlyMap<string, DayLogs>;
-  habitCountsOn(habit: Habit, logs: DayLogs, date: string, options: { readonly away?: readonly AwayPeriod[]; readonly skipsPause?: boolean }): boolean;
-  isHabitDoneOn(habit: Habit, logs: DayLogs, date: string): boolean;
-  isHabitDue(habit: Habit, date: string): boolean;
   liveGoals(goals: ReadonlyMap<string, Goal>): Goal[];
   reviewGoal(goal: Goal, tasks: ReadonlyMap<string, Task>, range: { start: string; end: string }, now: number): ReviewedGoal;
   goalsHeadline(reviews: readonly ReviewedGoal[]): string | null;
-  describeGoalProgress(progress: ReviewedGoal['progress']): string;
   xpEarned(completed: readonly Task[], habitDays: number, sessions: readonly FocusSession[]): number;
 }
 

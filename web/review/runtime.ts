@@ -1,10 +1,9 @@
 // Reviews over the application's store: the latest ones, whether they are due, dismissing them
 // and the notices the reminder poll sends.
 import { t } from '../i18n';
-import { addDays, toDateStr } from '../model';
 import { readPref, store, writePref, type DevicePref } from '../store';
 import { computeReview, settingsOf, type Review, type ReviewState } from './compute';
-import { atTime, firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthWindowBack, monthlyReviewKey, reviewIsDue, reviewWindow, weeklyReviewKey as weeklyKeyOf } from './schedule';
+import { firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthWindowBack, monthlyReviewKey, reviewIsDue, weekWindowBack, weeklyReviewKey as weeklyKeyOf } from './schedule';
 
 /** Notices go out within this long after the occurrence. */
 export const NOTICE_WINDOW_MS = 12 * 3_600_000;
@@ -23,9 +22,7 @@ function state(): ReviewState {
 
 export function currentWeeklyReview(now: number = Date.now(), back = 0): Review {
   const s = state();
-  const occurrence = lastReviewAt(settingsOf(s).weeklyReview, now);
-  const key = addDays(toDateStr(occurrence), -7 * Math.max(0, Math.trunc(back)));
-  return computeReview(s, reviewWindow(atTime(key, 12, 0)), 'week', now);
+  return computeReview(s, weekWindowBack(settingsOf(s).weeklyReview, back, now), 'week', now);
 }
 
 export function monthlyReviewFor(back: number, now: number = Date.now()): Review {

@@ -132,6 +132,12 @@ export function monthlyReviewKey(monthly: MonthlyReview, now: number): string {
   return toDateStr(lastMonthReviewAt(monthly, now));
 }
 
+/** The week reviewed `back` weeks before the latest weekly occurrence (0: the latest). */
+export function weekWindowBack(weekly: WeeklyReview, back: number, now: number): ReviewWindow {
+  const key = addDays(toDateStr(lastReviewAt(weekly, now)), -7 * Math.max(0, Math.trunc(back)));
+  return reviewWindow(atTime(key, 12, 0));
+}
+
 /** The month reviewed `back` months before the one just ended (0: last month). */
 export function monthWindowBack(back: number, now: number): ReviewWindow {
   return monthReviewWindow(addMonths(`${todayStr(now).slice(0, 8)}01`, -1 - Math.max(0, Math.trunc(back))));

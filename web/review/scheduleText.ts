@@ -1,18 +1,12 @@
 import { getLocale, t } from '../i18n';
-import { formatTime, type MonthlyReview, type WeeklyReview } from '../model';
+import { WEEKDAY_LONG, formatTime, type MonthlyReview, type WeeklyReview } from '../model';
 import { monthReviewDay } from './schedule';
 
 const pad = (n: number) => String(n).padStart(2, '0');
 
 /** The long name of a weekday, 0 being Sunday. */
 export function weekdayName(weekday: number): string {
-  // 2023-01-01 was a Sunday.
-  const day = new Date(Date.UTC(2023, 0, 1 + (((weekday % 7) + 7) % 7)));
-  try {
-    return new Intl.DateTimeFormat(getLocale(), { weekday: 'long', timeZone: 'UTC' }).format(day);
-  } catch {
-    return ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'][day.getUTCDay()]!;
-  }
+  return WEEKDAY_LONG[((weekday % 7) + 7) % 7]!;
 }
 
 /** 1st, 2nd, 3rd, 4th … 11th to 13th in English; the plain number in other languages. */

@@ -4,7 +4,12 @@ import { accountWide } from '../store';
 import {
   addDays,
   daysBetween,
+  focusSessionMinutes,
+  habitCountsOn,
+  indexHabitLogs,
   isEarnedCompletion,
+  isHabitDoneOn,
+  isHabitDue,
   isValidDateStr,
   todayStr,
   toDateStr,
@@ -18,7 +23,6 @@ import {
 } from '../model';
 import { t } from '../i18n';
 import { dayIndex } from './dayIndex';
-import { reviewReaders } from './readers';
 
 export type StatsScope = { readonly kind: 'all' } | { readonly kind: 'inbox' } | { readonly kind: 'list'; readonly id: string } | { readonly kind: 'folder'; readonly id: string };
 export const ALL_STATS: StatsScope = Object.freeze({ kind: 'all' });
@@ -94,7 +98,8 @@ export interface StatsState {
 
 export type StatsRange = number | { readonly from: string; readonly to: string };
 
-function liveList(lists: ReadonlyMap<string, List>, id: string | null | undefined): List | undefined {
+/** The list of an id, unless it is missing or deleted. */
+export function liveList(lists: ReadonlyMap<string, List>, id: string | null | undefined): List | undefined {
   const list = id ? lists.get(id) : undefined;
   return list && !list.deleted ? list : undefined;
 }
@@ -151,7 +156,6 @@ export function statsDays(range: StatsRange, now: number): { from: string; to: s
   return { from: from < earliest ? earliest : from, to };
 }
 
-const sessionMinutes = (s: FocusSession) => Math.round((s.endedAt - s.startedAt) / 60_000);
 const isFocus = (s: FocusSession) => !s.deleted && s.kind === 'focus';
 
 export function computeStats(state: StatsState, range: StatsRange, now: number, scope: StatsScope = ALL_STATS, folders: readonly ListFolder[] = [], skipsPause = false): Stats {
@@ -233,7 +237,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
     if (!isFocus(session)) continue;
     const task = session.taskId ? scopedTasks.get(session.taskId) : undefined;
     if (scope.kind !== 'all' && !task) continue;
-    const minutes = sessionMinutes(session);
+    const minutes = focusSessionMinutes(session);
     if (session.taskId) focusByTask.set(session.taskId, (focusByTask.get(session.taskId) ?? 0) + minutes);
     const day = dayOf(session.startedAt);
     if (!day) continue;
@@ -325,18 +329,17 @@ export function logsAround(logs: Iterable<HabitLog>, from: string, to: string): 
 function countHabits(state: StatsState, days: StatsDay[], today: string, skipsPause: boolean): void {
   const habits = [...state.habits.values()].filter((h) => !h.deleted && !h.archived);
   if (habits.length === 0 || days.length === 0) return;
-  const readers = reviewReaders();
-  const index = readers.indexHabitLogs(logsAround(state.habitLogs.values(), days[0]!.date, days[days.length - 1]!.date));
+  const index = indexHabitLogs(logsAround(state.habitLogs.values(), days[0]!.date, days[days.length - 1]!.date));
   const none: ReadonlyMap<string, HabitLog> = new Map();
   for (const habit of habits) {
     const since = toDateStr(habit.createdAt);
     const logs = index.get(habit.id) ?? none;
     for (const day of days) {
       if (day.date > today) break;
-      if (day.date < since || !readers.isHabitDue(habit, day.date)) continue;
-      if (skipsPause && !readers.habitCountsOn(habit, logs, day.date, { skipsPause })) continue;
+      if (day.date < since || !isHabitDue(habit, day.date)) continue;
+      if (skipsPause && !habitCountsOn(habit, logs, day.date, { skipsPause })) continue;
       day.habitsDue++;
-      if (readers.isHabitDoneOn(habit, logs, day.date)) day.habitsDone++;
+      if (isHabitDoneOn(habit, logs, day.date)) day.habitsDone++;
     }
   }
 }

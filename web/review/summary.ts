@@ -5,6 +5,7 @@ import {
   addDays,
   addMonths,
   daysBetween,
+  focusSessionMinutes,
   formatDayMonth,
   formatTime,
   isEarnedCompletion,
@@ -14,11 +15,10 @@ import {
   toCsv,
   toDateStr,
   todayStr,
-  type List,
   type Task,
 } from '../model';
 import { accountWide } from '../store';
-import type { StatsState } from './stats';
+import { liveList, type StatsState } from './stats';
 
 export const SUMMARY_KEY = 'quorvane.summary.v1';
 export const SUMMARY_PRESETS = ['today', 'yesterday', 'this_week', 'last_week', 'this_month', 'last_month', 'custom'] as const;
@@ -144,11 +144,6 @@ export function summaryTitle(options: Pick<SummaryOptions, 'title' | 'from' | 't
 
 type SummaryState = Pick<StatsState, 'tasks' | 'lists' | 'focusSessions'>;
 
-function liveListOf(lists: ReadonlyMap<string, List>, task: Task): List | null {
-  const list = task.listId ? lists.get(task.listId) : undefined;
-  return list && !list.deleted ? list : null;
-}
-
 const byDueThenPriority = (a: Task, b: Task) => (a.due!.date < b.due!.date ? -1 : a.due!.date > b.due!.date ? 1 : b.priority - a.priority);
 
 function tasksOf(state: SummaryState, options: SummaryOptions, now: number): { completed: Task[]; open: Task[]; next: Task[] } {
@@ -156,7 +151,7 @@ function tasksOf(state: SummaryState, options: SummaryOptions, now: number): { c
   const today = todayStr(now);
   const inScope = (task: Task) => {
     if (chosen === null) return true;
-    const list = liveListOf(state.lists, task);
+    const list = liveList(state.lists, task.listId);
     return list ? chosen.has(list.id) : options.includeInbox;
   };
   const completed: Task[] = [];
@@ -189,7 +184,7 @@ function taskLine(task: Task, state: SummaryState, fields: SummaryFields, done: 
   else if (fields.date && task.due) parts.push(`(${t('summary.dueOn', { date: formatDayMonth(task.due.date) + (task.due.time ? ` ${formatTime(task.due.time)}` : '') })})`);
   parts.push(task.title.trim() || t('common.untitled'));
   const meta: string[] = [];
-  const list = liveListOf(state.lists, task);
+  const list = liveList(state.lists, task.listId);
   if (fields.list && list) meta.push(list.name);
   if (fields.priority && task.priority > 0) meta.push(`${t(PRIORITY_LABEL[task.priority])} priority`);
   if (meta.length > 0) parts.push(`(${meta.join(' · ')})`);
@@ -206,7 +201,7 @@ function section(heading: string, tasks: readonly Task[], state: SummaryState, o
   const groups = new Map<string, Task[]>();
   if (options.groupBy === 'list' || options.groupBy === 'date') {
     for (const task of tasks) {
-      const name = options.groupBy === 'list' ? (liveListOf(state.lists, task)?.name ?? t('common.inbox')) : formatDayMonth(done(task) ? toDateStr(task.completedAt!) : task.due!.date);
+      const name = options.groupBy === 'list' ? (liveList(state.lists, task.listId)?.name ?? t('common.inbox')) : formatDayMonth(done(task) ? toDateStr(task.completedAt!) : task.due!.date);
       groups.set(name, [...(groups.get(name) ?? []), task]);
     }
     const fields = { ...options.fields, [options.groupBy === 'list' ? 'list' : 'date']: false };
@@ -247,7 +242,7 @@ export function buildSummary(state: SummaryState, options: SummaryOptions, now: 
 export function summaryCsv(summary: Summary, state: SummaryState, options: SummaryOptions): string {
   const seen = accountWide(state);
   const focus = new Map<string, number>();
-  for (const s of seen.focusSessions.values()) if (!s.deleted && s.kind === 'focus' && s.taskId) focus.set(s.taskId, (focus.get(s.taskId) ?? 0) + Math.round((s.endedAt - s.startedAt) / 60_000));
+  for (const s of seen.focusSessions.values()) if (!s.deleted && s.kind === 'focus' && s.taskId) focus.set(s.taskId, (focus.get(s.taskId) ?? 0) + focusSessionMinutes(s));
   const header = [
     'summary.csv.section',
     'summary.csv.title',
@@ -263,7 +258,7 @@ export function summaryCsv(summary: Summary, state: SummaryState, options: Summa
   const row = (name: string, task: Task) => [
     name,
     task.title.trim() || t('common.untitled'),
-    liveListOf(seen.lists, task)?.name ?? t('common.inbox'),
+    liveList(seen.lists, task.listId)?.name ?? t('common.inbox'),
     task.status === 'done' && task.completedAt !== null ? toDateStr(task.completedAt) : '',
     task.due ? `${task.due.date}${task.due.time ? ` ${task.due.time}` : ''}` : '',
     task.tags.join(' '),

@@ -2,7 +2,7 @@ import { Check, Monitor, Moon, Sun, type LucideIcon } from 'lucide-react';
 import type { CSSProperties, ReactNode } from 'react';
 import { t } from '../i18n';
 import { CHECK_SIDES, CHECK_SIDE_LABEL, CHECK_STYLES, CHECK_STYLE_LABEL, type CheckSide, type CheckStyle } from '../model';
-import { ACCENT_PRESETS, LIGHT_THEME, isAccentColor, normalAccent, uiStore, useUi, type ThemeChoice } from '../shell';
+import { ACCENT_PRESETS, LIGHT_THEME, isAccentColor, uiStore, useUi, type ThemeChoice } from '../shell';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import { updateSettings, useSettings } from './useSettings';
 import './appearance.css';
@@ -76,7 +76,7 @@ function ThemeGroup() {
 }
 
 function AccentGroup() {
-  const accent = normalAccent(useUi((s) => s.accent));
+  const accent = useUi((s) => s.accent);
   const custom = isAccentColor(accent) ? accent : null;
   return (
     <SettingGroup title={t('common.accent')}>
@@ -96,13 +96,7 @@ function AccentGroup() {
           </span>
           <span>{custom ?? t('appearance.pickAColour')}</span>
           {/* The platform's colour picker; every picked colour applies at once. */}
-          <input
-            type="color"
-            className="appearance__picker"
-            aria-label={t('appearance.customColour')}
-            value={custom ?? LIGHT_THEME.accent}
-            onChange={(e) => ui().setAccent(e.target.value.toLowerCase())}
-          />
+          <input type="color" className="appearance__picker" aria-label={t('appearance.customColour')} value={custom ?? LIGHT_THEME.accent} onChange={(e) => ui().setAccent(e.target.value)} />
         </label>
       </SettingRow>
     </SettingGroup>

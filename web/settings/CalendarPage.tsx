@@ -19,7 +19,7 @@ import {
   type MirrorSource,
 } from '../reminders';
 import { uiStore } from '../shell';
-import { store, useVesk } from '../store';
+import { useVesk } from '../store';
 import { useAuth } from '../sync';
 import { IconButton } from '../ui';
 import { exportCalendarFile } from './calendarExport';
@@ -27,6 +27,7 @@ import { MinutesChoice } from './MinutesChoice';
 import { EVENT_REMINDER_CHOICES, FEED_REMINDER_CHOICES } from './notificationRules';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import { TextField } from './TextField';
+import { updateSettings, useSettings } from './useSettings';
 import './calendarSettings.css';
 
 function FeedRow({ feed, fallback }: { readonly feed: FeedSource; readonly fallback: number | null }) {
@@ -219,24 +220,28 @@ function ExportRow() {
 
 /** Event reminders, the calendar view, the calendars shown, and the tasks as a calendar file. */
 export function CalendarSettings() {
-  const settings = mergeSettings(useVesk((s) => s.settings.get(SETTINGS_ID)));
-  const update = store.getState().updateSettings;
+  const settings = useSettings();
   return (
     <div className="settings__page calendar-settings">
       <SettingGroup title={t('calendar.reminders')}>
         <SettingRow label={t('calendar.beforeEachEvent')}>
-          <MinutesChoice label={t('calendar.beforeEachEvent')} choices={EVENT_REMINDER_CHOICES} value={settings.calendarReminderMinutes} onChange={(m) => update({ calendarReminderMinutes: m })} />
+          <MinutesChoice
+            label={t('calendar.beforeEachEvent')}
+            choices={EVENT_REMINDER_CHOICES}
+            value={settings.calendarReminderMinutes}
+            onChange={(m) => updateSettings({ calendarReminderMinutes: m })}
+          />
         </SettingRow>
       </SettingGroup>
       <SettingGroup title={t('calendar.calendarView')}>
         <SettingRow label={t('calendar.weekStartsOn')}>
-          <select className="field field--small" aria-label={t('calendar.weekStartsOn')} value={settings.weekStartsOn} onChange={(e) => update({ weekStartsOn: Number(e.target.value) })}>
+          <select className="field field--small" aria-label={t('calendar.weekStartsOn')} value={settings.weekStartsOn} onChange={(e) => updateSettings({ weekStartsOn: Number(e.target.value) })}>
             <option value={1}>{WEEKDAY_LONG[1]}</option>
             <option value={0}>{WEEKDAY_LONG[0]}</option>
           </select>
         </SettingRow>
         <SettingRow label={t('calendar.showWeekNumbers')} toggle>
-          <Switch checked={settings.showWeekNumbers} onChange={(on) => update({ showWeekNumbers: on })} />
+          <Switch checked={settings.showWeekNumbers} onChange={(on) => updateSettings({ showWeekNumbers: on })} />
         </SettingRow>
       </SettingGroup>
       <SettingGroup title={t('calendar.calendarsShownHere')}>

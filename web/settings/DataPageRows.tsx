@@ -1,15 +1,14 @@
 import { useState } from 'react';
 import { formatNumber, t } from '../i18n';
-import { ask, uiStore } from '../shell';
+import { ask } from '../shell';
 import { clearLocalData, store } from '../store';
 import { useAuth } from '../sync';
+import { toast } from './actions';
 import { ReceiptDialog } from './ReceiptDialog';
 import { SettingGroup, SettingRow } from './rows';
 
-const toast = (text: string) => uiStore.getState().showToast(text);
-
 /** Marks imported-looking completions and says what changed. */
-export function recheckImported(): void {
+function recheckImported(): void {
   const n = store.getState().repairImportedCompletions();
   toast(n === 0 ? t('settings.nothingToChangeNoImportedCompletions') : t('settings.importedNoLongerCounted', { n: formatNumber(n), count: n }));
 }

@@ -1,5 +1,5 @@
 import { LanguageSelect, RichMessage, availableLanguages, getLocale, t } from '../i18n';
-import { deviceTimeZone, timeZoneOptions, type Settings } from '../model';
+import { dateLanguage, deviceTimeZone, timeZoneOptions, type Settings } from '../model';
 import { pageLinks } from '../shell';
 import { useVesk } from '../store';
 import { dateSample, deadlinePaceShown, startScreenChoices, startScreenPatch } from './generalRules';
@@ -85,7 +85,7 @@ function Options({ options }: { readonly options: readonly (readonly [string, st
 
 function DatesGroup({ settings }: { readonly settings: Settings }) {
   // Other languages write dates their own way; the order is an English choice.
-  const english = getLocale() === 'en' || getLocale().startsWith('en-');
+  const english = dateLanguage() === null;
   return (
     <SettingGroup title={t('common.datesAndTimes')} note={<RichMessage k="settings.dateFormatReadsAs" values={{ sample: <strong>{dateSample(settings)}</strong> }} />}>
       {english && (

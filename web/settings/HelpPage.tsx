@@ -1,23 +1,16 @@
 import { Copy } from 'lucide-react';
 import { APP_VERSION, openLink } from '../desktop';
 import { RichMessage, t } from '../i18n';
-import { uiStore } from '../shell';
+import { copyText } from '../sharing';
 import { IconButton } from '../ui';
+import { toast } from './actions';
 import { mailtoUrl, platformWord } from './helpLinks';
 import { SettingGroup, SettingRow } from './rows';
 import { CONTACT_EMAIL, SITE } from './site';
 
-const toast = (text: string) => uiStore.getState().showToast(text);
-
 async function copyAddress(): Promise<void> {
-  try {
-    if (!navigator.clipboard) throw new Error('no clipboard');
-    await navigator.clipboard.writeText(CONTACT_EMAIL);
-    toast(t('help.addressCopied'));
-  } catch {
-    // Without the clipboard the address itself is the message, to copy by hand.
-    toast(CONTACT_EMAIL);
-  }
+  // Without the clipboard the address itself is the message, to copy by hand.
+  toast((await copyText(CONTACT_EMAIL)) ? t('help.addressCopied') : CONTACT_EMAIL);
 }
 
 function sendIdea(): void {

@@ -1,21 +1,15 @@
 import { X } from 'lucide-react';
 import { useState } from 'react';
 import { t } from '../i18n';
-import { describeOffset, mergeSettings, MAX_DEFAULT_REMINDERS, SETTINGS_ID, WEEKDAY_NARROW, WEEKDAY_LONG, type Settings } from '../model';
+import { describeOffset, MAX_DEFAULT_REMINDERS, WEEKDAY_NARROW, WEEKDAY_LONG, type Settings } from '../model';
 import { CONSTANT_REPEAT_COUNTS, CONSTANT_REPEAT_GAPS, repeatGapLabel } from '../reminders';
 import { AwayEditor, uiStore, useUi } from '../shell';
-import { store, useVesk } from '../store';
 import { CustomMinutesInput, IconButton } from '../ui';
 import { addableReminders, earlierReminders, SESSION_REMINDER_CHOICES, SUMMARY_TIMES, toggleSummaryDay, toggleSummaryTime, withDefaultReminder } from './notificationRules';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import { MinutesChoice } from './MinutesChoice';
+import { updateSettings, useSettings } from './useSettings';
 import './calendarSettings.css';
-
-const update = (patch: Partial<Settings>) => store.getState().updateSettings(patch);
-
-function useSettings(): Settings {
-  return mergeSettings(useVesk((s) => s.settings.get(SETTINGS_ID)));
-}
 
 function RemindersGroup({ settings }: { readonly settings: Settings }) {
   const onDevice = useUi((s) => s.notifyOnThisDevice);
@@ -26,16 +20,16 @@ function RemindersGroup({ settings }: { readonly settings: Settings }) {
         <Switch checked={onDevice} onChange={(on) => uiStore.getState().setNotifyOnThisDevice(on)} />
       </SettingRow>
       <SettingRow label={t('notifications.remindersEverywhere')} toggle>
-        <Switch checked={settings.remindersEnabled} onChange={(on) => update({ remindersEnabled: on })} />
+        <Switch checked={settings.remindersEnabled} onChange={(on) => updateSettings({ remindersEnabled: on })} />
       </SettingRow>
       <SettingRow label={t('notifications.keepReminding')} toggle>
-        <Switch checked={constant.enabled} onChange={(on) => update({ constantReminder: { ...constant, enabled: on } })} />
+        <Switch checked={constant.enabled} onChange={(on) => updateSettings({ constantReminder: { ...constant, enabled: on } })} />
       </SettingRow>
       {constant.enabled && (
         <SettingBlock more>
           <label className="settings__inline">
             {t('notifications.every')}
-            <select className="field field--small" value={constant.everyMinutes} onChange={(e) => update({ constantReminder: { ...constant, everyMinutes: Number(e.target.value) } })}>
+            <select className="field field--small" value={constant.everyMinutes} onChange={(e) => updateSettings({ constantReminder: { ...constant, everyMinutes: Number(e.target.value) } })}>
               {CONSTANT_REPEAT_GAPS.map((gap) => (
                 <option key={gap} value={gap}>
                   {repeatGapLabel(gap)}
@@ -45,7 +39,7 @@ function RemindersGroup({ settings }: { readonly settings: Settings }) {
           </label>
           <label className="settings__inline">
             {t('notifications.upTo')}
-            <select className="field field--small" value={constant.repeats} onChange={(e) => update({ constantReminder: { ...constant, repeats: Number(e.target.value) } })}>
+            <select className="field field--small" value={constant.repeats} onChange={(e) => updateSettings({ constantReminder: { ...constant, repeats: Number(e.target.value) } })}>
               {CONSTANT_REPEAT_COUNTS.map((count) => (
                 <option key={count} value={count}>
                   {t('notifications.times', { count })}
@@ -60,7 +54,7 @@ function RemindersGroup({ settings }: { readonly settings: Settings }) {
           label={t('notifications.beforeEachSession')}
           choices={SESSION_REMINDER_CHOICES}
           value={settings.sessionReminderMinutes}
-          onChange={(m) => update({ sessionReminderMinutes: m })}
+          onChange={(m) => updateSettings({ sessionReminderMinutes: m })}
         />
       </SettingRow>
     </SettingGroup>
@@ -77,7 +71,7 @@ function DefaultRemindersGroup({ settings }: { readonly settings: Settings }) {
     setCustom(false);
     // The minutes field takes only 0 to a week; 0 is the switch above, and a time set already stays once.
     const next = withDefaultReminder(defaults, minutes);
-    if (next) update({ defaultReminders: next });
+    if (next) updateSettings({ defaultReminders: next });
   };
   return (
     <SettingGroup title={t('notifications.whatANewTaskStartsWith')}>
@@ -85,7 +79,7 @@ function DefaultRemindersGroup({ settings }: { readonly settings: Settings }) {
         <Switch
           checked={atTime}
           disabled={!atTime && defaults.length >= MAX_DEFAULT_REMINDERS}
-          onChange={(on) => update({ defaultReminders: on ? [...defaults, 0].sort((a, b) => b - a) : defaults.filter((m) => m !== 0) })}
+          onChange={(on) => updateSettings({ defaultReminders: on ? [...defaults, 0].sort((a, b) => b - a) : defaults.filter((m) => m !== 0) })}
         />
       </SettingRow>
       <SettingBlock more>
@@ -99,7 +93,7 @@ function DefaultRemindersGroup({ settings }: { readonly settings: Settings }) {
                   icon={X}
                   small
                   iconSize={12}
-                  onClick={() => update({ defaultReminders: defaults.filter((x) => x !== m) })}
+                  onClick={() => updateSettings({ defaultReminders: defaults.filter((x) => x !== m) })}
                 />
               </li>
             ))}
@@ -131,7 +125,7 @@ function DefaultRemindersGroup({ settings }: { readonly settings: Settings }) {
 
 function SummariesGroup({ settings }: { readonly settings: Settings }) {
   const agenda = settings.dailyAgenda;
-  const set = (patch: Partial<Settings['dailyAgenda']>) => update({ dailyAgenda: { ...agenda, ...patch } });
+  const set = (patch: Partial<Settings['dailyAgenda']>) => updateSettings({ dailyAgenda: { ...agenda, ...patch } });
   return (
     <SettingGroup title={t('notifications.summaries')}>
       <SettingRow label={t('notifications.dailySummary')} toggle>
@@ -186,7 +180,7 @@ function SummariesGroup({ settings }: { readonly settings: Settings }) {
         </>
       )}
       <SettingRow label={t('notifications.paceNote')} toggle>
-        <Switch checked={settings.paceNote} onChange={(on) => update({ paceNote: on })} />
+        <Switch checked={settings.paceNote} onChange={(on) => updateSettings({ paceNote: on })} />
       </SettingRow>
     </SettingGroup>
   );

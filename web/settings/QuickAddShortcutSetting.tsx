@@ -16,6 +16,7 @@ import {
 } from '../tray';
 import { inDesktopShell } from '../desktop';
 import { t } from '../i18n';
+import { copyText } from '../sharing';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import './shortcut.css';
 
@@ -42,14 +43,7 @@ function errorText(error: QuickAddError, keys: string): string {
 
 function CopySnippet({ label, text }: { readonly label: string; readonly text: string }) {
   const [copied, setCopied] = useState(false);
-  const copy = async () => {
-    try {
-      await navigator.clipboard.writeText(text);
-      setCopied(true);
-    } catch {
-      setCopied(false);
-    }
-  };
+  const copy = async () => setCopied(await copyText(text));
   return (
     <SettingBlock>
       <span className="setting-row__label">{label}</span>

@@ -1,5 +1,5 @@
 // The page's file features on the page's service client, store and session.
-import { inDesktopShell, resolveDirectory } from '../framework';
+import { resolveDirectory } from '../framework';
 import { t } from '../i18n';
 import { store } from '../store';
 import { api, authStore } from '../sync';
@@ -20,8 +20,9 @@ export const { canAttachTo, attachFiles, attachmentBytes, previewUrl, downloadAt
   signedIn,
   shareFor,
   now: Date.now,
-  // Without the folder a PDF is saved rather than opened, so a refusal only changes how it reaches the user.
-  appCacheDir: () => (inDesktopShell() ? resolveDirectory('AppCache').catch(() => null) : Promise.resolve(null)),
+  // Asked only inside the desktop shell. Without the folder a PDF is saved rather than opened, so a
+  // refusal only changes how it reaches the user.
+  appCacheDir: () => resolveDirectory('AppCache').catch(() => null),
 });
 
 const photos = createPhotos({ api });

@@ -17,7 +17,6 @@ import { listenForSignInLinks, startSession } from './signIn';
 import { installCloseQuestion, storageKeptAsideInAddress, watchStorage, type CloseQuestionHolder } from './storageNotices';
 import { applySettingsToUi } from './settingsToUi';
 import type { StartStep } from './startApp';
-import { applyTheme } from './theme';
 import { uiStore } from './uiStore';
 
 /** Tells the user about trouble keeping the data, and asks the browser to keep it for good. */
@@ -112,13 +111,8 @@ function startFiles(): void {
 export const START_STEPS: readonly StartStep[] = [
   { name: 'restoreSession', awaits: true, run: startSession },
   { name: 'signInReturn', awaits: true, run: finishSignInFromAddress },
-  {
-    name: 'theme',
-    run: () => {
-      const { theme, accent, trueBlack } = uiStore.getState();
-      applyTheme(theme, accent, trueBlack);
-    },
-  },
+  // Making the UI store puts its theme on the document (it does so again on every change).
+  { name: 'theme', run: () => void uiStore.getState() },
   // Sync starts on the stored data, never on the empty store before it is read.
   {
     name: 'sync',

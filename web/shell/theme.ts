@@ -1,4 +1,4 @@
-import { DEFAULT_ACCENT, resolveTheme, themeCssVars, withAccent } from './palettes';
+import { resolveTheme, themeCssVars, withAccent } from './palettes';
 
 export type ThemeChoice = 'light' | 'dark' | 'system';
 export type ThemeMode = 'light' | 'dark';
@@ -23,7 +23,7 @@ export function systemPrefersDark(): boolean {
  * theme variable inline on the root, and the browser bar's colour (the surface in dark mode, the
  * accent in light mode).
  */
-export function applyTheme(theme: ThemeChoice, accent: string = DEFAULT_ACCENT, trueBlack = false): ThemeMode {
+export function applyTheme(theme: ThemeChoice, accent: string, trueBlack: boolean): ThemeMode {
   const palette = withAccent(resolveTheme(theme, systemPrefersDark(), trueBlack), accent);
   const root = document.documentElement;
   root.dataset.theme = palette.mode;

@@ -1,8 +1,7 @@
 // How the main window looks on this device: theme, accent, icon, and whether the detail floats.
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 import { normalAccent } from './palettes';
-import type { ThemeChoice } from './theme';
-import type { AppearanceActions, AppearanceData, UiGet, UiSet } from './uiTypes';
+import type { AppearanceActions, AppearanceData, UiSet } from './uiTypes';
 
 export function initialAppearance(): AppearanceData {
   return {
@@ -16,15 +15,8 @@ export function initialAppearance(): AppearanceData {
   };
 }
 
-/** Puts the theme, with the accent and true black, on the document. */
-export type PutTheme = (theme: ThemeChoice, accent: string, trueBlack: boolean) => void;
-
-/** The setters; `putTheme` puts the theme on the document after each change that shows. */
-export function appearanceActions(set: UiSet, get: UiGet, putTheme: PutTheme): AppearanceActions {
-  const repaint = () => {
-    const { theme, accent, trueBlack } = get();
-    putTheme(theme, accent, trueBlack);
-  };
+/** The setters; `repaint` puts the store's theme on the document after each change that shows. */
+export function appearanceActions(set: UiSet, repaint: () => void): AppearanceActions {
   return {
     setTheme(theme) {
       writePref(DEVICE_PREFS.theme, theme);

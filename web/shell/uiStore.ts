@@ -2,8 +2,8 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, store, writePref } from '../store';
-import { applyTheme, watchSystemScheme } from './theme';
-import { appearanceActions, initialAppearance, type PutTheme } from './uiAppearance';
+import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
+import { appearanceActions, initialAppearance } from './uiAppearance';
 import { initialNavigation, navigationActions } from './uiNavigation';
 import { initialSelection, selectionActions } from './uiSelection';
 import type { Toast, UiData, UiState, UiStore } from './uiTypes';
@@ -15,8 +15,8 @@ export const TOAST_MS = 5000;
 
 export interface UiStoreOptions {
   readonly now?: () => number;
-  /** Puts the theme on the document; called at creation and whenever the system scheme flips. */
-  readonly applyTheme?: PutTheme;
+  /** Puts the theme, accent and true black on the document: at creation, after each change of them, and when the system scheme flips. */
+  readonly applyTheme?: (theme: ThemeChoice, accent: string, trueBlack: boolean) => void;
   readonly watchSystemScheme?: (onChange: () => void) => () => void;
   /** Whether a list carries a passcode lock. */
   readonly isListLocked?: (listId: string) => boolean;
@@ -49,6 +49,10 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
   const isLocked = options.isListLocked ?? listIsLocked;
   let toastCounter = 0;
   let toastTimer: ReturnType<typeof setTimeout> | null = null;
+  const repaint = () => {
+    const { theme, accent, trueBlack } = uiStore.getState();
+    putTheme(theme, accent, trueBlack);
+  };
 
   const uiStore = createStore<UiState>()((set, get) => {
     const stopToastTimer = () => {
@@ -60,7 +64,7 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
       ...initialUiData(),
       ...navigationActions(set, get, now),
       ...selectionActions(set, get),
-      ...appearanceActions(set, get, putTheme),
+      ...appearanceActions(set, repaint),
 
       setNotifyOnThisDevice(on) {
         writePref(DEVICE_PREFS.notifyOnThisDevice, on);
@@ -112,10 +116,6 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
     };
   });
 
-  const repaint = () => {
-    const { theme, accent, trueBlack } = uiStore.getState();
-    putTheme(theme, accent, trueBlack);
-  };
   repaint();
   (options.watchSystemScheme ?? watchSystemScheme)(repaint);
   return uiStore;

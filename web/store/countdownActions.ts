@@ -57,8 +57,7 @@ export function countdownActions(ctx: Ctx) {
     reorderCountdown(id: string, beforeId: string | null): void {
       run(ctx, (tx) => {
         if (!tx.live('countdowns', id)) return;
-        const live = [...tx.map('countdowns').values()].filter((c) => !c.deleted);
-        const shown = sortCountdowns(live, tx.stamp, settingsOf(tx).countdownOrder);
+        const shown = sortCountdowns(tx.map('countdowns').values(), tx.stamp, settingsOf(tx).countdownOrder);
         const increasing = shown.every((c, i) => i === 0 || c.sortOrder > shown[i - 1]!.sortOrder);
         if (!increasing) {
           shown.forEach((c, i) => {

@@ -12,20 +12,21 @@ import {
   applyDisplayPreferences,
   dueDay,
   formatDateLong,
+  fromDateStr,
+  habitGoal,
   minutesOfTime,
   smartListDefaultDate,
   tasksDoneToday,
   toDateStr,
   toTimeStr,
   todayClearLine,
-  type Habit,
 } from '../model';
 import { calendarStore, dismissKey, sourceOfEvent, visibleCalendarEvents } from '../reminders';
 import { findHabitLog, store, whenHydrated } from '../store';
 import { replanSync, syncNow } from '../sync';
 import { showSystemNotification } from '../desktop';
 import { currentQuickAddShortcut, onQuickAddShortcutApplied, pageLanguage, themeSnapshot } from './quickAdd';
-import { widgetAgendaOn, widgetFeed, type FeedEvent, type WidgetHabitsOf } from './widgetFeed';
+import { widgetAgendaOn, widgetFeed, type FeedEvent } from './widgetFeed';
 
 const MENU_BAR_KEY = 'quorvane.menuBar';
 const TOLD_KEY = 'quorvane.menuBarTold';
@@ -34,28 +35,18 @@ const FEED_REFRESH_MS = 60_000;
 
 /** What the tray bridge needs from the feature pages above it. */
 export interface TrayHost {
-  /** The habits' rows of the feed. */
-  readonly widgetHabits: WidgetHabitsOf;
-  /** A habit's daily goal, at least 1. */
-  habitGoal(habit: Habit): number;
   /** The tick-off chime (when the settings have it on). */
   playCompletionSound(): void;
   /** Shows the task on the Today list in the main window. */
   openTodayTask(taskId: string): void;
 }
 
-const noHabitsHost: TrayHost = {
-  widgetHabits: () => [],
-  habitGoal: () => 1,
+const noHost: TrayHost = {
   playCompletionSound: () => undefined,
   openTodayTask: () => undefined,
 };
 
-let host: TrayHost = noHabitsHost;
-
-export function setTrayHost(next: TrayHost): void {
-  host = next;
-}
+let host: TrayHost = noHost;
 
 function readTrayOn(): boolean {
   try {
@@ -164,11 +155,6 @@ export function pushPanelFeed(now: number = Date.now()): void {
   void invoke('menu_bar_count', { title: count === 0 ? '' : String(count), tooltip: menuBarTooltip(count) }).catch(() => undefined);
 }
 
-function localMidnightAfter(day: string): number {
-  const next = addDays(day, 1);
-  return new Date(Number(next.slice(0, 4)), Number(next.slice(5, 7)) - 1, Number(next.slice(8, 10))).getTime();
-}
-
 function feedEvents(now: number, tomorrowStart: number): FeedEvent[] {
   const state = calendarStore.getState();
   return visibleCalendarEvents(state)
@@ -195,8 +181,7 @@ export function buildPanelFeed(now: number = Date.now()): { feed: PanelFeed; cou
       settings: state.settings,
       habits: state.habits.values(),
       habitLogs,
-      events: feedEvents(now, localMidnightAfter(today)),
-      widgetHabits: host.widgetHabits,
+      events: feedEvents(now, fromDateStr(addDays(today, 1)).getTime()),
     },
     now,
   );
@@ -260,7 +245,7 @@ function tickHabit(id: string, now: number): void {
   if (!habit || habit.deleted || habit.archived) return;
   const today = toDateStr(now);
   const count = findHabitLog(state.habitLogs.values(), id, today)?.count ?? 0;
-  if (count >= host.habitGoal(habit)) return;
+  if (count >= habitGoal(habit)) return;
   host.playCompletionSound();
   state.cycleHabit(id, today);
 }
@@ -333,7 +318,7 @@ export async function noteStillRunning(): Promise<void> {
 /** Starts the tray bridge; answers the function that stops it. */
 export async function initMenuBar(trayHost: TrayHost): Promise<() => void> {
   if (!inDesktopShell()) return () => undefined;
-  setTrayHost(trayHost);
+  host = trayHost;
   onQuickAddShortcutApplied(refreshMenuBar);
   await whenHydrated();
   void applyMenuBar();
@@ -359,6 +344,6 @@ export function resetMenuBar(): void {
   if (feedTimer !== null) clearTimeout(feedTimer);
   feedTimer = null;
   lastLabels = lastFeed = lastCount = null;
-  host = noHabitsHost;
+  host = noHost;
   menuBarStore.setState({ on: readTrayOn() });
 }

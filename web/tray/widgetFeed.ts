@@ -6,7 +6,14 @@ import {
   dueDay,
   formatDayMonth,
   formatTime,
+  fromDateStr,
+  habitCountOn,
+  habitGoal,
+  habitsShownOn,
+  indexHabitLogs,
+  liveHabits,
   localizeDue,
+  logsOf,
   minutesOfTime,
   nextRelevantDate,
   sessionDaysAhead,
@@ -24,7 +31,7 @@ import {
 /** Today and the six days after it. */
 export const WIDGET_FEED_DAYS = 7;
 const TITLE_LIMIT = 120;
-export const HABIT_NAME_LIMIT = 80;
+const HABIT_NAME_LIMIT = 80;
 
 /** The text cut to the limit, the last kept character replaced by "…". */
 export function clipText(text: string, limit: number): string {
@@ -98,9 +105,6 @@ export interface WidgetFeed {
   readonly strings: WidgetStrings;
 }
 
-/** The habits' part: the rules of which days a habit is to be done belong to the habits. */
-export type WidgetHabitsOf = (habits: Iterable<Habit>, logs: Iterable<HabitLog>, days: readonly string[]) => readonly WidgetHabit[];
-
 export interface WidgetFeedInput {
   readonly tasks: ReadonlyMap<string, Task>;
   readonly lists: ReadonlyMap<string, List>;
@@ -108,18 +112,13 @@ export interface WidgetFeedInput {
   readonly habits: Iterable<Habit>;
   readonly habitLogs: Iterable<HabitLog>;
   readonly events: readonly FeedEvent[];
-  readonly widgetHabits: WidgetHabitsOf;
 }
 
 const UPCOMING = { kind: 'smart', id: 'upcoming' } as const;
 
 /** Local noon of a day: an instant safely inside it whatever the clock change. */
 function noonOf(day: string): number {
-  return new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10)), 12).getTime();
-}
-
-function localMidnightOf(day: string): number {
-  return new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10))).getTime();
+  return fromDateStr(day).setHours(12);
 }
 
 /** Formatting is the dear part of a row; thousands of rows share a few dozen dates and times. */
@@ -194,8 +193,8 @@ function widgetEvents(events: readonly FeedEvent[], now: number, horizon: readon
   for (const event of events) {
     if (event.end <= now) continue;
     for (const day of horizon) {
-      const dayStart = localMidnightOf(day);
-      const dayEnd = localMidnightOf(addDays(day, 1));
+      const dayStart = fromDateStr(day).getTime();
+      const dayEnd = fromDateStr(addDays(day, 1)).getTime();
       const overlaps = event.start < dayEnd && (event.end > dayStart || (event.end === event.start && event.start >= dayStart));
       if (!overlaps) continue;
       const allDay = event.allDay || event.start < dayStart;
@@ -215,6 +214,29 @@ function widgetEvents(events: readonly FeedEvent[], now: number, horizon: readon
   return rows.sort((a, b) => (a.day < b.day ? -1 : a.day > b.day ? 1 : a.minutes - b.minutes || a.start - b.start));
 }
 
+/** Each live habit with the horizon days it is to be done on, by the habits' order. */
+function widgetHabits(habits: Iterable<Habit>, habitLogs: Iterable<HabitLog>, today: string, horizon: readonly string[]): WidgetHabit[] {
+  const all = liveHabits(habits).filter((habit) => !habit.archived);
+  const index = indexHabitLogs(habitLogs);
+  const shownOn = horizon.map((day) => new Set(habitsShownOn(all, index, day).map((habit) => habit.id)));
+  return all.flatMap((habit) => {
+    const shown = horizon.filter((_, i) => shownOn[i]!.has(habit.id));
+    if (shown.length === 0) return [];
+    return [
+      {
+        id: habit.id,
+        name: clipText(habit.name, HABIT_NAME_LIMIT),
+        icon: habit.icon,
+        color: habit.color,
+        goal: habitGoal(habit),
+        unit: habit.unit,
+        days: shown,
+        count: habitCountOn(logsOf(index, habit.id), today),
+      },
+    ];
+  });
+}
+
 export function widgetStrings(): WidgetStrings {
   return { today: t('common.today'), overdue: t('common.overdue'), habits: t('common.habits') };
 }
@@ -226,7 +248,7 @@ export function widgetFeed(input: WidgetFeedInput, now: number): WidgetFeed {
     today,
     tasks: widgetTasks(input, now, today, horizon),
     events: widgetEvents(input.events, now, horizon),
-    habits: input.widgetHabits(input.habits, input.habitLogs, horizon),
+    habits: widgetHabits(input.habits, input.habitLogs, today, horizon),
     strings: widgetStrings(),
   };
 }

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState, type MouseEvent, type ReactNode, type RefObject } from 'react';
 import { t } from '../../i18n';
-import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, monthGrid, weekdayOf } from '../../model';
+import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, weekdayOf } from '../../model';
 import { useDragOver, type DragHandlers } from '../../ui';
 import { EventItem, PreviewItem, SessionItem, TaskItem } from './ScheduleItems';
 import { cellFit, fitChips, MAX_CELL_CHIPS } from './scheduleRules';
@@ -10,7 +10,8 @@ import { sessionDragId } from './scheduleDrop';
 export interface MonthViewProps {
   readonly year: number;
   readonly month: number;
-  readonly weekStartsOn: number;
+  /** The 42 days of the month page. */
+  readonly days: readonly string[];
   readonly weekNumbers: boolean;
   readonly today: string;
   readonly selectedDay: string | null;
@@ -39,7 +40,7 @@ function useCellFit(): [RefObject<HTMLDivElement | null>, number] {
   return [grid, fit];
 }
 
-interface CellProps extends Omit<MonthViewProps, 'year' | 'weekStartsOn' | 'onSelectDay'> {
+interface CellProps extends Omit<MonthViewProps, 'year' | 'days' | 'onSelectDay'> {
   readonly day: string;
   readonly inMonth: boolean;
   readonly fit: number;
@@ -102,9 +103,8 @@ function MonthCell({ day, inMonth, fit, today, selectedDay, weekNumbers, tasks, 
 
 /** Six weeks of the shown month, each day with as many chips as its cell fits. */
 export function MonthView(props: MonthViewProps) {
-  const { year, month, weekStartsOn, selectedDay, onSelectDay } = props;
+  const { year, month, days, selectedDay, onSelectDay } = props;
   const [grid, fit] = useCellFit();
-  const days = monthGrid(year, month, weekStartsOn);
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
   const weeks = Array.from({ length: 6 }, (_, w) => days.slice(w * 7, w * 7 + 7));
   const select = (day: string) => onSelectDay(selectedDay === day ? null : day);

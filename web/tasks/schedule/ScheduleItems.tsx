@@ -20,6 +20,8 @@ function toggleTask(task: Task): void {
   ui.selectTask(ui.selectedTaskId === task.id ? null : task.id);
 }
 
+const titleOf = (task: Task) => task.title || t('taskRow.untitled');
+
 function blockStyle(block: PlacedBlock | undefined, color: string): CSSProperties {
   const style: CSSProperties & Record<'--item-color', string> = { '--item-color': color || 'var(--muted)' };
   if (!block) return style;
@@ -78,7 +80,7 @@ const menuAt = (run: (x: number, y: number) => void) => (e: MouseEvent) => {
 
 export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Task; readonly drag: DragHandlers }) {
   const selected = useUi((s) => s.selectedTaskId === task.id);
-  const title = task.title || t('taskRow.untitled');
+  const title = titleOf(task);
   const time = task.due?.time ? formatTime(task.due.time) : null;
   return (
     <Item
@@ -102,7 +104,7 @@ export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Ta
 export function SessionItem({ task, session, worked, drag, ...base }: ItemBase & { readonly task: Task; readonly session: PlannedSession; readonly worked: boolean; readonly drag: DragHandlers }) {
   const selected = useUi((s) => s.selectedTaskId === task.id);
   const span = formatTimeRange(session.time, session.minutes);
-  const title = task.title || t('taskRow.untitled');
+  const title = titleOf(task);
   return (
     <Item
       {...base}
@@ -123,7 +125,7 @@ export function SessionItem({ task, session, worked, drag, ...base }: ItemBase &
 /** A day a repeating task comes back on: a click or the context menu opens its menu for that day. */
 export function PreviewItem({ task, due, ...base }: ItemBase & { readonly task: Task; readonly due: Due }) {
   const open = (x: number, y: number) => openTaskMenu(task.id, x, y, { occurrence: due.date });
-  const title = task.title || t('taskRow.untitled');
+  const title = titleOf(task);
   const time = due.time ? formatTime(due.time) : null;
   return (
     <Item {...base} kind="preview" states={{}} label={[title, time, t('schedule.repeats')].filter(Boolean).join(', ')} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>

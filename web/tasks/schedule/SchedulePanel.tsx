@@ -1,5 +1,6 @@
 import { ChevronDown, ChevronRight, X } from 'lucide-react';
 import { useMemo, useState } from 'react';
+import { isMac } from '../../desktop';
 import { SmartInput, type SmartInputHost } from '../../entry';
 import { t } from '../../i18n';
 import { formatDateLong, formatDateShort, SETTINGS_ID, type List, type Task } from '../../model';
@@ -11,7 +12,6 @@ import { TaskItem } from './ScheduleItems';
 import { INBOX_SOURCE } from './scheduleData';
 
 const ALL_VIEW = { kind: 'smart', id: 'all' } as const;
-const isMac = typeof navigator !== 'undefined' && /Mac/.test(navigator.platform);
 
 function Check({ label, checked, onChange, color }: { readonly label: string; readonly checked: boolean; readonly onChange: (on: boolean) => void; readonly color?: string | null }) {
   return (
@@ -134,7 +134,7 @@ export function SchedulePanel({ selectedDay, onClearDay, unscheduled, overdue, c
       </section>
       <TaskBox title={t('schedule.unscheduled')} tasks={unscheduled} target="none" empty={t('schedule.dropATaskHere')} colorOf={colorOf} dragHandle={dragHandle} />
       <TaskBox title={t('schedule.overdue')} tasks={overdue} colorOf={colorOf} dragHandle={dragHandle} />
-      <p className="sched-panel__hint">{t('schedule.dragTasksOntoADayTo', { key: isMac ? '⌘' : 'Ctrl' })}</p>
+      <p className="sched-panel__hint">{t('schedule.dragTasksOntoADayTo', { key: isMac() ? '⌘' : 'Ctrl' })}</p>
     </aside>
   );
 }

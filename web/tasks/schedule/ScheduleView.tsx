@@ -107,11 +107,11 @@ export function ScheduleView() {
       </header>
       <div className="sched__body">
         <div className="sched__main">
-          {mode === 'month' && (
+          {grid && (
             <MonthView
               year={year}
               month={month}
-              weekStartsOn={weekStartsOn}
+              days={grid}
               weekNumbers={weekNumbers}
               today={today}
               selectedDay={selectedDay}

@@ -1,6 +1,6 @@
 // What a drop on the calendar page does, decided apart from the pointer: a dragged task or planned
 // session, the target under it and whether the copy key was held give one store change.
-import { timeOfMinutes, type Due, type PlannedSession, type Task } from '../../model';
+import { DAY_PATTERN, timeOfMinutes, type Due, type PlannedSession, type Task } from '../../model';
 
 /** The drag id of a planned session: its task's id, "#" and the session's id. */
 export function sessionDragId(taskId: string, sessionId: string): string {
@@ -13,20 +13,18 @@ export type ScheduleTarget =
   | { readonly kind: 'none' }
   | { readonly kind: 'list'; readonly listId: string | null };
 
-const DATE = /^\d{4}-\d{2}-\d{2}$/;
-
 /** The meaning of a drop target's name; null for a name the page does not draw. */
 export function readScheduleTarget(target: string, minutes?: number): ScheduleTarget | null {
   if (target === 'none') return { kind: 'none' };
   if (target.startsWith('allday:')) {
     const date = target.slice('allday:'.length);
-    return DATE.test(date) ? { kind: 'allDay', date } : null;
+    return DAY_PATTERN.test(date) ? { kind: 'allDay', date } : null;
   }
   if (target.startsWith('list:')) {
     const id = target.slice('list:'.length);
     return id === '' ? null : { kind: 'list', listId: id === 'inbox' ? null : id };
   }
-  if (!DATE.test(target)) return null;
+  if (!DAY_PATTERN.test(target)) return null;
   return minutes === undefined ? { kind: 'day', date: target } : { kind: 'day', date: target, minutes };
 }
 
