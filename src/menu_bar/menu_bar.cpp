@@ -152,7 +152,10 @@ Result<Json> apply_menu_bar(MenuBar& state, desk::Desk& desk, bool on, const Lab
     }
     if (state.tray && state.tray->exists()) state.tray->remove();
     if (desk.exists(panel_label)) desk.destroy(panel_label);
-    show_main_window(desk);
+    // Without the icon a hidden main window could no longer be reached. One already shown stays
+    // where it is: the page turns the icon off at every start, and bringing the main window
+    // forward then would take the focus from a quick-add window opened by "--quick-add".
+    if (!desk.visible("main").value_or(false)) show_main_window(desk);
     return Json{};
 }
 

@@ -159,6 +159,9 @@ describe('the quick-add window and its shortcut', () => {
     program = await programs.start(freshHome(), ['--quick-add']);
     await ready(program);
     await until('the quick-add window', () => quickAddWindow());
+    // The page's start-up calls that follow (the tray among them) leave it up and focused.
+    await sleep(1500);
+    expect(quickAddWindow()).toBeDefined();
     expect(await inPage<boolean>(program.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')).toBe(true);
   });
 });

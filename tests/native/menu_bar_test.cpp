@@ -164,8 +164,13 @@ TEST(SetMenuBarTest, BuildsUpdatesAndRemovesTheIcon) {
                                                   "unminimize main", "focus main"}));
     EXPECT_FALSE(desk.exists("panel"));
 
-    // Off again: nothing to remove, the main window still comes forward.
+    // Off again, the main window shown: it is left alone, so another window keeps the focus.
     desk.log.clear();
+    ASSERT_TRUE(apply_menu_bar(state, desk, false, labels, make));
+    EXPECT_EQ(desk.log, std::vector<std::string>{});
+
+    // Off while the main window is hidden: it comes back even without an icon to remove.
+    desk.windows["main"].visible = false;
     ASSERT_TRUE(apply_menu_bar(state, desk, false, labels, make));
     EXPECT_EQ(desk.log, (std::vector<std::string>{"show main", "unminimize main", "focus main"}));
 }
