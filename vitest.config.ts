@@ -12,6 +12,8 @@ export default defineConfig({
     setupFiles: ['fake-indexeddb/auto'],
     // Property-style tests run thousands of inputs; a machine with two cores needs headroom.
     testTimeout: 20_000,
+    // Hooks that load a fresh module graph for each test (a new page load) need the same headroom.
+    hookTimeout: 20_000,
     projects: [
       {
         extends: true,
