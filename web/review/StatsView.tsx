@@ -129,9 +129,15 @@ export function StatsView() {
       <div className="review-page__body">
         {preset === 'custom' && (
           <p className="stats-page__custom">
-            <input type="date" aria-label={t('stats.from')} value={custom.from} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, from: e.target.value })} /> to{' '}
-            <input type="date" aria-label={t('stats.to')} value={custom.to} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, to: e.target.value })} />{' '}
-            {t('stats.days', { count: days })}
+            <label className="stats-page__date">
+              {t('stats.from')}
+              <input type="date" value={custom.from} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, from: e.target.value })} />
+            </label>
+            <label className="stats-page__date">
+              {t('stats.to')}
+              <input type="date" value={custom.to} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, to: e.target.value })} />
+            </label>
+            <span className="stats-page__days">{t('stats.days', { count: days })}</span>
           </p>
         )}
         {preset === 'all' && <p>{t('stats.everythingSince', { from: formatDateLong(stats.days[0]?.date ?? today, now), count: days })}</p>}
