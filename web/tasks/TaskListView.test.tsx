@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { addDays, todayStr } from '../model';
+import { addDays, todayStr, type SmartViewId } from '../model';
 import { reminderPermissionStore } from '../reminders';
 import { ConfirmDialog, setPageLinks, uiStore } from '../shell';
 import { store, useVesk, whenHydrated } from '../store';
@@ -124,7 +124,7 @@ describe('the notification banner', () => {
 });
 
 describe('a day view with no tasks beside its countdown pills', () => {
-  it.each([
+  it.each<[SmartViewId, string, boolean]>([
     ['today', 'Nothing left for today.', true],
     ['tomorrow', 'Nothing planned for tomorrow yet. Add a task above.', false],
     ['next3', 'Nothing due in the next 3 days.', false],
