@@ -1,6 +1,8 @@
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { By, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, shots, text } from './find';
+import { control, frameDrawn, gone, shots, text } from './find';
 import { freshPlainHome, inPage, useProgram } from './harness';
 
 // Six weeks of work put in the store, then the weekly review, the statistics and a summary read
@@ -31,11 +33,16 @@ async function seedSixWeeks(d: WebDriver): Promise<void> {
   );
 }
 
+const taskTitled = (d: WebDriver, title: string) =>
+  inPage<{ status: string; deleted: boolean } | null>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].find((t) => t.title === ${JSON.stringify(title)}) ?? null;`);
+
 const settingsValue = (d: WebDriver, key: string) => inPage<unknown>(d, `return [...window.__quorvaneAutomation.store.getState().settings.values()][0]?.[${JSON.stringify(key)}] ?? null;`);
 
 describe('reviews, statistics and summaries in the real program', () => {
   it('reviews last week, tidies the overdue tasks, and reads statistics and a summary', async () => {
-    const program = await programs.start(freshPlainHome());
+    const home = freshPlainHome();
+    const saved = join(home.HOME!, 'summary.md');
+    const program = await programs.start({ ...home, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) });
     const d = program.driver;
     await frameDrawn(d);
     await seedSixWeeks(d);
@@ -48,6 +55,18 @@ describe('reviews, statistics and summaries in the real program', () => {
     await text(d, 'Overdue · 2');
     await text(d, 'Learn to juggle');
     await shots(d, 'review');
+
+    // The tidy-up lines: one finished from here, one deleted and brought back.
+    await (await control(d, 'button', 'Mark “Learn to juggle” done')).click();
+    await gone(d, 'button', 'Mark “Learn to juggle” done');
+    expect(await taskTitled(d, 'Learn to juggle')).toMatchObject({ status: 'done' });
+    await (await control(d, 'button', 'Delete “Call the plumber”')).click();
+    await text(d, 'Task deleted, from reviews and history too');
+    await text(d, 'Overdue · 1');
+    expect(await taskTitled(d, 'Call the plumber')).toMatchObject({ deleted: true });
+    await (await control(d, 'button', 'Undo')).click();
+    await text(d, 'Overdue · 2');
+    expect(await taskTitled(d, 'Call the plumber')).toMatchObject({ deleted: false, status: 'open' });
 
     await (await control(d, 'button', 'Postpone all to today')).click();
     await text(d, '2 tasks moved to today');
@@ -74,7 +93,9 @@ describe('reviews, statistics and summaries in the real program', () => {
     await text(d, '7 done · 0 undone');
     await (await control(d, 'button', 'Copy')).click();
     await d.wait(async () => (await inPage<string>(d, `return document.body.innerText;`)).match(/Copied|Copy failed/) !== null, 10_000, 'the copy to be told');
-    await control(d, 'button', 'Save as');
     await shots(d, 'summary');
+    await (await control(d, 'button', 'Save as')).click();
+    await d.wait(() => existsSync(saved), 10_000, 'the summary saved where the dialog answered');
+    expect(readFileSync(saved, 'utf8')).toMatch(/Finished \d+ days ago/);
   }, 180_000);
 });

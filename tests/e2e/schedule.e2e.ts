@@ -1,10 +1,10 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // The calendar page in the real program: a subscribed calendar's events fill the month, and tasks
 // and planned sessions are planned by dragging them with a real pointer.
-import type { WebDriver, WebElement } from 'selenium-webdriver';
+import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { control, frameDrawn, gone, shots } from './find';
+import { control, controls, frameDrawn, gone, shots } from './find';
 import { button, field, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
 import { centreOf, dragToPoint } from './pointer';
 
@@ -61,6 +61,8 @@ describe('the calendar page in the real program', () => {
     async () => {
       program = await startProgram(freshHome());
       const d = program.driver;
+      // Room for the event panel beside the month and its side panel, each day's chips in full.
+      await d.manage().window().setRect({ width: 1600, height: 1000 });
       await frameDrawn(d);
       await signInWithEmail(d, 'ada@example.com');
       const today = await dayOf(d, 0);
@@ -76,6 +78,13 @@ describe('the calendar page in the real program', () => {
         `DTSTART;VALUE=DATE:${today.replace(/-/g, '')}`,
         'SUMMARY:Team offsite',
         'END:VEVENT',
+        // A timed meeting on the local clock, to be read in the 24-hour style.
+        'BEGIN:VEVENT',
+        'UID:review@team',
+        `DTSTART:${today.replace(/-/g, '')}T153000`,
+        `DTEND:${today.replace(/-/g, '')}T164500`,
+        'SUMMARY:Design review',
+        'END:VEVENT',
         'END:VCALENDAR',
         '',
       ].join('\r\n');
@@ -85,12 +94,32 @@ describe('the calendar page in the real program', () => {
       await (await field(d, 'Calendar link (https or webcal)')).sendKeys(FEED);
       await (await button(d, 'Add')).click();
       await text(d, 'Added “Team”');
+      await (await control(d, 'button', 'General', await control(d, 'navigation', 'Settings sections'))).click();
+      await (await control(d, 'combobox', 'Clock')).findElement(By.css('option[value="24"]')).click();
       await (await button(d, 'Close settings')).click();
 
       await (await control(d, 'button', 'Calendar', await control(d, 'navigation', 'Sections'))).click();
       await control(d, 'button', 'Team offsite*');
 
       await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Dentist', due: { date: ${JSON.stringify(today)}, time: '10:00' }, reminders: [0, 30] }); return null;`);
+
+      // The event's panel: its time on the chosen 24-hour clock; Escape closes it; a task picked
+      // meanwhile takes its place and leaves nothing behind; dismissing it closes it too.
+      const meeting = () => control(d, 'button', 'Design review, 15:30–16:45');
+      await (await meeting()).click();
+      await control(d, 'region', 'Design review');
+      await d.actions().sendKeys(Key.ESCAPE).perform();
+      await gone(d, 'region', 'Design review');
+      await (await meeting()).click();
+      await control(d, 'region', 'Design review');
+      await (await control(d, 'button', 'Dentist*')).click();
+      await gone(d, 'region', 'Design review');
+      await (await control(d, 'button', 'Dentist*')).click();
+      await probeUntil('the task put away', 10_000, async () => ((await inPage<string | null>(d, 'return window.__quorvaneAutomation.uiStore.getState().selectedTaskId;')) === null ? true : null));
+      expect(await controls(d, 'region', 'Design review')).toEqual([]);
+      await (await meeting()).click();
+      await (await control(d, 'button', 'Dismiss from the list', await control(d, 'region', 'Design review'))).click();
+      await gone(d, 'region', 'Design review');
       const todayName = await longDate(d, today);
       const otherName = await longDate(d, other);
 

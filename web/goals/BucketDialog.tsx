@@ -62,7 +62,7 @@ export function BucketDialog({ open, item, start, onClose }: BucketDialogProps) 
 
   const remove = async () => {
     if (!item) return;
-    const answer = await ask({ title: t('countdown.deleteConfirm', { title: item.name }), message: t('bucket.deleteBody'), confirmLabel: t('common.delete'), danger: true });
+    const answer = await ask({ title: t('bucket.deleteConfirm', { title: item.name }), message: t('bucket.deleteBody'), confirmLabel: t('common.delete'), danger: true });
     if (answer === false) return;
     photo.cancelled();
     // The store queues the photo's deletion with the list's.

@@ -1,22 +1,17 @@
 import type { CSSProperties } from 'react';
 import { t } from '../i18n';
-import { countdownTargetDate, countdownsOn, countdownsWithin, formatDateLong } from '../model';
+import { countdownStrip, countdownTargetDate, formatDateLong, type CountdownStrip } from '../model';
 import { uiStore, useNow } from '../shell';
 import { useVesk } from '../store';
 import './goals.css';
 
-export interface TodayCountdownsProps {
-  /** Days from today the strip looks ahead. */
-  readonly horizon: number;
-  /** One day only, instead of the horizon. */
-  readonly day?: string;
-}
+export type TodayCountdownsProps = CountdownStrip;
 
 /** The countdowns coming up, as pills above a day view's tasks; each opens the countdown page. */
-export function TodayCountdowns({ horizon, day }: TodayCountdownsProps) {
+export function TodayCountdowns(strip: TodayCountdownsProps) {
   const countdowns = useVesk((s) => s.countdowns);
   const now = useNow();
-  const shown = day ? countdownsOn(countdowns.values(), day, now) : countdownsWithin(countdowns.values(), horizon, now);
+  const shown = countdownStrip(countdowns.values(), strip, now);
   if (shown.length === 0) return null;
   return (
     <ul className="cd-pills" aria-label={t('todayExtras.countdowns')}>

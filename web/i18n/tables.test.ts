@@ -17,7 +17,7 @@ const FAMILIES = new Set(
     'importCard inbox journal keyName keys later levelCard list listPrivacy listShow listSort lock main matrix ' +
     'menuBar news notes notifications occurrence onboarding organize pace pasteTasks pomodoro printDay progress ' +
     'queries quickAdd quickAddAnywhere receipt recurrence reminderBanner reminders reorder repeat repeatHealth ' +
-    'restore review safariTip schedule sections sessions settings several share shares sidebar startScreen stats ' +
+    'restore review reviewTidy safariTip schedule sections sessions settings several share shares sidebar startScreen stats ' +
     'storage summary tabs tags targets taskActions taskDetail taskList taskRow today todayExtras types unlock ' +
     'updater widgets xp yearReview'
   ).split(' '),

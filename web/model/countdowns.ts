@@ -80,6 +80,18 @@ export function countdownsOn(list: Iterable<Countdown>, date: string, now: numbe
     .map((countdown) => ({ countdown, days: daysBetween(today, date) }));
 }
 
+/** Which countdowns a day view's strip shows: one day only, or the days of a horizon. */
+export interface CountdownStrip {
+  /** Days from today the strip looks ahead. */
+  readonly horizon: number;
+  /** One day only, instead of the horizon. */
+  readonly day?: string;
+}
+
+export function countdownStrip(list: Iterable<Countdown>, strip: CountdownStrip, now: number): CountdownDays[] {
+  return strip.day ? countdownsOn(list, strip.day, now) : countdownsWithin(list, strip.horizon, now);
+}
+
 /** Live countdowns in the chosen order; "soonest" puts the coming ones first and the past ones after, latest first. */
 export function sortCountdowns(list: Iterable<Countdown>, now: number, order: CountdownOrder | string): Countdown[] {
   const shown = live(list);

@@ -363,6 +363,7 @@ export {
   COUNTDOWN_ORDERS,
   COUNTDOWN_TITLE_MAX,
   countdownOrderOf,
+  countdownStrip,
   countdownTargetDate,
   countdownYears,
   countdownsOn,
@@ -371,7 +372,7 @@ export {
   describeCountdown,
   sortCountdowns,
 } from './countdowns';
-export type { CountdownDays, CountdownOrder } from './countdowns';
+export type { CountdownDays, CountdownOrder, CountdownStrip } from './countdowns';
 export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketIdeas, bucketItemFor, bucketItems, bucketSteps, isBucket, isBucketShare, withoutBucket } from './bucket';
 export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';

@@ -1,6 +1,6 @@
 // Calendar events as the lists, the reminders and the day pages read them. Pure functions only.
 import { t } from '../i18n';
-import { addDays, formatDateLong, formatTime, localeTag, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
+import { addDays, formatDateLong, formatTime, formatTimeRange, localeTag, minutesOfTime, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
 
 /** One occurrence of an appointment from a feed or a mirror; held in memory only. */
 export interface CalendarEvent {
@@ -106,12 +106,10 @@ export function eventStillOn(event: CalendarEvent, now: number): boolean {
   return event.allDay || event.end > now;
 }
 
-function timeOf(ms: number, force24: boolean): string {
-  return formatTime(toTimeStr(ms), force24);
-}
+const timeOf = (ms: number): string => formatTime(toTimeStr(ms));
 
-/** The event's time as one of its days shows it. */
-export function describeEventTime(event: CalendarEvent, day: string, force24 = false): string {
+/** The event's time as one of its days shows it, in the clock style the rest of the app writes. */
+export function describeEventTime(event: CalendarEvent, day: string): string {
   const first = toDateStr(event.start);
   const last = lastDayOf(event);
   if (event.allDay) {
@@ -120,22 +118,25 @@ export function describeEventTime(event: CalendarEvent, day: string, force24 = f
     return t('calendarEvents.allDayDayOf', { day: days.indexOf(day) + 1, total: days.length });
   }
   if (first === day && last === day) {
-    return event.end - event.start <= 60_000 ? timeOf(event.start, force24) : `${timeOf(event.start, force24)} – ${timeOf(event.end, force24)}`;
+    if (event.end - event.start <= 60_000) return timeOf(event.start);
+    // Minutes on the wall clock, so a span over a clock change or up to midnight reads as its two clock times.
+    const start = toTimeStr(event.start);
+    return formatTimeRange(start, (minutesOfTime(toTimeStr(event.end)) - minutesOfTime(start) + 1440) % 1440);
   }
-  if (first === day) return t('calendarEvents.fromTime', { time: timeOf(event.start, force24) });
-  if (last === day) return t('calendarEvents.untilTime', { time: timeOf(event.end, force24) });
+  if (first === day) return t('calendarEvents.fromTime', { time: timeOf(event.start) });
+  if (last === day) return t('calendarEvents.untilTime', { time: timeOf(event.end) });
   return t('calendarEvents.allDay');
 }
 
 /** The event's date and time in full. */
-export function describeEventWhen(event: CalendarEvent, force24 = false): string {
+export function describeEventWhen(event: CalendarEvent): string {
   const first = toDateStr(event.start);
   const last = lastDayOf(event);
   if (event.allDay) {
     return first === last ? t('calendarEvents.dateAllDay', { date: formatDateLong(first) }) : `${formatDateLong(first)} – ${formatDateLong(last)}`;
   }
-  if (first === last) return `${formatDateLong(first)} · ${describeEventTime(event, first, force24)}`;
-  return `${formatDateLong(first)} ${timeOf(event.start, force24)} – ${formatDateLong(toDateStr(event.end))} ${timeOf(event.end, force24)}`;
+  if (first === last) return `${formatDateLong(first)} · ${describeEventTime(event, first)}`;
+  return `${formatDateLong(first)} ${timeOf(event.start)} – ${formatDateLong(toDateStr(event.end))} ${timeOf(event.end)}`;
 }
 
 /** The feed's own offset when it has the field (null included), else the default. */

@@ -1,6 +1,6 @@
 // Event days and texts on the device's clock, around its clock changes.
 import { describe, expect, it } from 'vitest';
-import { addDays, fromDateStr } from '../model';
+import { addDays, applyDisplayPreferences, fromDateStr, resetDisplayPreferences } from '../model';
 import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
 import { describeEventTime, dismissKey, eventDays, eventReminderAt, eventsByDay, type CalendarEvent } from './calendarEvents';
 
@@ -29,9 +29,20 @@ describe.each(daysAroundClockChanges())('around %s', (day) => {
   it('a timed event across midnight shows "from" and "until", and one day in between shows all day', () => {
     const e = event({ start: at(day, 22), end: at(addDays(day, 2), 1, 30) });
     expect(eventDays(e)).toEqual([day, addDays(day, 1), addDays(day, 2)]);
-    expect([day, addDays(day, 1), addDays(day, 2)].map((d) => describeEventTime(e, d, true))).toEqual(['from 22:00', 'All day', 'until 01:30']);
-    expect(describeEventTime(event({ start: at(day, 9), end: at(day, 9, 1) }), day, true)).toBe('09:00');
-    expect(describeEventTime(event({ start: at(day, 9), end: at(day, 10, 15) }), day, true)).toBe('09:00 – 10:15');
+    const times = () => [
+      ...[day, addDays(day, 1), addDays(day, 2)].map((d) => describeEventTime(e, d)),
+      describeEventTime(event({ start: at(day, 9), end: at(day, 9, 1) }), day),
+      describeEventTime(event({ start: at(day, 9), end: at(day, 10, 15) }), day),
+      describeEventTime(event({ start: at(day, 22), end: midnight(addDays(day, 1)) }), day),
+    ];
+    try {
+      applyDisplayPreferences({ clock: '24' });
+      expect(times()).toEqual(['from 22:00', 'All day', 'until 01:30', '09:00', '09:00–10:15', '22:00–00:00']);
+      applyDisplayPreferences({ clock: '12' });
+      expect(times()).toEqual(['from 10:00 PM', 'All day', 'until 1:30 AM', '9:00 AM', '9:00–10:15 am', '10:00 pm–12:00 am']);
+    } finally {
+      resetDisplayPreferences();
+    }
   });
 
   it('groups distinct events by day, all-day first, and gives no reminder for all-day events', () => {

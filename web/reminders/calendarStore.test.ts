@@ -139,6 +139,29 @@ describe('refresh', () => {
     await new Promise((r) => setTimeout(r, 0));
     expect(titles()).toEqual(['feed_a:One', 'feed_b:Two']);
   });
+
+  it.each<[string, (id: string) => void]>([
+    ['turned off', (id) => setFeedEnabled(id, false)],
+    ['removed', removeFeed],
+  ])('a feed %s while its link is read does not come back with the answer', async (_name, drop) => {
+    fake.feeds = { 'https://a.test/a.ics': ics('A', ['a1', '20260611T090000Z', 'One']), 'https://b.test/b.ics': ics('B', ['b1', '20260611T100000Z', 'Two']) };
+    fake.settings.calendarFeeds = [feed('feed_a', 'https://a.test/a.ics', 'A'), feed('feed_b', 'https://b.test/b.ics', 'B')];
+    readFeeds();
+    await refresh(true);
+    fake.now += 60 * 60_000;
+    const running = refresh(true);
+    drop('feed_a');
+    readFeeds();
+    await running;
+    expect(titles()).toEqual(['feed_b:Two']);
+    // With no feed left on, nothing runs again to mend it.
+    fake.now += 60 * 60_000;
+    const last = refresh(true);
+    drop('feed_b');
+    readFeeds();
+    await last;
+    expect(titles()).toEqual([]);
+  });
 });
 
 describe('addFeed and removeFeed', () => {

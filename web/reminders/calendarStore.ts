@@ -270,8 +270,14 @@ async function fetchAll(h: CalendarHost): Promise<void> {
       }
     }),
   );
+  // A feed turned off or removed while its link was read must not come back with this answer.
+  const stillOn = new Set(h.settings().calendarFeeds.filter((f) => f.enabled).map((f) => f.id));
   const next: CalendarEvent[] = [];
   for (const r of results) {
+    if (!stillOn.has(r.feed.id)) {
+      errors.delete(r.feed.id);
+      continue;
+    }
     if (r.calendar) {
       errors.delete(r.feed.id);
       next.push(...r.calendar.events);

@@ -1,8 +1,8 @@
-import { ChevronLeft, ChevronRight, Settings as SettingsIcon } from 'lucide-react';
+import { Check, ChevronLeft, ChevronRight, Settings as SettingsIcon, Trash2 } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatWeekdayDate } from '../model';
-import { uiStore, useNow } from '../shell';
+import { pageLinks, uiStore, useNow } from '../shell';
 import { store } from '../store';
 import { IconButton } from '../ui';
 import { computeReview, settingsOf, type Review } from './compute';
@@ -16,6 +16,26 @@ import './review.css';
 /** A review shown this long while due counts as seen. */
 export const SEEN_AFTER_MS = 1500;
 const FIRST_LINES = 25;
+
+function markDone(taskId: string): void {
+  pageLinks().playCompletionSound();
+  store.getState().completeTask(taskId);
+}
+
+function deleteFromReview(taskId: string): void {
+  store.getState().deleteTask(taskId);
+  uiStore.getState().showToast(t('reviewTidy.deleted'), { label: t('common.undo'), run: () => store.getState().undeleteTask(taskId) });
+}
+
+/** Finish or delete, on a tidy-up line that stands for an open task. */
+function LineActions({ taskId, title }: { readonly taskId: string; readonly title: string }) {
+  return (
+    <span className="review-line__actions">
+      <IconButton small label={t('reviewTidy.markDone', { title })} icon={Check} onClick={() => markDone(taskId)} />
+      <IconButton small label={t('reviewTidy.delete', { title })} icon={Trash2} onClick={() => deleteFromReview(taskId)} />
+    </span>
+  );
+}
 
 function SectionBlock({ section, action }: { readonly section: ReviewSection; readonly action?: React.ReactNode }) {
   const headingId = `review-section-${section.key}`;
@@ -33,7 +53,7 @@ function SectionBlock({ section, action }: { readonly section: ReviewSection; re
       ) : (
         <ul className="review-lines">
           {lines.map((line, i) => (
-            <li key={i} className={line.done ? 'review-line review-line--done' : 'review-line'}>
+            <li key={line.taskId ?? i} className={line.done ? 'review-line review-line--done' : 'review-line'}>
               {line.done !== undefined && (
                 <span className="review-line__mark" aria-hidden>
                   {line.done ? '✓' : ''}
@@ -44,6 +64,7 @@ function SectionBlock({ section, action }: { readonly section: ReviewSection; re
                 {line.sub && <span className="review-line__sub">{line.sub}</span>}
               </span>
               {line.hint && <span className="review-line__hint">{line.hint}</span>}
+              {line.taskId && <LineActions taskId={line.taskId} title={line.text} />}
             </li>
           ))}
           {more > 0 && <li className="review-line review-line--more">{t('review.andMore', { more })}</li>}

@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 import { formatNumber, t } from '../i18n';
-import { addDays, daysBetween, formatDateLong, formatMinutes, isValidDateStr, liveLists, todayStr } from '../model';
+import { addDays, daysBetween, formatDateLong, formatMinutes, formatTime, isValidDateStr, liveLists, todayStr } from '../model';
 import { useNow } from '../shell';
 import { settingsOf } from './compute';
 import { ALL_STATS, STATS_PRESETS, STATS_SCOPE_KEY, computeStats, statsRange, validStatsScope, type StatsPreset, type StatsScope } from './stats';
@@ -81,7 +81,7 @@ export function StatsView() {
   const bucket = bucketOf(days);
   const bucketWord = t(`stats.bucket.${bucket}`);
   const weekdayBars = [1, 2, 3, 4, 5, 6, 0].map((d, i) => ({ label: t(`stats.weekday${i}`), value: stats.byWeekday[d] ?? 0 }));
-  const hourBars = stats.byHour.map((value, h) => ({ label: `${h}:00`, value }));
+  const hourBars = stats.byHour.map((value, h) => ({ label: formatTime(`${String(h).padStart(2, '0')}:00`), value }));
   const lists = liveLists(state.lists);
   const habitDays = Math.min(days, daysBetween(range.from, today) + 1);
   return (
@@ -129,9 +129,15 @@ export function StatsView() {
       <div className="review-page__body">
         {preset === 'custom' && (
           <p className="stats-page__custom">
-            <input type="date" aria-label={t('stats.from')} value={custom.from} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, from: e.target.value })} /> to{' '}
-            <input type="date" aria-label={t('stats.to')} value={custom.to} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, to: e.target.value })} />{' '}
-            {t('stats.days', { count: days })}
+            <label className="stats-page__date">
+              {t('stats.from')}
+              <input type="date" value={custom.from} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, from: e.target.value })} />
+            </label>
+            <label className="stats-page__date">
+              {t('stats.to')}
+              <input type="date" value={custom.to} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, to: e.target.value })} />
+            </label>
+            <span className="stats-page__days">{t('stats.days', { count: days })}</span>
           </p>
         )}
         {preset === 'all' && <p>{t('stats.everythingSince', { from: formatDateLong(stats.days[0]?.date ?? today, now), count: days })}</p>}

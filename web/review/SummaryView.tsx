@@ -132,8 +132,14 @@ export function SummaryView() {
         </label>
         {options.preset === 'custom' && (
           <>
-            <input type="date" aria-label={t('stats.from')} value={options.from} onChange={(e) => isValidDateStr(e.target.value) && setRange({ from: e.target.value })} />
-            <input type="date" aria-label={t('stats.to')} value={options.to} onChange={(e) => isValidDateStr(e.target.value) && setRange({ to: e.target.value })} />
+            <label className="summary-page__field">
+              <span>{t('stats.from')}</span>
+              <input type="date" value={options.from} onChange={(e) => isValidDateStr(e.target.value) && setRange({ from: e.target.value })} />
+            </label>
+            <label className="summary-page__field">
+              <span>{t('stats.to')}</span>
+              <input type="date" value={options.to} onChange={(e) => isValidDateStr(e.target.value) && setRange({ to: e.target.value })} />
+            </label>
           </>
         )}
         <fieldset className="summary-page__group">

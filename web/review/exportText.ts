@@ -10,6 +10,8 @@ export interface ReviewLine {
   readonly hint?: string;
   readonly sub?: string;
   readonly done?: boolean;
+  /** The open task a tidy-up line stands for, which the page offers to finish or delete. */
+  readonly taskId?: string;
 }
 
 export interface ReviewSection {
@@ -146,7 +148,7 @@ export function reviewSections(review: Review): ReviewSection[] {
     key: 'overdue',
     title: reviewSectionLabel('overdue'),
     count: review.overdue.length,
-    lines: review.overdue.map((task) => ({ text: task.title, hint: formatDue(task.due) })),
+    lines: review.overdue.map((task) => ({ text: task.title, hint: formatDue(task.due), taskId: task.id })),
     empty: t('review.nothingOverdueNice'),
   });
   out.push({
@@ -154,14 +156,14 @@ export function reviewSections(review: Review): ReviewSection[] {
     title: reviewSectionLabel('unscheduled'),
     count: review.unscheduled.length,
     note: t('review.unscheduledNote'),
-    lines: review.unscheduled.map((task) => ({ text: task.title })),
+    lines: review.unscheduled.map((task) => ({ text: task.title, taskId: task.id })),
   });
   if (review.stale.length > 0)
     out.push({
       key: 'stale',
       title: reviewSectionLabel('stale'),
       count: review.stale.length,
-      lines: review.stale.map((task) => ({ text: task.title, hint: task.due ? formatDue(task.due) : undefined })),
+      lines: review.stale.map((task) => ({ text: task.title, hint: task.due ? formatDue(task.due) : undefined, taskId: task.id })),
     });
   out.push({
     key: 'upcoming',

@@ -1,6 +1,6 @@
 import { Suspense, useEffect } from 'react';
 import { t } from '../i18n';
-import { selectEvent, useCalendar } from '../reminders';
+import { calendarStore, selectEvent, useCalendar } from '../reminders';
 import { whenHydrated } from '../store';
 import { DragGhost } from '../ui';
 import { AppCover } from './AppCover';
@@ -36,7 +36,10 @@ function focusSearch(): void {
 const RUN: Readonly<Record<KeyAction, () => void>> = {
   clearSelected: () => uiStore.getState().clearSelected(),
   closeSettings: () => uiStore.getState().setSettingsOpen(false),
-  closeDetail: () => uiStore.getState().selectTask(null),
+  closeDetail: () => {
+    uiStore.getState().selectTask(null);
+    selectEvent(null);
+  },
   closeSidebar: () => uiStore.getState().setSidebarOpen(false),
   focusSearch,
   selectAll: () => uiStore.getState().selectAll(),
@@ -59,6 +62,7 @@ function onKeyDown(event: KeyboardEvent): void {
       settingsOpen: ui.settingsOpen,
       selectedCount: ui.selectedIds.length,
       selectedTaskId: ui.selectedTaskId,
+      eventSelected: calendarStore.getState().selectedEvent !== null,
       sidebarOpen: ui.sidebarOpen,
       page: ui.page,
       selectableCount: ui.selectable.length,

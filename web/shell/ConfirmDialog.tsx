@@ -26,7 +26,7 @@ export function ConfirmDialog() {
   const withInput = request.input !== undefined || request.mustType !== undefined;
 
   return (
-    <ModalDialog open width={420} className="dialog--confirm" staysOpen onClose={cancel}>
+    <ModalDialog open label={request.title} width={420} className="dialog--confirm" staysOpen onClose={cancel}>
       <h2 className="confirm__title">{request.title}</h2>
       {request.message && <p className="confirm__message">{request.message}</p>}
       {withInput && (

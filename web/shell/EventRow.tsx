@@ -1,7 +1,7 @@
 import { CalendarDays, EyeOff, X } from 'lucide-react';
 import { openLink } from '../desktop';
 import { t } from '../i18n';
-import { clockStyle, todayStr, toDateStr } from '../model';
+import { todayStr, toDateStr } from '../model';
 import {
   calendarStore,
   describeEventTime,
@@ -22,9 +22,7 @@ import { uiStore } from './uiStore';
 
 /** Selects an event in place of any task, or clears it when it was already selected. */
 export function toggleEventSelection(key: string): void {
-  const ui = uiStore.getState();
-  ui.clearSelected();
-  ui.selectTask(null);
+  uiStore.getState().clearSelected();
   selectEvent(calendarStore.getState().selectedEvent === key ? null : key);
 }
 
@@ -50,7 +48,7 @@ export function EventRow({ event, day }: { readonly event: CalendarEvent; readon
         }}
       >
         <CalendarDays className="event-row__icon" size={14} style={color ? { color } : undefined} aria-hidden />
-        <span className="event-row__time">{describeEventTime(event, day, clockStyle() === '24')}</span>
+        <span className="event-row__time">{describeEventTime(event, day)}</span>
         <span className="event-row__title">{event.title}</span>
         {event.location && <span className="event-row__place">{event.location}</span>}
       </div>
@@ -90,7 +88,7 @@ export function EventDetail({ eventKey }: { readonly eventKey: string }) {
         <IconButton label={t('calendarEvents.close')} icon={X} iconSize={16} onClick={close} />
       </header>
       <h2 className="event-detail__title">{event.title}</h2>
-      <p className="event-detail__when">{describeEventWhen(event, clockStyle() === '24')}</p>
+      <p className="event-detail__when">{describeEventWhen(event)}</p>
       {event.location && (
         <button
           type="button"

@@ -7,6 +7,8 @@ import { IconButton } from '../ui';
 export interface ModalDialogProps {
   readonly open: boolean;
   readonly title?: string;
+  /** Its accessible name when it draws its title itself. */
+  readonly label?: string;
   /** Pixels; sets the dialog's width token. */
   readonly width?: number;
   readonly className?: string;
@@ -17,7 +19,7 @@ export interface ModalDialogProps {
 }
 
 /** The one modal frame of the pages, on the platform's dialog element. */
-export function ModalDialog({ open, title, width, className, staysOpen, onClose, children }: ModalDialogProps) {
+export function ModalDialog({ open, title, label, width, className, staysOpen, onClose, children }: ModalDialogProps) {
   const ref = useRef<HTMLDialogElement>(null);
   const bodyRef = useRef<HTMLDivElement>(null);
   const headerRef = useRef<HTMLElement>(null);
@@ -45,7 +47,7 @@ export function ModalDialog({ open, title, width, className, staysOpen, onClose,
   const style = width === undefined ? undefined : ({ '--dialog-w': `${width}px` } as CSSProperties);
 
   return (
-    <dialog ref={ref} aria-label={title} className={className ? `dialog ${className}` : 'dialog'} style={style} onCancel={onCancel} onClick={onBackdrop}>
+    <dialog ref={ref} aria-label={title ?? label} className={className ? `dialog ${className}` : 'dialog'} style={style} onCancel={onCancel} onClick={onBackdrop}>
       {open && (
         <>
           {title !== undefined && (

@@ -2,7 +2,8 @@
 import { SETTINGS_ID, mergeSettings } from '../model';
 import { store, whenHydrated } from '../store';
 import { api, authStore } from '../sync';
-import { moveLocalCalendar, readFeeds, rebuildMirrors, refresh, REFRESH_THROTTLE_MS, setCalendarHost, type CalendarHost } from '../reminders';
+import { calendarStore, moveLocalCalendar, readFeeds, rebuildMirrors, refresh, REFRESH_THROTTLE_MS, selectEvent, setCalendarHost, type CalendarHost } from '../reminders';
+import { uiStore, type UiStore } from './uiStore';
 
 export function appCalendarHost(): CalendarHost {
   return {
@@ -15,6 +16,24 @@ export function appCalendarHost(): CalendarHost {
   };
 }
 
+/**
+ * The detail column shows one thing: picking a task puts away the selected event and picking an
+ * event the selected task, whichever way each was picked (a click, a reminder, a link). Gives the
+ * function that stops it.
+ */
+export function keepOneDetail(ui: UiStore = uiStore): () => void {
+  const offTask = ui.subscribe((now, before) => {
+    if (now.selectedTaskId !== null && now.selectedTaskId !== before.selectedTaskId && calendarStore.getState().selectedEvent !== null) selectEvent(null);
+  });
+  const offEvent = calendarStore.subscribe((now, before) => {
+    if (now.selectedEvent !== null && now.selectedEvent !== before.selectedEvent && ui.getState().selectedTaskId !== null) ui.getState().selectTask(null);
+  });
+  return () => {
+    offTask();
+    offEvent();
+  };
+}
+
 let started = false;
 
 /** Wires the calendar store once the data is in: settings, mirrors, focus, visibility, a timer and sign-in. */
@@ -22,6 +41,7 @@ export function startCalendarFeeds(host: CalendarHost = appCalendarHost()): Prom
   if (started) return Promise.resolve();
   started = true;
   setCalendarHost(host);
+  keepOneDetail();
   return whenHydrated().then(() => {
     moveLocalCalendar();
     readFeeds();

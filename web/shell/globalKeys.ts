@@ -25,6 +25,8 @@ export interface KeyContext {
   readonly settingsOpen: boolean;
   readonly selectedCount: number;
   readonly selectedTaskId: string | null;
+  /** A calendar event holds the detail column. */
+  readonly eventSelected: boolean;
   readonly sidebarOpen: boolean;
   readonly page: PageId;
   readonly selectableCount: number;
@@ -41,7 +43,7 @@ export function globalKeyAction(press: KeyPress, ctx: KeyContext): KeyAction | n
     if (ctx.otherDialogOpen) return null;
     if (ctx.selectedCount > 0) return 'clearSelected';
     if (ctx.settingsOpen) return 'closeSettings';
-    if (ctx.selectedTaskId !== null && !typing) return 'closeDetail';
+    if ((ctx.selectedTaskId !== null || ctx.eventSelected) && !typing) return 'closeDetail';
     return ctx.sidebarOpen ? 'closeSidebar' : null;
   }
   if (typing || command || press.altKey) {

@@ -1,5 +1,6 @@
 import { act } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { addDays, todayStr, type SmartViewId } from '../model';
 import { reminderPermissionStore } from '../reminders';
 import { ConfirmDialog, setPageLinks, uiStore } from '../shell';
 import { store, useVesk, whenHydrated } from '../store';
@@ -119,5 +120,25 @@ describe('the notification banner', () => {
     expect(banner.compareDocumentPosition(addField) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
     await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'completed' }));
     expect(host.textContent).not.toContain('Turn on notifications');
+  });
+});
+
+describe('a day view with no tasks beside its countdown pills', () => {
+  it.each<[SmartViewId, string, boolean]>([
+    ['today', 'Nothing left for today.', true],
+    ['tomorrow', 'Nothing planned for tomorrow yet. Add a task above.', false],
+    ['next3', 'Nothing due in the next 3 days.', false],
+    ['upcoming', 'Nothing due in the next 7 days.', false],
+  ])('%s says "%s" only where it reads right beside them: %s', async (id, empty, shown) => {
+    // No habit left to do: only the pills stand beside the empty text.
+    setPageLinks({ useHabitsLeftToday: () => 0 });
+    const today = todayStr(Date.now());
+    if (store.getState().countdowns.size === 0) {
+      store.getState().addCountdown({ title: 'Launch', date: today });
+      store.getState().addCountdown({ title: 'Trip', date: addDays(today, 1) });
+    }
+    await act(async () => uiStore.getState().setView({ kind: 'smart', id }));
+    await act(async () => root.render(<TaskListView />));
+    expect(host.textContent!.includes(empty)).toBe(shown);
   });
 });

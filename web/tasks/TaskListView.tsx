@@ -11,6 +11,7 @@ import {
   groupTasksByDay,
   groupTasksByList,
   listFoldersOf,
+  countdownStrip,
   liveLists,
   openCountOf,
   savedFiltersOf,
@@ -42,7 +43,7 @@ import { CompletedList } from './CompletedList';
 import { DayBoard } from './DayBoard';
 import { GroupedLayout, type RowGroup } from './GroupedLayout';
 import { filterMenu, listMenu, smartMenu, toggleBoard } from './headerMenus';
-import { chooseLayout, dayBoardColumns, emptyTextKey, type Layout } from './layout';
+import { chooseLayout, dayBoardColumns, emptyTextBesideCountdowns, emptyTextKey, type Layout } from './layout';
 import { toggleDayBoard, useListPrefs } from './listPrefs';
 import { MenuButton, type MenuItem, IconButton } from '../ui';
 import { SectionsLayout, type AddPlace } from './SectionsLayout';
@@ -95,6 +96,7 @@ export function TaskListView() {
   const tasks = useVesk((s) => s.tasks);
   const listMap = useVesk((s) => s.lists);
   const settingsMap = useVesk((s) => s.settings);
+  const countdowns = useVesk((s) => s.countdowns);
   // A first screen loaded ahead of the data shows its view's tasks until the data is in.
   const hydrated = useVesk((s) => s.hydrated || s.firstScreen?.view === viewKey(view));
   // The first screen holds the view's first tasks only: their number is not the view's count.
@@ -146,6 +148,7 @@ export function TaskListView() {
   // The countdown strip of the day views: tomorrow's one day, or the horizon of the others.
   const stripHorizon = view.kind === 'smart' ? smartListHorizon(view.id) : null;
   const strip = view.kind === 'smart' && view.id === 'tomorrow' ? { horizon: 1, day: addDays(today, 1) } : stripHorizon !== null ? { horizon: stripHorizon } : null;
+  const pillsShow = strip !== null && countdownStrip(countdowns.values(), strip, now).length > 0;
   const lists = useMemo(() => liveLists(listMap), [listMap]);
   const showDates = settings.dayViewsShowDates;
   const groups = useMemo(() => rowGroups(layout, view, shown, lists, state, now, showDates), [layout, view, shown, lists, state, now, showDates]);
@@ -278,7 +281,7 @@ export function TaskListView() {
             ) : layout === 'sections' && liveList ? (
               <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
             ) : shown.length === 0 ? (
-              !othersShow && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
+              !othersShow && (!pillsShow || emptyTextBesideCountdowns(view)) && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
             ) : (
               <GroupedLayout
                 groups={groups}

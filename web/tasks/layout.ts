@@ -34,6 +34,14 @@ const SMART_EMPTY: Readonly<Record<string, string>> = {
   today: 'taskList.todayClear',
 };
 
+/**
+ * Whether a day view's empty text still reads right beside its countdown pills: "nothing left for
+ * today" does, while "nothing planned" or "nothing due" ahead would deny the pills of what is coming.
+ */
+export function emptyTextBesideCountdowns(view: View): boolean {
+  return view.kind === 'smart' && view.id === 'today';
+}
+
 /** The key of the text an empty page shows. */
 export function emptyTextKey(view: View): string {
   switch (view.kind) {

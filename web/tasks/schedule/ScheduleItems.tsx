@@ -5,7 +5,7 @@ import { Repeat } from 'lucide-react';
 import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from 'react';
 import { t } from '../../i18n';
 import { formatTime, formatTimeRange, type Due, type PlannedSession, type Task } from '../../model';
-import { describeEventTime, dismissKey, selectEvent, useCalendar, type CalendarEvent } from '../../reminders';
+import { describeEventTime, dismissKey, useCalendar, type CalendarEvent } from '../../reminders';
 import { toggleEventSelection, uiStore, useUi } from '../../shell';
 import type { DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
@@ -15,7 +15,6 @@ export type ItemShape = 'chip' | 'block' | 'row';
 
 function toggleTask(task: Task): void {
   const ui = uiStore.getState();
-  selectEvent(null);
   ui.clearSelected();
   ui.selectTask(ui.selectedTaskId === task.id ? null : task.id);
 }
@@ -117,7 +116,8 @@ export function SessionItem({ task, session, worked, drag, ...base }: ItemBase &
       drag={drag}
     >
       <span className="sched-item__title">{title}</span>
-      <span className="sched-item__time">{span}</span>
+      {/* A month chip leaves the room to the title: the start is enough there, the label says the span. */}
+      <span className="sched-item__time">{base.shape === 'chip' ? formatTime(session.time) : span}</span>
     </Item>
   );
 }

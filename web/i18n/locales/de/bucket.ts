@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Auch abhaken',
   'bucket.postcard.fileName': '{product}-Postkarte',
   'bucket.memory': 'Erinnerung',
+  'bucket.deleteConfirm': '„{title}“ aus deinen Lebenszielen löschen?',
 } satisfies TranslationTable;

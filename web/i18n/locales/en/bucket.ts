@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Tick them off too',
   'bucket.postcard.fileName': '{product} postcard',
   'bucket.memory': 'Memory',
+  'bucket.deleteConfirm': 'Delete “{title}” from your bucket list?',
 } satisfies TranslationTable;

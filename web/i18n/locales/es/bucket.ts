@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Tacharlos también',
   'bucket.postcard.fileName': 'Postal de {product}',
   'bucket.memory': 'Recuerdo',
+  'bucket.deleteConfirm': '¿Eliminar «{title}» de tu lista de deseos?',
 } satisfies TranslationTable;

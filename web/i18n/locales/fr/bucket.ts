@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Les cocher aussi',
   'bucket.postcard.fileName': 'Carte postale {product}',
   'bucket.memory': 'Souvenir',
+  'bucket.deleteConfirm': 'Supprimer « {title} » de votre liste de rêves ?',
 } satisfies TranslationTable;

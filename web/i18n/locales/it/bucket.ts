@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Spunta anche quelli',
   'bucket.postcard.fileName': 'Cartolina {product}',
   'bucket.memory': 'Ricordo',
+  'bucket.deleteConfirm': 'Eliminare «{title}» dalla tua lista dei desideri?',
 } satisfies TranslationTable;

@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'それらも完了にする',
   'bucket.postcard.fileName': '{product} ポストカード',
   'bucket.memory': '思い出',
+  'bucket.deleteConfirm': '「{title}」をやりたいことリストから削除しますか？',
 } satisfies TranslationTable;

@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': '함께 완료하기',
   'bucket.postcard.fileName': '{product} 엽서',
   'bucket.memory': '추억',
+  'bucket.deleteConfirm': '“{title}”을(를) 버킷리스트에서 삭제할까요?',
 } satisfies TranslationTable;

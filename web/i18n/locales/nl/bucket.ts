@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Die ook afvinken',
   'bucket.postcard.fileName': '{product}-ansichtkaart',
   'bucket.memory': 'Herinnering',
+  'bucket.deleteConfirm': '“{title}” uit je bucketlist verwijderen?',
 } satisfies TranslationTable;

@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Concluí-los também',
   'bucket.postcard.fileName': 'Cartão-postal {product}',
   'bucket.memory': 'Lembrança',
+  'bucket.deleteConfirm': 'Excluir “{title}” da sua lista de desejos?',
 } satisfies TranslationTable;

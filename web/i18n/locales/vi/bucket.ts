@@ -35,4 +35,5 @@ export default {
   'bucket.tickOff.closeSteps': 'Hoàn thành luôn',
   'bucket.postcard.fileName': 'Bưu thiếp {product}',
   'bucket.memory': 'Kỷ niệm',
+  'bucket.deleteConfirm': 'Xóa “{title}” khỏi danh sách ước mơ?',
 } satisfies TranslationTable;

@@ -1,0 +1,7 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reviewTidy.markDone': 'Marcar «{title}» como hecha',
+  'reviewTidy.delete': 'Eliminar «{title}»',
+  'reviewTidy.deleted': 'Tarea eliminada, también de las revisiones y del historial',
+} satisfies TranslationTable;

@@ -1,0 +1,7 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'reviewTidy.markDone': 'Segna «{title}» come fatta',
+  'reviewTidy.delete': 'Elimina «{title}»',
+  'reviewTidy.deleted': 'Attività eliminata, anche dalle revisioni e dalla cronologia',
+} satisfies TranslationTable;
