@@ -314,7 +314,7 @@ function ruleAmount(lang: RuleLanguage, text: string): Amount | null {
   const words = RULE_WORDS[lang];
   let work = text;
   let hit = ruleNumber(c, lang, work);
-  let rate: { rate: ResolutionRate; start: number; end: number } | null = null;
+  let rate: { rate: ResolutionRate; start: number; end: number } | null;
   if (hit) {
     rate = findRate(c, work, hit.end, work.length) ?? findRate(c, work, 0, hit.start);
     if (rate) work = blank(work, rate.start, rate.end);

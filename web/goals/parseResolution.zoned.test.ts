@@ -70,7 +70,7 @@ describe('parseResolution in the rule languages', () => {
     ['Poupar R$ 3.000', 'pt', { target: 3000, unit: 'R$', icons: ['💰'] }],
     ['Ler 2 livros por mês', 'pt', { every: 'month', perPeriod: 2, target: 20, unit: 'livros' }],
     ['Correr 5 km na praia', 'pt', { target: 5, milestoneTitle: 'Correr na praia' }],
-    ['Leggere 24 libri entro la fine dell\'anno', 'it', { target: 24, unit: 'libri', milestoneTitle: 'Leggere' }],
+    ["Leggere 24 libri entro la fine dell'anno", 'it', { target: 24, unit: 'libri', milestoneTitle: 'Leggere' }],
     ['Nuotare 2 km alla settimana', 'it', { every: 'week', perPeriod: 2, icons: ['🏊', '💪'] }],
     ['Leggere un libro al mese', 'it', { every: 'month', perPeriod: 1, unit: 'libro' }],
     ['Đọc 24 cuốn sách năm nay', 'vi', { target: 24, unit: 'cuốn sách', milestoneTitle: 'Đọc' }],

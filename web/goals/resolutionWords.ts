@@ -71,7 +71,27 @@ const PLACES = ['à', 'au', 'aux', 'a', 'al', 'ao', 'às', 'na', 'no', 'chez', '
 
 export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
   de: {
-    numbers: { eins: 1, zwei: 2, drei: 3, vier: 4, fünf: 5, sechs: 6, sieben: 7, acht: 8, neun: 9, zehn: 10, elf: 11, zwölf: 12, zwanzig: 20, dreißig: 30, vierzig: 40, fünfzig: 50, hundert: 100, tausend: 1000, dutzend: 12 },
+    numbers: {
+      eins: 1,
+      zwei: 2,
+      drei: 3,
+      vier: 4,
+      fünf: 5,
+      sechs: 6,
+      sieben: 7,
+      acht: 8,
+      neun: 9,
+      zehn: 10,
+      elf: 11,
+      zwölf: 12,
+      zwanzig: 20,
+      dreißig: 30,
+      vierzig: 40,
+      fünfzig: 50,
+      hundert: 100,
+      tausend: 1000,
+      dutzend: 12,
+    },
     one: ['ein', 'eine', 'einen', 'einem'],
     rates: {
       day: ['pro tag', 'am tag', 'jeden tag', 'täglich', 'taglich', 'taeglich'],
@@ -86,7 +106,26 @@ export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
     verbLast: true,
   },
   fr: {
-    numbers: { deux: 2, trois: 3, quatre: 4, cinq: 5, six: 6, sept: 7, huit: 8, neuf: 9, dix: 10, onze: 11, douze: 12, vingt: 20, trente: 30, quarante: 40, cinquante: 50, cent: 100, mille: 1000, douzaine: 12 },
+    numbers: {
+      deux: 2,
+      trois: 3,
+      quatre: 4,
+      cinq: 5,
+      six: 6,
+      sept: 7,
+      huit: 8,
+      neuf: 9,
+      dix: 10,
+      onze: 11,
+      douze: 12,
+      vingt: 20,
+      trente: 30,
+      quarante: 40,
+      cinquante: 50,
+      cent: 100,
+      mille: 1000,
+      douzaine: 12,
+    },
     one: ['un', 'une'],
     rates: {
       day: ['par jour', 'chaque jour', 'tous les jours'],
@@ -101,7 +140,26 @@ export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
     verbLast: false,
   },
   es: {
-    numbers: { dos: 2, tres: 3, cuatro: 4, cinco: 5, seis: 6, siete: 7, ocho: 8, nueve: 9, diez: 10, once: 11, doce: 12, veinte: 20, treinta: 30, cuarenta: 40, cincuenta: 50, cien: 100, mil: 1000, docena: 12 },
+    numbers: {
+      dos: 2,
+      tres: 3,
+      cuatro: 4,
+      cinco: 5,
+      seis: 6,
+      siete: 7,
+      ocho: 8,
+      nueve: 9,
+      diez: 10,
+      once: 11,
+      doce: 12,
+      veinte: 20,
+      treinta: 30,
+      cuarenta: 40,
+      cincuenta: 50,
+      cien: 100,
+      mil: 1000,
+      docena: 12,
+    },
     one: ['un', 'una', 'uno'],
     rates: {
       day: ['al día', 'por día', 'cada día', 'todos los días', 'diarios', 'diarias'],
@@ -116,7 +174,28 @@ export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
     verbLast: false,
   },
   pt: {
-    numbers: { dois: 2, duas: 2, três: 3, tres: 3, quatro: 4, cinco: 5, seis: 6, sete: 7, oito: 8, nove: 9, dez: 10, onze: 11, doze: 12, vinte: 20, trinta: 30, quarenta: 40, cinquenta: 50, cem: 100, mil: 1000, dúzia: 12 },
+    numbers: {
+      dois: 2,
+      duas: 2,
+      três: 3,
+      tres: 3,
+      quatro: 4,
+      cinco: 5,
+      seis: 6,
+      sete: 7,
+      oito: 8,
+      nove: 9,
+      dez: 10,
+      onze: 11,
+      doze: 12,
+      vinte: 20,
+      trinta: 30,
+      quarenta: 40,
+      cinquenta: 50,
+      cem: 100,
+      mil: 1000,
+      dúzia: 12,
+    },
     one: ['um', 'uma'],
     rates: {
       day: ['por dia', 'ao dia', 'todo dia', 'todos os dias', 'a cada dia', 'cada dia', 'diários', 'diárias'],
@@ -131,7 +210,26 @@ export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
     verbLast: false,
   },
   it: {
-    numbers: { due: 2, tre: 3, quattro: 4, cinque: 5, sei: 6, sette: 7, otto: 8, nove: 9, dieci: 10, undici: 11, dodici: 12, venti: 20, trenta: 30, quaranta: 40, cinquanta: 50, cento: 100, mille: 1000, dozzina: 12 },
+    numbers: {
+      due: 2,
+      tre: 3,
+      quattro: 4,
+      cinque: 5,
+      sei: 6,
+      sette: 7,
+      otto: 8,
+      nove: 9,
+      dieci: 10,
+      undici: 11,
+      dodici: 12,
+      venti: 20,
+      trenta: 30,
+      quaranta: 40,
+      cinquanta: 50,
+      cento: 100,
+      mille: 1000,
+      dozzina: 12,
+    },
     one: ['un', 'uno', 'una'],
     rates: {
       day: ['al giorno', 'per giorno', 'ogni giorno', 'tutti i giorni', 'giornalieri', 'giornaliere'],
@@ -140,7 +238,7 @@ export const RULE_WORDS: Readonly<Record<RuleLanguage, RuleWords>> = {
       month: ['al mese', 'per mese', 'ogni mese', 'tutti i mesi', 'mensili'],
       year: ["all'anno", 'per anno', 'ogni anno', 'tutti gli anni', 'annuali'],
     },
-    stop: "al alla allo ai agli alle a in di del della dei delle da dal dalla nel nella per ogni tutti tutte e o entro prima con il lo la i gli le l questo quest su sul sulla".split(' '),
+    stop: 'al alla allo ai agli alle a in di del della dei delle da dal dalla nel nella per ogni tutti tutte e o entro prima con il lo la i gli le l questo quest su sul sulla'.split(' '),
     of: ['di', 'of'],
     place: PLACES,
     verbLast: false,
@@ -220,7 +318,27 @@ export const NEXT_YEAR_PHRASES: readonly string[] = [
 
 export const DONE_AFTER = {
   en: ['done', 'so far', 'already'],
-  rule: ['geschafft', 'erledigt', 'fertig', 'gelesen', 'gemacht', 'faits', 'lus', 'terminés', 'hechos', 'leídos', 'listos', 'feitos', 'lidos', 'prontos', 'fatti', 'letti', 'completati', 'xong', 'rồi'],
+  rule: [
+    'geschafft',
+    'erledigt',
+    'fertig',
+    'gelesen',
+    'gemacht',
+    'faits',
+    'lus',
+    'terminés',
+    'hechos',
+    'leídos',
+    'listos',
+    'feitos',
+    'lidos',
+    'prontos',
+    'fatti',
+    'letti',
+    'completati',
+    'xong',
+    'rồi',
+  ],
 };
 export const DONE_BEFORE = {
   en: ['already'],
@@ -229,7 +347,37 @@ export const DONE_BEFORE = {
 export const JAPANESE_DONE: readonly string[] = ['済み', '完了', '終わった', '読んだ'];
 
 /** Japanese counters; longer ones first so 単語 wins over 語. */
-export const JAPANESE_UNITS: readonly string[] = ['万円', '単語', 'ページ', '時間', '作品', '試合', 'か国', 'カ国', 'ヶ国', 'キロ', 'km', 'kg', '冊', '回', '分', '章', '本', '杯', '日', '個', '枚', '語', '曲', '件', '人', '円', '話', '巻', '局'];
+export const JAPANESE_UNITS: readonly string[] = [
+  '万円',
+  '単語',
+  'ページ',
+  '時間',
+  '作品',
+  '試合',
+  'か国',
+  'カ国',
+  'ヶ国',
+  'キロ',
+  'km',
+  'kg',
+  '冊',
+  '回',
+  '分',
+  '章',
+  '本',
+  '杯',
+  '日',
+  '個',
+  '枚',
+  '語',
+  '曲',
+  '件',
+  '人',
+  '円',
+  '話',
+  '巻',
+  '局',
+];
 export const JAPANESE_RHYTHMS: readonly (readonly [string, ResolutionRate])[] = [
   ['隔週', 'fortnight'],
   ['2週間に', 'fortnight'],
@@ -257,7 +405,10 @@ export interface IconCategory {
 
 const cat = (icons: string, words: string, anywhere = ''): IconCategory => ({
   icons: icons.split(' '),
-  words: words.split(',').map((w) => w.trim()).filter(Boolean),
+  words: words
+    .split(',')
+    .map((w) => w.trim())
+    .filter(Boolean),
   anywhere: anywhere.split(' ').filter(Boolean),
 });
 
@@ -267,7 +418,11 @@ export const ICON_CATEGORIES: readonly IconCategory[] = [
     'read, book, books, chapter, chapters, page, pages, novel, novels, manga, comic, comics, bücher, buch, lesen, romane, roman, kapitel, seiten, livres, livre, lire, chapitres, chapitre, bd, libros, libro, leer, novelas, novela, capítulos, capítulo, capitulos, capitulo, páginas, paginas, livros, livro, ler, mangás, mangá, mangas, libri, leggere, romanzi, capitoli, pagine, fumetti, đọc, sách, chương, truyện, tiểu thuyết',
     '冊 章 ページ 読',
   ),
-  cat('🏃', 'run, running, jog, marathon, km, kms, mile, miles, 5k, 10k, laufen, joggen, rennen, courir, course, footing, correr, carreras, carrera, corridas, corrida, correre, corsa, chạy, chạy bộ', '走'),
+  cat(
+    '🏃',
+    'run, running, jog, marathon, km, kms, mile, miles, 5k, 10k, laufen, joggen, rennen, courir, course, footing, correr, carreras, carrera, corridas, corrida, correre, corsa, chạy, chạy bộ',
+    '走',
+  ),
   cat('🚴', 'cycle, cycling, bike, biking, ride, rides, radfahren, fahrrad, radeln, rad, vélo, velo, cyclisme, bici, bicicleta, ciclismo, pedalar, bicicletta, pedalare, đạp xe, xe đạp', '自転車'),
   cat('🏊 💪', 'swim, swimming, length, lengths, lap, laps, schwimmen, bahnen, nager, natation, longueurs, nadar, natación, largos, natação, nuotare, nuoto, vasche, bơi, bơi lội', '泳'),
   cat(
@@ -275,26 +430,61 @@ export const ICON_CATEGORIES: readonly IconCategory[] = [
     'gym, workout, workouts, push-ups, sit-ups, squats, lift, weight, weights, kg, exercise, fitnessstudio, fitness, liegestütze, kniebeugen, trainieren, musculation, pompes, salle, gimnasio, flexiones, sentadillas, academia, flexões, treinar, treino, malhar, palestra, allenamenti, allenarsi, flessioni, piegamenti, tập thể dục, thể dục, tập gym, phòng gym, chống đẩy, hít đất, tập tạ',
     '筋トレ ジム',
   ),
-  cat('🧘', 'meditat…, yoga, stretch…, meditieren, meditation, dehnen, méditer, méditation, étirements, meditar, meditación, estiramientos, meditação, alongamentos, alongamento, meditare, meditazione, thiền, giãn cơ', '瞑想 ヨガ'),
+  cat(
+    '🧘',
+    'meditat…, yoga, stretch…, meditieren, meditation, dehnen, méditer, méditation, étirements, meditar, meditación, estiramientos, meditação, alongamentos, alongamento, meditare, meditazione, thiền, giãn cơ',
+    '瞑想 ヨガ',
+  ),
   cat(
     '🗣️ 🧠',
     'language, languages, japanese, spanish, french, german, italian, korean, chinese, duolingo, vocab…, lesson, lessons, sprachen, sprache, vokabeln, englisch…, spanisch…, französisch…, japanisch…, italienisch…, chinesisch…, koreanisch…, lektionen, langues, langue, anglais, espagnol, japonais, allemand, vocabulaire, leçons, idiomas, idioma, inglés, ingles, japonés, japones, alemán, aleman, francés, frances, vocabulario, lecciones, línguas, língua, linguas, lingua, inglês, japonês, alemão, alemao, francês, espanhol, vocabulário, lições, liçoes, licões, licoes, lingue, inglese, spagnolo, francese, tedesco, giapponese, vocaboli, lezioni, tiếng anh, tiếng nhật, tiếng hàn, tiếng trung, tiếng pháp, tiếng đức, tiếng tây ban nha, ngoại ngữ, từ vựng',
     '単語 語学 英語',
   ),
-  cat('✍️', 'write, writing, words, blog, post, posts, journal, essay, essays, poem, poems, schreiben, wörter, tagebuch, gedichte, écrire, mots, poèmes, escribir, palabras, poemas, escrever, palavras, scrivere, parole, poesie, viết, chữ, nhật ký, bài thơ', '書'),
+  cat(
+    '✍️',
+    'write, writing, words, blog, post, posts, journal, essay, essays, poem, poems, schreiben, wörter, tagebuch, gedichte, écrire, mots, poèmes, escribir, palabras, poemas, escrever, palavras, scrivere, parole, poesie, viết, chữ, nhật ký, bài thơ',
+    '書',
+  ),
   cat(
     '🎸',
     'guitar, piano, music, song, songs, practice, practise, violin, drum, drums, sing, gitarre, klavier, musik, lieder, üben, singen, guitare, musique, chansons, chanter, guitarra, músicas, música, musicas, musica, canciones, cantar, canções, cançoes, cancões, cancoes, chitarra, pianoforte, canzoni, cantare, suonare, đàn, hát, bài hát, âm nhạc',
     '曲 ギター ピアノ',
   ),
-  cat('🎨', 'paint…, draw…, sketch…, art, photo, photos, malen, zeichnen, skizzen, dessiner, peindre, dessins, dibujar, pintar, dibujos, desenhar, desenhos, disegnare, dipingere, disegni, vẽ, bức tranh', '描'),
-  cat('🌍', 'travel, country, countries, visit, trip, trips, cities, reisen, länder, städte, voyager, pays, villes, viajar, países, paises, ciudades, viagens, cidades, viaggiare, viaggi, paesi, città, du lịch, quốc gia, thành phố', 'か国 カ国 ヶ国 旅'),
-  cat('💰', 'save, saving, savings, money, pounds, dollars, euros, invest…, sparen, euro, geld, investieren, économiser, épargner, argent, ahorrar, dinero, invertir, poupar, economizar, dinheiro, investir, reais, risparmiare, soldi, investire, tiết kiệm, tiền, đầu tư, đồng, đ', '£ $ € ¥ ₫ 円 貯'),
-  cat(`🍳 ${COOK_ICON}`, 'cook…, recipe, recipes, meal, meals, bake, baking, kochen, rezepte, backen, cuisiner, recettes, cocinar, recetas, hornear, cozinhar, receitas, cucinare, ricette, nấu, nấu ăn, món, công thức, làm bánh', '料理'),
+  cat(
+    '🎨',
+    'paint…, draw…, sketch…, art, photo, photos, malen, zeichnen, skizzen, dessiner, peindre, dessins, dibujar, pintar, dibujos, desenhar, desenhos, disegnare, dipingere, disegni, vẽ, bức tranh',
+    '描',
+  ),
+  cat(
+    '🌍',
+    'travel, country, countries, visit, trip, trips, cities, reisen, länder, städte, voyager, pays, villes, viajar, países, paises, ciudades, viagens, cidades, viaggiare, viaggi, paesi, città, du lịch, quốc gia, thành phố',
+    'か国 カ国 ヶ国 旅',
+  ),
+  cat(
+    '💰',
+    'save, saving, savings, money, pounds, dollars, euros, invest…, sparen, euro, geld, investieren, économiser, épargner, argent, ahorrar, dinero, invertir, poupar, economizar, dinheiro, investir, reais, risparmiare, soldi, investire, tiết kiệm, tiền, đầu tư, đồng, đ',
+    '£ $ € ¥ ₫ 円 貯',
+  ),
+  cat(
+    `🍳 ${COOK_ICON}`,
+    'cook…, recipe, recipes, meal, meals, bake, baking, kochen, rezepte, backen, cuisiner, recettes, cocinar, recetas, hornear, cozinhar, receitas, cucinare, ricette, nấu, nấu ăn, món, công thức, làm bánh',
+    '料理',
+  ),
   cat('🎬', 'film, films, movie, movies, watch, filme, kino, cinéma, películas, peliculas, cine, filmes, cinema, phim, điện ảnh', '映画'),
-  cat('🧠', 'learn…, course, courses, study, studying, classes, lernen, kurse, kurs, studieren, apprendre, cours, étudier, aprender, cursos, curso, estudiar, estudar, aulas, imparare, corsi, corso, studiare, học, khóa học, khoá học', '勉強'),
-  cat('🌱', 'plant, plants, garden…, tree, trees, pflanzen, garten, bäume, plantes, jardin, arbres, plantas, jardín, árboles, jardim, árvores, piante, giardino, alberi, trồng cây, cây xanh, làm vườn'),
-  cat('🧹', 'clean…, declutter…, tidy, aufräumen, putzen, ausmisten, ranger, ménage, désencombrer, limpiar, ordenar, limpar, arrumar, pulire, riordinare, pulizie, dọn dẹp, dọn nhà, lau dọn', '掃除 片付'),
+  cat(
+    '🧠',
+    'learn…, course, courses, study, studying, classes, lernen, kurse, kurs, studieren, apprendre, cours, étudier, aprender, cursos, curso, estudiar, estudar, aulas, imparare, corsi, corso, studiare, học, khóa học, khoá học',
+    '勉強',
+  ),
+  cat(
+    '🌱',
+    'plant, plants, garden…, tree, trees, pflanzen, garten, bäume, plantes, jardin, arbres, plantas, jardín, árboles, jardim, árvores, piante, giardino, alberi, trồng cây, cây xanh, làm vườn',
+  ),
+  cat(
+    '🧹',
+    'clean…, declutter…, tidy, aufräumen, putzen, ausmisten, ranger, ménage, désencombrer, limpiar, ordenar, limpar, arrumar, pulire, riordinare, pulizie, dọn dẹp, dọn nhà, lau dọn',
+    '掃除 片付',
+  ),
 ];
 
 /** The starter resolutions, in the order the start panel shows them. */
