@@ -77,11 +77,12 @@ function phraseRe(words: readonly string[], flags = 'iu'): RegExp {
 const RATE_ORDER: readonly ResolutionRate[] = ['fortnight', 'day', 'week', 'month', 'year'];
 
 interface Compiled {
-  readonly numberWord: RegExp;
   readonly numbers: ReadonlyMap<string, number>;
   readonly one: RegExp | null;
   readonly stop: ReadonlySet<string>;
   readonly rates: readonly (readonly [ResolutionRate, RegExp])[];
+  /** Any rate at all: most keystrokes have none, and this one pass spares the five. */
+  readonly anyRate: RegExp;
   /** The rates anchored where the unit ends. */
   readonly rateAfter: readonly (readonly [ResolutionRate, RegExp])[];
   readonly of: RegExp | null;
@@ -94,11 +95,11 @@ function compile(lang: RuleLanguage | 'en'): Compiled {
   const rates = RATE_ORDER.map((r) => [r, phraseRe([...(words ? words.rates[r] : []), ...ENGLISH_RATES[r]], 'giu')] as const);
   const tail = (list: readonly string[]): RegExp => new RegExp(`^\\s*(?:${alternatives(list)})(?:\\s+|(?<=['’]))([^,;.()\\[\\]]+)`, 'iu');
   return {
-    numberWord: new RegExp(`${B}(?:${alternatives([...numbers.keys()])})${E}`, 'iu'),
     numbers,
     one: words ? new RegExp(`${B}(?:${alternatives(words.one)})${E}`, 'iu') : null,
     stop: new Set([...ENGLISH_STOP_WORDS, ...(words ? words.stop : [])]),
     rates,
+    anyRate: new RegExp(rates.map(([, re]) => re.source).join('|'), 'iu'),
     rateAfter: RATE_ORDER.map((r) => [r, new RegExp(`^\\s*(?:${rates.find(([k]) => k === r)![1].source})`, 'iu')] as const),
     of: words && words.of.length ? tail(words.of) : lang === 'en' ? tail(['of']) : null,
     place: words && words.place.length ? new RegExp(`^\\s*((?:${alternatives(words.place)})\\s+[^,;.()\\[\\]]+)`, 'iu') : null,
@@ -116,11 +117,14 @@ function tablesFor(lang: RuleLanguage | 'en'): Compiled {
 }
 
 const YEAR_PREP = alternatives(YEAR_PREPOSITIONS);
+const HAS_YEAR = /(?:19|20)\d\d/;
 const YEAR_AT_END = new RegExp(`(?:${B}(?:${YEAR_PREP})\\s+)?(?<![\\p{L}\\p{N}.,£$€¥₫])((?:19|20)\\d{2})(?![\\d.,])\\s*年?[\\s.!]*$`, 'iu');
 const YEAR_ANYWHERE = new RegExp(`${B}(?:${YEAR_PREP})\\s+((?:19|20)\\d{2})(?![\\p{L}\\p{N}])\\s*年?`, 'iu');
 const THIS_YEAR = new RegExp(`${phraseRe(THIS_YEAR_PHRASES).source}|今年(?:中に)?`, 'giu');
 const NEXT_YEAR = phraseRe(NEXT_YEAR_PHRASES, 'giu');
 
+/** Already-done phrases stand after a comma or in brackets. */
+const HAS_DONE_MARK = /[,(（、]/;
 const DONE_NUM = '(\\d[\\d.,]*)';
 const DONE_EN = [new RegExp(`[,(]\\s*${DONE_NUM}\\s+(?:${alternatives(DONE_AFTER.en)})${E}\\s*\\)?`, 'iu'), new RegExp(`[,(]\\s*(?:${alternatives(DONE_BEFORE.en)})\\s+${DONE_NUM}\\s*\\)?`, 'iu')];
 const DONE_RULE = [
@@ -139,20 +143,62 @@ const JA_NUMBER = new RegExp(`(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.(\\d+))?\\s*(${JA
 const JA_RHYTHM = new RegExp(JAPANESE_RHYTHMS.map(([w]) => esc(w)).join('|'), 'u');
 const JA_RHYTHM_OF = new Map(JAPANESE_RHYTHMS);
 
-const ICON_RES: readonly { icons: readonly string[]; re: RegExp }[] = ICON_CATEGORIES.map((c) => {
-  const words = c.words.map((w) => (w.endsWith('…') ? `${alternatives([w.slice(0, -1)])}[\\p{L}\\p{M}]*` : alternatives([w])));
-  const parts = [words.length ? `${B}(?:${words.join('|')})${E}` : '', c.anywhere.length ? alternatives(c.anywhere) : ''].filter(Boolean);
-  return { icons: c.icons, re: new RegExp(parts.join('|'), 'iu') };
-});
+// The keyword table as lookups: whole words and phrases by their lower-case words, the "…" stems
+// by prefix, and the Japanese words and signs by search. A word-by-word pass costs far less per
+// keystroke than one expression with hundreds of alternatives tried at every position.
+interface IconLookup {
+  readonly phrases: ReadonlyMap<string, number>;
+  readonly longest: number;
+  readonly stems: readonly (readonly [string, number])[];
+  readonly anywhere: readonly (readonly [string, number])[];
+}
 
-/** The icons of the keyword met first in the text; on a tie, the category listed first. */
+const WORD = /[\p{L}\p{M}\p{N}]+/gu;
+const wordsOf = (text: string): string[] => text.toLowerCase().match(WORD) ?? [];
+
+const ICON_LOOKUP: IconLookup = (() => {
+  const phrases = new Map<string, number>();
+  const stems: [string, number][] = [];
+  const anywhere: [string, number][] = [];
+  let longest = 1;
+  ICON_CATEGORIES.forEach((c, i) => {
+    for (const w of c.words) {
+      if (w.endsWith('…')) stems.push([w.slice(0, -1).toLowerCase(), i]);
+      else {
+        const key = wordsOf(w).join(' ');
+        if (!phrases.has(key)) phrases.set(key, i);
+        longest = Math.max(longest, key.split(' ').length);
+      }
+    }
+    for (const a of c.anywhere) anywhere.push([a.toLowerCase(), i]);
+  });
+  return { phrases, longest, stems, anywhere };
+})();
+
+/** The icons of the keyword met first in the text; at one place, the category listed first. */
 function iconsOf(text: string): readonly string[] {
-  let best: { at: number; icons: readonly string[] } | null = null;
-  for (const c of ICON_RES) {
-    const m = c.re.exec(text);
-    if (m && (!best || m.index < best.at)) best = { at: m.index, icons: c.icons };
+  const lower = text.toLowerCase();
+  let best = { at: Infinity, category: Infinity };
+  const offer = (at: number, category: number) => {
+    if (at < best.at || (at === best.at && category < best.category)) best = { at, category };
+  };
+  for (const [sign, category] of ICON_LOOKUP.anywhere) {
+    const at = lower.indexOf(sign);
+    if (at >= 0) offer(at, category);
   }
-  return best?.icons ?? [];
+  const words = [...lower.matchAll(WORD)];
+  for (let i = 0; i < words.length; i++) {
+    const at = words[i]!.index;
+    if (at > best.at) break;
+    let phrase = '';
+    for (let n = 0; n < ICON_LOOKUP.longest && i + n < words.length; n++) {
+      phrase = n === 0 ? words[i]![0] : `${phrase} ${words[i + n]![0]}`;
+      const category = ICON_LOOKUP.phrases.get(phrase);
+      if (category !== undefined) offer(at, category);
+    }
+    for (const [stem, category] of ICON_LOOKUP.stems) if (words[i]![0].startsWith(stem)) offer(at, category);
+  }
+  return Number.isFinite(best.category) ? ICON_CATEGORIES[best.category]!.icons : [];
 }
 
 // ---- small helpers --------------------------------------------------------------------------------
@@ -210,6 +256,7 @@ function unitWords(text: string, at: number, stop: ReadonlySet<string>): { words
 
 function rateAt(c: Compiled, text: string, at: number): { rate: ResolutionRate; end: number } | null {
   const rest = text.slice(at);
+  if (!c.anyRate.test(rest)) return null;
   for (const [rate, re] of c.rateAfter) {
     const m = re.exec(rest);
     if (m) return { rate, end: at + m[0].length };
@@ -224,9 +271,23 @@ interface NumberHit {
   readonly unit: string | null;
 }
 
+/** The first number word, two-word ones ("a dozen") before one-word ones, found word by word. */
+function numberWordIn(c: Compiled, text: string): { index: number; end: number; value: number } | null {
+  const words = [...text.matchAll(WORD)];
+  for (let i = 0; i < words.length; i++) {
+    const word = words[i]!;
+    const next = words[i + 1];
+    const pair = next && /^\s+$/.test(text.slice(word.index + word[0].length, next.index)) ? c.numbers.get(`${word[0]} ${next[0]}`.toLowerCase()) : undefined;
+    if (pair !== undefined) return { index: word.index, end: next!.index + next![0].length, value: pair };
+    const one = c.numbers.get(word[0].toLowerCase());
+    if (one !== undefined) return { index: word.index, end: word.index + word[0].length, value: one };
+  }
+  return null;
+}
+
 function englishNumber(c: Compiled, text: string): NumberHit | null {
   const n = EN_NUMBER.exec(text);
-  const w = c.numberWord.exec(text);
+  const w = numberWordIn(c, text);
   if (n && (!w || n.index <= w.index)) {
     let amount = Number(`${n[2]!.replace(/,/g, '')}${n[3] ? `.${n[3]}` : ''}`);
     const stuck = n[4]?.toLowerCase() ?? '';
@@ -234,7 +295,7 @@ function englishNumber(c: Compiled, text: string): NumberHit | null {
     const unit = n[1] ?? (stuck && stuck !== 'k' && STUCK_UNITS.includes(stuck) ? stuck : null);
     return { start: n.index, end: n.index + n[0].length, amount, unit };
   }
-  if (w) return { start: w.index, end: w.index + w[0].length, amount: c.numbers.get(w[0].toLowerCase().replace(/\s+/g, ' ')) ?? 0, unit: null };
+  if (w) return { start: w.index, end: w.end, amount: w.value, unit: null };
   return null;
 }
 
@@ -273,6 +334,7 @@ function englishAmount(text: string): Amount | null {
 // ---- the amount: the rule languages ---------------------------------------------------------------
 
 function findRate(c: Compiled, text: string, from: number, to: number): { rate: ResolutionRate; start: number; end: number } | null {
+  if (!c.anyRate.test(text.slice(from, to))) return null;
   for (const [rate, re] of c.rates) {
     re.lastIndex = 0;
     for (const m of text.matchAll(re)) {
@@ -284,7 +346,7 @@ function findRate(c: Compiled, text: string, from: number, to: number): { rate: 
 
 function ruleNumber(c: Compiled, lang: RuleLanguage, text: string): NumberHit | null {
   const n = RULE_NUMBER.exec(text);
-  const w = c.numberWord.exec(text);
+  const w = numberWordIn(c, text);
   if (n && (!w || n.index <= w.index)) {
     // Groups of three after a separator were taken as thousands; what is left after one is a decimal.
     let amount = Number(`${n[2]!.replace(/[^\d]/g, '')}${n[3] ? `.${n[3]}` : ''}`);
@@ -305,7 +367,7 @@ function ruleNumber(c: Compiled, lang: RuleLanguage, text: string): NumberHit | 
     }
     return { start: n.index, end, amount, unit };
   }
-  if (w) return { start: w.index, end: w.index + w[0].length, amount: c.numbers.get(w[0].toLowerCase()) ?? 0, unit: null };
+  if (w) return { start: w.index, end: w.end, amount: w.value, unit: null };
   return null;
 }
 
@@ -392,7 +454,7 @@ export function parseResolution(text: string, options: ParseResolutionOptions = 
   let endDate: string | null = null;
 
   // A year: only one near enough to plan for sets the dates; any other is just taken out.
-  const year = YEAR_AT_END.exec(work) ?? YEAR_ANYWHERE.exec(work);
+  const year = HAS_YEAR.test(work) ? (YEAR_AT_END.exec(work) ?? YEAR_ANYWHERE.exec(work)) : null;
   if (year) {
     const y = Number(year[1]);
     if (y >= thisYear && y <= thisYear + 5) {
@@ -415,7 +477,7 @@ export function parseResolution(text: string, options: ParseResolutionOptions = 
   }
 
   let startValue: number | null = null;
-  const doneRes = japanese ? [DONE_JA] : lang ? [...DONE_RULE, ...DONE_EN] : DONE_EN;
+  const doneRes = !HAS_DONE_MARK.test(work) ? [] : japanese ? [DONE_JA] : lang ? [...DONE_RULE, ...DONE_EN] : DONE_EN;
   for (const re of doneRes) {
     const m = re.exec(work);
     if (!m) continue;
