@@ -6,10 +6,11 @@ import { ALL_LISTS_TOOLS, WRITE_TOOLS } from './catalogue';
 import { agentEnv } from './env';
 import { DAY_TOOLS } from './dayTools';
 import { GOAL_TOOLS } from './goalTools';
+import { RESOLUTION_TOOLS } from './resolutionTools';
 import { REVIEW_TOOLS } from './reviewTool';
 import { TASK_TOOLS, type Tool, type ToolCall } from './taskTools';
 
-const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS, ...GOAL_TOOLS, ...REVIEW_TOOLS };
+const TOOLS: Readonly<Record<string, Tool>> = { ...TASK_TOOLS, ...DAY_TOOLS, ...GOAL_TOOLS, ...REVIEW_TOOLS, ...RESOLUTION_TOOLS };
 
 /** A picture a tool answers with. */
 export interface AgentImage {

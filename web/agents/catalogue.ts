@@ -1,6 +1,4 @@
-// The tools an agent is offered, as "tools/list" shows them, in their fixed order. The tools on
-// resolutions, countdowns, the bucket list, reviews and photos join this list when their parts of
-// the program can answer them.
+// The tools an agent is offered, as "tools/list" shows them, in their fixed order.
 
 export interface PropertySchema {
   readonly type: string | readonly string[];
@@ -63,6 +61,11 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
   ),
   tool('complete_task', 'Ticks a task off (a repeating one moves to its next date), or with done false opens a completed one again.', { id: str(), done: bool() }, ['id']),
   tool('move_task', 'Moves a task to another list (by id or name, or Inbox).', { id: str(), list: str() }, ['id', 'list']),
+  tool(
+    'list_resolutions',
+    "The person's resolutions (yearly goals) with their progress: done and target, how far along, whether they're ahead or behind the steady pace to their end date, how much each week, fortnight or month needs from now, and the next milestone. A resolution with nothing to count has steps instead. Its milestone tasks also appear in list_tasks, marked with the resolution's name; ticking one off counts towards it.",
+    { year: num('Only those running in this year.'), include_finished: bool() },
+  ),
   tool('list_countdowns', "The person's countdowns: what they're counting down to, the date (a yearly one rolls to its next date) and how many days are left.", { include_past: bool() }),
   tool(
     'list_bucket_list',
@@ -94,6 +97,18 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
     ['habit'],
   ),
   tool(
+    'add_resolution_progress',
+    'Adds progress to a resolution that counts something ("I read 2 more books"): the amount, in its unit. Negative takes some off.',
+    { resolution: str('Its id or title.'), amount: num() },
+    ['resolution', 'amount'],
+  ),
+  tool(
+    'tick_resolution',
+    "Ticks one of a resolution's steps (by its title or id), or, with no step, ticks off a resolution that has nothing to count. done false unticks.",
+    { resolution: str(), step: str(), done: bool() },
+    ['resolution'],
+  ),
+  tool(
     'tick_bucket_item',
     'Ticks a bucket list item off, with a few words to keep with it if the person gives some (`memory`). close_steps ticks off its open steps too. done false puts it back to some day.',
     { item: str('Its id or title.'), memory: str(), close_steps: bool(), done: bool() },
@@ -104,6 +119,25 @@ export const MCP_TOOLS: readonly ToolDefinition[] = [
     "Gives a countdown, resolution or bucket list item a photo, replacing any it has: the picture's bytes as base64 `data`. It's sealed with Quorvane's encryption like one the person adds.",
     { id: str("The countdown's, resolution's or bucket list item's id."), data: str() },
     ['id', 'data'],
+  ),
+  tool(
+    'add_resolution',
+    'Adds a resolution. Give `text` the way a person types one in Quorvane ("Read 12 books this year", "Run 500 km by December", "Save 3000 dollars"): the target, unit, rate and dates are read from it. Or give the fields. With nothing to count ("Release my second book"), set nothing_to_count, and give steps if there are any. Quorvane then schedules its milestones as tasks.',
+    {
+      text: str(),
+      title: str(),
+      target: num(),
+      unit: str('What the target counts: books, km, dollars.'),
+      already_done: num(),
+      every: { type: 'string', enum: ['week', 'fortnight', 'month'], description: 'How often a milestone comes round; suggested from the numbers if left out.' },
+      per_period: num('How much each milestone asks for; suggested if left out.'),
+      start_date: str('YYYY-MM-DD; today if left out.'),
+      end_date: str('YYYY-MM-DD; the end of this year if left out.'),
+      notes: str(),
+      bucket_item: str("A bucket list item's id or name it works towards."),
+      nothing_to_count: bool(),
+      steps: strings,
+    },
   ),
   tool(
     'add_bucket_item',

@@ -2,7 +2,7 @@
 // and the start-up wiring replace some of them.
 import { inDesktopShell, invoke, listen, type Unlisten } from '../framework';
 import { lockedListIds } from '../model';
-import { appLockStore, deletePhoto, photoDataUrl, uploadPhoto, type ImageRef } from '../sharing';
+import { appLockStore, copyPhoto, deletePhoto, photoDataUrl, uploadPhoto, type ImageRef } from '../sharing';
 import { store, type VeskStore } from '../store';
 import { api, authStore } from '../sync';
 
@@ -15,6 +15,8 @@ export interface AgentService {
 export interface AgentPhotos {
   uploadPhoto(file: Blob, options: { kind?: string; share?: string }): Promise<ImageRef>;
   deletePhoto(image: ImageRef): Promise<void>;
+  /** The same picture sealed again under a new id and key, for a record made from another. */
+  copyPhoto(image: ImageRef): Promise<ImageRef>;
   photoDataUrl(image: ImageRef): Promise<string | null>;
 }
 
@@ -59,7 +61,7 @@ function appEnv(): AgentEnv {
     invoke: (cmd, args) => invoke(cmd, args),
     listen: (event, handler) => listen(event, handler),
     appVersion: '',
-    photos: { uploadPhoto, deletePhoto, photoDataUrl },
+    photos: { uploadPhoto, deletePhoto, copyPhoto: (image) => copyPhoto(image), photoDataUrl },
   };
 }
 

@@ -15,6 +15,7 @@ function fakePhotos() {
   return {
     uploadPhoto: vi.fn((_file: Blob, _options: { kind?: string; share?: string }) => Promise.resolve(NEW)),
     deletePhoto: vi.fn((_image: ImageRef) => Promise.resolve()),
+    copyPhoto: vi.fn((_image: ImageRef) => Promise.resolve(NEW)),
     photoDataUrl: vi.fn((_image: ImageRef): Promise<string | null> => Promise.resolve('data:image/jpeg;base64,QUJD')),
   };
 }

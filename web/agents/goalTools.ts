@@ -22,7 +22,7 @@ function visibleItems(call: ToolCall): List[] {
   return [...open, ...done];
 }
 
-function itemNamed(call: ToolCall, value: unknown): List {
+export function itemNamed(call: ToolCall, value: unknown): List {
   const items = visibleItems(call);
   const wanted = typeof value === 'string' ? value.trim().toLowerCase() : '';
   const item = items.find((l) => l.id === value) ?? (wanted ? items.find((l) => l.name.toLowerCase() === wanted) : undefined);

@@ -19,4 +19,6 @@ export type { AgentEnv, AgentPhotos, AgentService } from './env';
 export { MCP_PROMPT, agentInstructions, handleMcpMessage } from './server';
 export { spendAgentChanges } from './spend';
 export { setReviewSource } from './reviewTool';
+export { setResolutionEngine } from './resolutionTools';
+export type { ResolutionEngine, ResolutionFigures, ResolutionPlanDraft, ResolutionReading } from './resolutionTools';
 export type { ReviewRequest, ReviewSource } from './reviewTool';

@@ -119,7 +119,8 @@ describe('rights and the checks before every tool', () => {
     ['all', 'list_journal', {}, "This agent can't read the journal. The person can allow it in Quorvane: Settings → AI agents → Access."],
     ['nodelete', 'delete_task', { id: 'x' }, "This agent can't delete tasks. The person can allow it in Quorvane: Settings → AI agents → Access."],
     ['gone', 'add_task', { title: 'x' }, 'This agent can only read. The person can let it make changes in Quorvane: Settings → AI agents.'],
-    ['all', 'list_resolutions', {}, 'No tool called list_resolutions.'],
+    // Before the page table has handed the resolution engine over.
+    ['all', 'list_resolutions', {}, 'Resolutions are not ready yet. Try again in a moment.'],
     ['all', 'drop_tables', {}, 'No tool called drop_tables.'],
     [
       'all',

@@ -5,6 +5,7 @@ export type { QuickAddInput, QuickAddOptions, QuickAddState } from './quickAdd';
 export { RULE_LANGUAGES, RULE_TABLES } from './ruleTables';
 export type { LangTable, RuleLanguage } from './ruleTables';
 export { chooseRuleLanguages } from './ruleCompile';
+export { JAPANESE_SCRIPT, normalizeJapanese } from './japanese';
 export { SmartInput } from './SmartInput';
 export type { SmartInputHost, SmartInputProps } from './SmartInput';
 export { QUICK_ADD_EXAMPLE_UNTIL, applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt } from './chips';

@@ -1,7 +1,7 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
-import { installGoalRules, keepGoalTasks } from '../goals';
+import { RESOLUTION_ENGINE, installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
@@ -47,6 +47,7 @@ void bootApp({
         agents.initMcpBridge();
         setPageLinks({ agentsOn: () => agents.agentsStore.getState().on, AgentsSettings: agents.AgentsSettings });
         agents.setReviewSource((state, request, now) => loadReview().then((review) => review.reviewForAgent(state, request, now)));
+        agents.setResolutionEngine(RESOLUTION_ENGINE);
       });
       void initQuickAdd();
     }

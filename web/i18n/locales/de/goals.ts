@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title} braucht ein paar zusätzliche Meilensteine.',
   'goals.needAPush': '{count} von {total} Vorsätzen brauchen einen Schubs.',
   'goals.paceNoteTitle': 'Deine Vorsätze in diesem Monat',
+  'goals.starter.read': '24 Bücher lesen',
+  'goals.starter.run': '500 km laufen',
+  'goals.starter.gym': '100 Mal ins Fitnessstudio gehen',
+  'goals.starter.save': '2.000 € sparen',
+  'goals.starter.language': '1.000 spanische Wörter lernen',
+  'goals.starter.meditate': '100 Mal meditieren',
+  'goals.starter.write': '50.000 Wörter schreiben',
+  'goals.starter.cook': '50 neue Rezepte kochen',
 } satisfies TranslationTable;

@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title} needs a few extra milestones.',
   'goals.needAPush': '{count} of {total} resolutions need a push.',
   'goals.paceNoteTitle': 'Your resolutions this month',
+  'goals.starter.read': 'Read 24 books',
+  'goals.starter.run': 'Run 500 km',
+  'goals.starter.gym': 'Go to the gym 100 times',
+  'goals.starter.save': 'Save $2,000',
+  'goals.starter.language': 'Learn 1,000 Spanish words',
+  'goals.starter.meditate': 'Meditate 100 times',
+  'goals.starter.write': 'Write 50,000 words',
+  'goals.starter.cook': 'Cook 50 new recipes',
 } satisfies TranslationTable;

@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title} necesita algunos hitos extra.',
   'goals.needAPush': '{count} de {total} propósitos necesitan un empujón.',
   'goals.paceNoteTitle': 'Tus propósitos este mes',
+  'goals.starter.read': 'Leer 24 libros',
+  'goals.starter.run': 'Correr 500 km',
+  'goals.starter.gym': 'Ir al gimnasio 100 veces',
+  'goals.starter.save': 'Ahorrar 2.000 €',
+  'goals.starter.language': 'Aprender 1.000 palabras en español',
+  'goals.starter.meditate': 'Meditar 100 veces',
+  'goals.starter.write': 'Escribir 50.000 palabras',
+  'goals.starter.cook': 'Cocinar 50 recetas nuevas',
 } satisfies TranslationTable;

@@ -45,4 +45,12 @@ export default {
   'goals.needsExtraMilestones': '{title} a besoin de quelques étapes de plus.',
   'goals.needAPush': '{count} résolutions sur {total} ont besoin d’un coup de pouce.',
   'goals.paceNoteTitle': 'Vos résolutions ce mois-ci',
+  'goals.starter.read': 'Lire 24 livres',
+  'goals.starter.run': 'Courir 500 km',
+  'goals.starter.gym': 'Aller 100 fois à la salle de sport',
+  'goals.starter.save': 'Économiser 2\u202f000 €',
+  'goals.starter.language': 'Apprendre 1\u202f000 mots d’espagnol',
+  'goals.starter.meditate': 'Méditer 100 fois',
+  'goals.starter.write': 'Écrire 50\u202f000 mots',
+  'goals.starter.cook': 'Cuisiner 50 nouvelles recettes',
 } satisfies TranslationTable;

@@ -45,4 +45,12 @@ export default {
   'goals.needsExtraMilestones': '{title} ha bisogno di qualche tappa in più.',
   'goals.needAPush': '{count} propositi su {total} hanno bisogno di una spinta.',
   'goals.paceNoteTitle': 'I tuoi propositi questo mese',
+  'goals.starter.read': 'Leggere 24 libri',
+  'goals.starter.run': 'Correre 500 km',
+  'goals.starter.gym': 'Andare in palestra 100 volte',
+  'goals.starter.save': 'Risparmiare 2.000 €',
+  'goals.starter.language': 'Imparare 1.000 parole di spagnolo',
+  'goals.starter.meditate': 'Meditare 100 volte',
+  'goals.starter.write': 'Scrivere 50.000 parole',
+  'goals.starter.cook': 'Cucinare 50 nuove ricette',
 } satisfies TranslationTable;

@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title}には追加のマイルストーンが必要です。',
   'goals.needAPush': '{total}件中{count}件の目標にひと押しが必要です。',
   'goals.paceNoteTitle': '今月の目標',
+  'goals.starter.read': '本を24冊読む',
+  'goals.starter.run': '500キロ走る',
+  'goals.starter.gym': 'ジムに100回行く',
+  'goals.starter.save': '20万円貯める',
+  'goals.starter.language': 'スペイン語の単語を1000語覚える',
+  'goals.starter.meditate': '100回瞑想する',
+  'goals.starter.write': '50000語書く',
+  'goals.starter.cook': '新しいレシピで50回料理する',
 } satisfies TranslationTable;

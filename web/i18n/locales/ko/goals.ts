@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title}에는 마일스톤이 몇 개 더 필요해요.',
   'goals.needAPush': '{total}개 중 {count}개의 다짐에 힘이 필요해요.',
   'goals.paceNoteTitle': '이번 달 다짐',
+  'goals.starter.read': '책 24권 읽기',
+  'goals.starter.run': '500km 달리기',
+  'goals.starter.gym': '헬스장 100번 가기',
+  'goals.starter.save': '200만 원 모으기',
+  'goals.starter.language': '스페인어 단어 1,000개 외우기',
+  'goals.starter.meditate': '명상 100번 하기',
+  'goals.starter.write': '5만 단어 쓰기',
+  'goals.starter.cook': '새 레시피 50개 요리하기',
 } satisfies TranslationTable;

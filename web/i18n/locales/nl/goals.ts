@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title} heeft een paar extra mijlpalen nodig.',
   'goals.needAPush': '{count} van {total} voornemens hebben een duwtje nodig.',
   'goals.paceNoteTitle': 'Je voornemens deze maand',
+  'goals.starter.read': '24 boeken lezen',
+  'goals.starter.run': '500 km hardlopen',
+  'goals.starter.gym': '100 keer naar de sportschool',
+  'goals.starter.save': '€ 2.000 sparen',
+  'goals.starter.language': '1.000 Spaanse woorden leren',
+  'goals.starter.meditate': '100 keer mediteren',
+  'goals.starter.write': '50.000 woorden schrijven',
+  'goals.starter.cook': '50 nieuwe recepten koken',
 } satisfies TranslationTable;

@@ -45,4 +45,12 @@ export default {
   'goals.needsExtraMilestones': '{title} precisa de alguns marcos extras.',
   'goals.needAPush': '{count} de {total} metas precisam de um empurrão.',
   'goals.paceNoteTitle': 'Suas metas neste mês',
+  'goals.starter.read': 'Ler 24 livros',
+  'goals.starter.run': 'Correr 500 km',
+  'goals.starter.gym': 'Ir à academia 100 vezes',
+  'goals.starter.save': 'Poupar R$ 2.000',
+  'goals.starter.language': 'Aprender 1.000 palavras em espanhol',
+  'goals.starter.meditate': 'Meditar 100 vezes',
+  'goals.starter.write': 'Escrever 50.000 palavras',
+  'goals.starter.cook': 'Cozinhar 50 receitas novas',
 } satisfies TranslationTable;

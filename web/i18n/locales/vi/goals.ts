@@ -41,4 +41,12 @@ export default {
   'goals.needsExtraMilestones': '{title} cần thêm vài cột mốc.',
   'goals.needAPush': '{count}/{total} mục tiêu cần được thúc đẩy.',
   'goals.paceNoteTitle': 'Mục tiêu của bạn tháng này',
+  'goals.starter.read': 'Đọc 24 cuốn sách',
+  'goals.starter.run': 'Chạy 500 km',
+  'goals.starter.gym': 'Đi tập gym 100 lần',
+  'goals.starter.save': 'Tiết kiệm 50 triệu đồng',
+  'goals.starter.language': 'Học 1.000 từ vựng tiếng Tây Ban Nha',
+  'goals.starter.meditate': 'Thiền 100 lần',
+  'goals.starter.write': 'Viết 50.000 chữ',
+  'goals.starter.cook': 'Nấu 50 món mới',
 } satisfies TranslationTable;
