@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'Tacharlos también',
   'bucket.postcard.fileName': 'Postal de {product}',
   'bucket.memory': 'Recuerdo',
+  'bucket.postcard.postmark': 'CUMPLIDO',
+  'bucket.postcard.alongTheWay': 'Por el camino',
+  'bucket.postcard.andMore': { one: 'y una más', many: 'y {count} más', other: 'y {count} más' },
+  'bucket.postcard.tickedOffOn': 'Cumplido el {date}',
+  'bucket.postcard.why': 'Por qué: {why}',
+  'bucket.postcard.make': 'Crear una postal',
 } satisfies TranslationTable;

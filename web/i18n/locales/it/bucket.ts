@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'Spunta anche quelli',
   'bucket.postcard.fileName': 'Cartolina {product}',
   'bucket.memory': 'Ricordo',
+  'bucket.postcard.postmark': 'FATTO',
+  'bucket.postcard.alongTheWay': 'Lungo la strada',
+  'bucket.postcard.andMore': { one: 'e un’altra', many: 'e altre {count}', other: 'e altre {count}' },
+  'bucket.postcard.tickedOffOn': 'Spuntato il {date}',
+  'bucket.postcard.why': 'Perché: {why}',
+  'bucket.postcard.make': 'Crea una cartolina',
 } satisfies TranslationTable;

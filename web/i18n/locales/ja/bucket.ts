@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'それらも完了にする',
   'bucket.postcard.fileName': '{product} ポストカード',
   'bucket.memory': '思い出',
+  'bucket.postcard.postmark': '達成',
+  'bucket.postcard.alongTheWay': 'ここまでの道のり',
+  'bucket.postcard.andMore': { other: 'ほか{count}件' },
+  'bucket.postcard.tickedOffOn': '{date}に達成',
+  'bucket.postcard.why': '理由：{why}',
+  'bucket.postcard.make': 'ポストカードを作る',
 } satisfies TranslationTable;

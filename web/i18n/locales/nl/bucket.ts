@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'Die ook afvinken',
   'bucket.postcard.fileName': '{product}-ansichtkaart',
   'bucket.memory': 'Herinnering',
+  'bucket.postcard.postmark': 'AFGEVINKT',
+  'bucket.postcard.alongTheWay': 'Onderweg',
+  'bucket.postcard.andMore': { one: 'en nog één', other: 'en nog {count}' },
+  'bucket.postcard.tickedOffOn': 'Afgevinkt op {date}',
+  'bucket.postcard.why': 'Waarom: {why}',
+  'bucket.postcard.make': 'Ansichtkaart maken',
 } satisfies TranslationTable;

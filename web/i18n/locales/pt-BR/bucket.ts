@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'Concluí-los também',
   'bucket.postcard.fileName': 'Cartão-postal {product}',
   'bucket.memory': 'Lembrança',
+  'bucket.postcard.postmark': 'REALIZADO',
+  'bucket.postcard.alongTheWay': 'Pelo caminho',
+  'bucket.postcard.andMore': { one: 'e mais uma', many: 'e mais {count}', other: 'e mais {count}' },
+  'bucket.postcard.tickedOffOn': 'Realizado em {date}',
+  'bucket.postcard.why': 'Por quê: {why}',
+  'bucket.postcard.make': 'Criar um cartão-postal',
 } satisfies TranslationTable;

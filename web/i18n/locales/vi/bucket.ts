@@ -35,4 +35,10 @@ export default {
   'bucket.tickOff.closeSteps': 'Hoàn thành luôn',
   'bucket.postcard.fileName': 'Bưu thiếp {product}',
   'bucket.memory': 'Kỷ niệm',
+  'bucket.postcard.postmark': 'ĐÃ XONG',
+  'bucket.postcard.alongTheWay': 'Trên đường đi',
+  'bucket.postcard.andMore': { other: 'và {count} việc nữa' },
+  'bucket.postcard.tickedOffOn': 'Hoàn thành ngày {date}',
+  'bucket.postcard.why': 'Vì sao: {why}',
+  'bucket.postcard.make': 'Tạo bưu thiếp',
 } satisfies TranslationTable;
