@@ -175,6 +175,9 @@ function postmarkDate(day: string): string {
   }
 }
 
+// The photo comes as a data URL made on this device; anything else is not drawn.
+const PHOTO_DATA_URL = /^data:image\/(?:jpeg|png|webp|gif);base64,[A-Za-z0-9+/=]+$/;
+
 /** A photo address written inside url('…') in the style sheet: nothing in it can end the value or the sheet. */
 function cssUrl(address: string): string {
   return address
@@ -194,14 +197,13 @@ export function bucketPostcardHtml(item: List, steps: readonly Task[], photo: st
   const more = doneSteps.length - STEPS_SHOWN;
   const memory = item.bucketMemory?.trim() ?? '';
   const why = item.bucketNote?.trim() ?? '';
-  // The photo is a data URL made on this device; it still goes through the quoting above.
-  const front = photo ? `background:url('${cssUrl(photo)}') center/cover no-repeat` : `background:linear-gradient(150deg,${color},${mix(color, '#1d1c1a', 0.55)})`;
+  const front = photo && PHOTO_DATA_URL.test(photo) ? `background:url('${cssUrl(photo)}') center/cover no-repeat` : `background:linear-gradient(150deg,${color},${mix(color, '#1d1c1a', 0.55)})`;
   const style = `@page{size:210mm 148mm;margin:0}html,body{margin:0;padding:0;max-width:none}
 body{width:210mm;height:148mm;display:grid;grid-template-columns:1fr 1fr;font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#1d1c1a;overflow:hidden}
 .front{${front};display:flex;align-items:center;justify-content:center;font-size:88px}
 .back{border-left:2px dashed #d8d1c4;background:#fbf8f2;padding:12mm 10mm;position:relative;box-sizing:border-box;display:flex;flex-direction:column}
 .stamp{position:absolute;top:8mm;right:8mm;width:21mm;height:25mm;border:2px dashed ${color};display:flex;align-items:center;justify-content:center;font-size:34px;background:#fff}
-.postmark{position:absolute;top:14mm;right:30mm;width:26mm;height:26mm;border:2px solid #1d1c1a55;border-radius:50%;transform:rotate(-14deg);display:flex;flex-direction:column;align-items:center;justify-content:center;font-size:8px;font-weight:700;letter-spacing:.08em;color:#1d1c1a99;text-align:center}
+.postmark{position:absolute;top:14mm;right:30mm;width:26mm;height:26mm;border:2px solid #b7b3ab;border-radius:50%;transform:rotate(-14deg);display:flex;flex-direction:column;align-items:center;justify-content:center;font-size:8px;font-weight:700;letter-spacing:.08em;color:#77736b;text-align:center}
 .label{text-transform:uppercase;letter-spacing:.12em;font-size:10px;color:#6b6558}
 h1{font-size:22px;margin:4px 0 2px;max-width:60%}.on{font-size:12px;color:#6b6558}
 .memory{font-family:"Segoe Script","Bradley Hand","Comic Sans MS",cursive;font-size:17px;margin:10px 0}

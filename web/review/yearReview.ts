@@ -269,10 +269,9 @@ function highlightsOf(r: Omit<YearReview, 'headline' | 'highlights'>): string[] 
   if (r.tasks.targetsHit >= 1) out.push(t('yearReview.targetsHitSentence', { targets: t('yearReview.targetsHit', { count: r.tasks.targetsHit, n: n(r.tasks.targetsHit) }) }));
   if (r.tasks.onTimeRate > 0 && r.tasks.onTime >= 5) out.push(t('yearReview.onTime', { percent: Math.round(r.tasks.onTimeRate * 100), count: r.tasks.onTime, n: n(r.tasks.onTime) }));
   const kind = TIME_OF_DAY.find((c) => c.kind === r.timeOfDay.kind);
-  if (kind) {
-    const largest = Math.max(r.timeOfDay.morning, r.timeOfDay.daytime, r.timeOfDay.evening, r.timeOfDay.night);
-    out.push(t(kind.sentence, { label: t(kind.label), percent: Math.round(largest * 100) }));
-  }
+  // The sentence names the chosen class's hours, so it gives that class's share: a night owl
+  // chosen at 35 % may still have done most in the daytime.
+  if (kind) out.push(t(kind.sentence, { label: t(kind.label), percent: Math.round(r.timeOfDay[kind.kind] * 100) }));
   if (r.topLists.length >= 2) out.push(t('yearReview.mostOfTheWorkLivedIn', { lists: listWithAnd(r.topLists.map((l) => l.name)) }));
   if (r.topTags.length >= 1) out.push(t('yearReview.topTagOnFinishedTasks', { tag: r.topTags[0]!.tag, count: r.topTags[0]!.completed }));
   if (r.focus.sessions >= 3) out.push(t('yearReview.focusAcrossSessionsTheLongestRan', { time: focusLength(r.focus.minutes), count: r.focus.sessions, longest: focusLength(r.focus.longestMinutes) }));

@@ -38,7 +38,7 @@ export function yearFootnote(review: Pick<YearReview, 'busiestMonth'>): string {
 
 const curly = (text: string) => `“${text}”`;
 const journalText = (text: string) => text.trim().replace(/\r?\n/g, '  \n  ');
-const dayOf = (instant: number) => formatDateShort(toDateStr(instant));
+const dayOf = (instant: number, now: number) => formatDateShort(toDateStr(instant), now);
 
 export function yearReviewMarkdown(review: YearReview, now: number, options: ReviewExportOptions): string {
   const out = [`# ${yearReviewTitle(review)}`, ''];
@@ -62,12 +62,12 @@ export function yearReviewMarkdown(review: YearReview, now: number, options: Rev
   const congrats = bucketCongrats(review);
   if (congrats) {
     out.push(`## ${congrats.title}`, congrats.body);
-    for (const item of review.bucket) out.push(`- ${item.icon} **${item.name}** · ${dayOf(item.doneAt)}${item.memory ? ` — ${curly(item.memory)}` : ''}`);
+    for (const item of review.bucket) out.push(`- ${item.icon} **${item.name}** · ${dayOf(item.doneAt, now)}${item.memory ? ` — ${curly(item.memory)}` : ''}`);
     out.push('');
   }
   if (review.lines.length > 0) {
     out.push(`## ${t('yearReview.journal')} · ${review.lines.length}`);
-    for (const note of review.lines) out.push(`- ${formatDateShort(note.date)} — ${journalText(note.text)}`);
+    for (const note of review.lines) out.push(`- ${formatDateShort(note.date, now)} — ${journalText(note.text)}`);
     out.push('');
   }
   if (review.topLists.length > 0 || review.topTags.length > 0) {
@@ -125,14 +125,14 @@ export function yearReviewHtml(review: YearReview, now: number, options: ReviewE
       `<section class="bucket"><h2>${e(congrats.title)}</h2><p class="body">${e(congrats.body)}</p>${review.bucket
         .map(
           (item) =>
-            `<p>${e(item.icon)} <b>${e(item.name)}</b> <span class="muted">· ${e(dayOf(item.doneAt))}</span>${item.memory ? `<br><span class="memory">${e(curly(item.memory))}</span>` : ''}</p>`,
+            `<p>${e(item.icon)} <b>${e(item.name)}</b> <span class="muted">· ${e(dayOf(item.doneAt, now))}</span>${item.memory ? `<br><span class="memory">${e(curly(item.memory))}</span>` : ''}</p>`,
         )
         .join('')}</section>`,
     );
   if (review.lines.length > 0)
     parts.push(
       `<section><h2>${e(t('yearReview.journal'))}<span class="muted"> · ${review.lines.length}</span></h2><ul class="lines">${review.lines
-        .map((n) => `<li><span class="muted">${e(formatDateShort(n.date))}</span><div class="journal">${e(n.text.trim())}</div></li>`)
+        .map((n) => `<li><span class="muted">${e(formatDateShort(n.date, now))}</span><div class="journal">${e(n.text.trim())}</div></li>`)
         .join('')}</ul></section>`,
     );
   if (review.topLists.length > 0 || review.topTags.length > 0)
