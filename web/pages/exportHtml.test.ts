@@ -1,7 +1,7 @@
 // Exported pages are opened by a browser: nothing a record holds (a title, a name, another
 // member's list colour) may become markup, an attribute or a style there.
 import { describe, expect, it } from 'vitest';
-import { SETTINGS_ID, defaultSettings, type Goal } from '../model';
+import { DEFAULT_REVIEW_EXPORT, SETTINGS_ID, defaultSettings, type Goal } from '../model';
 import { bucketPostcardHtml, computeReview, computeYearReview, listForExport, listHtml, printableDayHtml, reviewHtml, reviewWindow, yearReviewHtml } from '../review';
 import { at, done, habit, habitLog, list, note, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadReview } from './reviewLinks';
@@ -120,7 +120,7 @@ function hostileState() {
 function pages(): [string, string][] {
   const { state, shared, item } = hostileState();
   const icon = { top: HOSTILE.color, bottom: HOSTILE.style, fg: HOSTILE.quotes };
-  const options = { name: HOSTILE.img, export: { name: true, xp: true, sections: {} }, icon, accent: HOSTILE.color };
+  const options = { name: HOSTILE.img, export: DEFAULT_REVIEW_EXPORT, icon, accent: HOSTILE.color };
   const ex = listForExport(state, shared.id, NOW, { includeDone: true, inPlace: false })!;
   const steps = [...state.tasks.values()].filter((t) => t.listId === item.id);
   return [

@@ -1,6 +1,6 @@
 // The year in review built with the real habit, resolution and experience rules linked in.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { formatDateLong, formatDateShort, formatDayMonth, type Task } from '../model';
+import { DEFAULT_REVIEW_EXPORT, formatDateLong, formatDateShort, formatDayMonth, type Task } from '../model';
 import { computeYearReview, yearReviewMarkdown, yearReviewNudge, yearReviewYear, yearReviewYears, type YearReview } from '../review';
 import { at, done, focus, habit, habitLog, list, note, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadReview } from './reviewLinks';
@@ -12,7 +12,7 @@ beforeAll(async () => {
 // After the year: every number is final.
 const AFTER = at('2027-01-10', '12:00');
 const DAY_MS = 86_400_000;
-const OPTIONS = { name: null, export: { name: true, xp: true, sections: {} } } as const;
+const OPTIONS = { name: null, export: DEFAULT_REVIEW_EXPORT } as const;
 
 const year = (tasks: readonly Task[], extra: Parameters<typeof stateOf>[0] = {}): YearReview => computeYearReview(stateOf({ tasks, ...extra }), 2026, AFTER);
 
