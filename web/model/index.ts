@@ -378,3 +378,4 @@ export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';
 export type { CsvCell } from './csv';
 export { PRODUCT_NAME, exportNameStem } from './fileNames';
+export { yearReviewAvailable, yearReviewYear } from './yearOffer';

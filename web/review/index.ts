@@ -21,12 +21,12 @@ export type { ReviewReaders, ReviewedGoal, YearGoal } from './readers';
 export { TIME_OF_DAY, YEAR_REVIEW_NUDGE_AFTER_DAYS, computeYearReview, yearReviewAvailable, yearReviewNudge, yearReviewYear, yearReviewYears } from './yearReview';
 export type { TimeOfDayKind, YearReview } from './yearReview';
 export { bucketCongrats, yearFootnote, yearReviewFileName, yearReviewHtml, yearReviewMarkdown, yearReviewTitle, yearStats } from './yearReviewText';
-export { EXPORT_DONE_IN_PLACE_KEY, EXPORT_INCLUDE_DONE_KEY, listExportFileName, listExportSize, listForExport, listHtml, listMarkdown, listText } from './listExport';
+export { listExportFileName, listExportSize, listForExport, listHtml, listMarkdown, listText } from './listExport';
 export type { ListExport, ListExportOptions } from './listExport';
 export { TASK_CSV_HEADER, exportTasksCsv, localIsoTime, tasksExportFileName } from './taskCsv';
 export { bucketPostcardHtml, printableDayHtml } from './printables';
 export type { PrintableDayOptions, PrintableDayState, PrintableEvent } from './printables';
-export { CSV_TYPE, EXPORTS_FOLDER, MARKDOWN_TYPE, openHtmlForPrinting, reviewExportOptions, saveAsPdf, setExportPorts } from './saving';
+export { CSV_TYPE, EXPORTS_FOLDER, MARKDOWN_TYPE, openHtmlForPrinting, reviewExportOptions, saveAsPdf, setExportPorts, signedInName } from './saving';
 export type { ExportPorts } from './saving';
 export {
   exportAllTasksCsv,
@@ -87,3 +87,4 @@ export { describeMonthReviewSchedule, describeReviewSchedule, ordinal } from './
 export { summaryHtml } from './summaryPreview';
 export { reviewForAgent } from './agentReview';
 export type { AgentReviewRequest } from './agentReview';
+export { YearReviewView } from './YearReviewView';

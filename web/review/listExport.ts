@@ -3,9 +3,6 @@ import { getLocale, t } from '../i18n';
 import { completedTasksForView, exportNameStem, formatDateShort, formatTime, groupBySection, tasksForView, type List, type Section, type Subtask, type Task, type ViewState } from '../model';
 import { DEFAULT_ACCENT, DEFAULT_ICON, PRODUCT_NAME, escapeHtml, exportPage, exportedOn, safeColor } from './exportText';
 
-export const EXPORT_INCLUDE_DONE_KEY = 'quorvane.exportIncludeDone';
-export const EXPORT_DONE_IN_PLACE_KEY = 'quorvane.exportDoneInPlace';
-
 export interface ListExport {
   readonly list: List;
   readonly groups: readonly { readonly section: Section | null; readonly tasks: readonly Task[] }[];

@@ -2,24 +2,16 @@
 // the desktop's browser, which prints them to PDF far better than a web view can here.
 import { t } from '../i18n';
 import type { ReviewExport, Settings } from '../model';
+import { authStore } from '../sync';
 import type { ReviewExportOptions } from './exportText';
+import { shellExportPorts, type ExportPorts } from './shellPorts';
+
+export type { ExportPorts };
 
 export const MARKDOWN_TYPE = 'text/markdown';
 export const CSV_TYPE = 'text/csv;charset=utf-8';
 /** The folder below the program's cache that printable pages are written to. */
 export const EXPORTS_FOLDER = 'exports';
-
-/** What saving needs from the shell; the page table passes the real ones, tests their own. */
-export interface ExportPorts {
-  saveTextFile(name: string, text: string, type: string): Promise<boolean>;
-  /** The program's cache folder. */
-  cacheDir(): Promise<string>;
-  mkdir(path: string): Promise<void>;
-  writeTextFile(path: string, text: string): Promise<void>;
-  /** Opens a file with the desktop's handler. */
-  openPath(path: string): Promise<void>;
-  toast(text: string): void;
-}
 
 let ports: ExportPorts | null = null;
 
@@ -27,17 +19,16 @@ export function setExportPorts(next: ExportPorts): void {
   ports = next;
 }
 
-function portsOrThrow(): ExportPorts {
-  if (!ports) throw new Error('The export ports are not linked yet.');
-  return ports;
+function currentPorts(): ExportPorts {
+  return (ports ??= shellExportPorts());
 }
 
 export function saveMarkdown(name: string, text: string): Promise<boolean> {
-  return portsOrThrow().saveTextFile(name, text, MARKDOWN_TYPE);
+  return currentPorts().saveTextFile(name, text, MARKDOWN_TYPE);
 }
 
 export function saveCsv(name: string, text: string): Promise<boolean> {
-  return portsOrThrow().saveTextFile(name, text, CSV_TYPE);
+  return currentPorts().saveTextFile(name, text, CSV_TYPE);
 }
 
 /**
@@ -45,7 +36,7 @@ export function saveCsv(name: string, text: string): Promise<boolean> {
  * in the desktop's browser, where the user prints it to PDF. Any failure rejects.
  */
 export async function openHtmlForPrinting(htmlName: string, html: string): Promise<boolean> {
-  const p = portsOrThrow();
+  const p = currentPorts();
   // The name is ours, but a list or item name went into it: never let it climb out of the folder.
   if (htmlName === '' || /[\\/]/.test(htmlName) || htmlName === '.' || htmlName === '..') throw new Error('bad export file name');
   const folder = `${(await p.cacheDir()).replace(/\/+$/, '')}/${EXPORTS_FOLDER}`;
@@ -69,4 +60,10 @@ export function saveAsPdf(pdfName: string, htmlName: string, html: string): Prom
 /** The review exports' choices: the settings' and the signed-in person's name. */
 export function reviewExportOptions(name: string | null, reviewExport: ReviewExport | Settings['reviewExport']): ReviewExportOptions {
   return { name, export: reviewExport };
+}
+
+/** The signed-in person's name for an export's brand line, or null. */
+export function signedInName(): string | null {
+  const { status, user } = authStore.getState();
+  return status === 'signed_in' ? user?.name?.trim() || null : null;
 }

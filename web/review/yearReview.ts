@@ -20,6 +20,8 @@ import {
   todayStr,
   weekdayOf,
   yearOf,
+  yearReviewAvailable,
+  yearReviewYear,
   type DayNote,
   type Habit,
   type HabitLog,
@@ -113,17 +115,7 @@ export interface YearReview {
 
 const thisYear = (now: number) => yearOf(todayStr(now));
 
-/** The year offered: this year in December, last year in January, otherwise none. */
-export function yearReviewYear(now: number): number | null {
-  const month = new Date(now).getMonth();
-  if (month === 11) return thisYear(now);
-  if (month === 0) return thisYear(now) - 1;
-  return null;
-}
-
-export function yearReviewAvailable(now: number): boolean {
-  return yearReviewYear(now) !== null;
-}
+export { yearReviewAvailable, yearReviewYear };
 
 /** The review page's nudge: a year is offered and the app has been in use for a month. */
 export function yearReviewNudge(firstUse: number, now: number): boolean {
