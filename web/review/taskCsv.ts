@@ -52,22 +52,22 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const lists = new Map<string, List>();
   for (const list of valuesOf(state.lists)) if (!list.deleted) lists.set(list.id, list);
   const tagNames = new Set(liveTags([...valuesOf(state.tags)]).map((tag) => tag.name.toLowerCase()));
-  // Without a list first (rank 0), then by list name (rank 1), tasks of a list that is gone last (rank 2).
+  // Without a list first, then by list name, tasks of a list that is gone last: each list's place
+  // is worked out once, so the sort compares numbers.
+  const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
+  const place = new Map(byName.map((list, i) => [list.id, i + 1]));
+  const gone = byName.length + 1;
   const keyed = [...valuesOf(state.tasks)]
     .filter((task) => !task.deleted)
-    .map((task) => {
-      const list = task.listId === null ? undefined : lists.get(task.listId);
-      const rank = task.listId === null ? 0 : list ? 1 : 2;
-      return { task, rank, listName: task.listId === null ? 'Inbox' : (list?.name ?? '') };
-    });
-  keyed.sort((a, b) => a.rank - b.rank || (a.rank === 1 ? a.listName.localeCompare(b.listName) : 0) || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
+    .map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
+  keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
   const rows: CsvCell[][] = [[...TASK_CSV_HEADER]];
-  for (const { task, rank, listName } of keyed) {
+  for (const { task, rank } of keyed) {
     const hasTarget = task.target !== null && task.target !== undefined;
     rows.push([
       task.title,
       task.notes,
-      rank === 2 ? '' : listName,
+      rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
       task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
       task.status === 'done' ? 'Completed' : 'Open',
       priorityName(task.priority),

@@ -8,6 +8,7 @@ import {
   dayNotesBetween,
   daysBetween,
   focusSessionMinutes,
+  fromDateStr,
   formatDayMonth,
   habitCountsOn,
   indexHabitLogs,
@@ -30,6 +31,7 @@ import {
 } from '../model';
 import { accountWide } from '../store';
 import { focusLength, settingsOf, type ReviewState } from './compute';
+import { dayIndex } from './dayIndex';
 import { reviewReaders, type YearGoal } from './readers';
 import { firstActivityDate } from './stats';
 
@@ -287,10 +289,16 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
   const today = todayStr(now);
   const inProgress = today < to;
   const end = inProgress ? today : to;
-  const inYear = (instant: number) => {
-    const day = toDateStr(instant);
-    return day >= from && day <= to;
+  // The year's local midnights, laid out once: with 100,000 tasks, building a date for each
+  // instant is most of the work.
+  const days = dayIndex(from, to);
+  const dayText = Array.from({ length: days.length }, (_, i) => addDays(from, i));
+  const inYear = (instant: number) => days.at(instant) >= 0;
+  const dayOf = (instant: number) => {
+    const i = days.at(instant);
+    return i >= 0 ? dayText[i]! : toDateStr(instant);
   };
+  const afterEnd = fromDateStr(addDays(end, 1)).getTime();
 
   const perDay = new Map<string, number>();
   const months = new Array<number>(12).fill(0);
@@ -321,9 +329,8 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     }
     postponements += task.postponeCount || 0;
     if (inYear(task.createdAt)) created++;
-    const createdDay = toDateStr(task.createdAt);
     if (task.status !== 'done') {
-      if (createdDay <= end) {
+      if (task.createdAt < afterEnd) {
         openAtEnd++;
         if (!oldestOpen || task.createdAt < oldestOpen.createdAt) oldestOpen = task;
       }
@@ -335,7 +342,7 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
   completedTasks.sort((a, b) => a.completedAt! - b.completedAt!);
   for (const task of completedTasks) {
     completed++;
-    const day = toDateStr(task.completedAt!);
+    const day = dayOf(task.completedAt!);
     bump(perDay, day);
     months[Number(day.slice(5, 7)) - 1]!++;
     weekdays[weekdayOf(day)]!++;
@@ -358,8 +365,8 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     }
     bump(listCounts, task.listId);
     for (const tag of task.tags) bump(tagCounts, tag);
-    const days = daysBetween(toDateStr(task.createdAt), day);
-    if (!task.recurrence && days >= 1 && (!longestTask || days > longestTask.days)) longestTask = { task, days };
+    const took = task.recurrence ? 0 : daysBetween(dayOf(task.createdAt), day);
+    if (took >= 1 && (!longestTask || took > longestTask.days)) longestTask = { task, days: took };
   }
 
   const best = topOf(perDay, (a, b) => a < b);
@@ -381,7 +388,7 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     focusMinutes += minutes;
     sessions++;
     longestMinutes = Math.max(longestMinutes, minutes);
-    bump(focusPerDay, toDateStr(session.endedAt), minutes);
+    bump(focusPerDay, dayOf(session.endedAt), minutes);
     xp += readers.focusXp(session);
   }
   const focusBest = topOf(focusPerDay, (a, b) => a < b);
