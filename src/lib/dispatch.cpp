@@ -52,6 +52,7 @@ constexpr Command commands[] = {
     {"at_rest_recovery_save", Runs::gui, at_rest::recovery_save},
     {"at_rest_recovery_list", Runs::gui, at_rest::recovery_list_command},
     {"at_rest_recovery_forget", Runs::gui, at_rest::recovery_forget},
+    {"export_pdf", Runs::task, shell::export_pdf},
 };
 
 // Runs a body and turns an escaped exception into a failure, so that every call is answered

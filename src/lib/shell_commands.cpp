@@ -85,6 +85,15 @@ Result<Json> managed_install(App&, const Args&) {
 
 Result<Json> microsoft_store(App&, const Args&) { return Json(false); }
 
+// WebKitGTK has no print-to-file that keeps the page's own layout, so printable pages go to the
+// desktop's browser instead; the arguments are still checked so a wrong call fails the same way
+// everywhere.
+Result<Json> export_pdf(App&, const Args& args) {
+    if (auto html = args.text("html"); !html) return html.failure();
+    if (auto path = args.text("path"); !path) return path.failure();
+    return Failure{"unsupported"};
+}
+
 Result<Json> system_languages(App&, const Args&) {
     return Json(system_languages_from([](const char* name) { return std::getenv(name); }));
 }

@@ -39,5 +39,7 @@ Result<Json> reminder_sound(App& app, const Args& args);
 Result<Json> managed_install(App& app, const Args& args);
 Result<Json> microsoft_store(App& app, const Args& args);
 Result<Json> system_languages(App& app, const Args& args);
+// Answers "unsupported" and writes nothing: this desktop prints through the browser.
+Result<Json> export_pdf(App& app, const Args& args);
 
 }  // namespace app::shell

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "framework/ipc_message.hpp"
 #include "lib/shell_commands.hpp"
+#include "temp_dir.hpp"
 
 namespace app {
 namespace {
@@ -196,8 +198,35 @@ TEST(Dispatch, TableHoldsOnlyDeclaredCommandsOnceEach) {
         EXPECT_EQ(c.later != nullptr, c.runs == Runs::later);
     }
     for (const char* built : {"page_ready", "store_notify", "reminder_sound", "managed_install",
-                              "microsoft_store", "system_languages"})
+                              "microsoft_store", "system_languages", "export_pdf"})
         EXPECT_TRUE(seen.count(built)) << built;
+}
+
+TEST(Dispatch, ExportPdfChecksItsArgumentsThenAnswersUnsupportedAndWritesNothing) {
+    TempDir dir;
+    const std::string target = (dir.path / "out.pdf").string();
+    struct Case {
+        Json args;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {Json{{"html", "<p>x</p>"}, {"path", target}}, "unsupported"},
+        {Json{{"path", target}},
+         "invalid args `html` for command `export_pdf`: command export_pdf missing required key html"},
+        {Json{{"html", "<p>x</p>"}, {"path", 3}},
+         "invalid args `path` for command `export_pdf`: expected text, found a number"},
+        {Json{{"html", nullptr}, {"path", target}},
+         "invalid args `html` for command `export_pdf`: expected text, found null"},
+    };
+    FakeApp app;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.dump());
+        Answers answers;
+        EXPECT_TRUE(dispatch_command(app, answers.call("export_pdf", c.args)));
+        expect_answer(answers.wait(), c.failure);
+        EXPECT_EQ(*answers.count, 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }
 
 // A table of its own shows the task path and the failure paths without the program's bodies.

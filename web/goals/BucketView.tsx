@@ -2,7 +2,7 @@ import { Plus, Users } from 'lucide-react';
 import { useMemo, useState, type CSSProperties } from 'react';
 import { t } from '../i18n';
 import { bucketIdeas, bucketItems, type List } from '../model';
-import { DrawerButton, uiStore, useNow } from '../shell';
+import { DrawerButton, pageLinks, uiStore, useNow } from '../shell';
 import { store, useVesk } from '../store';
 import { useArrange } from '../ui';
 import { BucketDialog, type BucketDraftStart } from './BucketDialog';
@@ -116,6 +116,9 @@ export function BucketView() {
                   </span>
                   <span className="bk-trophy__name">{item.name}</span>
                   <span className="bk-trophy__line">{trophyLine(item, now)}</span>
+                </button>
+                <button type="button" className="btn bk-trophy__postcard" aria-label={`${t('bucket.postcard.make')}: ${item.name}`} onClick={() => void pageLinks().bucketPostcard(item.id)}>
+                  {t('bucket.postcard.make')}
                 </button>
               </li>
             ))}

@@ -163,6 +163,7 @@ export {
   todayStr,
   weekdayNextWeek,
   weekdayOf,
+  yearOf,
   weekdayOfNumber,
   weekdayOrder,
   weekKeyOf,
@@ -377,3 +378,5 @@ export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketId
 export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';
 export type { CsvCell } from './csv';
+export { PRODUCT_NAME, exportNameStem } from './fileNames';
+export { yearReviewAvailable, yearReviewYear } from './yearOffer';

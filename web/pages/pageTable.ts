@@ -6,6 +6,7 @@ import { BucketBack, BucketBanner, ResolutionCards, TodayCountdowns, monthlyPace
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
+import { bucketPostcard, exportList, printToday } from './exportLinks';
 import { loadReview, reviewNotices, useReviewDue } from './reviewLinks';
 
 /** The habits left on a day; the daily summary asks before any page loads. */
@@ -39,6 +40,9 @@ setPageLinks({
   ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
   reviewNotices,
   useReviewDue,
+  exportList,
+  printToday,
+  bucketPostcard,
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */
@@ -70,6 +74,7 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   review: () => loadReview().then((m) => ({ default: m.ReviewView })),
   stats: () => loadReview().then((m) => ({ default: m.StatsView })),
   summary: () => loadReview().then((m) => ({ default: m.SummaryView })),
+  year: () => loadReview().then((m) => ({ default: m.YearReviewView })),
   ...SHELL_PAGES,
 };
 

@@ -1,6 +1,7 @@
 // The review pages read the resolutions' review and the experience rules, which
 // belong to other feature pages: they are handed over here, where both sides are known.
 import { useEffect, useState } from 'react';
+import { yearGoals } from './yearGoals';
 import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { useNow } from '../shell';
 import { useVeskAll } from '../store';
@@ -15,6 +16,11 @@ export function loadReview(): Promise<typeof import('../review')> {
       reviewGoal,
       goalsHeadline,
       xpEarned: celebrate.xpEarned,
+      yearGoals,
+      focusXp: celebrate.xpForFocusSession,
+      xpRules: celebrate.XP_RULES,
+      // Levels are not part of the program yet: the year review then leaves the level out.
+      level: () => null,
     });
     return review;
   });

@@ -1,12 +1,16 @@
-import { Check, ChevronLeft, ChevronRight, Settings as SettingsIcon, Trash2 } from 'lucide-react';
+import { Check, ChevronLeft, ChevronRight, Download, Settings as SettingsIcon, Trash2 } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatWeekdayDate } from '../model';
 import { pageLinks, uiStore, useNow } from '../shell';
 import { store } from '../store';
-import { IconButton } from '../ui';
+import { IconButton, MenuButton, type MenuItem } from '../ui';
 import { computeReview, settingsOf, type Review } from './compute';
+import { exportReviewMarkdown, exportReviewPdf } from './exportActions';
 import { bestDaySentence, reviewSections, reviewStats, type ReviewSection } from './exportText';
+import { reviewExportOptions, signedInName } from './saving';
+import { firstUseAt } from './schedule';
+import { yearReviewNudge, yearReviewYear } from './yearReview';
 import { dismissMonthlyReview, dismissWeeklyReview, monthReviewKey, monthlyReviewDue, weeklyReviewDue, weeklyReviewKey } from './runtime';
 import { monthWindowBack, weekWindowBack, type ReviewPeriod } from './schedule';
 import { describeMonthReviewSchedule, describeReviewSchedule } from './scheduleText';
@@ -75,6 +79,11 @@ function SectionBlock({ section, action }: { readonly section: ReviewSection; re
   );
 }
 
+/** Runs an export; a failure says so, a cancelled save says nothing. */
+export function runExport(save: () => Promise<boolean>): void {
+  save().catch(() => uiStore.getState().showToast(t('review.exportFailed')));
+}
+
 function postponeAll(): void {
   const moved = store.getState().rescheduleOverdueToToday();
   uiStore.getState().showToast(t('review.movedToToday', { count: moved }));
@@ -101,10 +110,19 @@ export function ReviewView() {
   const stats = reviewStats(review, { export: { ...settings.reviewExport, xp: true } });
   const best = bestDaySentence(review);
   const schedule = period === 'week' ? describeReviewSchedule(settings.weeklyReview) : describeMonthReviewSchedule(settings.monthlyReview);
+  const exportMenu = useRef<HTMLSpanElement>(null);
+  const options = () => reviewExportOptions(signedInName(), settings.reviewExport);
+  const exports: MenuItem[] = [
+    { kind: 'action', label: t('review.markdownFile'), run: () => runExport(() => exportReviewMarkdown(review, options(), Date.now())) },
+    { kind: 'action', label: t('review.pdf'), run: () => runExport(() => exportReviewPdf(review, options(), Date.now())) },
+  ];
+  const offeredYear = yearReviewYear(now);
+  const nudge = offeredYear !== null && yearReviewNudge(firstUseAt(state), now);
   const finish = () => {
     if (period === 'week') dismissWeeklyReview(Date.now());
     else dismissMonthlyReview(Date.now());
-    uiStore.getState().showToast(t('review.reviewed'));
+    // The action opens the same export menu as the header's button.
+    uiStore.getState().showToast(t('review.keepACopy'), { label: t('review.export'), run: () => exportMenu.current?.querySelector('button')?.click() });
   };
 
   return (
@@ -135,10 +153,20 @@ export function ReviewView() {
           </span>
           <IconButton label={t('review.later')} icon={ChevronRight} iconSize={16} disabled={offset === 0} onClick={() => setOffset(Math.max(0, offset - 1))} />
         </div>
+        <span ref={exportMenu} className="review-page__export">
+          <MenuButton label={t('review.export')} items={exports}>
+            <Download size={16} aria-hidden />
+          </MenuButton>
+        </span>
         <IconButton label={t('review.offered', { reviewSchedule: schedule })} icon={SettingsIcon} iconSize={16} onClick={() => uiStore.getState().setSettingsOpen(true, 'review')} />
       </header>
       <div className="review-page__body">
         <p className="review-page__headline">{review.headline}</p>
+        {nudge && (
+          <button type="button" className="review-year-banner" onClick={() => uiStore.getState().setPage('year')}>
+            {t('review.yearReady', { year: offeredYear })}
+          </button>
+        )}
         <ul className="review-stats" aria-label={t('review.numbers')}>
           {stats.map((s) => (
             <li key={s.label} className="review-stat">

@@ -1,9 +1,9 @@
 // The exported forms of a review: its sections, Markdown and a printable, self-contained page.
 import { getLocale, t } from '../i18n';
-import { formatDue, formatDuration, formatWeekdayDate, formatDateLong, toDateStr, todayStr, type ReviewExport, type ReviewSection as SectionKey } from '../model';
+import { PRODUCT_NAME, formatDue, formatDuration, formatWeekdayDate, formatDateLong, toDateStr, todayStr, type ReviewExport, type ReviewSection as SectionKey } from '../model';
 import { habitMet, type Review } from './compute';
 
-export const PRODUCT_NAME = 'Quorvane';
+export { PRODUCT_NAME };
 
 export interface ReviewLine {
   readonly text: string;
@@ -200,7 +200,7 @@ export function bestDaySentence(review: Review): string | null {
   return t('review.bestDay', { date: formatWeekdayDate(review.bestDay.date), tasks: t('review.tasks', { count: review.bestDay.completed }), streak: t('review.days', { count: review.streak }) });
 }
 
-function shownName(options: ReviewExportOptions): string | null {
+export function shownName(options: ReviewExportOptions): string | null {
   const name = options.name?.trim() ?? '';
   return options.export.name && name !== '' ? name : null;
 }
@@ -209,7 +209,7 @@ function rangeText(review: Review): string {
   return `${formatWeekdayDate(review.window.from)} – ${formatWeekdayDate(review.window.to)}`;
 }
 
-function exportedOn(now: number): string {
+export function exportedOn(now: number): string {
   return t('review.exportedOn', { product: PRODUCT_NAME, date: formatDateLong(todayStr(now), now) });
 }
 
@@ -253,7 +253,7 @@ export function safeColor(color: unknown, fallback: string): string {
   return typeof color === 'string' && HEX_COLOR.test(color) ? color : fallback;
 }
 
-const DEFAULT_ICON = { top: '#6366f1', bottom: '#4338ca', fg: '#ffffff' };
+export const DEFAULT_ICON = { top: '#6366f1', bottom: '#4338ca', fg: '#ffffff' };
 
 export function logoSvg(icon: { top: string; bottom: string; fg: string } = DEFAULT_ICON, size = 28): string {
   const top = safeColor(icon.top, DEFAULT_ICON.top);
@@ -290,31 +290,54 @@ export function reviewHtml(review: Review, now: number, options: ReviewExportOpt
     })
     .join('');
   const title = [PRODUCT_NAME, reviewTitle(review), rangeText(review)].join(' · ');
+  const style = `h1{font-size:26px;margin:16px 0 2px}.range{color:#6b7280}
+.stats{display:grid;grid-template-columns:repeat(${stats.length},1fr);gap:10px;margin:18px 0}
+.stat{border:1px solid #e5e7eb;border-radius:12px;padding:10px 12px}.stat .value{font-size:24px;color:${accent}}
+.lines li{display:flex;gap:10px;align-items:flex-start;padding:8px 12px;border-top:1px solid #eef0f3}.lines li:first-child{border-top:0}
+.text{flex:1}.sub{font-size:12px;color:#6b7280}.hint{font-size:12px;color:#6b7280;white-space:nowrap}`;
+  const body = `<h1>${e(reviewTitle(review))}</h1><div class="range">${e(rangeText(review))}</div>
+<p>${e(review.headline)}</p>
+<div class="stats">${stats.map((s) => `<div class="stat"><div class="value">${e(s.value)}</div><div class="muted">${e(s.label)}</div></div>`).join('')}</div>
+${best ? `<p>${e(best)}</p>` : ''}${sections}
+<footer>${e(exportedOn(now))}</footer>`;
+  return exportPage({ lang: getLocale(), title, accent, icon, name, style, body });
+}
+
+export interface ExportPage {
+  readonly lang: string;
+  readonly title: string;
+  /** Already checked with `safeColor`. */
+  readonly accent: string;
+  readonly icon?: { readonly top: string; readonly bottom: string; readonly fg: string };
+  /** Shown top right of the brand line; escaped here. */
+  readonly name?: string | null;
+  /** The page's own rules after the base style sheet; built from fixed text and checked colours only. */
+  readonly style: string;
+  /** Already escaped markup. */
+  readonly body: string;
+}
+
+/** The frame every printable export shares: the base style sheet, the brand line, then the body. */
+export function exportPage(page: ExportPage): string {
+  const e = escapeHtml;
   return `<!doctype html>
-<html lang="${e(getLocale())}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>${e(title)}</title>
+<html lang="${e(page.lang)}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>${e(page.title)}</title>
 <style>
 @page{margin:18mm 16mm}
 *{-webkit-print-color-adjust:exact;print-color-adjust:exact}
 body{font:14px/1.5 system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#17181c;background:#fff;padding:32px 36px;max-width:760px;margin:0 auto}
 @media print{body{padding:0;max-width:none}}
 .brand{display:flex;align-items:center;gap:8px}.brand b{font-weight:700}.brand .name{margin-left:auto;color:#6b7280}
-h1{font-size:26px;margin:16px 0 2px}.muted,.range{color:#6b7280}
-.stats{display:grid;grid-template-columns:repeat(${stats.length},1fr);gap:10px;margin:18px 0}
-.stat{border:1px solid #e5e7eb;border-radius:12px;padding:10px 12px}.stat .value{font-size:24px;color:${accent}}
+h1{font-size:26px;margin:16px 0 2px}.muted{color:#6b7280}
 section{break-inside:avoid;page-break-inside:avoid;margin-top:22px}
-h2{font-size:12px;text-transform:uppercase;letter-spacing:.06em;margin:0 0 8px}
+h2{font-size:12px;text-transform:uppercase;letter-spacing:.06em;margin:0 0 8px;break-after:avoid;page-break-after:avoid}
 .lines{list-style:none;margin:0;padding:0;border:1px solid #e5e7eb;border-radius:12px}
-.lines li{display:flex;gap:10px;align-items:flex-start;padding:8px 12px;border-top:1px solid #eef0f3}.lines li:first-child{border-top:0}
-.box{flex:none;width:16px;height:16px;border:1.5px solid ${accent};border-radius:4px;font-size:11px;line-height:16px;text-align:center;color:#fff}.box.done{background:${accent}}
-.text{flex:1}.sub{font-size:12px;color:#6b7280}.hint{font-size:12px;color:#6b7280;white-space:nowrap}
+.box{flex:none;width:16px;height:16px;border:1.5px solid ${page.accent};border-radius:4px;font-size:11px;line-height:16px;text-align:center;color:#fff}.box.done{background:${page.accent}}
 footer{margin-top:28px;font-size:12px;color:#9ca3af}
+${page.style}
 </style></head><body>
-<div class="brand">${logoSvg(icon)}<b>${PRODUCT_NAME}</b>${name ? `<span class="name">${e(name)}</span>` : ''}</div>
-<h1>${e(reviewTitle(review))}</h1><div class="range">${e(rangeText(review))}</div>
-<p>${e(review.headline)}</p>
-<div class="stats">${stats.map((s) => `<div class="stat"><div class="value">${e(s.value)}</div><div class="muted">${e(s.label)}</div></div>`).join('')}</div>
-${best ? `<p>${e(best)}</p>` : ''}${sections}
-<footer>${e(exportedOn(now))}</footer>
+<div class="brand">${logoSvg(page.icon ?? DEFAULT_ICON)}<b>${PRODUCT_NAME}</b>${page.name ? `<span class="name">${e(page.name)}</span>` : ''}</div>
+${page.body}
 </body></html>
 `;
 }

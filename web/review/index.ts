@@ -17,7 +17,30 @@ export {
 } from './exportText';
 export type { ReviewExportOptions, ReviewLine, ReviewSection } from './exportText';
 export { setReviewReaders } from './readers';
-export type { ReviewReaders, ReviewedGoal } from './readers';
+export type { ReviewReaders, ReviewedGoal, YearGoal } from './readers';
+export { TIME_OF_DAY, YEAR_REVIEW_NUDGE_AFTER_DAYS, computeYearReview, yearReviewAvailable, yearReviewNudge, yearReviewYear, yearReviewYears } from './yearReview';
+export type { TimeOfDayKind, YearReview } from './yearReview';
+export { bucketCongrats, yearFootnote, yearReviewFileName, yearReviewHtml, yearReviewMarkdown, yearReviewTitle, yearStats } from './yearReviewText';
+export { listExportFileName, listExportSize, listForExport, listHtml, listMarkdown, listText } from './listExport';
+export type { ListExport, ListExportOptions } from './listExport';
+export { TASK_CSV_HEADER, exportTasksCsv, localIsoTime, tasksExportFileName } from './taskCsv';
+export { bucketPostcardHtml, printableDayHtml } from './printables';
+export type { PrintableDayOptions, PrintableDayState, PrintableEvent } from './printables';
+export { CSV_TYPE, EXPORTS_FOLDER, MARKDOWN_TYPE, openHtmlForPrinting, reviewExportOptions, saveAsPdf, setExportPorts, signedInName } from './saving';
+export type { ExportPorts } from './saving';
+export {
+  exportAllTasksCsv,
+  exportBucketPostcard,
+  exportListMarkdown,
+  exportListPdf,
+  exportPrintableDay,
+  exportReviewMarkdown,
+  exportReviewPdf,
+  exportYearReviewMarkdown,
+  exportYearReviewPdf,
+  printableDayFileName,
+  reviewFileName,
+} from './exportActions';
 export {
   MONTH_REVIEW_NOTIFIED,
   NOTICE_WINDOW_MS,
@@ -64,3 +87,4 @@ export { describeMonthReviewSchedule, describeReviewSchedule, ordinal } from './
 export { summaryHtml } from './summaryPreview';
 export { reviewForAgent } from './agentReview';
 export type { AgentReviewRequest } from './agentReview';
+export { YearReviewView } from './YearReviewView';

@@ -11,11 +11,31 @@ export interface ReviewedGoal {
   readonly pace: string | null;
 }
 
+/** A resolution as the year review shows it, with its amounts already in the resolution's form. */
+export interface YearGoal {
+  readonly goal: Goal;
+  readonly finished: boolean;
+  /** Something to get done rather than an amount to reach. */
+  readonly justDo: boolean;
+  readonly fraction: number;
+  /** The progress in words (`describeGoalProgress`). */
+  readonly progressText: string;
+  readonly doneText: string;
+  readonly targetText: string;
+  readonly unitText: string;
+}
+
 export interface ReviewReaders {
   liveGoals(goals: ReadonlyMap<string, Goal>): Goal[];
   reviewGoal(goal: Goal, tasks: ReadonlyMap<string, Task>, range: { start: string; end: string }, now: number): ReviewedGoal;
   goalsHeadline(reviews: readonly ReviewedGoal[]): string | null;
   xpEarned(completed: readonly Task[], habitDays: number, sessions: readonly FocusSession[]): number;
+  /** The resolutions overlapping a year with their progress at `at`, and how many were finished in it. */
+  yearGoals(goals: ReadonlyMap<string, Goal>, tasks: ReadonlyMap<string, Task>, year: number, at: number): { goals: YearGoal[]; finishedInYear: number };
+  focusXp(session: FocusSession): number;
+  readonly xpRules: { readonly task: number; readonly onTime: number; readonly habitDay: number; readonly resolution: number; readonly bucket: number };
+  /** The level reached by now; null while levels are not part of the program. */
+  level(state: { readonly tasks: ReadonlyMap<string, Task> }, now: number): { level: number; title: string } | null;
 }
 
 let readers: ReviewReaders | null = null;

@@ -1,9 +1,10 @@
-import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, Grid2x2, Hourglass, ListChecks, Mountain, Settings, Target, Timer, type LucideIcon } from 'lucide-react';
+import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, Grid2x2, Hourglass, ListChecks, Mountain, PartyPopper, Settings, Target, Timer, type LucideIcon } from 'lucide-react';
 import { t } from '../i18n';
-import { SETTINGS_ID } from '../model';
+import { SETTINGS_ID, yearReviewAvailable } from '../model';
 import { useVeskAll } from '../store';
 import { pageLinks } from './pageLinks';
 import { uiStore, useUi } from './uiStore';
+import { useNow } from './useNow';
 import type { PageTable } from './pageTable';
 import { TODAY_VIEW, type PageId, type View } from './views';
 
@@ -28,6 +29,8 @@ const ENTRIES: readonly RailEntry[] = [
 ];
 
 const JOURNAL: RailEntry = { page: 'journal', icon: BookOpen, label: () => t('dayLine.title') };
+// Offered around the turn of the year only.
+const YEAR: RailEntry = { page: 'year', icon: PartyPopper, label: () => t('yearReview.pageTitle') };
 
 /** The page whose rail button is current: a bucket item's list belongs to the bucket list. */
 export function currentRailPage(page: PageId, view: View, isBucketList: (listId: string) => boolean): PageId {
@@ -50,7 +53,8 @@ function useRailEntries(pages: BuiltPages): { readonly entries: readonly RailEnt
   const journalOn = useVeskAll((s) => s.settings.get(SETTINGS_ID)?.journal === true);
   const lists = useVeskAll((s) => s.lists);
   const current = currentRailPage(page, view, (id) => lists.get(id)?.bucket === true);
-  const entries = (journalOn ? [...ENTRIES, JOURNAL] : ENTRIES).filter((entry) => pages.has(entry.page));
+  const yearOn = yearReviewAvailable(useNow());
+  const entries = [...ENTRIES, ...(yearOn ? [YEAR] : []), ...(journalOn ? [JOURNAL] : [])].filter((entry) => pages.has(entry.page));
   return { entries, current };
 }
 

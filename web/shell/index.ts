@@ -24,7 +24,7 @@ export type { StartStep, StartStepName } from './startApp';
 export { START_STEPS } from './startSteps';
 export { watchAssignments } from './assignments';
 export { pageLinks, setPageLinks } from './pageLinks';
-export type { PageLinks } from './pageLinks';
+export type { ListExportKind, PageLinks } from './pageLinks';
 export { resetSessionHooks, sessionHooks, setSessionHooks } from './session';
 export type { Member, SessionHooks } from './session';
 export { applyTheme } from './theme';

@@ -45,7 +45,15 @@ export interface PageLinks {
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
   /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
   useReviewDue(): boolean;
+  /** The list menu's exports: the list as text on the clipboard, as a Markdown file, or printed; messages shown. */
+  exportList(listId: string, kind: ListExportKind, choices: { readonly includeDone: boolean; readonly inPlace: boolean }): Promise<void>;
+  /** Today's page opened for printing; a failure shows nothing. */
+  printToday(): Promise<void>;
+  /** A ticked-off bucket item's postcard opened for printing; a failure shows the export message. */
+  bucketPostcard(itemId: string): Promise<void>;
 }
+
+export type ListExportKind = 'copy' | 'markdown' | 'pdf';
 
 const unlinked: PageLinks = {
   playCompletionSound: () => undefined,
@@ -67,6 +75,9 @@ const unlinked: PageLinks = {
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
+  exportList: () => Promise.resolve(),
+  printToday: () => Promise.resolve(),
+  bucketPostcard: () => Promise.resolve(),
 };
 
 let current: PageLinks = unlinked;

@@ -139,6 +139,9 @@ export const DEVICE_PREFS = {
     const text = (x: unknown) => (typeof x === 'string' ? x : '');
     return { range: v.range as CompletedFilter['range'], sort: v.sort as CompletedFilter['sort'], list: text(v.list), tag: text(v.tag) };
   }),
+  // The list menu's export choices: done tasks in the export, and in their places rather than last.
+  exportIncludeDone: offUnlessOn('quorvane.exportIncludeDone'),
+  exportDoneInPlace: offUnlessOn('quorvane.exportDoneInPlace'),
 };
 
 export function readPref<T>(pref: DevicePref<T>): T {

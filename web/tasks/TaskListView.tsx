@@ -1,4 +1,4 @@
-import { Columns3, List as ListIcon, MoreHorizontal, SlidersHorizontal } from 'lucide-react';
+import { Columns3, List as ListIcon, MoreHorizontal, Printer, SlidersHorizontal } from 'lucide-react';
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
@@ -206,6 +206,11 @@ export function TaskListView() {
           )}
           {liveList && shared && <ListActivityButton list={liveList} />}
           {view.kind === 'smart' && view.id === 'today' && <span className="task-list__date">{formatDateLong(today, now)}</span>}
+          {view.kind === 'smart' && view.id === 'today' && settings.printToday && (
+            <button type="button" className="chip" onClick={() => void pageLinks().printToday()}>
+              <Printer size={14} aria-hidden /> {t('printDay.printToday')}
+            </button>
+          )}
           {filter && <span className="task-list__rules">{describeFilter(filter.rules, listMap)}</span>}
           {view.kind === 'search' && view.query.trim() && (
             <button type="button" className="chip" title={t('taskList.saveAsFilterTitle')} onClick={() => setEditor({ kind: 'filter', filter: null, rules: { query: view.query } })}>

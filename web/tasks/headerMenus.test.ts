@@ -25,22 +25,22 @@ describe('the header menus of the list page', () => {
     [
       'a private list',
       () => listMenu({ list, settings, canEdit: true, owner: true, rowsShown: true, addSection: nothing, addSeveral: nothing, pasteTasks: nothing, editList: nothing }),
-      ['Edit list', 'Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Sort: Smart', 'Show: Just tasks', 'Select all', 'Share…', 'Archive', '—', 'Delete list'],
+      ['Edit list', 'Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Sort: Smart', 'Show: Just tasks', 'Select all', 'Export', 'Share…', 'Archive', '—', 'Delete list'],
     ],
     [
       'a shared list the person edits but does not own',
       () => listMenu({ list: { ...list, shareId: 's1' }, settings, canEdit: true, owner: false, rowsShown: false, addSection: nothing, addSeveral: nothing, pasteTasks: nothing, editList: nothing }),
-      ['Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Sort: Smart', 'Show: Just tasks', 'Sharing settings…', 'Activity…', 'Archive', '—', 'Leave list…'],
+      ['Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Sort: Smart', 'Show: Just tasks', 'Export', 'Sharing settings…', 'Activity…', 'Archive', '—', 'Leave list…'],
     ],
     [
       'a shared list the person only views',
       () => listMenu({ list: { ...list, shareId: 's1' }, settings, canEdit: false, owner: false, rowsShown: true, addSection: nothing, addSeveral: nothing, pasteTasks: nothing, editList: nothing }),
-      ['Show: Just tasks', 'Select all', 'Sharing settings…', 'Activity…', 'Archive', '—', 'Leave list…'],
+      ['Show: Just tasks', 'Select all', 'Export', 'Sharing settings…', 'Activity…', 'Archive', '—', 'Leave list…'],
     ],
     [
       'a bucket item, whose own editor is not on this page',
       () => listMenu({ list: { ...list, bucket: true }, settings, canEdit: true, owner: true, rowsShown: false, addSection: nothing, addSeveral: nothing, pasteTasks: nothing, editList: nothing }),
-      ['Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Show: Just tasks', 'Share…', '—', 'Delete list'],
+      ['Add several tasks…', 'Paste tasks…', 'Add section', 'Show as a board', 'Show: Just tasks', 'Export', 'Share…', '—', 'Delete list'],
     ],
   ])('%s', (_name, menu, expected) => {
     expect(labels(menu())).toEqual(expected);

@@ -1,7 +1,7 @@
 import { t } from '../i18n';
 import { LIST_SORT_MODES, type List, type Settings, type View } from '../model';
-import { deleteListAsking, leaveMenuItem, shareMenuItems, uiStore } from '../shell';
-import { store } from '../store';
+import { deleteListAsking, leaveMenuItem, pageLinks, shareMenuItems, uiStore, type ListExportKind } from '../shell';
+import { DEVICE_PREFS, readPref, store, writePref } from '../store';
 import type { MenuItem } from '../ui';
 import { showMenuWhat } from './layout';
 
@@ -85,12 +85,28 @@ export function listMenu({ list, settings, canEdit, owner, rowsShown, addSection
       });
     }
   }
-  items.push(showGroup({ kind: 'list', id: list.id }, settings, list, canEdit), ...selectAllItem(rowsShown));
+  items.push(showGroup({ kind: 'list', id: list.id }, settings, list, canEdit), ...selectAllItem(rowsShown), exportMenu(list));
   items.push(...shareMenuItems(list));
   if (!list.bucket) items.push({ kind: 'action', label: t(list.archived ? 'taskList.unarchive' : 'taskList.archive'), run: () => store.getState().updateList(list.id, { archived: !list.archived }) });
   if (owner) items.push({ kind: 'separator' }, { kind: 'action', label: t('taskList.deleteList'), danger: true, run: () => void deleteShownList(list) });
   else items.push({ kind: 'separator' }, leaveMenuItem(list));
   return items;
+}
+
+/** The list's exports, with the device's choices about done tasks. */
+export function exportMenu(list: Pick<List, 'id'>): MenuItem {
+  const includeDone = readPref(DEVICE_PREFS.exportIncludeDone);
+  const inPlace = readPref(DEVICE_PREFS.exportDoneInPlace);
+  const run = (kind: ListExportKind) => () => void pageLinks().exportList(list.id, kind, { includeDone, inPlace });
+  const items: MenuItem[] = [
+    { kind: 'action', label: t('list.exportCopy'), run: run('copy') },
+    { kind: 'action', label: t('list.exportMarkdown'), run: run('markdown') },
+    { kind: 'action', label: t('list.exportPdf'), run: run('pdf') },
+    { kind: 'separator' },
+    { kind: 'check', label: t('list.exportIncludeDone'), checked: includeDone, run: () => writePref(DEVICE_PREFS.exportIncludeDone, !includeDone) },
+  ];
+  if (includeDone) items.push({ kind: 'check', label: t('list.exportDoneInPlace'), checked: inPlace, run: () => writePref(DEVICE_PREFS.exportDoneInPlace, !inPlace) });
+  return { kind: 'submenu', label: t('list.exportGroup'), items };
 }
 
 export function toggleBoard(list: List): void {

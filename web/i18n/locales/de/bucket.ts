@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': '{product}-Postkarte',
   'bucket.memory': 'Erinnerung',
   'bucket.deleteConfirm': '„{title}“ aus deinen Lebenszielen löschen?',
+  'bucket.postcard.postmark': 'ABGEHAKT',
+  'bucket.postcard.alongTheWay': 'Auf dem Weg',
+  'bucket.postcard.andMore': { one: 'und eins mehr', other: 'und {count} mehr' },
+  'bucket.postcard.tickedOffOn': 'Abgehakt am {date}',
+  'bucket.postcard.why': 'Warum: {why}',
+  'bucket.postcard.make': 'Postkarte erstellen',
 } satisfies TranslationTable;

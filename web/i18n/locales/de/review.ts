@@ -101,4 +101,10 @@ export default {
   'review.weeklyHint': 'Ein Blick zurück auf die vergangene Woche und auf das, was kommt.',
   'review.weeklyTime': 'Uhrzeit des Wochenrückblicks',
   'review.yourName': 'Dein Name, oben rechts',
+  'review.exportOpenedInBrowser': 'Im Browser geöffnet: wähle Drucken, dann Als PDF speichern.',
+  'review.keepACopy': 'Durchgesehen. Eine Kopie behalten?',
+  'review.export': 'Exportieren',
+  'review.markdownFile': 'Markdown-Datei',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Dein Jahresrückblick {year} ist fertig',
 } satisfies TranslationTable;

@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': '{product} postcard',
   'bucket.memory': 'Memory',
   'bucket.deleteConfirm': 'Delete “{title}” from your bucket list?',
+  'bucket.postcard.postmark': 'TICKED OFF',
+  'bucket.postcard.alongTheWay': 'Along the way',
+  'bucket.postcard.andMore': { one: 'and one more', other: 'and {count} more' },
+  'bucket.postcard.tickedOffOn': 'Ticked off on {date}',
+  'bucket.postcard.why': 'Why: {why}',
+  'bucket.postcard.make': 'Make a postcard',
 } satisfies TranslationTable;

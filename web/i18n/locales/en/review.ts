@@ -101,4 +101,10 @@ export default {
   'review.weeklyHint': 'A look back at the week just gone, and what comes next.',
   'review.weeklyTime': 'Weekly review time',
   'review.yourName': 'Your name, top right',
+  'review.exportOpenedInBrowser': 'Opened in your browser: choose Print, then Save as PDF.',
+  'review.keepACopy': 'Reviewed. Keep a copy?',
+  'review.export': 'Export',
+  'review.markdownFile': 'Markdown file',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Your {year} in review is ready',
 } satisfies TranslationTable;

@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': 'Postal de {product}',
   'bucket.memory': 'Recuerdo',
   'bucket.deleteConfirm': '¿Eliminar «{title}» de tu lista de deseos?',
+  'bucket.postcard.postmark': 'CUMPLIDO',
+  'bucket.postcard.alongTheWay': 'Por el camino',
+  'bucket.postcard.andMore': { one: 'y una más', many: 'y {count} más', other: 'y {count} más' },
+  'bucket.postcard.tickedOffOn': 'Cumplido el {date}',
+  'bucket.postcard.why': 'Por qué: {why}',
+  'bucket.postcard.make': 'Crear una postal',
 } satisfies TranslationTable;

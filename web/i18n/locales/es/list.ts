@@ -10,4 +10,12 @@ export default {
   'list.overviewTitle': 'Listas',
   'list.inbox': 'Bandeja de entrada',
   'list.emptyFolder': 'Aún no hay listas aquí',
+  'list.exportNothing': 'Esta lista no tiene tareas para exportar.',
+  'list.exportCopied': 'Lista copiada. Pégala en un mensaje o un correo.',
+  'list.exportIncludeDone': 'Incluir tareas hechas',
+  'list.exportDoneInPlace': 'Tareas hechas en su sitio',
+  'list.exportCopy': 'Copiar como texto',
+  'list.exportMarkdown': 'Archivo Markdown',
+  'list.exportPdf': 'PDF',
+  'list.exportGroup': 'Exportar',
 } satisfies TranslationTable;

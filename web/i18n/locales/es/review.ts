@@ -108,4 +108,10 @@ export default {
   'review.weeklyHint': 'Un vistazo a la semana que pasó y a lo que viene.',
   'review.weeklyTime': 'Hora del repaso semanal',
   'review.yourName': 'Tu nombre, arriba a la derecha',
+  'review.exportOpenedInBrowser': 'Abierto en tu navegador: elige Imprimir y luego Guardar como PDF.',
+  'review.keepACopy': 'Revisado. ¿Guardar una copia?',
+  'review.export': 'Exportar',
+  'review.markdownFile': 'Archivo Markdown',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Tu resumen de {year} está listo',
 } satisfies TranslationTable;

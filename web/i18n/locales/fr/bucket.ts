@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': 'Carte postale {product}',
   'bucket.memory': 'Souvenir',
   'bucket.deleteConfirm': 'Supprimer « {title} » de votre liste de rêves ?',
+  'bucket.postcard.postmark': 'C’EST FAIT',
+  'bucket.postcard.alongTheWay': 'En chemin',
+  'bucket.postcard.andMore': { one: 'et encore une', many: 'et {count} de plus', other: 'et {count} de plus' },
+  'bucket.postcard.tickedOffOn': 'Réalisé le {date}',
+  'bucket.postcard.why': 'Pourquoi : {why}',
+  'bucket.postcard.make': 'Créer une carte postale',
 } satisfies TranslationTable;

@@ -108,4 +108,10 @@ export default {
   'review.weeklyHint': 'Un regard sur la semaine écoulée, et sur la suite.',
   'review.weeklyTime': 'Heure du bilan hebdomadaire',
   'review.yourName': 'Votre nom, en haut à droite',
+  'review.exportOpenedInBrowser': 'Ouvert dans votre navigateur : choisissez Imprimer, puis Enregistrer au format PDF.',
+  'review.keepACopy': 'Bilan fait. Garder une copie ?',
+  'review.export': 'Exporter',
+  'review.markdownFile': 'Fichier Markdown',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Votre bilan {year} est prêt',
 } satisfies TranslationTable;

@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': 'Cartolina {product}',
   'bucket.memory': 'Ricordo',
   'bucket.deleteConfirm': 'Eliminare «{title}» dalla tua lista dei desideri?',
+  'bucket.postcard.postmark': 'FATTO',
+  'bucket.postcard.alongTheWay': 'Lungo la strada',
+  'bucket.postcard.andMore': { one: 'e un’altra', many: 'e altre {count}', other: 'e altre {count}' },
+  'bucket.postcard.tickedOffOn': 'Spuntato il {date}',
+  'bucket.postcard.why': 'Perché: {why}',
+  'bucket.postcard.make': 'Crea una cartolina',
 } satisfies TranslationTable;

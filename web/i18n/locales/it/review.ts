@@ -108,4 +108,10 @@ export default {
   'review.weeklyHint': 'Uno sguardo alla settimana appena passata e a ciò che viene.',
   'review.weeklyTime': 'Ora del resoconto settimanale',
   'review.yourName': 'Il tuo nome, in alto a destra',
+  'review.exportOpenedInBrowser': 'Aperto nel browser: scegli Stampa, poi Salva come PDF.',
+  'review.keepACopy': 'Revisione fatta. Vuoi tenerne una copia?',
+  'review.export': 'Esporta',
+  'review.markdownFile': 'File Markdown',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'La sintesi del tuo {year} è pronta',
 } satisfies TranslationTable;

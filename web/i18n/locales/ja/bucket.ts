@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': '{product} ポストカード',
   'bucket.memory': '思い出',
   'bucket.deleteConfirm': '「{title}」をやりたいことリストから削除しますか？',
+  'bucket.postcard.postmark': '達成',
+  'bucket.postcard.alongTheWay': 'ここまでの道のり',
+  'bucket.postcard.andMore': { other: 'ほか{count}件' },
+  'bucket.postcard.tickedOffOn': '{date}に達成',
+  'bucket.postcard.why': '理由：{why}',
+  'bucket.postcard.make': 'ポストカードを作る',
 } satisfies TranslationTable;

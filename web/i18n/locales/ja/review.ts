@@ -92,4 +92,10 @@ export default {
   'review.weeklyHint': '終わった週をふりかえり、次に備えます。',
   'review.weeklyTime': '週のふりかえりの時刻',
   'review.yourName': '右上に名前を表示',
+  'review.exportOpenedInBrowser': 'ブラウザで開きました：「印刷」を選び、「PDFとして保存」を選んでください。',
+  'review.keepACopy': 'ふりかえり完了。コピーを保存しますか？',
+  'review.export': 'エクスポート',
+  'review.markdownFile': 'Markdownファイル',
+  'review.pdf': 'PDF',
+  'review.yearReady': '{year}年のふりかえりができました',
 } satisfies TranslationTable;

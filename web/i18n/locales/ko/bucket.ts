@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': '{product} 엽서',
   'bucket.memory': '추억',
   'bucket.deleteConfirm': '“{title}”을(를) 버킷리스트에서 삭제할까요?',
+  'bucket.postcard.postmark': '달성',
+  'bucket.postcard.alongTheWay': '지나온 길',
+  'bucket.postcard.andMore': { other: '외 {count}개' },
+  'bucket.postcard.tickedOffOn': '{date}에 달성',
+  'bucket.postcard.why': '이유: {why}',
+  'bucket.postcard.make': '엽서 만들기',
 } satisfies TranslationTable;

@@ -92,4 +92,10 @@ export default {
   'review.weeklyHint': '지난주를 돌아보고 다음을 준비해요.',
   'review.weeklyTime': '주간 돌아보기 시간',
   'review.yourName': '오른쪽 위에 이름 표시',
+  'review.exportOpenedInBrowser': '브라우저에서 열었어요: 인쇄를 선택한 뒤 PDF로 저장을 선택하세요.',
+  'review.keepACopy': '돌아보기 완료. 사본을 보관할까요?',
+  'review.export': '내보내기',
+  'review.markdownFile': 'Markdown 파일',
+  'review.pdf': 'PDF',
+  'review.yearReady': '{year}년 돌아보기가 준비됐어요',
 } satisfies TranslationTable;

@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': '{product}-ansichtkaart',
   'bucket.memory': 'Herinnering',
   'bucket.deleteConfirm': '“{title}” uit je bucketlist verwijderen?',
+  'bucket.postcard.postmark': 'AFGEVINKT',
+  'bucket.postcard.alongTheWay': 'Onderweg',
+  'bucket.postcard.andMore': { one: 'en nog één', other: 'en nog {count}' },
+  'bucket.postcard.tickedOffOn': 'Afgevinkt op {date}',
+  'bucket.postcard.why': 'Waarom: {why}',
+  'bucket.postcard.make': 'Ansichtkaart maken',
 } satisfies TranslationTable;

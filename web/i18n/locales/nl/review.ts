@@ -95,4 +95,10 @@ export default {
   'review.weeklyHint': 'Een blik terug op de afgelopen week, en wat eraan komt.',
   'review.weeklyTime': 'Tijd van de weekterugblik',
   'review.yourName': 'Je naam, rechtsboven',
+  'review.exportOpenedInBrowser': 'Geopend in je browser: kies Afdrukken en dan Opslaan als PDF.',
+  'review.keepACopy': 'Bekeken. Een kopie bewaren?',
+  'review.export': 'Exporteren',
+  'review.markdownFile': 'Markdown-bestand',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Je jaaroverzicht van {year} staat klaar',
 } satisfies TranslationTable;

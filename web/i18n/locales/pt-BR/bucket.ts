@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': 'Cartão-postal {product}',
   'bucket.memory': 'Lembrança',
   'bucket.deleteConfirm': 'Excluir “{title}” da sua lista de desejos?',
+  'bucket.postcard.postmark': 'REALIZADO',
+  'bucket.postcard.alongTheWay': 'Pelo caminho',
+  'bucket.postcard.andMore': { one: 'e mais uma', many: 'e mais {count}', other: 'e mais {count}' },
+  'bucket.postcard.tickedOffOn': 'Realizado em {date}',
+  'bucket.postcard.why': 'Por quê: {why}',
+  'bucket.postcard.make': 'Criar um cartão-postal',
 } satisfies TranslationTable;

@@ -108,4 +108,10 @@ export default {
   'review.weeklyHint': 'Um olhar para a semana que passou e para o que vem.',
   'review.weeklyTime': 'Horário da revisão semanal',
   'review.yourName': 'Seu nome, no canto superior direito',
+  'review.exportOpenedInBrowser': 'Aberto no seu navegador: escolha Imprimir e depois Salvar como PDF.',
+  'review.keepACopy': 'Revisado. Guardar uma cópia?',
+  'review.export': 'Exportar',
+  'review.markdownFile': 'Arquivo Markdown',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Seu resumo de {year} está pronto',
 } satisfies TranslationTable;

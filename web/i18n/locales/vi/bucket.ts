@@ -36,4 +36,10 @@ export default {
   'bucket.postcard.fileName': 'Bưu thiếp {product}',
   'bucket.memory': 'Kỷ niệm',
   'bucket.deleteConfirm': 'Xóa “{title}” khỏi danh sách ước mơ?',
+  'bucket.postcard.postmark': 'ĐÃ XONG',
+  'bucket.postcard.alongTheWay': 'Trên đường đi',
+  'bucket.postcard.andMore': { other: 'và {count} việc nữa' },
+  'bucket.postcard.tickedOffOn': 'Hoàn thành ngày {date}',
+  'bucket.postcard.why': 'Vì sao: {why}',
+  'bucket.postcard.make': 'Tạo bưu thiếp',
 } satisfies TranslationTable;

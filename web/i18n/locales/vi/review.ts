@@ -92,4 +92,10 @@ export default {
   'review.weeklyHint': 'Nhìn lại tuần vừa qua và những gì sắp đến.',
   'review.weeklyTime': 'Giờ nhìn lại tuần',
   'review.yourName': 'Tên bạn, ở góc trên bên phải',
+  'review.exportOpenedInBrowser': 'Đã mở trong trình duyệt: chọn In, rồi Lưu dưới dạng PDF.',
+  'review.keepACopy': 'Đã xem lại. Giữ một bản sao?',
+  'review.export': 'Xuất',
+  'review.markdownFile': 'Tệp Markdown',
+  'review.pdf': 'PDF',
+  'review.yearReady': 'Bản nhìn lại năm {year} của bạn đã sẵn sàng',
 } satisfies TranslationTable;

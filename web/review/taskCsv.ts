@@ -1,0 +1,94 @@
+// Every live task as a spreadsheet row. The words are fixed English so that importers, ours
+// included, read the file back whatever the language it was written in.
+import { describeRecurrence, liveTags, toCsv, type CsvCell, type List, type Tag, type Task } from '../model';
+
+export const TASK_CSV_HEADER = [
+  'Title',
+  'Notes',
+  'List',
+  'Tags',
+  'Status',
+  'Priority',
+  'Date',
+  'Time',
+  'Deadline',
+  'Deadline Time',
+  'Repeat',
+  'Estimate (minutes)',
+  'Target',
+  'Target Unit',
+  'Progress',
+  'Subtasks',
+  'Completed',
+  'Created',
+] as const;
+
+const PRIORITY_NAMES = ['None', 'Low', 'Medium', 'High'] as const;
+
+export interface TaskCsvState {
+  readonly tasks: Iterable<Task> | ReadonlyMap<string, Task>;
+  readonly lists: Iterable<List> | ReadonlyMap<string, List>;
+  readonly tags: Iterable<Tag> | ReadonlyMap<string, Tag>;
+}
+
+const pad = (n: number) => String(n).padStart(2, '0');
+
+/** Local time in ISO 8601 with seconds and the zone offset, such as 2026-03-12T14:05:09+01:00. */
+export function localIsoTime(instant: number): string {
+  const d = new Date(instant);
+  const offset = -d.getTimezoneOffset();
+  const sign = offset >= 0 ? '+' : '-';
+  const abs = Math.abs(offset);
+  return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:${pad(d.getMinutes())}:${pad(d.getSeconds())}${sign}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
+}
+
+const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (source instanceof Map ? source.values() : (source as Iterable<T>));
+
+function priorityName(priority: unknown): string {
+  return typeof priority === 'number' && Number.isInteger(priority) ? (PRIORITY_NAMES[priority] ?? 'None') : 'None';
+}
+
+export function exportTasksCsv(state: TaskCsvState): string {
+  const lists = new Map<string, List>();
+  for (const list of valuesOf(state.lists)) if (!list.deleted) lists.set(list.id, list);
+  const tagNames = new Set(liveTags([...valuesOf(state.tags)]).map((tag) => tag.name.toLowerCase()));
+  // Without a list first, then by list name, tasks of a list that is gone last: each list's place
+  // is worked out once, so the sort compares numbers.
+  const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
+  const place = new Map(byName.map((list, i) => [list.id, i + 1]));
+  const gone = byName.length + 1;
+  const keyed = [...valuesOf(state.tasks)]
+    .filter((task) => !task.deleted)
+    .map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
+  keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
+  const rows: CsvCell[][] = [[...TASK_CSV_HEADER]];
+  for (const { task, rank } of keyed) {
+    const hasTarget = task.target !== null && task.target !== undefined;
+    rows.push([
+      task.title,
+      task.notes,
+      rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
+      task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
+      task.status === 'done' ? 'Completed' : 'Open',
+      priorityName(task.priority),
+      task.due?.date ?? '',
+      task.due?.time ?? '',
+      task.deadline?.date ?? '',
+      task.deadline?.time ?? '',
+      task.recurrence ? describeRecurrence(task.recurrence) : '',
+      task.durationMinutes ?? '',
+      task.target ?? '',
+      task.targetUnit ?? '',
+      hasTarget ? (task.progress ?? 0) : '',
+      task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
+      task.completedAt != null ? localIsoTime(task.completedAt) : '',
+      localIsoTime(task.createdAt),
+    ]);
+  }
+  return toCsv(rows);
+}
+
+/** The file the tasks CSV (and the backup beside it) is saved under: today's date in UTC. */
+export function tasksExportFileName(now: number, extension: 'csv' | 'json'): string {
+  return `quorvane-export-${new Date(now).toISOString().slice(0, 10)}.${extension}`;
+}
