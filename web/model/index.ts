@@ -376,3 +376,4 @@ export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketId
 export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';
 export type { CsvCell } from './csv';
+export { sampleTasks, sampleTitles, tasksMade, untouchedSamplesFor } from './samples';

@@ -39,6 +39,7 @@ setPageLinks({
   ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
   reviewNotices,
   useReviewDue,
+  NotesText: lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.NotesText })))),
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

@@ -45,6 +45,10 @@ export interface PageLinks {
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
   /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
   useReviewDue(): boolean;
+  /** Turns the mail waiting in the account's e-mail inbox into tasks. */
+  pickupInbox(): Promise<unknown>;
+  /** Markdown drawn by the notes renderer, never inserted as markup (the news cards' bodies). */
+  readonly NotesText: ComponentType<{ readonly source: string }>;
 }
 
 const unlinked: PageLinks = {
@@ -67,6 +71,8 @@ const unlinked: PageLinks = {
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
+  pickupInbox: () => Promise.resolve(),
+  NotesText: () => null,
 };
 
 let current: PageLinks = unlinked;
