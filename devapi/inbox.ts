@@ -2,11 +2,12 @@
 // to deliver one.
 import { ATTACHMENTS_PER_TASK, isValidId, newId, utf8 } from '../web/model';
 import type { Attachment } from '../web/model';
-import { newFileId, pageAesGcm, sealAttachment } from '../web/sharing/fileSeal';
+import { newFileId, sealAttachment } from '../web/sharing';
 import { INBOX_BODY_AAD, KEY_BYTES, LABEL_INBOX_MAIL, encryptBytes, escrowWrap, randomBytes, toB64url } from '../web/sync';
 import type { Core, Ctx, Route } from './core';
 import { signedIn, userView } from './core';
 import { FILE_MAX_BYTES } from './files';
+import { publicShareKey } from './keys';
 import { HttpError, bad, isObject, json, noContent, notFound, readJson } from './http';
 import type { InboxMail, UserRecord } from './state';
 
@@ -84,11 +85,6 @@ function userByAddress(core: Core, address: string): UserRecord | undefined {
   return wanted ? Object.values(core.state.users).find((u) => u.inboxAddress?.toLowerCase() === wanted) : undefined;
 }
 
-function shareKeyOf(core: Core, userId: string): string | null {
-  const key = core.state.keys[userId]?.shareKeys?.publicKey;
-  return typeof key === 'string' && PUBLIC_KEY.test(key) ? key : null;
-}
-
 const field = (value: unknown): string => (typeof value === 'string' ? value : '');
 
 /** The mail's files become the account's own files, sealed each under its own key as the program seals them. */
@@ -99,7 +95,7 @@ async function keepAttachments(core: Core, user: UserRecord, raw: unknown, now: 
     if (!isObject(a) || typeof a.data !== 'string') throw bad('bad_mail', 'Each attachment needs its data in Base64.');
     const bytes = new Uint8Array(Buffer.from(a.data, 'base64'));
     const id = newFileId();
-    const { sealed, key } = await sealAttachment(bytes, id, pageAesGcm);
+    const { sealed, key } = await sealAttachment(bytes, id);
     if (sealed.byteLength > FILE_MAX_BYTES) throw new HttpError(413, 'too_large', 'An attachment is larger than 20 MiB.');
     core.state.files[id] = { id, ownerId: user.id, share: null, kind: 'attachment', photo: false, size: sealed.byteLength, createdAt: now, data: Buffer.from(sealed).toString('base64') };
     files.push(id);
@@ -122,7 +118,7 @@ async function receiveMail(ctx: Ctx): Promise<Response> {
   dropExpired(ctx.core, user.id);
   const today = (ctx.core.state.inbox[user.id] ?? []).filter((m) => (m.receivedAt ?? 0) > now - DAY_MS).length;
   if (today >= INBOX_MAX_PER_DAY) throw new HttpError(429, 'inbox_full', 'This inbox has taken its mails for today.');
-  const sealTo = typeof body.sealTo === 'string' && PUBLIC_KEY.test(body.sealTo) ? body.sealTo : shareKeyOf(ctx.core, user.id);
+  const sealTo = typeof body.sealTo === 'string' && PUBLIC_KEY.test(body.sealTo) ? body.sealTo : publicShareKey(ctx.core, user.id);
   if (!sealTo) throw new HttpError(409, 'no_share_keys', 'The account has no share keys to seal mail to.');
   const { attachments, files } = await keepAttachments(ctx.core, user, body.attachments, now);
   const message = {

@@ -126,7 +126,9 @@ export function InboxCard() {
           <>
             <Address address={address} />
             <LandsIn />
-            <p className="setting-row__hint inbox-card__text">{t('inbox.howItWorks', { perTask: ATTACHMENTS_PER_TASK, size: formatBytes(ATTACHMENT_MAX_BYTES, getLocale()), perDay: INBOX_MAX_PER_DAY })}</p>
+            <p className="setting-row__hint inbox-card__text">
+              {t('inbox.howItWorks', { perTask: ATTACHMENTS_PER_TASK, size: formatBytes(ATTACHMENT_MAX_BYTES, getLocale()), perDay: INBOX_MAX_PER_DAY })}
+            </p>
             <p className="setting-row__hint inbox-card__text">{t('inbox.privacy', { days: INBOX_TTL_DAYS })}</p>
             <div className="inbox-card__actions">
               <button type="button" className="btn" disabled={busy} onClick={() => void run(regenerate)()}>

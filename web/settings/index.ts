@@ -11,3 +11,5 @@ export { describeReceipt } from './receipt';
 export { pickupInboxNow } from './inboxApp';
 export { startNews } from './newsState';
 export { SETTINGS_START_STEPS } from './startSteps';
+export { pickupInbox } from './inboxPickup';
+export type { PickupCounts, PickupDeps } from './inboxPickup';
