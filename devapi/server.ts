@@ -5,7 +5,7 @@ import { accountRoutes } from './account';
 import { agentRoutes } from './agents';
 import { authRoutes } from './auth';
 import { calendarFeedRoutes, isFeedFixture } from './calendarFeeds';
-import { campaignRoutes } from './campaigns';
+import { campaignMediaFrom, campaignRoutes } from './campaigns';
 import type { Core, Ctx, Route, Settings } from './core';
 import { DEFAULT_SETTINGS } from './core';
 import { fileRoutes } from './files';
@@ -186,6 +186,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
       async (ctx) => {
         const body = await readJson(ctx.request);
         if (Array.isArray(body.campaigns)) state.campaigns = body.campaigns;
+        if (isObject(body.media)) state.campaignMedia = campaignMediaFrom(body.media);
         if (isObject(body.feeds)) {
           for (const [url, answer] of Object.entries(body.feeds)) if (isFeedFixture(answer)) state.feeds[url] = answer;
         }

@@ -118,6 +118,14 @@ export interface InboxMail {
   id: string;
   envelope: unknown;
   files: string[];
+  /** When the service took the mail (absent in states kept before this was recorded). */
+  receivedAt?: number;
+}
+
+export interface CampaignMediaFile {
+  type: string;
+  data: string;
+  poster?: string;
 }
 
 export interface DevState {
@@ -134,6 +142,8 @@ export interface DevState {
   files: Record<string, FileRecord>;
   inbox: Record<string, InboxMail[]>;
   campaigns: unknown[];
+  /** campaign id → media key ("en", "default", "file:" + name) → the bytes, and a video's poster. */
+  campaignMedia?: Record<string, Record<string, CampaignMediaFile>>;
   feeds: Record<string, FeedFixture>;
   pings: number;
   imported: number;

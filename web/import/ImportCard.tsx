@@ -1,7 +1,7 @@
 import { X } from 'lucide-react';
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID } from '../model';
+import { SETTINGS_ID, sampleTitles } from '../model';
 import { uiStore, useNow } from '../shell';
 import { store, useVesk } from '../store';
 import { IconButton } from '../ui';
@@ -18,7 +18,7 @@ export function ImportCard() {
   const settings = useVesk((s) => s.settings);
   const dismissed = settings.get(SETTINGS_ID)?.importCardDismissed === true;
   const shown = useMemo(
-    () => !dismissed && showImportCard(tasks.values(), firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now),
+    () => !dismissed && showImportCard(tasks.values(), firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now, sampleTitles()),
     [dismissed, tasks, lists, habits, goals, settings, now],
   );
   if (!shown) return null;

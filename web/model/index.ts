@@ -380,3 +380,4 @@ export { toCsv } from './csv';
 export type { CsvCell } from './csv';
 export { PRODUCT_NAME, exportNameStem } from './fileNames';
 export { yearReviewAvailable, yearReviewYear } from './yearOffer';
+export { sampleTasks, sampleTitles, tasksMade, untouchedSamplesFor } from './samples';

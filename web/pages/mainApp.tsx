@@ -1,11 +1,11 @@
 // The application module: loaded by the entry once the local copy is open.
 import { createRoot } from 'react-dom/client';
-import { disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
+import { APP_VERSION, disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
 import { RESOLUTION_ENGINE, installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
-import { ReauthForm, SettingsDialog, UnlockDialog } from '../settings';
+import { ReauthForm, SETTINGS_START_STEPS, SettingsDialog, UnlockDialog, pickupInboxNow, startNews } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore } from '../shell';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore, withStartSteps } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, warmPage } from './pageTable';
@@ -16,6 +16,10 @@ import { loadReview } from './reviewLinks';
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
 const keptDying = keptCrashing(new URL(window.location.href));
+
+// Where this installation was updated from is read before the start writes any record of ours.
+if (!keptDying) startNews(APP_VERSION);
+setPageLinks({ pickupInbox: pickupInboxNow });
 
 // Milestone credit is settled on every task write, so the pace engine is in before any write.
 installGoalRules();
@@ -56,7 +60,7 @@ void bootApp({
     void listenDeepLinks((url) => void import('../import').then((m) => m.finishFromDeepLink(url)));
     if (new URL(window.location.href).searchParams.has('state')) void import('../import').then((m) => m.finishFromPageAddress());
     // The upkeep waits by itself for the stored data and, when signed in, the first sync.
-    return startApp(START_STEPS).then(() => void keepGoalTasks());
+    return startApp(withStartSteps(START_STEPS, SETTINGS_START_STEPS)).then(() => void keepGoalTasks());
   },
   render: () => {
     const root = document.getElementById('root');

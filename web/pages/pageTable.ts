@@ -43,6 +43,7 @@ setPageLinks({
   exportList,
   printToday,
   bucketPostcard,
+  NotesText: lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.NotesText })))),
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

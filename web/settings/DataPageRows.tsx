@@ -5,7 +5,8 @@ import { clearLocalData, store } from '../store';
 import { useAuth } from '../sync';
 import { toast } from './actions';
 import { ReceiptDialog } from './ReceiptDialog';
-import { SettingGroup, SettingRow } from './rows';
+import { SettingGroup, SettingRow, Switch } from './rows';
+import { USAGE_PING_OFF_KEY, setUsagePingOn } from './usagePing';
 
 /** Marks imported-looking completions and says what changed. */
 function recheckImported(): void {
@@ -17,6 +18,20 @@ async function removeLocalData(hint: string): Promise<void> {
   const answer = await ask({ title: t('common.removeLocalData'), message: hint, confirmLabel: t('common.remove'), danger: true });
   if (answer === false) return;
   await clearLocalData();
+}
+
+/** The usage ping's switch: the choice is this device's own, so it lives in local storage. */
+function UsagePingRow() {
+  const [on, setOn] = useState(() => localStorage.getItem(USAGE_PING_OFF_KEY) !== '1');
+  const change = (next: boolean) => {
+    setUsagePingOn(localStorage, next);
+    setOn(next);
+  };
+  return (
+    <SettingRow label={t('common.countMeAsAQuorvaneUser')} hint={t('common.onceADayThisDeviceSends')} toggle>
+      <Switch checked={on} onChange={change} />
+    </SettingRow>
+  );
 }
 
 /** The data page's privacy receipt, the recheck of imported completions and removing local data. */
@@ -32,6 +47,7 @@ export function DataPageRows() {
             {t('common.open')}
           </button>
         </SettingRow>
+        <UsagePingRow />
       </SettingGroup>
       <SettingGroup>
         <SettingRow label={t('settings.importedHistory')} hint={t('settings.tasksThatArriveFromAnotherApp')}>

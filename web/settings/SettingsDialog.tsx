@@ -32,6 +32,7 @@ import { HelpPage } from './HelpPage';
 import { IntegrationsPage } from './IntegrationsPage';
 import { DataPage } from './DataPage';
 import { LockPage } from './LockPage';
+import { NewsDot, NewsPage } from './NewsPage';
 import { NotificationsSettings } from './NotificationsSettings';
 import { StoragePage } from './StoragePage';
 import { UpdateDot, UpdatesSettings } from './UpdatesSettings';
@@ -72,7 +73,7 @@ export const SETTINGS_PAGES: readonly SettingsPageEntry[] = lazily(() => [
   { id: 'integrations', label: t('settings.integrations'), icon: Plug, page: IntegrationsPage },
   { id: 'review', label: t('common.review'), icon: ClipboardCheck, page: ReviewSettings },
   { id: 'achievements', label: t('common.achievements'), icon: Award, page: null },
-  { id: 'news', label: t('common.whatsNew'), icon: Sparkles, page: null },
+  { id: 'news', label: t('common.whatsNew'), icon: Sparkles, page: NewsPage },
   { id: 'help', label: t('common.helpFeedback'), icon: CircleHelp, page: HelpPage },
   { id: 'updates', label: t('settings.updates'), icon: CircleArrowUp, page: UpdatesSettings },
 ]);
@@ -178,6 +179,7 @@ export function SettingsDialog() {
                   <Icon size={16} aria-hidden />
                   {label}
                   {id === 'updates' && <UpdateDot />}
+                  {id === 'news' && <NewsDot />}
                 </button>
               ))}
             </div>

@@ -8,3 +8,8 @@ export { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 export type { SettingGroupProps, SettingRowProps } from './rows';
 export { LockPage } from './LockPage';
 export { describeReceipt } from './receipt';
+export { pickupInboxNow } from './inboxApp';
+export { startNews } from './newsState';
+export { SETTINGS_START_STEPS } from './startSteps';
+export { pickupInbox } from './inboxPickup';
+export type { PickupCounts, PickupDeps } from './inboxPickup';

@@ -19,7 +19,7 @@ export type { ModalDialogProps } from './ModalDialog';
 export { SHELL_PAGES } from './pageTable';
 export type { PageModule, PageTable } from './pageTable';
 export { applySettingsToUi, applyStartScreen } from './settingsToUi';
-export { START_ORDER, startApp } from './startApp';
+export { START_ORDER, startApp, withStartSteps } from './startApp';
 export type { StartStep, StartStepName } from './startApp';
 export { START_STEPS } from './startSteps';
 export { watchAssignments } from './assignments';

@@ -51,6 +51,10 @@ export interface PageLinks {
   printToday(): Promise<void>;
   /** A ticked-off bucket item's postcard opened for printing; a failure shows the export message. */
   bucketPostcard(itemId: string): Promise<void>;
+  /** Turns the mail waiting in the account's e-mail inbox into tasks. */
+  pickupInbox(): Promise<unknown>;
+  /** Markdown drawn by the notes renderer, never inserted as markup (the news cards' bodies). */
+  readonly NotesText: ComponentType<{ readonly source: string }>;
 }
 
 export type ListExportKind = 'copy' | 'markdown' | 'pdf';
@@ -78,6 +82,8 @@ const unlinked: PageLinks = {
   exportList: () => Promise.resolve(),
   printToday: () => Promise.resolve(),
   bucketPostcard: () => Promise.resolve(),
+  pickupInbox: () => Promise.resolve(),
+  NotesText: () => null,
 };
 
 let current: PageLinks = unlinked;

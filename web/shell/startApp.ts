@@ -46,6 +46,11 @@ export function inStartOrder(steps: readonly StartStep[]): boolean {
   return positions.every((p, i) => p >= 0 && (i === 0 || p > positions[i - 1]!));
 }
 
+/** The steps of both lists in start order: a feature above the shell adds its own in their places. */
+export function withStartSteps(base: readonly StartStep[], more: readonly StartStep[]): StartStep[] {
+  return [...base, ...more].sort((a, b) => START_ORDER.indexOf(a.name) - START_ORDER.indexOf(b.name));
+}
+
 function report(name: string, error: unknown): void {
   console.error(`Quorvane: start-up step ${name} failed`, error);
 }

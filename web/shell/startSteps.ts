@@ -11,6 +11,7 @@ import { completeSignInReturn, settingsPageIn } from './address';
 import { offerAtRestSignIn, openAccountOnAtRestRequest, type AtRestSignInHooks } from './atRestSignIn';
 import { watchAssignments } from './assignments';
 import { watchDeadlineNotices } from './deadlineNotices';
+import { pageLinks } from './pageLinks';
 import { reminderHost } from './reminderHost';
 import { sessionHooks } from './session';
 import { listenForSignInLinks, startSession } from './signIn';
@@ -118,7 +119,7 @@ export const START_STEPS: readonly StartStep[] = [
     name: 'sync',
     run: () => {
       startFiles();
-      return whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring(), ...fileSyncWiring(), trayOn: menuBarOn }));
+      return whenHydrated().then(() => void initSync({ ...appSyncWiring(), ...shareSyncWiring(), ...fileSyncWiring(), trayOn: menuBarOn, pickupInbox: () => pageLinks().pickupInbox() }));
     },
   },
   { name: 'atRestSignInRequest', run: () => openAccountOnAtRestRequest(atRestSignInHooks()) },

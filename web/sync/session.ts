@@ -4,6 +4,7 @@ import { createStore } from 'zustand/vanilla';
 import { forgetAtRestRecovery } from '../atrest';
 import { authRedirectUri, inDesktopShell, openExternal } from '../desktop';
 import { t } from '../i18n';
+import { untouchedSamplesFor } from '../model';
 import { clearLocalData, store } from '../store';
 import { USER_KEY, api, onSignedOut } from './api';
 import { ApiError } from './apiError';
@@ -209,8 +210,11 @@ export async function finishSignInFromLink(code: string): Promise<boolean> {
 function completeSignIn(result: AuthResult): void {
   const user = validUser(result.user);
   if (!user) throw new Error(t('api.notSignedIn'));
-  const data = store.getState();
-  if (data.cursor === 0) {
+  if (store.getState().cursor === 0) {
+    // Samples made on this device after the account existed would only clutter the account.
+    const samples = untouchedSamplesFor(store.getState().tasks.values(), user.createdAt);
+    if (samples.length > 0) store.getState().forgetTasksLocally(samples.map((task) => task.id));
+    const data = store.getState();
     const hasData = [...data.tasks.values()].some((r) => !r.deleted) || [...data.lists.values()].some((r) => !r.deleted);
     if (hasData) data.markAllDirty();
     else data.adoptRemoteSettings();

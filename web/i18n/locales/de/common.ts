@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Lokale Daten entfernen',
   'common.next3Days': 'Nächste 3 Tage',
   'common.next7Days': 'Nächste 7 Tage',
+  'common.countMeAsAQuorvaneUser': 'Mich als Quorvane-Nutzer zählen',
+  'common.onceADayThisDeviceSends':
+    'Einmal am Tag sendet dieses Gerät eine anonyme Zählung: eine zufällige Kennung dieser Installation, die Plattform, die Version und ob jemand angemeldet ist. Sonst nichts.',
 } satisfies TranslationTable;

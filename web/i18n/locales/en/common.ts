@@ -118,4 +118,6 @@ export default {
   'common.removeLocalData2': 'Remove local data',
   'common.next3Days': 'Next 3 days',
   'common.next7Days': 'Next 7 days',
+  'common.countMeAsAQuorvaneUser': 'Count me as a Quorvane user',
+  'common.onceADayThisDeviceSends': 'Once a day this device sends an anonymous count: a random id of this installation, the platform, the version and whether someone is signed in. Nothing else.',
 } satisfies TranslationTable;

@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Quitar los datos locales',
   'common.next3Days': 'Próximos 3 días',
   'common.next7Days': 'Próximos 7 días',
+  'common.countMeAsAQuorvaneUser': 'Contarme como usuario de Quorvane',
+  'common.onceADayThisDeviceSends':
+    'Una vez al día este dispositivo envía un recuento anónimo: un identificador aleatorio de esta instalación, la plataforma, la versión y si hay alguien con sesión iniciada. Nada más.',
 } satisfies TranslationTable;

@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Supprimer les données locales',
   'common.next3Days': '3 prochains jours',
   'common.next7Days': '7 prochains jours',
+  'common.countMeAsAQuorvaneUser': 'Me compter comme utilisateur de Quorvane',
+  'common.onceADayThisDeviceSends':
+    "Une fois par jour, cet appareil envoie un comptage anonyme : un identifiant aléatoire de cette installation, la plateforme, la version et si quelqu'un est connecté. Rien d'autre.",
 } satisfies TranslationTable;

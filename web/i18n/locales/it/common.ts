@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Rimuovi i dati locali',
   'common.next3Days': 'Prossimi 3 giorni',
   'common.next7Days': 'Prossimi 7 giorni',
+  'common.countMeAsAQuorvaneUser': 'Contami come utente di Quorvane',
+  'common.onceADayThisDeviceSends':
+    "Una volta al giorno questo dispositivo invia un conteggio anonimo: un identificativo casuale di questa installazione, la piattaforma, la versione e se qualcuno ha effettuato l'accesso. Nient'altro.",
 } satisfies TranslationTable;

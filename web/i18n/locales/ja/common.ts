@@ -118,4 +118,6 @@ export default {
   'common.removeLocalData2': 'ローカルデータを削除',
   'common.next3Days': '今後3日間',
   'common.next7Days': '今後7日間',
+  'common.countMeAsAQuorvaneUser': 'Quorvane の利用者として数える',
+  'common.onceADayThisDeviceSends': 'この端末は1日1回、匿名のカウントを送ります: このインストールのランダムな ID、プラットフォーム、バージョン、サインインしているかどうか。それ以外は送りません。',
 } satisfies TranslationTable;

@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Lokale gegevens verwijderen',
   'common.next3Days': 'Komende 3 dagen',
   'common.next7Days': 'Komende 7 dagen',
+  'common.countMeAsAQuorvaneUser': 'Tel mij als Quorvane-gebruiker',
+  'common.onceADayThisDeviceSends':
+    'Eén keer per dag stuurt dit apparaat een anonieme telling: een willekeurige id van deze installatie, het platform, de versie en of er iemand is ingelogd. Verder niets.',
 } satisfies TranslationTable;

@@ -118,4 +118,7 @@ export default {
   'common.removeLocalData2': 'Remover dados locais',
   'common.next3Days': 'Próximos 3 dias',
   'common.next7Days': 'Próximos 7 dias',
+  'common.countMeAsAQuorvaneUser': 'Contar-me como usuário do Quorvane',
+  'common.onceADayThisDeviceSends':
+    'Uma vez por dia este dispositivo envia uma contagem anônima: um identificador aleatório desta instalação, a plataforma, a versão e se alguém está conectado. Nada mais.',
 } satisfies TranslationTable;

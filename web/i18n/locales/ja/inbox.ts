@@ -1,0 +1,28 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'inbox.title': 'メールでタスクを追加',
+  'inbox.summary': 'メールを専用アドレスに転送すると、端末でタスクになります。届いた瞬間にあなたの鍵で封印されます。',
+  'inbox.turnOn': 'オンにする',
+  'inbox.offHint': '専用のアドレスが発行されます。送られた内容を読めるのはあなたの端末だけです。',
+  'inbox.needsKeys': 'まずこの端末で暗号鍵のロックを解除してください。',
+  'inbox.turnOnTitle': 'メール受信を有効にしますか?',
+  'inbox.turnOnConfirm': 'アドレスに届いたメールは、端末がタスクにするまで封印されたままサービス上で待機します。',
+  'inbox.copy': 'コピー',
+  'inbox.copied': 'コピーしました',
+  'inbox.landsIn': 'タスクの追加先',
+  'inbox.inboxList': 'インボックス',
+  'inbox.howItWorks': '件名がタスクになり、入力した文字と同じく日付・タグ・リストが読み取られます。本文はメモに入ります。添付は {size} までを {perTask} 件、1日 {perDay} 通まで。',
+  'inbox.privacy': 'サービスはメールを読めません。届いた時点であなたの鍵で封印されます。どの端末にも取り込まれないメールは {days} 日後に削除されます。',
+  'inbox.regenerate': '新しいアドレス',
+  'inbox.regenerateConfirm': '新しいアドレスを作りますか?古いアドレスはすぐに使えなくなります。',
+  'inbox.turnOff': 'オフにする',
+  'inbox.turnOffConfirm': 'メール受信をオフにしますか?アドレスに送られたメールは届かなくなります。',
+  'inbox.turnOffConfirmPending': { other: 'メール受信をオフにしますか?未処理のメール {n} 通は失われます。' },
+  'inbox.failed': 'うまくいきませんでした。後でもう一度お試しください。',
+  'inbox.noSubject': '(件名なし)',
+  'inbox.fromLine': '差出人: {from}',
+  'inbox.taskAddedFromEmail': 'メールからタスクを追加しました: {title}',
+  'inbox.open': '開く',
+  'inbox.address': '受信用アドレス',
+} satisfies TranslationTable;

@@ -1,0 +1,28 @@
+import type { TranslationTable } from '../../types';
+
+export default {
+  'inbox.title': '이메일로 할 일 추가',
+  'inbox.summary': '메일을 개인 주소로 전달하면 기기에서 할 일이 됩니다. 도착하는 순간 내 키로 봉인됩니다.',
+  'inbox.turnOn': '켜기',
+  'inbox.offHint': '나만의 주소가 생깁니다. 그 주소로 보낸 내용은 내 기기만 읽을 수 있습니다.',
+  'inbox.needsKeys': '먼저 이 기기에서 암호화 키의 잠금을 해제하세요.',
+  'inbox.turnOnTitle': '이메일 받은편지함을 켤까요?',
+  'inbox.turnOnConfirm': '내 주소로 보낸 메일은 내 기기가 할 일로 바꿀 때까지 봉인된 채 서비스에서 기다립니다.',
+  'inbox.copy': '복사',
+  'inbox.copied': '복사됨',
+  'inbox.landsIn': '할 일이 들어갈 곳',
+  'inbox.inboxList': '받은 편지함',
+  'inbox.howItWorks': '제목이 할 일이 되고 입력한 글처럼 읽혀 날짜, 태그, 목록이 적용됩니다. 메일 본문은 메모에 들어갑니다. 첨부 파일은 각 {size}까지 {perTask}개, 하루 {perDay}통까지입니다.',
+  'inbox.privacy': '서비스는 메일을 읽을 수 없습니다. 도착하면 내 키로 봉인됩니다. 어느 기기도 가져가지 않은 메일은 {days}일 후 삭제됩니다.',
+  'inbox.regenerate': '새 주소',
+  'inbox.regenerateConfirm': '새 주소를 만들까요? 이전 주소는 바로 작동을 멈춥니다.',
+  'inbox.turnOff': '끄기',
+  'inbox.turnOffConfirm': '이메일 받은편지함을 끌까요? 주소로 보낸 메일이 더 이상 도착하지 않습니다.',
+  'inbox.turnOffConfirmPending': { other: '이메일 받은편지함을 끌까요? 대기 중인 메일 {n}통이 사라집니다.' },
+  'inbox.failed': '실패했습니다. 나중에 다시 시도하세요.',
+  'inbox.noSubject': '(제목 없음)',
+  'inbox.fromLine': '보낸 사람: {from}',
+  'inbox.taskAddedFromEmail': '이메일에서 할 일을 추가했습니다: {title}',
+  'inbox.open': '열기',
+  'inbox.address': '받은편지함 주소',
+} satisfies TranslationTable;
