@@ -357,7 +357,8 @@ export {
 export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules';
 export { habitCalendar, habitStats, monthTotals } from './habitStats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';
-export { tasksDoneToday, todayClearLine } from './clearDay';
+export { tasksDoneToday, todayClearLine, todayFinished } from './clearDay';
+export type { TodayCounts } from './clearDay';
 export {
   COUNTDOWN_ICONS,
   COUNTDOWN_ORDERS,
@@ -376,3 +377,5 @@ export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketId
 export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';
 export type { CsvCell } from './csv';
+export { SEASONS, anySeason, inSeason, seasonEnds, seasonalShow, snowSeason } from './seasons';
+export type { Season, SeasonalShow } from './seasons';

@@ -20,6 +20,9 @@ export function paceNote(now: number): Promise<{ title: string; body: string } |
   return Promise.resolve(monthlyPaceNote(goals, tasks, now));
 }
 
+/** The app icons, done pictures and seasonal effects, loaded when first shown. */
+export const loadCelebrate = () => import('../celebrate');
+
 /** The import's pieces, loaded with the import code when first shown or used. */
 const loadImport = () => import('../import');
 
@@ -39,6 +42,8 @@ setPageLinks({
   ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
   reviewNotices,
   useReviewDue,
+  AppIconPicker: lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.AppIconPicker })))),
+  DonePicture: lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.DonePicture })))),
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

@@ -45,6 +45,10 @@ export interface PageLinks {
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
   /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
   useReviewDue(): boolean;
+  /** The app icon choices of the appearance settings. */
+  readonly AppIconPicker: ComponentType;
+  /** The picture Today shows when everything for the day is done, with the number done today. */
+  readonly DonePicture: ComponentType<{ readonly doneCount: number }>;
 }
 
 const unlinked: PageLinks = {
@@ -67,6 +71,8 @@ const unlinked: PageLinks = {
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
+  AppIconPicker: () => null,
+  DonePicture: () => null,
 };
 
 let current: PageLinks = unlinked;
