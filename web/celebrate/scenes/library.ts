@@ -168,7 +168,7 @@ function aurora(s: Sketch): Drawing {
       .reverse()
       .join(' L');
     const g = `url(#${verticalFade(s, colour)})`;
-    s.body.push(`<path d="M${top} L${bottom} Z" fill="${g}" opacity="0.75"/>`);
+    s.body.push(`<path d="M${top} L${bottom} Z" fill="${g}" opacity="0.8"/>`);
   }
   peaks(s, 980, 220, '#0d1d2c', 6, '#c9d8e8');
   const front = ridge(s, 1100, 30, '#06121e');
@@ -196,7 +196,7 @@ function fields(s: Sketch): Drawing {
   for (let i = 0; i < 5; i++) ridge(s, 820 + i * 95, 30 - i * 3, colours[i]!, 2);
   const rows: string[] = [];
   for (let i = 0; i < 14; i++) rows.push(`<path d="M${n(540 + (i - 7) * 30)},1010 L${n(540 + (i - 7) * 190)},${H}" />`);
-  s.body.push(`<g stroke="#6e9a3e" stroke-width="4" opacity="0.35">${rows.join('')}</g>`);
+  s.body.push(`<g stroke="#6e9a3e" stroke-width="4" opacity="0.4">${rows.join('')}</g>`);
   s.body.push(house(between(s, 120, 820), 930, 110, '#f5efe6', '#b4473a', '#ffd88a'));
   return finish(s, 'dark');
 }
@@ -318,7 +318,7 @@ function blossom(s: Sketch): Drawing {
   }
   s.body.push(trees.join(''));
   const petals: string[] = [];
-  for (let i = 0; i < 60; i++) petals.push(`<circle cx="${n(between(s, 0, W))}" cy="${n(between(s, 300, H))}" r="${n(between(s, 3, 6))}" fill="#ffc1d6" opacity="0.85"/>`);
+  for (let i = 0; i < 60; i++) petals.push(`<circle cx="${n(between(s, 0, W))}" cy="${n(between(s, 300, H))}" r="${n(between(s, 3, 6))}" fill="#ffc1d6" opacity="0.9"/>`);
   s.body.push(petals.join(''));
   return finish(s, 'dark');
 }
@@ -331,7 +331,7 @@ function lighthouse(s: Sketch): Drawing {
   ]);
   stars(s, 90, 600);
   const x = between(s, 620, 820);
-  s.body.push(`<path d="M${n(x)},420 L${n(x - 900)},250 L${n(x - 900)},470 Z" fill="#fff3c0" opacity="0.18"/>`);
+  s.body.push(`<path d="M${n(x)},420 L${n(x - 900)},250 L${n(x - 900)},470 Z" fill="#fff3c0" opacity="0.2"/>`);
   water(
     s,
     900,
@@ -484,7 +484,7 @@ function coreGlow(s: Sketch): string {
   s.ids += 1;
   const id = `c${s.ids}`;
   s.defs.push(
-    `<radialGradient id="${id}"><stop offset="0" stop-color="#fff1d6" stop-opacity="0.95"/><stop offset="0.25" stop-color="#c49bff" stop-opacity="0.45"/><stop offset="1" stop-color="#5b2a9c" stop-opacity="0"/></radialGradient>`,
+    `<radialGradient id="${id}"><stop offset="0" stop-color="#fff1d6" stop-opacity="1"/><stop offset="0.3" stop-color="#c49bff" stop-opacity="0.5"/><stop offset="1" stop-color="#5b2a9c" stop-opacity="0"/></radialGradient>`,
   );
   return id;
 }
