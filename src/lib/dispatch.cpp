@@ -6,6 +6,7 @@
 
 #include "atrest/at_rest_commands.hpp"
 #include "desk/open_outside.hpp"
+#include "lib/app_icon.hpp"
 #include "lib/shell_commands.hpp"
 #include "mcp/commands.hpp"
 #include "menu_bar/menu_bar.hpp"
@@ -24,6 +25,7 @@ constexpr Command commands[] = {
     {"microsoft_store", Runs::gui, shell::microsoft_store},
     {"system_languages", Runs::gui, shell::system_languages},
     {"open_outside", Runs::gui, outside::open_outside},
+    {"set_app_icon", Runs::gui, app_icon::set_app_icon},
     {"mcp_set", Runs::task, mcp::mcp_set_command},
     {"mcp_reply", Runs::gui, mcp::mcp_reply_command},
     {"mcp_exe", Runs::gui, mcp::mcp_exe_command},

@@ -1,6 +1,6 @@
 // The shell's guarantees that only the real program shows: who may use the page bridge, the
-// content security policy, a hidden main window's timers, the default window icon and the saved
-// maximised flag under a window manager.
+// content security policy, a hidden main window's timers and the saved maximised flag under a
+// window manager. The main window's icon is the page's app icon (appIcons.e2e.ts).
 import { spawnSync, type ChildProcess } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -105,26 +105,6 @@ describe('the main window hidden in the tray', () => {
        return n;`,
     );
     expect(runs).toBeGreaterThanOrEqual(12);
-  });
-});
-
-describe('the default window icon', () => {
-  it('is the manifest picture on a window without an icon of its own', async () => {
-    program = await programs.start(freshHome());
-    await ready(program);
-    // Every value as a plain number, not the picture xprop draws by default.
-    const text = spawnSync('xprop', ['-id', mainWindowId()!, '-f', '_NET_WM_ICON', '32c', ' = $0+', '_NET_WM_ICON'], {
-      encoding: 'utf8',
-    }).stdout;
-    const numbers = (text.split('=')[1] ?? '').split(',').map((n) => Number(n.trim()));
-    expect(numbers.slice(0, 2)).toEqual([32, 32]);
-    const rgba = readFileSync(join(__dirname, '../../manifest/icons/32x32.rgba'));
-    const argb: number[] = [];
-    for (let i = 0; i < 32 * 32; i++) {
-      const [r = 0, g = 0, b = 0, a = 0] = rgba.subarray(i * 4, i * 4 + 4);
-      argb.push(((a << 24) | (r << 16) | (g << 8) | b) >>> 0);
-    }
-    expect(numbers.slice(2, 2 + 32 * 32)).toEqual(argb);
   });
 });
 

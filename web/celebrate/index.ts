@@ -1,1 +1,13 @@
 export { XP_RULES, xpEarned, xpForFocusSession, xpForTask } from './xp';
+export { APP_ICONS, DEFAULT_APP_ICON, appIcon, appIconOffered, appIconUrl, canUseAppIcon, earnedAppIconHint, effectiveAppIcon, hasEarnedAppIcon, seasonalAppIconHint } from './appIcons';
+export type { AppIcon, AppIconEarned } from './appIcons';
+export { APP_ICON_KEY, appIconAllowed, applyAppIcon, chooseAppIcon, restoreAppIcon, storedAppIcon } from './appIconPage';
+export { AppIconPicker } from './AppIconPicker';
+export { DONE_SCENE_SIZE, SCENE_UNLOCK_LEVELS, doneScene, doneSceneWords } from './doneScene';
+export type { DoneScene, SceneName } from './doneScene';
+export { drawDoneCard } from './doneCard';
+export { DonePicture } from './DonePicture';
+export { BURST_SHARE, FIREWORKS_MS, FIREWORK_TONES, burstAt, fireworks, fireworksFor } from './effects/fireworks';
+export { CRYSTAL_ARMS, SNOWFALL_FADE, SNOWFALL_MS, flakeAt, snowNoteOpacity, snowflakes } from './effects/snow';
+export { snowDay } from './effects/showing';
+export { SeasonalEffects, activeSeasonalShow, replaySeasonalShow } from './effects/SeasonalEffects';

@@ -27,3 +27,16 @@ export function todayClearLine(doneCount: number, date: string): string {
   const h = dayHash(date);
   return doneCount > 0 ? t(`today.allDone${(h % ALL_DONE_LINES) + 1}`) : t(`today.nothingDue${(h % NOTHING_DUE_LINES) + 1}`);
 }
+
+/** What is still ahead today on the Today page. */
+export interface TodayCounts {
+  readonly tasks: number;
+  readonly events: number;
+  readonly habits: number;
+  readonly deadlinesSoon: number;
+}
+
+/** The day is finished when no task, event, habit or close deadline is left. */
+export function todayFinished(counts: TodayCounts): boolean {
+  return counts.tasks === 0 && counts.events === 0 && counts.habits === 0 && counts.deadlinesSoon === 0;
+}

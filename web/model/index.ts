@@ -358,7 +358,8 @@ export {
 export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules';
 export { habitCalendar, habitStats, monthTotals } from './habitStats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';
-export { tasksDoneToday, todayClearLine } from './clearDay';
+export { tasksDoneToday, todayClearLine, todayFinished } from './clearDay';
+export type { TodayCounts } from './clearDay';
 export {
   COUNTDOWN_ICONS,
   COUNTDOWN_ORDERS,
@@ -381,3 +382,5 @@ export type { CsvCell } from './csv';
 export { PRODUCT_NAME, exportNameStem } from './fileNames';
 export { yearReviewAvailable, yearReviewYear } from './yearOffer';
 export { sampleTasks, sampleTitles, tasksMade, untouchedSamplesFor } from './samples';
+export { SEASONS, anySeason, inSeason, seasonEnds, seasonalShow, snowSeason } from './seasons';
+export type { Season, SeasonalShow } from './seasons';

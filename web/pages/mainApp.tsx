@@ -1,17 +1,20 @@
 // The application module: loaded by the entry once the local copy is open.
+import { Suspense, lazy } from 'react';
 import { createRoot } from 'react-dom/client';
 import { APP_VERSION, disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
 import { RESOLUTION_ENGINE, installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SETTINGS_START_STEPS, SettingsDialog, UnlockDialog, pickupInboxNow, startNews } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore, withStartSteps } from '../shell';
+import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore, withChunkReload, withStartSteps } from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
-import { PAGE_TABLE, warmPage } from './pageTable';
+import { PAGE_TABLE, loadCelebrate, warmPage } from './pageTable';
 import { initMenuBar, initQuickAdd } from '../tray';
 import { trayHost } from './trayHost';
 import { loadReview } from './reviewLinks';
+
+const SeasonalEffects = lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.SeasonalEffects }))));
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -41,6 +44,7 @@ void bootApp({
   cleanServiceWorkers,
   startApp: () => {
     if (keptDying) return Promise.resolve();
+    void loadCelebrate().then((celebrate) => celebrate.restoreAppIcon());
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
     // The tray comes before the agents and quick add, whose changes it follows.
@@ -68,6 +72,9 @@ void bootApp({
     createRoot(root).render(
       <CrashBoundary initialError={keptDying ? new Error(t('errorBoundary.pageKeptStopping')) : undefined}>
         <App pages={PAGE_TABLE} />
+        <Suspense fallback={null}>
+          <SeasonalEffects />
+        </Suspense>
         <SettingsDialog />
         <UnlockDialog />
       </CrashBoundary>,

@@ -21,6 +21,9 @@ export function paceNote(now: number): Promise<{ title: string; body: string } |
   return Promise.resolve(monthlyPaceNote(goals, tasks, now));
 }
 
+/** The app icons, done pictures and seasonal effects, loaded when first shown. */
+export const loadCelebrate = () => import('../celebrate');
+
 /** The import's pieces, loaded with the import code when first shown or used. */
 const loadImport = () => import('../import');
 
@@ -44,6 +47,8 @@ setPageLinks({
   printToday,
   bucketPostcard,
   NotesText: lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.NotesText })))),
+  AppIconPicker: lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.AppIconPicker })))),
+  DonePicture: lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.DonePicture })))),
 });
 
 /** The task pages, with what they show and start of the habits pages linked in first. */

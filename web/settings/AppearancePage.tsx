@@ -1,8 +1,8 @@
 import { Check, Monitor, Moon, Sun, type LucideIcon } from 'lucide-react';
-import type { CSSProperties, ReactNode } from 'react';
+import { Suspense, type CSSProperties, type ReactNode } from 'react';
 import { t } from '../i18n';
-import { CHECK_SIDES, CHECK_SIDE_LABEL, CHECK_STYLES, CHECK_STYLE_LABEL, type CheckSide, type CheckStyle } from '../model';
-import { ACCENT_PRESETS, LIGHT_THEME, isAccentColor, uiStore, useUi, type ThemeChoice } from '../shell';
+import { CHECK_SIDES, CHECK_SIDE_LABEL, CHECK_STYLES, CHECK_STYLE_LABEL, anySeason, type CheckSide, type CheckStyle } from '../model';
+import { ACCENT_PRESETS, LIGHT_THEME, isAccentColor, pageLinks, uiStore, useNow, useUi, type ThemeChoice } from '../shell';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 import { updateSettings, useSettings } from './useSettings';
 import './appearance.css';
@@ -54,6 +54,9 @@ function ThemeGroup() {
   const theme = useUi((s) => s.theme);
   const trueBlack = useUi((s) => s.trueBlack);
   const syncAppearance = useUi((s) => s.syncAppearance);
+  const seasonal = useUi((s) => s.seasonal);
+  // The switch is offered only while some season decorates the program.
+  const inSeason = anySeason(new Date(useNow()));
   return (
     <SettingGroup title={t('common.appearance')}>
       <SettingBlock>
@@ -71,6 +74,11 @@ function ThemeGroup() {
       <SettingRow toggle label={t('settings.syncAppearanceAcrossDevices')} hint={t('settings.themeAndAccentFollowYourAccount')}>
         <Switch label={t('settings.syncAppearanceAcrossDevices')} checked={syncAppearance} onChange={(on) => ui().setSyncAppearance(on)} />
       </SettingRow>
+      {inSeason && (
+        <SettingRow toggle label={t('appearance.seasonal')} hint={t('appearance.seasonalHint')}>
+          <Switch label={t('appearance.seasonal')} checked={seasonal} onChange={(on) => ui().setSeasonal(on)} />
+        </SettingRow>
+      )}
     </SettingGroup>
   );
 }
@@ -133,12 +141,26 @@ function TickGroup() {
   );
 }
 
-/** Theme, accent and tick boxes; each choice takes effect at once. */
+function AppIconGroup() {
+  const { AppIconPicker } = pageLinks();
+  return (
+    <SettingGroup title={t('common.appIcon')} note={t('settings.shownInTheDockAndOn2')}>
+      <SettingBlock>
+        <Suspense fallback={null}>
+          <AppIconPicker />
+        </Suspense>
+      </SettingBlock>
+    </SettingGroup>
+  );
+}
+
+/** Theme, accent, app icon and tick boxes; each choice takes effect at once. */
 export function AppearancePage() {
   return (
     <>
       <ThemeGroup />
       <AccentGroup />
+      <AppIconGroup />
       <TickGroup />
     </>
   );

@@ -55,6 +55,10 @@ export interface PageLinks {
   pickupInbox(): Promise<unknown>;
   /** Markdown drawn by the notes renderer, never inserted as markup (the news cards' bodies). */
   readonly NotesText: ComponentType<{ readonly source: string }>;
+  /** The app icon choices of the appearance settings. */
+  readonly AppIconPicker: ComponentType;
+  /** The picture Today shows when everything for the day is done, with the number done today. */
+  readonly DonePicture: ComponentType<{ readonly doneCount: number }>;
 }
 
 export type ListExportKind = 'copy' | 'markdown' | 'pdf';
@@ -84,6 +88,8 @@ const unlinked: PageLinks = {
   bucketPostcard: () => Promise.resolve(),
   pickupInbox: () => Promise.resolve(),
   NotesText: () => null,
+  AppIconPicker: () => null,
+  DonePicture: () => null,
 };
 
 let current: PageLinks = unlinked;

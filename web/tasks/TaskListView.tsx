@@ -18,7 +18,9 @@ import {
   SETTINGS_ID,
   smartListDefaultDate,
   smartListHorizon,
+  tasksDoneToday,
   tasksForView,
+  todayFinished,
   todayStr,
   viewTitle,
   type FilterRules,
@@ -31,7 +33,7 @@ import {
 } from '../model';
 import type { QuickAddOptions } from '../entry';
 import { DeviceOnlyMark, DrawerButton, FilterEditor, ListActivityButton, ListEditor, SharedMembersButton, pageLinks, uiStore, useNow, useUi, viewKey } from '../shell';
-import { ReminderBanner } from '../reminders';
+import { ReminderBanner, eventsByDay, useCalendar, visibleCalendarEvents } from '../reminders';
 import { DayLine, JournalMatches, useJournalHits } from '../shell';
 import { AwayBanner, CalendarDayEvents, DayLoadLine, DeadlinesSoon, WeekNote, useDeadlinesSoon } from '../shell';
 import { useVesk } from '../store';
@@ -90,6 +92,22 @@ function canEditList(list: List | null, roles: ReadonlyMap<string, string>): boo
   return !list.shareId || roles.get(list.shareId) !== 'viewer';
 }
 
+function donePictureOn(settingsMap: ReadonlyMap<string, Settings>): boolean {
+  return (settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS).donePicture;
+}
+
+/**
+ * How many tasks the done picture counts: those done today, once nothing is left for the day (no
+ * open task, event, habit or close deadline); 0 when the picture is not shown.
+ */
+function useDoneToday(on: boolean, tasks: ReadonlyMap<string, Task>, now: number, openShown: number, habitsLeft: number, deadlinesSoon: number): number {
+  const today = todayStr(now);
+  const visible = useCalendar(visibleCalendarEvents);
+  const events = useMemo(() => (on ? (eventsByDay(visible, today, today).get(today)?.length ?? 0) : 0), [on, visible, today]);
+  const finished = on && todayFinished({ tasks: openShown, events, habits: habitsLeft, deadlinesSoon });
+  return useMemo(() => (finished ? tasksDoneToday(tasks.values(), now).length : 0), [finished, tasks, now]);
+}
+
 /** The task list page: a view's header and menus, its add field, and its tasks in the view's layout. */
 export function TaskListView() {
   const view = useUi((s) => s.view);
@@ -131,10 +149,12 @@ export function TaskListView() {
   // The page is not called empty while a strip, a card or journal matches show.
   const journalHits = useJournalHits(view.kind === 'search' ? view.query : '');
   const isToday = view.kind === 'smart' && view.id === 'today';
-  const soonShown = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length > 0;
-  const { TodayHabits, TodayResolutions, useHabitsLeftToday, ImportCard, TodayCountdowns, BucketBanner, BucketBack } = pageLinks();
+  const soonCount = useDeadlinesSoon(shown, isToday || (view.kind === 'smart' && view.id === 'next3')).length;
+  const soonShown = soonCount > 0;
+  const { TodayHabits, TodayResolutions, useHabitsLeftToday, ImportCard, TodayCountdowns, BucketBanner, BucketBack, DonePicture } = pageLinks();
   const habitsLeft = useHabitsLeftToday();
-  const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0);
+  const doneCount = useDoneToday(isToday && allIn && donePictureOn(settingsMap), tasks, now, openCount, habitsLeft, soonCount);
+  const othersShow = journalHits > 0 || soonShown || (isToday && habitsLeft > 0) || doneCount > 0;
   const title = viewTitle(view, listMap, savedFiltersOf(state));
   const layout = chooseLayout({
     view,
@@ -300,6 +320,11 @@ export function TaskListView() {
               />
             )}
             {view.kind === 'smart' && view.id === 'today' && <TodayHabits />}
+            {doneCount > 0 && (
+              <Suspense fallback={null}>
+                <DonePicture doneCount={doneCount} />
+              </Suspense>
+            )}
             {view.kind === 'smart' && view.id === 'today' && <DayLine />}
             {view.kind === 'search' && <JournalMatches query={view.query} />}
           </div>

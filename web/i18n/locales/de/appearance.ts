@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'Jede Farbe, die du magst; hellere und dunklere Töne ergeben sich daraus.',
   'appearance.pickAColour': 'Farbe wählen',
   'appearance.whichSideTheTickSitsOn': 'Auf welcher Seite einer Aufgabe das Abhakfeld sitzt.',
+  'appearance.seasonal': 'Jahreszeit-Effekte',
+  'appearance.seasonalHint': 'Schnee im Dezember und Feuerwerk zu Neujahr.',
+  'appearance.snowNote': 'Schnee bis {date} · abschalten unter Einstellungen → Darstellung',
+  'appearance.fireworksNote': 'Feuerwerk bis {date} · abschalten unter Einstellungen → Darstellung',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Mich als Quorvane-Nutzer zählen',
   'common.onceADayThisDeviceSends':
     'Einmal am Tag sendet dieses Gerät eine anonyme Zählung: eine zufällige Kennung dieser Installation, die Plattform, die Version und ob jemand angemeldet ist. Sonst nichts.',
+  'common.appIcon': 'App-Symbol',
 } satisfies TranslationTable;

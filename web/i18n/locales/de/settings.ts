@@ -75,4 +75,7 @@ export default {
   'settings.importedNoLongerCounted': { one: '{n} importierte Aufgabe zählt nicht mehr als von dir erledigt.', other: '{n} importierte Aufgaben zählen nicht mehr als von dir erledigt.' },
   'settings.tasksStayInYourAccountAnd': 'Die Aufgaben bleiben in deinem Konto und kommen beim nächsten Sync zurück. Bis dahin ist dieses Gerät leer.',
   'settings.youAreNotSignedInSo': 'Du bist nicht angemeldet, daher wird alles auf diesem Gerät endgültig gelöscht.',
+  'settings.shownInTheDockAndOn2': 'Im Dock und im Browser-Tab zu sehen.',
+  'settings.isEarned': '{name} wird verdient: {hint}.',
+  'settings.appIconChangedTo': 'App-Symbol auf {name} geändert.',
 } satisfies TranslationTable;

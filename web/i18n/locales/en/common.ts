@@ -120,4 +120,5 @@ export default {
   'common.next7Days': 'Next 7 days',
   'common.countMeAsAQuorvaneUser': 'Count me as a Quorvane user',
   'common.onceADayThisDeviceSends': 'Once a day this device sends an anonymous count: a random id of this installation, the platform, the version and whether someone is signed in. Nothing else.',
+  'common.appIcon': 'App icon',
 } satisfies TranslationTable;

@@ -74,4 +74,7 @@ export default {
   'settings.importedNoLongerCounted': { one: '{n} imported task no longer counts as done by you.', other: '{n} imported tasks no longer count as done by you.' },
   'settings.tasksStayInYourAccountAnd': 'Tasks stay in your account and come back at the next sync. This device starts empty until then.',
   'settings.youAreNotSignedInSo': 'You are not signed in, so everything on this device is deleted for good.',
+  'settings.shownInTheDockAndOn2': 'Shown in the Dock and on the browser tab.',
+  'settings.isEarned': '{name} is earned: {hint}.',
+  'settings.appIconChangedTo': 'App icon changed to {name}.',
 } satisfies TranslationTable;

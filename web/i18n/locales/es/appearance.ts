@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'El color que quieras; los tonos claros y oscuros se derivan de él.',
   'appearance.pickAColour': 'Elegir un color',
   'appearance.whichSideTheTickSitsOn': 'En qué lado de la tarea va la casilla.',
+  'appearance.seasonal': 'Efectos de temporada',
+  'appearance.seasonalHint': 'Nieve en diciembre y fuegos artificiales en Año Nuevo.',
+  'appearance.snowNote': 'Nieve hasta el {date} · puedes desactivarla en Ajustes → Apariencia',
+  'appearance.fireworksNote': 'Fuegos artificiales hasta el {date} · puedes desactivarlos en Ajustes → Apariencia',
 } satisfies TranslationTable;

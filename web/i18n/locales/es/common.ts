@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Contarme como usuario de Quorvane',
   'common.onceADayThisDeviceSends':
     'Una vez al día este dispositivo envía un recuento anónimo: un identificador aleatorio de esta instalación, la plataforma, la versión y si hay alguien con sesión iniciada. Nada más.',
+  'common.appIcon': 'Icono de la app',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   },
   'settings.tasksStayInYourAccountAnd': 'Las tareas se quedan en tu cuenta y vuelven en la próxima sincronización. Hasta entonces este dispositivo queda vacío.',
   'settings.youAreNotSignedInSo': 'No has iniciado sesión, así que todo lo de este dispositivo se borrará para siempre.',
+  'settings.shownInTheDockAndOn2': 'Se muestra en el Dock y en la pestaña del navegador.',
+  'settings.isEarned': '{name} se consigue: {hint}.',
+  'settings.appIconChangedTo': 'Icono de la app cambiado a {name}.',
 } satisfies TranslationTable;

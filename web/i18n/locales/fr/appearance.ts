@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'La couleur de votre choix ; les nuances claires et sombres en découlent.',
   'appearance.pickAColour': 'Choisir une couleur',
   'appearance.whichSideTheTickSitsOn': 'De quel côté de la tâche se trouve la case.',
+  'appearance.seasonal': 'Effets de saison',
+  'appearance.seasonalHint': 'De la neige en décembre et des feux d’artifice au Nouvel An.',
+  'appearance.snowNote': 'De la neige jusqu’au {date} · désactivable dans Réglages → Apparence',
+  'appearance.fireworksNote': 'Feux d’artifice jusqu’au {date} · désactivables dans Réglages → Apparence',
 } satisfies TranslationTable;

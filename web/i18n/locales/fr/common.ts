@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Me compter comme utilisateur de Quorvane',
   'common.onceADayThisDeviceSends':
     "Une fois par jour, cet appareil envoie un comptage anonyme : un identifiant aléatoire de cette installation, la plateforme, la version et si quelqu'un est connecté. Rien d'autre.",
+  'common.appIcon': 'Icône de l’app',
 } satisfies TranslationTable;

@@ -79,4 +79,7 @@ export default {
   },
   'settings.tasksStayInYourAccountAnd': 'Les tâches restent dans votre compte et reviennent à la prochaine synchronisation. D’ici là, cet appareil est vide.',
   'settings.youAreNotSignedInSo': 'Vous n’êtes pas connecté : tout ce qui est sur cet appareil sera supprimé définitivement.',
+  'settings.shownInTheDockAndOn2': 'Affichée dans le Dock et sur l’onglet du navigateur.',
+  'settings.isEarned': '{name} se mérite : {hint}.',
+  'settings.appIconChangedTo': 'Icône de l’app changée en {name}.',
 } satisfies TranslationTable;

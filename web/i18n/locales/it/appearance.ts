@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'Qualsiasi colore; le tonalità più chiare e più scure derivano da esso.',
   'appearance.pickAColour': 'Scegli un colore',
   'appearance.whichSideTheTickSitsOn': 'Da che lato dell’attività si trova la casella.',
+  'appearance.seasonal': 'Effetti stagionali',
+  'appearance.seasonalHint': 'Neve a dicembre e fuochi d’artificio a Capodanno.',
+  'appearance.snowNote': 'Neve fino al {date} · puoi disattivarla in Impostazioni → Aspetto',
+  'appearance.fireworksNote': 'Fuochi d’artificio fino al {date} · puoi disattivarli in Impostazioni → Aspetto',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Contami come utente di Quorvane',
   'common.onceADayThisDeviceSends':
     "Una volta al giorno questo dispositivo invia un conteggio anonimo: un identificativo casuale di questa installazione, la piattaforma, la versione e se qualcuno ha effettuato l'accesso. Nient'altro.",
+  'common.appIcon': 'Icona dell’app',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   },
   'settings.tasksStayInYourAccountAnd': 'Le attività restano nel tuo account e tornano alla prossima sincronizzazione. Fino ad allora questo dispositivo è vuoto.',
   'settings.youAreNotSignedInSo': 'Non hai effettuato l’accesso, quindi tutto su questo dispositivo verrà eliminato per sempre.',
+  'settings.shownInTheDockAndOn2': 'Mostrata nel Dock e nella scheda del browser.',
+  'settings.isEarned': '{name} si ottiene: {hint}.',
+  'settings.appIconChangedTo': 'Icona dell’app cambiata in {name}.',
 } satisfies TranslationTable;

@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': '好きな色を選べます。明るい色と暗い色はそこから作られます。',
   'appearance.pickAColour': '色を選ぶ',
   'appearance.whichSideTheTickSitsOn': 'タスクのどちら側にチェックボックスを置くか。',
+  'appearance.seasonal': '季節のエフェクト',
+  'appearance.seasonalHint': '12月は雪、お正月は花火。',
+  'appearance.snowNote': '{date}まで雪が降ります · 設定 → 外観 でオフにできます',
+  'appearance.fireworksNote': '{date}まで花火 · 設定 → 外観 でオフにできます',
 } satisfies TranslationTable;

@@ -120,4 +120,5 @@ export default {
   'common.next7Days': '今後7日間',
   'common.countMeAsAQuorvaneUser': 'Quorvane の利用者として数える',
   'common.onceADayThisDeviceSends': 'この端末は1日1回、匿名のカウントを送ります: このインストールのランダムな ID、プラットフォーム、バージョン、サインインしているかどうか。それ以外は送りません。',
+  'common.appIcon': 'アプリアイコン',
 } satisfies TranslationTable;

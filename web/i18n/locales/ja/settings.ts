@@ -74,4 +74,7 @@ export default {
   'settings.importedNoLongerCounted': { other: 'インポートした {n} 件のタスクは、あなたの完了として数えられなくなりました。' },
   'settings.tasksStayInYourAccountAnd': 'タスクはアカウントに残り、次の同期で戻ります。それまでこのデバイスは空になります。',
   'settings.youAreNotSignedInSo': 'サインインしていないため、このデバイスのすべてが完全に削除されます。',
+  'settings.shownInTheDockAndOn2': 'Dockとブラウザのタブに表示されます。',
+  'settings.isEarned': '{name}の入手条件: {hint}。',
+  'settings.appIconChangedTo': 'アプリアイコンを{name}に変更しました。',
 } satisfies TranslationTable;

@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': '원하는 색을 고르세요. 밝은 색과 어두운 색은 그 색에서 만들어집니다.',
   'appearance.pickAColour': '색 선택',
   'appearance.whichSideTheTickSitsOn': '작업의 어느 쪽에 체크 상자를 둘지 정합니다.',
+  'appearance.seasonal': '계절 효과',
+  'appearance.seasonalHint': '12월에는 눈, 새해에는 불꽃놀이.',
+  'appearance.snowNote': '{date}까지 눈이 내립니다 · 설정 → 모양에서 끌 수 있습니다',
+  'appearance.fireworksNote': '{date}까지 불꽃놀이 · 설정 → 모양에서 끌 수 있습니다',
 } satisfies TranslationTable;

@@ -74,4 +74,7 @@ export default {
   'settings.importedNoLongerCounted': { other: '가져온 작업 {n}개가 더 이상 내 완료로 세어지지 않습니다.' },
   'settings.tasksStayInYourAccountAnd': '작업은 계정에 남아 다음 동기화 때 돌아옵니다. 그때까지 이 기기는 비어 있습니다.',
   'settings.youAreNotSignedInSo': '로그인하지 않았으므로 이 기기의 모든 것이 영구히 삭제됩니다.',
+  'settings.shownInTheDockAndOn2': 'Dock과 브라우저 탭에 표시됩니다.',
+  'settings.isEarned': '{name} 획득 조건: {hint}.',
+  'settings.appIconChangedTo': '앱 아이콘을 {name}(으)로 변경했습니다.',
 } satisfies TranslationTable;

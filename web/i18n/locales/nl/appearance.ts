@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'Elke kleur die je wilt; lichtere en donkerdere tinten volgen eruit.',
   'appearance.pickAColour': 'Kies een kleur',
   'appearance.whichSideTheTickSitsOn': 'Aan welke kant van een taak het vinkvakje staat.',
+  'appearance.seasonal': 'Seizoenseffecten',
+  'appearance.seasonalHint': 'Sneeuw in december en vuurwerk met Nieuwjaar.',
+  'appearance.snowNote': 'Sneeuw tot {date} · uit te zetten in Instellingen → Weergave',
+  'appearance.fireworksNote': 'Vuurwerk tot {date} · uit te zetten in Instellingen → Weergave',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Tel mij als Quorvane-gebruiker',
   'common.onceADayThisDeviceSends':
     'Eén keer per dag stuurt dit apparaat een anonieme telling: een willekeurige id van deze installatie, het platform, de versie en of er iemand is ingelogd. Verder niets.',
+  'common.appIcon': 'App-icoon',
 } satisfies TranslationTable;

@@ -74,4 +74,7 @@ export default {
   'settings.importedNoLongerCounted': { one: '{n} geïmporteerde taak telt niet meer als door jou gedaan.', other: '{n} geïmporteerde taken tellen niet meer als door jou gedaan.' },
   'settings.tasksStayInYourAccountAnd': 'Taken blijven in je account en komen bij de volgende sync terug. Tot dan is dit apparaat leeg.',
   'settings.youAreNotSignedInSo': 'Je bent niet ingelogd, dus alles op dit apparaat wordt definitief verwijderd.',
+  'settings.shownInTheDockAndOn2': 'Zichtbaar in het Dock en op het browsertabblad.',
+  'settings.isEarned': '{name} verdien je: {hint}.',
+  'settings.appIconChangedTo': 'App-icoon gewijzigd in {name}.',
 } satisfies TranslationTable;

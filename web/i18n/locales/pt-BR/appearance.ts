@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'Qualquer cor que quiser; os tons claros e escuros derivam dela.',
   'appearance.pickAColour': 'Escolher uma cor',
   'appearance.whichSideTheTickSitsOn': 'De que lado da tarefa fica a caixa de seleção.',
+  'appearance.seasonal': 'Efeitos sazonais',
+  'appearance.seasonalHint': 'Neve em dezembro e fogos de artifício no Ano-Novo.',
+  'appearance.snowNote': 'Neve até {date} · você pode desligar em Configurações → Aparência',
+  'appearance.fireworksNote': 'Fogos de artifício até {date} · você pode desligar em Configurações → Aparência',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Contar-me como usuário do Quorvane',
   'common.onceADayThisDeviceSends':
     'Uma vez por dia este dispositivo envia uma contagem anônima: um identificador aleatório desta instalação, a plataforma, a versão e se alguém está conectado. Nada mais.',
+  'common.appIcon': 'Ícone do app',
 } satisfies TranslationTable;

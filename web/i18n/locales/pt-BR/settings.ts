@@ -78,4 +78,7 @@ export default {
   },
   'settings.tasksStayInYourAccountAnd': 'As tarefas ficam na sua conta e voltam na próxima sincronização. Até lá, este dispositivo fica vazio.',
   'settings.youAreNotSignedInSo': 'Você não está conectado, então tudo neste dispositivo será apagado para sempre.',
+  'settings.shownInTheDockAndOn2': 'Exibido no Dock e na aba do navegador.',
+  'settings.isEarned': '{name} é conquistado: {hint}.',
+  'settings.appIconChangedTo': 'Ícone do app alterado para {name}.',
 } satisfies TranslationTable;

@@ -10,4 +10,8 @@ export default {
   'appearance.customColourHint': 'Bất kỳ màu nào bạn thích; sắc sáng và tối được tạo từ màu đó.',
   'appearance.pickAColour': 'Chọn màu',
   'appearance.whichSideTheTickSitsOn': 'Ô đánh dấu nằm ở bên nào của việc.',
+  'appearance.seasonal': 'Hiệu ứng theo mùa',
+  'appearance.seasonalHint': 'Tuyết vào tháng 12 và pháo hoa dịp năm mới.',
+  'appearance.snowNote': 'Tuyết đến {date} · bạn có thể tắt trong Cài đặt → Giao diện',
+  'appearance.fireworksNote': 'Pháo hoa đến {date} · bạn có thể tắt trong Cài đặt → Giao diện',
 } satisfies TranslationTable;

@@ -74,4 +74,7 @@ export default {
   'settings.importedNoLongerCounted': { other: '{n} việc đã nhập không còn được tính là bạn hoàn thành.' },
   'settings.tasksStayInYourAccountAnd': 'Việc vẫn ở trong tài khoản và trở lại ở lần đồng bộ tiếp theo. Đến lúc đó thiết bị này trống.',
   'settings.youAreNotSignedInSo': 'Bạn chưa đăng nhập nên mọi thứ trên thiết bị này sẽ bị xóa vĩnh viễn.',
+  'settings.shownInTheDockAndOn2': 'Hiển thị trên Dock và thẻ trình duyệt.',
+  'settings.isEarned': '{name} nhận được khi: {hint}.',
+  'settings.appIconChangedTo': 'Đã đổi biểu tượng ứng dụng thành {name}.',
 } satisfies TranslationTable;

@@ -1,0 +1,103 @@
+// The app icon chosen in the appearance settings on the real window, kept over a restart, and the
+// done picture of a finished day saved as a file.
+import { spawnSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import type { WebDriver } from 'selenium-webdriver';
+import { describe, expect, it } from 'vitest';
+import { control, frameDrawn, shots, text } from './find';
+import { exitProgram, freshHome, inPage, probeUntil, useProgram, type Program } from './harness';
+import { mainWindowId } from './x11';
+
+const programs = useProgram();
+
+/** The main window's icon as X keeps it: the size of its first picture and that picture's colour at a point. */
+function windowIcon(x: number, y: number): { size: [number, number]; rgb: [number, number, number] } | null {
+  const id = mainWindowId();
+  if (!id) return null;
+  // Every value as a plain number, not the picture xprop draws by default.
+  const out = spawnSync('xprop', ['-id', id, '-f', '_NET_WM_ICON', '32c', ' = $0+', '_NET_WM_ICON'], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout;
+  const values = (out.split('=')[1] ?? '').split(',').map((n) => Number(n.trim()));
+  const [w = 0, h = 0] = values;
+  if (w === 0 || values.length < 2 + w * h) return null;
+  const argb = values[2 + y * w + x]!;
+  return { size: [w, h], rgb: [(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255] };
+}
+
+/** Waits until the window carries a 512-pixel icon whose background (above the mark) is mostly `channel`. */
+function iconTurns(channel: 'green' | 'blue'): Promise<true> {
+  return probeUntil(`a ${channel} window icon`, 20_000, () => {
+    const icon = windowIcon(256, 90);
+    if (!icon || icon.size[0] !== 512) return null;
+    const [r, g, b] = icon.rgb;
+    return (channel === 'green' ? g > r + 40 && g > b + 40 : b > r + 40 && b > g + 20) ? true : null;
+  });
+}
+
+async function started(env: Record<string, string>): Promise<Program> {
+  const p = await programs.start(env);
+  await p.driver.manage().window().setRect({ width: 1280, height: 800 });
+  await frameDrawn(p.driver);
+  return p;
+}
+
+async function openAppearance(d: WebDriver): Promise<void> {
+  await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setSettingsOpen(true, 'theme'); return null;`);
+  await control(d, 'radiogroup', 'App icon');
+}
+
+describe('app icons in the real program', () => {
+  it('puts the chosen icon on the window, keeps it over a restart, and shows locked icons with their hint', async () => {
+    const env = freshHome();
+    const first = await started(env);
+    // A fresh device: the default icon.
+    await iconTurns('blue');
+    await openAppearance(first.driver);
+    // An icon not yet earned: its lock and what earns it.
+    const locked = await control(first.driver, 'radio', 'Sapphire · One year with Quorvane');
+    await locked.click();
+    await text(first.driver, 'Sapphire is earned: One year with Quorvane.');
+    expect(await (await control(first.driver, 'radio', 'Cobalt')).getAttribute('aria-checked')).toBe('true');
+    await shots(first.driver, 'app-icons');
+    await (await control(first.driver, 'radio', 'Forest')).click();
+    await text(first.driver, 'App icon changed to Forest.');
+    expect(await (await control(first.driver, 'radio', 'Forest')).getAttribute('aria-checked')).toBe('true');
+    await iconTurns('green');
+    await exitProgram(first);
+    await first.stop();
+
+    const second = await started(env);
+    await iconTurns('green');
+    expect(await inPage<string>(second.driver, `return document.querySelector('link[rel="icon"]').getAttribute('href');`)).toBe('/app-icons/forest-64.png');
+  });
+
+  it('shows the done picture once every task due today is done, and saves it as a picture', async () => {
+    const env = freshHome();
+    const saved = join(env.HOME!, 'done.jpg');
+    const p = await started({ ...env, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) });
+    const d = p.driver;
+    await inPage(
+      d,
+      `const s = window.__quorvaneAutomation.store.getState();
+       const today = new Date(); const day = today.getFullYear() + '-' + String(today.getMonth() + 1).padStart(2, '0') + '-' + String(today.getDate()).padStart(2, '0');
+       s.addTask({ title: 'Water the plants', due: { date: day, time: null } });
+       s.addTask({ title: 'Call the bank', due: { date: day, time: null } });
+       window.__quorvaneAutomation.uiStore.getState().setView({ kind: 'smart', id: 'today' });
+       return null;`,
+    );
+    for (const title of ['Water the plants', 'Call the bank']) await (await control(d, 'checkbox', `Complete “${title}”`)).click();
+    await control(d, 'region', 'All done for today');
+    await text(d, '2 tasks ticked off');
+    await shots(d, 'done-picture');
+    await (await control(d, 'button', 'Share', await control(d, 'region', 'All done for today'))).click();
+    const dialog = await control(d, 'dialog', 'Today, done');
+    await control(d, 'img', 'All done for today · 2 tasks ticked off', dialog);
+    await shots(d, 'done-card');
+    await (await control(d, 'button', 'Save picture', dialog)).click();
+    await text(d, 'Picture saved');
+    const bytes = await probeUntil('the saved picture', 10_000, () => (existsSync(saved) ? readFileSync(saved) : null));
+    // A JPEG file: its start-of-image mark.
+    expect([...bytes.subarray(0, 3)]).toEqual([0xff, 0xd8, 0xff]);
+    expect(bytes.length).toBeGreaterThan(20_000);
+  });
+});
