@@ -1,1 +1,32 @@
-export { XP_RULES, xpEarned, xpForFocusSession, xpForTask } from './xp';
+export { accountYears, completionStreak, computeAchievements } from './achievements';
+export type { Achievement, AchievementContext, AchievementIcon } from './achievements';
+export { burstConfetti, prefersReducedMotion } from './burst';
+export { canShareCard, cardBytes, drawGoalCard, drawReviewCard, saveCard, shareCard } from './cards';
+export {
+  CELEBRATE_WITHIN_DAYS,
+  CELEBRATION_SKY,
+  FINISHED_CARD_SIZE,
+  FINISHED_GOLD,
+  GOAL_CARD_SIZES,
+  bucketCelebration,
+  bucketCelebrationsDue,
+  celebrationsDue,
+  finishedInYear,
+  goalCelebration,
+  goalFinish,
+  recentlyFinished,
+} from './celebrations';
+export type { CardShape, Celebration, GoalCard, GoalFinish } from './celebrations';
+export { afterCelebration, celebrationStore, showBucketCelebration, showGoalCelebration } from './celebrationStore';
+export { CelebrationDialog } from './CelebrationDialog';
+export { CelebrationHost } from './CelebrationHost';
+export { AccountBadges, AchievementsPage, LevelBadge, LevelCard } from './Levels';
+export { bucketMomentsBetween, describeGoalMoment, goalMoment, goalMomentsBetween } from './moments';
+export type { BucketMoment, GoalMoment, GoalMomentKind } from './moments';
+export { setCelebrateReaders } from './readers';
+export type { CelebrateReaders, GoalFinished, GoalStanding } from './readers';
+export { ReviewShareCard } from './ReviewShareCard';
+export { ShareCardPreview } from './ShareCardPreview';
+export { watchCelebrations } from './watch';
+export { MAX_LEVEL, XP_RULES, computeXp, levelForXp, levelOf, levelTitle, nextLevelReward, xpEarned, xpForFocusSession, xpForLevel, xpForTask } from './xp';
+export type { XpProgress, XpState } from './xp';

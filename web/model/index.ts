@@ -328,7 +328,7 @@ export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';
 export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from './listLock';
 export type { ListLock } from './listLock';
-export { GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
+export { FINISH_NOTE_MAX, GOAL_EVERY, GOAL_STEPS_MAX, GOAL_STEP_TITLE_MAX, cleanFinishNote, cleanGoalSteps, goalOrder, normalizeGoal, plannableGoal } from './goals';
 export type { GoalEvery } from './goals';
 export { frequencyOf, readFrequency, seasonOf } from './habitFrequency';
 export type { HabitRhythm } from './habitFrequency';
@@ -376,3 +376,7 @@ export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketId
 export type { BucketSteps } from './bucket';
 export { toCsv } from './csv';
 export type { CsvCell } from './csv';
+export { IMPORTED_FROM_KEY } from './reviewCard';
+export type { ReviewCard } from './reviewCard';
+export { GOLD_ON_TODAY_DAYS, shelfOpen } from './finishes';
+export type { ShelfChoice } from './finishes';

@@ -1,4 +1,5 @@
 // The application module: loaded by the entry once the local copy is open.
+import { Suspense } from 'react';
 import { createRoot } from 'react-dom/client';
 import { disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
 import { installGoalRules, keepGoalTasks } from '../goals';
@@ -12,6 +13,7 @@ import { PAGE_TABLE, warmPage } from './pageTable';
 import { initMenuBar, initQuickAdd } from '../tray';
 import { trayHost } from './trayHost';
 import { loadReview } from './reviewLinks';
+import { CelebrationHost, startCelebrations } from './celebrateLinks';
 
 // The shell shows this page's crash screen when the page kept dying: nothing of the application
 // starts then, so that whatever killed it does not run again.
@@ -39,6 +41,7 @@ void bootApp({
     if (keptDying) return Promise.resolve();
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
+    startCelebrations();
     // The tray comes before the agents and quick add, whose changes it follows.
     if (inDesktopShell()) void import('../habits').then((habits) => initMenuBar(trayHost(habits, uiStore)));
     // Agents reach the data only through the desktop shell's endpoint.
@@ -65,6 +68,11 @@ void bootApp({
         <App pages={PAGE_TABLE} />
         <SettingsDialog />
         <UnlockDialog />
+        {!keptDying && (
+          <Suspense fallback={null}>
+            <CelebrationHost />
+          </Suspense>
+        )}
       </CrashBoundary>,
     );
   },

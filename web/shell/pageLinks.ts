@@ -1,5 +1,5 @@
 import type { ComponentType } from 'react';
-import type { List } from '../model';
+import type { Goal, List, ReviewCard } from '../model';
 import type { AddTaskInput } from '../store';
 
 /**
@@ -45,6 +45,16 @@ export interface PageLinks {
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
   /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
   useReviewDue(): boolean;
+  /** The settings page of the level and the achievements. */
+  readonly AchievementsPage: ComponentType;
+  /** The level badge of the account page. */
+  readonly AccountBadges: ComponentType;
+  /** A review's share picture with its save button. */
+  readonly ReviewShareCard: ComponentType<{ readonly card: ReviewCard; readonly fileName: string; readonly title: string }>;
+  /** Opens the celebration of a finished resolution or ticked-off bucket-list item again. */
+  showCelebration(kind: 'goal' | 'bucket', id: string): void;
+  /** The resolutions finished in a year, newest first, with when. */
+  finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number }[]>;
 }
 
 const unlinked: PageLinks = {
@@ -67,6 +77,11 @@ const unlinked: PageLinks = {
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
+  AchievementsPage: () => null,
+  AccountBadges: () => null,
+  ReviewShareCard: () => null,
+  showCelebration: () => undefined,
+  finishedInYear: () => Promise.resolve([]),
 };
 
 let current: PageLinks = unlinked;

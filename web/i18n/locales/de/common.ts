@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Lokale Daten entfernen',
   'common.next3Days': 'Nächste 3 Tage',
   'common.next7Days': 'Nächste 7 Tage',
+  'common.level': 'Stufe {level} · {title}',
 } satisfies TranslationTable;

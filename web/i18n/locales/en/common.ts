@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Remove local data',
   'common.next3Days': 'Next 3 days',
   'common.next7Days': 'Next 7 days',
+  'common.level': 'Level {level} · {title}',
 } satisfies TranslationTable;

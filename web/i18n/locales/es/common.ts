@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Quitar los datos locales',
   'common.next3Days': 'Próximos 3 días',
   'common.next7Days': 'Próximos 7 días',
+  'common.level': 'Nivel {level} · {title}',
 } satisfies TranslationTable;

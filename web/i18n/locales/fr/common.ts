@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Supprimer les données locales',
   'common.next3Days': '3 prochains jours',
   'common.next7Days': '7 prochains jours',
+  'common.level': 'Niveau {level} · {title}',
 } satisfies TranslationTable;

@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Rimuovi i dati locali',
   'common.next3Days': 'Prossimi 3 giorni',
   'common.next7Days': 'Prossimi 7 giorni',
+  'common.level': 'Livello {level} · {title}',
 } satisfies TranslationTable;

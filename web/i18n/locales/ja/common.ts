@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'ローカルデータを削除',
   'common.next3Days': '今後3日間',
   'common.next7Days': '今後7日間',
+  'common.level': 'レベル{level} · {title}',
 } satisfies TranslationTable;

@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': '로컬 데이터 삭제',
   'common.next3Days': '다음 3일',
   'common.next7Days': '다음 7일',
+  'common.level': '레벨 {level} · {title}',
 } satisfies TranslationTable;

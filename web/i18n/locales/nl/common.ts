@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Lokale gegevens verwijderen',
   'common.next3Days': 'Komende 3 dagen',
   'common.next7Days': 'Komende 7 dagen',
+  'common.level': 'Niveau {level} · {title}',
 } satisfies TranslationTable;

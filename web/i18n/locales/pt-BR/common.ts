@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Remover dados locais',
   'common.next3Days': 'Próximos 3 dias',
   'common.next7Days': 'Próximos 7 dias',
+  'common.level': 'Nível {level} · {title}',
 } satisfies TranslationTable;

@@ -118,4 +118,5 @@ export default {
   'common.removeLocalData2': 'Xóa dữ liệu cục bộ',
   'common.next3Days': '3 ngày tới',
   'common.next7Days': '7 ngày tới',
+  'common.level': 'Cấp {level} · {title}',
 } satisfies TranslationTable;
