@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { addDays, bucketItems, habitStats, indexHabitLogs, isEarnedCompletion, logsOf, toDateStr, type Task } from '../model';
+import { addDays, bucketItems, habitStats, indexHabitLogs, isEarnedCompletion, logsOf, toDateStr } from '../model';
 import { accountWide } from '../store';
 import { celebrateReaders } from './readers';
 import type { XpState } from './xp';
@@ -46,15 +46,21 @@ export function accountYears(user: AchievementContext['user'], now: number = Dat
 }
 
 /** Consecutive days with a completion back from today, or from yesterday while today has none yet. */
-export function completionStreak(completed: readonly Pick<Task, 'completedAt'>[], now: number): number {
-  const days = new Set<string>();
-  for (const task of completed) if (task.completedAt != null) days.add(toDateStr(task.completedAt));
-  let day = toDateStr(now);
-  if (!days.has(day)) day = addDays(day, -1);
+export function completionStreak(completedAt: ArrayLike<number>, now: number): number {
+  const times = Float64Array.from(completedAt).sort();
+  const today = toDateStr(now);
+  let want = today;
   let streak = 0;
-  while (days.has(day)) {
-    streak += 1;
-    day = addDays(day, -1);
+  // Newest first, stopping at the first gap: only the run's own days are ever looked at.
+  for (let i = times.length - 1; i >= 0; i--) {
+    const day = toDateStr(times[i]!);
+    if (day > want) continue;
+    if (day === want || (streak === 0 && want === today && day === addDays(today, -1))) {
+      streak += 1;
+      want = addDays(day, -1);
+      continue;
+    }
+    break;
   }
   return streak;
 }
@@ -72,24 +78,29 @@ interface Entry {
 }
 
 /** An entry earned by reaching a count of a sorted collection: the n-th one's time is the moment. */
-function counted(times: readonly number[], n: number, progress = (count: number) => count / n): Pick<Entry, 'progress' | 'earned' | 'earnedAt'> {
+function counted(times: ArrayLike<number>, n: number, progress = (count: number) => count / n): Pick<Entry, 'progress' | 'earned' | 'earnedAt'> {
   const earned = times.length >= n;
   return { earned, earnedAt: earned ? (times[n - 1] ?? null) : null, progress: progress(times.length) };
 }
 
 const once = (count: number) => Math.min(1, count);
-const sorted = (times: number[]) => times.sort((a, b) => a - b);
+/** Times in order, as numbers sort fastest. */
+const sorted = (times: readonly number[]) => Float64Array.from(times).sort();
 
 /** The achievements in their catalogue order, each earned or with how far along it is. */
 export function computeAchievements(state: XpState, context: AchievementContext, now: number = Date.now()): Achievement[] {
   const view = accountWide(state);
   const readers = celebrateReaders();
 
-  const completions = sorted([...view.tasks.values()].filter((task) => !task.deleted && isEarnedCompletion(task)).map((task) => task.completedAt!));
-  const streak = completionStreak(
-    completions.map((completedAt) => ({ completedAt })),
-    now,
-  );
+  const done: number[] = [];
+  let dated = 0;
+  for (const task of view.tasks.values()) {
+    if (task.deleted) continue;
+    if (task.due) dated += 1;
+    if (isEarnedCompletion(task)) done.push(task.completedAt!);
+  }
+  const completions = sorted(done);
+  const streak = completionStreak(completions, now);
 
   let focusMinutes = 0;
   for (const s of view.focusSessions.values()) if (!s.deleted && s.kind === 'focus') focusMinutes += Math.round((s.endedAt - s.startedAt) / 60_000);
@@ -103,11 +114,8 @@ export function computeAchievements(state: XpState, context: AchievementContext,
     if (stats.streakUnit === 'days') habitStreak = Math.max(habitStreak, stats.bestStreak);
   }
 
-  let dated = 0;
-  for (const task of view.tasks.values()) if (!task.deleted && task.due) dated += 1;
-
   const resolutions = sorted([...view.goals.values()].filter((g) => !g.deleted).map((g) => g.createdAt));
-  const finished = readers.finishedGoals(view.goals, view.tasks).map((f) => f.at);
+  const finished = sorted(readers.finishedGoals(view.goals, view.tasks).map((f) => f.at));
   const items = bucketItems(view.lists.values(), { accountWide: true });
   const bucketAdded = sorted([...items.open, ...items.done].map((l) => l.createdAt));
   const tickedOff = sorted(items.done.map((l) => l.bucketDoneAt!));

@@ -27,7 +27,7 @@ describe('years with the account', () => {
 });
 
 describe('the completion streak', () => {
-  const done = (...days: string[]) => days.map((d) => ({ completedAt: local(d, 15) }));
+  const done = (...days: string[]) => days.map((d) => local(d, 15));
 
   it.each<[string, ReturnType<typeof done>, string, number]>([
     ['three days up to today', done('2026-03-28', '2026-03-29', '2026-03-30'), '2026-03-30', 3],
@@ -35,11 +35,13 @@ describe('the completion streak', () => {
     ['broken by a day without', done('2026-03-26', '2026-03-28', '2026-03-29'), '2026-03-29', 2],
     ['nothing since the day before yesterday', done('2026-03-27'), '2026-03-29', 0],
     ['two tasks on one day count once', done('2026-03-29', '2026-03-29'), '2026-03-29', 1],
+    ['a tick dated after today is passed over', [...done('2026-03-29'), local('2026-04-02')], '2026-03-29', 1],
+    ['none at all', [], '2026-03-29', 0],
   ])('%s', (_, tasks, today, streak) => expect(completionStreak(tasks, local(today, 20))).toBe(streak));
 
   it.each(clockChangeDays().length > 0 ? clockChangeDays() : ['2026-03-29'])('counts the days around the clock change of %s', (day) => {
     // Late and early in the day, where an hour's shift would move a tick to the wrong day.
-    const ticks = [{ completedAt: local(addDays(day, -1), 0.5) }, { completedAt: local(day, 23.5) }, { completedAt: local(addDays(day, 1), 0.5) }];
+    const ticks = [local(addDays(day, -1), 0.5), local(day, 23.5), local(addDays(day, 1), 0.5)];
     expect(completionStreak(ticks, local(addDays(day, 1), 23.9))).toBe(3);
   });
 });

@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { bucketItems, isEarnedCompletion, toDateStr, type FocusSession, type Goal, type Habit, type HabitLog, type List, type Task } from '../model';
+import { addDays, bucketItems, fromDateStr, isEarnedCompletion, toDateStr, type FocusSession, type Goal, type Habit, type HabitLog, type List, type Task } from '../model';
 import { accountWide } from '../store';
 import { celebrateReaders } from './readers';
 
@@ -127,6 +127,10 @@ export function xpLevel(xp: number): Pick<XpProgress, 'level' | 'title' | 'level
 export function computeXp(state: XpState, now: number = Date.now()): XpProgress {
   const view = accountWide(state);
   const today = toDateStr(now);
+  // Today as instants, so that most records need no calendar day of their own.
+  const dayStart = fromDateStr(today).getTime();
+  const dayEnd = fromDateStr(addDays(today, 1)).getTime();
+  const isToday = (at: number) => at >= dayStart && at < dayEnd;
   let todayXp = 0;
 
   let tasks = 0;
@@ -134,7 +138,7 @@ export function computeXp(state: XpState, now: number = Date.now()): XpProgress 
     if (task.deleted || !isEarnedCompletion(task)) continue;
     const xp = xpForTask(task);
     tasks += xp;
-    if (toDateStr(task.completedAt!) === today) todayXp += xp;
+    if (isToday(task.completedAt!)) todayXp += xp;
   }
 
   // One check-in a day per habit counts, however many logs that day holds.
@@ -154,19 +158,19 @@ export function computeXp(state: XpState, now: number = Date.now()): XpProgress 
   for (const session of view.focusSessions.values()) {
     const xp = xpForFocusSession(session);
     focus += xp;
-    if (xp > 0 && toDateStr(session.endedAt) === today) todayXp += xp;
+    if (xp > 0 && isToday(session.endedAt)) todayXp += xp;
   }
 
   let resolutions = 0;
   for (const { at } of celebrateReaders().finishedGoals(view.goals, view.tasks)) {
     resolutions += XP_RULES.resolution;
-    if (toDateStr(at) === today) todayXp += XP_RULES.resolution;
+    if (isToday(at)) todayXp += XP_RULES.resolution;
   }
 
   let bucket = 0;
   for (const item of bucketItems(view.lists.values(), { accountWide: true }).done) {
     bucket += XP_RULES.bucket;
-    if (toDateStr(item.bucketDoneAt!) === today) todayXp += XP_RULES.bucket;
+    if (isToday(item.bucketDoneAt!)) todayXp += XP_RULES.bucket;
   }
 
   const xp = tasks + habits + focus + resolutions + bucket;
