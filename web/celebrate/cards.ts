@@ -112,6 +112,16 @@ function radial(ctx: Ctx, x: number, y: number, r: number, colour: string, w: nu
   ctx.fillRect(0, 0, w, h);
 }
 
+/** A figure over its label, each as large as fits the width. */
+function drawStat(ctx: Ctx, stat: { value: string; label: string }, x: number, y: number, width: number, look: { valueMax: number; labelGap: number; labelColour: string }): void {
+  fitSize(ctx, stat.value, '900', look.valueMax, 60, width);
+  ctx.fillStyle = '#ffffff';
+  ctx.fillText(fitText(ctx, stat.value, width), x, y);
+  fitSize(ctx, stat.label, 'normal', 36, 22, width);
+  ctx.fillStyle = look.labelColour;
+  ctx.fillText(fitText(ctx, stat.label, width), x, y + look.labelGap);
+}
+
 function sky(ctx: Ctx, w: number, h: number): void {
   const g = ctx.createLinearGradient(0, 0, 0.45 * w, h);
   g.addColorStop(0, CELEBRATION_SKY[0]);
@@ -234,15 +244,7 @@ export function drawGoalCard(canvas: HTMLCanvasElement, card: GoalCard, shape: C
   if (quoteLines.length) y += 24;
 
   const column = inner / Math.max(1, card.stats.length);
-  card.stats.forEach((stat, i) => {
-    const x = MARGIN + column * (i + 0.5);
-    fitSize(ctx, stat.value, '900', 120, 60, column - 24);
-    ctx.fillStyle = '#ffffff';
-    ctx.fillText(fitText(ctx, stat.value, column - 24), x, y);
-    fitSize(ctx, stat.label, 'normal', 36, 22, column - 24);
-    ctx.fillStyle = 'rgba(255,255,255,0.8)';
-    ctx.fillText(fitText(ctx, stat.label, column - 24), x, y + 128);
-  });
+  card.stats.forEach((stat, i) => drawStat(ctx, stat, MARGIN + column * (i + 0.5), y, column - 24, { valueMax: 120, labelGap: 128, labelColour: 'rgba(255,255,255,0.8)' }));
 
   footer(ctx, w, h, card.footer, card.site, FINISHED_GOLD);
 }
@@ -301,14 +303,8 @@ export function drawReviewCard(canvas: HTMLCanvasElement, card: ReviewCard, acce
   const half = inner / 2;
   stats.forEach((stat, i) => {
     const x = MARGIN + (i % 2) * half;
-    const top = y + Math.floor(i / 2) * 250;
     ctx.textBaseline = 'top';
-    fitSize(ctx, stat.value, '900', 132, 60, half - 24);
-    ctx.fillStyle = '#ffffff';
-    ctx.fillText(fitText(ctx, stat.value, half - 24), x, top);
-    fitSize(ctx, stat.label, 'normal', 36, 22, half - 24);
-    ctx.fillStyle = '#9aa3b2';
-    ctx.fillText(fitText(ctx, stat.label, half - 24), x, top + 150);
+    drawStat(ctx, stat, x, y + Math.floor(i / 2) * 250, half - 24, { valueMax: 132, labelGap: 150, labelColour: '#9aa3b2' });
   });
   y += Math.ceil(stats.length / 2) * 250;
   for (const goal of goals) {
