@@ -1,4 +1,3 @@
-export { XP_RULES, xpEarned, xpForFocusSession, xpForTask } from './xp';
 export { APP_ICONS, DEFAULT_APP_ICON, appIcon, appIconOffered, appIconUrl, canUseAppIcon, earnedAppIconHint, effectiveAppIcon, hasEarnedAppIcon, seasonalAppIconHint } from './appIcons';
 export type { AppIcon, AppIconEarned } from './appIcons';
 export { APP_ICON_KEY, appIconAllowed, applyAppIcon, chooseAppIcon, restoreAppIcon, storedAppIcon } from './appIconPage';
@@ -11,3 +10,35 @@ export { BURST_SHARE, FIREWORKS_MS, FIREWORK_TONES, burstAt, fireworks, firework
 export { CRYSTAL_ARMS, SNOWFALL_FADE, SNOWFALL_MS, flakeAt, snowNoteOpacity, snowflakes } from './effects/snow';
 export { snowDay } from './effects/showing';
 export { SeasonalEffects, activeSeasonalShow, replaySeasonalShow } from './effects/SeasonalEffects';
+export { accountYears, completionStreak, computeAchievements } from './achievements';
+export type { Achievement, AchievementContext, AchievementIcon } from './achievements';
+export { burstConfetti, prefersReducedMotion } from './burst';
+export { canShareCard, cardBytes, drawGoalCard, drawReviewCard, saveCard, shareCard } from './cards';
+export {
+  CELEBRATE_WITHIN_DAYS,
+  CELEBRATION_SKY,
+  FINISHED_CARD_SIZE,
+  FINISHED_GOLD,
+  GOAL_CARD_SIZES,
+  bucketCelebration,
+  bucketCelebrationsDue,
+  celebrationsDue,
+  finishedInYear,
+  goalCelebration,
+  goalFinish,
+  recentlyFinished,
+} from './celebrations';
+export type { CardShape, Celebration, GoalCard, GoalFinish } from './celebrations';
+export { afterCelebration, celebrationStore, showBucketCelebration, showGoalCelebration } from './celebrationStore';
+export { CelebrationDialog } from './CelebrationDialog';
+export { CelebrationHost } from './CelebrationHost';
+export { AccountBadges, AchievementsPage, LevelBadge, LevelCard } from './Levels';
+export { bucketMomentsBetween, describeGoalMoment, goalMoment, goalMomentsBetween } from './moments';
+export type { BucketMoment, GoalMoment, GoalMomentKind } from './moments';
+export { setCelebrateReaders } from './readers';
+export type { CelebrateReaders, GoalFinished, GoalStanding } from './readers';
+export { ReviewShareCard } from './ReviewShareCard';
+export { ShareCardPreview } from './ShareCardPreview';
+export { watchCelebrations } from './watch';
+export { MAX_LEVEL, XP_RULES, computeXp, levelForXp, levelOf, levelTitle, nextLevelReward, xpEarned, xpForFocusSession, xpForLevel, xpForTask } from './xp';
+export type { XpProgress, XpState } from './xp';

@@ -19,5 +19,4 @@ export const NEW_TASKS_PER_DAY = 5000;
 export const IMPORT_CARD_DAYS = 14;
 /** …and while fewer than this many own tasks exist. */
 export const IMPORT_CARD_TASKS = 10;
-/** Local-storage key naming the last source imported from. */
-export const IMPORTED_FROM_KEY = 'quorvane.importedFrom';
+export { IMPORTED_FROM_KEY } from '../model';

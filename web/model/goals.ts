@@ -10,6 +10,7 @@ export const GOAL_STEPS_MAX = 100;
 export const GOAL_STEP_TITLE_MAX = 300;
 export const GOAL_EVERY = ['week', 'fortnight', 'month'] as const;
 export type GoalEvery = (typeof GOAL_EVERY)[number];
+export const FINISH_NOTE_MAX = 140;
 
 /** Steps trimmed and cut, empty ones dropped, missing ids made, at most 100. */
 export function cleanGoalSteps(steps: unknown): GoalStep[] {
@@ -23,6 +24,13 @@ export function cleanGoalSteps(steps: unknown): GoalStep[] {
     if (out.length >= GOAL_STEPS_MAX) break;
   }
   return out;
+}
+
+/** A finish note trimmed and cut to its length; null when there is none. */
+export function cleanFinishNote(value: unknown): string | null {
+  if (typeof value !== 'string') return null;
+  const text = cutText(value.trim(), FINISH_NOTE_MAX).trim();
+  return text === '' ? null : text;
 }
 
 /**
@@ -42,6 +50,8 @@ export function normalizeGoal(goal: Goal): Goal {
   if ('closedMilestones' in g && g.closedMilestones !== null && !(Array.isArray(g.closedMilestones) && g.closedMilestones.every((id) => typeof id === 'string'))) {
     g.closedMilestones = null;
   }
+  if ('celebratedAt' in g && g.celebratedAt !== null && !(typeof g.celebratedAt === 'number' && Number.isFinite(g.celebratedAt))) g.celebratedAt = null;
+  if ('finishNote' in g) g.finishNote = cleanFinishNote(g.finishNote);
   return goal;
 }
 

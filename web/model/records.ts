@@ -264,6 +264,10 @@ export interface Goal extends Entity {
   replannedFrom?: unknown;
   progressLog?: ProgressEntry[];
   sortOrder?: number;
+  /** When its finish was celebrated on some device; a synced mark so no other device celebrates it again. */
+  celebratedAt?: number | null;
+  /** The person's line about finishing it. */
+  finishNote?: string | null;
   [key: string]: unknown;
 }
 

@@ -13,6 +13,7 @@ import { PAGE_TABLE, loadCelebrate, warmPage } from './pageTable';
 import { initMenuBar, initQuickAdd } from '../tray';
 import { trayHost } from './trayHost';
 import { loadReview } from './reviewLinks';
+import { CelebrationHost, startCelebrations } from './celebrateLinks';
 
 const SeasonalEffects = lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.SeasonalEffects }))));
 
@@ -47,6 +48,7 @@ void bootApp({
     void loadCelebrate().then((celebrate) => celebrate.restoreAppIcon());
     // The focus timer keeps time on every page, not only its own.
     void import('../habits').then((habits) => habits.startFocusTimer());
+    startCelebrations();
     // The tray comes before the agents and quick add, whose changes it follows.
     if (inDesktopShell()) void import('../habits').then((habits) => initMenuBar(trayHost(habits, uiStore)));
     // Agents reach the data only through the desktop shell's endpoint.
@@ -77,6 +79,11 @@ void bootApp({
         </Suspense>
         <SettingsDialog />
         <UnlockDialog />
+        {!keptDying && (
+          <Suspense fallback={null}>
+            <CelebrationHost />
+          </Suspense>
+        )}
       </CrashBoundary>,
     );
   },

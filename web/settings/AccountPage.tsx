@@ -1,6 +1,6 @@
-import { useRef } from 'react';
+import { Suspense, useRef } from 'react';
 import { t } from '../i18n';
-import { Avatar, ask } from '../shell';
+import { Avatar, ask, pageLinks } from '../shell';
 import { SyncStatusLine, api, cancelReauth, deleteAccountAndData, removeAvatar, setAvatar, signOutAccount, useAuth, type User } from '../sync';
 import { toast, useActions } from './actions';
 import { SignInOptions } from './SignInOptions';
@@ -49,6 +49,16 @@ async function confirmDelete(): Promise<void> {
   await deleteAccountAndData();
 }
 
+/** The level badge, drawn by the celebrations, which load with it. */
+function AccountBadgesSlot() {
+  const { AccountBadges } = pageLinks();
+  return (
+    <Suspense fallback={null}>
+      <AccountBadges />
+    </Suspense>
+  );
+}
+
 function Profile({ user }: { readonly user: User }) {
   const actions = useActions();
   const picker = useRef<HTMLInputElement>(null);
@@ -75,6 +85,7 @@ function Profile({ user }: { readonly user: User }) {
       <div className="account__who">
         <div className="account__name">{user.name || user.email}</div>
         <div className="account__email">{user.email}</div>
+        <AccountBadgesSlot />
         {picture && (
           <button type="button" className="link-btn" disabled={actions.isBusy('removeAvatar')} onClick={() => void actions.run('removeAvatar', removeAvatar)}>
             {t('countdownPhoto.remove')}

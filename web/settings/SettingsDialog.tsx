@@ -50,6 +50,16 @@ function ReviewSettings() {
   );
 }
 
+/** The level and achievements, drawn by the celebrations, which load with them. */
+function AchievementsSettings() {
+  const { AchievementsPage: Page } = pageLinks();
+  return (
+    <Suspense fallback={null}>
+      <Page />
+    </Suspense>
+  );
+}
+
 export interface SettingsPageEntry {
   readonly id: string;
   /** The page's name, in the current language. */
@@ -72,7 +82,7 @@ export const SETTINGS_PAGES: readonly SettingsPageEntry[] = lazily(() => [
   { id: 'storage', label: t('settings.storage'), icon: HardDrive, page: StoragePage },
   { id: 'integrations', label: t('settings.integrations'), icon: Plug, page: IntegrationsPage },
   { id: 'review', label: t('common.review'), icon: ClipboardCheck, page: ReviewSettings },
-  { id: 'achievements', label: t('common.achievements'), icon: Award, page: null },
+  { id: 'achievements', label: t('common.achievements'), icon: Award, page: AchievementsSettings },
   { id: 'news', label: t('common.whatsNew'), icon: Sparkles, page: NewsPage },
   { id: 'help', label: t('common.helpFeedback'), icon: CircleHelp, page: HelpPage },
   { id: 'updates', label: t('settings.updates'), icon: CircleArrowUp, page: UpdatesSettings },

@@ -1,5 +1,5 @@
 import type { ComponentType } from 'react';
-import type { List } from '../model';
+import type { Goal, List, ReviewCard } from '../model';
 import type { AddTaskInput } from '../store';
 
 /**
@@ -59,6 +59,16 @@ export interface PageLinks {
   readonly AppIconPicker: ComponentType;
   /** The picture Today shows when everything for the day is done, with the number done today. */
   readonly DonePicture: ComponentType<{ readonly doneCount: number }>;
+  /** The settings page of the level and the achievements. */
+  readonly AchievementsPage: ComponentType;
+  /** The level badge of the account page. */
+  readonly AccountBadges: ComponentType;
+  /** A review's share picture with its save button. */
+  readonly ReviewShareCard: ComponentType<{ readonly card: ReviewCard; readonly fileName: string; readonly title: string }>;
+  /** Opens the celebration of a finished resolution or ticked-off bucket-list item again. */
+  showCelebration(kind: 'goal' | 'bucket', id: string): void;
+  /** The resolutions finished in a year, newest first, with when. */
+  finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number }[]>;
 }
 
 export type ListExportKind = 'copy' | 'markdown' | 'pdf';
@@ -90,6 +100,11 @@ const unlinked: PageLinks = {
   NotesText: () => null,
   AppIconPicker: () => null,
   DonePicture: () => null,
+  AchievementsPage: () => null,
+  AccountBadges: () => null,
+  ReviewShareCard: () => null,
+  showCelebration: () => undefined,
+  finishedInYear: () => Promise.resolve([]),
 };
 
 let current: PageLinks = unlinked;

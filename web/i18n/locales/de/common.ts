@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     'Einmal am Tag sendet dieses Gerät eine anonyme Zählung: eine zufällige Kennung dieser Installation, die Plattform, die Version und ob jemand angemeldet ist. Sonst nichts.',
   'common.appIcon': 'App-Symbol',
+  'common.level': 'Stufe {level} · {title}',
 } satisfies TranslationTable;

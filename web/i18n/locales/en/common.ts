@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Count me as a Quorvane user',
   'common.onceADayThisDeviceSends': 'Once a day this device sends an anonymous count: a random id of this installation, the platform, the version and whether someone is signed in. Nothing else.',
   'common.appIcon': 'App icon',
+  'common.level': 'Level {level} · {title}',
 } satisfies TranslationTable;

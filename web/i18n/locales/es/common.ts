@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     'Una vez al día este dispositivo envía un recuento anónimo: un identificador aleatorio de esta instalación, la plataforma, la versión y si hay alguien con sesión iniciada. Nada más.',
   'common.appIcon': 'Icono de la app',
+  'common.level': 'Nivel {level} · {title}',
 } satisfies TranslationTable;

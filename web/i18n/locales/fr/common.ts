@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     "Une fois par jour, cet appareil envoie un comptage anonyme : un identifiant aléatoire de cette installation, la plateforme, la version et si quelqu'un est connecté. Rien d'autre.",
   'common.appIcon': 'Icône de l’app',
+  'common.level': 'Niveau {level} · {title}',
 } satisfies TranslationTable;

@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     "Una volta al giorno questo dispositivo invia un conteggio anonimo: un identificativo casuale di questa installazione, la piattaforma, la versione e se qualcuno ha effettuato l'accesso. Nient'altro.",
   'common.appIcon': 'Icona dell’app',
+  'common.level': 'Livello {level} · {title}',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Quorvane の利用者として数える',
   'common.onceADayThisDeviceSends': 'この端末は1日1回、匿名のカウントを送ります: このインストールのランダムな ID、プラットフォーム、バージョン、サインインしているかどうか。それ以外は送りません。',
   'common.appIcon': 'アプリアイコン',
+  'common.level': 'レベル{level} · {title}',
 } satisfies TranslationTable;

@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Quorvane 사용자로 집계',
   'common.onceADayThisDeviceSends': '이 기기는 하루에 한 번 익명 집계를 보냅니다: 이 설치의 임의 ID, 플랫폼, 버전, 로그인 여부. 그 외에는 없습니다.',
   'common.appIcon': '앱 아이콘',
+  'common.level': '레벨 {level} · {title}',
 } satisfies TranslationTable;

@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     'Eén keer per dag stuurt dit apparaat een anonieme telling: een willekeurige id van deze installatie, het platform, de versie en of er iemand is ingelogd. Verder niets.',
   'common.appIcon': 'App-icoon',
+  'common.level': 'Niveau {level} · {title}',
 } satisfies TranslationTable;

@@ -122,4 +122,5 @@ export default {
   'common.onceADayThisDeviceSends':
     'Uma vez por dia este dispositivo envia uma contagem anônima: um identificador aleatório desta instalação, a plataforma, a versão e se alguém está conectado. Nada mais.',
   'common.appIcon': 'Ícone do app',
+  'common.level': 'Nível {level} · {title}',
 } satisfies TranslationTable;

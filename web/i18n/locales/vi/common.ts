@@ -121,4 +121,5 @@ export default {
   'common.countMeAsAQuorvaneUser': 'Tính tôi là người dùng Quorvane',
   'common.onceADayThisDeviceSends': 'Mỗi ngày một lần thiết bị này gửi một lượt đếm ẩn danh: mã ngẫu nhiên của bản cài đặt, nền tảng, phiên bản và có ai đăng nhập hay không. Không gì khác.',
   'common.appIcon': 'Biểu tượng ứng dụng',
+  'common.level': 'Cấp {level} · {title}',
 } satisfies TranslationTable;

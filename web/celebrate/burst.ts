@@ -1,0 +1,165 @@
+// Bursts of sparkles: a canvas over the whole window for a moment, never with reduced motion.
+
+const COLOURS = ['#fbbf24', '#ffffff', '#fde68a', '#fbbf24', '#93c5fd'] as const;
+/** How recent a press must be for the burst to start where the pointer was. */
+const PRESS_FRESH_MS = 2_000;
+const FRAME_MS = 16.7;
+
+/** Whether the system asks for less motion. */
+export function prefersReducedMotion(): boolean {
+  return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
+}
+
+let lastPress: { x: number; y: number; at: number } | null = null;
+let watchingPresses = false;
+
+function watchPresses(): void {
+  if (watchingPresses || typeof window === 'undefined') return;
+  watchingPresses = true;
+  // In the capture phase, so a control that stops the event still leaves its place.
+  window.addEventListener('pointerdown', (e) => (lastPress = { x: e.clientX, y: e.clientY, at: performance.now() }), { capture: true, passive: true });
+}
+
+export interface Piece {
+  x: number;
+  y: number;
+  vx: number;
+  vy: number;
+  radius: number;
+  star: boolean;
+  colour: string;
+  twinkle: number;
+}
+
+/** The pieces of a burst at an origin: more and faster the stronger it is. */
+export function burstPieces(intensity: number, origin: { x: number; y: number }, random: () => number = Math.random): Piece[] {
+  const count = Math.round(18 * intensity) + (intensity > 2 ? 90 : 0);
+  const pieces: Piece[] = [];
+  for (let i = 0; i < count; i++) {
+    const angle = random() * Math.PI * 2;
+    const speed = (2.2 + random() * 4.5) * (0.7 + 0.45 * intensity);
+    pieces.push({
+      x: origin.x,
+      y: origin.y,
+      vx: Math.cos(angle) * speed,
+      vy: Math.sin(angle) * speed - 1.5 * intensity,
+      radius: 1.6 + random() * (1.5 + intensity),
+      star: i % 3 === 0,
+      colour: COLOURS[i % COLOURS.length]!,
+      twinkle: random() * Math.PI * 2,
+    });
+  }
+  return pieces;
+}
+
+/** How long a burst lasts. */
+export const burstDuration = (intensity: number) => 700 + 450 * intensity;
+
+/** One frame's movement: gravity, drag and the twinkle, scaled to the time since the last frame. */
+export function stepPieces(pieces: Piece[], frameMs: number): void {
+  const s = Math.min(2, frameMs / FRAME_MS);
+  for (const p of pieces) {
+    p.vy += 0.12 * s;
+    p.vx *= 0.97;
+    p.vy *= 0.97;
+    p.x += p.vx * s;
+    p.y += p.vy * s;
+    p.twinkle += 0.3 * s;
+  }
+}
+
+function drawStar(ctx: CanvasRenderingContext2D, x: number, y: number, outer: number): void {
+  const inner = outer * 0.32;
+  ctx.beginPath();
+  for (let k = 0; k < 16; k++) {
+    const r = k % 2 === 0 ? outer : inner;
+    const a = (k * Math.PI) / 8 - Math.PI / 2;
+    ctx.lineTo(x + Math.cos(a) * r, y + Math.sin(a) * r);
+  }
+  ctx.closePath();
+  ctx.fill();
+}
+
+function drawPieces(ctx: CanvasRenderingContext2D, pieces: readonly Piece[], remaining: number): void {
+  const fade = Math.min(1, Math.max(0, 1.6 * remaining));
+  for (const p of pieces) {
+    ctx.globalAlpha = fade * (0.65 + 0.35 * Math.sin(p.twinkle));
+    ctx.fillStyle = p.colour;
+    ctx.shadowColor = p.colour;
+    ctx.shadowBlur = 3 * p.radius;
+    if (p.star) drawStar(ctx, p.x, p.y, 1.9 * p.radius);
+    else {
+      ctx.beginPath();
+      ctx.arc(p.x, p.y, p.radius, 0, Math.PI * 2);
+      ctx.fill();
+    }
+  }
+}
+
+function originOf(given?: { x: number; y: number }): { x: number; y: number } {
+  if (given) return given;
+  if (lastPress && performance.now() - lastPress.at < PRESS_FRESH_MS) return { x: lastPress.x, y: lastPress.y };
+  return { x: window.innerWidth / 2, y: window.innerHeight * 0.6 };
+}
+
+/** Where a burst's canvas goes: on the top layer as a manual pop-up when the page can, else on top of all. */
+function mount(canvas: HTMLCanvasElement): void {
+  canvas.setAttribute('aria-hidden', 'true');
+  Object.assign(canvas.style, {
+    position: 'fixed',
+    inset: '0',
+    width: '100vw',
+    height: '100vh',
+    pointerEvents: 'none',
+    zIndex: '2147483647',
+    border: '0',
+    padding: '0',
+    margin: '0',
+    background: 'transparent',
+    maxWidth: 'none',
+    maxHeight: 'none',
+    overflow: 'visible',
+  });
+  document.body.appendChild(canvas);
+  if ('showPopover' in canvas) {
+    try {
+      canvas.setAttribute('popover', 'manual');
+      canvas.showPopover();
+    } catch {
+      canvas.removeAttribute('popover');
+    }
+  }
+}
+
+/** A burst of sparkles from the origin, the last press or the lower middle of the window. */
+export function burstConfetti(intensity: number, origin?: { x: number; y: number }): void {
+  watchPresses();
+  if (prefersReducedMotion() || typeof document === 'undefined') return;
+  const canvas = document.createElement('canvas');
+  const ctx = canvas.getContext('2d');
+  if (!ctx) return;
+  const ratio = Math.min(2, window.devicePixelRatio || 1);
+  canvas.width = Math.round(window.innerWidth * ratio);
+  canvas.height = Math.round(window.innerHeight * ratio);
+  mount(canvas);
+  const pieces = burstPieces(intensity, originOf(origin));
+  const duration = burstDuration(intensity);
+  const start = performance.now();
+  let last = start;
+  const frame = (now: number) => {
+    const elapsed = now - start;
+    if (elapsed >= duration) return canvas.remove();
+    stepPieces(pieces, now - last);
+    last = now;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.clearRect(0, 0, window.innerWidth, window.innerHeight);
+    drawPieces(ctx, pieces, 1 - elapsed / duration);
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
+/** Starts noting where the pointer was pressed, for bursts that follow a click. */
+export function watchPointerPresses(): void {
+  watchPresses();
+}

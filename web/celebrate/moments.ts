@@ -1,0 +1,109 @@
+// The smaller steps towards a resolution or a bucket-list item that get a burst of sparkles.
+import { t } from '../i18n';
+import { bucketSteps, type Goal, type List, type Task } from '../model';
+import { celebrateReaders, type GoalStanding } from './readers';
+
+export type GoalMomentKind = 'milestone' | 'backOnPace' | 'halfway';
+
+export const MOMENT_INTENSITY: Readonly<Record<GoalMomentKind, number>> = { milestone: 1, backOnPace: 1.4, halfway: 2.2 };
+
+/** Days behind the line from which getting back on it is worth a cheer. */
+const BEHIND_DAYS = 7;
+
+export interface GoalMoment {
+  readonly goal: Goal;
+  readonly moment: GoalMomentKind;
+  readonly text: string;
+}
+
+export interface BucketMoment {
+  readonly item: List;
+  readonly moment: 'milestone' | 'halfway';
+  readonly text: string;
+}
+
+/** What a step of progress was: nothing, a milestone, back on pace or halfway. */
+export function goalMoment(goal: Pick<Goal, 'kind'>, before: GoalStanding, after: GoalStanding): GoalMomentKind | null {
+  if (!(after.done > before.done) || after.finished || celebrateReaders().isJustDo(goal)) return null;
+  if (before.fraction < 0.5 && after.fraction >= 0.5) return 'halfway';
+  if (before.done > 0 && before.daysAhead !== null && after.daysAhead !== null && before.daysAhead <= -BEHIND_DAYS && after.daysAhead >= 0) return 'backOnPace';
+  return 'milestone';
+}
+
+export function describeGoalMoment(goal: Goal, moment: GoalMomentKind, standing: GoalStanding): string {
+  const readers = celebrateReaders();
+  if (moment === 'backOnPace') return t('celebrate.backOnPace', { title: goal.title });
+  const values = { title: goal.title, done: readers.goalNumber(standing.done, goal.unit), target: readers.goalNumber(standing.target, goal.unit), unit: readers.goalUnit(standing.target, goal.unit) };
+  return t(moment === 'halfway' ? 'celebrate.halfway' : 'celebrate.milestone', values);
+}
+
+/** The records the moments compare, and the keys ("kind:id") of the records edited on this device. */
+export interface MomentState {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly goals: ReadonlyMap<string, Goal>;
+  readonly lists: ReadonlyMap<string, List>;
+  readonly dirty: ReadonlyMap<string, true>;
+}
+
+/** The tasks a local edit of this change ticked off. */
+function tickedLocally(prev: MomentState, next: MomentState): Task[] {
+  if (prev.tasks === next.tasks) return [];
+  const out: Task[] = [];
+  // Only records marked as edited here are looked at: data arriving by sync is not dirty.
+  for (const key of next.dirty.keys()) {
+    if (!key.startsWith('tasks:')) continue;
+    const id = key.slice(6);
+    const task = next.tasks.get(id);
+    const was = prev.tasks.get(id);
+    if (task && task !== was && !task.deleted && task.status === 'done' && was?.status !== 'done') out.push(task);
+  }
+  return out;
+}
+
+/** The resolutions a local edit moved forward, each with its moment. */
+export function goalMomentsBetween(prev: MomentState, next: MomentState, now: number): GoalMoment[] {
+  const touched = new Set<string>();
+  for (const task of tickedLocally(prev, next)) if (task.goalId) touched.add(task.goalId);
+  if (prev.goals !== next.goals) {
+    for (const key of next.dirty.keys()) {
+      if (!key.startsWith('goals:')) continue;
+      const id = key.slice(6);
+      const goal = next.goals.get(id);
+      const was = prev.goals.get(id);
+      if (goal && was && goal !== was && goal.startValue > was.startValue) touched.add(id);
+    }
+  }
+  const readers = celebrateReaders();
+  const out: GoalMoment[] = [];
+  for (const id of touched) {
+    const goal = next.goals.get(id);
+    if (!goal || goal.deleted || goal.archived) continue;
+    const after = readers.goalStanding(goal, next.tasks, now);
+    const before = readers.goalStanding(prev.goals.get(id) ?? goal, prev.tasks, now);
+    const moment = goalMoment(goal, before, after);
+    if (moment) out.push({ goal, moment, text: describeGoalMoment(goal, moment, after) });
+  }
+  return out;
+}
+
+/** The bucket-list items in which a local edit completed a step. */
+export function bucketMomentsBetween(prev: MomentState, next: MomentState): BucketMoment[] {
+  const items = new Map<string, List>();
+  for (const task of tickedLocally(prev, next)) {
+    const item = task.listId ? next.lists.get(task.listId) : undefined;
+    if (item && item.bucket === true && !item.deleted && item.bucketDoneAt == null) items.set(item.id, item);
+  }
+  const out: BucketMoment[] = [];
+  for (const item of items.values()) {
+    const before = bucketSteps(item, prev.tasks.values());
+    const after = bucketSteps(item, next.tasks.values());
+    const halfway = after.total >= 4 && before.done * 2 < Math.max(1, before.total) && after.done * 2 >= after.total && after.done < after.total;
+    out.push(halfway ? { item, moment: 'halfway', text: t('celebrate.bucketHalfway', { title: item.name, done: after.done, total: after.total }) } : { item, moment: 'milestone', text: item.name });
+  }
+  return out;
+}
+
+/** The moment with the strongest burst. */
+export function strongest<M extends { readonly moment: GoalMomentKind }>(moments: readonly M[]): M | null {
+  return moments.reduce<M | null>((best, m) => (best === null || MOMENT_INTENSITY[m.moment] > MOMENT_INTENSITY[best.moment] ? m : best), null);
+}
