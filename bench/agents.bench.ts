@@ -4,7 +4,7 @@
 import { bench, describe } from 'vitest';
 import { agentsStore, handleMcpMessage, setAgentEnv } from '../web/agents';
 import { addDays, todayStr, type Habit, type HabitLog } from '../web/model';
-import { createVeskStore, type VeskStore } from '../web/store';
+import { RecordMap, createVeskStore, type VeskStore } from '../web/store';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 
@@ -72,10 +72,18 @@ describe('100 habits × 3 years of daily logs', () => {
       logs.set(logId, { id: logId, habitId: id, date: addDays(start, d), count: 1 + (h % 3), note: '', createdAt: T0, updatedAt: T0, deleted: false });
     }
   }
-  store.setState({ habits, habitLogs: logs });
+  // The store holds its records in record maps; so does this state, as it would after a load.
+  store.setState({ habits: RecordMap.from(habits), habitLogs: RecordMap.from(logs) });
 
-  bench('list_habits', async () => {
-    setAgentEnv({ store, now: () => T0, signedInUserId: () => null, inShell: () => false });
+  // The same logs in a plain map, which the tool indexes on every call: the first read after a
+  // habit log was written.
+  const fresh = createVeskStore({ now: () => T0 });
+  fresh.setState({ habits, habitLogs: logs });
+  const list = (on: VeskStore) => async () => {
+    setAgentEnv({ store: on, now: () => T0, signedInUserId: () => null, inShell: () => false });
     await handleMcpMessage('a', call('list_habits', {}));
-  });
+  };
+
+  bench('list_habits', list(store));
+  bench('list_habits, logs indexed afresh', list(fresh));
 });

@@ -1,6 +1,6 @@
 // The tools on habits, focus sessions and the journal. They read the whole store, which only an
 // agent that sees every list reaches; a habit's tick goes through the store's own habit actions.
-import type { FocusSession, Habit } from '../model';
+import type { FocusSession, Habit, HabitLogIndex } from '../model';
 import {
   SETTINGS_ID,
   addDays,
@@ -16,7 +16,7 @@ import {
   toDateStr,
   toTimeStr,
 } from '../model';
-import type { VeskState } from '../store';
+import { RecordMap, type VeskState } from '../store';
 import { AgentError, quoted } from './agentError';
 import { dateArg, given, type Args } from './args';
 import { spendAgentChanges } from './spend';
@@ -34,12 +34,23 @@ function dayRange(call: ToolCall, args: Args, daysBack: number): { from: string;
   return { from, to };
 }
 
+// The store's record maps never change once made, so an agent asking again before the next habit
+// log is written reads the index of the same version rather than sorting every log out afresh.
+const logIndexes = new WeakMap<object, HabitLogIndex>();
+
+function habitLogIndex(logs: VeskState['habitLogs']): HabitLogIndex {
+  if (!(logs instanceof RecordMap)) return indexHabitLogs(logs.values());
+  let index = logIndexes.get(logs);
+  if (!index) logIndexes.set(logs, (index = indexHabitLogs(logs.values())));
+  return index;
+}
+
 /** Each habit's logs and statistics, with the away periods and the skip rule of the settings. */
 function habitFigures(state: VeskState, now: number) {
   const settings = state.settings.get(SETTINGS_ID);
   const away = Array.isArray(settings?.awayPeriods) ? settings.awayPeriods : [];
   const skipsPause = settings?.habitSkipsPause === true;
-  const index = indexHabitLogs(state.habitLogs.values());
+  const index = habitLogIndex(state.habitLogs);
   return (habit: Habit) => {
     const logs = logsOf(index, habit.id);
     return { logs, stats: habitStats(habit, logs, now, HABIT_HISTORY_DAYS, away, skipsPause) };

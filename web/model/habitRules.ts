@@ -80,9 +80,14 @@ export function isHabitDue(habit: Pick<Habit, 'months' | 'frequency'>, date: str
   }
 }
 
-export function habitCountOn(logs: HabitDayLogs, date: string): number {
-  const count = logs.get(date)?.count;
+/** The count a day's log stands for: a synced log may carry anything, which counts as none. */
+export function habitLogCount(log: HabitLog | undefined): number {
+  const count = log?.count;
   return typeof count === 'number' && Number.isFinite(count) ? Math.max(0, count) : 0;
+}
+
+export function habitCountOn(logs: HabitDayLogs, date: string): number {
+  return habitLogCount(logs.get(date));
 }
 
 /** The count that makes a day done. */
@@ -147,8 +152,13 @@ export function weeklyTarget(habit: Habit, date: string): number {
 
 /** Whether the day counts for rates and day streaks: done days always, missed due days mostly. */
 export function habitCountsOn(habit: Habit, logs: HabitDayLogs, date: string, options: HabitDayOptions = {}): boolean {
+  return habitCountsOnKnown(habit, logs, date, isHabitDoneOn(habit, logs, date), options);
+}
+
+/** `habitCountsOn` for a day whose done state the caller has read already. */
+export function habitCountsOnKnown(habit: Habit, logs: HabitDayLogs, date: string, done: boolean, options: HabitDayOptions = {}): boolean {
   if (!isHabitDue(habit, date)) return false;
-  if (isHabitDoneOn(habit, logs, date)) return true;
+  if (done) return true;
   if (awayOn(options.away, date)) return false;
   const f = frequencyOf(habit);
   if (f.type === 'per_month') return date === monthEndOf(date) && monthCompletions(habit, logs, date) < f.times;

@@ -1,10 +1,11 @@
-import { addDays, addMonths, daysBetween, toDateStr } from './days';
+import { addDays, dayNumber, dayNumberOf, dayOfMonth, dayOfNumber, monthOf, mondayOfNumber, toDateStr, yearOf } from './days';
 import { frequencyOf } from './habitFrequency';
 import type { AwayPeriod, Habit } from './records';
 import {
   habitGoal,
   habitCountOn,
-  habitCountsOn,
+  habitCountsOnKnown,
+  habitLogCount,
   inHabitSeason,
   isHabitDoneOn,
   isHabitDue,
@@ -43,45 +44,90 @@ export interface HabitStats {
 const MAX_SPAN_DAYS = 3_660;
 const MAX_PERIODS = 600;
 
+// A listing reads every habit from its first day, so the walks below step over day numbers and
+// look each day's text up in this table rather than formatting a date on every step. Every habit
+// of one pass shares the same recent days, so the table is kept between calls; it grows by blocks
+// around the days asked and starts afresh rather than spanning more than a few decades.
+const DAY_TEXTS_BLOCK = 512;
+const DAY_TEXTS_MAX = 20_000;
+let textsFrom = 0;
+let texts: string[] = [];
+
+function coverDay(n: number): void {
+  const end = textsFrom + texts.length;
+  let from = texts.length === 0 ? n - DAY_TEXTS_BLOCK : Math.min(textsFrom, n - DAY_TEXTS_BLOCK);
+  let to = texts.length === 0 ? n + DAY_TEXTS_BLOCK : Math.max(end, n + DAY_TEXTS_BLOCK);
+  if (to - from > DAY_TEXTS_MAX) [from, to] = [n - DAY_TEXTS_BLOCK, n + DAY_TEXTS_BLOCK];
+  const next: string[] = [];
+  for (let d = from; d < to; d++) next.push(d >= textsFrom && d < end ? texts[d - textsFrom]! : dayOfNumber(d));
+  textsFrom = from;
+  texts = next;
+}
+
+function dayText(n: number): string {
+  if (n < textsFrom || n >= textsFrom + texts.length) coverDay(n);
+  return texts[n - textsFrom]!;
+}
+
+/**
+ * `value` of a day, worked out once: in a typed array over the recent days that every walk
+ * reads, in a map for the first days of a habit older than they reach.
+ */
+function onceADay(from: number, to: number, value: (n: number) => boolean): (n: number) => boolean {
+  const near = new Int8Array(Math.max(0, to - from + 1));
+  const far = new Map<number, boolean>();
+  return (n) => {
+    if (n >= from && n <= to) {
+      let known = near[n - from]!;
+      if (known === 0) near[n - from] = known = value(n) ? 2 : 1;
+      return known === 2;
+    }
+    let r = far.get(n);
+    if (r === undefined) far.set(n, (r = value(n)));
+    return r;
+  };
+}
+
+/** A week or month as the day numbers of its first and last days. */
 interface Period {
-  readonly start: string;
-  readonly end: string;
+  readonly start: number;
+  readonly end: number;
 }
 
-function periodOf(unit: 'weeks' | 'months', day: string): Period {
+function periodOf(unit: 'weeks' | 'months', n: number): Period {
   if (unit === 'weeks') {
-    const start = habitWeekStart(day);
-    return { start, end: addDays(start, 6) };
+    const start = mondayOfNumber(n);
+    return { start, end: start + 6 };
   }
-  return { start: monthStartOf(day), end: monthEndOf(day) };
-}
-
-function previousPeriod(unit: 'weeks' | 'months', p: Period): Period {
-  return periodOf(unit, unit === 'weeks' ? addDays(p.start, -7) : addMonths(p.start, -1));
-}
-
-function nextPeriod(unit: 'weeks' | 'months', p: Period): Period {
-  return periodOf(unit, addDays(p.end, 1));
+  const day = dayText(n);
+  return { start: dayNumber(monthStartOf(day)), end: dayNumber(monthEndOf(day)) };
 }
 
 function hasSeasonDay(habit: Habit, p: Period): boolean {
   // A season is whole months, so the first and last days of a week or month decide it.
-  return inHabitSeason(habit, p.start) || inHabitSeason(habit, p.end);
+  return inHabitSeason(habit, dayText(p.start)) || inHabitSeason(habit, dayText(p.end));
 }
 
-function periodStreaks(habit: Habit, logs: HabitDayLogs, unit: 'weeks' | 'months', start: string, today: string): [number, number] {
+function periodStreaks(habit: Habit, done: (n: number) => boolean, unit: 'weeks' | 'months', start: number, today: number): [number, number] {
   const f = frequencyOf(habit);
+  // The current and the best run meet over the same periods; each is judged once.
+  const judged = new Map<number, boolean>();
   const met = (p: Period): boolean => {
-    const done = unit === 'weeks' ? weekCompletions(habit, logs, p.start) : monthCompletions(habit, logs, p.start);
-    const target = unit === 'weeks' ? weeklyTarget(habit, p.start) : f.type === 'per_month' ? f.times : 1;
-    return done >= Math.max(1, target);
+    let result = judged.get(p.start);
+    if (result === undefined) {
+      let count = 0;
+      for (let n = p.start; n <= p.end; n++) if (done(n)) count++;
+      const target = unit === 'weeks' ? weeklyTarget(habit, dayText(p.start)) : f.type === 'per_month' ? f.times : 1;
+      judged.set(p.start, (result = count >= Math.max(1, target)));
+    }
+    return result;
   };
   const first = periodOf(unit, start);
   const now = periodOf(unit, today);
 
   let current = 0;
-  let p = met(now) ? now : previousPeriod(unit, now);
-  for (let steps = 0; steps < MAX_PERIODS && p.start >= first.start; steps++, p = previousPeriod(unit, p)) {
+  let p = met(now) ? now : periodOf(unit, now.start - 1);
+  for (let steps = 0; steps < MAX_PERIODS && p.start >= first.start; steps++, p = periodOf(unit, p.start - 1)) {
     if (!hasSeasonDay(habit, p)) continue;
     if (!met(p)) break;
     current++;
@@ -89,7 +135,7 @@ function periodStreaks(habit: Habit, logs: HabitDayLogs, unit: 'weeks' | 'months
 
   let best = 0;
   let run = 0;
-  for (let q = first; q.start <= now.start; q = nextPeriod(unit, q)) {
+  for (let q = first; q.start <= now.start; q = periodOf(unit, q.end + 1)) {
     if (!hasSeasonDay(habit, q)) continue;
     if (met(q)) best = Math.max(best, ++run);
     else if (q.start !== now.start) run = 0;
@@ -97,18 +143,17 @@ function periodStreaks(habit: Habit, logs: HabitDayLogs, unit: 'weeks' | 'months
   return [current, Math.max(best, current)];
 }
 
-function dayStreaks(required: (d: string) => boolean, done: (d: string) => boolean, start: string, today: string, span: number): [number, number] {
+function dayStreaks(required: (n: number) => boolean, done: (n: number) => boolean, start: number, today: number, span: number): [number, number] {
   let current = 0;
-  let d = done(today) || !required(today) ? today : addDays(today, -1);
-  for (let steps = 0; steps < MAX_SPAN_DAYS && d >= start; steps++, d = addDays(d, -1)) {
-    if (!required(d)) continue;
-    if (!done(d)) break;
+  let n = done(today) || !required(today) ? today : today - 1;
+  for (let steps = 0; steps < MAX_SPAN_DAYS && n >= start; steps++, n--) {
+    if (!required(n)) continue;
+    if (!done(n)) break;
     current++;
   }
   let best = 0;
   let run = 0;
-  d = start;
-  for (let i = 0; i < span; i++, d = addDays(d, 1)) {
+  for (let i = 0, d = start; i < span; i++, d++) {
     if (!required(d)) continue;
     if (done(d)) best = Math.max(best, ++run);
     else if (d !== today) run = 0;
@@ -116,42 +161,62 @@ function dayStreaks(required: (d: string) => boolean, done: (d: string) => boole
   return [current, Math.max(best, current)];
 }
 
+/** Days before today that a habit's counts are laid out for; older days are read from the logs. */
+const COUNTED_DAYS = 2 * MAX_SPAN_DAYS;
+
+/**
+ * Each day's count from `from` to `to`, with the completions of all the logs, in one pass over
+ * them: reading three years of days back out of the map one by one costs far more. Logs mostly
+ * come in date order, so the day number of a month's first day is worked out once per run of it.
+ */
+function countDays(logs: HabitDayLogs, goal: number, from: number, to: number): { counts: Float64Array; totalCompletions: number } {
+  const counts = new Float64Array(Math.max(0, to - from + 1));
+  let totalCompletions = 0;
+  let month = NaN;
+  let monthStart = NaN;
+  logs.forEach((log, date) => {
+    if (habitLogCount(date === log.date ? log : logs.get(log.date)) >= goal) totalCompletions++;
+    const year = yearOf(date);
+    const m = monthOf(date);
+    if (year * 12 + m !== month) [month, monthStart] = [year * 12 + m, dayNumberOf(year, m, 1)];
+    const n = monthStart + dayOfMonth(date) - 1;
+    // A key that is no calendar day ("2026-02-30", "soon") never matches a day's text.
+    if (n >= from && n <= to && dayText(n) === date) counts[n - from] = habitLogCount(log);
+  });
+  return { counts, totalCompletions };
+}
+
 /** Streaks, rates and recent history of one habit as of `now`. */
 export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, historyDays = 84, away: readonly AwayPeriod[] = [], skipsPause = false): HabitStats {
-  const today = toDateStr(now);
-  const created = toDateStr(habit.createdAt);
-  const start = created < today ? created : today;
-  const span = Math.min(daysBetween(start, today) + 1, MAX_SPAN_DAYS);
+  const todayText = toDateStr(now);
+  const createdText = toDateStr(habit.createdAt);
+  const today = dayNumber(todayText);
+  const start = createdText < todayText ? dayNumber(createdText) : today;
+  const span = Math.min(today - start + 1, MAX_SPAN_DAYS);
   const options = { away, skipsPause };
-  const requiredCache = new Map<string, boolean>();
-  const required = (d: string): boolean => {
-    let r = requiredCache.get(d);
-    if (r === undefined) requiredCache.set(d, (r = habitCountsOn(habit, logs, d, options)));
-    return r;
-  };
-  const done = (d: string) => isHabitDoneOn(habit, logs, d);
-
   const goal = habitGoal(habit);
-  let totalCompletions = 0;
-  for (const log of logs.values()) if (habitCountOn(logs, log.date) >= goal) totalCompletions++;
+  const from = Math.max(Math.min(start, today - historyDays + 1), today - COUNTED_DAYS);
+  const { counts, totalCompletions } = countDays(logs, goal, from, today);
+  const countOn = (n: number): number => (n >= from && n <= today ? counts[n - from]! : habitCountOn(logs, dayText(n)));
+  const done = (n: number): boolean => countOn(n) >= goal;
+  const required = onceADay(from, today, (n) => habitCountsOnKnown(habit, logs, dayText(n), done(n), options));
 
   let requiredDays = 0;
   let doneDays = 0;
-  for (let i = 0, d = today; i < 30 && d >= start; i++, d = addDays(d, -1)) {
-    if (!required(d)) continue;
+  for (let i = 0, n = today; i < 30 && n >= start; i++, n--) {
+    if (!required(n)) continue;
     requiredDays++;
-    if (done(d)) doneDays++;
+    if (done(n)) doneDays++;
   }
 
   const history: HabitHistoryDay[] = [];
-  for (let i = historyDays - 1; i >= 0; i--) {
-    const d = addDays(today, -i);
-    history.push({ date: d, due: required(d), done: done(d), count: habitCountOn(logs, d) });
+  for (let n = today - historyDays + 1; n <= today; n++) {
+    history.push({ date: dayText(n), due: required(n), done: done(n), count: countOn(n) });
   }
 
   const f = frequencyOf(habit);
   const streakUnit: StreakUnit = f.type === 'per_week' ? 'weeks' : f.type === 'per_month' ? 'months' : 'days';
-  const [currentStreak, bestStreak] = streakUnit === 'days' ? dayStreaks(required, done, start, today, span) : periodStreaks(habit, logs, streakUnit, start, today);
+  const [currentStreak, bestStreak] = streakUnit === 'days' ? dayStreaks(required, done, start, today, span) : periodStreaks(habit, done, streakUnit, start, today);
 
   return {
     currentStreak,
@@ -159,8 +224,8 @@ export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, histor
     streakUnit,
     totalCompletions,
     last30Rate: requiredDays === 0 ? 0 : doneDays / requiredDays,
-    thisWeekDone: f.type === 'per_month' ? monthCompletions(habit, logs, today) : weekCompletions(habit, logs, today),
-    thisWeekTarget: weeklyTarget(habit, today),
+    thisWeekDone: f.type === 'per_month' ? monthCompletions(habit, logs, todayText) : weekCompletions(habit, logs, todayText),
+    thisWeekTarget: weeklyTarget(habit, todayText),
     history,
   };
 }
