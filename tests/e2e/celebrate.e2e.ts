@@ -50,9 +50,9 @@ describe('celebrations in the real program', () => {
   it('celebrates a finished resolution once per account, with a note and both share pictures', async () => {
     const env = freshHome();
     const shotsDir = process.env.E2E_SHOTS;
-    const feed = join(env.HOME!, 'feed.jpg');
-    const story = join(env.HOME!, 'story.jpg');
-    const first = await signedInComputer(programs, 'finisher@example.com', { ...env, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [feed, story] }) });
+    // The save dialog answers every save with this one path.
+    const saved = join(env.HOME!, 'card.jpg');
+    const first = await signedInComputer(programs, 'finisher@example.com', { ...env, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) });
     const d = first.driver;
     await d.manage().window().setRect({ width: 1280, height: 860 });
     await (await control(d, 'button', 'Close settings')).click();
@@ -82,19 +82,23 @@ describe('celebrations in the real program', () => {
     const share = await control(d, 'dialog', 'Share your resolution');
     await control(d, 'img', `My ${new Date().getFullYear()} resolution, ${GOAL}, I did it!*`, share);
     await shots(d, 'celebrate-share');
+    const savedAs = (width: number, height: number, name: string) =>
+      probeUntil(`the ${name} picture`, 20_000, () => {
+        const size = existsSync(saved) ? jpegSize(readFileSync(saved)) : null;
+        if (size?.width !== width || size.height !== height) return null;
+        if (shotsDir) {
+          mkdirSync(shotsDir, { recursive: true });
+          copyFileSync(saved, join(shotsDir, `celebrate-card-${name}.jpg`));
+        }
+        return true;
+      });
     await (await control(d, 'button', 'Save picture', share)).click();
     await text(d, 'Picture saved');
+    await savedAs(1080, 1350, 'feed');
     await (await control(d, 'radio', 'Story', share)).click();
     await probeUntil('the save button to be free again', 5_000, async () => ((await (await control(d, 'button', 'Save picture', share)).isEnabled()) ? true : null));
     await (await control(d, 'button', 'Save picture', share)).click();
-    await probeUntil('the story picture', 10_000, () => (existsSync(story) ? true : null));
-    expect(jpegSize(readFileSync(feed))).toEqual({ width: 1080, height: 1350 });
-    expect(jpegSize(readFileSync(story))).toEqual({ width: 1080, height: 1920 });
-    if (shotsDir) {
-      mkdirSync(shotsDir, { recursive: true });
-      copyFileSync(feed, join(shotsDir, 'celebrate-card-feed.jpg'));
-      copyFileSync(story, join(shotsDir, 'celebrate-card-story.jpg'));
-    }
+    await savedAs(1080, 1920, 'story');
     await (await control(d, 'button', 'Close', share)).click();
     await (await control(d, 'button', 'Done', dialog)).click();
     await gone(d, 'dialog', GOAL);
@@ -116,5 +120,5 @@ describe('celebrations in the real program', () => {
     await (await control(d2, 'button', 'Close settings')).click();
     await new Promise((r) => setTimeout(r, 2_500));
     expect(await controls(d2, 'dialog', GOAL)).toHaveLength(0);
-  });
+  }, 240_000);
 });

@@ -120,6 +120,7 @@ export interface CelebrationDialogProps {
 /** The full celebration of a finished resolution or ticked-off bucket-list item. */
 export function CelebrationDialog({ celebration, onClose }: CelebrationDialogProps) {
   const ring = useRef<HTMLDivElement>(null);
+  const doneButton = useRef<HTMLButtonElement>(null);
   const [editing, setEditing] = useState(false);
   const [sharing, setSharing] = useState(false);
   const [shape, setShape] = useState<CardShape>('feed');
@@ -127,6 +128,8 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
   const photo = useLoadedPhoto(photoUrl);
 
   useEffect(() => {
+    // The dialog gives the focus to its first control (the close button); "Done" is the one to take it.
+    doneButton.current?.focus();
     celebrateReaders().playFanfare();
     const timers = OPENING_BURSTS.map(([after, intensity]) =>
       setTimeout(() => {
@@ -194,7 +197,7 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
             <button type="button" className="btn" onClick={() => setSharing(true)}>
               {t('celebrate.share')}
             </button>
-            <button type="button" className="btn btn--primary" autoFocus onClick={close}>
+            <button ref={doneButton} type="button" className="btn btn--primary" onClick={close}>
               {t('celebrate.done')}
             </button>
           </div>
