@@ -118,10 +118,12 @@ describe('log_habit', () => {
   it('ticks an earlier day by id, which the habit then shows', async () => {
     const read = habit('Read');
     tick(read, TODAY);
+    // Listed once before the tick, so that figures kept from the earlier store would show.
+    const streak = async () => ((await tool('all', 'list_habits')).value as { habits: { current_streak: number }[] }).habits[0]?.current_streak;
+    expect(await streak()).toBe(1);
     const logged = await tool('all', 'log_habit', { habit: read.id, date: addDays(TODAY, -1) });
     expect(logged.value).toMatchObject({ habit: 'Read', date: '2026-03-10', count: 1, current_streak: 2 });
-    const listed = (await tool('all', 'list_habits')).value as { habits: { current_streak: number }[] };
-    expect(listed.habits[0]?.current_streak).toBe(2);
+    expect(await streak()).toBe(2);
   });
 
   it.each<[string, string, object]>([
