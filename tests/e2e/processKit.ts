@@ -30,6 +30,17 @@ export function processes(p: Program, target: Target): number[] {
   });
 }
 
+/** How long ago a process started, in milliseconds; Infinity once it is gone. */
+export function startedMsAgo(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const ticks = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
+    return Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000 - ticks * 10;
+  } catch {
+    return Infinity;
+  }
+}
+
 export function kill9(pids: number[]): void {
   for (const pid of pids) {
     try {

@@ -4,6 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { EXE, descendants, freshHome, inPage, seededRandom, useProgram, type Program } from './harness';
+import { startedMsAgo } from './processKit';
 import { mainWindowId } from './x11';
 
 let program: Program | undefined;
@@ -91,17 +92,6 @@ async function newWebProcesses(p: Program, before: number[], pollMs = 100): Prom
     if (fresh.length) return fresh;
     if (Date.now() > deadline) throw new Error('no new web process');
     await sleep(pollMs);
-  }
-}
-
-/** How long ago a process started, in milliseconds. */
-function startedMsAgo(pid: number): number {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    const ticks = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
-    return Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000 - ticks * 10;
-  } catch {
-    return Infinity; // gone
   }
 }
 

@@ -1,10 +1,12 @@
 import { startAtRest } from '../atrest';
 import { keptCrashing } from '../shell';
+import { boundStashedStart } from '../store';
 
 // The local copy is opened (or sealed) before the application module loads, so no application
 // code touches storage while that happens. A page that kept dying goes straight to its crash
 // screen, without the bootstrap, in case that is what killed it.
 void (async () => {
+  boundStashedStart();
   if (!keptCrashing(new URL(window.location.href))) {
     try {
       await startAtRest();

@@ -4,8 +4,8 @@ import { collaborators } from './collaborators';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
-import type { Persistence } from './types';
-import { afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import type { Persistence, Snapshot } from './types';
+import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
 export interface StorageHealth {
   /** The last save failed; saving is retried until one works. */
@@ -27,15 +27,30 @@ function pageWindow(): Window | null {
 }
 
 /** How this page's saving stands: the stash it was loaded with, and whether a save has worked since. */
-interface PageSaving {
+export interface PageSaving {
   readonly restored: Stash | null;
   saved: boolean;
+  /** A reload waiting for its turn, dropped when a save works first. */
+  reload: ReturnType<typeof setTimeout> | null;
 }
 
-function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
+// A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
+// again does, and the state goes along. The page runs on until the reload takes it away, and
+// what it takes in meanwhile (an agent's tasks) goes along too.
+function reloadWithState(page: Window, reloads: number, state: () => Snapshot): void {
+  const at = Date.now();
+  stashUnsaved(page, { at, reloads, snapshot: state() });
+  page.addEventListener('pagehide', () => stashUnsaved(page, { at, reloads, snapshot: state() }), { once: true });
+  page.location.reload();
+}
+
+/** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
+export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
   if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
   if (event === 'saved') {
     saving.saved = true;
+    if (saving.reload !== null) clearTimeout(saving.reload);
+    saving.reload = null;
     if (page) dropStash(page);
     if (storageHealth.getState().saveFailing) storageHealth.setState({ saveFailing: false, workAtRisk: false });
     return;
@@ -43,14 +58,38 @@ function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, 
   const now = Date.now();
   const next = afterSaveFailed(saving.restored, saving.saved, now);
   storageHealth.setState({ saveFailing: true, workAtRisk: next.atRisk });
-  if (!page || next.reloads === null) return;
-  // A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
-  // again does, and the state goes along.
-  stashUnsaved(page, { at: now, reloads: next.reloads, snapshot: data.getState().toSnapshot() });
-  page.location.reload();
+  if (!page || saving.reload !== null) return;
+  const state = () => data.getState().toSnapshot();
+  if (next.at <= now) return reloadWithState(page, next.reloads, state);
+  // Saves go on failing meanwhile, each told; the reload comes on time whatever they do.
+  saving.reload = setTimeout(() => reloadWithState(page, next.reloads, state), next.at - now);
 }
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
+
+/**
+ * How long a page loaded again with unsaved state may take to load it. Its start reads storage
+ * before the store exists, and with WebKit's storage helper gone for good that read may never
+ * answer: nothing would fail, so nothing would reload.
+ */
+export const STASHED_START_BOUND_MS = 20_000;
+
+/**
+ * Loads the page again, the same state riding along, when it was loaded with unsaved state and
+ * its store has not loaded that within the bound (or the back-off, when longer). Once the store
+ * has loaded, its saves tell how storage goes and take over.
+ */
+export function boundStashedStart(page: Window | null = pageWindow(), hydrated: () => boolean = () => instance?.store.getState().hydrated === true): void {
+  const stash = page ? stashedUnsaved(page) : null;
+  if (!page || !stash) return;
+  setTimeout(
+    () => {
+      if (!hydrated() && stashedUnsaved(page)?.at === stash.at) reloadWithState(page, stash.reloads + 1, () => stash.snapshot);
+    },
+    Math.max(STASHED_START_BOUND_MS, reloadPause(stash.reloads)),
+  );
+}
+
 let openingView: ((data: VeskState) => OpeningView | null) | undefined;
 let handed: { readonly value: Promise<unknown> } | null = null;
 
@@ -89,7 +128,7 @@ function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
     const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
-    const saving: PageSaving = { restored: page ? stashedUnsaved(page) : null, saved: false };
+    const saving: PageSaving = { restored: page ? stashedUnsaved(page) : null, saved: false, reload: null };
     const restored = saving.restored;
     // A state brought along by a reload is newer than the stored one: it is loaded and saved.
     const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot, loadFirstScreen: undefined } : stored;

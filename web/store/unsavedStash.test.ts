@@ -1,6 +1,7 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { STASHED_START_BOUND_MS, boundStashedStart, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';
-import { QUICK_RELOADS, RELOAD_PAUSE_MS, afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
 describe('the unsaved state carried over a reload', () => {
   it('rides in the window name until dropped, and a foreign or broken name is no stash', () => {
@@ -26,13 +27,86 @@ describe('the unsaved state carried over a reload', () => {
 describe('a page whose save failed', () => {
   const T = 1_000_000;
   const stash = (reloads: number, at = T): Stash => ({ at, reloads, snapshot: {} as Stash['snapshot'] });
-  it.each<[string, Stash | null, boolean, number, { reloads: number | null; atRisk: boolean }]>([
-    ['a first loss reloads', null, false, T, { reloads: 1, atRisk: false }],
-    ['a loss after the reloaded page saved reloads again, counting afresh', stash(QUICK_RELOADS, T - 1000), true, T, { reloads: 1, atRisk: false }],
-    ['a reloaded page that never saved reloads while reloads are quick', stash(QUICK_RELOADS - 1, T - 1000), false, T, { reloads: QUICK_RELOADS, atRisk: false }],
-    ['then its work is at risk and it waits', stash(QUICK_RELOADS, T - 1000), false, T, { reloads: null, atRisk: true }],
-    ['and reloads once a minute has passed', stash(QUICK_RELOADS, T - RELOAD_PAUSE_MS), false, T, { reloads: QUICK_RELOADS + 1, atRisk: true }],
-  ])('%s', (_name, restored, saved, now, expected) => {
-    expect(afterSaveFailed(restored, saved, now)).toEqual(expected);
+  it.each<[string, Stash | null, boolean, { reloads: number; at: number; atRisk: boolean }]>([
+    ['a first loss reloads', null, false, { reloads: 1, at: T, atRisk: false }],
+    ['a loss after the reloaded page saved reloads again, counting afresh', stash(QUICK_RELOADS + 5, T - 1000), true, { reloads: 1, at: T, atRisk: false }],
+    ['a reloaded page that never saved reloads at once while reloads are quick', stash(QUICK_RELOADS - 1, T - 1000), false, { reloads: QUICK_RELOADS, at: T, atRisk: false }],
+    ['then its work is at risk and it waits a while', stash(QUICK_RELOADS, T - 1000), false, { reloads: QUICK_RELOADS + 1, at: T - 1000 + RELOAD_PAUSE_MIN_MS, atRisk: true }],
+    ['each wait doubles', stash(QUICK_RELOADS + 1, T - 1000), false, { reloads: QUICK_RELOADS + 2, at: T - 1000 + 2 * RELOAD_PAUSE_MIN_MS, atRisk: true }],
+    ['a wait already over reloads now', stash(QUICK_RELOADS + 1, T - 60_000), false, { reloads: QUICK_RELOADS + 2, at: T, atRisk: true }],
+    ['and however many reloads failed, the page never stops: it waits at most the bound', stash(500, T), false, { reloads: 501, at: T + RELOAD_PAUSE_MAX_MS, atRisk: true }],
+  ])('%s', (_name, restored, saved, expected) => {
+    expect(afterSaveFailed(restored, saved, T)).toEqual(expected);
+  });
+});
+
+describe('the page after its saves fail', () => {
+  afterEach(() => vi.useRealTimers());
+
+  function page(restored: Stash | null) {
+    const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
+    const data = createVeskStore();
+    data.getState().addTask({ title: 'typed while saving failed' });
+    const saving: PageSaving = { restored, saved: false, reload: null };
+    const tell = (event: 'saved' | 'saveFailing') => noteStorage(event, data, win as unknown as Window, saving);
+    return { win, tell, data };
+  }
+
+  it('reloads at once with its state while reloads are quick, and later on its own when they are not', () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    const quick = page(null);
+    quick.tell('saveFailing');
+    expect(quick.win.location.reload).toHaveBeenCalledTimes(1);
+    expect(stashedUnsaved(quick.win)).toMatchObject({ reloads: 1 });
+    // The page answers on until the reload takes it away: what it takes in goes along.
+    quick.data.getState().addTask({ title: 'taken in while the reload came' });
+    quick.win.dispatchEvent(new Event('pagehide'));
+    expect(JSON.stringify(stashedUnsaved(quick.win)!.snapshot)).toContain('taken in while the reload came');
+    expect(storageHealth.getState()).toMatchObject({ saveFailing: true, workAtRisk: false });
+
+    const slow = page({ at: Date.now(), reloads: QUICK_RELOADS + 2, snapshot: {} as Stash['snapshot'] });
+    slow.tell('saveFailing');
+    slow.tell('saveFailing');
+    expect(slow.win.location.reload).not.toHaveBeenCalled();
+    expect(storageHealth.getState().workAtRisk).toBe(true);
+    // No further failure is told (the retries wait too): the reload comes all the same, once.
+    vi.advanceTimersByTime(4 * RELOAD_PAUSE_MIN_MS);
+    expect(slow.win.location.reload).toHaveBeenCalledTimes(1);
+    expect(stashedUnsaved(slow.win)).toMatchObject({ reloads: QUICK_RELOADS + 3 });
+    expect(JSON.stringify(stashedUnsaved(slow.win)!.snapshot)).toContain('typed while saving failed');
+  });
+
+  it('drops a waiting reload and the stash once a save works', () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    const p = page({ at: Date.now(), reloads: QUICK_RELOADS, snapshot: {} as Stash['snapshot'] });
+    p.tell('saveFailing');
+    p.tell('saved');
+    vi.advanceTimersByTime(RELOAD_PAUSE_MAX_MS);
+    expect(p.win.location.reload).not.toHaveBeenCalled();
+    expect(storageHealth.getState()).toMatchObject({ saveFailing: false, workAtRisk: false });
+  });
+});
+
+describe('a page loaded again with unsaved state', () => {
+  afterEach(() => vi.useRealTimers());
+
+  it('is loaded again with the same state when its start never loads it, and left alone once it has', () => {
+    vi.useFakeTimers({ now: 7_000_000 });
+    const data = createVeskStore();
+    data.getState().addTask({ title: 'carried' });
+    const stuck = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
+    stashUnsaved(stuck, { at: Date.now(), reloads: 2, snapshot: data.getState().toSnapshot() });
+    boundStashedStart(stuck as unknown as Window, () => false);
+    vi.advanceTimersByTime(STASHED_START_BOUND_MS - 1);
+    expect(stuck.location.reload).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(stuck.location.reload).toHaveBeenCalledTimes(1);
+    expect(stashedUnsaved(stuck)).toMatchObject({ reloads: 3, at: Date.now() });
+    expect(JSON.stringify(stashedUnsaved(stuck)!.snapshot)).toContain('carried');
+
+    const loaded = Object.assign(new EventTarget(), { name: stuck.name, location: { reload: vi.fn() } });
+    boundStashedStart(loaded as unknown as Window, () => true);
+    vi.advanceTimersByTime(RELOAD_PAUSE_MAX_MS);
+    expect(loaded.location.reload).not.toHaveBeenCalled();
   });
 });

@@ -8,10 +8,12 @@ import type { Snapshot } from './types';
  */
 const PREFIX = 'quorvane-unsaved:';
 
-/** Reloads in a row that may fail to reach the database before the page slows down. */
+/** Reloads in a row that may fail to reach the database before the page waits between them. */
 export const QUICK_RELOADS = 3;
-/** After the quick reloads, the page reloads for its storage at most this often. */
-export const RELOAD_PAUSE_MS = 60_000;
+/** The first wait after the quick reloads; each further one doubles, up to the longest. */
+export const RELOAD_PAUSE_MIN_MS = 2_000;
+/** The longest wait between reloads: the page never stops reloading while its work is unsaved. */
+export const RELOAD_PAUSE_MAX_MS = 30_000;
 
 /** What a window name holder offers: `window` in the page. */
 export interface NameHolder {
@@ -55,20 +57,27 @@ export function dropStash(holder: NameHolder): void {
 
 /**
  * Where a page whose save failed stands: `restored` is the stash it was loaded with, `saved`
- * whether a save has worked on it since. Every loss of the database is met with a reload; only
- * reloads that never reach the database (a full disk, a storage process that keeps ending) slow
- * down to one a minute, and from then on the work is at risk until a save works.
+ * whether a save has worked on it since. Every loss of the database is met with a reload; reloads
+ * that never reach the database (a full disk, a storage process that keeps ending) come at once
+ * at first, then after waits that grow to a bound and stay there, and from then on the work is
+ * at risk until a save works. However often the database is lost, the page never stops trying.
  */
 export interface AfterSaveFailed {
-  /** Reload now, carrying this count of reloads in a row; null: stay and keep retrying. */
-  readonly reloads: number | null;
+  /** Reloads in a row, this coming one included, with no save that worked in between. */
+  readonly reloads: number;
+  /** When to reload (a time in milliseconds): now or later. */
+  readonly at: number;
   /** The work of this page may not be kept: the user should copy it out. */
   readonly atRisk: boolean;
 }
 
+/** How long after a reload that did not reach the database the next one waits. */
+export function reloadPause(reloads: number): number {
+  if (reloads < QUICK_RELOADS) return 0;
+  return Math.min(RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS * 2 ** (reloads - QUICK_RELOADS));
+}
+
 export function afterSaveFailed(restored: Stash | null, saved: boolean, now: number): AfterSaveFailed {
-  if (!restored || saved) return { reloads: 1, atRisk: false };
-  const atRisk = restored.reloads >= QUICK_RELOADS;
-  const reloadNow = !atRisk || now - restored.at >= RELOAD_PAUSE_MS;
-  return { reloads: reloadNow ? restored.reloads + 1 : null, atRisk };
+  if (!restored || saved) return { reloads: 1, at: now, atRisk: false };
+  return { reloads: restored.reloads + 1, at: Math.max(now, restored.at + reloadPause(restored.reloads)), atRisk: restored.reloads >= QUICK_RELOADS };
 }
