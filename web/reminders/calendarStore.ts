@@ -271,7 +271,12 @@ async function fetchAll(h: CalendarHost): Promise<void> {
     }),
   );
   // A feed turned off or removed while its link was read must not come back with this answer.
-  const stillOn = new Set(h.settings().calendarFeeds.filter((f) => f.enabled).map((f) => f.id));
+  const stillOn = new Set(
+    h
+      .settings()
+      .calendarFeeds.filter((f) => f.enabled)
+      .map((f) => f.id),
+  );
   const next: CalendarEvent[] = [];
   for (const r of results) {
     if (!stillOn.has(r.feed.id)) {
