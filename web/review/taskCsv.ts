@@ -57,9 +57,7 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
   const place = new Map(byName.map((list, i) => [list.id, i + 1]));
   const gone = byName.length + 1;
-  const keyed = [...valuesOf(state.tasks)]
-    .filter((task) => !task.deleted)
-    .map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
+  const keyed = [...valuesOf(state.tasks)].filter((task) => !task.deleted).map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
   keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
   const rows: CsvCell[][] = [[...TASK_CSV_HEADER]];
   for (const { task, rank } of keyed) {
