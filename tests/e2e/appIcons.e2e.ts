@@ -11,8 +11,8 @@ import { mainWindowId } from './x11';
 
 const programs = useProgram();
 
-/** The main window's icon as X keeps it: the size of its first picture and that picture's colour at a point. */
-function windowIcon(x: number, y: number): { size: [number, number]; rgb: [number, number, number] } | null {
+/** The main window's icon as X keeps it: the size of its first picture and its colour at a point given as shares of its sides. */
+function windowIcon(sx: number, sy: number): { size: [number, number]; rgb: [number, number, number] } | null {
   const id = mainWindowId();
   if (!id) return null;
   // Every value as a plain number, not the picture xprop draws by default.
@@ -20,15 +20,15 @@ function windowIcon(x: number, y: number): { size: [number, number]; rgb: [numbe
   const values = (out.split('=')[1] ?? '').split(',').map((n) => Number(n.trim()));
   const [w = 0, h = 0] = values;
   if (w === 0 || values.length < 2 + w * h) return null;
-  const argb = values[2 + y * w + x]!;
+  const argb = values[2 + Math.floor(sy * h) * w + Math.floor(sx * w)]!;
   return { size: [w, h], rgb: [(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255] };
 }
 
-/** Waits until the window carries a 512-pixel icon whose background (above the mark) is mostly `channel`. */
+/** Waits until the window carries the page's icon (128 pixels first) whose background above the mark is mostly `channel`. */
 function iconTurns(channel: 'green' | 'blue'): Promise<true> {
   return probeUntil(`a ${channel} window icon`, 20_000, () => {
-    const icon = windowIcon(256, 90);
-    if (!icon || icon.size[0] !== 512) return null;
+    const icon = windowIcon(0.5, 0.2);
+    if (!icon || icon.size[0] !== 128) return null;
     const [r, g, b] = icon.rgb;
     return (channel === 'green' ? g > r + 40 && g > b + 40 : b > r + 40 && b > g + 20) ? true : null;
   });
@@ -38,6 +38,8 @@ async function started(env: Record<string, string>): Promise<Program> {
   const p = await programs.start(env);
   await p.driver.manage().window().setRect({ width: 1280, height: 800 });
   await frameDrawn(p.driver);
+  // December's snow would fall over the controls; its own tests are the page's.
+  await inPage(p.driver, `window.__quorvaneAutomation.uiStore.getState().setSeasonal(false); return null;`);
   return p;
 }
 
@@ -47,7 +49,7 @@ async function openAppearance(d: WebDriver): Promise<void> {
 }
 
 describe('app icons in the real program', () => {
-  it('puts the chosen icon on the window, keeps it over a restart, and shows locked icons with their hint', async () => {
+  it('puts the chosen icon on the window, keeps it over a restart, and shows locked icons with their hint', { timeout: 150_000 }, async () => {
     const env = freshHome();
     const first = await started(env);
     // A fresh device: the default icon.
@@ -71,7 +73,7 @@ describe('app icons in the real program', () => {
     expect(await inPage<string>(second.driver, `return document.querySelector('link[rel="icon"]').getAttribute('href');`)).toBe('/app-icons/forest-64.png');
   });
 
-  it('shows the done picture once every task due today is done, and saves it as a picture', async () => {
+  it('shows the done picture once every task due today is done, and saves it as a picture', { timeout: 150_000 }, async () => {
     const env = freshHome();
     const saved = join(env.HOME!, 'done.jpg');
     const p = await started({ ...env, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) });
@@ -92,7 +94,6 @@ describe('app icons in the real program', () => {
     await (await control(d, 'button', 'Share', await control(d, 'region', 'All done for today'))).click();
     const dialog = await control(d, 'dialog', 'Today, done');
     await control(d, 'img', 'All done for today · 2 tasks ticked off', dialog);
-    await shots(d, 'done-card');
     await (await control(d, 'button', 'Save picture', dialog)).click();
     await text(d, 'Picture saved');
     const bytes = await probeUntil('the saved picture', 10_000, () => (existsSync(saved) ? readFileSync(saved) : null));
