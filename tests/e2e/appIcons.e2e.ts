@@ -3,7 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import type { WebDriver } from 'selenium-webdriver';
+import type { WebDriver, WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, shots, text } from './find';
 import { exitProgram, freshHome, inPage, probeUntil, useProgram, type Program } from './harness';
@@ -34,41 +34,42 @@ function iconTurns(channel: 'green' | 'blue'): Promise<true> {
   });
 }
 
-async function started(env: Record<string, string>): Promise<Program> {
+async function started(env: Record<string, string>, calm = false): Promise<Program> {
   const p = await programs.start(env);
   await p.driver.manage().window().setRect({ width: 1280, height: 800 });
   await frameDrawn(p.driver);
-  // December's snow would fall over the controls; its own tests are the page's.
-  await inPage(p.driver, `window.__quorvaneAutomation.uiStore.getState().setSeasonal(false); return null;`);
+  // December's snow and its note would lie over the settings' controls.
+  if (calm) await inPage(p.driver, `window.__quorvaneAutomation.uiStore.getState().setSeasonal(false); return null;`);
   return p;
 }
 
-async function openAppearance(d: WebDriver): Promise<void> {
+async function openAppearance(d: WebDriver): Promise<WebElement> {
   await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setSettingsOpen(true, 'theme'); return null;`);
-  await control(d, 'radiogroup', 'App icon');
+  return control(d, 'radiogroup', 'App icon');
 }
 
 describe('app icons in the real program', () => {
   it('puts the chosen icon on the window, keeps it over a restart, and shows locked icons with their hint', { timeout: 150_000 }, async () => {
     const env = freshHome();
-    const first = await started(env);
+    const first = await started(env, true);
     // A fresh device: the default icon.
     await iconTurns('blue');
-    await openAppearance(first.driver);
+    const icons = await openAppearance(first.driver);
     // An icon not yet earned: its lock and what earns it.
-    const locked = await control(first.driver, 'radio', 'Sapphire · One year with Quorvane');
+    const locked = await control(first.driver, 'radio', 'Sapphire · One year with Quorvane', icons);
     await locked.click();
     await text(first.driver, 'Sapphire is earned: One year with Quorvane.');
-    expect(await (await control(first.driver, 'radio', 'Cobalt')).getAttribute('aria-checked')).toBe('true');
+    expect(await (await control(first.driver, 'radio', 'Cobalt', icons)).getAttribute('aria-checked')).toBe('true');
     await shots(first.driver, 'app-icons');
-    await (await control(first.driver, 'radio', 'Forest')).click();
+    // The accent colours have a "Forest" too: the one in the app icons is meant.
+    await (await control(first.driver, 'radio', 'Forest', icons)).click();
     await text(first.driver, 'App icon changed to Forest.');
-    expect(await (await control(first.driver, 'radio', 'Forest')).getAttribute('aria-checked')).toBe('true');
+    expect(await (await control(first.driver, 'radio', 'Forest', icons)).getAttribute('aria-checked')).toBe('true');
     await iconTurns('green');
     await exitProgram(first);
     await first.stop();
 
-    const second = await started(env);
+    const second = await started(env, true);
     await iconTurns('green');
     expect(await inPage<string>(second.driver, `return document.querySelector('link[rel="icon"]').getAttribute('href');`)).toBe('/app-icons/forest-64.png');
   });
