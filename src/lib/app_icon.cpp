@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/window.hpp"
 
@@ -30,7 +31,22 @@ Result<Pixbuf> decode_png(const Bytes& png) {
     return rgba;
 }
 
-void set_window_icon(GtkWindow* window, const Pixbuf& picture) { gtk_window_set_icon(window, picture.get()); }
+std::vector<Pixbuf> window_icon_sizes(const Pixbuf& picture) {
+    std::vector<Pixbuf> sizes;
+    for (int side : window_icon_sides) {
+        sizes.push_back(Pixbuf::adopt(gdk_pixbuf_scale_simple(picture.get(), side, side, GDK_INTERP_HYPER)));
+    }
+    return sizes;
+}
+
+void set_window_icon(GtkWindow* window, const Pixbuf& picture) {
+    const std::vector<Pixbuf> sizes = window_icon_sizes(picture);
+    GList* list = nullptr;
+    for (const Pixbuf& size : sizes) list = g_list_append(list, size.get());
+    // The window keeps its own references; the list itself is ours.
+    gtk_window_set_icon_list(window, list);
+    g_list_free(list);
+}
 
 Result<Json> set_app_icon(App& app, const Args& args) {
     auto png = args.bytes("png");

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/assets.hpp"
 
@@ -95,10 +96,19 @@ TEST(AppIcon, EveryEmbeddedPictureHasItsSizeAndEveryDockPictureBecomesAWindowIco
             EXPECT_EQ(gdk_pixbuf_get_width(picture->get()), size);
             EXPECT_EQ(gdk_pixbuf_get_height(picture->get()), size);
             EXPECT_TRUE(gdk_pixbuf_get_has_alpha(picture->get()));
-            if (window && std::string{suffix} == "-dock-512.png") {
-                set_window_icon(GTK_WINDOW(window), *picture);
-                EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(window)), picture->get());
+            if (std::string{suffix} != "-dock-512.png") continue;
+            std::vector<int> sides;
+            for (const Pixbuf& size : window_icon_sizes(*picture))
+                sides.push_back(gdk_pixbuf_get_width(size.get()));
+            EXPECT_EQ(sides, (std::vector<int>{128, 64, 48, 32, 16}));
+            if (!window) continue;
+            set_window_icon(GTK_WINDOW(window), *picture);
+            GList* set = gtk_window_get_icon_list(GTK_WINDOW(window));
+            EXPECT_EQ(g_list_length(set), 5u);
+            if (set) {
+                EXPECT_EQ(gdk_pixbuf_get_width(GDK_PIXBUF(set->data)), 128);
             }
+            g_list_free(set);
         }
     }
     if (window) gtk_widget_destroy(window);

@@ -185,6 +185,7 @@ export function SeasonalEffects() {
     };
   }, [inForce]);
 
-  if (!run) return null;
+  // Switched off while playing: the show stops at once.
+  if (!run || !seasonal) return null;
   return <ShowRun key={run.key} showing={run.showing} onEnd={() => setRun(null)} />;
 }
