@@ -22,7 +22,9 @@ export function paceNote(now: number): Promise<{ title: string; body: string } |
 }
 
 /** The app icons, done pictures and seasonal effects, loaded when first shown. */
-export const loadCelebrate = () => import('../celebrate');
+// One loader, so the celebrations' readers are linked whichever of their pieces loads first.
+import { loadCelebrate } from './celebrateLinks';
+export { loadCelebrate };
 
 /** The import's pieces, loaded with the import code when first shown or used. */
 const loadImport = () => import('../import');

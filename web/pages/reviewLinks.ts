@@ -19,8 +19,10 @@ export function loadReview(): Promise<typeof import('../review')> {
       yearGoals,
       focusXp: celebrate.xpForFocusSession,
       xpRules: celebrate.XP_RULES,
-      // Levels are not part of the program yet: the year review then leaves the level out.
-      level: () => null,
+      level: (state, now) => {
+        const { level, title } = celebrate.computeXp(state, now);
+        return { level, title };
+      },
     });
     return review;
   });

@@ -1,6 +1,6 @@
 // The resolutions' review and the experience rules belong to other feature pages, which this one
 // does not import; the page table hands them over when it loads this page.
-import type { FocusSession, Goal, Task } from '../model';
+import type { FocusSession, Goal, Habit, HabitLog, List, Task } from '../model';
 
 export interface ReviewedGoal {
   readonly goal: Goal;
@@ -34,8 +34,18 @@ export interface ReviewReaders {
   yearGoals(goals: ReadonlyMap<string, Goal>, tasks: ReadonlyMap<string, Task>, year: number, at: number): { goals: YearGoal[]; finishedInYear: number };
   focusXp(session: FocusSession): number;
   readonly xpRules: { readonly task: number; readonly onTime: number; readonly habitDay: number; readonly resolution: number; readonly bucket: number };
-  /** The level reached by now; null while levels are not part of the program. */
-  level(state: { readonly tasks: ReadonlyMap<string, Task> }, now: number): { level: number; title: string } | null;
+  /** The level reached by now, from every record that earns experience; null when not known. */
+  level(
+    state: {
+      readonly tasks: ReadonlyMap<string, Task>;
+      readonly lists: ReadonlyMap<string, List>;
+      readonly habits: ReadonlyMap<string, Habit>;
+      readonly habitLogs: ReadonlyMap<string, HabitLog>;
+      readonly focusSessions: ReadonlyMap<string, FocusSession>;
+      readonly goals: ReadonlyMap<string, Goal>;
+    },
+    now: number,
+  ): { level: number; title: string } | null;
 }
 
 let readers: ReviewReaders | null = null;
