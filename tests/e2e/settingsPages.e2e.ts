@@ -8,7 +8,23 @@ import { button, exitProgram, freshPlainHome, inPage, savedHas, useProgram, type
 const programs = useProgram();
 
 /** The pages the navigation offers in the desktop program, in its order. */
-const PAGES = ['Account', 'General', 'Notifications', 'Calendar', 'Appearance', 'Review', 'Encryption', 'App lock', 'Data', 'Storage', 'Integrations', 'Help & Feedback', 'Updates'];
+const PAGES = [
+  'Account',
+  'General',
+  'Notifications',
+  'Calendar',
+  'Appearance',
+  'Review',
+  'Encryption',
+  'App lock',
+  'Data',
+  'Storage',
+  'Integrations',
+  'Achievements',
+  "What's new",
+  'Help & Feedback',
+  'Updates',
+];
 
 async function started(env: Record<string, string>): Promise<Program> {
   const program = await programs.start(env);

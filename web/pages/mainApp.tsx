@@ -6,7 +6,21 @@ import { RESOLUTION_ENGINE, installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
 import { ReauthForm, SETTINGS_START_STEPS, SettingsDialog, UnlockDialog, pickupInboxNow, startNews } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
-import { App, CrashBoundary, START_STEPS, bootApp, cleanServiceWorkers, exposeToAutomation, installChunkReloadRule, keptCrashing, setPageLinks, startApp, uiStore, withChunkReload, withStartSteps } from '../shell';
+import {
+  App,
+  CrashBoundary,
+  START_STEPS,
+  bootApp,
+  cleanServiceWorkers,
+  exposeToAutomation,
+  installChunkReloadRule,
+  keptCrashing,
+  setPageLinks,
+  startApp,
+  uiStore,
+  withChunkReload,
+  withStartSteps,
+} from '../shell';
 import { startLoadingData } from '../shell';
 import '../styles/global.css';
 import { PAGE_TABLE, loadCelebrate, warmPage } from './pageTable';
