@@ -1,6 +1,7 @@
 // The review pages read the resolutions' review and the experience rules, which
 // belong to other feature pages: they are handed over here, where both sides are known.
 import { useEffect, useState } from 'react';
+import { loadCelebrate } from './celebrateLinks';
 import { yearGoals } from './yearGoals';
 import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { useNow } from '../shell';
@@ -10,7 +11,7 @@ let loading: Promise<typeof import('../review')> | null = null;
 
 /** The review pages with their readers linked; loaded once. */
 export function loadReview(): Promise<typeof import('../review')> {
-  loading ??= Promise.all([import('../review'), import('../celebrate')]).then(([review, celebrate]) => {
+  loading ??= Promise.all([import('../review'), loadCelebrate()]).then(([review, celebrate]) => {
     review.setReviewReaders({
       liveGoals,
       reviewGoal,

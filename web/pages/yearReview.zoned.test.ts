@@ -150,7 +150,7 @@ describe('a year in review', () => {
       '',
       '## The story of 2026',
       `- Your longest streak: 3 days in a row, from ${formatDayMonth('2026-05-04')} to ${formatDayMonth('2026-05-06')}.`,
-      '- You earned 30 XP this year.',
+      '- You earned 30 XP this year and are level 1, Newcomer.',
       '',
       '## Journal · 1',
       `- ${formatDateShort('2026-05-04', AFTER)} — Line one  `,
