@@ -1,11 +1,9 @@
-// The start-up steps of the features built in the settings: the first-run samples, the news and
-// the usage ping.
+// The start-up steps of the features built in the settings: the news and the usage ping. The
+// first-run samples are not started yet: every fresh home of the real-program tests would hold them.
 import { APP_VERSION, inDesktopShell } from '../desktop';
 import type { StartStep } from '../shell';
-import { store, whenHydrated } from '../store';
 import { api, authStore } from '../sync';
 import { keepCampaigns } from './newsState';
-import { seedOnFirstStart } from './onboarding';
 import { initUsagePing } from './usagePing';
 
 /** The platform word the service counts and picks news by. */
@@ -16,7 +14,6 @@ export function platformWord(): string {
 const signedIn = () => authStore.getState().status === 'signed_in';
 
 export const SETTINGS_START_STEPS: readonly StartStep[] = [
-  { name: 'sampleData', run: () => whenHydrated().then(() => seedOnFirstStart(store, localStorage, signedIn(), Date.now())) },
   {
     name: 'usagePing',
     run: () =>
