@@ -1,6 +1,7 @@
 import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import { yearReviewAvailable } from '../../web/model/yearOffer';
 import { useBrowser } from './browserKit';
 
 const kit = useBrowser();
@@ -44,7 +45,9 @@ describe('the built main page in a plain browser', () => {
       expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe(scheme);
       expect(await railPages(page)).not.toContain('journal');
       // Only pages that are built are offered; none opens an empty pane.
-      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'schedule', 'pomodoro', 'habits', 'bucket', 'matrix', 'countdown', 'stats', 'summary', 'review']);
+      // The year in review is offered around the turn of the year only.
+      const year = yearReviewAvailable(Date.now()) ? ['year'] : [];
+      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'schedule', 'pomodoro', 'habits', 'bucket', 'matrix', 'countdown', 'stats', 'summary', 'review', ...year]);
       // A page switch works the same without the shell.
       await page.click('.rail__item[data-page=habits]');
       await page.waitForSelector('.rail__item--active[data-page=habits]');
