@@ -1,11 +1,14 @@
 // The settings dialog walked as a person walks it: every page by its name in the navigation, the
 // appearance kept over a restart, and removing the local data behind its question.
-import type { WebDriver } from 'selenium-webdriver';
+import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, gone, shots } from './find';
+import { control, frameDrawn, gone, shots, text } from './find';
 import { button, exitProgram, freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 
 const programs = useProgram();
+
+const TASK = 'Water the ferns';
+const CUSTOM_ACCENT = '#1e7a4c';
 
 /** The pages the navigation offers in the desktop program, in its order. */
 const PAGES = [
@@ -47,39 +50,88 @@ async function openSettings(d: WebDriver): Promise<void> {
 
 const liveTitles = (d: WebDriver) => inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
 
+interface Looks {
+  theme: string | undefined;
+  accent: string;
+  background: string;
+  check: string | undefined;
+  side: string | undefined;
+}
+
 const looks = (d: WebDriver) =>
-  inPage<{ theme: string | undefined; accent: string }>(
+  inPage<Looks>(
     d,
-    `const root = document.documentElement; return { theme: root.dataset.theme, accent: getComputedStyle(root).getPropertyValue('--accent').trim() };`,
+    `const root = document.documentElement, css = getComputedStyle(root);
+     return { theme: root.dataset.theme, accent: css.getPropertyValue('--accent').trim(), background: css.getPropertyValue('--bg').trim(), check: root.dataset.check, side: root.dataset.checkSide };`,
   );
+
+/** How round a task's tick box is drawn, and whether it sits before the title. */
+async function tickOf(d: WebDriver, title: string): Promise<{ radius: string; beforeTitle: boolean }> {
+  const box = await control(d, 'checkbox', `Complete “${title}”`);
+  const words = await text(d, title);
+  return (await d.executeScript(
+    `const [box, words] = arguments;
+     return { radius: getComputedStyle(box).borderTopLeftRadius, beforeTitle: box.getBoundingClientRect().right <= words.getBoundingClientRect().left };`,
+    box,
+    words,
+  )) as { radius: string; beforeTitle: boolean };
+}
 
 describe('the settings dialog, page by page', () => {
   it('opens every page from the navigation with its heading, and keeps the chosen look over a restart', async () => {
     const env = freshPlainHome();
     const program = await started(env);
     let d = program.driver;
+    await (await control(d, 'textbox', 'Add a task to Today')).sendKeys(TASK, Key.ENTER);
+    expect((await tickOf(d, TASK)).radius).toBe('5px');
+    await savedHas(d, TASK);
     await openSettings(d);
     for (const page of PAGES) await openPage(d, page);
 
     await openPage(d, 'Appearance');
-    const first = await looks(d);
     await (await control(d, 'radio', 'Dark', await control(d, 'radiogroup', 'Theme'))).click();
-    const forest = await control(d, 'radio', 'Forest', await control(d, 'radiogroup', 'Accent colour'));
-    await forest.click();
-    await d.wait(async () => (await forest.getAttribute('aria-checked')) === 'true', 10_000, 'Forest chosen');
-    await d.wait(async () => (await looks(d)).theme === 'dark', 10_000, 'the dark theme on the page');
-    const chosen = await looks(d);
-    expect(chosen.accent).not.toBe(first.accent);
+    await (await control(d, 'switch', 'True black')).click();
+    await d.wait(async () => (await looks(d)).background === '#000000', 10_000, 'true black');
+    const presetAccent = (await looks(d)).accent;
+    // The colour chooser is the desktop's own dialog: pick in it as its answer would.
+    await d.executeScript(
+      `const input = document.querySelector('input[aria-label="Custom colour"]');
+       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, arguments[0]);
+       input.dispatchEvent(new Event('input', { bubbles: true }));`,
+      CUSTOM_ACCENT,
+    );
+    await (await control(d, 'radio', 'Square', await control(d, 'radiogroup', 'Shape'))).click();
+    await (await control(d, 'radio', 'Left', await control(d, 'radiogroup', 'Side'))).click();
+    // The dark theme lightens a custom accent for contrast, so the accent is only known to differ.
+    const wanted = { theme: 'dark', background: '#000000', check: 'square', side: 'left' };
+    let chosen: Looks | undefined;
+    await d
+      .wait(async () => {
+        const { accent, ...rest } = (chosen = await looks(d));
+        return accent !== presetAccent && Object.entries(wanted).every(([key, value]) => rest[key as keyof typeof rest] === value);
+      }, 10_000)
+      .catch(() => expect(chosen).toEqual({ ...wanted, accent: `not ${presetAccent}` }));
     await shots(d, 'settings-appearance');
+    await d.actions().sendKeys(Key.ESCAPE).perform();
+    await gone(d, 'navigation', 'Settings sections');
+    expect(await tickOf(d, TASK)).toEqual({ radius: '2px', beforeTitle: true });
 
     await exitProgram(program);
     d = (await started(env)).driver;
-    await d.wait(async () => (await looks(d)).theme === 'dark', 15_000, 'the dark theme after the restart');
-    expect(await looks(d)).toEqual(chosen);
+    // The theme is this computer's and comes at once; the tick box's look comes with the stored data.
+    let after: Looks | undefined;
+    await d.wait(async () => JSON.stringify(Object.entries((after = await looks(d))).sort()) === JSON.stringify(Object.entries(chosen!).sort()), 15_000).catch(() => expect(after).toEqual(chosen));
+    expect(await tickOf(d, TASK)).toEqual({ radius: '2px', beforeTitle: true });
     await openSettings(d);
     await openPage(d, 'Appearance');
-    expect(await (await control(d, 'radio', 'Dark')).getAttribute('aria-checked')).toBe('true');
-    expect(await (await control(d, 'radio', 'Forest')).getAttribute('aria-checked')).toBe('true');
+    for (const [group, choice] of [
+      ['Theme', 'Dark'],
+      ['Shape', 'Square'],
+      ['Side', 'Left'],
+    ] as const) {
+      expect(await (await control(d, 'radio', choice, await control(d, 'radiogroup', group))).getAttribute('aria-checked')).toBe('true');
+    }
+    expect(await (await control(d, 'switch', 'True black')).isSelected()).toBe(true);
   }, 240_000);
 
   it('removes the local data only once its question is answered, and it stays gone after a restart', async () => {
