@@ -108,8 +108,12 @@ describe('countdowns and the bucket list in the real program', () => {
     }
     await text(d, '0 of 2 steps');
     await shots(d, 'bucket-item');
-    for (const step of ['Book the cabin', 'Pack warm boots']) await (await control(d, 'checkbox', `Complete “${step}”`)).click();
-    await text(d, '2 of 2 steps');
+    // One at a time: a ticked row leaves after a moment, and the rows below move up into its place.
+    for (const [i, step] of ['Book the cabin', 'Pack warm boots'].entries()) {
+      await (await control(d, 'checkbox', `Complete “${step}”`)).click();
+      await text(d, `${i + 1} of 2 steps`);
+      await gone(d, 'checkbox', `Complete “${step}”`);
+    }
     await (await control(d, 'button', 'Tick it off')).click();
     const tickOff = await control(d, 'dialog', 'Tick off See the Northern Lights?');
     await (await control(d, 'textbox', 'Memory', tickOff)).sendKeys('Green skies over Tromsø');
@@ -125,6 +129,8 @@ describe('countdowns and the bucket list in the real program', () => {
 
     // An agent lists both through the protocol's client and gives the countdown a new photo.
     await inPage(d, `localStorage.setItem('quorvane.mcp.on', '1'); localStorage.setItem('quorvane.mcp.agents', ${JSON.stringify(JSON.stringify([AGENT]))}); return null;`);
+    // Saved first, as the window saves before it closes: a reload does not wait for a save.
+    expect(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);')).toBe(true);
     await d.navigate().refresh();
     await frameDrawn(d);
     const client = new Client({ name: 'e2e', version: '1' });

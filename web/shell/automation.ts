@@ -1,6 +1,6 @@
 import { atRestMode } from '../atrest';
 import { addFeed, calendarStore, setFeedReminder } from '../reminders';
-import { store } from '../store';
+import { saveBeforeLeaving, store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
 
@@ -10,6 +10,8 @@ export interface AutomationHandle {
   readonly ask: typeof ask;
   /** The data store, so a test can put the records it needs in place without the screens that make them. */
   readonly store: typeof store;
+  /** Saves what waits, as the window does before it goes: a test reloading the page calls it first. */
+  readonly saveBeforeLeaving: typeof saveBeforeLeaving;
   readonly atRestMode: typeof atRestMode;
   /** The calendar store and the feed actions its settings page uses. */
   readonly calendar: { readonly store: typeof calendarStore; readonly addFeed: typeof addFeed; readonly setFeedReminder: typeof setFeedReminder };
@@ -29,7 +31,7 @@ declare global {
 export function exposeToAutomation(target: Window = window): void {
   if (target.navigator.webdriver !== true) return;
   Object.defineProperty(target, '__quorvaneAutomation', {
-    value: Object.freeze({ uiStore, ask, store, atRestMode, calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }) }),
+    value: Object.freeze({ uiStore, ask, store, saveBeforeLeaving, atRestMode, calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }) }),
     enumerable: false,
   });
 }
