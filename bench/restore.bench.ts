@@ -3,8 +3,8 @@
 // applying run in one go on the page (the dialog's Restore), so the whole of it is the longest
 // stall. Aim: within twice the snapshot load.
 import { bench, describe } from 'vitest';
-import { exportJson, planRestore, readBackup, restoreCurrent, type ReadBackup } from '../web/import';
-import { createVeskStore } from '../web/store';
+import { planRestore, readBackup, restoreCurrent, type ReadBackup } from '../web/import';
+import { createVeskStore, exportJson } from '../web/store';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const SIZE = 100_000;

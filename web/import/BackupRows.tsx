@@ -5,8 +5,8 @@ import { t } from '../i18n';
 import { formatDateShort, toDateStr, type List } from '../model';
 import { ModalDialog, exportFileName, uiStore } from '../shell';
 import { PasscodeForm, closedListIds, saveTextFile, unlockList, useOpenLists } from '../sharing';
-import { store } from '../store';
-import { describeBackupProblem, describeRestore, exportJson, planRestore, readBackup, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
+import { exportJson, store } from '../store';
+import { describeBackupProblem, describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
 
 /** Lets the page show the "Reading…" status before a large file blocks it. */
 const READ_PAUSE_MS = 30;

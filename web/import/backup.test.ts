@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { List, Task } from '../model';
-import { createVeskStore, type VeskStore } from '../store';
-import { describeRestore, exportJson, planRestore, readBackup, restoreCurrent, withoutListsOf, RESTORED_KINDS, type ReadBackup, type RestorePlan } from './backup';
+import { crashCopy } from '../shell';
+import { createVeskStore, exportJson, type VeskStore } from '../store';
+import { describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, RESTORED_KINDS, type ReadBackup, type RestorePlan } from './backup';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const LATER = T0 + 86_400_000;
@@ -85,6 +86,19 @@ describe('exportJson', () => {
     const source = withoutListsOf(store.getState().toSnapshot(), new Set([closed.id]));
     expect(source.lists.map((l) => l.name)).toEqual(['Open']);
     expect(source.tasks.map((t) => t.title).sort()).toEqual(['inbox', 'shown']);
+  });
+
+  it("is the crash screen's copy too: every list, read back by the restore, named by the UTC date", () => {
+    const store = makeStore();
+    const locked = store.getState().addList('Secret');
+    store.getState().addTasks([{ title: 'hidden', listId: locked.id }, { title: 'inbox' }]);
+    // 23:30 in New York is already the next day in UTC.
+    const copy = crashCopy(store.getState().toSnapshot(), new Date('2026-03-10T23:30:00-04:00'));
+    expect(copy.name).toBe('quorvane-export-2026-03-11.json');
+    const read = readBackup(copy.text);
+    if (!('backup' in read)) throw new Error(read.problem);
+    expect(read.backup.rows.lists.map((l) => l.name)).toEqual(['Secret']);
+    expect(read.backup.rows.tasks.map((t) => t.title).sort()).toEqual(['hidden', 'inbox']);
   });
 });
 

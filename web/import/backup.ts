@@ -2,23 +2,14 @@
 // changing anything that is still here.
 import { t } from '../i18n';
 import { isValidId, listWithAnd, mergeSettings, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
-import type { RestoreRows, Snapshot, VeskState } from '../store';
+import { BACKUP_VERSION, type BackupSource, type RestoreRows, type VeskState } from '../store';
 import { isRecord } from './reading';
-
-export const BACKUP_VERSION = 1;
 
 /** The kinds a restore brings back, in the order it plans and writes them. */
 export const RESTORED_KINDS = ['lists', 'tasks', 'tags', 'habits', 'habitLogs', 'countdowns', 'goals', 'focusSessions', 'dayNotes'] as const;
 export type RestoredKind = (typeof RESTORED_KINDS)[number];
 
-/** The kinds a backup file holds, in the file's member order (settings among them). */
-const FILE_KINDS = ['tasks', 'lists', 'tags', 'habits', 'habitLogs', 'countdowns', 'goals', 'focusSessions', 'settings', 'dayNotes'] as const;
-type FileKind = (typeof FILE_KINDS)[number];
-
 export type BackupRecords = { [K in RestoredKind]: EntityOfKind[K][] };
-
-/** The records an export writes: a snapshot's arrays of each kind of the file. */
-export type BackupSource = Pick<Snapshot, FileKind>;
 
 export type BackupProblem = 'notJson' | 'notABackup' | 'newerVersion';
 
@@ -32,13 +23,6 @@ export interface ReadBackup {
 }
 
 export type ReadBackupResult = { readonly backup: ReadBackup } | { readonly problem: BackupProblem };
-
-/** The file text: the live records of each kind, two-space indented, members in the file's order. */
-export function exportJson(snapshot: BackupSource, options: { readonly exportedAt: number }): string {
-  const file: Record<string, unknown> = { version: BACKUP_VERSION, exportedAt: options.exportedAt };
-  for (const kind of FILE_KINDS) file[kind] = (snapshot[kind] as readonly { deleted?: boolean }[]).filter((record) => !record.deleted);
-  return JSON.stringify(file, null, 2);
-}
 
 /** A snapshot without the given lists and their tasks (locked lists not opened in this session). */
 export function withoutListsOf(snapshot: BackupSource, listIds: ReadonlySet<string>): BackupSource {

@@ -18,7 +18,7 @@ export { importGoogleKeepFiles } from './google';
 export type { ImportedTask, ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
 export { ImportCard } from './ImportCard';
 export { ImportTiles } from './ImportTiles';
-export { exportJson, planRestore, readBackup, restoreCurrent } from './backup';
+export { planRestore, readBackup, restoreCurrent } from './backup';
 export type { ReadBackup } from './backup';
 export { BackupRows } from './BackupRows';
 export { GraphError, fetchMicrosoftToDo, redeemMicrosoftCode } from './msGraph';

@@ -1,4 +1,4 @@
-import { store, whenHydrated } from '../store';
+import { exportJson, store, whenHydrated, type BackupSource } from '../store';
 
 /** The maker's support address shown on the crash screen. */
 export const SUPPORT_EMAIL = 'support@quorvane.app';
@@ -29,16 +29,24 @@ export function withoutCrashMark(url: URL): string {
   return next.href;
 }
 
-/** Saves a copy of the local data as a JSON file, once it is loaded; any failure is silent. */
+/** The crash screen's copy: the whole snapshot, locked lists included, as a backup file. */
+export function crashCopy(snapshot: BackupSource, now: Date): { readonly name: string; readonly text: string } {
+  return { name: exportFileName(now), text: exportJson(snapshot, { exportedAt: now.getTime() }) };
+}
+
+/**
+ * Saves a copy of the local data as a backup file (the data page's format, every list included,
+ * so it can be restored), once it is loaded; any failure is silent.
+ */
 export async function downloadLocalData(now: Date = new Date()): Promise<void> {
   try {
     // A crash screen shown at start has not loaded the data yet: a copy of nothing helps no one.
     await whenHydrated();
-    const json = JSON.stringify(store.getState().toSnapshot());
-    const url = URL.createObjectURL(new Blob([json], { type: 'application/json' }));
+    const copy = crashCopy(store.getState().toSnapshot(), now);
+    const url = URL.createObjectURL(new Blob([copy.text], { type: 'application/json' }));
     const link = document.createElement('a');
     link.href = url;
-    link.download = exportFileName(now);
+    link.download = copy.name;
     document.body.append(link);
     link.click();
     link.remove();

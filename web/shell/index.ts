@@ -13,7 +13,7 @@ export { ColorSwatches } from './ColorSwatches';
 export type { ColorSwatchesProps } from './ColorSwatches';
 export { ConfirmDialog } from './ConfirmDialog';
 export { CrashBoundary } from './CrashBoundary';
-export { exportFileName, keptCrashing } from './crashReport';
+export { crashCopy, exportFileName, keptCrashing } from './crashReport';
 export { ModalDialog } from './ModalDialog';
 export type { ModalDialogProps } from './ModalDialog';
 export { SHELL_PAGES } from './pageTable';

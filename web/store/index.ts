@@ -42,3 +42,4 @@ export { changedTaskIds } from './undoActions';
 export type { Recorded, Written } from './undoActions';
 export type { ApplyOptions, DirtyLimits, DirtySelection, FileOp, FileOpKind, Persistence, SeenIds, ShareRole, Snapshot, TakeDirtyOptions, VeskData } from './types';
 export { runStepsInTurns } from './steps';
+export { BACKUP_VERSION, exportJson, type BackupSource } from './backupFile';
