@@ -69,6 +69,8 @@ describe('celebrations in the real program', () => {
     await text(d, 'You did it!');
     await control(d, 'progressbar', 'Level *', dialog);
     await text(d, '+150');
+    // The first finished resolution earns the trophy icon.
+    await control(d, 'button', 'New app icon unlocked: Trophy', dialog);
     expect((await goalRecord(d))?.celebratedAt).toBeGreaterThan(0);
     await shots(d, 'celebrate-dialog');
 
@@ -116,6 +118,8 @@ describe('celebrations in the real program', () => {
 
     // Everything sent, then the first computer is shut before the second starts.
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setSettingsOpen(true, 'account');`);
+    // The level badge: 10 for the tick and 150 for the resolution reach level 3.
+    await text(d, 'Lv.3');
     await (await control(d, 'button', 'Sync now')).click();
     await probeUntil('the first computer to send its changes', 30_000, async () => ((await inPage<number>(d, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0 ? true : null));
     await exitProgram(first);
