@@ -1,7 +1,7 @@
-// Run with: npx vitest bench --run bench/celebrate.bench.ts
+// Run with: npx vitest bench --run --project UTC bench/celebrate.bench.ts
 // Experience and achievements over five years: 100,000 tasks, 30 habits checked in daily and 10,000
 // focus sessions. computeXp and computeAchievements from scratch, and levelOf when nothing changed.
-import { bench, describe } from 'vitest';
+import { afterAll, bench, describe } from 'vitest';
 import { computeAchievements, computeXp, levelOf } from '../web/celebrate';
 import { addDays, todayStr, type FocusSession, type HabitLog, type Task } from '../web/model';
 import { loadCelebrate } from '../web/pages/celebrateLinks';
@@ -33,6 +33,24 @@ const state = fiveYears();
 if (todayStr(NOW) !== TODAY) throw new Error('the clock of the benchmark is off');
 const context = { user: { createdAt: at(first) }, strictEncryption: false, importedFrom: null };
 levelOf(state);
+
+/**
+ * Processor time per call, user and system, over `runs` calls after one to warm up: on a machine
+ * shared with builds the wall-clock means above swing with the load, this much less.
+ */
+function cpuMsPerCall(work: () => unknown, runs = 20): number {
+  work();
+  const before = process.cpuUsage();
+  for (let i = 0; i < runs; i++) work();
+  const used = process.cpuUsage(before);
+  return (used.user + used.system) / 1000 / runs;
+}
+
+afterAll(() => {
+  const xp = cpuMsPerCall(() => computeXp(state, NOW));
+  const achievements = cpuMsPerCall(() => computeAchievements(state, context, NOW));
+  console.log(`processor time per call: computeXp ${xp.toFixed(1)} ms, computeAchievements ${achievements.toFixed(1)} ms`);
+});
 
 describe('100,000 tasks, 30 daily habits over five years and 10,000 focus sessions', () => {
   bench('computeXp', () => {

@@ -56,6 +56,15 @@ describe('reviews, statistics and summaries in the real program', () => {
     await text(d, 'Learn to juggle');
     await shots(d, 'review');
 
+    // The week as a share picture.
+    await (await control(d, 'button', 'Share as a card')).click();
+    const card = await control(d, 'dialog', 'Your week as a card');
+    expect(await (await control(d, 'img', 'My week, *', card)).getAttribute('aria-label')).toContain('7 tasks done');
+    await control(d, 'button', 'Save picture', card);
+    await shots(d, 'review-card');
+    await (await control(d, 'button', 'Close', card)).click();
+    await gone(d, 'dialog', 'Your week as a card');
+
     // The tidy-up lines: one finished from here, one deleted and brought back.
     await (await control(d, 'button', 'Mark “Learn to juggle” done')).click();
     await gone(d, 'button', 'Mark “Learn to juggle” done');

@@ -1,22 +1,8 @@
 // The tools on habits, focus sessions and the journal. They read the whole store, which only an
 // agent that sees every list reaches; a habit's tick goes through the store's own habit actions.
-import type { FocusSession, Habit, HabitLogIndex } from '../model';
-import {
-  SETTINGS_ID,
-  addDays,
-  dayNotesBetween,
-  describeHabitRhythm,
-  focusSessionMinutes,
-  habitCountOn,
-  habitGoal,
-  habitStats,
-  indexHabitLogs,
-  liveHabits,
-  logsOf,
-  toDateStr,
-  toTimeStr,
-} from '../model';
-import { RecordMap, type VeskState } from '../store';
+import type { FocusSession, Habit } from '../model';
+import { SETTINGS_ID, addDays, dayNotesBetween, describeHabitRhythm, focusSessionMinutes, habitCountOn, habitGoal, habitStats, liveHabits, logsOf, toDateStr, toTimeStr } from '../model';
+import { habitLogIndex, type VeskState } from '../store';
 import { AgentError, quoted } from './agentError';
 import { dateArg, given, type Args } from './args';
 import { spendAgentChanges } from './spend';
@@ -32,17 +18,6 @@ function dayRange(call: ToolCall, args: Args, daysBack: number): { from: string;
   const to = dateArg(args, 'to') ?? call.today;
   const from = dateArg(args, 'from') ?? addDays(call.today, -daysBack);
   return { from, to };
-}
-
-// The store's record maps never change once made, so an agent asking again before the next habit
-// log is written reads the index of the same version rather than sorting every log out afresh.
-const logIndexes = new WeakMap<object, HabitLogIndex>();
-
-function habitLogIndex(logs: VeskState['habitLogs']): HabitLogIndex {
-  if (!(logs instanceof RecordMap)) return indexHabitLogs(logs.values());
-  let index = logIndexes.get(logs);
-  if (!index) logIndexes.set(logs, (index = indexHabitLogs(logs.values())));
-  return index;
 }
 
 /** Each habit's logs and statistics, with the away periods and the skip rule of the settings. */

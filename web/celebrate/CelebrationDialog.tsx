@@ -4,9 +4,11 @@ import { cleanFinishNote, FINISH_NOTE_MAX } from '../model';
 import { usePhotoUrl } from '../sharing';
 import { ModalDialog, uiStore } from '../shell';
 import { store } from '../store';
+import { knownResolutionsFinished } from './achievementFacts';
+import { appIcon, appIconName, appIconUrl } from './appIcons';
 import { burstConfetti, prefersReducedMotion } from './burst';
 import { drawGoalCard } from './cards';
-import { GOAL_CARD_SIZES, type CardShape, type Celebration } from './celebrations';
+import { GOAL_CARD_SIZES, offersTrophyIcon, type CardShape, type Celebration } from './celebrations';
 import { celebrateReaders } from './readers';
 import { CardPreview, ShareCardPreview, useLoadedPhoto } from './ShareCardPreview';
 import { computeXp, levelForXp } from './xp';
@@ -62,6 +64,16 @@ function XpBar({ celebration }: { readonly celebration: Celebration }) {
         <div className="celebrate__xp-fill" style={{ width: `${Math.round(width * 1000) / 10}%` }} />
       </div>
     </div>
+  );
+}
+
+function TrophyOffer({ onChoose }: { readonly onChoose: () => void }) {
+  const trophy = appIcon('trophy');
+  return (
+    <button type="button" className="btn celebrate__icon-offer" title={t('celebrate.iconUnlockedHint')} onClick={onChoose}>
+      <img src={appIconUrl(trophy.id, 64)} alt="" width={32} height={32} />
+      {t('celebrate.iconUnlocked', { name: appIconName(trophy) })}
+    </button>
   );
 }
 
@@ -126,6 +138,7 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
   const [shape, setShape] = useState<CardShape>('feed');
   const photoUrl = usePhotoUrl(celebration.photo);
   const photo = useLoadedPhoto(photoUrl);
+  const [trophy] = useState(() => offersTrophyIcon(celebration, knownResolutionsFinished()));
 
   useEffect(() => {
     // The dialog gives the focus to its first control (the close button); "Done" is the one to take it.
@@ -149,6 +162,10 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
     if (!celebration.towards) return;
     uiStore.getState().setView({ kind: 'list', id: celebration.towards.id });
     close();
+  };
+  const chooseIcon = () => {
+    close();
+    uiStore.getState().setSettingsOpen(true, 'theme');
   };
   const draw = useCallback((canvas: HTMLCanvasElement) => drawGoalCard(canvas, celebration.card, shape, photo ?? null), [celebration.card, shape, photo]);
   const { card } = celebration;
@@ -193,6 +210,7 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
               {t('celebrate.towards', { title: celebration.towards.title })}
             </button>
           )}
+          {trophy && <TrophyOffer onChoose={chooseIcon} />}
           <div className="celebrate__buttons">
             <button type="button" className="btn" onClick={() => setSharing(true)}>
               {t('celebrate.share')}

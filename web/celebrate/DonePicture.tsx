@@ -2,10 +2,10 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateLong, todayStr } from '../model';
-import { saveFile } from '../sharing';
 import { ModalDialog, uiStore, useNow, useUi } from '../shell';
 import { knownLevel } from './achievementFacts';
-import { canvasBytes, drawDoneCard } from './doneCard';
+import { saveCard } from './cards';
+import { drawDoneCard } from './doneCard';
 import { doneScene, doneSceneWords, type DoneScene } from './doneScene';
 import './donePicture.css';
 
@@ -51,9 +51,7 @@ function CardDialog({
     if (!card) return;
     setSaving(true);
     try {
-      const name = donePictureName(today);
-      const saved = await saveFile(name, await canvasBytes(card, name), 'image/jpeg');
-      if (saved) uiStore.getState().showToast(t('done.saved'));
+      if (await saveCard(card, donePictureName(today))) uiStore.getState().showToast(t('done.saved'));
     } catch {
       uiStore.getState().showToast(t('done.couldNotMake'));
     } finally {

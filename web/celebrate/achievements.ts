@@ -1,6 +1,6 @@
 import { t } from '../i18n';
-import { addDays, bucketItems, habitStats, indexHabitLogs, isEarnedCompletion, logsOf, toDateStr } from '../model';
-import { accountWide } from '../store';
+import { addDays, bucketItems, fromDateStr, habitStats, isEarnedCompletion, logsOf, toDateStr } from '../model';
+import { accountWide, habitLogIndex } from '../store';
 import { celebrateReaders } from './readers';
 import type { XpState } from './xp';
 
@@ -45,22 +45,33 @@ export function accountYears(user: AchievementContext['user'], now: number = Dat
   return Math.max(0, years);
 }
 
-/** Consecutive days with a completion back from today, or from yesterday while today has none yet. */
-export function completionStreak(completedAt: ArrayLike<number>, now: number): number {
-  const times = Float64Array.from(completedAt).sort();
+/**
+ * Consecutive days with a completion back from today, or from yesterday while today has none yet,
+ * given the completion times in ascending order.
+ */
+export function completionStreak(times: ArrayLike<number>, now: number): number {
   const today = toDateStr(now);
+  // The wanted day as its local midnights: a tick is placed by two comparisons, and a calendar day
+  // is worked out once per day of the run rather than once per tick.
   let want = today;
+  let start = fromDateStr(want).getTime();
+  let end = fromDateStr(addDays(want, 1)).getTime();
   let streak = 0;
   // Newest first, stopping at the first gap: only the run's own days are ever looked at.
   for (let i = times.length - 1; i >= 0; i--) {
-    const day = toDateStr(times[i]!);
-    if (day > want) continue;
-    if (day === want || (streak === 0 && want === today && day === addDays(today, -1))) {
-      streak += 1;
-      want = addDays(day, -1);
-      continue;
+    const tick = times[i]!;
+    if (tick >= end) continue;
+    if (tick < start) {
+      // Today without a tick yet: the run may still end yesterday.
+      if (streak > 0 || want !== today) break;
+      want = addDays(today, -1);
+      start = fromDateStr(want).getTime();
+      if (tick < start) break;
     }
-    break;
+    streak += 1;
+    want = addDays(want, -1);
+    end = start;
+    start = fromDateStr(want).getTime();
   }
   return streak;
 }
@@ -92,14 +103,15 @@ export function computeAchievements(state: XpState, context: AchievementContext,
   const view = accountWide(state);
   const readers = celebrateReaders();
 
-  const done: number[] = [];
+  const done = new Float64Array(view.tasks.size);
+  let count = 0;
   let dated = 0;
   for (const task of view.tasks.values()) {
     if (task.deleted) continue;
     if (task.due) dated += 1;
-    if (isEarnedCompletion(task)) done.push(task.completedAt!);
+    if (isEarnedCompletion(task)) done[count++] = task.completedAt!;
   }
-  const completions = sorted(done);
+  const completions = done.subarray(0, count).sort();
   const streak = completionStreak(completions, now);
 
   let focusMinutes = 0;
@@ -107,7 +119,7 @@ export function computeAchievements(state: XpState, context: AchievementContext,
 
   const habits = [...view.habits.values()].filter((h) => !h.deleted);
   const habitTimes = sorted(habits.map((h) => h.createdAt));
-  const logIndex = indexHabitLogs([...view.habitLogs.values()].filter((l) => !l.deleted));
+  const logIndex = habitLogIndex(view.habitLogs);
   let habitStreak = 0;
   for (const habit of habits) {
     const stats = habitStats(habit, logsOf(logIndex, habit.id), now, 0);

@@ -37,6 +37,8 @@ describe('the completion streak', () => {
     ['two tasks on one day count once', done('2026-03-29', '2026-03-29'), '2026-03-29', 1],
     ['a tick dated after today is passed over', [...done('2026-03-29'), local('2026-04-02')], '2026-03-29', 1],
     ['none at all', [], '2026-03-29', 0],
+    // Over a year of days with three ticks each, early, midday and late, through both clock changes.
+    ['a run of 400 days', Array.from({ length: 400 }, (_, i) => addDays('2025-02-23', i)).flatMap((d) => [local(d, 0.25), local(d, 12), local(d, 23.75)]), '2026-03-29', 400],
   ])('%s', (_, tasks, today, streak) => expect(completionStreak(tasks, local(today, 20))).toBe(streak));
 
   it.each(clockChangeDays().length > 0 ? clockChangeDays() : ['2026-03-29'])('counts the days around the clock change of %s', (day) => {

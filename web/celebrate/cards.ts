@@ -332,9 +332,14 @@ export function drawReviewCard(canvas: HTMLCanvasElement, card: ReviewCard, acce
   footer(ctx, w, h, card.footer, card.site, rgba(light, 1));
 }
 
+/** The picture's file type by its name: JPEG for ".jpg" or ".jpeg", PNG otherwise. */
+function cardType(name: string): 'image/jpeg' | 'image/png' {
+  return /\.jpe?g$/i.test(name) ? 'image/jpeg' : 'image/png';
+}
+
 /** The picture's bytes: JPEG (quality 0.9) for a ".jpg" name, PNG otherwise. */
 export function cardBytes(canvas: HTMLCanvasElement, name: string): Promise<Uint8Array> {
-  const type = /\.jpe?g$/i.test(name) ? 'image/jpeg' : 'image/png';
+  const type = cardType(name);
   return new Promise((resolve, reject) => {
     canvas.toBlob(
       (blob) => {
@@ -355,12 +360,12 @@ export function canShareCard(): boolean {
 /** Hands the picture to the system's share sheet. */
 export async function shareCard(canvas: HTMLCanvasElement, name: string, title: string): Promise<void> {
   const bytes = await cardBytes(canvas, name);
-  const file = new File([bytes as BlobPart], name, { type: /\.jpe?g$/i.test(name) ? 'image/jpeg' : 'image/png' });
+  const file = new File([bytes as BlobPart], name, { type: cardType(name) });
   await navigator.share({ files: [file], title });
 }
 
 /** Saves the picture where the person chooses; false when they cancelled. */
 export async function saveCard(canvas: HTMLCanvasElement, name: string): Promise<boolean> {
   const bytes = await cardBytes(canvas, name);
-  return saveFile(name, bytes, /\.jpe?g$/i.test(name) ? 'image/jpeg' : 'image/png');
+  return saveFile(name, bytes, cardType(name));
 }

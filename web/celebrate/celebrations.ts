@@ -1,7 +1,7 @@
 // What a finished resolution or ticked-off bucket-list item is celebrated with, and which of them
 // are due: worked out from the records alone, so every device agrees.
 import { t } from '../i18n';
-import { GOLD_ON_TODAY_DAYS, bucketItems, bucketSteps, daysBetween, formatDateShort, formatDayMonth, formatDayMonthLong, toDateStr, type Goal, type List, type Task } from '../model';
+import { CARD_SITE, GOLD_ON_TODAY_DAYS, bucketItems, bucketSteps, daysBetween, formatDateShort, formatDayMonth, formatDayMonthLong, toDateStr, type Goal, type List, type Task } from '../model';
 import { validCountdownImage, type ImageRef } from '../sharing';
 import { celebrateReaders, type GoalFinished, type TaskMap } from './readers';
 import { XP_RULES } from './xp';
@@ -14,7 +14,6 @@ export const CELEBRATION_SKY = ['#1e40af', '#1d4ed8', '#172554'] as const;
 export const GOAL_CARD_SIZES = { feed: { width: 1080, height: 1350 }, story: { width: 1080, height: 1920 } } as const;
 export const FINISHED_CARD_SIZE = { width: 1080, height: 1350 } as const;
 /** The host name printed on the share cards. */
-export const CARD_SITE = 'quorvane.app';
 const DAY_MS = 86_400_000;
 
 export type CardShape = keyof typeof GOAL_CARD_SIZES;
@@ -236,4 +235,9 @@ export function finishedInYear(goals: ReadonlyMap<string, Goal>, tasks: TaskMap,
     .finishedGoals(goals, tasks)
     .filter((f) => new Date(f.at).getFullYear() === year)
     .reverse();
+}
+
+/** The trophy app icon comes with the first finished resolution: its celebration offers it. */
+export function offersTrophyIcon(celebration: Pick<Celebration, 'kind'>, resolutionsFinished: number | undefined): boolean {
+  return celebration.kind === 'goal' && resolutionsFinished === 1;
 }

@@ -1,9 +1,9 @@
 // The done picture as a card to keep: the landscape with the day's words over it.
+import { CARD_SITE } from '../model';
 import type { DoneScene } from './doneScene';
 import { DONE_SCENE_SIZE } from './doneScene';
 
 const MARGIN = 96;
-const ADDRESS = 'quorvane.app';
 const DARK_INK = '#1d2430';
 
 export interface DoneCardTexts {
@@ -70,24 +70,6 @@ export async function drawDoneCard(scene: DoneScene, texts: DoneCardTexts): Prom
   ctx.fillStyle = '#ffffff';
   ctx.shadowColor = 'rgba(0, 0, 0, 0.5)';
   ctx.textAlign = 'right';
-  ctx.fillText(ADDRESS, width - MARGIN, height - MARGIN / 2);
+  ctx.fillText(CARD_SITE, width - MARGIN, height - MARGIN / 2);
   return canvas;
-}
-
-/** The canvas as file bytes: JPEG for a ".jpg" name (quality 0.9), else PNG. */
-export function canvasBytes(canvas: HTMLCanvasElement, name: string): Promise<Uint8Array> {
-  const type = /\.jpe?g$/i.test(name) ? 'image/jpeg' : 'image/png';
-  return new Promise((resolve, reject) => {
-    canvas.toBlob(
-      (blob) => {
-        if (!blob) {
-          reject(new Error('no picture'));
-          return;
-        }
-        void blob.arrayBuffer().then((buffer) => resolve(new Uint8Array(buffer)), reject);
-      },
-      type,
-      0.9,
-    );
-  });
 }

@@ -26,6 +26,7 @@ export {
   finishedInYear,
   goalCelebration,
   goalFinish,
+  offersTrophyIcon,
   recentlyFinished,
 } from './celebrations';
 export type { CardShape, Celebration, GoalCard, GoalFinish } from './celebrations';

@@ -385,6 +385,7 @@ export { sampleTasks, sampleTitles, tasksMade, untouchedSamplesFor } from './sam
 export { SEASONS, anySeason, inSeason, seasonEnds, seasonalShow, snowSeason } from './seasons';
 export type { Season, SeasonalShow } from './seasons';
 export { IMPORTED_FROM_KEY } from './reviewCard';
+export { CARD_SITE } from './reviewCard';
 export type { ReviewCard } from './reviewCard';
 export { GOLD_ON_TODAY_DAYS, shelfOpen } from './finishes';
 export type { ShelfChoice } from './finishes';

@@ -1,3 +1,6 @@
+/** The address printed at the foot of every share picture. */
+export const CARD_SITE = 'quorvane.app';
+
 /** What a review's share picture draws: the review builds it, the celebrations draw it. */
 export interface ReviewCard {
   readonly eyebrow: string;

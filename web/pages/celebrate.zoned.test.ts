@@ -1,6 +1,18 @@
 // Experience, achievements and celebrations with the real resolution rules linked in.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { bucketCelebration, bucketMomentsBetween, celebrationsDue, computeAchievements, computeXp, goalCelebration, goalFinish, goalMoment, goalMomentsBetween, type GoalStanding } from '../celebrate';
+import {
+  bucketCelebration,
+  bucketMomentsBetween,
+  celebrationsDue,
+  computeAchievements,
+  computeXp,
+  goalCelebration,
+  goalFinish,
+  goalMoment,
+  goalMomentsBetween,
+  offersTrophyIcon,
+  type GoalStanding,
+} from '../celebrate';
 import { addDays, fromDateStr, type Goal, type List, type Task } from '../model';
 import { at, done, focus, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadCelebrate } from './celebrateLinks';
@@ -179,6 +191,13 @@ describe('a finished resolution', () => {
     expect(c.card.eyebrow).toBe('My 2026 resolution');
     expect([c.fileName('feed'), c.fileName('story')]).toEqual(['quorvane-resolution-2026-03-30.jpg', 'quorvane-resolution-2026-03-30-story.jpg']);
   });
+
+  it.each<[string, 'goal' | 'bucket', number | undefined, boolean]>([
+    ['the first finished resolution', 'goal', 1, true],
+    ['the second', 'goal', 2, false],
+    ['a bucket-list item', 'bucket', 1, false],
+    ['a count not known', 'goal', undefined, false],
+  ])('offers the trophy icon for %s: %s', (_, kind, finished, offered) => expect(offersTrophyIcon({ kind }, finished)).toBe(offered));
 
   it('starts from its creation when its start date lies after the finish', () => {
     const g = goal('Early bird', { startDate: '2026-06-01', createdAt: at('2026-03-16') });

@@ -1,5 +1,5 @@
-import { Check, ChevronLeft, ChevronRight, Download, Settings as SettingsIcon, Trash2 } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { Check, ChevronLeft, ChevronRight, Download, Image as ImageIcon, Settings as SettingsIcon, Trash2 } from 'lucide-react';
+import { Suspense, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatWeekdayDate } from '../model';
 import { pageLinks, uiStore, useNow } from '../shell';
@@ -7,6 +7,7 @@ import { store } from '../store';
 import { IconButton, MenuButton, type MenuItem } from '../ui';
 import { computeReview, settingsOf, type Review } from './compute';
 import { exportReviewMarkdown, exportReviewPdf } from './exportActions';
+import { finishedCard, finishedCardFileName } from './finishedCard';
 import { bestDaySentence, reviewSections, reviewStats, type ReviewSection } from './exportText';
 import { reviewExportOptions, signedInName } from './saving';
 import { firstUseAt } from './schedule';
@@ -93,6 +94,7 @@ function postponeAll(): void {
 export function ReviewView() {
   const [period, setPeriod] = useState<ReviewPeriod>('week');
   const [offset, setOffset] = useState(0);
+  const [sharing, setSharing] = useState(false);
   const now = useNow();
   const state = useReviewState();
   const settings = settingsOf(state);
@@ -153,6 +155,7 @@ export function ReviewView() {
           </span>
           <IconButton label={t('review.later')} icon={ChevronRight} iconSize={16} disabled={offset === 0} onClick={() => setOffset(Math.max(0, offset - 1))} />
         </div>
+        <IconButton label={t('review.shareAsCard')} icon={ImageIcon} iconSize={16} onClick={() => setSharing(true)} />
         <span ref={exportMenu} className="review-page__export">
           <MenuButton label={t('review.export')} items={exports}>
             <Download size={16} aria-hidden />
@@ -201,11 +204,23 @@ export function ReviewView() {
           )}
         </footer>
       </div>
+      {sharing && <ReviewCardDialog review={review} onClose={() => setSharing(false)} />}
     </main>
   );
 }
 
 /** After a while on a due review its key is remembered; leaving the page then dismisses it, if it is still due with that key. */
+/** The review's share picture, drawn by the celebrations, which load with it. */
+function ReviewCardDialog({ review, onClose }: { readonly review: Review; readonly onClose: () => void }) {
+  const { ReviewShareCard } = pageLinks();
+  const card = useMemo(() => finishedCard(review), [review]);
+  return (
+    <Suspense fallback={null}>
+      <ReviewShareCard card={card} fileName={finishedCardFileName(review)} title={t(review.period === 'month' ? 'review.monthAsCard' : 'review.weekAsCard')} onClose={onClose} />
+    </Suspense>
+  );
+}
+
 function useSeen(period: ReviewPeriod, due: boolean, key: string): void {
   const seen = useRef<{ period: ReviewPeriod; key: string } | null>(null);
   useEffect(() => {

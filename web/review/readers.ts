@@ -4,7 +4,8 @@ import type { FocusSession, Goal, Habit, HabitLog, List, Task } from '../model';
 
 export interface ReviewedGoal {
   readonly goal: Goal;
-  readonly progress: { readonly done: number; readonly target: number; readonly fraction: number; readonly finished: boolean };
+  /** `paceDelta`: how far ahead of the pace line, in the resolution's unit (behind: below 0). */
+  readonly progress: { readonly done: number; readonly target: number; readonly fraction: number; readonly finished: boolean; readonly paceDelta: number };
   readonly forecast: { readonly daysAhead: number } | null;
   readonly status: 'done' | 'ahead' | 'onTrack' | 'behind';
   readonly message: string;

@@ -63,8 +63,8 @@ export interface PageLinks {
   readonly AchievementsPage: ComponentType;
   /** The level badge of the account page. */
   readonly AccountBadges: ComponentType;
-  /** A review's share picture with its save button. */
-  readonly ReviewShareCard: ComponentType<{ readonly card: ReviewCard; readonly fileName: string; readonly title: string }>;
+  /** A review's share picture in its dialog, with its save button; `onClose` when the dialog closes. */
+  readonly ReviewShareCard: ComponentType<{ readonly card: ReviewCard; readonly fileName: string; readonly title: string; readonly onClose: () => void }>;
   /** Opens the celebration of a finished resolution or ticked-off bucket-list item again. */
   showCelebration(kind: 'goal' | 'bucket', id: string): void;
   /** The resolutions finished in a year, newest first, with when. */

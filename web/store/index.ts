@@ -12,7 +12,7 @@ export { createVeskStore } from './createVeskStore';
 export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEFAULT_COMPLETED_FILTER, DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { CompletedFilter, DevicePref, ThemePref } from './devicePrefs';
-export { findHabitLog } from './habitLogs';
+export { findHabitLog, habitLogIndex } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';
 export type { AtRestCodec, SnapshotWorker } from './idbPersistence';
 export { serveSnapshotWriter } from './snapshotWriter';

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Beitrag',
   'celebrate.story': 'Story',
   'celebrate.shape': 'Format des Bildes',
+  'celebrate.iconUnlocked': 'Neues App-Symbol freigeschaltet: {name}',
+  'celebrate.iconUnlockedHint': 'Dein erster erreichter Vorsatz bringt dir dieses Symbol. Wähle es unter Darstellung.',
 } satisfies TranslationTable;

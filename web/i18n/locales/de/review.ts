@@ -107,4 +107,7 @@ export default {
   'review.markdownFile': 'Markdown-Datei',
   'review.pdf': 'PDF',
   'review.yearReady': 'Dein Jahresrückblick {year} ist fertig',
+  'review.shareAsCard': 'Als Karte teilen',
+  'review.weekAsCard': 'Deine Woche als Karte',
+  'review.monthAsCard': 'Dein Monat als Karte',
 } satisfies TranslationTable;

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Post',
   'celebrate.story': 'Story',
   'celebrate.shape': 'Shape of the picture',
+  'celebrate.iconUnlocked': 'New app icon unlocked: {name}',
+  'celebrate.iconUnlockedHint': 'Your first finished resolution earns this icon. Choose it in Appearance.',
 } satisfies TranslationTable;

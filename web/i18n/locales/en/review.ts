@@ -107,4 +107,7 @@ export default {
   'review.markdownFile': 'Markdown file',
   'review.pdf': 'PDF',
   'review.yearReady': 'Your {year} in review is ready',
+  'review.shareAsCard': 'Share as a card',
+  'review.weekAsCard': 'Your week as a card',
+  'review.monthAsCard': 'Your month as a card',
 } satisfies TranslationTable;

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Publicación',
   'celebrate.story': 'Historia',
   'celebrate.shape': 'Formato de la imagen',
+  'celebrate.iconUnlocked': 'Nuevo icono de la app desbloqueado: {name}',
+  'celebrate.iconUnlockedHint': 'Tu primer propósito cumplido te da este icono. Elígelo en Apariencia.',
 } satisfies TranslationTable;

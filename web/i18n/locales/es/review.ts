@@ -114,4 +114,7 @@ export default {
   'review.markdownFile': 'Archivo Markdown',
   'review.pdf': 'PDF',
   'review.yearReady': 'Tu resumen de {year} está listo',
+  'review.shareAsCard': 'Compartir como tarjeta',
+  'review.weekAsCard': 'Tu semana en una tarjeta',
+  'review.monthAsCard': 'Tu mes en una tarjeta',
 } satisfies TranslationTable;

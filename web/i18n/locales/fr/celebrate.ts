@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Publication',
   'celebrate.story': 'Story',
   'celebrate.shape': 'Format de l’image',
+  'celebrate.iconUnlocked': 'Nouvelle icône d’app débloquée : {name}',
+  'celebrate.iconUnlockedHint': 'Votre première résolution tenue vous vaut cette icône. Choisissez-la dans Apparence.',
 } satisfies TranslationTable;

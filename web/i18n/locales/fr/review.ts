@@ -114,4 +114,7 @@ export default {
   'review.markdownFile': 'Fichier Markdown',
   'review.pdf': 'PDF',
   'review.yearReady': 'Votre bilan {year} est prêt',
+  'review.shareAsCard': 'Partager en carte',
+  'review.weekAsCard': 'Votre semaine en carte',
+  'review.monthAsCard': 'Votre mois en carte',
 } satisfies TranslationTable;

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Post',
   'celebrate.story': 'Storia',
   'celebrate.shape': 'Formato dell’immagine',
+  'celebrate.iconUnlocked': 'Nuova icona dell’app sbloccata: {name}',
+  'celebrate.iconUnlockedHint': 'Il tuo primo proposito raggiunto ti fa guadagnare questa icona. Sceglila in Aspetto.',
 } satisfies TranslationTable;

@@ -114,4 +114,7 @@ export default {
   'review.markdownFile': 'File Markdown',
   'review.pdf': 'PDF',
   'review.yearReady': 'La sintesi del tuo {year} è pronta',
+  'review.shareAsCard': 'Condividi come scheda',
+  'review.weekAsCard': 'La tua settimana in una scheda',
+  'review.monthAsCard': 'Il tuo mese in una scheda',
 } satisfies TranslationTable;

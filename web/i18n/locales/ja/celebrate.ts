@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': '投稿',
   'celebrate.story': 'ストーリー',
   'celebrate.shape': '画像の形',
+  'celebrate.iconUnlocked': '新しいアプリアイコンを獲得：{name}',
+  'celebrate.iconUnlockedHint': 'はじめて達成した目標でこのアイコンを獲得しました。「外観」で選べます。',
 } satisfies TranslationTable;

@@ -98,4 +98,7 @@ export default {
   'review.markdownFile': 'Markdownファイル',
   'review.pdf': 'PDF',
   'review.yearReady': '{year}年のふりかえりができました',
+  'review.shareAsCard': 'カードにして共有',
+  'review.weekAsCard': '1週間をカードに',
+  'review.monthAsCard': '1か月をカードに',
 } satisfies TranslationTable;

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': '게시물',
   'celebrate.story': '스토리',
   'celebrate.shape': '그림 모양',
+  'celebrate.iconUnlocked': '새 앱 아이콘 잠금 해제: {name}',
+  'celebrate.iconUnlockedHint': '처음 달성한 목표로 이 아이콘을 얻었어요. 모양에서 선택하세요.',
 } satisfies TranslationTable;

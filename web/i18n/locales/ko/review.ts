@@ -98,4 +98,7 @@ export default {
   'review.markdownFile': 'Markdown 파일',
   'review.pdf': 'PDF',
   'review.yearReady': '{year}년 돌아보기가 준비됐어요',
+  'review.shareAsCard': '카드로 공유',
+  'review.weekAsCard': '카드로 보는 한 주',
+  'review.monthAsCard': '카드로 보는 한 달',
 } satisfies TranslationTable;

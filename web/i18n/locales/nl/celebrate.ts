@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Bericht',
   'celebrate.story': 'Story',
   'celebrate.shape': 'Vorm van de afbeelding',
+  'celebrate.iconUnlocked': 'Nieuw app-pictogram vrijgespeeld: {name}',
+  'celebrate.iconUnlockedHint': 'Je eerste behaalde voornemen levert dit pictogram op. Kies het bij Weergave.',
 } satisfies TranslationTable;

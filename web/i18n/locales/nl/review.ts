@@ -101,4 +101,7 @@ export default {
   'review.markdownFile': 'Markdown-bestand',
   'review.pdf': 'PDF',
   'review.yearReady': 'Je jaaroverzicht van {year} staat klaar',
+  'review.shareAsCard': 'Delen als kaart',
+  'review.weekAsCard': 'Je week als kaart',
+  'review.monthAsCard': 'Je maand als kaart',
 } satisfies TranslationTable;

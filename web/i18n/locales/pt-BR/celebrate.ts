@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Post',
   'celebrate.story': 'Story',
   'celebrate.shape': 'Formato da imagem',
+  'celebrate.iconUnlocked': 'Novo ícone do app desbloqueado: {name}',
+  'celebrate.iconUnlockedHint': 'Sua primeira resolução cumprida rende este ícone. Escolha-o em Aparência.',
 } satisfies TranslationTable;

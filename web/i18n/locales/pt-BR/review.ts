@@ -114,4 +114,7 @@ export default {
   'review.markdownFile': 'Arquivo Markdown',
   'review.pdf': 'PDF',
   'review.yearReady': 'Seu resumo de {year} está pronto',
+  'review.shareAsCard': 'Compartilhar como cartão',
+  'review.weekAsCard': 'Sua semana em um cartão',
+  'review.monthAsCard': 'Seu mês em um cartão',
 } satisfies TranslationTable;

@@ -42,4 +42,6 @@ export default {
   'celebrate.feed': 'Bài đăng',
   'celebrate.story': 'Tin',
   'celebrate.shape': 'Khổ hình',
+  'celebrate.iconUnlocked': 'Đã mở khóa biểu tượng ứng dụng mới: {name}',
+  'celebrate.iconUnlockedHint': 'Mục tiêu đầu tiên bạn hoàn thành mang lại biểu tượng này. Chọn nó trong Giao diện.',
 } satisfies TranslationTable;

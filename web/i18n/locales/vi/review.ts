@@ -98,4 +98,7 @@ export default {
   'review.markdownFile': 'Tệp Markdown',
   'review.pdf': 'PDF',
   'review.yearReady': 'Bản nhìn lại năm {year} của bạn đã sẵn sàng',
+  'review.shareAsCard': 'Chia sẻ dạng thẻ',
+  'review.weekAsCard': 'Tuần của bạn dạng thẻ',
+  'review.monthAsCard': 'Tháng của bạn dạng thẻ',
 } satisfies TranslationTable;
