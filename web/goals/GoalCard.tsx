@@ -7,7 +7,7 @@ import { store, type TaskSource } from '../store';
 import { Popover, type ArrangeGrip } from '../ui';
 import { goalNumber, goalUnit, formatGoalAmount } from './amounts';
 import { describeGoalPace, describeGoalProgress } from './describe';
-import { goalStatusLine, unitGoesFirst } from './goalsPage';
+import { addProgressUndoable, goalStatusLine, unitGoesFirst } from './goalsPage';
 import { nextMilestone, squeeze } from './milestones';
 import { isJustDo } from './periods';
 import { PhotoThumb } from './PhotoField';
@@ -38,13 +38,9 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
   const add = () => {
     const n = Math.round(Number(amount));
     if (!(n >= 1)) return;
-    const entry = store.getState().addGoalProgress(goal.id, n);
+    const undo = addProgressUndoable(store.getState, goal.id, n);
     setAnchor(null);
-    if (entry === null) return;
-    uiStore.getState().showToast(t('goals.card.added', { amount: formatGoalAmount(n, goal.unit), title: goal.title }), {
-      label: t('common.undo'),
-      run: () => store.getState().removeGoalProgress(goal.id, entry),
-    });
+    if (undo) uiStore.getState().showToast(t('goals.card.added', { amount: formatGoalAmount(n, goal.unit), title: goal.title }), { label: t('common.undo'), run: undo });
   };
   const unit = <span className="goal__add-unit">{first ? goal.unit : goalUnit(Number(amount) || 0, goal.unit)}</span>;
   return (

@@ -9,8 +9,21 @@ import { DateField, IconButton } from '../ui';
 import { goalNumber, goalUnit } from './amounts';
 import { bucketPhotoToCopy } from './bucketPhoto';
 import { LookFields } from './EditorParts';
-import { emptyGoalForm, formPlan, goalFormFromDraft, goalFormInput, goalFormOf, goalFormRefusal, goalFormSavable, loggedOf, milestonePreview, planHint, type GoalForm } from './goalsPage';
-import { goalHistory, milestoneFigures, squeeze } from './milestones';
+import {
+  emptyGoalForm,
+  formPlan,
+  goalFormFromDraft,
+  goalFormInput,
+  goalFormOf,
+  goalFormRefusal,
+  goalFormSavable,
+  loggedOf,
+  milestonePreview,
+  planHint,
+  removeHistoryUndoable,
+  type GoalForm,
+} from './goalsPage';
+import { goalHistory, milestoneFigures, squeeze, type GoalHistoryEntry } from './milestones';
 import { usePhotoDraft } from './PhotoField';
 import { computeGoalProgress } from './progress';
 import { newGoalDates } from './readers';
@@ -75,17 +88,9 @@ function History({ goal }: { readonly goal: Goal }) {
   const today = todayStr(now);
   const entries = goalHistory(goal, tasks).slice(0, 8);
   if (entries.length === 0) return null;
-  const remove = (kind: 'milestone' | 'log', id: string, amount: number, date: string) => {
-    const s = store.getState();
-    const values = { amount: goalNumber(amount, goal.unit), date: day(date) };
-    if (kind === 'milestone') {
-      s.setMilestoneCredit(id, 0);
-      uiStore.getState().showToast(t('goalEdit.removed', values), { label: t('common.undo'), run: () => store.getState().setMilestoneCredit(id, amount) });
-      return;
-    }
-    const before = { startValue: goal.startValue, progressLog: goal.progressLog ?? [] };
-    s.removeGoalProgress(goal.id, id);
-    uiStore.getState().showToast(t('goalEdit.removed', values), { label: t('common.undo'), run: () => store.getState().updateGoal(goal.id, before) });
+  const remove = (entry: GoalHistoryEntry) => {
+    const undo = removeHistoryUndoable(store.getState, goal, entry);
+    uiStore.getState().showToast(t('goalEdit.removed', { amount: goalNumber(entry.amount, goal.unit), date: day(entry.date) }), { label: t('common.undo'), run: undo });
   };
   const day = (date: string) => (date === today ? t('goalEdit.today') : formatDateShort(date, now));
   return (
@@ -98,7 +103,7 @@ function History({ goal }: { readonly goal: Goal }) {
             <li key={`${e.kind}:${e.id}`} className="goal-editor__entry">
               <span>{e.kind === 'milestone' ? t('goalEdit.tickedOff', { date: day(e.date) }) : day(e.date)}</span>
               <b>{squeeze(`${amount} ${goalUnit(Math.abs(e.amount), goal.unit)}`)}</b>
-              <IconButton label={t('goalEdit.removeEntry', { amount, date: day(e.date) })} icon={X} iconSize={14} onClick={() => remove(e.kind, e.id, e.amount, e.date)} />
+              <IconButton label={t('goalEdit.removeEntry', { amount, date: day(e.date) })} icon={X} iconSize={14} onClick={() => remove(e)} />
             </li>
           );
         })}

@@ -3,8 +3,9 @@
 // save rules.
 import { t } from '../i18n';
 import { LIST_COLORS, WEEKDAY_LONG, cleanGoalSteps, formatDateShort, isValidDateStr, type Goal, type GoalEvery, type GoalStep, type ShelfChoice } from '../model';
-import type { GoalInput, GoalPatch } from '../store';
+import type { GoalInput, GoalPatch, VeskState } from '../store';
 import { goalNumber, goalUnit, isCurrencyUnit, moneySymbolFirst } from './amounts';
+import type { GoalHistoryEntry } from './milestones';
 import { describeGoalRate, describePaceGap } from './describe';
 import { squeeze } from './milestones';
 import { goalEvery, isJustDo } from './periods';
@@ -280,4 +281,27 @@ export function milestonePreview(form: GoalForm, currentTotal: number, now: numb
   const total = Math.min(target, currentTotal + plan.perPeriod);
   const key = plan.every === 'week' ? 'goals.milestonePreview' : plan.every === 'fortnight' ? 'goals.milestonePreviewFortnight' : 'goals.milestonePreviewMonth';
   return squeeze(t(key, { title: form.milestoneTitle.trim() || form.title.trim() || t('goalEdit.milestonePlaceholder'), total: goalNumber(total, form.unit), unit: goalUnit(total, form.unit) }));
+}
+
+/** The store actions that adding and taking back progress use. */
+export type ProgressWrites = Pick<VeskState, 'addGoalProgress' | 'removeGoalProgress' | 'setMilestoneCredit' | 'updateGoal'>;
+
+/** Adds a hand-entered amount; the way to take it back, or null when nothing was added. */
+export function addProgressUndoable(state: () => ProgressWrites, goalId: string, amount: number): (() => void) | null {
+  const entry = state().addGoalProgress(goalId, amount);
+  return entry === null ? null : () => state().removeGoalProgress(goalId, entry);
+}
+
+/**
+ * Removes one line of a resolution's history: a ticked milestone loses its credit, a log entry
+ * goes. The way back restores the credit, or writes back the amount and log as they were.
+ */
+export function removeHistoryUndoable(state: () => ProgressWrites, goal: Goal, entry: GoalHistoryEntry): () => void {
+  if (entry.kind === 'milestone') {
+    state().setMilestoneCredit(entry.id, 0);
+    return () => state().setMilestoneCredit(entry.id, entry.amount);
+  }
+  const before: GoalPatch = { startValue: goal.startValue, progressLog: goal.progressLog ?? [] };
+  state().removeGoalProgress(goal.id, entry.id);
+  return () => state().updateGoal(goal.id, before);
 }
