@@ -2,7 +2,7 @@
 // and taken back; and one three months behind brought back on track.
 import { type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, gone, shots } from './find';
+import { control, frameDrawn, gone } from './find';
 import { freshPlainHome, inPage, text, useProgram } from './harness';
 
 const programs = useProgram();
@@ -38,7 +38,6 @@ describe('resolutions in the real program', () => {
     await text(d, 'Filled in from what you typed. Change anything below.');
     expect(await (await control(d, 'textbox', 'Target', editor)).getAttribute('value')).toBe('24');
     expect(await (await control(d, 'textbox', 'Unit', editor)).getAttribute('value')).toBe('books');
-    await shots(d, 'resolution-editor');
     await (await control(d, 'button', 'Create', editor)).click();
     await gone(d, 'dialog', 'New resolution');
     const title = 'Read 24 books this year';
@@ -79,7 +78,6 @@ describe('resolutions in the real program', () => {
        return g.id;`,
     );
     await text(d, 'Behind by 13 km');
-    await shots(d, 'resolutions');
     await (await control(d, 'button', 'Get back on track', await control(d, 'article', 'Run 52 km'))).click();
     const dialog = await control(d, 'dialog', 'Back on track');
     await text(d, 'Run 52 km is 13 weeks behind.');

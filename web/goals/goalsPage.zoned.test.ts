@@ -59,7 +59,22 @@ const GOAL = {
 } as Goal;
 
 function progress(goal: Partial<Goal>, figures: Partial<GoalProgress>): GoalProgress {
-  return { goal: { ...GOAL, ...goal }, done: 6, target: 24, fraction: 0.25, remaining: 18, expectedFraction: 0.25, paceDelta: 0, weeksLeft: 39, neededPerPeriod: 1, milestones: [], thisWeek: null, finished: false, steps: null, ...figures };
+  return {
+    goal: { ...GOAL, ...goal },
+    done: 6,
+    target: 24,
+    fraction: 0.25,
+    remaining: 18,
+    expectedFraction: 0.25,
+    paceDelta: 0,
+    weeksLeft: 39,
+    neededPerPeriod: 1,
+    milestones: [],
+    thisWeek: null,
+    finished: false,
+    steps: null,
+    ...figures,
+  };
 }
 
 describe('the status line', () => {
