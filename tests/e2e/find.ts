@@ -23,6 +23,7 @@ const FIND = `
     region: 'section',
     navigation: 'nav',
     dialog: 'dialog',
+    article: 'article',
   };
   const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
     .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);

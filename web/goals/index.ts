@@ -31,6 +31,7 @@ export {
   monthlyPaceNote,
   newGoalDates,
   nextPaceNoteAt,
+  paceTolerance,
   resolutionCards,
   resolutionsFinished,
   reviewGoal,
@@ -40,6 +41,12 @@ export { GOAL_RULES, installGoalRules } from './rules';
 export { UPKEEP_EVERY_MS, keepGoalTasks, pageUpkeepWiring } from './upkeep';
 export type { GoalUpkeepWiring } from './upkeep';
 export { ResolutionCards } from './ResolutionCards';
+export { PlanYearBanner, TodayGoals } from './TodayGoals';
+export { GoalsView } from './GoalsView';
+export { GoalEditor } from './GoalEditor';
+export type { GoalEditorStart } from './GoalEditor';
+export { GOAL_COLORS, SHELF_KEY, goalFormInput, goalFormRefusal, goalFormSavable, goalStatusLine, readShelfChoice, recoveryChoices, writeShelfChoice } from './goalsPage';
+export type { GoalForm, RecoveryChoice } from './goalsPage';
 export { CountdownView } from './CountdownView';
 export { TodayCountdowns } from './TodayCountdowns';
 export type { TodayCountdownsProps } from './TodayCountdowns';

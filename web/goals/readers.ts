@@ -99,6 +99,11 @@ export function resolutionCards(goals: Goals, tasks: TaskSource, now: number): R
   return out;
 }
 
+/** How far off the line still counts as on track: a quarter of a week's amount, at least 1. */
+export function paceTolerance(goal: Pick<Goal, 'perWeek' | 'every'>): number {
+  return Math.max(1, goal.perWeek / weeksPerPeriod(goal.every) / 4);
+}
+
 export type GoalReviewStatus = 'done' | 'ahead' | 'onTrack' | 'behind';
 
 export interface GoalReview {
@@ -121,7 +126,7 @@ export function reviewGoal(goal: Goal, tasks: TaskSource, range: { start: string
   const weekly = goalEvery(goal.every) === 'week';
   const key = periodKeyOf(goal, range.start);
   const milestone = progress.milestones.find((m) => (weekly ? m.goalWeek === key : !!m.due && m.due.date >= range.start && m.due.date <= range.end)) ?? null;
-  const tolerance = Math.max(1, goal.perWeek / weeksPerPeriod(goal.every) / 4);
+  const tolerance = paceTolerance(goal);
   const status: GoalReviewStatus = progress.finished ? 'done' : progress.paceDelta >= tolerance ? 'ahead' : progress.paceDelta > -tolerance ? 'onTrack' : 'behind';
   const catchUp = status === 'behind' ? Math.max(1, Math.ceil(-progress.paceDelta / Math.max(1, goal.perWeek))) : 0;
   const values = {

@@ -2,7 +2,7 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { BucketBack, BucketBanner, ResolutionCards, TodayCountdowns, monthlyPaceNote } from '../goals';
+import { BucketBack, BucketBanner, TodayCountdowns, TodayGoals, monthlyPaceNote } from '../goals';
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
@@ -34,7 +34,7 @@ const loadImport = () => import('../import');
 setPageLinks({
   habitsLeftOn,
   paceNote,
-  TodayResolutions: ResolutionCards,
+  TodayResolutions: TodayGoals,
   TodayCountdowns,
   BucketBanner,
   BucketBack,
@@ -79,6 +79,7 @@ export const PAGE_MODULES: Readonly<Partial<Record<PageId, () => Promise<PageMod
   pomodoro: () => import('../habits').then((m) => ({ default: m.FocusView })),
   countdown: () => import('../goals').then((m) => ({ default: m.CountdownView })),
   bucket: () => import('../goals').then((m) => ({ default: m.BucketView })),
+  goals: () => import('../goals').then((m) => ({ default: m.GoalsView })),
   review: () => loadReview().then((m) => ({ default: m.ReviewView })),
   stats: () => loadReview().then((m) => ({ default: m.StatsView })),
   summary: () => loadReview().then((m) => ({ default: m.SummaryView })),

@@ -13,7 +13,7 @@ export interface PageLinks {
   focusOn(taskId: string, start: boolean): void;
   /** Today's habits on the Today list. */
   readonly TodayHabits: ComponentType;
-  /** The resolution cards on the Today list. */
+  /** What the Today list shows of resolutions: the year-planning banner and the cards. */
   readonly TodayResolutions: ComponentType;
   /** A hook: how many habits the Today list shows as left (none: no strip). Set once, before any render. */
   useHabitsLeftToday(): number;

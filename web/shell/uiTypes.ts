@@ -1,6 +1,7 @@
 // The shapes of the main window's UI store and its slices. They live apart from the store and the
 // slices' code, so that the slices and the store that joins them do not import each other.
 import type { StoreApi } from 'zustand/vanilla';
+import type { GoalInput } from '../store';
 import type { ThemeChoice } from './theme';
 import type { PageId, View } from './views';
 
@@ -8,6 +9,8 @@ export interface GoalsIntent {
   readonly year?: number;
   readonly title?: string;
   readonly bucketId?: string;
+  /** A resolution to start from (another year's, or an agent's): the editor opens on it. */
+  readonly draft?: GoalInput & { readonly notes?: string };
 }
 
 export interface NavigationData {

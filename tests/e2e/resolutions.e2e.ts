@@ -1,0 +1,94 @@
+// A resolution typed in plain words, its first milestone ticked off in the Inbox, progress added
+// and taken back; and one three months behind brought back on track.
+import { type WebDriver } from 'selenium-webdriver';
+import { describe, expect, it } from 'vitest';
+import { control, frameDrawn, gone } from './find';
+import { freshPlainHome, inPage, text, useProgram } from './harness';
+
+const programs = useProgram();
+const STORE = 'window.__quorvaneAutomation.store.getState()';
+
+/** The percentage a resolution's card shows on its bar. */
+const percentOf = async (d: WebDriver, title: string): Promise<number> => Number(await (await control(d, 'progressbar', title)).getAttribute('aria-valuenow'));
+
+async function waitPercent(d: WebDriver, title: string, ok: (n: number) => boolean, what: string): Promise<number> {
+  let n = -1;
+  await d.wait(async () => ok((n = await percentOf(d, title))), 10_000, what);
+  return n;
+}
+
+/** A local date as the page writes it, `days` from today. */
+function dayFromToday(days: number): string {
+  const d = new Date();
+  d.setDate(d.getDate() + days);
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+}
+
+describe('resolutions in the real program', () => {
+  it('fills a resolution from typed words, ticks its milestone in the Inbox, adds progress with undo, and brings a late one back on track', async () => {
+    const program = await programs.start(freshPlainHome());
+    const d = program.driver;
+    await frameDrawn(d);
+
+    // Typed words fill the fields and the note says so.
+    await (await control(d, 'button', 'Resolutions')).click();
+    await (await control(d, 'button', 'New resolution')).click();
+    const editor = await control(d, 'dialog', 'New resolution');
+    await (await control(d, 'textbox', 'Title', editor)).sendKeys('Read 24 books this year');
+    await text(d, 'Filled in from what you typed. Change anything below.');
+    expect(await (await control(d, 'textbox', 'Target', editor)).getAttribute('value')).toBe('24');
+    expect(await (await control(d, 'textbox', 'Unit', editor)).getAttribute('value')).toBe('books');
+    await (await control(d, 'button', 'Create', editor)).click();
+    await gone(d, 'dialog', 'New resolution');
+    const title = 'Read 24 books this year';
+    expect(await waitPercent(d, title, (n) => n === 0, 'the new card')).toBe(0);
+
+    // This period's milestone is a task in the Inbox; ticking it there moves the card ahead.
+    const milestone = await inPage<string>(
+      d,
+      `const s = ${STORE}; const g = [...s.goals.values()].find((g) => g.title === ${JSON.stringify(title)});
+       return [...s.tasks.values()].find((t) => t.goalId === g.id && t.status === 'open' && !t.deleted)?.title ?? '';`,
+    );
+    expect(milestone).not.toBe('');
+    await (await control(d, 'button', 'Inbox')).click();
+    await (await control(d, 'checkbox', `Complete “${milestone}”`)).click();
+    await (await control(d, 'button', 'Resolutions')).click();
+    const ticked = await waitPercent(d, title, (n) => n > 0, 'the card to move ahead');
+
+    // Progress added by hand shows at once and Undo takes it back.
+    const card = await control(d, 'article', title);
+    await (await control(d, 'button', 'Add progress', card)).click();
+    const adding = await control(d, 'dialog', 'Add progress');
+    const amount = await control(d, 'spinbutton', 'Amount', adding);
+    await amount.clear();
+    await amount.sendKeys('3');
+    await (await control(d, 'button', 'Add', adding)).click();
+    await text(d, `Added 3 books to ${title}`);
+    await waitPercent(d, title, (n) => n > ticked, 'the added progress');
+    await (await control(d, 'button', 'Undo')).click();
+    await waitPercent(d, title, (n) => n === ticked, 'the progress taken back');
+
+    // A resolution started three months ago with nothing done is behind; spreading the rest
+    // raises the amount per week and this week's milestone follows.
+    const late = await inPage<string>(
+      d,
+      `const s = ${STORE};
+       const g = s.addGoal({ title: 'Run 52 km', unit: 'km', target: 52, perWeek: 1, weekday: 0, startDate: ${JSON.stringify(dayFromToday(-91))}, endDate: ${JSON.stringify(dayFromToday(273))}, icon: '🏃', color: '#ef4444' });
+       s.ensureGoalTasks();
+       return g.id;`,
+    );
+    await text(d, 'Behind by 13 km');
+    await (await control(d, 'button', 'Get back on track', await control(d, 'article', 'Run 52 km'))).click();
+    const dialog = await control(d, 'dialog', 'Back on track');
+    await text(d, 'Run 52 km is 13 weeks behind.');
+    await (await control(d, 'button', 'Catch up by*', dialog)).click();
+    await gone(d, 'dialog', 'Back on track');
+    const after = await inPage<{ perWeek: number; open: number[] }>(
+      d,
+      `const s = ${STORE}; const g = s.goals.get(${JSON.stringify(late)});
+       return { perWeek: g.perWeek, open: [...s.tasks.values()].filter((t) => t.goalId === g.id && t.status === 'open' && !t.deleted).map((t) => t.goalAmount) };`,
+    );
+    expect(after.perWeek).toBeGreaterThan(1);
+    expect(after.open).toContain(after.perWeek);
+  }, 240_000);
+});

@@ -1,0 +1,215 @@
+// The resolutions page's own rules: a card's status line and its tolerance, the recovery choices
+// and what they do to the milestones, the editor's save rules, taking progress back, and the
+// shelf's stored choice. Run in every device zone: the dates are local days.
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { EN_MESSAGES, setLocale } from '../i18n';
+import type { Goal } from '../model';
+import { NO_GOAL_RULES, createVeskStore, setCollaborators, type VeskStore } from '../store';
+import {
+  SHELF_KEY,
+  addProgressUndoable,
+  emptyGoalForm,
+  goalFormInput,
+  goalFormOf,
+  goalFormRefusal,
+  goalFormSavable,
+  goalStatusLine,
+  readShelfChoice,
+  recoveryChoices,
+  removeHistoryUndoable,
+  type GoalForm,
+} from './goalsPage';
+import { goalHistory } from './milestones';
+import { goalRecovery } from './plan';
+import { computeGoalProgress, loggedProgress, type GoalProgress } from './progress';
+import { installGoalRules } from './rules';
+
+const at = (day: string, hour = 10) => new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10)), hour).getTime();
+const NOW = at('2026-04-01');
+
+let clock = NOW;
+const makeStore = (): VeskStore => createVeskStore({ now: () => clock });
+
+beforeEach(() => {
+  installGoalRules();
+  setLocale('en', EN_MESSAGES);
+  clock = NOW;
+});
+afterEach(() => setCollaborators({ goalRules: NO_GOAL_RULES }));
+
+const GOAL = {
+  id: 'g',
+  title: 'Read 24 books',
+  unit: 'books',
+  target: 24,
+  startValue: 0,
+  perWeek: 1,
+  weekday: 0,
+  milestoneTitle: 'Read',
+  startDate: '2026-01-01',
+  endDate: '2026-12-31',
+  icon: '📚',
+  color: '#3b82f6',
+  notes: '',
+  active: true,
+  archived: false,
+  createdAt: 1,
+  updatedAt: 1,
+  deleted: false,
+} as Goal;
+
+function progress(goal: Partial<Goal>, figures: Partial<GoalProgress>): GoalProgress {
+  return {
+    goal: { ...GOAL, ...goal },
+    done: 6,
+    target: 24,
+    fraction: 0.25,
+    remaining: 18,
+    expectedFraction: 0.25,
+    paceDelta: 0,
+    weeksLeft: 39,
+    neededPerPeriod: 1,
+    milestones: [],
+    thisWeek: null,
+    finished: false,
+    steps: null,
+    ...figures,
+  };
+}
+
+describe('the status line', () => {
+  it.each([
+    // A quarter of a week's amount, at least 1, still counts as on track.
+    ['one a week, on the line', {}, 0, 'On track · 1 book a week finishes by Dec 31'],
+    ['one a week, one ahead', {}, 1, 'Ahead by 1 book'],
+    ['one a week, one behind', {}, -1, 'Behind by 1 book · 1 book a week to finish by Dec 31'],
+    ['twenty a week, four behind', { perWeek: 20, unit: 'pages' }, -4, 'On track · 1 page a week finishes by Dec 31'],
+    ['twenty a week, five ahead', { perWeek: 20, unit: 'pages' }, 5, 'Ahead by 5 pages'],
+    ['twenty a month, one behind', { perWeek: 20, every: 'month', unit: 'pages' }, -1, 'On track · 1 page a month finishes by Dec 31'],
+    ['twenty a month, two behind', { perWeek: 20, every: 'month', unit: 'pages' }, -2, 'Behind by 2 pages · 1 page a month to finish by Dec 31'],
+  ])('%s', (_name, goal, paceDelta, line) => {
+    expect(goalStatusLine(progress(goal, { paceDelta }), NOW)).toBe(line);
+  });
+
+  it('says finished, or for something to get done, by when', () => {
+    expect(goalStatusLine(progress({}, { finished: true, paceDelta: -9 }), NOW)).toBe('Done. Well played.');
+    expect(goalStatusLine(progress({ kind: 'done', endDate: '2026-06-30' }, {}), NOW)).toBe('By Jun 30');
+  });
+});
+
+describe('getting back on track', () => {
+  it('offers the ways back for a resolution started three months ago with nothing done, and spreading the rest moves the milestones', () => {
+    const store = makeStore();
+    clock = at('2026-01-01');
+    const goal = store.getState().addGoal({ ...GOAL, title: 'Read 52 books', target: 52 })!;
+    store.getState().ensureGoalTasks(clock);
+    clock = NOW;
+    store.getState().ensureGoalTasks(clock);
+    const { tasks } = store.getState();
+    const recovery = goalRecovery(store.getState().goals.get(goal.id)!, tasks, NOW)!;
+    expect(recovery.daysBehind).toBeGreaterThan(60);
+    const { lines, choices } = recoveryChoices(store.getState().goals.get(goal.id)!, recovery, NOW);
+    expect(lines[0]).toBe('Read 52 books is 13 weeks behind.');
+    const spread = choices[0]!;
+    expect([spread.label, spread.detail]).toEqual(['Catch up by Dec 31', `${spread.patch.perWeek as number} books a week instead of 1 book a week`]);
+    expect(choices.at(-1)?.label).toBe('Just clear the missed milestones');
+    store.getState().replanGoal(goal.id, spread.patch, NOW);
+    const after = store.getState().goals.get(goal.id)!;
+    expect(after.perWeek).toBe(spread.patch.perWeek);
+    const open = computeGoalProgress(after, store.getState().tasks, NOW).thisWeek;
+    expect(open?.goalAmount).toBe(spread.patch.perWeek);
+  });
+});
+
+const form = (patch: Partial<GoalForm>): GoalForm => ({ ...emptyGoalForm({ startDate: '2026-04-01', endDate: '2026-12-31' }), title: 'Read', target: '24', ...patch });
+
+describe('the editor save rules', () => {
+  it.each([
+    ['a counting resolution with a target', {}, true],
+    ['a blank title', { title: '  ' }, false],
+    ['no target', { target: '' }, false],
+    ['a target of 0', { target: '0' }, false],
+    ['a typed amount of 0 per period', { perWeek: '0' }, false],
+    ['a start after the end', { startDate: '2027-01-01' }, false],
+    ['a date that is no date', { endDate: '2026-02-30' }, false],
+    ['something to get done needs no target', { kind: 'done' as const, target: '' }, true],
+    ['something to get done starting after its end', { kind: 'done' as const, startDate: '2027-01-01' }, false],
+  ])('%s', (_name, patch, savable) => {
+    expect(goalFormSavable(form(patch), NOW)).toBe(savable);
+  });
+
+  it('says why a start after the end is refused', () => {
+    expect(goalFormRefusal(form({ startDate: '2027-01-01' }))).toBe('The start date is after the end date.');
+    expect(goalFormRefusal(form({}))).toBeNull();
+  });
+
+  it('saves a new counting resolution with the defaults filled in', () => {
+    expect(goalFormInput(form({ startValue: '3' }), 0, NOW)).toMatchObject({ title: 'Read', milestoneTitle: 'Read', unit: 'units', target: 24, startValue: 3, every: 'month', perWeek: 3 });
+  });
+
+  it('saves something to get done with its cleaned steps and a weekly rhythm', () => {
+    const input = goalFormInput(form({ kind: 'done', steps: [{ title: ' Draft ' }, { title: '   ' }], checkIn: true }), 0, NOW);
+    expect(input).toMatchObject({ milestoneTitle: 'Read', every: 'week', checkIn: true });
+    expect(input.steps?.map((s) => s.title)).toEqual(['Draft']);
+  });
+
+  it('keeps the amount a resolution counts when it is opened and saved unchanged', () => {
+    const goal = { ...GOAL, startValue: 9, progressLog: [{ id: 'a', date: '2026-02-01', amount: 4 }] } as Goal;
+    const input = goalFormInput(goalFormOf(goal), loggedProgress(goal), NOW);
+    expect(input).toMatchObject({ startValue: 9, target: 24, perWeek: 1, milestoneTitle: 'Read', unit: 'books' });
+  });
+});
+
+describe('taking progress back', () => {
+  it('undoes an added amount, leaving the resolution as it was', () => {
+    const store = makeStore();
+    const goal = store.getState().addGoal({ ...GOAL, startValue: 2 })!;
+    const before = store.getState().goals.get(goal.id)!;
+    const undo = addProgressUndoable(store.getState, goal.id, 3)!;
+    expect(store.getState().goals.get(goal.id)!.startValue).toBe(5);
+    undo();
+    expect({ ...store.getState().goals.get(goal.id)!, updatedAt: 0, progressLog: undefined }).toEqual({ ...before, updatedAt: 0, progressLog: undefined });
+    expect(addProgressUndoable(store.getState, goal.id, 0)).toBeNull();
+  });
+
+  it('removes a history entry and writes the whole record back on Undo', () => {
+    const store = makeStore();
+    const goal = store.getState().addGoal(GOAL)!;
+    store.getState().addGoalProgress(goal.id, 2);
+    store.getState().addGoalProgress(goal.id, 5);
+    const before = store.getState().goals.get(goal.id)!;
+    const [newest] = goalHistory(before, store.getState().tasks);
+    const undo = removeHistoryUndoable(store.getState, before, newest!);
+    expect(store.getState().goals.get(goal.id)!.startValue).toBe(before.startValue - newest!.amount);
+    undo();
+    expect({ ...store.getState().goals.get(goal.id)!, updatedAt: 0 }).toEqual({ ...before, updatedAt: 0 });
+  });
+
+  it("takes a ticked milestone's credit back, reopening the period, and gives it back on Undo", () => {
+    const store = makeStore();
+    const goal = store.getState().addGoal(GOAL)!;
+    store.getState().ensureGoalTasks(NOW);
+    const open = computeGoalProgress(store.getState().goals.get(goal.id)!, store.getState().tasks, NOW).thisWeek!;
+    store.getState().completeTask(open.id);
+    const ticked = store.getState().tasks.get(open.id)!;
+    const entry = goalHistory(store.getState().goals.get(goal.id)!, store.getState().tasks).find((e) => e.kind === 'milestone')!;
+    const undo = removeHistoryUndoable(store.getState, store.getState().goals.get(goal.id)!, entry);
+    expect(computeGoalProgress(store.getState().goals.get(goal.id)!, store.getState().tasks, NOW).done).toBe(0);
+    undo();
+    expect({ ...store.getState().tasks.get(open.id)!, updatedAt: 0 }).toEqual({ ...ticked, updatedAt: 0 });
+  });
+});
+
+describe("the shelf's stored choice", () => {
+  const storage = (text: string | null) => ({ getItem: (key: string) => (key === SHELF_KEY ? text : null) });
+  it.each([
+    ['{"open":false,"at":5}', { open: false, at: 5 }],
+    ['{"open":"no","at":5}', null],
+    ['{"open":true}', null],
+    ['[1,2]', null],
+    ['not json', null],
+    [null, null],
+  ])('%s reads as %j', (text, choice) => {
+    expect(readShelfChoice(storage(text))).toEqual(choice);
+  });
+});
