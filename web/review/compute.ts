@@ -36,8 +36,8 @@ import {
 import { accountWide } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
-import { dayIndex } from './dayIndex';
-import { computeStats, logsAround, type StatsDay, type StatsState } from './stats';
+import { dayIndex, type DayIndex } from './dayIndex';
+import { completionStreakDays, logsAround, type StatsState } from './stats';
 
 export const ESTIMATE_MIN_TASKS = 3;
 export const ESTIMATE_TOLERANCE = 0.15;
@@ -242,6 +242,15 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
   return out.sort((a, b) => b.made / Math.max(1, b.total) - a.made / Math.max(1, a.total));
 }
 
+/** The first of the window's days with the most completions; null without any. */
+function busiestDay(completed: readonly Task[], days: DayIndex): Review['bestDay'] {
+  const counts = new Uint32Array(days.length);
+  for (const task of completed) counts[days.at(task.completedAt!)]!++;
+  let best = -1;
+  for (let i = 0; i < counts.length; i++) if (counts[i]! > 0 && (best < 0 || counts[i]! > counts[best]!)) best = i;
+  return best < 0 ? null : { date: addDays(days.from, best), completed: counts[best]! };
+}
+
 export function reviewHeadline(parts: {
   period: ReviewPeriod;
   completed: number;
@@ -273,11 +282,15 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const completed: Task[] = [];
   const open: Task[] = [];
   let created = 0;
+  const streak = completionStreakDays(today);
   for (const task of seen.tasks.values()) {
     if (task.deleted) continue;
     if (within(task.createdAt)) created++;
     if (task.status !== 'done') open.push(task);
-    else if (isEarnedCompletion(task) && within(task.completedAt!)) completed.push(task);
+    else if (isEarnedCompletion(task)) {
+      streak.mark(task.completedAt!);
+      if (within(task.completedAt!)) completed.push(task);
+    }
   }
   completed.sort((a, b) => b.completedAt! - a.completedAt!);
 
@@ -309,7 +322,6 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const upcomingTo = addDays(window.key, 6);
   const upcoming = ready.filter((task) => task.due && task.due.date >= window.key && task.due.date <= upcomingTo).sort(byDue);
 
-  const stats = computeStats(seen, { from: window.from, to: window.to }, now);
   const goals = readers
     .liveGoals(seen.goals)
     .filter((goal) => goal.active && !goal.archived)
@@ -325,7 +337,6 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
         .slice(0, LIST_CAP)
     : [];
   const away = awayWithin(settings.awayPeriods, window.from, window.to);
-  const bestDay: StatsDay | null = stats.bestDay;
   return {
     away,
     window,
@@ -349,8 +360,8 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     stale,
     upcoming,
     deadlinesAhead: deadlinesAhead(open, addDays(window.key, period === 'month' ? 30 : 6)),
-    streak: stats.completionStreak,
-    bestDay: bestDay ? { date: bestDay.date, completed: bestDay.completed } : null,
+    streak: streak.count(),
+    bestDay: busiestDay(completed, days),
     headline: reviewHeadline({ period, completed: completed.length, focusMinutes, habits, overdue: overdue.length, goals, away }),
   };
 }
