@@ -6,12 +6,12 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { beforeAll, expect, test } from 'vitest';
 import { addDays, type Task } from '../model';
-import { loadReview } from '../pages/reviewLinks';
+import { loadReview } from './reviewLinks';
 import { at, done, focus, habit, habitLog, stateOf, task } from '../../tests/kit/reviewRecords';
 import { seededRandom } from '../../tests/kit/random';
-import { computeReview, monthReviewWindow, reviewWindow, type Review, type ReviewState, type ReviewWindow } from '.';
+import { computeReview, monthReviewWindow, reviewWindow, type Review, type ReviewState, type ReviewWindow } from '../review';
 
-const STORED = join(process.cwd(), 'web/review/fixtures/reviewOutputs.json');
+const STORED = join(process.cwd(), 'web/pages/fixtures/reviewOutputs.json');
 // No time in a clock change's gap, where two times of a day could swap; updates stay whole hours
 // away from the stale mark (thirty days of 24 hours before ten o'clock), which a change moves.
 const TIMES = ['00:30', '03:15', '08:00', '12:00', '17:45', '23:30'];
