@@ -1,6 +1,6 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
-import { describeRecurrence, liveTags, toCsv, type CsvCell, type List, type Tag, type Task } from '../model';
+import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
   'Title',
@@ -42,6 +42,48 @@ export function localIsoTime(instant: number): string {
   return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:${pad(d.getMinutes())}:${pad(d.getSeconds())}${sign}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
 }
 
+const QUARTER_HOUR_MS = 900_000;
+const DAY_MS = 86_400_000;
+
+/**
+ * `localIsoTime` for many instants in a row. Zones change their offset at most on a quarter hour,
+ * so each quarter hour's offset is looked up once, the wall time is the instant moved by it, and
+ * each day's date text is made once. A quarter hour whose two ends differ, or an offset with
+ * seconds in it (old local mean times), goes through `localIsoTime` itself. Made per export: the
+ * device's zone may change between two.
+ */
+export function localIsoTimes(): (instant: number) => string {
+  let quarter = NaN;
+  let offset: number | null = null;
+  let suffix = '';
+  let day = NaN;
+  let date = '';
+  return (instant) => {
+    if (!Number.isFinite(instant)) return localIsoTime(instant);
+    const q = Math.floor(instant / QUARTER_HOUR_MS);
+    if (q !== quarter) {
+      quarter = q;
+      const start = -new Date(q * QUARTER_HOUR_MS).getTimezoneOffset();
+      const end = -new Date(q * QUARTER_HOUR_MS + QUARTER_HOUR_MS - 1).getTimezoneOffset();
+      offset = start === end && Number.isInteger(start) ? start : null;
+      if (offset !== null) {
+        const abs = Math.abs(offset);
+        suffix = `${offset >= 0 ? '+' : '-'}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
+      }
+    }
+    if (offset === null) return localIsoTime(instant);
+    const wall = instant + offset * 60_000;
+    const d = Math.floor(wall / DAY_MS);
+    if (d !== day) {
+      day = d;
+      const at = new Date(d * DAY_MS);
+      date = `${at.getUTCFullYear()}-${pad(at.getUTCMonth() + 1)}-${pad(at.getUTCDate())}`;
+    }
+    const seconds = Math.floor((wall - d * DAY_MS) / 1000);
+    return `${date}T${pad(Math.floor(seconds / 3600))}:${pad(Math.floor(seconds / 60) % 60)}:${pad(seconds % 60)}${suffix}`;
+  };
+}
+
 const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (source instanceof Map ? source.values() : (source as Iterable<T>));
 
 function priorityName(priority: unknown): string {
@@ -59,31 +101,36 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const gone = byName.length + 1;
   const keyed = [...valuesOf(state.tasks)].filter((task) => !task.deleted).map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
   keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
-  const rows: CsvCell[][] = [[...TASK_CSV_HEADER]];
+  const isoTime = localIsoTimes();
+  // Each row is written as text at once: a hundred thousand rows of cell arrays kept to the end
+  // cost the collector more than the writing itself.
+  const rows: string[] = [csvRow(TASK_CSV_HEADER)];
   for (const { task, rank } of keyed) {
     const hasTarget = task.target !== null && task.target !== undefined;
-    rows.push([
-      task.title,
-      task.notes,
-      rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
-      task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
-      task.status === 'done' ? 'Completed' : 'Open',
-      priorityName(task.priority),
-      task.due?.date ?? '',
-      task.due?.time ?? '',
-      task.deadline?.date ?? '',
-      task.deadline?.time ?? '',
-      task.recurrence ? describeRecurrence(task.recurrence) : '',
-      task.durationMinutes ?? '',
-      task.target ?? '',
-      task.targetUnit ?? '',
-      hasTarget ? (task.progress ?? 0) : '',
-      task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
-      task.completedAt != null ? localIsoTime(task.completedAt) : '',
-      localIsoTime(task.createdAt),
-    ]);
+    rows.push(
+      csvRow([
+        task.title,
+        task.notes,
+        rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
+        task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
+        task.status === 'done' ? 'Completed' : 'Open',
+        priorityName(task.priority),
+        task.due?.date ?? '',
+        task.due?.time ?? '',
+        task.deadline?.date ?? '',
+        task.deadline?.time ?? '',
+        task.recurrence ? describeRecurrence(task.recurrence) : '',
+        task.durationMinutes ?? '',
+        task.target ?? '',
+        task.targetUnit ?? '',
+        hasTarget ? (task.progress ?? 0) : '',
+        task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
+        task.completedAt != null ? isoTime(task.completedAt) : '',
+        isoTime(task.createdAt),
+      ]),
+    );
   }
-  return toCsv(rows);
+  return rows.join('');
 }
 
 /** The file the tasks CSV (and the backup beside it) is saved under: today's date in UTC. */
