@@ -90,6 +90,20 @@ describe('exportTasksCsv', () => {
     ]);
   });
 
+  it('orders many ties as one comparison of list, place and age would, the store order last', () => {
+    const random = seededRandom(5);
+    const many = Array.from({ length: 400 }, (_, i) =>
+      task(`T${i}`, { listId: [null, home.id, admin.id, gone.id][Math.floor(random() * 4)]!, sortOrder: Math.floor(random() * 4), createdAt: Math.floor(random() * 4) }),
+    );
+    const rank = (t: (typeof many)[number]) => (t.listId === null ? 0 : t.listId === admin.id ? 1 : t.listId === home.id ? 2 : 3);
+    const expected = [...many].sort((a, b) => rank(a) - rank(b) || a.sortOrder - b.sortOrder || a.createdAt - b.createdAt).map((t) => t.title);
+    expect(
+      readBack(exportTasksCsv({ tasks: many, lists: [home, admin], tags: [] }))
+        .slice(1)
+        .map((r) => r[0]),
+    ).toEqual(expected);
+  });
+
   it('fills every column of a full task', () => {
     const row = Object.fromEntries(TASK_CSV_HEADER.map((name, i) => [name, rows[4]![i]]));
     expect(row).toMatchObject({

@@ -1,5 +1,6 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
+import { sortByKey } from './keyedSort';
 import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
@@ -53,33 +54,36 @@ const DAY_MS = 86_400_000;
  * device's zone may change between two.
  */
 export function localIsoTimes(): (instant: number) => string {
-  let quarter = NaN;
-  let offset: number | null = null;
-  let suffix = '';
-  let day = NaN;
-  let date = '';
+  // Offsets in minutes by quarter hour (null where it goes through `localIsoTime`), dates by day.
+  const offsets = new Map<number, number | null>();
+  const suffixes = new Map<number, string>();
+  const dates = new Map<number, string>();
   return (instant) => {
     if (!Number.isFinite(instant)) return localIsoTime(instant);
-    const q = Math.floor(instant / QUARTER_HOUR_MS);
-    if (q !== quarter) {
-      quarter = q;
-      const start = -new Date(q * QUARTER_HOUR_MS).getTimezoneOffset();
-      const end = -new Date(q * QUARTER_HOUR_MS + QUARTER_HOUR_MS - 1).getTimezoneOffset();
+    const quarter = Math.floor(instant / QUARTER_HOUR_MS);
+    let offset = offsets.get(quarter);
+    if (offset === undefined) {
+      const start = -new Date(quarter * QUARTER_HOUR_MS).getTimezoneOffset();
+      const end = -new Date(quarter * QUARTER_HOUR_MS + QUARTER_HOUR_MS - 1).getTimezoneOffset();
       offset = start === end && Number.isInteger(start) ? start : null;
-      if (offset !== null) {
-        const abs = Math.abs(offset);
-        suffix = `${offset >= 0 ? '+' : '-'}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
-      }
+      offsets.set(quarter, offset);
     }
     if (offset === null) return localIsoTime(instant);
-    const wall = instant + offset * 60_000;
-    const d = Math.floor(wall / DAY_MS);
-    if (d !== day) {
-      day = d;
-      const at = new Date(d * DAY_MS);
-      date = `${at.getUTCFullYear()}-${pad(at.getUTCMonth() + 1)}-${pad(at.getUTCDate())}`;
+    let suffix = suffixes.get(offset);
+    if (suffix === undefined) {
+      const abs = Math.abs(offset);
+      suffix = `${offset >= 0 ? '+' : '-'}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
+      suffixes.set(offset, suffix);
     }
-    const seconds = Math.floor((wall - d * DAY_MS) / 1000);
+    const wall = instant + offset * 60_000;
+    const day = Math.floor(wall / DAY_MS);
+    let date = dates.get(day);
+    if (date === undefined) {
+      const at = new Date(day * DAY_MS);
+      date = `${at.getUTCFullYear()}-${pad(at.getUTCMonth() + 1)}-${pad(at.getUTCDate())}`;
+      dates.set(day, date);
+    }
+    const seconds = Math.floor((wall - day * DAY_MS) / 1000);
     return `${date}T${pad(Math.floor(seconds / 3600))}:${pad(Math.floor(seconds / 60) % 60)}:${pad(seconds % 60)}${suffix}`;
   };
 }
@@ -99,13 +103,22 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
   const place = new Map(byName.map((list, i) => [list.id, i + 1]));
   const gone = byName.length + 1;
-  const keyed = [...valuesOf(state.tasks)].filter((task) => !task.deleted).map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
-  keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
+  const rankOf = (task: Task) => (task.listId === null ? 0 : (place.get(task.listId) ?? gone));
+  const live = [...valuesOf(state.tasks)].filter((task) => !task.deleted);
+  // By list, then place in it, then creation: stable sorts from the last key to the first.
+  const ordered = sortByKey(
+    sortByKey(
+      sortByKey(live, (task) => task.createdAt),
+      (task) => task.sortOrder,
+    ),
+    rankOf,
+  );
   const isoTime = localIsoTimes();
   // Each row is written as text at once: a hundred thousand rows of cell arrays kept to the end
   // cost the collector more than the writing itself.
   const rows: string[] = [csvRow(TASK_CSV_HEADER)];
-  for (const { task, rank } of keyed) {
+  for (const task of ordered) {
+    const rank = rankOf(task);
     const hasTarget = task.target !== null && task.target !== undefined;
     rows.push(
       csvRow([
