@@ -12,7 +12,14 @@ function cell(value: CsvCell): string {
   return NEEDS_QUOTES.test(text) ? `"${text.replace(/"/g, '""')}"` : text;
 }
 
+/** One row as CSV: its cells joined by commas and ended by CR LF. */
+export function csvRow(row: readonly CsvCell[]): string {
+  let text = '';
+  for (let i = 0; i < row.length; i++) text += i === 0 ? cell(row[i]) : `,${cell(row[i])}`;
+  return `${text}\r\n`;
+}
+
 /** Rows as CSV: cells joined by commas, every row (the last too) ended by CR LF. */
 export function toCsv(rows: readonly (readonly CsvCell[])[]): string {
-  return rows.map((row) => row.map(cell).join(',') + '\r\n').join('');
+  return rows.map(csvRow).join('');
 }

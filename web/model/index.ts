@@ -377,7 +377,7 @@ export {
 export type { CountdownDays, CountdownOrder, CountdownStrip } from './countdowns';
 export { BUCKET_ICONS, BUCKET_TITLE_MAX, bucketDoneInYear, bucketGoals, bucketIdeas, bucketItemFor, bucketItems, bucketSteps, isBucket, isBucketShare, withoutBucket } from './bucket';
 export type { BucketSteps } from './bucket';
-export { toCsv } from './csv';
+export { csvRow, toCsv } from './csv';
 export type { CsvCell } from './csv';
 export { PRODUCT_NAME, exportNameStem } from './fileNames';
 export { yearReviewAvailable, yearReviewYear } from './yearOffer';

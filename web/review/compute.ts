@@ -14,6 +14,7 @@ import {
   habitCountsOn,
   indexHabitLogs,
   isHabitDoneOn,
+  blockerOf,
   isDeferred,
   isEarnedCompletion,
   isOverdue,
@@ -23,7 +24,6 @@ import {
   taskProgress,
   toDateStr,
   todayStr,
-  withoutWaiting,
   type AwayPeriod,
   type DayNote,
   type DeadlinePace,
@@ -36,8 +36,9 @@ import {
 import { accountWide } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
-import { dayIndex } from './dayIndex';
-import { computeStats, logsAround, type StatsDay, type StatsState } from './stats';
+import { dayIndex, type DayIndex } from './dayIndex';
+import { sortByKey, textRanks } from './keyedSort';
+import { completionStreakDays, logsAround, type StatsState } from './stats';
 
 export const ESTIMATE_MIN_TASKS = 3;
 export const ESTIMATE_TOLERANCE = 0.15;
@@ -123,7 +124,7 @@ export function settingsOf(state: Pick<ReviewState, 'settings'>): Settings {
 export function slippingTasks(tasks: Iterable<Task>, threshold = 3): Task[] {
   const out: Task[] = [];
   for (const task of tasks) if (!task.deleted && task.status === 'open' && (task.postponeCount || 0) >= threshold) out.push(task);
-  return out.sort((a, b) => b.postponeCount - a.postponeCount);
+  return sortByKey(out, (task) => -task.postponeCount);
 }
 
 /** Whether a habit was done on every day it was due in the window. */
@@ -176,10 +177,50 @@ export function reviewEstimates(completed: readonly Task[], timeSpent: ReadonlyM
 }
 
 const inWindow = (day: string, window: ReviewWindow) => day >= window.from && day <= window.to;
-const byCreated = (a: Task, b: Task) => a.createdAt - b.createdAt;
-const byUpdated = (a: Task, b: Task) => a.updatedAt - b.updatedAt;
-const byDue = (a: Task, b: Task) =>
-  a.due!.date < b.due!.date ? -1 : a.due!.date > b.due!.date ? 1 : (a.due!.time ?? '') < (b.due!.time ?? '') ? -1 : (a.due!.time ?? '') > (b.due!.time ?? '') ? 1 : 0;
+
+/** Tasks with a due day ordered by day, then time, all-day ones first. */
+function byDue(tasks: readonly Task[]): Task[] {
+  const days = textRanks(tasks.map((task) => task.due!.date));
+  const times = textRanks(tasks.map((task) => task.due!.time ?? ''));
+  return sortByKey(tasks, (task) => days.get(task.due!.date)! * times.size + times.get(task.due!.time ?? '')!);
+}
+
+/** The review's lists of open tasks, gathered in one pass: with years of tasks, every pass shows. */
+function openSections(open: readonly Task[], tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
+  const today = todayStr(now);
+  const staleBefore = now - STALE_DAYS * DAY_MS;
+  const soon = addDays(today, 7);
+  const upcomingTo = addDays(window.key, 6);
+  const overdue: Task[] = [];
+  const unscheduled: Task[] = [];
+  const stale: Task[] = [];
+  const upcoming: Task[] = [];
+  // Thousands of tasks share a few hundred all-day dues: each day's verdict is worked out once.
+  const allDayOverdue = new Map<string, boolean>();
+  const overdueNow = (due: NonNullable<Task['due']>) => {
+    if (typeof due.time === 'string') return isOverdue(due, now);
+    let known = allDayOverdue.get(due.date);
+    if (known === undefined) allDayOverdue.set(due.date, (known = isOverdue(due, now)));
+    return known;
+  };
+  for (const task of open) {
+    const due = task.due;
+    const deferred = isDeferred(task, today);
+    if (!deferred) {
+      if (!due) unscheduled.push(task);
+      if (task.updatedAt < staleBefore && !(due && due.date >= today && due.date <= soon)) stale.push(task);
+    }
+    if (deferred || blockerOf(task, tasks)) continue;
+    if (due && overdueNow(due)) overdue.push(task);
+    if (due && due.date >= window.key && due.date <= upcomingTo) upcoming.push(task);
+  }
+  return {
+    overdue: byDue(overdue),
+    unscheduled: sortByKey(unscheduled, (task) => task.createdAt),
+    stale: sortByKey(stale, (task) => task.updatedAt),
+    upcoming: byDue(upcoming),
+  };
+}
 
 function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
   const index = indexHabitLogs(logsAround(state.habitLogs.values(), window.from, window.to));
@@ -242,6 +283,15 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
   return out.sort((a, b) => b.made / Math.max(1, b.total) - a.made / Math.max(1, a.total));
 }
 
+/** The first of the window's days with the most completions; null without any. */
+function busiestDay(completed: readonly Task[], days: DayIndex): Review['bestDay'] {
+  const counts = new Uint32Array(days.length);
+  for (const task of completed) counts[days.at(task.completedAt!)]!++;
+  let best = -1;
+  for (let i = 0; i < counts.length; i++) if (counts[i]! > 0 && (best < 0 || counts[i]! > counts[best]!)) best = i;
+  return best < 0 ? null : { date: addDays(days.from, best), completed: counts[best]! };
+}
+
 export function reviewHeadline(parts: {
   period: ReviewPeriod;
   completed: number;
@@ -273,11 +323,15 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const completed: Task[] = [];
   const open: Task[] = [];
   let created = 0;
+  const streak = completionStreakDays(today);
   for (const task of seen.tasks.values()) {
     if (task.deleted) continue;
     if (within(task.createdAt)) created++;
     if (task.status !== 'done') open.push(task);
-    else if (isEarnedCompletion(task) && within(task.completedAt!)) completed.push(task);
+    else if (isEarnedCompletion(task)) {
+      streak.mark(task.completedAt!);
+      if (within(task.completedAt!)) completed.push(task);
+    }
   }
   completed.sort((a, b) => b.completedAt! - a.completedAt!);
 
@@ -299,17 +353,8 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     sessions,
   );
 
-  const ready = withoutWaiting(open, seen.tasks, today);
-  const overdue = ready.filter((task) => isOverdue(task.due, now)).sort(byDue);
-  const notDeferred = open.filter((task) => !isDeferred(task, today));
-  const unscheduled = notDeferred.filter((task) => !task.due).sort(byCreated);
-  const staleBefore = now - STALE_DAYS * DAY_MS;
-  const soon = addDays(today, 7);
-  const stale = notDeferred.filter((task) => task.updatedAt < staleBefore && !(task.due && task.due.date >= today && task.due.date <= soon)).sort(byUpdated);
-  const upcomingTo = addDays(window.key, 6);
-  const upcoming = ready.filter((task) => task.due && task.due.date >= window.key && task.due.date <= upcomingTo).sort(byDue);
+  const { overdue, unscheduled, stale, upcoming } = openSections(open, seen.tasks, window, now);
 
-  const stats = computeStats(seen, { from: window.from, to: window.to }, now);
   const goals = readers
     .liveGoals(seen.goals)
     .filter((goal) => goal.active && !goal.archived)
@@ -325,7 +370,6 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
         .slice(0, LIST_CAP)
     : [];
   const away = awayWithin(settings.awayPeriods, window.from, window.to);
-  const bestDay: StatsDay | null = stats.bestDay;
   return {
     away,
     window,
@@ -349,8 +393,8 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     stale,
     upcoming,
     deadlinesAhead: deadlinesAhead(open, addDays(window.key, period === 'month' ? 30 : 6)),
-    streak: stats.completionStreak,
-    bestDay: bestDay ? { date: bestDay.date, completed: bestDay.completed } : null,
+    streak: streak.count(),
+    bestDay: busiestDay(completed, days),
     headline: reviewHeadline({ period, completed: completed.length, focusMinutes, habits, overdue: overdue.length, goals, away }),
   };
 }

@@ -2,10 +2,12 @@ import { parse } from 'csv-parse/sync';
 import { describe, expect, it, vi } from 'vitest';
 import { toCsv, type Tag } from '../model';
 import { at, done, list, task } from '../../tests/kit/reviewRecords';
+import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
+import { seededRandom } from '../../tests/kit/random';
 import { listExportFileName, listForExport, listMarkdown, listText } from './listExport';
 import { bucketPostcardHtml, printableDayHtml } from './printables';
 import { openHtmlForPrinting, setExportPorts, type ExportPorts } from './saving';
-import { TASK_CSV_HEADER, exportTasksCsv, tasksExportFileName } from './taskCsv';
+import { TASK_CSV_HEADER, exportTasksCsv, localIsoTime, localIsoTimes, tasksExportFileName } from './taskCsv';
 import { printableDayFileName, reviewFileName } from './exportActions';
 import { yearReviewFileName } from './yearReviewText';
 
@@ -15,6 +17,21 @@ const readBack = (text: string): string[][] => parse(text, { relax_column_count:
 function tag(name: string, deleted = false): Tag {
   return { id: `tag-${name}`, name, color: '#000000', createdAt: 1, updatedAt: 1, deleted };
 }
+
+describe('local ISO times of a whole export', () => {
+  it('read the same as one Date per instant, around the clock changes and across two centuries', () => {
+    const random = seededRandom(11);
+    const instants: number[] = [];
+    // Every seven minutes and a second over the days around each change, in order as an export
+    // of tasks made one after another would ask.
+    for (const day of daysAroundClockChanges()) for (let t = at(day, '00:00'); t < at(day, '00:00') + 86_400_000; t += 421_000) instants.push(t);
+    // Then anywhere, with milliseconds, before 1970 too, in no order at all.
+    for (let i = 0; i < 5000; i++) instants.push(Math.floor((random() * 200 - 70) * 365.25 * 86_400_000) + Math.floor(random() * 1000));
+    instants.push(0, -1, 8.64e15, NaN);
+    const isoTime = localIsoTimes();
+    expect(instants.map(isoTime)).toEqual(instants.map(localIsoTime));
+  });
+});
 
 describe('CSV cells read back by an independent parser', () => {
   it('keep quotes, commas, line breaks and guarded formulas cell for cell', () => {
@@ -71,6 +88,20 @@ describe('exportTasksCsv', () => {
       ['Home second', 'Home'],
       ['In gone list', ''],
     ]);
+  });
+
+  it('orders many ties as one comparison of list, place and age would, the store order last', () => {
+    const random = seededRandom(5);
+    const many = Array.from({ length: 400 }, (_, i) =>
+      task(`T${i}`, { listId: [null, home.id, admin.id, gone.id][Math.floor(random() * 4)]!, sortOrder: Math.floor(random() * 4), createdAt: Math.floor(random() * 4) }),
+    );
+    const rank = (t: (typeof many)[number]) => (t.listId === null ? 0 : t.listId === admin.id ? 1 : t.listId === home.id ? 2 : 3);
+    const expected = [...many].sort((a, b) => rank(a) - rank(b) || a.sortOrder - b.sortOrder || a.createdAt - b.createdAt).map((t) => t.title);
+    expect(
+      readBack(exportTasksCsv({ tasks: many, lists: [home, admin], tags: [] }))
+        .slice(1)
+        .map((r) => r[0]),
+    ).toEqual(expected);
   });
 
   it('fills every column of a full task', () => {

@@ -197,8 +197,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   let droppedInRange = 0;
   let postponements = 0;
   let mostPostponed: { title: string; count: number } | null = null;
-  const streakDays = dayIndex(addDays(today, -STREAK_MAX_DAYS), today);
-  const completionDays = new Uint8Array(streakDays.length);
+  const streak = completionStreakDays(today);
   const completedInRangeTasks: Task[] = [];
   for (const task of scopedTasks.values()) {
     if (task.deleted) {
@@ -213,8 +212,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
       if (!isEarnedCompletion(task)) continue;
       completedTotal++;
       listEntry(task.listId).completed++;
-      const streakDay = streakDays.at(task.completedAt!);
-      if (streakDay >= 0) completionDays[streakDay] = 1;
+      streak.mark(task.completedAt!);
       const day = dayOf(task.completedAt!);
       if (day) {
         const at = new Date(task.completedAt!);
@@ -285,7 +283,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
     completedInRange,
     openTotal,
     overdue,
-    completionStreak: completionStreak(completionDays),
+    completionStreak: streak.count(),
     bestDay,
     focusMinutesInRange,
     habitRateInRange: habitsDue > 0 ? habitsDone / habitsDue : 0,
@@ -305,16 +303,33 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   };
 }
 
-/** Consecutive days with a completion, back from today (the last day) or yesterday when today has none yet. */
-function completionStreak(completionDays: Uint8Array): number {
-  let i = completionDays.length - 1;
-  if (!completionDays[i]) i--;
-  let streak = 0;
-  while (i >= 0 && completionDays[i]) {
-    streak++;
-    i--;
-  }
-  return Math.min(streak, STREAK_MAX_DAYS);
+export interface CompletionStreak {
+  /** Notes a completion at the instant; those outside the streak's reach are ignored. */
+  mark(instant: number): void;
+  /** Consecutive days with a completion, back from today or from yesterday when today has none yet. */
+  count(): number;
+}
+
+/** The completion streak's days ending today, filled by the caller's own pass over the tasks. */
+export function completionStreakDays(today: string): CompletionStreak {
+  const days = dayIndex(addDays(today, -STREAK_MAX_DAYS), today);
+  const marked = new Uint8Array(days.length);
+  return {
+    mark(instant) {
+      const day = days.at(instant);
+      if (day >= 0) marked[day] = 1;
+    },
+    count() {
+      let i = marked.length - 1;
+      if (!marked[i]) i--;
+      let streak = 0;
+      while (i >= 0 && marked[i]) {
+        streak++;
+        i--;
+      }
+      return Math.min(streak, STREAK_MAX_DAYS);
+    },
+  };
 }
 
 /** The habit logs that can decide the days of a range: a monthly habit looks at the whole month. */

@@ -1,6 +1,7 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
-import { describeRecurrence, liveTags, toCsv, type CsvCell, type List, type Tag, type Task } from '../model';
+import { sortByKey } from './keyedSort';
+import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
   'Title',
@@ -42,6 +43,51 @@ export function localIsoTime(instant: number): string {
   return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:${pad(d.getMinutes())}:${pad(d.getSeconds())}${sign}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
 }
 
+const QUARTER_HOUR_MS = 900_000;
+const DAY_MS = 86_400_000;
+
+/**
+ * `localIsoTime` for many instants in a row. Zones change their offset at most on a quarter hour,
+ * so each quarter hour's offset is looked up once, the wall time is the instant moved by it, and
+ * each day's date text is made once. A quarter hour whose two ends differ, or an offset with
+ * seconds in it (old local mean times), goes through `localIsoTime` itself. Made per export: the
+ * device's zone may change between two.
+ */
+export function localIsoTimes(): (instant: number) => string {
+  // Offsets in minutes by quarter hour (null where it goes through `localIsoTime`), dates by day.
+  const offsets = new Map<number, number | null>();
+  const suffixes = new Map<number, string>();
+  const dates = new Map<number, string>();
+  return (instant) => {
+    if (!Number.isFinite(instant)) return localIsoTime(instant);
+    const quarter = Math.floor(instant / QUARTER_HOUR_MS);
+    let offset = offsets.get(quarter);
+    if (offset === undefined) {
+      const start = -new Date(quarter * QUARTER_HOUR_MS).getTimezoneOffset();
+      const end = -new Date(quarter * QUARTER_HOUR_MS + QUARTER_HOUR_MS - 1).getTimezoneOffset();
+      offset = start === end && Number.isInteger(start) ? start : null;
+      offsets.set(quarter, offset);
+    }
+    if (offset === null) return localIsoTime(instant);
+    let suffix = suffixes.get(offset);
+    if (suffix === undefined) {
+      const abs = Math.abs(offset);
+      suffix = `${offset >= 0 ? '+' : '-'}${pad(Math.floor(abs / 60))}:${pad(abs % 60)}`;
+      suffixes.set(offset, suffix);
+    }
+    const wall = instant + offset * 60_000;
+    const day = Math.floor(wall / DAY_MS);
+    let date = dates.get(day);
+    if (date === undefined) {
+      const at = new Date(day * DAY_MS);
+      date = `${at.getUTCFullYear()}-${pad(at.getUTCMonth() + 1)}-${pad(at.getUTCDate())}`;
+      dates.set(day, date);
+    }
+    const seconds = Math.floor((wall - day * DAY_MS) / 1000);
+    return `${date}T${pad(Math.floor(seconds / 3600))}:${pad(Math.floor(seconds / 60) % 60)}:${pad(seconds % 60)}${suffix}`;
+  };
+}
+
 const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (source instanceof Map ? source.values() : (source as Iterable<T>));
 
 function priorityName(priority: unknown): string {
@@ -57,33 +103,47 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
   const place = new Map(byName.map((list, i) => [list.id, i + 1]));
   const gone = byName.length + 1;
-  const keyed = [...valuesOf(state.tasks)].filter((task) => !task.deleted).map((task) => ({ task, rank: task.listId === null ? 0 : (place.get(task.listId) ?? gone) }));
-  keyed.sort((a, b) => a.rank - b.rank || a.task.sortOrder - b.task.sortOrder || a.task.createdAt - b.task.createdAt);
-  const rows: CsvCell[][] = [[...TASK_CSV_HEADER]];
-  for (const { task, rank } of keyed) {
+  const rankOf = (task: Task) => (task.listId === null ? 0 : (place.get(task.listId) ?? gone));
+  const live = [...valuesOf(state.tasks)].filter((task) => !task.deleted);
+  // By list, then place in it, then creation: stable sorts from the last key to the first.
+  const ordered = sortByKey(
+    sortByKey(
+      sortByKey(live, (task) => task.createdAt),
+      (task) => task.sortOrder,
+    ),
+    rankOf,
+  );
+  const isoTime = localIsoTimes();
+  // Each row is written as text at once: a hundred thousand rows of cell arrays kept to the end
+  // cost the collector more than the writing itself.
+  const rows: string[] = [csvRow(TASK_CSV_HEADER)];
+  for (const task of ordered) {
+    const rank = rankOf(task);
     const hasTarget = task.target !== null && task.target !== undefined;
-    rows.push([
-      task.title,
-      task.notes,
-      rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
-      task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
-      task.status === 'done' ? 'Completed' : 'Open',
-      priorityName(task.priority),
-      task.due?.date ?? '',
-      task.due?.time ?? '',
-      task.deadline?.date ?? '',
-      task.deadline?.time ?? '',
-      task.recurrence ? describeRecurrence(task.recurrence) : '',
-      task.durationMinutes ?? '',
-      task.target ?? '',
-      task.targetUnit ?? '',
-      hasTarget ? (task.progress ?? 0) : '',
-      task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
-      task.completedAt != null ? localIsoTime(task.completedAt) : '',
-      localIsoTime(task.createdAt),
-    ]);
+    rows.push(
+      csvRow([
+        task.title,
+        task.notes,
+        rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
+        task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
+        task.status === 'done' ? 'Completed' : 'Open',
+        priorityName(task.priority),
+        task.due?.date ?? '',
+        task.due?.time ?? '',
+        task.deadline?.date ?? '',
+        task.deadline?.time ?? '',
+        task.recurrence ? describeRecurrence(task.recurrence) : '',
+        task.durationMinutes ?? '',
+        task.target ?? '',
+        task.targetUnit ?? '',
+        hasTarget ? (task.progress ?? 0) : '',
+        task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
+        task.completedAt != null ? isoTime(task.completedAt) : '',
+        isoTime(task.createdAt),
+      ]),
+    );
   }
-  return toCsv(rows);
+  return rows.join('');
 }
 
 /** The file the tasks CSV (and the backup beside it) is saved under: today's date in UTC. */

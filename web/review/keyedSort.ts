@@ -1,0 +1,57 @@
+// Sorting thousands of records by one number without a comparison function: each key is replaced
+// by its rank among the distinct keys, packed with the item's position into one number, and the
+// packed numbers are sorted by the engine's own numeric sort. Stable, like Array.prototype.sort.
+
+/** Above this many items the packed rank and position would need more than a double's 53 bits. */
+const PACKED_MAX = 2 ** 26;
+
+/** The items ordered by ascending key, equal keys keeping their order; keys that are NaN come last. */
+export function sortByKey<T>(items: readonly T[], key: (item: T) => number): T[] {
+  const n = items.length;
+  const keys = new Float64Array(n);
+  let ascending = true;
+  for (let i = 0; i < n; i++) {
+    keys[i] = key(items[i]!);
+    if (i > 0 && !(keys[i - 1]! <= keys[i]!)) ascending = false;
+  }
+  // Records kept in the order they were made are often in key order already.
+  if (ascending) return items.slice();
+  if (n > PACKED_MAX) {
+    const order = Array.from(items.keys());
+    order.sort((a, b) => compareKeys(keys[a]!, keys[b]!) || a - b);
+    return order.map((i) => items[i]!);
+  }
+  const distinct = keys.slice().sort();
+  let count = 0;
+  for (let i = 0; i < n; i++) if (count === 0 || distinct[i]! > distinct[count - 1]!) distinct[count++] = distinct[i]!;
+  const packed = new Float64Array(n);
+  for (let i = 0; i < n; i++) packed[i] = rankOf(distinct, count, keys[i]!) * n + i;
+  packed.sort();
+  const out = new Array<T>(n);
+  for (let i = 0; i < n; i++) out[i] = items[packed[i]! % n]!;
+  return out;
+}
+
+function compareKeys(a: number, b: number): number {
+  if (Number.isNaN(a) || Number.isNaN(b)) return Number.isNaN(a) ? (Number.isNaN(b) ? 0 : 1) : -1;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+/** The place of a key among the first `count` distinct sorted keys; NaN after all of them. */
+function rankOf(distinct: Float64Array, count: number, value: number): number {
+  if (Number.isNaN(value)) return count;
+  let lo = 0;
+  let hi = count - 1;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (distinct[mid]! < value) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+/** Each distinct text's place in code-unit order, for sorting by texts through `sortByKey`. */
+export function textRanks(texts: Iterable<string>): Map<string, number> {
+  const distinct = [...new Set(texts)].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  return new Map(distinct.map((text, i) => [text, i]));
+}
