@@ -60,7 +60,7 @@ const attachmentsOf = (d: WebDriver, title: string) =>
   );
 
 describe('attachments in the real program', () => {
-  it('attaches a PDF and a photo, previews the photo, opens the PDF here and on another computer, and the files go with the task', async () => {
+  it('attaches a PDF and a photo, previews the photo, opens the PDF here and on another computer, the meter matches the service, and the files go with the task', async () => {
     const first = homeWithOpener();
     const files = join(first.env.HOME!, 'files');
     mkdirSync(files);
