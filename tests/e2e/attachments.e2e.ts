@@ -132,5 +132,5 @@ describe('attachments in the real program', () => {
     // The deletes wait out the grace time: right after emptying the bin the service still holds both.
     expect(held.every((a) => devapi.state.files[a.id] !== undefined)).toBe(true);
     await probeUntil('the files gone from the service', 60_000, () => (held.every((a) => devapi.state.files[a.id] === undefined) ? true : null));
-  });
+  }, 180_000);
 });
