@@ -1,13 +1,14 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // Files attached to a task in the real program: chosen in the page's file chooser (WebDriver
 // answers a file input's chooser), sealed and sent to the stand-in, previewed, and a PDF opened
-// with the desktop's opener.
+// with the desktop's opener; another computer of the account opens the PDF too, and once the task
+// is deleted for good the stand-in lets the files go.
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, Key, until, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
-import { control, shots } from './find';
+import { control, gone, shots } from './find';
 import { freshHome, inPage, probeUntil, signedInComputer, useProgram } from './harness';
 
 let devapi: DevApi;
@@ -26,6 +27,26 @@ afterAll(async () => {
 const PDF = '%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n';
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAFklEQVR4nGP4z8DAwMDAxMDAwMDAAAANHQEDK+mmyAAAAABJRU5ErkJggg==', 'base64');
 
+/** A fresh home whose desktop opener, first on the program's PATH, records what it was asked to open. */
+function homeWithOpener(): { env: Record<string, string>; opened: () => string | null } {
+  const env = freshHome();
+  const bin = join(env.HOME!, 'bin');
+  mkdirSync(bin);
+  const log = join(env.HOME!, 'opened.txt');
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
+  return { env: { ...env, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` }, opened: () => (existsSync(log) ? readFileSync(log, 'utf8').trim() : null) };
+}
+
+/** Opens the PDF from the open task's attachments: the opener is handed the decrypted copy in the cache folder, named by its id. */
+async function openThePdf(d: WebDriver, env: Record<string, string>, opened: () => string | null, pdfId: string): Promise<void> {
+  await (await control(d, 'button', 'Receipt.pdf*', await control(d, 'region', 'Attachments'))).click();
+  const path = await probeUntil('the PDF handed to the opener', 15_000, opened);
+  expect(path.startsWith(env.XDG_CACHE_HOME!)).toBe(true);
+  expect(path.endsWith(`/opened/${pdfId}.pdf`)).toBe(true);
+  expect(readFileSync(path, 'utf8')).toBe(PDF);
+}
+
 interface Held {
   readonly id: string;
   readonly name: string;
@@ -39,22 +60,16 @@ const attachmentsOf = (d: WebDriver, title: string) =>
   );
 
 describe('attachments in the real program', () => {
-  it('attaches a PDF and a photo, previews the photo, opens the PDF with the desktop, and the storage meter matches the service', async () => {
-    const env = freshHome();
-    const files = join(env.HOME!, 'files');
-    const bin = join(env.HOME!, 'bin');
+  it('attaches a PDF and a photo, previews the photo, opens the PDF here and on another computer, the meter matches the service, and the files go with the task', async () => {
+    const first = homeWithOpener();
+    const files = join(first.env.HOME!, 'files');
     mkdirSync(files);
-    mkdirSync(bin);
     const pdf = join(files, 'Receipt.pdf');
     const photo = join(files, 'Shelf.png');
     writeFileSync(pdf, PDF);
     writeFileSync(photo, PNG);
-    // The desktop's opener, first on the program's PATH: records what it was asked to open.
-    const openedLog = join(env.HOME!, 'opened.txt');
-    writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${openedLog}'\n`);
-    chmodSync(join(bin, 'xdg-open'), 0o755);
 
-    const program = await signedInComputer(programs, 'ada@example.com', { ...env, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}` });
+    const program = await signedInComputer(programs, 'ada@example.com', first.env);
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await d.actions().sendKeys(Key.ESCAPE).perform();
@@ -85,11 +100,7 @@ describe('attachments in the real program', () => {
 
     // The PDF is written to the cache folder's "opened" folder, named by its id, and handed to the opener.
     const pdfId = held[0]!.id;
-    await (await control(d, 'button', 'Receipt.pdf*', section)).click();
-    const opened = await probeUntil('the PDF handed to the opener', 15_000, () => (existsSync(openedLog) ? readFileSync(openedLog, 'utf8').trim() : null));
-    expect(opened.startsWith(env.XDG_CACHE_HOME!)).toBe(true);
-    expect(opened.endsWith(`/opened/${pdfId}.pdf`)).toBe(true);
-    expect(readFileSync(opened, 'utf8')).toBe(PDF);
+    await openThePdf(d, first.env, first.opened, pdfId);
 
     // The storage page's meter shows what the service holds for the account.
     await (await control(d, 'button', 'Settings')).click();
@@ -99,5 +110,27 @@ describe('attachments in the real program', () => {
     const total = held2.reduce((sum, f) => sum + f.size, 0);
     await d.wait(async () => Number(await meter.getAttribute('aria-valuenow')) === total, 15_000, 'the meter shows the service’s figure');
     await shots(d, 'attachments-storage');
-  });
+    await program.stop();
+
+    // Another computer of the account receives the task with its files, and opens the PDF from the service.
+    const second = homeWithOpener();
+    const other = (await signedInComputer(programs, 'ada@example.com', second.env)).driver;
+    await other.manage().window().setRect({ width: 1280, height: 800 });
+    await other.actions().sendKeys(Key.ESCAPE).perform();
+    await (await control(other, 'button', 'All tasks')).click();
+    await (await control(other, 'listitem', title)).click();
+    await openThePdf(other, second.env, second.opened, pdfId);
+
+    // Deleted and the bin emptied: after the grace time the service no longer holds the files.
+    await (await control(other, 'button', 'Delete task')).click();
+    await (await control(other, 'button', 'Delete')).click();
+    await gone(other, 'listitem', title);
+    await (await control(other, 'button', 'Recently deleted')).click();
+    await (await control(other, 'button', 'Delete all for good')).click();
+    await (await control(other, 'button', 'Delete forever')).click();
+    await control(other, 'status', 'Deleted for good*');
+    // The deletes wait out the grace time: right after emptying the bin the service still holds both.
+    expect(held.every((a) => devapi.state.files[a.id] !== undefined)).toBe(true);
+    await probeUntil('the files gone from the service', 60_000, () => (held.every((a) => devapi.state.files[a.id] === undefined) ? true : null));
+  }, 180_000);
 });
