@@ -9,7 +9,6 @@ JSON on standard output:
                    item itself, its status and title ("gone" when its object no longer answers)
   menu             the first live item's menu: [{"id", "label", "shortcut"}], separators left out
   click LABEL      sends the menu item with that label a "clicked" event, as a host's menu does
-  activate X Y     calls the first live item's Activate, as a host does on a left click
 
 A request that fails answers {"error": text}.
 """
@@ -132,10 +131,6 @@ def answer(request):
             raise LookupError(f"no menu item {rest!r} among {[e['label'] for e in entries]}")
         call(item["bus"], menu_path, MENU_IFACE, "Event",
              GLib.Variant("(isvu)", (match[0]["id"], "clicked", GLib.Variant("i", 0), int(time.time()) & 0xFFFFFFFF)))
-        return None
-    if word == "activate":
-        x, y = (int(v) for v in rest.split())
-        call(item["bus"], item["path"], ITEM_IFACE, "Activate", GLib.Variant("(ii)", (x, y)))
         return None
     raise ValueError(f"unknown request {request!r}")
 
