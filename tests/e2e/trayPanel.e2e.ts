@@ -1,15 +1,14 @@
 // The tray in the real program, seen from a tray host on the session bus: the settings switch
 // puts the icon up, its menu opens the day panel, the panel's ticks and additions reach the main
 // window, and switching the tray off takes the icon away.
-import { execFileSync, spawnSync, type ChildProcess } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import type { ChildProcess } from 'node:child_process';
 import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { control, controls } from './find';
 import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
 import { opened } from './processKit';
 import { startTrayHost, type TrayHost, type TrayItem } from './trayHost';
-import { startWindowManager } from './x11';
+import { hasFocus, keys, picture, shownWindowOfSize, startWindowManager } from './x11';
 
 const programs = useProgram();
 let wm: ChildProcess | undefined;
@@ -24,22 +23,8 @@ afterEach(() => {
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 20_000, probe);
 
-/** The panel window's X id while it shows (340 x 520, the program's title). */
-function panelWindow(): string | null {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  return ids.find((id) => /WIDTH=340\nHEIGHT=520/.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
-}
-
-function keys(...args: string[]): void {
-  expect(spawnSync('xdotool', args).status).toBe(0);
-}
-
-function picture(id: string, name: string): void {
-  const dir = process.env.E2E_SHOTS;
-  if (!dir) return;
-  mkdirSync(dir, { recursive: true });
-  execFileSync('import', ['-window', id, `${dir}/${name}.png`], { timeout: 30_000 });
-}
+/** The panel window's X id while it shows. */
+const panelWindow = () => shownWindowOfSize(340, 520);
 
 const liveItems = async (): Promise<TrayItem[]> => (await host!.items()).filter((item) => item.status === 'Active');
 
@@ -58,7 +43,7 @@ async function openPanel(p: Program): Promise<string> {
   const id = await until('the panel window', () => panelWindow());
   // The page asks for a fresh feed once it is shown and its field has the focus.
   await until('the panel to be ready', async () => ((await panelCommands(p)).filter((c) => c.kind === 'ready').length > before ? true : null));
-  await until('the focus', () => (spawnSync('xdotool', ['getwindowfocus'], { encoding: 'utf8' }).stdout.trim() === String(Number(id)) ? true : null));
+  await until('the focus', () => hasFocus(id));
   await sleep(300);
   return id;
 }
