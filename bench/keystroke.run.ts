@@ -7,7 +7,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
 import { EXE, freshPlainHome, inPage, startProgram } from '../tests/e2e/harness';
-import { STORED } from '../tests/kit/storedSnapshot';
+import { storeListsAndTasks } from './listsAndTasks';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const FRAME_MS = 1000 / 60;
@@ -29,17 +29,7 @@ it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout:
     const d = p.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("#quick-add-input").length;')) > 0, 30_000);
-    await inPage(
-      d,
-      `const lists = Array.from({ length: 200 }, (_, i) => ({ id: 'list' + String(i).padStart(17, '0'), name: 'List ' + i, color: '#3b82f6', icon: null, sortOrder: i * 100, archived: false, createdAt: 1, updatedAt: 1, deleted: false }));
-       const task = (i) => ({ id: 'task' + String(i).padStart(17, '0'), title: 'Task number ' + i + ' with a fairly ordinary title', notes: '', listId: i % 4 ? lists[i % 200].id : null, tags: i % 7 ? [] : ['family'], done: false, doneAt: null, due: i % 3 ? null : { date: '2026-0' + (1 + (i % 9)) + '-1' + (i % 10), time: null }, deadline: null, priority: i % 4, sortOrder: i, createdAt: 1, updatedAt: 1, deleted: false, subtasks: [], attachments: [], reminders: [], sessions: [], progressLog: [], repeat: null, seriesId: null, binnedAt: null, durationMinutes: null, postponeCount: 0, sectionId: null, parentId: null, goalId: null, goalAmount: null, goalWeek: null, timeZone: null, someday: false, starred: false });
-       const snapshot = { version: 3, tasks: Array.from({ length: 10000 }, (_, i) => task(i)), lists, tags: [], habits: [], habitLogs: [], countdowns: [], focusSessions: [], settings: [], goals: [], calendarMirrors: [], dayNotes: [], kindsKnown: null, comments: [], activity: [], cursor: 0, shareCursors: {}, dirty: [], imported: [], shadow: {}, fileOps: [] };
-       ${STORED}
-       await stored.put(snapshot);`,
-    );
-    await d.navigate().refresh();
-    // Hydrated: the sidebar shows the stored lists.
-    await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("[data-drop-target^=\\"list:list\\"]").length;')) >= 200, 60_000);
+    await storeListsAndTasks(d);
     // The list page is loaded beside the data, so its field may come a moment after the sidebar.
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("#quick-add-input").length;')) > 0, 30_000);
     for (let run = 0; run < RUNS; run++) {

@@ -1,11 +1,10 @@
 // Quick add from anywhere, on the real program under a window manager: the global shortcut opens
 // the small window, typing shows what the main page reads, and Return adds the task there.
-import { execFileSync, spawnSync, type ChildProcess } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import type { ChildProcess } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
 import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
 import { opened } from './processKit';
-import { startWindowManager } from './x11';
+import { hasFocus, keys, picture, shownWindowOfSize, startWindowManager } from './x11';
 
 const programs = useProgram();
 let program: Program | undefined;
@@ -19,14 +18,7 @@ const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 15_000, probe);
 
 /** The quick-add window's X id while it shows. */
-function quickAddWindow(): string | null {
-  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  return ids.find((id) => /WIDTH=620\nHEIGHT=122/.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
-}
-
-function keys(...args: string[]): void {
-  expect(spawnSync('xdotool', args).status).toBe(0);
-}
+const quickAddWindow = () => shownWindowOfSize(620, 122);
 
 /** Presses Ctrl+Alt+N until the window shows: the main page registers the keys once its data is in. */
 async function openQuickAdd(): Promise<string> {
@@ -46,13 +38,6 @@ interface Chip {
 /** The chips of the last answer the main page sent to the quick-add window. */
 const lastChips = (p: Program) => inPage<Chip[] | null>(p.driver, 'return window.__previews.length ? window.__previews.at(-1).chips : null;');
 
-function picture(id: string, name: string): void {
-  const dir = process.env.E2E_SHOTS;
-  if (!dir) return;
-  mkdirSync(dir, { recursive: true });
-  execFileSync('import', ['-window', id, `${dir}/${name}.png`], { timeout: 30_000 });
-}
-
 describe('quick add from anywhere', () => {
   it('shows the chips while typing, adds on Return and closes; the main window shows the task', async () => {
     wm = await startWindowManager();
@@ -66,7 +51,7 @@ describe('quick add from anywhere', () => {
       await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); return null;`);
       const id = await openQuickAdd();
       // The window takes the focus a moment after it maps; keys typed before would go elsewhere.
-      await until('the focus', () => (spawnSync('xdotool', ['getwindowfocus'], { encoding: 'utf8' }).stdout.trim() === String(Number(id)) ? true : null));
+      await until('the focus', () => hasFocus(id));
       await sleep(300);
       keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
       const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : null));

@@ -1,6 +1,8 @@
 // Small X11 clients for the end-to-end tests: one that holds key grabs, one that asks a window to
-// close as a window manager's close button does, and a window manager for a test's duration.
-import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
+// close as a window manager's close button does, and a window manager for a test's duration; and
+// the program's windows as the X server sees them, typed into and pictured.
+import { execFileSync, spawn, spawnSync, type ChildProcess } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
 import { expect } from 'vitest';
 
 // A second X client: holds key grabs until it is killed, or asks a window to close the way a
@@ -78,4 +80,27 @@ export function mainWindowId(): string | undefined {
     const shell = spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout;
     return Number(/^WIDTH=(\d+)/m.exec(shell)?.[1] ?? 0) > 700;
   });
+}
+
+/** The X id of the program's shown window of this inner size (the small windows have fixed sizes). */
+export function shownWindowOfSize(width: number, height: number): string | null {
+  const ids = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quorvane$'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
+  const size = new RegExp(`WIDTH=${width}\nHEIGHT=${height}`);
+  return ids.find((id) => size.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
+}
+
+/** Keys as a person types them, into the window that has the focus. */
+export function keys(...args: string[]): void {
+  expect(spawnSync('xdotool', args).status).toBe(0);
+}
+
+/** Whether the window has the keyboard focus (true), else null, for a wait. */
+export const hasFocus = (id: string): true | null => (spawnSync('xdotool', ['getwindowfocus'], { encoding: 'utf8' }).stdout.trim() === String(Number(id)) ? true : null);
+
+/** A screenshot of one window into E2E_SHOTS, when that is set. */
+export function picture(id: string, name: string): void {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  execFileSync('import', ['-window', id, `${dir}/${name}.png`], { timeout: 30_000 });
 }

@@ -93,6 +93,13 @@ export function PanelApp() {
     };
   }, []);
 
+  // The first opening shows the window before this page listens, so its "shown" is missed: the
+  // field takes the focus once it first appears, so that typing reaches it.
+  const hasFeed = feed !== null;
+  useEffect(() => {
+    if (hasFeed) field.current?.focus();
+  }, [hasFeed]);
+
   const tick = (row: PanelRow) => {
     const running = timers.current.get(row.id);
     if (running !== undefined) {

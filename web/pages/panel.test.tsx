@@ -84,6 +84,15 @@ describe('the tray panel with the main page', () => {
     expect(host.querySelector('h1')?.textContent).toBe('Today');
   });
 
+  it('gives the add field the focus with its first feed, and hides on the release of Escape', async () => {
+    await openMainAndPanel();
+    expect(document.activeElement).toBe(host.querySelector('input'));
+    act(() => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })));
+    expect(hub.count('menu_bar_hide')).toBe(0);
+    act(() => window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Escape' })));
+    expect(hub.count('menu_bar_hide')).toBe(1);
+  });
+
   it('sends one feed for a burst of changes, and an unchanged feed not again', async () => {
     await openMainAndPanel();
     const before = feeds().length;

@@ -113,6 +113,8 @@ describe('the quick-add window with the main page', () => {
     await openMainAndQuickAdd();
     type('Not this one');
     act(() => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })));
+    expect(hub.count('quick_add_hide')).toBe(0);
+    act(() => window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Escape' })));
     expect(hub.count('quick_add_hide')).toBe(1);
     expect(liveTasks()).toEqual([]);
   });

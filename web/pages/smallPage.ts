@@ -27,11 +27,15 @@ export function call(command: string): void {
   void invoke(command).catch(() => undefined);
 }
 
-/** Escape anywhere in the window closes it. */
+/**
+ * Escape anywhere in the window closes it, once the key is let go: a window hidden while the key
+ * is still down never sees its release, and its web view then swallows the first key typed after
+ * the window shows again.
+ */
 export function closeOnEscape(command: string): () => void {
   const onKey = (event: KeyboardEvent) => {
     if (event.key === 'Escape') call(command);
   };
-  window.addEventListener('keydown', onKey);
-  return () => window.removeEventListener('keydown', onKey);
+  window.addEventListener('keyup', onKey);
+  return () => window.removeEventListener('keyup', onKey);
 }
