@@ -5,7 +5,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { WebDriver, WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, shots, text } from './find';
+import { control, controls, frameDrawn, shots, text } from './find';
 import { exitProgram, freshHome, inPage, probeUntil, useProgram, type Program } from './harness';
 import { mainWindowId } from './x11';
 
@@ -88,7 +88,18 @@ describe('app icons in the real program', () => {
        window.__quorvaneAutomation.uiStore.getState().setView({ kind: 'smart', id: 'today' });
        return null;`,
     );
-    for (const title of ['Water the plants', 'Call the bank']) await (await control(d, 'checkbox', `Complete “${title}”`)).click();
+    // Cards still arriving above the list can move a row under the pointer: a tick that missed is
+    // made again, as a person would.
+    for (const title of ['Water the plants', 'Call the bank']) {
+      await control(d, 'checkbox', `Complete “${title}”`);
+      await probeUntil(`“${title}” ticked`, 30_000, async () => {
+        const [box] = await controls(d, 'checkbox', `Complete “${title}”`);
+        if (!box) return true;
+        await box.click().catch(() => undefined);
+        await d.sleep(1_000);
+        return (await controls(d, 'checkbox', `Complete “${title}”`)).length === 0 || null;
+      });
+    }
     await control(d, 'region', 'All done for today');
     await text(d, '2 tasks ticked off');
     await shots(d, 'done-picture');
