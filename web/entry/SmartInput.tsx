@@ -5,7 +5,7 @@ import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, taskIndex, todaySt
 import { store, useVesk } from '../store';
 import { IconButton, Menu } from '../ui';
 import { buildQuickAddInput } from './quickAdd';
-import { parseTaskInput } from './parseTaskInput';
+import { parseTaskInput, warmParser } from './parseTaskInput';
 import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt, type Suggestion } from './chips';
 import './smartInput.css';
 
@@ -50,18 +50,6 @@ const HELP_ROWS: readonly { example: string; key: string }[] = [
   { example: '!high  !medium  !low   (or !!! !! !)', key: 'quickAdd.helpPriority' },
   { example: 'estimate 1h, est 30m', key: 'quickAdd.helpEstimate' },
 ];
-
-let warmed = false;
-
-/**
- * The parser builds its rule tables on first use, which takes several frames; doing that while the
- * user reaches for the first key keeps the first keystroke as quick as the rest.
- */
-function warmParser(): void {
-  if (warmed) return;
-  warmed = true;
-  setTimeout(() => parseTaskInput('a tomorrow', { knownLists: [] }), 0);
-}
 
 /** The add-task field: reads the text as it is typed, shows chips and suggestions, adds on Enter. */
 export function SmartInput({ view, defaultDue = null, sectionId, placeholder, onAdded, label, main, short, className, host }: SmartInputProps) {

@@ -1,4 +1,4 @@
-export { parseTaskInput, READ_LIMIT } from './parseTaskInput';
+export { parseTaskInput, READ_LIMIT, warmParser } from './parseTaskInput';
 export type { MatchKind, ParseMatch, ParseOptions, ParsedTaskInput } from './parseTaskInput';
 export { buildQuickAddInput, resolveDue } from './quickAdd';
 export type { QuickAddInput, QuickAddOptions, QuickAddState } from './quickAdd';

@@ -484,3 +484,15 @@ export function parseTaskInput(text: string, options: ParseOptions = {}): Parsed
     matches,
   };
 }
+
+let warmed = false;
+
+/**
+ * The parser builds its rule tables on first use, which takes several frames; doing that while the
+ * user reaches for the first key keeps the first keystroke as quick as the rest.
+ */
+export function warmParser(): void {
+  if (warmed) return;
+  warmed = true;
+  setTimeout(() => parseTaskInput('a tomorrow', { knownLists: [] }), 0);
+}

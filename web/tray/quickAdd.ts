@@ -4,7 +4,7 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { InvokeError, QUICK_ADD_EVENTS, emit, inDesktopShell, invoke, listen, type QuickAddChip, type QuickAddCommand, type ThemeSnapshot } from '../framework';
 import { getLocale, t } from '../i18n';
-import { buildQuickAddInput, chipsOf, parseTaskInput, quickAddPlaceholder, type Chip } from '../entry';
+import { buildQuickAddInput, chipsOf, parseTaskInput, quickAddPlaceholder, warmParser, type Chip } from '../entry';
 import { taskIndex, todayStr, type Due } from '../model';
 import { appLockStore } from '../sharing';
 import { store, whenHydrated } from '../store';
@@ -179,6 +179,8 @@ function send(event: string, payload: unknown): void {
 export function runQuickAddCommand(command: QuickAddCommand): void {
   switch (command.kind) {
     case 'ready':
+      // The window is up and the first key is coming: the parser's tables are built meanwhile.
+      warmParser();
       send(QUICK_ADD_EVENTS.setup, {
         placeholder: quickAddPlaceholder({ kind: 'smart', id: 'inbox' }, tasksMade()),
         footer: t('quickAddAnywhere.footer'),
