@@ -43,6 +43,9 @@ it.skipIf(!EXE)('quick-add keystroke to chips through the bridge with 10,000 tas
            await bridge.invoke('plugin:event|emit', { event: 'bench:echo', payload: { seq } });
            return back;
          };
+         // The window says it is ready as it opens; the first key follows a moment later.
+         await bridge.invoke('plugin:event|emit', { event: 'quickadd:cmd', payload: { kind: 'ready' } });
+         await new Promise((r) => setTimeout(r, 300));
          const ms = [], plain = [];
          let last = null;
          for (let i = 1; i <= text.length; i++) {
