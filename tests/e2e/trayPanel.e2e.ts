@@ -165,6 +165,19 @@ describe('the tray and its day panel', () => {
       { kind: 'add', text: 'Call the bank' },
     ]);
 
+    // An all-day event of a subscribed calendar, as the calendar store holds it once the feed is read
+    // (reading feeds needs the service; the calendar feeds' own e2e covers that), joins today's rows.
+    await inPage(
+      d,
+      `const start = new Date(); start.setHours(0, 0, 0, 0); const end = new Date(start); end.setDate(end.getDate() + 1);
+       window.__quorvaneAutomation.calendar.store.setState({ events: [{ id: 'offsite@1', sourceId: 'team', title: 'Team offsite', start: start.getTime(), end: end.getTime(), allDay: true, location: null, notes: null, url: null }] });
+       return null;`,
+    );
+    await until('the event among today’s rows', async () => {
+      const todays = (await lastFeed(program))?.find(([section]) => section === 'today')?.[1] ?? [];
+      return todays.some((row) => row.kind === 'event' && row.title === 'Team offsite' && row.label === 'Today') ? true : null;
+    });
+
     // Off again: the item leaves the host and the panel window goes.
     keys('key', 'Escape');
     await setTraySwitch(d, false);
