@@ -3,7 +3,7 @@ import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
 import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, useProgram, type Program } from './harness';
+import { freshHome, inPage, text, useProgram, type Program } from './harness';
 import { control, frameDrawn } from './find';
 
 let program: Program | undefined;
@@ -78,5 +78,24 @@ describe('the application frame', () => {
     await waitForFrame(program);
     await d.wait(async () => !(await d.getCurrentUrl()).includes('settings='), 5_000);
     expect(await d.getCurrentUrl()).toBe('quorvane-app://localhost/index.html?keep=1');
+  });
+
+  it('shows a newcomer three sample tasks on a first start, and only once', async () => {
+    program = await programs.start(freshHome());
+    await waitForFrame(program);
+    const d = program.driver;
+    // A WebDriver session adds the samples only when its address asks for them.
+    const live = () => inPage<string[]>(d, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title).sort();');
+    expect(await live()).toEqual([]);
+    await d.get('quorvane-app://localhost/index.html?samples=1');
+    await waitForFrame(program);
+    await text(d, "Tick this off — that's the whole app");
+    await text(d, 'Add a task by typing "call mum tomorrow 5pm"');
+    const samples = ['Add a task by typing "call mum tomorrow 5pm"', 'Have a look in the settings when you have a minute', "Tick this off — that's the whole app"];
+    expect(await live()).toEqual(samples);
+    await d.navigate().refresh();
+    await waitForFrame(program);
+    await text(d, "Tick this off — that's the whole app");
+    expect(await live()).toEqual(samples);
   });
 });
