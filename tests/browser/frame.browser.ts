@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { yearReviewAvailable } from '../../web/model/yearOffer';
+import { BACKUP_VERSION } from '../../web/store/backupFile';
 import { useBrowser } from './browserKit';
 
 const kit = useBrowser();
@@ -47,7 +48,7 @@ describe('the built main page in a plain browser', () => {
       // Only pages that are built are offered; none opens an empty pane.
       // The year in review is offered around the turn of the year only.
       const year = yearReviewAvailable(Date.now()) ? ['year'] : [];
-      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'schedule', 'pomodoro', 'habits', 'bucket', 'matrix', 'countdown', 'stats', 'summary', 'review', ...year]);
+      expect((await railPages(page)).filter(Boolean)).toEqual(['list', 'schedule', 'pomodoro', 'habits', 'goals', 'bucket', 'matrix', 'countdown', 'stats', 'summary', 'review', ...year]);
       // A page switch works the same without the shell.
       await page.click('.rail__item[data-page=habits]');
       await page.waitForSelector('.rail__item--active[data-page=habits]');
@@ -108,11 +109,11 @@ describe('the built main page in a plain browser', () => {
     expect(await page.locator('.app').count()).toBe(0);
     expect(await page.locator('.crash__actions .btn').count()).toBe(2);
     expect(await page.locator('.crash__trace').textContent()).not.toBe('');
-    // The copy of the data the crash screen offers is a whole snapshot.
+    // The copy of the data the crash screen offers is the backup file the restore reads.
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('.crash__actions .btn:not(.btn--primary)')]);
     expect(download.suggestedFilename()).toMatch(/^quorvane-export-\d{4}-\d{2}-\d{2}\.json$/);
     const saved = JSON.parse(readFileSync((await download.path())!, 'utf8')) as { version: number; tasks: unknown[]; lists: unknown[] };
-    expect({ version: saved.version, tasks: Array.isArray(saved.tasks), lists: Array.isArray(saved.lists) }).toEqual({ version: 3, tasks: true, lists: true });
+    expect({ version: saved.version, tasks: Array.isArray(saved.tasks), lists: Array.isArray(saved.lists) }).toEqual({ version: BACKUP_VERSION, tasks: true, lists: true });
     await close();
   });
 });

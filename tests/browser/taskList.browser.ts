@@ -20,7 +20,7 @@ describe('the task list page with a few hundred tasks', () => {
   it('opens on Today, grouped by day, and draws every view in steps of 200', async () => {
     const { page, errors, close } = await openFilled();
     // Due days run from three days ago to ten ahead: Today holds the overdue days and today.
-    const groups = await page.getByRole('region').evaluateAll((all) => all.map((g) => g.getAttribute('aria-label')));
+    const groups = await page.getByRole('region').evaluateAll((all) => all.filter((g) => g.querySelector('li[data-task-id]')).map((g) => g.getAttribute('aria-label')));
     expect(groups).toEqual(['Overdue', 'Today']);
     const dated = Array.from({ length: COUNT }, (_, i) => i).filter((i) => i % 3 !== 0);
     expect(await rows(page).count()).toBe(dated.filter((i) => (i % 14) - 3 <= 0).length);
