@@ -136,6 +136,11 @@ function lengthOf(c: Component, defaultZone: string | null): Length {
   return length;
 }
 
+/** The end of an event that starts at `start` and lasts `length`. */
+function endAfter(start: IcsDate, startMs: number, length: Length): number {
+  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
+}
+
 /** The end of an event that starts at `start`, from its own properties or its master's. */
 function endOf(own: Component, master: Component | undefined, start: IcsDate, startMs: number, isOverride: boolean, defaultZone: string | null): number {
   const isDate = start.zone.kind === 'date';
@@ -151,7 +156,7 @@ function endOf(own: Component, master: Component | undefined, start: IcsDate, st
     } else if (first(master.props, 'DTEND') !== undefined || first(own.props, 'DURATION') === undefined) length = lengthOf(master, defaultZone);
     else length = lengthOf(own, defaultZone);
   }
-  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
+  return endAfter(start, startMs, length);
 }
 
 interface Details {
@@ -178,6 +183,10 @@ function detailsOf(own: Component, master: Component | undefined): Details {
   return found;
 }
 
+function eventOf(d: Details, start: IcsDate, startMs: number, end: number, uid: string, sourceId: string): CalendarEvent {
+  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+}
+
 function buildEvent(
   own: Component,
   master: Component | undefined,
@@ -186,12 +195,11 @@ function buildEvent(
   sourceId: string,
   isOverride: boolean,
   defaultZone: string | null,
-  startMs: number = icsInstant(start),
 ): CalendarEvent | null {
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
-  const end = endOf(own, master, start, startMs, isOverride, defaultZone);
-  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+  const startMs = icsInstant(start);
+  return eventOf(d, start, startMs, endOf(own, master, start, startMs, isOverride, defaultZone), uid, sourceId);
 }
 
 const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
@@ -251,6 +259,9 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     if (!master.start) continue;
     const excluded = master.props.has('EXDATE') ? new Set(instantsOf(master.props, 'EXDATE', defaultZone).map(icsInstant)) : null;
     const mayOverride = master.uid !== null && overridden.has(master.uid);
+    // A series' texts and length hold for each of its occurrences: read once, not per occurrence.
+    const details = detailsOf(master, undefined);
+    const length = details.cancelled ? null : lengthOf(master, defaultZone);
     for (const { date, at } of occurrencesOf(master, window, defaultZone)) {
       if (excluded?.has(at)) continue;
       const key = mayOverride ? `${uid}\u0000${at}` : '';
@@ -258,7 +269,7 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
       if (override) {
         overrides.delete(key);
         push(buildEvent(override, master, override.start ?? date, uid, sourceId, true, defaultZone));
-      } else push(buildEvent(master, undefined, date, uid, sourceId, false, defaultZone, at));
+      } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), uid, sourceId));
     }
   }
   for (const override of overrides.values()) {
