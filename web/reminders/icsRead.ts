@@ -141,11 +141,11 @@ function endAfter(start: IcsDate, startMs: number, length: Length): number {
   return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
 }
 
-/** The end of an event that starts at `start`, from its own properties or its master's. */
-function endOf(own: Component, master: Component | undefined, start: IcsDate, startMs: number, isOverride: boolean, defaultZone: string | null): number {
+/** The end of an override that starts at `start`, from its own properties or its master's. */
+function overrideEnd(own: Component, master: Component | undefined, start: IcsDate, startMs: number, defaultZone: string | null): number {
   const isDate = start.zone.kind === 'date';
   let length: Length;
-  if (!isOverride || !master) length = lengthOf(own, defaultZone);
+  if (!master) length = lengthOf(own, defaultZone);
   else {
     // An override keeps its own end; without one it lasts as long as its series.
     const ownEnd = first(own.props, 'DTEND');
@@ -187,19 +187,12 @@ function eventOf(d: Details, start: IcsDate, startMs: number, end: number, uid: 
   return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
 }
 
-function buildEvent(
-  own: Component,
-  master: Component | undefined,
-  start: IcsDate,
-  uid: string,
-  sourceId: string,
-  isOverride: boolean,
-  defaultZone: string | null,
-): CalendarEvent | null {
+/** An override in place of its occurrence; one whose series is missing stands alone. */
+function overrideEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, defaultZone: string | null): CalendarEvent | null {
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
   const startMs = icsInstant(start);
-  return eventOf(d, start, startMs, endOf(own, master, start, startMs, isOverride, defaultZone), uid, sourceId);
+  return eventOf(d, start, startMs, overrideEnd(own, master, start, startMs, defaultZone), uid, sourceId);
 }
 
 const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
@@ -268,13 +261,13 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
       const override = mayOverride ? overrides.get(key) : undefined;
       if (override) {
         overrides.delete(key);
-        push(buildEvent(override, master, override.start ?? date, uid, sourceId, true, defaultZone));
+        push(overrideEvent(override, master, override.start ?? date, uid, sourceId, defaultZone));
       } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), uid, sourceId));
     }
   }
   for (const override of overrides.values()) {
     if (!override.start || override.uid === null) continue;
-    push(buildEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, true, defaultZone));
+    push(overrideEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, defaultZone));
   }
 
   return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: sortEvents(out) };
