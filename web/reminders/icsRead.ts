@@ -136,11 +136,16 @@ function lengthOf(c: Component, defaultZone: string | null): Length {
   return length;
 }
 
-/** The end of an event that starts at `start`, from its own properties or its master's. */
-function endOf(own: Component, master: Component | undefined, start: IcsDate, startMs: number, isOverride: boolean, defaultZone: string | null): number {
+/** The end of an event that starts at `start` and lasts `length`. */
+function endAfter(start: IcsDate, startMs: number, length: Length): number {
+  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
+}
+
+/** The end of an override that starts at `start`, from its own properties or its master's. */
+function overrideEnd(own: Component, master: Component | undefined, start: IcsDate, startMs: number, defaultZone: string | null): number {
   const isDate = start.zone.kind === 'date';
   let length: Length;
-  if (!isOverride || !master) length = lengthOf(own, defaultZone);
+  if (!master) length = lengthOf(own, defaultZone);
   else {
     // An override keeps its own end; without one it lasts as long as its series.
     const ownEnd = first(own.props, 'DTEND');
@@ -151,7 +156,7 @@ function endOf(own: Component, master: Component | undefined, start: IcsDate, st
     } else if (first(master.props, 'DTEND') !== undefined || first(own.props, 'DURATION') === undefined) length = lengthOf(master, defaultZone);
     else length = lengthOf(own, defaultZone);
   }
-  return (length.days !== 0 ? daysLater(start, length.days) : startMs) + length.ms;
+  return endAfter(start, startMs, length);
 }
 
 interface Details {
@@ -178,20 +183,16 @@ function detailsOf(own: Component, master: Component | undefined): Details {
   return found;
 }
 
-function buildEvent(
-  own: Component,
-  master: Component | undefined,
-  start: IcsDate,
-  uid: string,
-  sourceId: string,
-  isOverride: boolean,
-  defaultZone: string | null,
-  startMs: number = icsInstant(start),
-): CalendarEvent | null {
+function eventOf(d: Details, start: IcsDate, startMs: number, end: number, uid: string, sourceId: string): CalendarEvent {
+  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+}
+
+/** An override in place of its occurrence; one whose series is missing stands alone. */
+function overrideEvent(own: Component, master: Component | undefined, start: IcsDate, uid: string, sourceId: string, defaultZone: string | null): CalendarEvent | null {
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
-  const end = endOf(own, master, start, startMs, isOverride, defaultZone);
-  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+  const startMs = icsInstant(start);
+  return eventOf(d, start, startMs, overrideEnd(own, master, start, startMs, defaultZone), uid, sourceId);
 }
 
 const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
@@ -251,19 +252,22 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     if (!master.start) continue;
     const excluded = master.props.has('EXDATE') ? new Set(instantsOf(master.props, 'EXDATE', defaultZone).map(icsInstant)) : null;
     const mayOverride = master.uid !== null && overridden.has(master.uid);
+    // A series' texts and length hold for each of its occurrences: read once, not per occurrence.
+    const details = detailsOf(master, undefined);
+    const length = details.cancelled ? null : lengthOf(master, defaultZone);
     for (const { date, at } of occurrencesOf(master, window, defaultZone)) {
       if (excluded?.has(at)) continue;
       const key = mayOverride ? `${uid}\u0000${at}` : '';
       const override = mayOverride ? overrides.get(key) : undefined;
       if (override) {
         overrides.delete(key);
-        push(buildEvent(override, master, override.start ?? date, uid, sourceId, true, defaultZone));
-      } else push(buildEvent(master, undefined, date, uid, sourceId, false, defaultZone, at));
+        push(overrideEvent(override, master, override.start ?? date, uid, sourceId, defaultZone));
+      } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), uid, sourceId));
     }
   }
   for (const override of overrides.values()) {
     if (!override.start || override.uid === null) continue;
-    push(buildEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, true, defaultZone));
+    push(overrideEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, defaultZone));
   }
 
   return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: sortEvents(out) };

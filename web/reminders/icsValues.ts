@@ -26,13 +26,29 @@ const UTC_NAMES = new Set(['Z', 'UTC', 'GMT', 'ETC/UTC', 'ETC/GMT']);
 
 /** Unfolded lines: CRLF and lone CR read as LF, a leading space or tab continues the line before. */
 export function unfoldLines(text: string): string[] {
-  const raw = text.replace(/\r\n?/g, '\n').split('\n');
+  // One pass over the text: a feed of megabytes is not copied to normalise its line ends first.
   const lines: string[] = [];
-  for (const line of raw) {
-    if ((line.startsWith(' ') || line.startsWith('\t')) && lines.length > 0) lines[lines.length - 1] += line.slice(1);
-    else lines.push(line);
+  const length = text.length;
+  let pending: string | null = null;
+  let i = 0;
+  while (i <= length) {
+    let end = i;
+    while (end < length) {
+      const c = text.charCodeAt(end);
+      if (c === 10 || c === 13) break;
+      end += 1;
+    }
+    const first = i < end ? text.charCodeAt(i) : -1;
+    if ((first === 32 || first === 9) && pending !== null) pending += text.slice(i + 1, end);
+    else {
+      if (pending !== null && pending !== '') lines.push(pending);
+      pending = text.slice(i, end);
+    }
+    if (end >= length) break;
+    i = end + (text.charCodeAt(end) === 13 && text.charCodeAt(end + 1) === 10 ? 2 : 1);
   }
-  return lines.filter((l) => l !== '');
+  if (pending !== null && pending !== '') lines.push(pending);
+  return lines;
 }
 
 /** Splits at a separator that lies outside double quotes. */
@@ -62,11 +78,16 @@ function colonOutsideQuotes(line: string): number {
   return -1;
 }
 
+const NO_PARAMS: ReadonlyMap<string, string> = new Map();
+
 /** One content line, or null for a line without a colon or a name. */
 export function parseContentLine(line: string): ContentLine | null {
   const colon = colonOutsideQuotes(line);
   if (colon < 0) return null;
-  const [first = '', ...rest] = splitOutsideQuotes(line.slice(0, colon), ';');
+  const head = line.slice(0, colon);
+  // Most lines have no parameters: they share one empty map instead of making their own.
+  if (!head.includes(';')) return head === '' ? null : { name: head.toUpperCase(), params: NO_PARAMS, value: line.slice(colon + 1) };
+  const [first = '', ...rest] = splitOutsideQuotes(head, ';');
   const name = first.toUpperCase();
   if (name === '') return null;
   const params = new Map<string, string>();
