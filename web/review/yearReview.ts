@@ -19,7 +19,8 @@ import {
   listWithAnd,
   toDateStr,
   todayStr,
-  weekdayOf,
+  dayNumberOf,
+  weekdayOfNumber,
   yearOf,
   yearReviewAvailable,
   yearReviewYear,
@@ -31,7 +32,8 @@ import {
 } from '../model';
 import { accountWide } from '../store';
 import { focusLength, settingsOf, type ReviewState } from './compute';
-import { dayIndex } from './dayIndex';
+import { dayIndex, hourOn } from './dayIndex';
+import { sortByKey } from './keyedSort';
 import { reviewReaders, type YearGoal } from './readers';
 import { firstActivityDate } from './stats';
 
@@ -144,21 +146,24 @@ function topOf<K>(counts: ReadonlyMap<K, number>, earlier: (a: K, b: K) => boole
   return best;
 }
 
-function firstMax(counts: readonly number[]): number {
+function firstMax(counts: ArrayLike<number>): number {
   let at = 0;
   for (let i = 1; i < counts.length; i++) if (counts[i]! > counts[at]!) at = i;
   return at;
 }
 
-/** The longest run of consecutive days; the first of equal runs wins. */
-function longestRun(days: Iterable<string>): { days: number; from: string; to: string } | null {
-  const sorted = [...days].sort();
+/** The longest run of consecutive days with a count; the first of equal runs wins. */
+function longestRun(perDay: ArrayLike<number>, dayText: readonly string[]): { days: number; from: string; to: string } | null {
   let best: { days: number; from: string; to: string } | null = null;
-  let start = 0;
-  for (let i = 0; i < sorted.length; i++) {
-    if (i > 0 && addDays(sorted[i - 1]!, 1) !== sorted[i]) start = i;
+  let start = -1;
+  for (let i = 0; i < perDay.length; i++) {
+    if (perDay[i] === 0) {
+      start = -1;
+      continue;
+    }
+    if (start < 0) start = i;
     const length = i - start + 1;
-    if (!best || length > best.days) best = { days: length, from: sorted[start]!, to: sorted[i]! };
+    if (!best || length > best.days) best = { days: length, from: dayText[start]!, to: dayText[i]! };
   }
   return best;
 }
@@ -290,9 +295,11 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
   const inProgress = today < to;
   const end = inProgress ? today : to;
   // The year's local midnights, laid out once: with 100,000 tasks, building a date for each
-  // instant is most of the work.
+  // instant is most of the work. A completion's day, weekday and hour are read from its place
+  // among them, and each day counted by that place.
   const days = dayIndex(from, to);
   const dayText = Array.from({ length: days.length }, (_, i) => addDays(from, i));
+  const firstDay = dayNumberOf(year, 1, 1);
   const inYear = (instant: number) => days.at(instant) >= 0;
   const dayOf = (instant: number) => {
     const i = days.at(instant);
@@ -300,11 +307,13 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
   };
   const afterEnd = fromDateStr(addDays(end, 1)).getTime();
 
-  const perDay = new Map<string, number>();
+  const perDay = new Uint32Array(days.length);
   const months = new Array<number>(12).fill(0);
   const weekdays = new Array<number>(7).fill(0);
   const hours = [0, 0, 0, 0];
   const titles = new Map<string, number>();
+  // Titles repeat (that is what the most common task counts), so each is made a key once.
+  const titleKeys = new Map<string, string>();
   const titleShown = new Map<string, string>();
   const listCounts = new Map<string | null, number>();
   const tagCounts = new Map<string, number>();
@@ -339,14 +348,15 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     completedTasks.push(task);
   }
   // Completion order makes "first seen" and "first of equals" mean the earliest.
-  completedTasks.sort((a, b) => a.completedAt! - b.completedAt!);
-  for (const task of completedTasks) {
+  for (const task of sortByKey(completedTasks, (t) => t.completedAt!)) {
     completed++;
-    const day = dayOf(task.completedAt!);
-    bump(perDay, day);
+    const completedAt = task.completedAt!;
+    const dayAt = days.at(completedAt);
+    const day = dayText[dayAt]!;
+    perDay[dayAt]!++;
     months[Number(day.slice(5, 7)) - 1]!++;
-    weekdays[weekdayOf(day)]!++;
-    const hour = new Date(task.completedAt!).getHours();
+    weekdays[weekdayOfNumber(firstDay + dayAt)]!++;
+    const hour = hourOn(days, dayAt, completedAt);
     hours[TIME_OF_DAY.findIndex((c) => hour < c.below)]!++;
     xp += rules.task;
     if (task.due) {
@@ -358,18 +368,23 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     }
     for (const sub of task.subtasks) if (sub.done) subtasksDone++;
     if ((task.target ?? 0) > 0) targetsHit++;
-    const key = normalTitle(task.title);
+    let key = titleKeys.get(task.title);
+    if (key === undefined) {
+      key = normalTitle(task.title);
+      titleKeys.set(task.title, key);
+    }
     if (key !== '') {
       bump(titles, key);
       if (!titleShown.has(key)) titleShown.set(key, task.title.trim().replace(/\s+/g, ' '));
     }
     bump(listCounts, task.listId);
     for (const tag of task.tags) bump(tagCounts, tag);
-    const took = task.recurrence ? 0 : daysBetween(dayOf(task.createdAt), day);
+    const madeOn = days.at(task.createdAt);
+    const took = task.recurrence ? 0 : madeOn >= 0 ? dayAt - madeOn : daysBetween(toDateStr(task.createdAt), day);
     if (took >= 1 && (!longestTask || took > longestTask.days)) longestTask = { task, days: took };
   }
 
-  const best = topOf(perDay, (a, b) => a < b);
+  const bestAt = firstMax(perDay);
   const common = topOf(titles, (a, b) => a < b);
   const topLists = sortedTop(listCounts, TOP).map(([id, count]) => {
     const list = id ? seen.lists.get(id) : undefined;
@@ -415,10 +430,10 @@ export function computeYearReview(state: ReviewState, year: number, now: number,
     to,
     inProgress,
     tasks: { completed, created, onTime, onTimeRate: withDue > 0 ? onTime / withDue : 0, subtasksDone, openAtEnd, targetsHit, dropped, postponements },
-    bestDay: best ? { date: best[0], completed: best[1] } : null,
+    bestDay: completed > 0 ? { date: dayText[bestAt]!, completed: perDay[bestAt]! } : null,
     busiestMonth: completed > 0 ? { month: firstMax(months), completed: months[firstMax(months)]! } : null,
     busiestWeekday: completed > 0 ? { weekday: firstMax(weekdays), completed: weekdays[firstMax(weekdays)]! } : null,
-    longestStreak: longestRun(perDay.keys()),
+    longestStreak: longestRun(perDay, dayText),
     mostCommonTask: common && common[1] >= 3 ? { title: titleShown.get(common[0])!, times: common[1] } : null,
     longestTask,
     oldestOpen: oldestOpen ? { task: oldestOpen, days: daysBetween(toDateStr(oldestOpen.createdAt), end) } : null,
