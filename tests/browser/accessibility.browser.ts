@@ -141,6 +141,8 @@ async function showBucket(page: Page): Promise<void> {
     s.addTask({ title: 'Book a lesson', listId: surf.id });
     const lights = s.addBucketItem({ title: 'See the Northern Lights', icon: '🌌' });
     s.tickOffBucket(lights.id, { memory: 'Green skies over Tromsø' });
+    // Celebrated already: its dialog would otherwise open over the list a moment later.
+    s.updateList(lights.id, { bucketCelebratedAt: Date.now() });
   });
   await ui(page, `ui.setPage('bucket');`);
 }
