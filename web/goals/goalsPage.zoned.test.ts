@@ -2,6 +2,7 @@
 // and what they do to the milestones, the editor's save rules, taking progress back, and the
 // shelf's stored choice. Run in every device zone: the dates are local days.
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { goalRecord } from '../../tests/kit/goalRecords';
 import { EN_MESSAGES, setLocale } from '../i18n';
 import type { Goal } from '../model';
 import { NO_GOAL_RULES, createVeskStore, setCollaborators, type VeskStore } from '../store';
@@ -37,26 +38,7 @@ beforeEach(() => {
 });
 afterEach(() => setCollaborators({ goalRules: NO_GOAL_RULES }));
 
-const GOAL = {
-  id: 'g',
-  title: 'Read 24 books',
-  unit: 'books',
-  target: 24,
-  startValue: 0,
-  perWeek: 1,
-  weekday: 0,
-  milestoneTitle: 'Read',
-  startDate: '2026-01-01',
-  endDate: '2026-12-31',
-  icon: '📚',
-  color: '#3b82f6',
-  notes: '',
-  active: true,
-  archived: false,
-  createdAt: 1,
-  updatedAt: 1,
-  deleted: false,
-} as Goal;
+const GOAL = goalRecord({ color: '#3b82f6' });
 
 function progress(goal: Partial<Goal>, figures: Partial<GoalProgress>): GoalProgress {
   return {

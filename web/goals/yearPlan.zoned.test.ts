@@ -1,37 +1,13 @@
 // Filling the editor from typed text and planning the next year. Run in every device zone: the
 // planning year and the new year's dates are local days.
 import { beforeAll, describe, expect, it } from 'vitest';
+import { goalRecord } from '../../tests/kit/goalRecords';
 import { EN_MESSAGES, setLocale } from '../i18n';
-import type { Goal } from '../model';
 import { parseResolution } from './parseResolution';
 import { COOK_ICON, EDITOR_ICONS } from './resolutionWords';
 import { carryOverGoals, goalDraftFrom, planYearPrompt, planningYear, resolutionFill, resolutionStarters, type ResolutionField } from './yearPlan';
 
 const at = (day: string, hour = 10) => new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10)), hour).getTime();
-
-function goal(fields: Partial<Goal>): Goal {
-  return {
-    id: fields.title ?? 'g',
-    title: 'Read 24 books',
-    unit: 'books',
-    target: 24,
-    startValue: 0,
-    perWeek: 1,
-    weekday: 0,
-    milestoneTitle: 'Read',
-    startDate: '2026-01-01',
-    endDate: '2026-12-31',
-    icon: '📚',
-    color: '#e5484d',
-    notes: '',
-    active: true,
-    archived: false,
-    createdAt: 1,
-    updatedAt: 1,
-    deleted: false,
-    ...fields,
-  };
-}
 
 beforeAll(() => setLocale('en', EN_MESSAGES));
 
@@ -96,30 +72,30 @@ describe('year planning', () => {
 
   it('offers to plan the year unless it was dismissed or a resolution already starts in it', () => {
     const now = at('2026-12-10');
-    expect(planYearPrompt([goal({})], null, now)).toBe(2027);
-    expect(planYearPrompt([goal({})], 2027, now)).toBeNull();
-    expect(planYearPrompt([goal({ startDate: '2027-01-01', endDate: '2027-12-31' })], null, now)).toBeNull();
+    expect(planYearPrompt([goalRecord({})], null, now)).toBe(2027);
+    expect(planYearPrompt([goalRecord({})], 2027, now)).toBeNull();
+    expect(planYearPrompt([goalRecord({ startDate: '2027-01-01', endDate: '2027-12-31' })], null, now)).toBeNull();
     // A deleted one does not count.
-    expect(planYearPrompt([goal({ startDate: '2027-01-01', endDate: '2027-12-31', deleted: true })], null, now)).toBe(2027);
+    expect(planYearPrompt([goalRecord({ startDate: '2027-01-01', endDate: '2027-12-31', deleted: true })], null, now)).toBe(2027);
     expect(planYearPrompt([], null, at('2026-06-10'))).toBeNull();
   });
 
   it('carries over last year’s unfinished resolutions, once per title, unless already taken up', () => {
     const goals = [
-      goal({ id: 'a', title: 'Read 24 books', startValue: 10 }),
-      goal({ id: 'b', title: ' read 24 BOOKS ', startValue: 2 }),
-      goal({ id: 'c', title: 'Run 500 km', unit: 'km', target: 500, startValue: 500 }),
-      goal({ id: 'd', title: 'Save $2,000', unit: '$', target: 2000 }),
-      goal({ id: 'e', title: 'Save $2,000', unit: '$', target: 2000, startDate: '2027-01-01', endDate: '2027-12-31' }),
-      goal({ id: 'f', title: 'Older', startDate: '2025-01-01', endDate: '2025-12-31' }),
-      goal({ id: 'g', title: 'Gone', deleted: true }),
+      goalRecord({ id: 'a', title: 'Read 24 books', startValue: 10 }),
+      goalRecord({ id: 'b', title: ' read 24 BOOKS ', startValue: 2 }),
+      goalRecord({ id: 'c', title: 'Run 500 km', unit: 'km', target: 500, startValue: 500 }),
+      goalRecord({ id: 'd', title: 'Save $2,000', unit: '$', target: 2000 }),
+      goalRecord({ id: 'e', title: 'Save $2,000', unit: '$', target: 2000, startDate: '2027-01-01', endDate: '2027-12-31' }),
+      goalRecord({ id: 'f', title: 'Older', startDate: '2025-01-01', endDate: '2025-12-31' }),
+      goalRecord({ id: 'g', title: 'Gone', deleted: true }),
     ];
     const carried = carryOverGoals(goals, [], 2027, at('2026-12-10'));
     expect(carried.map((p) => [p.goal.id, p.done])).toEqual([['a', 10]]);
   });
 
   it('drafts a new resolution from an old one: same aim, nothing done, the new year and a fresh pace', () => {
-    const old = goal({ startValue: 9, every: 'fortnight', weekday: 3, showAllWeek: false, bucketId: 'bucket1', notes: 'Mostly novels', color: '#30a46c' });
+    const old = goalRecord({ startValue: 9, every: 'fortnight', weekday: 3, showAllWeek: false, bucketId: 'bucket1', notes: 'Mostly novels', color: '#30a46c' });
     expect(goalDraftFrom(old, 2027, at('2026-12-10'))).toEqual({
       title: 'Read 24 books',
       unit: 'books',
@@ -141,7 +117,7 @@ describe('year planning', () => {
       { id: 's1', title: 'Pick a course', done: true },
       { id: 's2', title: 'Book the exam' },
     ];
-    const done = goalDraftFrom(goal({ kind: 'done', steps, checkIn: true, target: 1, unit: '' }), 2027, at('2027-01-15'));
+    const done = goalDraftFrom(goalRecord({ kind: 'done', steps, checkIn: true, target: 1, unit: '' }), 2027, at('2027-01-15'));
     expect(done).toMatchObject({ kind: 'done', steps: [{ title: 'Book the exam' }], checkIn: true, startDate: '2027-01-15', endDate: '2027-12-31' });
   });
 });
