@@ -1,6 +1,6 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -247,10 +247,13 @@ export interface Program {
 /** Starts WebKitWebDriver and, through it, the program (or `binary`) with `--automation` and `env`. */
 export async function startProgram(env: Record<string, string>, extraArgs: string[] = [], binary: string = EXE): Promise<Program> {
   const port = await freePort();
+  // E2E_PROGRAM_LOG names a file that gathers what the programs print, to look into a failure.
+  const log = process.env.E2E_PROGRAM_LOG ? openSync(process.env.E2E_PROGRAM_LOG, 'a') : 'ignore';
   const server: ChildProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...env },
-    stdio: 'ignore',
+    stdio: ['ignore', log, log],
   });
+  if (typeof log === 'number') closeSync(log);
   const url = `http://127.0.0.1:${port}`;
   await waitForServer(url, Date.now() + 15_000);
   const caps = new Capabilities({

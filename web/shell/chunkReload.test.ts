@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { CHUNK_RELOAD_KEY, claimChunkReload, withChunkReload } from './chunkReload';
+import { CHUNK_RELOAD_KEY, LEAVING_GRACE_MS, claimChunkReload, installChunkReloadRule, withChunkReload } from './chunkReload';
 
 const NOW = 1_750_000_000_000;
 
@@ -49,5 +49,32 @@ describe('withChunkReload', () => {
 
   it('passes a loaded module through', async () => {
     await expect(withChunkReload(() => Promise.resolve(7), vi.fn())()).resolves.toBe(7);
+  });
+});
+
+describe('a page that begins to leave', () => {
+  it('answers failed module loads only once the grace time has passed, so a page opened meanwhile is not replaced', async () => {
+    vi.useFakeTimers({ now: NOW });
+    try {
+      installChunkReloadRule();
+      const reload = vi.spyOn(window.location, 'reload').mockImplementation(() => undefined);
+      window.dispatchEvent(new Event('beforeunload'));
+
+      const preload = new Event('vite:preloadError', { cancelable: true });
+      window.dispatchEvent(preload);
+      expect(preload.defaultPrevented).toBe(true);
+
+      const lazyReload = vi.fn();
+      void withChunkReload(() => Promise.reject(new Error('cancelled')), lazyReload)();
+      await vi.advanceTimersByTimeAsync(LEAVING_GRACE_MS - 1);
+      expect(lazyReload).not.toHaveBeenCalled();
+      // Still here: the leaving was called off, and the failure is answered as any other.
+      await vi.advanceTimersByTimeAsync(1);
+      expect(lazyReload).toHaveBeenCalledTimes(1);
+      expect(reload).not.toHaveBeenCalled();
+    } finally {
+      vi.useRealTimers();
+      vi.restoreAllMocks();
+    }
   });
 });
