@@ -1,9 +1,9 @@
 // What the user sees when WebKit's web process of the main window ends. WebDriver's session ends
 // with the page, so the window is watched as the X server draws it.
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, seededRandom, useProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, seededRandom, text, useProgram, type Program } from './harness';
 import { startedMsAgo } from './processKit';
 import { mainWindowId } from './x11';
 
@@ -45,6 +45,15 @@ function difference(a: Buffer, b: Buffer): number {
 
 const SAME = 1;
 
+/** With E2E_SHOTS set, keeps the window as it was and what it was compared with, to look at. */
+function keepPictures(what: string, pictures: Buffer[]): void {
+  const dir = process.env.E2E_SHOTS;
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  const name = what.replace(/[^a-z0-9]+/gi, '-');
+  pictures.forEach((p, i) => writeFileSync(`${dir}/${name}-${i}.ppm`, Buffer.concat([Buffer.from('P6 160 100 255\n'), p])));
+}
+
 /** Waits until the window shows one of `references`; answers which. */
 async function showsOneOf(references: Buffer[], what: string, ms = 20_000): Promise<number> {
   const deadline = Date.now() + ms;
@@ -56,6 +65,7 @@ async function showsOneOf(references: Buffer[], what: string, ms = 20_000): Prom
     if (last < SAME) return diffs.indexOf(last);
     await sleep(200);
   }
+  keepPictures(what, [picture(), ...references]);
   throw new Error(`${what}: the window still differs by ${last.toFixed(1)}`);
 }
 
@@ -111,10 +121,21 @@ async function rendered(p: Program): Promise<void> {
   await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
 }
 
+/**
+ * The page with its first start behind it: WebDriver's session ends with the page, so a page
+ * brought back holds no session and would add the newcomer's sample tasks, which a session's page
+ * leaves out. The pictures are taken with the samples in.
+ */
+async function firstStartDone(p: Program): Promise<void> {
+  await p.driver.get('quorvane-app://localhost/index.html?samples=1');
+  await rendered(p);
+  await text(p.driver, "Tick this off — that's the whole app");
+}
+
 /** The window and its pictures: the page as drawn, and its crash screen. */
 async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buffer }> {
   const d = p.driver;
-  await rendered(p);
+  await firstStartDone(p);
   const frame = await settledPicture();
   await d.get('quorvane-app://localhost/index.html?crashed=1');
   await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), 30_000);
@@ -129,7 +150,7 @@ async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buf
 describe('the web process of the main window', () => {
   it('ending brings the page back', async () => {
     program = await programs.start(freshHome());
-    await rendered(program);
+    await firstStartDone(program);
     const frame = await settledPicture();
     await killWebProcess(program);
     await shows(frame, 'the page after its web process ended');
