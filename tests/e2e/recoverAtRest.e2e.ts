@@ -71,9 +71,10 @@ describe('recovery through the account', () => {
     await signInOnAccountPage(d, EMAIL);
 
     // The old copy opens with the key the account kept; the page reloads with it.
-    await d.wait(async () => (await appShown(d)) && (await liveTitles(d)).length === TITLES.length, 60_000, 'the tasks back');
-    expect(await liveTitles(d)).toEqual([...TITLES].sort());
-    expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
+    // Read as one, each try whole: a read that meets the page while it reloads tries again.
+    const back = async () =>
+      (await appShown(d)) && JSON.stringify(await liveTitles(d)) === JSON.stringify([...TITLES].sort()) && (await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')) === 'on';
+    await d.wait(() => back().catch(() => false), 60_000, 'the tasks back, kept sealed');
     // The old key's record is spent; the new key's is kept in its place.
     await d.wait(async () => recordFiles(home).length === 1 && recordFiles(home)[0] !== firstRecord, 20_000, 'the new record');
     expect(readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n))).toEqual([]);
