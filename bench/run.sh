@@ -8,6 +8,8 @@ build=$(realpath "${1:?build folder}")
 mkdir -p bench/results
 "$build/quorvane_bench" --benchmark_format=console --benchmark_out=bench/results/native.json \
   --benchmark_out_format=json
+# The programs start on a session bus with an unlocked keyring: sealed stores ask the keychain
+# for their key as they start.
 QUORVANE_EXE="$build/quorvane" xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
-  npx vitest run --config bench/vitest.config.ts
+  scripts/with-login-keyring.sh npx vitest run --config bench/vitest.config.ts
 npx vitest bench --run web bench/store.bench.ts bench/views.bench.ts bench/panelFeed.bench.ts

@@ -1,4 +1,4 @@
-// Run with: npx vitest bench bench/views.bench.ts --run
+// Run with: npx vitest bench --run --project UTC bench/views.bench.ts
 // Every iteration edits one task first, so each view is worked out for a new tasks map, as after
 // a change in the program; the edit itself costs a few microseconds.
 import { bench, describe } from 'vitest';
@@ -52,7 +52,7 @@ const WAYS: readonly [string, (s: VeskState) => VeskState][] = [
   ['afresh', (s) => ({ ...s, savedFilters: [...savedFiltersOf(s)] })],
 ];
 
-for (const size of [1_000, 100_000]) {
+for (const size of [1_000, 10_000, 100_000]) {
   describe(`${size.toLocaleString('en')} tasks`, () => {
     const store = filled(size);
     const s = () => store.getState();

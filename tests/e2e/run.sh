@@ -36,10 +36,7 @@ run_batch() { # index, files…
   local display=$((140 + index % 50))
   while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 50)); done
   xvfb-run -n "$display" -s "-screen 0 1920x1080x24" \
-    dbus-run-session -- bash -c 'keyrings=$(mktemp -d); trap "rm -rf $keyrings" EXIT
-      # A login keyring of its own, unlocked, so the Secret Service has a default collection.
-      echo -n e2e | XDG_DATA_HOME=$keyrings gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-      npx vitest run --config tests/e2e/vitest.config.ts "$@"' e2e "$@" >"$logs/$index.log" 2>&1
+    dbus-run-session -- scripts/with-login-keyring.sh npx vitest run --config tests/e2e/vitest.config.ts "$@" >"$logs/$index.log" 2>&1
   echo $? >"$logs/$index.rc"
 }
 

@@ -77,6 +77,30 @@ function filledStore(rnd: () => number) {
   s().updateSettings({ savedFilters: filters });
   const ids = () => [...s().tasks.keys()];
   const someTask = () => pick(rnd, ids());
+  let cursor = 0;
+  // What another device wrote, as a sync pass brings it: newer versions of a few tasks (some
+  // ticked off or binned there) and a task made there.
+  const fromServer = (): Task[] => {
+    const newer = [someTask(), someTask()].map((id): Task => {
+      const t = s().tasks.get(id)!;
+      const done = rnd() < 0.3;
+      const binned = !done && rnd() < 0.2;
+      return {
+        ...t,
+        title: pick(rnd, ['xray', 'alpha', 'Bravo']),
+        due: due(),
+        listId: rnd() < 0.3 ? null : pick(rnd, lists),
+        tags: rnd() < 0.5 ? ['work'] : [],
+        status: done ? 'done' : 'open',
+        completedAt: done ? clock.now : null,
+        deleted: binned,
+        binnedAt: binned ? clock.now : null,
+        updatedAt: t.updatedAt + 60_000,
+      };
+    });
+    const model = s().tasks.get(someTask())!;
+    return [...newer, { ...model, id: `remote${cursor}`, title: 'from elsewhere', due: due(), status: 'open', completedAt: null, deleted: false, binnedAt: null }];
+  };
   const edits: readonly (() => void)[] = [
     () => s().completeTask(someTask()),
     () => s().reopenTask(someTask()),
@@ -96,6 +120,7 @@ function filledStore(rnd: () => number) {
     () => s().reorderTask(someTask(), rnd() < 0.2 ? null : someTask()),
     () => s().updateTasks([someTask(), someTask(), someTask()], { priority: 3, addTags: ['home'] }),
     () => s().updateTasks([someTask(), someTask()], { removeTags: ['work', 'home'] }),
+    () => s().applyServerChanges({ tasks: fromServer() }, ++cursor),
   ];
   return { s, lists, edits };
 }
@@ -112,12 +137,16 @@ describe('views and counts patched after edits', () => {
       ...RULES.map((_, i) => ({ view: { kind: 'filter', id: `f${i}` } as View, done: false })),
     ];
     let patched = 0;
+    // The views' clock runs on by a few minutes an edit: past midnight into Sunday and, in
+    // Europe, past the hour the clocks go forward, so timed dues turn overdue and the day turns.
+    let now = NOW;
     for (let step = 0; step < 120; step++) {
+      now += 3 * 60_000;
       pick(rnd, edits)();
       // Some views sit out a few edits: they are then patched across several.
       for (const { view, done } of views.filter(() => rnd() < 0.7)) {
-        const mine = tasksForView(s(), view, NOW, { done });
-        const theirs = scratch.tasksForView(fresh(s()), view, NOW, { done });
+        const mine = tasksForView(s(), view, now, { done });
+        const theirs = scratch.tasksForView(fresh(s()), view, now, { done });
         const where = `${JSON.stringify(view)} done ${done} after step ${step}`;
         expect(
           mine.map((t) => t.id),
@@ -128,13 +157,13 @@ describe('views and counts patched after edits', () => {
           where,
         ).toBe(true);
         expect(
-          groupTasksByDay(mine, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+          groupTasksByDay(mine, now).map((g) => [g.key, g.tasks.map((t) => t.id)]),
           where,
-        ).toEqual(scratch.groupTasksByDay(theirs, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]));
+        ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, g.tasks.map((t) => t.id)]));
         expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
         if (derivationOf(mine)) patched++;
       }
-      expect(sidebarCounts(s(), NOW), `counts after step ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), NOW));
+      expect(sidebarCounts(s(), now), `counts after step ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), now));
       const tags = liveTags(s().tags);
       expect(
         orderedTags(tags, s().tasks, 'recent').map((t) => t.name),
