@@ -178,7 +178,10 @@ export function GoalCard({ progress, tasks, towards, now, grip, over, onOpen, on
             const step = grip ? cardStep(e) : null;
             if (step === null) return;
             e.preventDefault();
+            const card = e.currentTarget;
             onMove(step);
+            // The grid may move this card's node to its new place, which takes the focus away; it goes back.
+            requestAnimationFrame(() => card.focus());
           }}
         >
           {photo ? (
