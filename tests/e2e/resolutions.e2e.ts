@@ -3,8 +3,9 @@
 // the finished one celebrated, put on the shelf and shared.
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, controls, frameDrawn, gone, shots } from './find';
+import { control, controls, frameDrawn, gone } from './find';
 import { freshPlainHome, inPage, text, useProgram } from './harness';
+import { mainWindowId, picture } from './x11';
 
 const programs = useProgram();
 const STORE = 'window.__quorvaneAutomation.store.getState()';
@@ -31,6 +32,17 @@ async function cardOrder(d: WebDriver): Promise<string[]> {
   return Promise.all((await controls(d, 'article', '*', grid)).map(async (card) => (await card.getAttribute('aria-label')) ?? ''));
 }
 
+/** With E2E_SHOTS set, the window in the dark and the light theme. */
+async function pictures(d: WebDriver, name: string): Promise<void> {
+  const id = process.env.E2E_SHOTS ? mainWindowId() : undefined;
+  if (!id) return;
+  for (const theme of ['dark', 'light']) {
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)}); return null;`);
+    await d.sleep(400);
+    picture(id, `${name}-${theme}`);
+  }
+}
+
 const showsText = (d: WebDriver, words: string): Promise<boolean> => inPage<boolean>(d, `return document.body.innerText.includes(${JSON.stringify(words)});`);
 
 describe('resolutions in the real program', () => {
@@ -47,7 +59,7 @@ describe('resolutions in the real program', () => {
     await text(d, 'Filled in from what you typed. Change anything below.');
     expect(await (await control(d, 'textbox', 'Target', editor)).getAttribute('value')).toBe('24');
     expect(await (await control(d, 'textbox', 'Unit', editor)).getAttribute('value')).toBe('books');
-    await shots(d, 'resolution-editor');
+    await pictures(d, 'resolution-editor');
     await (await control(d, 'button', 'Create', editor)).click();
     await gone(d, 'dialog', 'New resolution');
     const title = 'Read 24 books this year';
@@ -100,7 +112,7 @@ describe('resolutions in the real program', () => {
     );
     expect(after.perWeek).toBeGreaterThan(1);
     expect(after.open).toContain(after.perWeek);
-    await shots(d, 'resolutions-page');
+    await pictures(d, 'resolutions-page');
 
     // Alt with an arrow moves the focused card among the others, and the focus stays on it.
     expect(await cardOrder(d)).toEqual([title, 'Run 52 km']);
@@ -130,7 +142,7 @@ describe('resolutions in the real program', () => {
     const sharing = await control(d, 'dialog', 'Share your resolution');
     await control(d, 'button', 'Save picture', sharing);
     await control(d, 'img', `My ${new Date().getFullYear()} resolution, ${title}*`, sharing);
-    await shots(d, 'resolution-share');
+    await pictures(d, 'resolution-share');
     await (await control(d, 'button', 'Close', sharing)).click();
     await gone(d, 'dialog', 'Share your resolution');
   }, 240_000);
