@@ -38,7 +38,7 @@ async function pictures(d: WebDriver, name: string): Promise<void> {
   if (!id) return;
   for (const theme of ['dark', 'light']) {
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)}); return null;`);
-    await d.sleep(400);
+    await d.sleep(800);
     picture(id, `${name}-${theme}`);
   }
 }
@@ -145,5 +145,6 @@ describe('resolutions in the real program', () => {
     await pictures(d, 'resolution-share');
     await (await control(d, 'button', 'Close', sharing)).click();
     await gone(d, 'dialog', 'Share your resolution');
+    await pictures(d, 'resolutions-shelf');
   }, 240_000);
 });
