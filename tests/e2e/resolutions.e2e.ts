@@ -1,9 +1,11 @@
 // A resolution typed in plain words, its first milestone ticked off in the Inbox, progress added
-// and taken back; and one three months behind brought back on track.
-import { type WebDriver } from 'selenium-webdriver';
+// and taken back; one three months behind brought back on track; the cards moved by keyboard; and
+// the finished one celebrated, put on the shelf and shared.
+import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, gone } from './find';
+import { control, controls, frameDrawn, gone } from './find';
 import { freshPlainHome, inPage, text, useProgram } from './harness';
+import { mainWindowId, picture } from './x11';
 
 const programs = useProgram();
 const STORE = 'window.__quorvaneAutomation.store.getState()';
@@ -24,6 +26,25 @@ function dayFromToday(days: number): string {
   return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
 }
 
+/** The titles of the cards, in the order the page shows them. */
+async function cardOrder(d: WebDriver): Promise<string[]> {
+  const grid = await control(d, 'list', 'Resolutions');
+  return Promise.all((await controls(d, 'article', '*', grid)).map(async (card) => (await card.getAttribute('aria-label')) ?? ''));
+}
+
+/** With E2E_SHOTS set, the window in the dark and the light theme. */
+async function pictures(d: WebDriver, name: string): Promise<void> {
+  const id = process.env.E2E_SHOTS ? mainWindowId() : undefined;
+  if (!id) return;
+  for (const theme of ['dark', 'light']) {
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)}); return null;`);
+    await d.sleep(800);
+    picture(id, `${name}-${theme}`);
+  }
+}
+
+const showsText = (d: WebDriver, words: string): Promise<boolean> => inPage<boolean>(d, `return document.body.innerText.includes(${JSON.stringify(words)});`);
+
 describe('resolutions in the real program', () => {
   it('fills a resolution from typed words, ticks its milestone in the Inbox, adds progress with undo, and brings a late one back on track', async () => {
     const program = await programs.start(freshPlainHome());
@@ -38,6 +59,7 @@ describe('resolutions in the real program', () => {
     await text(d, 'Filled in from what you typed. Change anything below.');
     expect(await (await control(d, 'textbox', 'Target', editor)).getAttribute('value')).toBe('24');
     expect(await (await control(d, 'textbox', 'Unit', editor)).getAttribute('value')).toBe('books');
+    await pictures(d, 'resolution-editor');
     await (await control(d, 'button', 'Create', editor)).click();
     await gone(d, 'dialog', 'New resolution');
     const title = 'Read 24 books this year';
@@ -90,5 +112,39 @@ describe('resolutions in the real program', () => {
     );
     expect(after.perWeek).toBeGreaterThan(1);
     expect(after.open).toContain(after.perWeek);
+    await pictures(d, 'resolutions-page');
+
+    // Alt with an arrow moves the focused card among the others, and the focus stays on it.
+    expect(await cardOrder(d)).toEqual([title, 'Run 52 km']);
+    const runCard = await control(d, 'button', '🏃Run 52 km*', await control(d, 'article', 'Run 52 km'));
+    await runCard.sendKeys(Key.chord(Key.ALT, Key.ARROW_LEFT));
+    await d.wait(async () => (await cardOrder(d))[0] === 'Run 52 km', 10_000, 'the card moved first');
+    await d.switchTo().activeElement().sendKeys(Key.chord(Key.ALT, Key.ARROW_RIGHT));
+    await d.wait(async () => (await cardOrder(d))[0] === title, 10_000, 'the card moved back');
+    await d.switchTo().activeElement().sendKeys(Key.chord(Key.ALT, Key.ARROW_RIGHT));
+    expect(await cardOrder(d)).toEqual([title, 'Run 52 km']);
+
+    // Progress that reaches the target finishes the resolution: the celebration covers the toast,
+    // which comes back once it closes.
+    await (await control(d, 'button', 'Add progress', await control(d, 'article', title))).click();
+    const finishing = await control(d, 'spinbutton', 'Amount', await control(d, 'dialog', 'Add progress'));
+    await finishing.clear();
+    await finishing.sendKeys('24', Key.ENTER);
+    const added = `Added 24 books to ${title}`;
+    const celebration = await control(d, 'dialog', title);
+    await d.wait(async () => !(await showsText(d, added)), 10_000, 'the toast to give way to the celebration');
+    await (await control(d, 'button', 'Done', celebration)).click();
+    await text(d, added);
+
+    // The finished resolution sits on the shelf, whose share button opens its picture.
+    const shelf = await control(d, 'region', 'Finished in*');
+    await (await control(d, 'button', `Share ${title}`, shelf)).click();
+    const sharing = await control(d, 'dialog', 'Share your resolution');
+    await control(d, 'button', 'Save picture', sharing);
+    await control(d, 'img', `My ${new Date().getFullYear()} resolution, ${title}*`, sharing);
+    await pictures(d, 'resolution-share');
+    await (await control(d, 'button', 'Close', sharing)).click();
+    await gone(d, 'dialog', 'Share your resolution');
+    await pictures(d, 'resolutions-shelf');
   }, 240_000);
 });

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
+import { useEffect, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
 import { t } from '../i18n';
 import { cleanFinishNote, FINISH_NOTE_MAX } from '../model';
 import { usePhotoUrl } from '../sharing';
@@ -7,10 +7,9 @@ import { store } from '../store';
 import { knownResolutionsFinished } from './achievementFacts';
 import { appIcon, appIconName, appIconUrl } from './appIcons';
 import { burstConfetti, prefersReducedMotion } from './burst';
-import { drawGoalCard } from './cards';
-import { GOAL_CARD_SIZES, offersTrophyIcon, type CardShape, type Celebration } from './celebrations';
+import { offersTrophyIcon, type Celebration } from './celebrations';
+import { CelebrationShareCard } from './CelebrationShare';
 import { celebrateReaders } from './readers';
-import { CardPreview, ShareCardPreview, useLoadedPhoto } from './ShareCardPreview';
 import { computeXp, levelForXp } from './xp';
 import './celebrate.css';
 
@@ -135,9 +134,7 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
   const doneButton = useRef<HTMLButtonElement>(null);
   const [editing, setEditing] = useState(false);
   const [sharing, setSharing] = useState(false);
-  const [shape, setShape] = useState<CardShape>('feed');
   const photoUrl = usePhotoUrl(celebration.photo);
-  const photo = useLoadedPhoto(photoUrl);
   const [trophy] = useState(() => offersTrophyIcon(celebration, knownResolutionsFinished()));
 
   useEffect(() => {
@@ -167,9 +164,6 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
     close();
     uiStore.getState().setSettingsOpen(true, 'theme');
   };
-  const draw = useCallback((canvas: HTMLCanvasElement) => drawGoalCard(canvas, celebration.card, shape, photo ?? null), [celebration.card, shape, photo]);
-  const { card } = celebration;
-  const cardLabel = [card.eyebrow, card.title, card.cheer, card.amount, card.timing, card.quote ?? '', ...card.stats.map((s) => `${s.value} ${s.label}`)].filter(Boolean).join(', ');
 
   return (
     <>
@@ -221,17 +215,7 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
           </div>
         </div>
       </ModalDialog>
-      <ShareCardPreview open={sharing} title={celebration.shareTitle} hint={celebration.shareHint} onClose={() => setSharing(false)}>
-        <div className="share-card__shapes" role="radiogroup" aria-label={t('celebrate.shape')}>
-          {(Object.keys(GOAL_CARD_SIZES) as CardShape[]).map((s) => (
-            <label key={s} className="share-card__shape">
-              <input type="radio" name="card-shape" checked={shape === s} onChange={() => setShape(s)} />
-              {t(s === 'feed' ? 'celebrate.feed' : 'celebrate.story')}
-            </label>
-          ))}
-        </div>
-        <CardPreview draw={draw} label={cardLabel} fileName={celebration.fileName(shape)} title={celebration.shareTitle} waiting={photo === undefined} />
-      </ShareCardPreview>
+      {sharing && <CelebrationShareCard celebration={celebration} onClose={() => setSharing(false)} />}
     </>
   );
 }

@@ -6,6 +6,7 @@ import { bucketCelebration, bucketCelebrationsDue, celebrationsDue, goalCelebrat
 import { celebrationStore, closeCelebration, showCelebration, useCelebration, type Showing } from './celebrationStore';
 import { celebrateReaders } from './readers';
 import { CelebrationDialog } from './CelebrationDialog';
+import { CelebrationShareCard } from './CelebrationShare';
 
 /** How long the host waits before a due celebration opens, so the change that finished it settles first. */
 export const CELEBRATION_DELAY_MS = 1_200;
@@ -72,4 +73,17 @@ export function CelebrationHost() {
   }, [showing, celebration]);
   if (!showing || !celebration) return null;
   return <CelebrationDialog key={`${showing.kind}:${showing.id}:${showing.at}`} celebration={celebration} onClose={closeCelebration} />;
+}
+
+export interface CelebrationShareProps {
+  readonly kind: 'goal' | 'bucket';
+  readonly id: string;
+  readonly onClose: () => void;
+}
+
+/** The share picture of a finished resolution or ticked-off item, opened from its shelf; nothing when it is no longer finished. */
+export function CelebrationShare({ kind, id, onClose }: CelebrationShareProps) {
+  const celebration = useMemo(() => celebrationOf({ kind, id, at: Date.now() }), [kind, id]);
+  if (!celebration) return null;
+  return <CelebrationShareCard celebration={celebration} onClose={onClose} />;
 }

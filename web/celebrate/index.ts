@@ -32,7 +32,7 @@ export {
 export type { CardShape, Celebration, GoalCard, GoalFinish } from './celebrations';
 export { afterCelebration, celebrationStore, showBucketCelebration, showGoalCelebration } from './celebrationStore';
 export { CelebrationDialog } from './CelebrationDialog';
-export { CelebrationHost } from './CelebrationHost';
+export { CelebrationHost, CelebrationShare } from './CelebrationHost';
 export { AccountBadges, AchievementsPage, LevelBadge, LevelCard } from './Levels';
 export { bucketMomentsBetween, describeGoalMoment, goalMoment, goalMomentsBetween } from './moments';
 export type { BucketMoment, GoalMoment, GoalMomentKind } from './moments';

@@ -7,7 +7,7 @@ import { store, useVesk } from '../store';
 import { useArrange } from '../ui';
 import { BucketDialog, type BucketDraftStart } from './BucketDialog';
 import { bucketLine, trophyLine } from './bucketCards';
-import { cardStep } from './cardKeys';
+import { cardStep, steppedOrder } from './cardKeys';
 import { PhotoThumb } from './PhotoField';
 import './goals.css';
 
@@ -60,7 +60,7 @@ export function BucketView() {
         </div>
       ) : (
         <ul className="bk-grid">
-          {open.map((item, i) => {
+          {open.map((item) => {
             const photo = item.bucketPhoto !== undefined && item.bucketPhoto !== null;
             const handle = grip(item.id, item.name);
             const className = ['bk', photo && 'bk--photo', over === `bucket:${item.id}` && dragging !== item.id && 'bk--over'].filter(Boolean).join(' ');
@@ -76,11 +76,8 @@ export function BucketView() {
                     const step = cardStep(e);
                     if (step === null) return;
                     e.preventDefault();
-                    const j = i + step;
-                    if (j < 0 || j >= ids.length) return;
-                    const order = [...ids];
-                    [order[i], order[j]] = [order[j]!, order[i]!];
-                    store.getState().arrangeBucket(order);
+                    const order = steppedOrder(ids, item.id, step);
+                    if (order) store.getState().arrangeBucket(order);
                   }}
                 >
                   {photo && <PhotoThumb image={item.bucketPhoto} className="bk__photo" />}

@@ -6,6 +6,7 @@ import { pageLinks, uiStore } from '../shell';
 import { store, type TaskSource } from '../store';
 import { Popover, type ArrangeGrip } from '../ui';
 import { goalNumber, goalUnit, formatGoalAmount } from './amounts';
+import { CARD_STEP_KEYS, cardStep } from './cardKeys';
 import { describeGoalPace, describeGoalProgress } from './describe';
 import { addProgressUndoable, goalStatusLine, unitGoesFirst } from './goalsPage';
 import { nextMilestone, squeeze } from './milestones';
@@ -23,6 +24,8 @@ export interface GoalCardProps {
   readonly over: boolean;
   readonly onOpen: () => void;
   readonly onRecover: () => void;
+  /** Moves the card one place back or on (Alt with an arrow on the card). */
+  readonly onMove: (step: -1 | 1) => void;
 }
 
 function completeMilestone(taskId: string): void {
@@ -38,9 +41,13 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
   const add = () => {
     const n = Math.round(Number(amount));
     if (!(n >= 1)) return;
-    const undo = addProgressUndoable(store.getState, goal.id, n);
+    const added = addProgressUndoable(store.getState, goal.id, n, Date.now());
     setAnchor(null);
-    if (undo) uiStore.getState().showToast(t('goals.card.added', { amount: formatGoalAmount(n, goal.unit), title: goal.title }), { label: t('common.undo'), run: undo });
+    if (!added) return;
+    const toast = () => uiStore.getState().showToast(t('goals.card.added', { amount: formatGoalAmount(n, goal.unit), title: goal.title }), { label: t('common.undo'), run: added.undo });
+    toast();
+    // The celebration that follows a finishing addition covers the toast; it comes back once that closes.
+    if (added.finished) pageLinks().afterCelebration(goal.id, toast);
   };
   const unit = <span className="goal__add-unit">{first ? goal.unit : goalUnit(Number(amount) || 0, goal.unit)}</span>;
   return (
@@ -137,7 +144,7 @@ function StepChecks({ goal }: { readonly goal: Goal }) {
 }
 
 /** One resolution on the page: progress, pace, this period's milestone and what can be done about it. */
-export function GoalCard({ progress, tasks, towards, now, grip, over, onOpen, onRecover }: GoalCardProps) {
+export function GoalCard({ progress, tasks, towards, now, grip, over, onOpen, onRecover, onMove }: GoalCardProps) {
   const { goal } = progress;
   const photo = goal.photo !== undefined && goal.photo !== null;
   const counting = !isJustDo(goal);
@@ -162,7 +169,21 @@ export function GoalCard({ progress, tasks, towards, now, grip, over, onOpen, on
             <GripVertical size={14} aria-hidden />
           </span>
         )}
-        <button type="button" className="goal__open" onClick={onOpen}>
+        <button
+          type="button"
+          className="goal__open"
+          aria-keyshortcuts={grip ? CARD_STEP_KEYS : undefined}
+          onClick={onOpen}
+          onKeyDown={(e) => {
+            const step = grip ? cardStep(e) : null;
+            if (step === null) return;
+            e.preventDefault();
+            const card = e.currentTarget;
+            onMove(step);
+            // The grid may move this card's node to its new place, which takes the focus away; it goes back.
+            requestAnimationFrame(() => card.focus());
+          }}
+        >
           {photo ? (
             <span className="goal__banner">
               <PhotoThumb image={goal.photo} className="goal__photo" />

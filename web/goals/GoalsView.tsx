@@ -1,12 +1,12 @@
-import { ChevronLeft, ChevronRight, Plus, RotateCcw } from 'lucide-react';
-import { useEffect, useMemo, useState, type CSSProperties } from 'react';
+import { ChevronLeft, ChevronRight, Plus, RotateCcw, Share2 } from 'lucide-react';
+import { Suspense, useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { t } from '../i18n';
-import { bucketItems, formatDateShort, shelfOpen, todayStr, type Goal } from '../model';
+import { bucketItems, shelfOpen, todayStr, type Goal } from '../model';
 import { DrawerButton, pageLinks, uiStore, useNow, useUi } from '../shell';
 import { store, useVesk } from '../store';
 import { IconButton, useArrange } from '../ui';
-import { formatGoalAmount } from './amounts';
 import { describeGoalProgress } from './describe';
+import { steppedOrder } from './cardKeys';
 import { GoalCard } from './GoalCard';
 import { GoalEditor, type GoalEditorStart } from './GoalEditor';
 import { readShelfChoice, writeShelfChoice } from './goalsPage';
@@ -19,7 +19,7 @@ import { carryOverGoals, goalDraftFrom, planningYear, resolutionStarters } from 
 import './goals.css';
 import './goalsPage.css';
 
-type Finished = readonly { readonly goal: Goal; readonly at: number }[];
+type Finished = readonly { readonly goal: Goal; readonly at: number; readonly line: string }[];
 
 /** The resolutions finished in the year, as the celebrations know them; worked out again when the store changes. */
 function useFinishedInYear(year: number): Finished {
@@ -40,7 +40,7 @@ function useFinishedInYear(year: number): Finished {
   return finished;
 }
 
-function Shelf({ year, finished, now }: { readonly year: number; readonly finished: Finished; readonly now: number }) {
+function Shelf({ year, finished, now, onShare }: { readonly year: number; readonly finished: Finished; readonly now: number; readonly onShare: (goalId: string) => void }) {
   const [choice, setChoice] = useState(readShelfChoice);
   if (finished.length === 0) return null;
   const open = shelfOpen(finished, choice, now);
@@ -60,16 +60,17 @@ function Shelf({ year, finished, now }: { readonly year: number; readonly finish
       </header>
       {open && (
         <ul className="goal-shelf__list">
-          {finished.map(({ goal, at }) => (
+          {finished.map(({ goal, line }) => (
             <li key={goal.id} className="goal-trophy" style={{ '--goal-color': goal.color } as CSSProperties}>
               <span className="goal-trophy__ring" aria-hidden>
                 {goal.photo ? <PhotoThumb image={goal.photo} className="goal-trophy__photo" /> : goal.icon}
               </span>
               <span className="goal-trophy__text">
                 <b>{goal.title}</b>
-                <span className="hint">{[goal.kind === 'done' ? '' : formatGoalAmount(goal.target, goal.unit), formatDateShort(todayStr(at), now)].filter(Boolean).join(' · ')}</span>
+                <span className="hint">{line}</span>
               </span>
               <IconButton label={t('goals.shelf.again', { title: goal.title })} icon={RotateCcw} iconSize={14} onClick={() => pageLinks().showCelebration('goal', goal.id)} />
+              <IconButton label={t('goals.shelf.share', { title: goal.title })} icon={Share2} iconSize={14} onClick={() => onShare(goal.id)} />
             </li>
           ))}
         </ul>
@@ -132,6 +133,7 @@ export function GoalsView() {
   const [year, setYear] = useState(thisYear);
   const [editing, setEditing] = useState<GoalEditorStart | null>(null);
   const [recovering, setRecovering] = useState<string | null>(null);
+  const [sharing, setSharing] = useState<string | null>(null);
 
   useEffect(() => {
     if (!intent) return;
@@ -153,12 +155,16 @@ export function GoalsView() {
   const shelved = new Set(finished.map((f) => f.goal.id));
   const shown = goalsInYear(live, year).filter((g) => !shelved.has(g.id));
   const ids = shown.map((g) => g.id);
-  const { grip, over } = useArrange('goal', ids, (order) => store.getState().arrangeGoals(order));
+  const arrange = (order: string[] | null) => {
+    if (order) store.getState().arrangeGoals(order);
+  };
+  const { grip, over } = useArrange('goal', ids, arrange);
   const planYear = planningYear(now);
   const planning = year === planYear || year > thisYear;
   const empty = goalsInYear(live, year).length === 0;
   const openItems = bucketItems(lists.values()).open;
   const carry = year === planYear || year === thisYear + 1 ? carryOverGoals(goals, tasks, year, now) : [];
+  const { CelebrationShare } = pageLinks();
   const recoveringGoal = recovering ? (goals.get(recovering) ?? null) : null;
 
   return (
@@ -177,7 +183,7 @@ export function GoalsView() {
           {t('goalEdit.new')}
         </button>
       </header>
-      <Shelf year={year} finished={finished} now={now} />
+      <Shelf year={year} finished={finished} now={now} onShare={setSharing} />
       {empty && <StartPanel year={year} planning={planning} onStart={setEditing} />}
       {carry.length > 0 && (
         <section className="goal-carry" aria-labelledby="goal-carry-title">
@@ -218,12 +224,18 @@ export function GoalsView() {
               over={over === `goal:${goal.id}`}
               onOpen={() => setEditing({ goal })}
               onRecover={() => setRecovering(goal.id)}
+              onMove={(step) => arrange(steppedOrder(ids, goal.id, step))}
             />
           ))}
         </ul>
       )}
       <GoalEditor start={editing} year={year} onClose={() => setEditing(null)} />
       <RecoveryDialog goal={recoveringGoal} tasks={tasks} now={now} onClose={() => setRecovering(null)} />
+      {sharing && (
+        <Suspense fallback={null}>
+          <CelebrationShare kind="goal" id={sharing} onClose={() => setSharing(null)} />
+        </Suspense>
+      )}
     </main>
   );
 }

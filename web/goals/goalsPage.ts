@@ -10,7 +10,7 @@ import { describeGoalRate, describePaceGap } from './describe';
 import { squeeze } from './milestones';
 import { goalEvery, isJustDo } from './periods';
 import { goalFinishDate, suggestedEvery, suggestedPerWeek, type GoalDraft, type GoalRecovery } from './plan';
-import { doneBeforeApp, loggedProgress, type GoalProgress } from './progress';
+import { computeGoalProgress, doneBeforeApp, loggedProgress, type GoalProgress } from './progress';
 import { paceTolerance } from './readers';
 import type { GoalDraftFields, ResolutionFields } from './yearPlan';
 
@@ -283,13 +283,23 @@ export function milestonePreview(form: GoalForm, currentTotal: number, now: numb
   return squeeze(t(key, { title: form.milestoneTitle.trim() || form.title.trim() || t('goalEdit.milestonePlaceholder'), total: goalNumber(total, form.unit), unit: goalUnit(total, form.unit) }));
 }
 
-/** The store actions that adding and taking back progress use. */
-export type ProgressWrites = Pick<VeskState, 'addGoalProgress' | 'removeGoalProgress' | 'setMilestoneCredit' | 'updateGoal'>;
+/** The store actions that adding and taking back progress use, and what tells whether a resolution is finished. */
+export type ProgressWrites = Pick<VeskState, 'goals' | 'tasks' | 'addGoalProgress' | 'removeGoalProgress' | 'setMilestoneCredit' | 'updateGoal'>;
 
-/** Adds a hand-entered amount; the way to take it back, or null when nothing was added. */
-export function addProgressUndoable(state: () => ProgressWrites, goalId: string, amount: number): (() => void) | null {
+function isFinished(state: ProgressWrites, goalId: string, now: number): boolean {
+  const goal = state.goals.get(goalId);
+  return goal !== undefined && computeGoalProgress(goal, state.tasks, now).finished;
+}
+
+/**
+ * Adds a hand-entered amount: the way to take it back and whether this very addition finished the
+ * resolution (its celebration then follows); null when nothing was added.
+ */
+export function addProgressUndoable(state: () => ProgressWrites, goalId: string, amount: number, now: number): { undo: () => void; finished: boolean } | null {
+  const before = isFinished(state(), goalId, now);
   const entry = state().addGoalProgress(goalId, amount);
-  return entry === null ? null : () => state().removeGoalProgress(goalId, entry);
+  if (entry === null) return null;
+  return { undo: () => state().removeGoalProgress(goalId, entry), finished: !before && isFinished(state(), goalId, now) };
 }
 
 /**

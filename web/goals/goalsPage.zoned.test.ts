@@ -147,11 +147,23 @@ describe('taking progress back', () => {
     const store = makeStore();
     const goal = store.getState().addGoal({ ...GOAL, startValue: 2 })!;
     const before = store.getState().goals.get(goal.id)!;
-    const undo = addProgressUndoable(store.getState, goal.id, 3)!;
+    const added = addProgressUndoable(store.getState, goal.id, 3, NOW)!;
     expect(store.getState().goals.get(goal.id)!.startValue).toBe(5);
-    undo();
+    added.undo();
     expect({ ...store.getState().goals.get(goal.id)!, updatedAt: 0, progressLog: undefined }).toEqual({ ...before, updatedAt: 0, progressLog: undefined });
-    expect(addProgressUndoable(store.getState, goal.id, 0)).toBeNull();
+    expect(addProgressUndoable(store.getState, goal.id, 0, NOW)).toBeNull();
+  });
+
+  // Only the addition that reaches the target is followed by the celebration (and the toast again after it).
+  it.each([
+    ['short of the target', 20, 3, false],
+    ['reaching it exactly', 20, 4, true],
+    ['going past it', 20, 9, true],
+    ['already finished before', 24, 1, false],
+  ])('an addition %s says whether it finished the resolution', (_name, startValue, amount, finished) => {
+    const store = makeStore();
+    const goal = store.getState().addGoal({ ...GOAL, target: 24, startValue })!;
+    expect(addProgressUndoable(store.getState, goal.id, amount, NOW)?.finished).toBe(finished);
   });
 
   it('removes a history entry and writes the whole record back on Undo', () => {

@@ -39,8 +39,10 @@ setPageLinks({
   finishedInYear: (year) =>
     loadCelebrate().then((m) => {
       const { goals, tasks } = store.getState();
-      return m.finishedInYear(goals, tasks, year);
+      return m.finishedInYear(goals, tasks, year).map((f) => ({ ...f, line: m.goalCelebration(m.goalFinish(f.goal, tasks.values(), f.at)).line }));
     }),
+  CelebrationShare: lazy(withChunkReload(() => loadCelebrate().then((m) => ({ default: m.CelebrationShare })))),
+  afterCelebration: (goalId, action) => void loadCelebrate().then((m) => m.afterCelebration(goalId, action)),
 });
 
 /** The host of the celebration dialog, drawn at the top of the application. */

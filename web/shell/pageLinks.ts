@@ -67,8 +67,12 @@ export interface PageLinks {
   readonly ReviewShareCard: ComponentType<{ readonly card: ReviewCard; readonly fileName: string; readonly title: string; readonly onClose: () => void }>;
   /** Opens the celebration of a finished resolution or ticked-off bucket-list item again. */
   showCelebration(kind: 'goal' | 'bucket', id: string): void;
-  /** The resolutions finished in a year, newest first, with when. */
-  finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number }[]>;
+  /** The resolutions finished in a year, newest first, with when and the amount and timing as the celebration words them. */
+  finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number; readonly line: string }[]>;
+  /** The share picture of a finished resolution or ticked-off bucket-list item, in its dialog. */
+  readonly CelebrationShare: ComponentType<{ readonly kind: 'goal' | 'bucket'; readonly id: string; readonly onClose: () => void }>;
+  /** Runs the action shortly after the celebration of that resolution has closed (the last one asked for wins). */
+  afterCelebration(goalId: string, action: () => void): void;
 }
 
 export type ListExportKind = 'copy' | 'markdown' | 'pdf';
@@ -105,6 +109,8 @@ const unlinked: PageLinks = {
   ReviewShareCard: () => null,
   showCelebration: () => undefined,
   finishedInYear: () => Promise.resolve([]),
+  CelebrationShare: () => null,
+  afterCelebration: () => undefined,
 };
 
 let current: PageLinks = unlinked;

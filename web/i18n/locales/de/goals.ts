@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': 'Geschaffte Vorsätze zeigen',
   'goals.shelf.hide': 'Geschaffte Vorsätze ausblenden',
   'goals.shelf.again': '{title} noch einmal feiern',
+  'goals.shelf.share': '{title} teilen',
   'goals.start.oneBigThing': 'Ein großes Ziel, in Wochen zerlegt',
   'goals.aResolutionIsANumericTarget':
     'Ein Vorsatz ist eine Zahl, die du bis zu einem Datum erreichst: 24 Bücher, 500 km, 100 Mal Fitnessstudio. Er wird in kleine Etappen zerlegt, die in deinem Eingang landen.',

@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': 'Show finished resolutions',
   'goals.shelf.hide': 'Hide finished resolutions',
   'goals.shelf.again': 'Celebrate {title} again',
+  'goals.shelf.share': 'Share {title}',
   'goals.start.oneBigThing': 'One big thing, broken into weeks',
   'goals.aResolutionIsANumericTarget': 'A resolution is a number to reach by a date: 24 books, 500 km, 100 gym visits. It is broken into small milestones that land in your Inbox.',
   'goals.start.hint': 'Pick one to start from. You can change any of it.',

@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': 'Mostrar propósitos terminados',
   'goals.shelf.hide': 'Ocultar propósitos terminados',
   'goals.shelf.again': 'Celebrar {title} otra vez',
+  'goals.shelf.share': 'Compartir {title}',
   'goals.start.oneBigThing': 'Una gran meta, dividida en semanas',
   'goals.aResolutionIsANumericTarget':
     'Un propósito es un número que alcanzar antes de una fecha: 24 libros, 500 km, 100 visitas al gimnasio. Se divide en pequeños hitos que llegan a tu bandeja de entrada.',

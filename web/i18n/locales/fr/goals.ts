@@ -74,6 +74,7 @@ export default {
   'goals.shelf.show': 'Afficher les résolutions terminées',
   'goals.shelf.hide': 'Masquer les résolutions terminées',
   'goals.shelf.again': 'Fêter {title} encore une fois',
+  'goals.shelf.share': 'Partager {title}',
   'goals.start.oneBigThing': 'Un grand projet, découpé en semaines',
   'goals.aResolutionIsANumericTarget':
     'Une résolution est un nombre à atteindre avant une date : 24 livres, 500 km, 100 séances de sport. Elle est découpée en petites étapes qui arrivent dans ta boîte de réception.',

@@ -74,6 +74,7 @@ export default {
   'goals.shelf.show': 'Mostra i propositi completati',
   'goals.shelf.hide': 'Nascondi i propositi completati',
   'goals.shelf.again': 'Festeggia di nuovo {title}',
+  'goals.shelf.share': 'Condividi {title}',
   'goals.start.oneBigThing': 'Un grande obiettivo, diviso in settimane',
   'goals.aResolutionIsANumericTarget':
     'Un proposito è un numero da raggiungere entro una data: 24 libri, 500 km, 100 volte in palestra. Viene diviso in piccole tappe che arrivano nella tua posta in arrivo.',

@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': '達成した目標を表示',
   'goals.shelf.hide': '達成した目標を隠す',
   'goals.shelf.again': '{title}をもう一度お祝い',
+  'goals.shelf.share': '{title}を共有',
   'goals.start.oneBigThing': '大きな目標を週ごとに',
   'goals.aResolutionIsANumericTarget': '目標とは期日までに達成する数です。24冊の本、500 km、ジム100回など。小さなマイルストーンに分けて受信箱に届けます。',
   'goals.start.hint': 'ひとつ選んで始めましょう。あとで何でも変えられます。',

@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': '완료한 목표 보기',
   'goals.shelf.hide': '완료한 목표 숨기기',
   'goals.shelf.again': '{title} 다시 축하하기',
+  'goals.shelf.share': '{title} 공유하기',
   'goals.start.oneBigThing': '큰 목표를 주 단위로',
   'goals.aResolutionIsANumericTarget': '새해 목표는 날짜까지 도달할 숫자예요: 책 24권, 500 km, 헬스장 100번. 작은 마일스톤으로 나뉘어 받은 편지함에 들어와요.',
   'goals.start.hint': '하나 골라 시작하세요. 무엇이든 바꿀 수 있어요.',

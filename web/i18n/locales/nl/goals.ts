@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': 'Gehaalde voornemens tonen',
   'goals.shelf.hide': 'Gehaalde voornemens verbergen',
   'goals.shelf.again': '{title} nog eens vieren',
+  'goals.shelf.share': '{title} delen',
   'goals.start.oneBigThing': 'Eén groot doel, opgedeeld in weken',
   'goals.aResolutionIsANumericTarget': 'Een voornemen is een getal dat je vóór een datum haalt: 24 boeken, 500 km, 100 keer sporten. Het wordt opgedeeld in kleine mijlpalen die in je inbox komen.',
   'goals.start.hint': 'Kies er een om mee te beginnen. Je kunt alles aanpassen.',

@@ -74,6 +74,7 @@ export default {
   'goals.shelf.show': 'Mostrar metas concluídas',
   'goals.shelf.hide': 'Ocultar metas concluídas',
   'goals.shelf.again': 'Comemorar {title} de novo',
+  'goals.shelf.share': 'Compartilhar {title}',
   'goals.start.oneBigThing': 'Uma grande meta, dividida em semanas',
   'goals.aResolutionIsANumericTarget':
     'Uma meta do ano é um número a alcançar até uma data: 24 livros, 500 km, 100 idas à academia. Ela é dividida em pequenos marcos que chegam à sua caixa de entrada.',

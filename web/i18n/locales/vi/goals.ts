@@ -70,6 +70,7 @@ export default {
   'goals.shelf.show': 'Hiện các mục tiêu đã xong',
   'goals.shelf.hide': 'Ẩn các mục tiêu đã xong',
   'goals.shelf.again': 'Ăn mừng {title} lần nữa',
+  'goals.shelf.share': 'Chia sẻ {title}',
   'goals.start.oneBigThing': 'Một việc lớn, chia theo tuần',
   'goals.aResolutionIsANumericTarget': 'Mục tiêu năm là một con số cần đạt trước một ngày: 24 cuốn sách, 500 km, 100 buổi tập. Nó được chia thành các cột mốc nhỏ gửi vào hộp thư đến.',
   'goals.start.hint': 'Chọn một cái để bắt đầu. Bạn có thể đổi mọi thứ.',
