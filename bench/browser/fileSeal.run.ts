@@ -1,5 +1,6 @@
-// Sealing and opening a 20 MiB attachment in Chromium: the time each takes and the page's longest
-// stall meanwhile (aim: no stall over 50 ms). Medians of BENCH_RUNS runs, each on a fresh page.
+// Sealing and opening a 20 MiB attachment in Chromium, in the file-sealing worker as the program
+// does: the time each takes and the page's longest stall meanwhile (aim: no stall over 50 ms).
+// Medians of BENCH_RUNS runs, each on a fresh page.
 import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
 import { buildPages } from '../../tests/browser/buildPages';
@@ -18,7 +19,7 @@ it('seals and opens a 20 MiB attachment in Chromium', { timeout: 600_000 }, asyn
       const page = await chromium.browser.newPage();
       await page.goto(`${served.origin}/fixture/fileSeal.html`);
       const times = await page.evaluate((size) => window.fileSealUnderTest.time(size), SEAL_SIZE);
-      expect(times.sameBack).toBe(true);
+      expect(times).toMatchObject({ sameBack: true, openedOnPage: true });
       runs.push(times);
       await page.close();
     }

@@ -8,10 +8,14 @@ export interface Timed {
   readonly stallMs: number;
 }
 
-/** One run: sealing, then opening what was sealed, and whether the same bytes came back. */
+/**
+ * One run: sealing, then opening what was sealed, and whether the same bytes came back; `idle` is
+ * the page left alone as long as the seal took, the stall the machine's own load makes.
+ */
 export interface SealRun {
   readonly seal: Timed;
   readonly open: Timed;
+  readonly idle: Timed;
   readonly sameBack: boolean;
 }
 
@@ -19,8 +23,15 @@ export const SEAL_SIZE = 20 * 1024 * 1024;
 
 /** Writes the medians of `runs` to bench/results/`name`.json and prints them. */
 export function reportSealRuns(runs: readonly SealRun[], name: string): void {
-  const fig = (step: 'seal' | 'open', f: keyof Timed) => Math.round(median(runs.map((r) => r[step][f])) * 10) / 10;
-  const result = { runs: runs.length, sealMs: fig('seal', 'ms'), sealStallMs: fig('seal', 'stallMs'), openMs: fig('open', 'ms'), openStallMs: fig('open', 'stallMs') };
+  const fig = (step: 'seal' | 'open' | 'idle', f: keyof Timed) => Math.round(median(runs.map((r) => r[step][f])) * 10) / 10;
+  const result = {
+    runs: runs.length,
+    sealMs: fig('seal', 'ms'),
+    sealStallMs: fig('seal', 'stallMs'),
+    openMs: fig('open', 'ms'),
+    openStallMs: fig('open', 'stallMs'),
+    idleStallMs: fig('idle', 'stallMs'),
+  };
   mkdirSync(resolve(import.meta.dirname, '../results'), { recursive: true });
   writeFileSync(resolve(import.meta.dirname, `../results/${name}.json`), JSON.stringify(result, null, 2));
   console.log(JSON.stringify(result, null, 2));

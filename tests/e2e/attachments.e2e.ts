@@ -23,8 +23,10 @@ afterAll(async () => {
   await service?.close();
 });
 
-// A one-page PDF's bytes as far as the opener cares (it must start with the PDF mark), and a 2×2 PNG.
-const PDF = '%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n';
+// A one-page PDF's bytes as far as the opener cares (it must start with the PDF mark), a megabyte
+// of comment lines making it large enough to be sealed and opened in the page's sealing worker,
+// and a 2×2 PNG, small enough to be sealed on the page itself.
+const PDF = `%PDF-1.4\n${`% ${'x'.repeat(1021)}\n`.repeat(1024)}1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n`;
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAFklEQVR4nGP4z8DAwMDAxMDAwMDAAAANHQEDK+mmyAAAAABJRU5ErkJggg==', 'base64');
 
 /** A fresh home whose desktop opener, first on the program's PATH, records what it was asked to open. */

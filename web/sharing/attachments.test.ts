@@ -5,15 +5,17 @@ import type { FilePutOptions } from '../sync';
 import { AttachmentUnavailable, createAttachments } from './attachments';
 import { ATTACHMENT_MAX_BYTES } from './files';
 import { connectFileUi } from './fileUi';
+import { OFF_PAGE_MIN_BYTES, type StartSealWorker } from './sealWorker';
+import { fakeSealWorker, type FakeBehaviour } from './sealWorker.testkit';
 
 const NOW = Date.UTC(2026, 5, 1, 12);
 const toasts: { text: string; sticky: boolean }[] = [];
 
-function fakeFile(name: string, size: number): File {
-  return { name, size, type: 'text/plain', arrayBuffer: () => Promise.resolve(new ArrayBuffer(Math.min(size, 64))) } as unknown as File;
+function fakeFile(name: string, size: number, read = Math.min(size, 64)): File {
+  return { name, size, type: 'text/plain', arrayBuffer: () => Promise.resolve(new Uint8Array(read).fill(7).buffer) } as unknown as File;
 }
 
-function setup(put: (id: string, options?: FilePutOptions) => Promise<{ used: number; quota: number }> = () => Promise.resolve({ used: 1, quota: 2 })) {
+function setup(put: (id: string, options?: FilePutOptions) => Promise<{ used: number; quota: number }> = () => Promise.resolve({ used: 1, quota: 2 }), startSealWorker?: StartSealWorker) {
   const store = createVeskStore({ now: () => NOW });
   const task = store.getState().addTask({ title: 'taxes' })!;
   const uploads = new Map<string, Uint8Array>();
@@ -21,11 +23,13 @@ function setup(put: (id: string, options?: FilePutOptions) => Promise<{ used: nu
     store,
     api: {
       putFile: (id, bytes, options) => (uploads.set(id, bytes), put(id, options)),
-      getFile: vi.fn((id: string) => (uploads.has(id) ? Promise.resolve(uploads.get(id)!) : Promise.reject(Object.assign(new Error('gone'), { status: 410 })))),
+      // Each download is bytes of its own, as the service's answers are.
+      getFile: vi.fn((id: string) => (uploads.has(id) ? Promise.resolve(uploads.get(id)!.slice()) : Promise.reject(Object.assign(new Error('gone'), { status: 410 })))),
     },
     signedIn: () => true,
     shareFor: () => null,
     now: () => NOW,
+    ...(startSealWorker ? { startSealWorker } : {}),
   });
   const current = () => store.getState().tasks.get(task.id)!;
   return { store, files, current, uploads };
@@ -87,6 +91,26 @@ describe('attaching files', () => {
     const other = { ...attachment, id: 'Z'.repeat(22) };
     await expect(files.attachmentBytes(other)).rejects.toEqual(new AttachmentUnavailable('purged'));
     await expect(files.attachmentBytes({ ...attachment, key: other.key.replace(/^./, attachment.key[0] === 'A' ? 'B' : 'A') })).rejects.toThrow();
+  });
+
+  it('treats a sealing worker that dies as a failed seal, and loses nothing to it', async () => {
+    let behave: FakeBehaviour = 'error';
+    const { store, files, current, uploads } = setup(undefined, () => fakeSealWorker(behave).start());
+    const large = (name: string) => fakeFile(name, OFF_PAGE_MIN_BYTES, OFF_PAGE_MIN_BYTES);
+    expect(await files.attachFiles(current(), [large('scan.pdf'), fakeFile('small.txt', 5)])).toBe(1);
+    expect(toasts.map((x) => x.text)).toEqual([expect.stringContaining('scan.pdf')]);
+    expect([uploads.size, current().attachments!.map((a) => a.name), store.getState().fileOps]).toEqual([1, ['small.txt'], []]);
+
+    behave = 'answer';
+    expect(await files.attachFiles(current(), [large('scan.pdf')])).toBe(1);
+    const attachment = current().attachments!.find((a) => a.name === 'scan.pdf')!;
+    behave = 'error';
+    const failed = await files.attachmentBytes(attachment).catch((e: unknown) => e);
+    expect(failed).toBeInstanceOf(Error);
+    expect(failed).not.toBeInstanceOf(AttachmentUnavailable);
+    behave = 'answer';
+    const back = await files.attachmentBytes(attachment);
+    expect([back.length, back.every((b) => b === 7)]).toEqual([OFF_PAGE_MIN_BYTES, true]);
   });
 
   it('never uploads to a list the user may only view', async () => {

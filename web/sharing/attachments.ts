@@ -6,10 +6,11 @@ import type { Attachment, Task } from '../model';
 import type { VeskStore } from '../store';
 import type { FilePutOptions, StorageUsage } from '../sync';
 import { cacheAttachment, cachedAttachment, clearCachedAttachments, uncacheAttachment } from './fileCache';
-import { openAttachment, newFileId, sealAttachment } from './fileSeal';
+import { newFileId } from './fileSeal';
 import { ATTACHMENT_MAX_BYTES, ATTACHMENTS_PER_TASK, FILE_ID_RE, attachmentName, formatBytes, inlineKind, normaliseMime, UNREFERENCED_UPLOAD_GRACE_MS } from './files';
 import { fileUi } from './fileUi';
 import { saveFile } from './saving';
+import { openFile, sealFile, startSealWorker, type StartSealWorker } from './sealWorker';
 import { noteStorageUsage } from './storageUsage';
 import type { Share } from './types';
 
@@ -32,6 +33,8 @@ export interface AttachmentDeps {
   now(): number;
   /** The program's cache folder as an absolute path, where the shell can tell it; else null. */
   appCacheDir?: () => Promise<string | null>;
+  /** Where large files are sealed and opened; a worker of the page's unless a test gives another. */
+  startSealWorker?: StartSealWorker;
 }
 
 export type UploadProgress = (fileName: string, fraction: number | null) => void;
@@ -52,6 +55,7 @@ function messageOf(error: unknown): string {
 
 export function createAttachments(deps: AttachmentDeps) {
   const previews = new Map<string, string>();
+  const startWorker = deps.startSealWorker ?? startSealWorker;
 
   /** Whether files may be added to the task now; with `prompt` the user is told why not. */
   function canAttachTo(task: Task, prompt = false): boolean {
@@ -73,7 +77,7 @@ export function createAttachments(deps: AttachmentDeps) {
     progress(file.name, 0);
     try {
       const bytes = new Uint8Array(await file.arrayBuffer());
-      const { sealed, key } = await sealAttachment(bytes, id);
+      const { sealed, key } = await sealFile(bytes, id, startWorker);
       progress(file.name, 0.05);
       const options: FilePutOptions = {
         kind: 'attachment',
@@ -150,14 +154,16 @@ export function createAttachments(deps: AttachmentDeps) {
       if (status === 410) throw new AttachmentUnavailable('purged');
       throw error;
     }
-    void cacheAttachment(attachment.id, sealed, deps.now());
+    // Opening may hand these bytes to the sealing worker, which takes them from the page: the
+    // cache's write takes its copy first (a copy of megabytes made here would stall the page).
+    await cacheAttachment(attachment.id, sealed, deps.now());
     return sealed;
   }
 
   /** The file's own bytes; throws `AttachmentUnavailable` when the service no longer has it. */
   async function attachmentBytes(attachment: Attachment): Promise<Uint8Array> {
     if (!FILE_ID_RE.test(attachment.id)) throw new AttachmentUnavailable('missing');
-    return openAttachment(await sealedBytes(attachment), attachment);
+    return openFile(await sealedBytes(attachment), attachment, startWorker);
   }
 
   async function previewUrl(attachment: Attachment): Promise<string> {
