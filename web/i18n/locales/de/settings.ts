@@ -72,7 +72,7 @@ export default {
   'settings.recheckImportedTasks': 'Importierte Aufgaben prüfen',
   'settings.noImportedCompletionsToChange': 'Nichts zu ändern: Keine importierten Erledigungen zählen als deine eigenen.',
   'settings.importedNoLongerCounted': { one: '{n} importierte Aufgabe zählt nicht mehr als von dir erledigt.', other: '{n} importierte Aufgaben zählen nicht mehr als von dir erledigt.' },
-  'settings.removeDataSignedInHint': 'Die Aufgaben bleiben in deinem Konto und kommen beim nächsten Sync zurück. Bis dahin ist dieses Gerät leer.',
+  'settings.removeDataSignedInHint': 'Die Aufgaben bleiben in deinem Konto und kommen bei der nächsten Synchronisierung zurück. Bis dahin ist dieses Gerät leer.',
   'settings.removeDataSignedOutHint': 'Du bist nicht angemeldet, daher wird alles auf diesem Gerät endgültig gelöscht.',
   'settings.shownInTheDockAndOn2': 'Im Dock und im Browser-Tab zu sehen.',
   'settings.isEarned': '{name} wird verdient: {hint}.',

@@ -49,7 +49,7 @@ export default {
   'achievements.finishedFiveResolutions': 'Vijf voornemens volbracht.',
   'achievements.dreamer': 'Dromer',
   'achievements.putSomethingOnYourBucketList': 'Iets op je bucketlist gezet.',
-  'achievements.beenThereDoneThat': 'Been there, done that',
+  'achievements.beenThereDoneThat': 'Ervaringsdeskundige',
   'achievements.tickedOffSomething': 'Iets van je bucketlist afgevinkt.',
   'achievements.livingTheList': 'De lijst leven',
   'achievements.tickedOffFiveThings': 'Vijf dingen van je bucketlist afgevinkt.',

@@ -10,7 +10,7 @@ export default {
   'common.focus': 'Tập trung',
   'common.shortBreak': 'Nghỉ ngắn',
   'common.longBreak': 'Nghỉ dài',
-  'common.resolutions': 'Quyết tâm',
+  'common.resolutions': 'Mục tiêu',
   'common.bucketList': 'Danh sách ước mơ',
   'common.statistics': 'Thống kê',
   'common.close': 'Đóng',
