@@ -348,4 +348,8 @@ describe('each pack reads as its own language', () => {
     const table = (await LANGUAGE_PACKS[tag]!()).default;
     expect(glossaryProblems(table, GLOSSARIES[tag]!)).toEqual([]);
   });
+
+  it('has a glossary for every pack', () => {
+    expect(Object.keys(GLOSSARIES).sort()).toEqual([...PACK_TAGS].sort());
+  });
 });

@@ -95,7 +95,7 @@ export default {
   'common.notifications': 'Notificaciones',
   'common.appearance': 'Apariencia',
   'common.encryption': 'Cifrado',
-  'common.review': 'Revisión',
+  'common.review': 'Repaso',
   'common.achievements': 'Logros',
   'common.helpFeedback': 'Ayuda y comentarios',
   'common.startScreen': 'Pantalla de inicio',

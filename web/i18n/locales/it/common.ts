@@ -95,7 +95,7 @@ export default {
   'common.notifications': 'Notifiche',
   'common.appearance': 'Aspetto',
   'common.encryption': 'Crittografia',
-  'common.review': 'Revisione',
+  'common.review': 'Resoconto',
   'common.achievements': 'Traguardi',
   'common.helpFeedback': 'Aiuto e feedback',
   'common.startScreen': 'Schermata iniziale',

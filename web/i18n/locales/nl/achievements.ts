@@ -8,7 +8,7 @@ export default {
   'achievements.today': ' · +{today} vandaag',
   'achievements.xpToNextLevel': '{xp} / {span} XP tot niveau {level}',
   'achievements.maximumLevel': 'Hoogste niveau',
-  'achievements.xpBreakdown': ' · taken {tasks} · gewoontes {habits} · focus {focus}',
+  'achievements.xpBreakdown': ' · taken {tasks} · gewoonten {habits} · focus {focus}',
   'achievements.xpBigGoals': ' · voornemens en bucketlist {n}',
   'achievements.everyCompletedTaskEarns10Xp':
     'Elke voltooide taak levert 10 XP op, 5 meer als hij op tijd is. Gewoontedagen, focustijd, voornemens en de bucketlist leveren ook XP op. {earned} van {total} prestaties behaald.',

@@ -72,7 +72,7 @@ export default {
   'settings.recheckImportedTasks': 'Geïmporteerde taken controleren',
   'settings.noImportedCompletionsToChange': 'Niets te veranderen: geen geïmporteerde afrondingen tellen als de jouwe.',
   'settings.importedNoLongerCounted': { one: '{n} geïmporteerde taak telt niet meer als door jou gedaan.', other: '{n} geïmporteerde taken tellen niet meer als door jou gedaan.' },
-  'settings.removeDataSignedInHint': 'Taken blijven in je account en komen bij de volgende sync terug. Tot dan is dit apparaat leeg.',
+  'settings.removeDataSignedInHint': 'Taken blijven in je account en komen bij de volgende synchronisatie terug. Tot dan is dit apparaat leeg.',
   'settings.removeDataSignedOutHint': 'Je bent niet ingelogd, dus alles op dit apparaat wordt definitief verwijderd.',
   'settings.shownInTheDockAndOn2': 'Zichtbaar in het Dock en op het browsertabblad.',
   'settings.isEarned': '{name} verdien je: {hint}.',
