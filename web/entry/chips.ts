@@ -24,7 +24,7 @@ export const QUICK_ADD_EXAMPLE_UNTIL = 10;
 
 /** The placeholder of an add field for a view, given how many tasks the user has made. */
 export function quickAddPlaceholder(view: View, tasksMade: number, options: { readonly short?: boolean } = {}): string {
-  if (tasksMade < QUICK_ADD_EXAMPLE_UNTIL) return t(options.short ? 'quickAdd.tryShort' : 'quickAdd.addATaskTryCallMum');
+  if (tasksMade < QUICK_ADD_EXAMPLE_UNTIL) return t(options.short ? 'quickAdd.tryShort' : 'quickAdd.addATaskExample');
   if (view.kind === 'smart' && view.id === 'today') return t(options.short ? 'quickAdd.todayShort' : 'quickAdd.whatWouldYouLikeToDoToday');
   return t('quickAdd.addATask');
 }

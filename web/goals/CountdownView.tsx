@@ -127,7 +127,7 @@ export function CountdownView() {
       {shown.length === 0 ? (
         <div className="goal-empty">
           <p className="goal-empty__title">{t('countdown.empty')}</p>
-          <p className="hint">{t('countdown.birthdaysAnniversariesExamsLaunchesAddThe')}</p>
+          <p className="hint">{t('countdown.addDatesYouLookForwardTo')}</p>
           <button type="button" className="btn btn--primary" onClick={() => open(null)}>
             {t('countdown.addDate')}
           </button>

@@ -95,7 +95,7 @@ function onPhaseEnd(session: FocusSessionRecord, completed: boolean): void {
   const { settings, phase } = focusTimer.getState();
   if (settings.sound) playFocusChime();
   const [title, body] =
-    session.kind === 'focus' ? [t('focus.focusSessionComplete'), t('focus.niceWorkUpNext', { nextLabel: t(FOCUS_KIND_LABEL[phase]) })] : [t('focus.breakOver'), t('focus.backToItStartYourNext')];
+    session.kind === 'focus' ? [t('focus.focusSessionComplete'), t('focus.niceWorkUpNext', { nextLabel: t(FOCUS_KIND_LABEL[phase]) })] : [t('focus.breakOver'), t('focus.backToItStartNextSession')];
   notifyFocus(title, body);
   if (settings.ringUntilBack) ringUntilBack(title, body);
 }

@@ -69,7 +69,7 @@ export function describeRepeatAnchor(task: Pick<Task, 'due' | 'deadline' | 'recu
   if (!task.recurrence) return '';
   if (task.due) return task.deadline ? t('taskDetail.repeatsFromDateWithDeadline') : t('taskDetail.repeatsFromDate');
   if (task.deadline) return t('taskDetail.repeatsFromDeadline');
-  return t('taskDetail.addADateOrDeadlineSoTheRepeat');
+  return t('taskDetail.repeatNeedsADateToStart');
 }
 
 export interface MonthRepeatChoice {

@@ -32,7 +32,7 @@ describe('describeRecurrence', () => {
     expect(describeRepeatAnchor({ recurrence: r, due: d, deadline: d })).toBe('taskDetail.repeatsFromDateWithDeadline');
     expect(describeRepeatAnchor({ recurrence: r, due: d, deadline: null })).toBe('taskDetail.repeatsFromDate');
     expect(describeRepeatAnchor({ recurrence: r, due: null, deadline: d })).toBe('taskDetail.repeatsFromDeadline');
-    expect(describeRepeatAnchor({ recurrence: r, due: null, deadline: null })).toBe('taskDetail.addADateOrDeadlineSoTheRepeat');
+    expect(describeRepeatAnchor({ recurrence: r, due: null, deadline: null })).toBe('taskDetail.repeatNeedsADateToStart');
   });
 });
 

@@ -8,8 +8,8 @@ import type { TaskInput } from './tasks';
 export function sampleTasks(now: number): TaskInput[] {
   const today = todayStr(now);
   return [
-    { title: t('onboarding.tickThisOffThatsTheWhole'), priority: 2, due: { date: today, time: null } },
-    { title: t('onboarding.addATaskByTypingCall'), notes: t('onboarding.datesTimesAndRepeatsAreRead'), due: { date: today, time: null } },
+    { title: t('onboarding.tickThisOffWholeApp'), priority: 2, due: { date: today, time: null } },
+    { title: t('onboarding.addATaskByTypingExample'), notes: t('onboarding.datesReadFromWhatYouType'), due: { date: today, time: null } },
     { title: t('onboarding.haveALookInSettingsWhen'), due: { date: addDays(today, 1), time: null } },
   ];
 }

@@ -16,7 +16,7 @@ export function ReminderBanner() {
   return (
     <div className="notice-banner" role="status">
       <BellOff size={16} aria-hidden="true" className="notice-banner__icon" />
-      <span className="notice-banner__text">{denied ? t('reminderBanner.notificationsAreTurnedOffForQuorvane') : t('reminderBanner.turnOnNotificationsSoRemindersCan')}</span>
+      <span className="notice-banner__text">{denied ? t('reminderBanner.notificationsAreTurnedOffForQuorvane') : t('reminderBanner.turnOnNotificationsToRing')}</span>
       {!denied && (
         <button type="button" className="btn btn--primary" onClick={() => void requestReminderPermission()}>
           {t('reminderBanner.enable')}

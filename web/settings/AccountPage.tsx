@@ -19,7 +19,7 @@ async function confirmSignOut(): Promise<void> {
 async function confirmSignOutOthers(): Promise<void> {
   const answer = await ask({
     title: t('common.signOutOtherDevices'),
-    message: t('common.everyOtherPhoneTabletAndBrowser'),
+    message: t('common.otherDevicesSignInAgain'),
     confirmLabel: t('common.signOutOtherDevices2'),
   });
   if (answer === false) return;

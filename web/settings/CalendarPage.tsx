@@ -195,7 +195,7 @@ function ExportRow() {
   const run = async () => {
     setNote(null);
     try {
-      if (await exportCalendarFile()) setNote({ text: t('calendar.calendarFileSavedImportItInto'), failed: false });
+      if (await exportCalendarFile()) setNote({ text: t('calendar.fileSavedImportElsewhere'), failed: false });
     } catch {
       setNote({ text: t('calendar.exportFailed'), failed: true });
     }

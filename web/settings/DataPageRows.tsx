@@ -11,7 +11,7 @@ import { USAGE_PING_OFF_KEY, setUsagePingOn } from './usagePing';
 /** Marks imported-looking completions and says what changed. */
 function recheckImported(): void {
   const n = store.getState().repairImportedCompletions();
-  toast(n === 0 ? t('settings.nothingToChangeNoImportedCompletions') : t('settings.importedNoLongerCounted', { n: formatNumber(n), count: n }));
+  toast(n === 0 ? t('settings.noImportedCompletionsToChange') : t('settings.importedNoLongerCounted', { n: formatNumber(n), count: n }));
 }
 
 async function removeLocalData(hint: string): Promise<void> {
@@ -28,7 +28,7 @@ function UsagePingRow() {
     setOn(next);
   };
   return (
-    <SettingRow label={t('common.countMeAsAQuorvaneUser')} hint={t('common.onceADayThisDeviceSends')} toggle>
+    <SettingRow label={t('common.countMeAsAQuorvaneUser')} hint={t('common.anonymousCountExplained')} toggle>
       <Switch checked={on} onChange={change} />
     </SettingRow>
   );
@@ -38,7 +38,7 @@ function UsagePingRow() {
 export function DataPageRows() {
   const signedIn = useAuth((s) => s.status === 'signed_in');
   const [receiptOpen, setReceiptOpen] = useState(false);
-  const removeHint = t(signedIn ? 'settings.tasksStayInYourAccountAnd' : 'settings.youAreNotSignedInSo');
+  const removeHint = t(signedIn ? 'settings.removeDataSignedInHint' : 'settings.removeDataSignedOutHint');
   return (
     <>
       <SettingGroup title={t('common.privacy')}>
@@ -50,7 +50,7 @@ export function DataPageRows() {
         <UsagePingRow />
       </SettingGroup>
       <SettingGroup>
-        <SettingRow label={t('settings.importedHistory')} hint={t('settings.tasksThatArriveFromAnotherApp')}>
+        <SettingRow label={t('settings.importedHistory')} hint={t('settings.importedHistoryHint')}>
           <button type="button" className="btn" onClick={recheckImported}>
             {t('settings.recheckImportedTasks')}
           </button>

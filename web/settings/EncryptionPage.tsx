@@ -37,7 +37,7 @@ function AccountEncryption() {
   const [form, setForm] = useState<'on' | 'change' | null>(null);
   const [code, setCode] = useState<string | null>(null);
 
-  if (!signedIn) return <p className="settings__lead">{t('settings.signInToSeeHowYour')}</p>;
+  if (!signedIn) return <p className="settings__lead">{t('settings.signInToSeeEncryption')}</p>;
   if (status === 'none' || status === 'unlocking') return <p className="settings__lead">{t('encryption.checkingEncryption')}</p>;
   if (status === 'error') return <p className="settings__error">{t('encryption.couldNotReachTheKeyService')}</p>;
 
@@ -64,7 +64,7 @@ function AccountEncryption() {
         </p>
       )}
       <p>
-        {t('encryption.encryptedOnThisDevice')} {strict ? <strong>{t('encryption.strictModeIsOnOnlyYour')}</strong> : t('encryption.yourKeyIsStoredSealedWith')}
+        {t('encryption.encryptedOnThisDevice')} {strict ? <strong>{t('encryption.strictModeUnlockWithSecret')}</strong> : t('encryption.keySealedWithServerSecret')}
       </p>
       <div className="settings__row">
         {strict ? (
@@ -101,7 +101,7 @@ function AccountEncryption() {
             {t('encryption.allowSupportRecovery')}
           </label>
           <p className="settings__hint">
-            {t('encryption.founderCanRestore')} {t(strict ? 'encryption.turnOffForTrueZeroKnowledge' : 'encryption.inStandardModeThisIsA')}
+            {t('encryption.founderCanRestore')} {t(strict ? 'encryption.turnOffForTrueZeroKnowledge' : 'encryption.standardModeSecondCopy')}
           </p>
         </div>
       )}

@@ -20,7 +20,7 @@ const SWITCHES: readonly (readonly [SwitchField, string])[] = [
   ['printToday', 'settings.printToday'],
 ];
 
-const HINTS: Partial<Record<string, string>> = { 'common.completionSound': 'settings.aShortSoundWhenYouTick' };
+const HINTS: Partial<Record<string, string>> = { 'common.completionSound': 'settings.completionSoundHint' };
 
 function SettingSwitch({ label, checked, onChange }: { readonly label: string; readonly checked: boolean; readonly onChange: (on: boolean) => void }) {
   return (

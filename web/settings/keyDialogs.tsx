@@ -38,9 +38,9 @@ export function PassphraseDialog({ change, offerRecovery, recoveryOn, onSubmit, 
     <ModalDialog open width={460} staysOpen title={t(change ? 'encryption.changePassphrase2' : 'encryption.turnOnStrictMode2')} onClose={onClose}>
       <form className="keyform" onSubmit={(e) => void submit(e)}>
         <div className="keyform__warning" role="note">
-          <strong>{t('common.writeYourPassphraseDownBeforeYou')}</strong>
+          <strong>{t('common.writePassphraseDown')}</strong>
           <p>{t('encryption.keepPassphraseSafe')}</p>
-          <p>{t(recoveryStays ? 'common.youllAlsoGetAOneTime' : 'common.youllAlsoGetAOneTime2')}</p>
+          <p>{t(recoveryStays ? 'common.recoveryCodeSupportStays' : 'common.recoveryCodeOnlyWayBack')}</p>
           <p>{t('common.sharedListsKeepWorking')}</p>
           {!change && <p>{t('encryption.reminderTimesStrict')}</p>}
         </div>
@@ -101,7 +101,7 @@ export function RecoveryCodeDialog({ code, onDone }: { readonly code: string; re
     <ModalDialog open width={460} staysOpen onClose={close}>
       <div className="keyform">
         <h2 className="confirm__title">{t('common.yourRecoveryCode')}</h2>
-        <p className="confirm__message">{t('common.ifYouForgetYourPassphraseThis')}</p>
+        <p className="confirm__message">{t('common.recoveryCodeShownOnce')}</p>
         <output className="recovery__code" aria-label={t('common.yourRecoveryCode')}>
           {code}
         </output>
@@ -115,7 +115,7 @@ export function RecoveryCodeDialog({ code, onDone }: { readonly code: string; re
         </div>
         <label className="settings__check">
           <input type="checkbox" checked={saved} onChange={(e) => setSaved(e.target.checked)} />
-          {t('common.iHaveSavedThisCodeSomewhere')}
+          {t('common.iSavedThisCodeSafely')}
         </label>
         <div className="confirm__buttons">
           <button type="button" className="btn btn--primary" disabled={!saved} onClick={close}>
@@ -162,7 +162,7 @@ export function UnlockDialog() {
     <ModalDialog open width={440} staysOpen className="dialog--unlock" onClose={() => undefined}>
       <form className="keyform" onSubmit={(e) => void submit(e)}>
         <h2 className="confirm__title">{t('common.unlockYourTasks')}</h2>
-        <p className="confirm__message">{t('common.thisAccountUsesStrictEncryptionEnter')}</p>
+        <p className="confirm__message">{t('common.strictAccountEnterPassphrase')}</p>
         <TextField key={useCode ? 'code' : 'passphrase'} type={useCode ? 'text' : 'password'} autoComplete={useCode ? 'off' : 'current-password'} label={label} value={text} onText={setText} />
         {error && (
           <p className="settings__error" role="alert">

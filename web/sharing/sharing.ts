@@ -347,7 +347,7 @@ export function createSharing(deps: SharingDeps) {
         // The list stays private, so the empty share it would have gone into goes again.
         dropShareKeys(shareId);
         await api.deleteShare(shareId).catch(() => undefined);
-        throw new Error(t('shares.couldNotMoveTheListInto'));
+        throw new Error(t('shares.couldNotMoveListIntoShare'));
       }
       await refreshShares();
       return moved;

@@ -25,7 +25,7 @@ export function accountLine(signedIn: boolean, sync: Pick<SyncState, 'status' | 
     if (!signedIn) return t('sidebar.signInToSync');
     switch (sync.status) {
       case 'offline':
-        return t('drawerContent.offline');
+        return t('settings.offline');
       case 'locked':
         return t('settings.locked');
       case 'unauthorized':

@@ -14,7 +14,7 @@ function CrashScreen({ error }: { readonly error: unknown }) {
     <div className="crash">
       <div className="crash__box">
         <h1 className="crash__title">{t('common.somethingWentWrong')}</h1>
-        <p className="crash__lead">{t('common.yourTasksAreSafeOnThis')}</p>
+        <p className="crash__lead">{t('common.crashTasksAreSafe')}</p>
         <div className="crash__actions">
           <button type="button" className="btn btn--primary" onClick={reloadPage}>
             {t('errorBoundary.reloadQuorvane')}

@@ -123,7 +123,7 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
         <Group label={t('list.colour')}>
           <ColorSwatches value={color} onPick={setColor} />
         </Group>
-        <p className="editor__hint">{t('common.aTaskIsInTheFilter')}</p>
+        <p className="editor__hint">{t('common.filterMatchesEveryRule')}</p>
         <label className="field-row field-row--stacked">
           <span className="field-row__label">{t('filter.words')}</span>
           <input className="field" value={rules.query} placeholder={t('filter.wordsPlaceholder')} onChange={(e) => patch({ query: e.target.value })} />
@@ -208,7 +208,7 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
             ))}
           </select>
         </label>
-        {empty && <p className="editor__hint editor__hint--warn">{t('common.setAtLeastOneRuleWith')}</p>}
+        {empty && <p className="editor__hint editor__hint--warn">{t('common.filterNeedsARule')}</p>}
         <footer className="editor__actions">
           {filter && (
             <button

@@ -93,7 +93,7 @@ export async function renameTagAsking(tag: Tag): Promise<void> {
 export async function deleteTagAsking(tag: Tag): Promise<void> {
   const answer = await ask({
     title: t('sidebar.deleteTagTitle', { name: tag.name }),
-    message: t('sidebar.itGoesFromTheSidebarAnd'),
+    message: t('sidebar.deleteTagGoesEverywhere'),
     confirmLabel: t('common.delete'),
     danger: true,
   });

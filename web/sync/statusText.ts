@@ -14,11 +14,11 @@ export function syncStatusText(state: Pick<SyncState, 'status' | 'error' | 'last
     case 'idle':
       return state.lastSyncedAt === null ? t('settings.upToDate') : t('settings.lastSynced', { time: time(state.lastSyncedAt) });
     case 'offline':
-      return t('settings.offlineChangesWillSyncWhenYoure');
+      return t('settings.offlineSyncsWhenBackOnline');
     case 'error':
       return t('account.syncErrorWith', { error: state.error ?? '' });
     case 'locked':
-      return t('settings.lockedEnterYourPassphraseInThe');
+      return t('settings.lockedEnterPassphraseToSync');
     case 'throttled':
       return t('settings.syncingAgainInAMoment');
     case 'unauthorized':
@@ -27,7 +27,7 @@ export function syncStatusText(state: Pick<SyncState, 'status' | 'error' | 'last
 }
 
 const ENTRY_KEYS: Partial<Record<SyncLogEntry['status'], string>> = {
-  offline: 'drawerContent.offline',
+  offline: 'settings.offline',
   error: 'settings.error',
   unauthorized: 'account.signedOut',
   locked: 'settings.locked',

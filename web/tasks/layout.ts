@@ -25,7 +25,7 @@ export function chooseLayout({ view, list, hydrated, dayBoards, addingSection, t
 }
 
 const SMART_EMPTY: Readonly<Record<string, string>> = {
-  tomorrow: 'taskList.nothingPlannedForTomorrowYetAdd',
+  tomorrow: 'taskList.nothingPlannedForTomorrow',
   next3: 'taskList.emptyNext3',
   upcoming: 'taskList.emptyUpcoming',
   inbox: 'taskList.emptyInbox',

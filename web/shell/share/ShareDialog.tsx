@@ -94,7 +94,7 @@ function KeyWarningRow({ warning }: { readonly warning: KeyWarning }) {
 async function removeAsking(share: Share, m: ShareMember): Promise<void> {
   const answer = await ask({
     title: t('share.removeMember', { name: displayName(m) }),
-    message: t(m.status === 'active' ? 'share.theyWillNotSeeAnyFuture' : 'share.theInvitationIsWithdrawn'),
+    message: t(m.status === 'active' ? 'share.removedMemberSeesNoFutureChanges' : 'share.theInvitationIsWithdrawn'),
     confirmLabel: t('share.remove'),
     danger: true,
   });
@@ -175,7 +175,7 @@ function Shared({ list, share, onClose }: { readonly list: List; readonly share:
   };
 
   const stop = async () => {
-    const answer = await ask({ title: t('share.stopSharingThisList'), message: t('share.youKeepAPrivateCopyEveryone'), confirmLabel: t('share.stopSharing'), danger: true });
+    const answer = await ask({ title: t('share.stopSharingThisList'), message: t('share.stopSharingKeepsPrivateCopy'), confirmLabel: t('share.stopSharing'), danger: true });
     if (answer === false) return;
     const id = await attempt(unshareList(list.id));
     if (id === null) return;

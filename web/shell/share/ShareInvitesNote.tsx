@@ -20,7 +20,7 @@ async function accept(share: Share): Promise<void> {
   const ui = uiStore.getState();
   if (list && !list.deleted) ui.setView({ kind: 'list', id: list.id });
   else ui.setPage(share.kind === 'bucket' ? 'bucket' : 'lists');
-  if (!list || list.deleted) ui.showToast(t(share.kind === 'bucket' ? 'share.joinedBucketAppearsOnceItsKey' : 'share.joinedTheListAppearsOnceIts'));
+  if (!list || list.deleted) ui.showToast(t(share.kind === 'bucket' ? 'share.joinedBucketAppearsOnceItsKey' : 'share.joinedListAppearsOnceKeyArrives'));
 }
 
 function Waiting({ share }: { readonly share: Share }) {

@@ -59,7 +59,7 @@ function TargetEditor({ task, onDone }: { readonly task: Task; readonly onDone: 
           {t('detail.targetAmountWhole')}
         </span>
       )}
-      <p className="hint">{t('taskDetail.addProgressAsYouGoReaching')}</p>
+      <p className="hint">{t('taskDetail.progressReachingTargetTicksOff')}</p>
       {task.target !== null && (
         <button
           type="button"

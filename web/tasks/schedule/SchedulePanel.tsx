@@ -56,7 +56,7 @@ function ListFilter({ lists }: { readonly lists: readonly List[] }) {
           {mirrors.map((m) => (
             <Check key={m.id} label={`${m.name} · ${m.deviceName}`} color={m.color} checked={!hiddenMirrors.includes(m.id) && eventsOn} onChange={(on) => setMirrorHidden(m.id, !on)} />
           ))}
-          <p className="sched-panel__hint">{t('schedule.untickAListToHideIts')}</p>
+          <p className="sched-panel__hint">{t('schedule.untickListToHideItsTasks')}</p>
         </>
       )}
     </section>

@@ -25,7 +25,7 @@ export default {
   'agents.canReadJournal': 'Darf dein Tagebuch lesen',
   'agents.canReadJournalHint': 'Deine Tagebucheinträge und ihre Zeilen in deinen Rückblicken. Das ist persönlich, darum bleibt es aus, außer du wählst es.',
   'agents.chooseAList': 'Wähle mindestens eine Liste, sonst sieht er keine Aufgaben.',
-  'agents.someListsHint': 'Er sieht nur die Aufgaben dieser Listen, nicht deine Vorsätze, Countdowns, Löffelliste, Gewohnheiten, Rückblicke oder dein Tagebuch.',
+  'agents.someListsHint': 'Er sieht nur die Aufgaben dieser Listen, nicht deine Vorsätze, Countdowns, Lebensziele, Gewohnheiten, Rückblicke oder dein Tagebuch.',
   'agents.summaryReadAll': 'Nur lesen, alle Listen',
   'agents.summaryReadSome': { one: 'Nur lesen, {count} Liste', other: 'Nur lesen, {count} Listen' },
   'agents.summaryChangeAll': 'Darf Aufgaben ändern, alle Listen',

@@ -1,7 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'bucket.add': 'Zur Löffelliste hinzufügen',
+  'bucket.add': 'Zu den Lebenszielen hinzufügen',
   'bucket.edit': 'Eintrag bearbeiten',
   'bucket.emptyTitle': 'Dinge für irgendwann',
   'bucket.empty.body': 'Orte zum Sehen, Dinge zum Lernen, Abenteuer zum Erleben. Jeder Eintrag bekommt eigene Schritte – und ein Foto und eine Erinnerung, wenn du ihn abhakst.',

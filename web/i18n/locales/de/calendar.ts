@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Ohne Titel)',
   'calendar.couldNotReadThisCalendar': 'Dieser Kalender konnte nicht gelesen werden',
   'calendar.couldNotReadThatCalendar': 'Der Kalender konnte nicht gelesen werden',
-  'calendar.calendarFileSavedImportItInto': 'Kalenderdatei gespeichert. Importiere sie in den Google-, Apple- oder Outlook-Kalender.',
+  'calendar.fileSavedImportElsewhere': 'Kalenderdatei gespeichert. Importiere sie in den Google-, Apple- oder Outlook-Kalender.',
   'calendar.feedsHint': 'Ihre Termine erscheinen neben deinen Aufgaben. Es wird nie etwas in sie geschrieben.',
   'calendar.feedLink': 'Kalenderlink (https oder webcal)',
   'calendar.removeFeed': '{name} entfernen',

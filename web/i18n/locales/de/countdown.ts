@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Neuer Countdown',
   'countdown.edit': 'Countdown bearbeiten',
   'countdown.empty': 'Noch nichts zum Herunterzählen.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Geburtstage, Jahrestage, Prüfungen, Starts: Füge die Tage hinzu, auf die du dich freust, und sieh die Tage verstreichen.',
+  'countdown.addDatesYouLookForwardTo': 'Geburtstage, Jahrestage, Prüfungen, Starts: Füge die Tage hinzu, auf die du dich freust, und sieh die Tage verstreichen.',
   'countdown.addDate': 'Datum hinzufügen',
   'countdown.past': 'Vergangen',
   'countdown.unit': { one: 'Tag', other: 'Tage' },

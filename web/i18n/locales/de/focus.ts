@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Fokuseinheit geschafft',
   'focus.niceWorkUpNext': 'Gut gemacht. Als Nächstes: {nextLabel}.',
   'focus.breakOver': 'Pause vorbei',
-  'focus.backToItStartYourNext': 'Weiter geht’s — starte deine nächste Fokuseinheit.',
+  'focus.backToItStartNextSession': 'Weiter geht’s — starte deine nächste Fokuseinheit.',
   'focus.history': 'Fokusverlauf',
   'focus.minutes': '{count} Min.',
   'focus.hours': '{count} Std.',

@@ -76,7 +76,7 @@ export default {
     'Ein Vorsatz ist eine Zahl, die du bis zu einem Datum erreichst: 24 Bücher, 500 km, 100 Mal Fitnessstudio. Er wird in kleine Etappen zerlegt, die in deinem Eingang landen.',
   'goals.start.hint': 'Such dir einen als Start aus. Du kannst alles ändern.',
   'goals.start.own': 'Eigenen schreiben',
-  'goals.start.bucket': 'Aus deiner Löffelliste',
+  'goals.start.bucket': 'Aus deinen Lebenszielen',
   'goals.plan.title': 'Plane dein {year}',
   'goals.plan.prompt': 'Setz dir ein paar Vorsätze für das kommende Jahr und nimm Unerledigtes mit.',
   'goals.plan.planIt': 'Planen',

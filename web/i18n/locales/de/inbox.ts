@@ -13,7 +13,7 @@ export default {
   'inbox.landsIn': 'Aufgaben landen in',
   'inbox.inboxList': 'Eingang',
   'inbox.howItWorks':
-    'Der Betreff wird zur Aufgabe und wie getippter Text gelesen, Daten, Tags und Listen wirken also. Der Text der Mail kommt in die Notizen. Bis zu {perTask} Anhänge mit je {size}, {perDay} Mails am Tag.',
+    'Der Betreff wird zur Aufgabe und wie getippter Text gelesen, Daten, Schlagwörter und Listen wirken also. Der Text der Mail kommt in die Notizen. Bis zu {perTask} Anhänge mit je {size}, {perDay} Mails am Tag.',
   'inbox.privacy': 'Der Dienst kann deine Mails nicht lesen: Sie werden beim Eintreffen mit deinem Schlüssel versiegelt. Mails, die kein Gerät abholt, werden nach {days} Tagen gelöscht.',
   'inbox.regenerate': 'Neue Adresse',
   'inbox.regenerateConfirm': 'Neue Adresse erstellen? Die alte funktioniert dann sofort nicht mehr.',

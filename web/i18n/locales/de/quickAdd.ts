@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Aufgabe hinzufügen',
-  'quickAdd.addATaskTryCallMum': 'Aufgabe hinzufügen – probier „Mama morgen um 17 Uhr anrufen #familie !high“',
+  'quickAdd.addATaskExample': 'Aufgabe hinzufügen – probier „Mama morgen um 17 Uhr anrufen #familie !high“',
   'quickAdd.tryShort': 'Probier „Mama morgen 17 Uhr anrufen“',
   'quickAdd.todayShort': 'Was steht heute an?',
   'quickAdd.whatWouldYouLikeToDoToday': 'Was möchtest du heute erledigen?',

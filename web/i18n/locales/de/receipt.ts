@@ -41,7 +41,7 @@ export default {
   'receipt.supportRecovery': 'Wiederherstellung durch den Support',
   'receipt.sharingKey': 'Freigabeschlüssel gespeichert',
   'receipt.rowsTitle': 'Gespeicherte Einträge',
-  'receipt.rowsNote': 'Versiegelte Kopien für den Sync: hier gezählt, für den Dienst unlesbar.',
+  'receipt.rowsNote': 'Versiegelte Kopien für die Synchronisierung: hier gezählt, für den Dienst unlesbar.',
   'receipt.deletedMarkers': { one: 'dazu {count} Löschmarke', other: 'dazu {count} Löschmarken' },
   'receipt.lastChange': 'Letzte Änderung',
   'receipt.kind.tasks': 'Aufgaben',

@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '{shown} von {count} Listen sichtbar',
   'schedule.edit': 'bearbeiten',
   'schedule.showCompleted': 'Erledigte Aufgaben zeigen',
-  'schedule.untickAListToHideIts': 'Entferne das Häkchen einer Liste, um ihre Aufgaben hier auszublenden. Das gilt nur für dieses Gerät.',
+  'schedule.untickListToHideItsTasks': 'Entferne das Häkchen einer Liste, um ihre Aufgaben hier auszublenden. Das gilt nur für dieses Gerät.',
   'schedule.addFor': 'Hinzufügen für {date}…',
   'schedule.addATask': 'Aufgabe hinzufügen…',
   'schedule.newTasksGoTo': 'Neue Aufgaben kommen auf {date}',

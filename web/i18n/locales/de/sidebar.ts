@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Schlagwort umbenennen',
   'sidebar.recentFirst': 'Zuletzt verwendete zuerst',
   'sidebar.deleteTagTitle': 'Schlagwort #{name} löschen?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Es verschwindet aus der Seitenleiste und von allen Aufgaben, die es haben.',
+  'sidebar.deleteTagGoesEverywhere': 'Es verschwindet aus der Seitenleiste und von allen Aufgaben, die es haben.',
   'sidebar.movedTo': '{name} nach {folder} verschoben',
   'sidebar.movedOutOf': '{name} aus {folder} herausgenommen',
 } satisfies TranslationTable;

@@ -32,7 +32,7 @@ export default {
   'summary.fieldNotes': 'Notizen',
   'summary.fieldPriority': 'Priorität',
   'summary.fieldSubtasks': 'Unteraufgaben',
-  'summary.fieldTags': 'Tags',
+  'summary.fieldTags': 'Schlagwörter',
   'summary.fields': 'Felder',
   'summary.flat': 'Einfache Liste',
   'summary.grouping': 'Gruppierung',

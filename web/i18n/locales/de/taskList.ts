@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Keine offenen Aufgaben mit diesem Schlagwort.',
   'taskList.emptySearch': 'Keine Treffer.',
   'taskList.emptyFilter': 'Derzeit passt nichts zu diesem Filter.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Für morgen ist noch nichts geplant. Füge oben eine Aufgabe hinzu.',
+  'taskList.nothingPlannedForTomorrow': 'Für morgen ist noch nichts geplant. Füge oben eine Aufgabe hinzu.',
   'taskList.emptyNext3': 'In den nächsten 3 Tagen ist nichts fällig.',
   'taskList.emptyUpcoming': 'In den nächsten 7 Tagen ist nichts fällig.',
   'taskList.emptyInbox': 'Eingang leer. Füge oben eine Aufgabe hinzu.',

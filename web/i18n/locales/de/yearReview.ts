@@ -11,7 +11,7 @@ export default {
   'yearReview.partTasksDone': { one: '{n} Aufgabe erledigt', other: '{n} Aufgaben erledigt' },
   'yearReview.partCheckIns': { one: '{n} Gewohnheits-Eintrag', other: '{n} Gewohnheits-Einträge' },
   'yearReview.partResolutions': { one: '{count} Vorsatz erreicht', other: '{count} Vorsätze erreicht' },
-  'yearReview.partBucket': { one: '{count} Lebenstraum wahr geworden', other: '{count} Lebensträume wahr geworden' },
+  'yearReview.partBucket': { one: '{count} Lebensziel erreicht', other: '{count} Lebensziele erreicht' },
   'yearReview.inProgressNote': 'Das Jahr ist noch nicht vorbei. Diese Zahlen ändern sich bis zum 31. Dezember.',
   'yearReview.stat.tasks': 'Aufgaben erledigt',
   'yearReview.stat.focusHours': 'Stunden Fokus',
@@ -23,7 +23,7 @@ export default {
   'yearReview.whereTheWorkWent': 'Wohin die Arbeit ging',
   'yearReview.busiestMonthNote': 'Aktivster Monat: {month}. ',
   'yearReview.computedHere': 'Auf diesem Gerät aus deinen eigenen Daten berechnet; nichts wird irgendwohin gesendet.',
-  'yearReview.bucketCongratsTitle': 'Von deiner Löffelliste',
+  'yearReview.bucketCongratsTitle': 'Aus deinen Lebenszielen',
   'yearReview.bucketCongratsOne': 'Glückwunsch! {year} hast du etwas getan, worauf du lange gewartet hast: {name}.',
   'yearReview.bucketCongratsMany': {
     one: 'Glückwunsch! {year} hast du {count} Sache getan, auf die du lange gewartet hast.',

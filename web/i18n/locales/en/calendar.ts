@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(No title)',
   'calendar.couldNotReadThisCalendar': 'Could not read this calendar',
   'calendar.couldNotReadThatCalendar': 'Could not read that calendar',
-  'calendar.calendarFileSavedImportItInto': 'Calendar file saved. Import it into Google, Apple or Outlook calendar.',
+  'calendar.fileSavedImportElsewhere': 'Calendar file saved. Import it into Google, Apple or Outlook calendar.',
   'calendar.feedsHint': 'Their events show beside your tasks. Nothing is ever written to them.',
   'calendar.feedLink': 'Calendar link (https or webcal)',
   'calendar.removeFeed': 'Remove {name}',

@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'New countdown',
   'countdown.edit': 'Edit countdown',
   'countdown.empty': 'Nothing to count down to yet.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Birthdays, anniversaries, exams, launches: add the dates you look forward to and see the days go by.',
+  'countdown.addDatesYouLookForwardTo': 'Birthdays, anniversaries, exams, launches: add the dates you look forward to and see the days go by.',
   'countdown.addDate': 'Add a date',
   'countdown.past': 'Past',
   'countdown.unit': { one: 'day', other: 'days' },

@@ -2,5 +2,4 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'drawerContent.archivedLists': 'Archived lists',
-  'drawerContent.offline': 'Offline',
 } satisfies TranslationTable;

@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Focus session complete',
   'focus.niceWorkUpNext': 'Nice work. Up next: {nextLabel}.',
   'focus.breakOver': 'Break over',
-  'focus.backToItStartYourNext': 'Back to it — start your next focus session.',
+  'focus.backToItStartNextSession': 'Back to it — start your next focus session.',
   'focus.history': 'Focus history',
   'focus.minutes': '{count} min',
   'focus.hours': '{count}h',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Add a task',
-  'quickAdd.addATaskTryCallMum': 'Add a task — try “Call mum tomorrow at 5pm #family !high”',
+  'quickAdd.addATaskExample': 'Add a task — try “Call mum tomorrow at 5pm #family !high”',
   'quickAdd.tryShort': 'Try “Call mum tomorrow 5pm”',
   'quickAdd.todayShort': 'What’s on today?',
   'quickAdd.whatWouldYouLikeToDoToday': 'What would you like to do today?',

@@ -2,6 +2,6 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'reminderBanner.notificationsAreTurnedOffForQuorvane': "Notifications are turned off for Quorvane, so reminders won't ring. Turn them back on in System Settings → Notifications.",
-  'reminderBanner.turnOnNotificationsSoRemindersCan': 'Turn on notifications so reminders can ring while Quorvane is in the background.',
+  'reminderBanner.turnOnNotificationsToRing': 'Turn on notifications so reminders can ring while Quorvane is in the background.',
   'reminderBanner.enable': 'Enable',
 } satisfies TranslationTable;

@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': 'Showing {shown} of {count} lists',
   'schedule.edit': 'edit',
   'schedule.showCompleted': 'Show completed tasks',
-  'schedule.untickAListToHideIts': 'Untick a list to hide its tasks here. This only changes this device.',
+  'schedule.untickListToHideItsTasks': 'Untick a list to hide its tasks here. This only changes this device.',
   'schedule.addFor': 'Add for {date}…',
   'schedule.addATask': 'Add a task…',
   'schedule.newTasksGoTo': 'New tasks go to {date}',

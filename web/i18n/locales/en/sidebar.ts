@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Rename tag',
   'sidebar.recentFirst': 'Recently used first',
   'sidebar.deleteTagTitle': 'Delete tag #{name}?',
-  'sidebar.itGoesFromTheSidebarAnd': 'It goes from the sidebar and from every task that has it.',
+  'sidebar.deleteTagGoesEverywhere': 'It goes from the sidebar and from every task that has it.',
   'sidebar.movedTo': '{name} moved to {folder}',
   'sidebar.movedOutOf': '{name} moved out of {folder}',
 } satisfies TranslationTable;

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'No open tasks with this tag.',
   'taskList.emptySearch': 'No matches.',
   'taskList.emptyFilter': 'Nothing matches this filter right now.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Nothing planned for tomorrow yet. Add a task above.',
+  'taskList.nothingPlannedForTomorrow': 'Nothing planned for tomorrow yet. Add a task above.',
   'taskList.emptyNext3': 'Nothing due in the next 3 days.',
   'taskList.emptyUpcoming': 'Nothing due in the next 7 days.',
   'taskList.emptyInbox': 'Inbox zero. Add a task above.',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'activity.row': '{who} {what}',
-  'activity.you': 'Usted',
+  'activity.you': 'Tú',
   'activity.invited': 'invitó a {name}',
   'activity.invitedToView': 'invitó a {name} a ver',
   'activity.joined': 'se unió a la lista',

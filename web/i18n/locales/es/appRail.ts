@@ -6,6 +6,6 @@ export default {
   'appRail.matrix': 'Matriz',
   'appRail.countdown': 'Cuentas atrás',
   'appRail.summary': 'Resumen',
-  'appRail.review': 'Revisión',
+  'appRail.review': 'Repaso',
   'appRail.reviewDue': 'Repaso (listo)',
 } satisfies TranslationTable;

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Sin título)',
   'calendar.couldNotReadThisCalendar': 'No se pudo leer este calendario',
   'calendar.couldNotReadThatCalendar': 'No se pudo leer ese calendario',
-  'calendar.calendarFileSavedImportItInto': 'Archivo de calendario guardado. Impórtalo en el calendario de Google, Apple u Outlook.',
+  'calendar.fileSavedImportElsewhere': 'Archivo de calendario guardado. Impórtalo en el calendario de Google, Apple u Outlook.',
   'calendar.feedsHint': 'Sus eventos aparecen junto a tus tareas. Nunca se escribe nada en ellos.',
   'calendar.feedLink': 'Enlace del calendario (https o webcal)',
   'calendar.removeFeed': 'Quitar {name}',

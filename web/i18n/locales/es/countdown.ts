@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Nueva cuenta atrás',
   'countdown.edit': 'Editar cuenta atrás',
   'countdown.empty': 'Aún no hay nada que contar.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Cumpleaños, aniversarios, exámenes, lanzamientos: añade las fechas que esperas y mira pasar los días.',
+  'countdown.addDatesYouLookForwardTo': 'Cumpleaños, aniversarios, exámenes, lanzamientos: añade las fechas que esperas y mira pasar los días.',
   'countdown.addDate': 'Añadir una fecha',
   'countdown.past': 'Pasadas',
   'countdown.unit': { one: 'día', many: 'días', other: 'días' },

@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Sesión de enfoque completada',
   'focus.niceWorkUpNext': 'Buen trabajo. A continuación: {nextLabel}.',
   'focus.breakOver': 'Fin del descanso',
-  'focus.backToItStartYourNext': 'A por ello — empieza tu siguiente sesión de enfoque.',
+  'focus.backToItStartNextSession': 'A por ello — empieza tu siguiente sesión de enfoque.',
   'focus.history': 'Historial de enfoque',
   'focus.minutes': '{count} min',
   'focus.hours': '{count} h',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Añadir una tarea',
-  'quickAdd.addATaskTryCallMum': 'Añade una tarea: prueba «Llamar a mamá mañana a las 5pm #familia !high»',
+  'quickAdd.addATaskExample': 'Añade una tarea: prueba «Llamar a mamá mañana a las 5pm #familia !high»',
   'quickAdd.tryShort': 'Prueba «Llamar a mamá mañana 5pm»',
   'quickAdd.todayShort': '¿Qué hay para hoy?',
   'quickAdd.whatWouldYouLikeToDoToday': '¿Qué te gustaría hacer hoy?',

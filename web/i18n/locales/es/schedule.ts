@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': 'Mostrando {shown} de {count} listas',
   'schedule.edit': 'editar',
   'schedule.showCompleted': 'Mostrar tareas completadas',
-  'schedule.untickAListToHideIts': 'Desmarca una lista para ocultar aquí sus tareas. Solo cambia en este dispositivo.',
+  'schedule.untickListToHideItsTasks': 'Desmarca una lista para ocultar aquí sus tareas. Solo cambia en este dispositivo.',
   'schedule.addFor': 'Añadir para el {date}…',
   'schedule.addATask': 'Añadir una tarea…',
   'schedule.newTasksGoTo': 'Las tareas nuevas van al {date}',

@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Cambiar nombre de la etiqueta',
   'sidebar.recentFirst': 'Usadas recientemente primero',
   'sidebar.deleteTagTitle': '¿Eliminar la etiqueta #{name}?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Desaparece de la barra lateral y de todas las tareas que la tienen.',
+  'sidebar.deleteTagGoesEverywhere': 'Desaparece de la barra lateral y de todas las tareas que la tienen.',
   'sidebar.movedTo': '{name} se ha movido a {folder}',
   'sidebar.movedOutOf': '{name} se ha sacado de {folder}',
 } satisfies TranslationTable;

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'No hay tareas pendientes con esta etiqueta.',
   'taskList.emptySearch': 'Sin resultados.',
   'taskList.emptyFilter': 'Ahora mismo nada coincide con este filtro.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Aún no hay nada planeado para mañana. Añade una tarea arriba.',
+  'taskList.nothingPlannedForTomorrow': 'Aún no hay nada planeado para mañana. Añade una tarea arriba.',
   'taskList.emptyNext3': 'Nada vence en los próximos 3 días.',
   'taskList.emptyUpcoming': 'Nada vence en los próximos 7 días.',
   'taskList.emptyInbox': 'Bandeja de entrada vacía. Añade una tarea arriba.',

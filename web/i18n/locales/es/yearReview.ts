@@ -14,7 +14,7 @@ export default {
   'yearReview.partBucket': { one: '{count} sueño cumplido', many: '{count} sueños cumplidos', other: '{count} sueños cumplidos' },
   'yearReview.inProgressNote': 'El año aún no ha terminado. Estas cifras seguirán cambiando hasta el 31 de diciembre.',
   'yearReview.stat.tasks': 'tareas completadas',
-  'yearReview.stat.focusHours': 'horas de concentración',
+  'yearReview.stat.focusHours': 'horas de enfoque',
   'yearReview.stat.checkIns': 'registros de hábitos',
   'yearReview.stat.xp': 'XP ganados',
   'yearReview.storyOf': 'La historia de {year}',
@@ -23,7 +23,7 @@ export default {
   'yearReview.whereTheWorkWent': 'Adónde fue el trabajo',
   'yearReview.busiestMonthNote': 'Mes con más actividad: {month}. ',
   'yearReview.computedHere': 'Calculado en este dispositivo con tus propios datos; no se envía nada a ningún sitio.',
-  'yearReview.bucketCongratsTitle': 'Fuera de tu lista de sueños',
+  'yearReview.bucketCongratsTitle': 'Fuera de tu lista de deseos',
   'yearReview.bucketCongratsOne': '¡Enhorabuena! En {year} hiciste algo que llevabas mucho tiempo esperando: {name}.',
   'yearReview.bucketCongratsMany': {
     one: '¡Enhorabuena! En {year} hiciste {count} cosa que llevabas mucho tiempo esperando.',
@@ -96,9 +96,9 @@ export default {
     other: 'Etiqueta más usada en tareas terminadas: #{tag}, en {count} tareas.',
   },
   'yearReview.focusAcrossSessionsTheLongestRan': {
-    one: '{time} de concentración en {count} sesión; la más larga duró {longest}.',
-    many: '{time} de concentración en {count} sesiones; la más larga duró {longest}.',
-    other: '{time} de concentración en {count} sesiones; la más larga duró {longest}.',
+    one: '{time} de enfoque en {count} sesión; la más larga duró {longest}.',
+    many: '{time} de enfoque en {count} sesiones; la más larga duró {longest}.',
+    other: '{time} de enfoque en {count} sesiones; la más larga duró {longest}.',
   },
   'yearReview.mostConsistentHabit': 'Hábito más constante: {habit}, hecho el {percent} % de sus días.',
   'yearReview.longestHabitStreakDaysUnbroken': {

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Sans titre)',
   'calendar.couldNotReadThisCalendar': 'Impossible de lire ce calendrier',
   'calendar.couldNotReadThatCalendar': 'Impossible de lire ce calendrier',
-  'calendar.calendarFileSavedImportItInto': 'Fichier de calendrier enregistré. Importez-le dans l’agenda Google, Apple ou Outlook.',
+  'calendar.fileSavedImportElsewhere': 'Fichier de calendrier enregistré. Importez-le dans l’agenda Google, Apple ou Outlook.',
   'calendar.feedsHint': 'Leurs événements s’affichent à côté de vos tâches. Rien n’y est jamais écrit.',
   'calendar.feedLink': 'Lien du calendrier (https ou webcal)',
   'calendar.removeFeed': 'Retirer {name}',

@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Nouveau compte à rebours',
   'countdown.edit': 'Modifier le compte à rebours',
   'countdown.empty': 'Rien à décompter pour l’instant.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Anniversaires, fêtes, examens, lancements : ajoutez les dates que vous attendez et regardez les jours défiler.',
+  'countdown.addDatesYouLookForwardTo': 'Anniversaires, fêtes, examens, lancements : ajoutez les dates que vous attendez et regardez les jours défiler.',
   'countdown.addDate': 'Ajouter une date',
   'countdown.past': 'Passés',
   'countdown.unit': { one: 'jour', many: 'jours', other: 'jours' },

@@ -1,6 +1,5 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'drawerContent.offline': 'Hors ligne',
   'drawerContent.archivedLists': 'Listes archivées',
 } satisfies TranslationTable;

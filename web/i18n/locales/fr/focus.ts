@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Session de concentration terminée',
   'focus.niceWorkUpNext': 'Bien joué. Ensuite : {nextLabel}.',
   'focus.breakOver': 'Pause terminée',
-  'focus.backToItStartYourNext': 'On s’y remet — lancez votre prochaine session.',
+  'focus.backToItStartNextSession': 'On s’y remet — lancez votre prochaine session.',
   'focus.history': 'Historique de concentration',
   'focus.minutes': '{count} min',
   'focus.hours': '{count} h',

@@ -6,7 +6,7 @@ export default {
   'goalEdit.title': 'Titre',
   'goalEdit.titlePlaceholder': 'Lire 24 livres, courir 10 km par semaine…',
   'goalEdit.titlePlaceholderEdit': 'Lire tout One Piece',
-  'goalEdit.filled': 'Rempli d’après ce que tu as tapé. Modifie ce que tu veux ci-dessous.',
+  'goalEdit.filled': 'Rempli d’après ce que vous avez tapé. Modifiez ce que vous voulez ci-dessous.',
   'goalEdit.kind': 'Type',
   'goalEdit.kindCount': 'Un nombre à atteindre',
   'goalEdit.kindDone': 'Une chose à faire',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Ajouter une tâche',
-  'quickAdd.addATaskTryCallMum': 'Ajoutez une tâche — essayez « Appeler maman demain à 17h #famille !high »',
+  'quickAdd.addATaskExample': 'Ajoutez une tâche — essayez « Appeler maman demain à 17h #famille !high »',
   'quickAdd.tryShort': 'Essayez « Appeler maman demain 17h »',
   'quickAdd.todayShort': 'Quoi de prévu aujourd’hui ?',
   'quickAdd.whatWouldYouLikeToDoToday': 'Que voulez-vous faire aujourd’hui ?',

@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '{shown} listes affichées sur {count}',
   'schedule.edit': 'modifier',
   'schedule.showCompleted': 'Afficher les tâches terminées',
-  'schedule.untickAListToHideIts': 'Décochez une liste pour masquer ici ses tâches. Cela ne change que cet appareil.',
+  'schedule.untickListToHideItsTasks': 'Décochez une liste pour masquer ici ses tâches. Cela ne change que cet appareil.',
   'schedule.addFor': 'Ajouter pour le {date}…',
   'schedule.addATask': 'Ajouter une tâche…',
   'schedule.newTasksGoTo': 'Les nouvelles tâches vont au {date}',

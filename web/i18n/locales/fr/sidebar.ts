@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Renommer l’étiquette',
   'sidebar.recentFirst': 'Récemment utilisées d’abord',
   'sidebar.deleteTagTitle': 'Supprimer l’étiquette #{name} ?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Elle disparaît de la barre latérale et de toutes les tâches qui l’ont.',
+  'sidebar.deleteTagGoesEverywhere': 'Elle disparaît de la barre latérale et de toutes les tâches qui l’ont.',
   'sidebar.movedTo': '{name} déplacée vers {folder}',
   'sidebar.movedOutOf': '{name} sortie de {folder}',
 } satisfies TranslationTable;

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Aucune tâche en cours avec cette étiquette.',
   'taskList.emptySearch': 'Aucun résultat.',
   'taskList.emptyFilter': 'Rien ne correspond à ce filtre pour l’instant.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Rien de prévu pour demain. Ajoutez une tâche ci-dessus.',
+  'taskList.nothingPlannedForTomorrow': 'Rien de prévu pour demain. Ajoutez une tâche ci-dessus.',
   'taskList.emptyNext3': 'Rien à faire dans les 3 prochains jours.',
   'taskList.emptyUpcoming': 'Rien à faire dans les 7 prochains jours.',
   'taskList.emptyInbox': 'Boîte de réception vide. Ajoutez une tâche ci-dessus.',

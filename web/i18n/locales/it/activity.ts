@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'activity.row': '{who} {what}',
-  'activity.you': 'Lei',
+  'activity.you': 'Tu',
   'activity.invited': 'ha invitato {name}',
   'activity.invitedToView': 'ha invitato {name} in sola lettura',
   'activity.joined': 'si è unito alla lista',

@@ -6,6 +6,6 @@ export default {
   'appRail.matrix': 'Matrice',
   'appRail.countdown': 'Conti alla rovescia',
   'appRail.summary': 'Riepilogo',
-  'appRail.review': 'Revisione',
+  'appRail.review': 'Resoconto',
   'appRail.reviewDue': 'Resoconto (pronto)',
 } satisfies TranslationTable;

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Senza titolo)',
   'calendar.couldNotReadThisCalendar': 'Impossibile leggere questo calendario',
   'calendar.couldNotReadThatCalendar': 'Impossibile leggere quel calendario',
-  'calendar.calendarFileSavedImportItInto': 'File del calendario salvato. Importalo nel calendario di Google, Apple o Outlook.',
+  'calendar.fileSavedImportElsewhere': 'File del calendario salvato. Importalo nel calendario di Google, Apple o Outlook.',
   'calendar.feedsHint': 'I loro eventi compaiono accanto alle tue attività. Non vi viene mai scritto nulla.',
   'calendar.feedLink': 'Link del calendario (https o webcal)',
   'calendar.removeFeed': 'Rimuovi {name}',

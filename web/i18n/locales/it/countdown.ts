@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Nuovo conto alla rovescia',
   'countdown.edit': 'Modifica conto alla rovescia',
   'countdown.empty': 'Ancora niente da contare.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Compleanni, anniversari, esami, lanci: aggiungi le date che aspetti e guarda scorrere i giorni.',
+  'countdown.addDatesYouLookForwardTo': 'Compleanni, anniversari, esami, lanci: aggiungi le date che aspetti e guarda scorrere i giorni.',
   'countdown.addDate': 'Aggiungi una data',
   'countdown.past': 'Passati',
   'countdown.unit': { one: 'giorno', many: 'giorni', other: 'giorni' },

@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Sessione di concentrazione completata',
   'focus.niceWorkUpNext': 'Ottimo lavoro. Prossimo: {nextLabel}.',
   'focus.breakOver': 'Pausa finita',
-  'focus.backToItStartYourNext': 'Al lavoro — avvia la prossima sessione di concentrazione.',
+  'focus.backToItStartNextSession': 'Al lavoro — avvia la prossima sessione di concentrazione.',
   'focus.history': 'Cronologia della concentrazione',
   'focus.minutes': '{count} min',
   'focus.hours': '{count} h',

@@ -49,7 +49,7 @@ export default {
   'import.previewCounts': '{tasks}, {lists}, {tags}',
   'import.countTasks': { one: '{count} attività', many: '{count} attività', other: '{count} attività' },
   'import.countLists': { one: '{count} lista', many: '{count} liste', other: '{count} liste' },
-  'import.countTags': { one: '{count} tag', many: '{count} tag', other: '{count} tag' },
+  'import.countTags': { one: '{count} etichetta', many: '{count} etichette', other: '{count} etichette' },
   'import.skippedRows': {
     one: '{count} riga esclusa (annullata, eliminata o nel cestino).',
     many: '{count} righe escluse (annullate, eliminate o nel cestino).',
@@ -81,7 +81,7 @@ export default {
   'import.importedSummary': 'Importato: {tasks}{lists}{tags}.',
   'import.summaryTasks': { one: '{count} attività', many: '{count} attività', other: '{count} attività' },
   'import.summaryLists': { one: ', {count} lista', many: ', {count} liste', other: ', {count} liste' },
-  'import.summaryTags': { one: ', {count} tag', many: ', {count} tag', other: ', {count} tag' },
+  'import.summaryTags': { one: ', {count} etichetta', many: ', {count} etichette', other: ', {count} etichette' },
   'import.finished': 'Importazione completata',
   'import.failed': 'L’importazione si è fermata: {error}. Le attività aggiunte prima restano.',
   'import.msSignIn': 'Accedi con Microsoft',

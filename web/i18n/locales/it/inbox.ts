@@ -13,7 +13,7 @@ export default {
   'inbox.landsIn': 'Le attività finiscono in',
   'inbox.inboxList': 'In arrivo',
   'inbox.howItWorks':
-    "L'oggetto diventa l'attività ed è letto come testo digitato, quindi date, tag e liste funzionano. Il testo della mail va nelle note. Fino a {perTask} allegati da {size} ciascuno, {perDay} mail al giorno.",
+    "L'oggetto diventa l'attività ed è letto come testo digitato, quindi date, etichette e liste funzionano. Il testo della mail va nelle note. Fino a {perTask} allegati da {size} ciascuno, {perDay} mail al giorno.",
   'inbox.privacy': "Il servizio non può leggere le tue mail: vengono sigillate con la tua chiave all'arrivo. Le mail che nessun dispositivo ritira vengono eliminate dopo {days} giorni.",
   'inbox.regenerate': 'Nuovo indirizzo',
   'inbox.regenerateConfirm': 'Creare un nuovo indirizzo? Quello vecchio smette subito di funzionare.',

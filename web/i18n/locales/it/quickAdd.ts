@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Aggiungi un’attività',
-  'quickAdd.addATaskTryCallMum': 'Aggiungi un’attività: prova «Chiamare la mamma domani alle 17 #famiglia !high»',
+  'quickAdd.addATaskExample': 'Aggiungi un’attività: prova «Chiamare la mamma domani alle 17 #famiglia !high»',
   'quickAdd.tryShort': 'Prova «Chiamare la mamma domani 17»',
   'quickAdd.todayShort': 'Cosa c’è oggi?',
   'quickAdd.whatWouldYouLikeToDoToday': 'Cosa vorresti fare oggi?',

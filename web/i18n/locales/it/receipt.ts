@@ -46,7 +46,7 @@ export default {
   'receipt.lastChange': 'Ultima modifica',
   'receipt.kind.tasks': 'Attività',
   'receipt.kind.lists': 'Elenchi',
-  'receipt.kind.tags': 'Tag',
+  'receipt.kind.tags': 'Etichette',
   'receipt.kind.habits': 'Abitudini',
   'receipt.kind.habitLogs': 'Giorni delle abitudini',
   'receipt.kind.countdowns': 'Conti alla rovescia',

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'restore.count.lists': { one: '{count} lista', many: '{count} liste', other: '{count} liste' },
   'restore.count.tasks': { one: '{count} attività', many: '{count} attività', other: '{count} attività' },
-  'restore.count.tags': { one: '{count} tag', many: '{count} tag', other: '{count} tag' },
+  'restore.count.tags': { one: '{count} etichetta', many: '{count} etichette', other: '{count} etichette' },
   'restore.count.habits': { one: '{count} abitudine', many: '{count} abitudini', other: '{count} abitudini' },
   'restore.count.habitLogs': { one: '{count} spunta di abitudine', many: '{count} spunte di abitudini', other: '{count} spunte di abitudini' },
   'restore.count.countdowns': { one: '{count} conto alla rovescia', many: '{count} conti alla rovescia', other: '{count} conti alla rovescia' },

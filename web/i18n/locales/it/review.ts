@@ -109,7 +109,7 @@ export default {
   'review.weeklyTime': 'Ora del resoconto settimanale',
   'review.yourName': 'Il tuo nome, in alto a destra',
   'review.exportOpenedInBrowser': 'Aperto nel browser: scegli Stampa, poi Salva come PDF.',
-  'review.keepACopy': 'Revisione fatta. Vuoi tenerne una copia?',
+  'review.keepACopy': 'Resoconto fatto. Vuoi tenerne una copia?',
   'review.export': 'Esporta',
   'review.markdownFile': 'File Markdown',
   'review.pdf': 'PDF',

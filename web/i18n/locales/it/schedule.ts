@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '{shown} liste mostrate su {count}',
   'schedule.edit': 'modifica',
   'schedule.showCompleted': 'Mostra le attività completate',
-  'schedule.untickAListToHideIts': 'Deseleziona un elenco per nasconderne qui le attività. Cambia solo su questo dispositivo.',
+  'schedule.untickListToHideItsTasks': 'Deseleziona un elenco per nasconderne qui le attività. Cambia solo su questo dispositivo.',
   'schedule.addFor': 'Aggiungi per il {date}…',
   'schedule.addATask': 'Aggiungi un’attività…',
   'schedule.newTasksGoTo': 'Le nuove attività vanno al {date}',

@@ -3,7 +3,7 @@ import type { TranslationTable } from '../../types';
 export default {
   'shares.sharingKeysAreNotReadyYet': 'Le chiavi di condivisione non sono ancora pronte. Riprova tra poco.',
   'shares.thatListCannotBeShared': 'Questa lista non può essere condivisa.',
-  'shares.couldNotMoveTheListInto': 'Impossibile spostare la lista nella condivisione. Resta privata.',
+  'shares.couldNotMoveListIntoShare': 'Impossibile spostare la lista nella condivisione. Resta privata.',
   'shares.thatListIsNotShared': 'Questa lista non è condivisa.',
   'shares.aList': 'Una lista',
   'shares.couldNotReadTheSharedLists': 'Non è stato possibile leggere la risposta del servizio sulle liste condivise.',

@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Rinomina etichetta',
   'sidebar.recentFirst': 'Prima le usate di recente',
   'sidebar.deleteTagTitle': 'Eliminare l’etichetta #{name}?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Sparisce dalla barra laterale e da tutte le attività che la hanno.',
+  'sidebar.deleteTagGoesEverywhere': 'Sparisce dalla barra laterale e da tutte le attività che la hanno.',
   'sidebar.movedTo': '{name} spostata in {folder}',
   'sidebar.movedOutOf': '{name} tolta da {folder}',
 } satisfies TranslationTable;

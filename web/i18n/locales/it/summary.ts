@@ -32,7 +32,7 @@ export default {
   'summary.fieldNotes': 'Note',
   'summary.fieldPriority': 'Priorità',
   'summary.fieldSubtasks': 'Sottoattività',
-  'summary.fieldTags': 'Tag',
+  'summary.fieldTags': 'Etichette',
   'summary.fields': 'Campi',
   'summary.flat': 'Elenco semplice',
   'summary.grouping': 'Raggruppamento',

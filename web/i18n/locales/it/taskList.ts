@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Nessuna attività aperta con questa etichetta.',
   'taskList.emptySearch': 'Nessun risultato.',
   'taskList.emptyFilter': 'Al momento nulla corrisponde a questo filtro.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Ancora niente in programma per domani. Aggiungi un’attività qui sopra.',
+  'taskList.nothingPlannedForTomorrow': 'Ancora niente in programma per domani. Aggiungi un’attività qui sopra.',
   'taskList.emptyNext3': 'Niente in scadenza nei prossimi 3 giorni.',
   'taskList.emptyUpcoming': 'Niente in scadenza nei prossimi 7 giorni.',
   'taskList.emptyInbox': 'Posta in arrivo vuota. Aggiungi un’attività qui sopra.',

@@ -23,7 +23,7 @@ export default {
   'yearReview.whereTheWorkWent': 'Dove è andato il lavoro',
   'yearReview.busiestMonthNote': 'Mese più intenso: {month}. ',
   'yearReview.computedHere': 'Calcolato su questo dispositivo dai tuoi dati; non viene inviato nulla.',
-  'yearReview.bucketCongratsTitle': 'Spuntato dalla tua lista dei sogni',
+  'yearReview.bucketCongratsTitle': 'Spuntato dalla tua lista dei desideri',
   'yearReview.bucketCongratsOne': 'Congratulazioni! Nel {year} hai fatto qualcosa che aspettavi da tempo: {name}.',
   'yearReview.bucketCongratsMany': {
     one: 'Congratulazioni! Nel {year} hai fatto {count} cosa che aspettavi da tempo.',
@@ -95,9 +95,9 @@ export default {
   },
   'yearReview.mostOfTheWorkLivedIn': 'La maggior parte del lavoro era in {lists}.',
   'yearReview.topTagOnFinishedTasks': {
-    one: 'Tag più usato sulle attività completate: #{tag}, su {count} attività.',
-    many: 'Tag più usato sulle attività completate: #{tag}, su {count} attività.',
-    other: 'Tag più usato sulle attività completate: #{tag}, su {count} attività.',
+    one: 'Etichetta più usata sulle attività completate: #{tag}, su {count} attività.',
+    many: 'Etichetta più usata sulle attività completate: #{tag}, su {count} attività.',
+    other: 'Etichetta più usata sulle attività completate: #{tag}, su {count} attività.',
   },
   'yearReview.focusAcrossSessionsTheLongestRan': {
     one: '{time} di concentrazione in {count} sessione; la più lunga è durata {longest}.',

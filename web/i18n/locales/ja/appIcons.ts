@@ -6,7 +6,7 @@ export default {
   'appIcons.christmas': 'クリスマス',
   'appIcons.newYear': 'お正月',
   'appIcons.reachLevel': 'レベル{level}で',
-  'appIcons.finishedResolution': '達成した抱負',
+  'appIcons.finishedResolution': '達成した目標',
   'appIcons.yearsWithQuorvane': { other: 'Quorvaneと{count}年' },
   'appIcons.christmasUntil': '{date}まで',
   'appIcons.newYearUntil': '{date}まで',

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(タイトルなし)',
   'calendar.couldNotReadThisCalendar': 'このカレンダーを読み込めませんでした',
   'calendar.couldNotReadThatCalendar': 'そのカレンダーを読み込めませんでした',
-  'calendar.calendarFileSavedImportItInto': 'カレンダーファイルを保存しました。Google、Apple、Outlook のカレンダーに読み込んでください。',
+  'calendar.fileSavedImportElsewhere': 'カレンダーファイルを保存しました。Google、Apple、Outlook のカレンダーに読み込んでください。',
   'calendar.feedsHint': '予定がタスクの横に表示されます。カレンダーに書き込むことはありません。',
   'calendar.feedLink': 'カレンダーのリンク（https または webcal）',
   'calendar.removeFeed': '{name} を削除',

@@ -10,7 +10,7 @@ export default {
   'countdown.new': '新しいカウントダウン',
   'countdown.edit': 'カウントダウンを編集',
   'countdown.empty': 'まだカウントダウンはありません。',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': '誕生日、記念日、試験、リリース。楽しみな日付を追加して、日数を数えましょう。',
+  'countdown.addDatesYouLookForwardTo': '誕生日、記念日、試験、リリース。楽しみな日付を追加して、日数を数えましょう。',
   'countdown.addDate': '日付を追加',
   'countdown.past': '過ぎたもの',
   'countdown.unit': { other: '日' },

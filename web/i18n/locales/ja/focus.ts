@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': '集中セッション完了',
   'focus.niceWorkUpNext': 'お疲れさまでした。次は{nextLabel}です。',
   'focus.breakOver': '休憩終了',
-  'focus.backToItStartYourNext': 'さあ再開 — 次の集中セッションを始めましょう。',
+  'focus.backToItStartNextSession': 'さあ再開 — 次の集中セッションを始めましょう。',
   'focus.history': '集中の記録',
   'focus.minutes': '{count}分',
   'focus.hours': '{count}時間',

@@ -75,7 +75,7 @@ export default {
   'goals.aResolutionIsANumericTarget': '目標とは期日までに達成する数です。24冊の本、500 km、ジム100回など。小さなマイルストーンに分けて受信箱に届けます。',
   'goals.start.hint': 'ひとつ選んで始めましょう。あとで何でも変えられます。',
   'goals.start.own': '自分で書く',
-  'goals.start.bucket': 'バケットリストから',
+  'goals.start.bucket': 'やりたいことリストから',
   'goals.plan.title': '{year}年の計画を立てる',
   'goals.plan.prompt': '来年の目標をいくつか決めて、やり残したことを引き継ぎましょう。',
   'goals.plan.planIt': '計画する',

@@ -11,7 +11,7 @@ export default {
   'inbox.copy': 'コピー',
   'inbox.copied': 'コピーしました',
   'inbox.landsIn': 'タスクの追加先',
-  'inbox.inboxList': 'インボックス',
+  'inbox.inboxList': '受信箱',
   'inbox.howItWorks': '件名がタスクになり、入力した文字と同じく日付・タグ・リストが読み取られます。本文はメモに入ります。添付は {size} までを {perTask} 件、1日 {perDay} 通まで。',
   'inbox.privacy': 'サービスはメールを読めません。届いた時点であなたの鍵で封印されます。どの端末にも取り込まれないメールは {days} 日後に削除されます。',
   'inbox.regenerate': '新しいアドレス',

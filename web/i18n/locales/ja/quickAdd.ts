@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'タスクを追加',
-  'quickAdd.addATaskTryCallMum': 'タスクを追加 — 例:「明日17時に母に電話 #家族 !high」',
+  'quickAdd.addATaskExample': 'タスクを追加 — 例:「明日17時に母に電話 #家族 !high」',
   'quickAdd.tryShort': '例:「明日17時に母に電話」',
   'quickAdd.todayShort': '今日の予定は?',
   'quickAdd.whatWouldYouLikeToDoToday': '今日は何をしますか?',

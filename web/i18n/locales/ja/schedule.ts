@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '{count} 件中 {shown} 件のリストを表示',
   'schedule.edit': '編集',
   'schedule.showCompleted': '完了したタスクを表示',
-  'schedule.untickAListToHideIts': 'チェックを外したリストのタスクはここに表示されません。この端末だけの設定です。',
+  'schedule.untickListToHideItsTasks': 'チェックを外したリストのタスクはここに表示されません。この端末だけの設定です。',
   'schedule.addFor': '{date} に追加…',
   'schedule.addATask': 'タスクを追加…',
   'schedule.newTasksGoTo': '新しいタスクは {date} に入ります',

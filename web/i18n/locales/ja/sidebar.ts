@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'タグ名を変更',
   'sidebar.recentFirst': '最近使った順',
   'sidebar.deleteTagTitle': 'タグ #{name} を削除しますか？',
-  'sidebar.itGoesFromTheSidebarAnd': 'サイドバーと、このタグが付いたすべてのタスクから消えます。',
+  'sidebar.deleteTagGoesEverywhere': 'サイドバーと、このタグが付いたすべてのタスクから消えます。',
   'sidebar.movedTo': '{name}を{folder}に移動しました',
   'sidebar.movedOutOf': '{name}を{folder}から出しました',
 } satisfies TranslationTable;

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'このタグの未完了タスクはありません。',
   'taskList.emptySearch': '一致するものはありません。',
   'taskList.emptyFilter': '現在このフィルターに一致するものはありません。',
-  'taskList.nothingPlannedForTomorrowYetAdd': '明日の予定はまだありません。上からタスクを追加できます。',
+  'taskList.nothingPlannedForTomorrow': '明日の予定はまだありません。上からタスクを追加できます。',
   'taskList.emptyNext3': '今後3日間に期限のものはありません。',
   'taskList.emptyUpcoming': '今後7日間に期限のものはありません。',
   'taskList.emptyInbox': '受信箱は空です。上からタスクを追加できます。',

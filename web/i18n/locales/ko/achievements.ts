@@ -50,6 +50,6 @@ export default {
   'achievements.putSomethingOnYourBucketList': '버킷리스트에 항목을 넣었습니다.',
   'achievements.beenThereDoneThat': '해 봤어요',
   'achievements.tickedOffSomething': '버킷리스트 항목 하나를 이뤘습니다.',
-  'achievements.livingTheList': '리스트대로 사는 삶',
+  'achievements.livingTheList': '목록대로 사는 삶',
   'achievements.tickedOffFiveThings': '버킷리스트 항목 다섯 개를 이뤘습니다.',
 } satisfies TranslationTable;

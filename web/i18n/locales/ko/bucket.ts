@@ -27,7 +27,7 @@ export default {
   'bucket.deleteBody': '단계도 함께 삭제됩니다.',
   'bucket.tickIt': '이뤘어요',
   'bucket.backToSomeDay': '언젠가로 되돌리기',
-  'bucket.towards': '이를 향한 목표',
+  'bucket.towards': '이를 향한 다짐',
   'bucket.tickOff.title': '{name}을(를) 이룬 일로 표시할까요?',
   'bucket.tickOff.memory': '기억할 몇 마디 (선택)',
   'bucket.tickOff.openSteps': { other: '아직 열린 단계가 {count}개 있습니다.' },

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(제목 없음)',
   'calendar.couldNotReadThisCalendar': '이 캘린더를 읽을 수 없습니다',
   'calendar.couldNotReadThatCalendar': '해당 캘린더를 읽을 수 없습니다',
-  'calendar.calendarFileSavedImportItInto': '캘린더 파일을 저장했습니다. Google, Apple 또는 Outlook 캘린더로 가져오세요.',
+  'calendar.fileSavedImportElsewhere': '캘린더 파일을 저장했습니다. Google, Apple 또는 Outlook 캘린더로 가져오세요.',
   'calendar.feedsHint': '일정이 할 일 옆에 표시됩니다. 캘린더에는 아무것도 쓰지 않습니다.',
   'calendar.feedLink': '캘린더 링크(https 또는 webcal)',
   'calendar.removeFeed': '{name} 제거',

@@ -10,7 +10,7 @@ export default {
   'countdown.new': '새 카운트다운',
   'countdown.edit': '카운트다운 편집',
   'countdown.empty': '아직 카운트다운이 없습니다.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': '생일, 기념일, 시험, 출시: 기다리는 날짜를 추가하고 남은 날을 세어 보세요.',
+  'countdown.addDatesYouLookForwardTo': '생일, 기념일, 시험, 출시: 기다리는 날짜를 추가하고 남은 날을 세어 보세요.',
   'countdown.addDate': '날짜 추가',
   'countdown.past': '지난 항목',
   'countdown.unit': { other: '일' },

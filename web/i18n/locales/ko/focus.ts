@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': '집중 세션 완료',
   'focus.niceWorkUpNext': '수고했어요. 다음: {nextLabel}.',
   'focus.breakOver': '휴식 끝',
-  'focus.backToItStartYourNext': '다시 시작해요 — 다음 집중 세션을 시작하세요.',
+  'focus.backToItStartNextSession': '다시 시작해요 — 다음 집중 세션을 시작하세요.',
   'focus.history': '집중 기록',
   'focus.minutes': '{count}분',
   'focus.hours': '{count}시간',

@@ -1,8 +1,8 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'goalEdit.new': '새 목표',
-  'goalEdit.edit': '목표 편집',
+  'goalEdit.new': '새 다짐',
+  'goalEdit.edit': '다짐 편집',
   'goalEdit.title': '제목',
   'goalEdit.titlePlaceholder': '책 24권 읽기, 주 10 km 달리기…',
   'goalEdit.titlePlaceholderEdit': '원피스 전권 읽기',
@@ -54,6 +54,6 @@ export default {
   'goalEdit.notDone': '아직 안 끝남',
   'goalEdit.pause': '일시 중지',
   'goalEdit.resume': '다시 시작',
-  'goalEdit.deleteAsk': '이 목표를 삭제할까요?',
+  'goalEdit.deleteAsk': '이 다짐을 삭제할까요?',
   'goalEdit.create': '만들기',
 } satisfies TranslationTable;

@@ -26,6 +26,6 @@ export default {
   'notifications.lastTimeStays': '요약에는 시간이 하나 이상 필요합니다.',
   'notifications.countOverdue': '기한 지난 작업 포함',
   'notifications.countNoTime': '시간 없는 작업 포함',
-  'notifications.paceNote': '매월 1일 목표 알림',
+  'notifications.paceNote': '매월 1일 다짐 알림',
   'notifications.away': '부재',
 } satisfies TranslationTable;

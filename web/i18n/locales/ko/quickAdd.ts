@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': '할 일 추가',
-  'quickAdd.addATaskTryCallMum': '할 일 추가 — 예: “내일 오후 5시 엄마에게 전화 #가족 !high”',
+  'quickAdd.addATaskExample': '할 일 추가 — 예: “내일 오후 5시 엄마에게 전화 #가족 !high”',
   'quickAdd.tryShort': '예: “내일 오후 5시 엄마에게 전화”',
   'quickAdd.todayShort': '오늘 할 일은?',
   'quickAdd.whatWouldYouLikeToDoToday': '오늘 무엇을 하고 싶나요?',

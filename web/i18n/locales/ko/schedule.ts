@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '목록 {count}개 중 {shown}개 표시',
   'schedule.edit': '편집',
   'schedule.showCompleted': '완료한 작업 표시',
-  'schedule.untickAListToHideIts': '목록의 체크를 해제하면 여기에서 그 작업이 숨겨집니다. 이 기기에만 적용됩니다.',
+  'schedule.untickListToHideItsTasks': '목록의 체크를 해제하면 여기에서 그 작업이 숨겨집니다. 이 기기에만 적용됩니다.',
   'schedule.addFor': '{date}에 추가…',
   'schedule.addATask': '작업 추가…',
   'schedule.newTasksGoTo': '새 작업은 {date}에 추가됩니다',

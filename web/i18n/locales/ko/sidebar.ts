@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': '태그 이름 바꾸기',
   'sidebar.recentFirst': '최근 사용순',
   'sidebar.deleteTagTitle': '#{name} 태그를 삭제할까요?',
-  'sidebar.itGoesFromTheSidebarAnd': '사이드바와 이 태그가 붙은 모든 할 일에서 사라집니다.',
+  'sidebar.deleteTagGoesEverywhere': '사이드바와 이 태그가 붙은 모든 할 일에서 사라집니다.',
   'sidebar.movedTo': '{name}을(를) {folder}(으)로 옮겼습니다',
   'sidebar.movedOutOf': '{name}을(를) {folder}에서 꺼냈습니다',
 } satisfies TranslationTable;

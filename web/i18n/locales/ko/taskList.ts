@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': '이 태그가 붙은 열린 할 일이 없습니다.',
   'taskList.emptySearch': '일치하는 항목이 없습니다.',
   'taskList.emptyFilter': '지금은 이 필터에 맞는 항목이 없습니다.',
-  'taskList.nothingPlannedForTomorrowYetAdd': '내일 계획된 일이 아직 없습니다. 위에서 할 일을 추가하세요.',
+  'taskList.nothingPlannedForTomorrow': '내일 계획된 일이 아직 없습니다. 위에서 할 일을 추가하세요.',
   'taskList.emptyNext3': '앞으로 3일 안에 기한인 항목이 없습니다.',
   'taskList.emptyUpcoming': '앞으로 7일 안에 기한인 항목이 없습니다.',
   'taskList.emptyInbox': '받은 편지함이 비었습니다. 위에서 할 일을 추가하세요.',

@@ -22,7 +22,7 @@ export default {
   'today.allDone6': '남은 일이 없어요. 잘했어요.',
   'today.allDone7': '오늘 일은 끝났어요. 편히 쉬세요.',
   'today.allDone8': '모두 끝났어요. 오늘 수고했어요.',
-  'today.allDone9': '할 일을 모두 마쳤어요. 저녁은 온전히 당신 거예요.',
+  'today.allDone9': '할 일을 모두 마쳤어요. 이제 편안한 저녁 보내세요.',
   'today.allDone10': '목록을 비웠어요. 멋져요.',
   'today.nothingDue1': '오늘 할 일이 없어요. 계획을 세우거나 여유를 즐기세요.',
   'today.nothingDue2': '한가한 하루예요. 할 일이 생기면 추가하세요.',

@@ -8,7 +8,7 @@ export default {
   'achievements.today': ' · +{today} vandaag',
   'achievements.xpToNextLevel': '{xp} / {span} XP tot niveau {level}',
   'achievements.maximumLevel': 'Hoogste niveau',
-  'achievements.xpBreakdown': ' · taken {tasks} · gewoontes {habits} · focus {focus}',
+  'achievements.xpBreakdown': ' · taken {tasks} · gewoonten {habits} · focus {focus}',
   'achievements.xpBigGoals': ' · voornemens en bucketlist {n}',
   'achievements.everyCompletedTaskEarns10Xp':
     'Elke voltooide taak levert 10 XP op, 5 meer als hij op tijd is. Gewoontedagen, focustijd, voornemens en de bucketlist leveren ook XP op. {earned} van {total} prestaties behaald.',
@@ -49,7 +49,7 @@ export default {
   'achievements.finishedFiveResolutions': 'Vijf voornemens volbracht.',
   'achievements.dreamer': 'Dromer',
   'achievements.putSomethingOnYourBucketList': 'Iets op je bucketlist gezet.',
-  'achievements.beenThereDoneThat': 'Been there, done that',
+  'achievements.beenThereDoneThat': 'Ervaringsdeskundige',
   'achievements.tickedOffSomething': 'Iets van je bucketlist afgevinkt.',
   'achievements.livingTheList': 'De lijst leven',
   'achievements.tickedOffFiveThings': 'Vijf dingen van je bucketlist afgevinkt.',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'activity.row': '{who} {what}',
-  'activity.you': 'U',
+  'activity.you': 'Jij',
   'activity.invited': 'heeft {name} uitgenodigd',
   'activity.invitedToView': 'heeft {name} uitgenodigd om te bekijken',
   'activity.joined': 'is lid geworden van de lijst',
@@ -32,7 +32,7 @@ export default {
   'activity.fieldRepeat': 'herhaling',
   'activity.fieldReminders': 'herinneringen',
   'activity.fieldEstimate': 'schatting',
-  'activity.fieldTags': 'tags',
+  'activity.fieldTags': 'labels',
   'activity.fieldSubtasks': 'subtaken',
   'activity.fieldTarget': 'doel',
   'activity.fieldProgress': 'voortgang',

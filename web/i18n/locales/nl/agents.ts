@@ -25,7 +25,7 @@ export default {
   'agents.canReadJournal': 'Mag je dagboek lezen',
   'agents.canReadJournalHint': 'Je dagboekregels, en hun regels in je terugblikken. Het is persoonlijk, dus het blijft uit tenzij je het kiest.',
   'agents.chooseAList': 'Kies minstens één lijst, anders ziet hij geen taken.',
-  'agents.someListsHint': 'Hij ziet alleen de taken van deze lijsten, niet je voornemens, aftellers, bucketlist, gewoontes, terugblikken of dagboek.',
+  'agents.someListsHint': 'Hij ziet alleen de taken van deze lijsten, niet je voornemens, aftellers, bucketlist, gewoonten, terugblikken of dagboek.',
   'agents.summaryReadAll': 'Alleen lezen, alle lijsten',
   'agents.summaryReadSome': { one: 'Alleen lezen, {count} lijst', other: 'Alleen lezen, {count} lijsten' },
   'agents.summaryChangeAll': 'Mag taken wijzigen, alle lijsten',

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Geen titel)',
   'calendar.couldNotReadThisCalendar': 'Deze agenda kon niet worden gelezen',
   'calendar.couldNotReadThatCalendar': 'Die agenda kon niet worden gelezen',
-  'calendar.calendarFileSavedImportItInto': 'Agendabestand opgeslagen. Importeer het in de agenda van Google, Apple of Outlook.',
+  'calendar.fileSavedImportElsewhere': 'Agendabestand opgeslagen. Importeer het in de agenda van Google, Apple of Outlook.',
   'calendar.feedsHint': 'Hun afspraken staan naast je taken. Er wordt nooit iets in geschreven.',
   'calendar.feedLink': 'Agendalink (https of webcal)',
   'calendar.removeFeed': '{name} verwijderen',

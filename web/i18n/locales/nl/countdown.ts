@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Nieuw aftelmoment',
   'countdown.edit': 'Aftelmoment bewerken',
   'countdown.empty': 'Nog niets om naar af te tellen.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Verjaardagen, jubilea, examens, lanceringen: voeg de data toe waar je naar uitkijkt en zie de dagen wegtikken.',
+  'countdown.addDatesYouLookForwardTo': 'Verjaardagen, jubilea, examens, lanceringen: voeg de data toe waar je naar uitkijkt en zie de dagen wegtikken.',
   'countdown.addDate': 'Datum toevoegen',
   'countdown.past': 'Voorbij',
   'countdown.unit': { one: 'dag', other: 'dagen' },

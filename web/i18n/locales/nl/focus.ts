@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Focussessie voltooid',
   'focus.niceWorkUpNext': 'Goed gedaan. Hierna: {nextLabel}.',
   'focus.breakOver': 'Pauze voorbij',
-  'focus.backToItStartYourNext': 'Weer aan de slag — start je volgende focussessie.',
+  'focus.backToItStartNextSession': 'Weer aan de slag — start je volgende focussessie.',
   'focus.history': 'Focusgeschiedenis',
   'focus.minutes': '{count} min',
   'focus.hours': '{count} u',

@@ -13,7 +13,7 @@ export default {
   'inbox.landsIn': 'Taken komen in',
   'inbox.inboxList': 'Inbox',
   'inbox.howItWorks':
-    'Het onderwerp wordt de taak en wordt gelezen als getypte tekst, dus datums, tags en lijsten werken. De tekst van de mail komt in de notities. Tot {perTask} bijlagen van elk {size}, {perDay} mails per dag.',
+    'Het onderwerp wordt de taak en wordt gelezen als getypte tekst, dus datums, labels en lijsten werken. De tekst van de mail komt in de notities. Tot {perTask} bijlagen van elk {size}, {perDay} mails per dag.',
   'inbox.privacy': 'De dienst kan je mail niet lezen: die wordt bij aankomst met jouw sleutel verzegeld. Mail die geen apparaat ophaalt, wordt na {days} dagen verwijderd.',
   'inbox.regenerate': 'Nieuw adres',
   'inbox.regenerateConfirm': 'Een nieuw adres maken? Het oude werkt dan meteen niet meer.',

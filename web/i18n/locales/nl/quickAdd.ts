@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Taak toevoegen',
-  'quickAdd.addATaskTryCallMum': 'Voeg een taak toe — probeer „Mama morgen om 17 uur bellen #familie !high”',
+  'quickAdd.addATaskExample': 'Voeg een taak toe — probeer „Mama morgen om 17 uur bellen #familie !high”',
   'quickAdd.tryShort': 'Probeer „Mama morgen 17 uur bellen”',
   'quickAdd.todayShort': 'Wat staat er vandaag?',
   'quickAdd.whatWouldYouLikeToDoToday': 'Wat wil je vandaag doen?',

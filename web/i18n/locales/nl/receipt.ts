@@ -41,7 +41,7 @@ export default {
   'receipt.supportRecovery': 'Herstel via support',
   'receipt.sharingKey': 'Deelsleutel opgeslagen',
   'receipt.rowsTitle': 'Opgeslagen records',
-  'receipt.rowsNote': 'Verzegelde kopieën voor sync: hier geteld, onleesbaar voor de dienst.',
+  'receipt.rowsNote': 'Verzegelde kopieën voor synchronisatie: hier geteld, onleesbaar voor de dienst.',
   'receipt.deletedMarkers': { one: 'plus {count} verwijdermarkering', other: 'plus {count} verwijdermarkeringen' },
   'receipt.lastChange': 'Laatste wijziging',
   'receipt.kind.tasks': 'Taken',

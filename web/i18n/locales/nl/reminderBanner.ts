@@ -2,6 +2,6 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'reminderBanner.notificationsAreTurnedOffForQuorvane': 'Meldingen staan uit voor Quorvane, dus herinneringen gaan niet af. Zet ze weer aan in Systeeminstellingen → Meldingen.',
-  'reminderBanner.turnOnNotificationsSoRemindersCan': 'Zet meldingen aan zodat herinneringen afgaan terwijl Quorvane op de achtergrond draait.',
+  'reminderBanner.turnOnNotificationsToRing': 'Zet meldingen aan zodat herinneringen afgaan terwijl Quorvane op de achtergrond draait.',
   'reminderBanner.enable': 'Aanzetten',
 } satisfies TranslationTable;

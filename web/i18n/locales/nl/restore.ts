@@ -3,8 +3,8 @@ import type { TranslationTable } from '../../types';
 export default {
   'restore.count.lists': { one: '{count} lijst', other: '{count} lijsten' },
   'restore.count.tasks': { one: '{count} taak', other: '{count} taken' },
-  'restore.count.tags': { one: '{count} tag', other: '{count} tags' },
-  'restore.count.habits': { one: '{count} gewoonte', other: '{count} gewoontes' },
+  'restore.count.tags': { one: '{count} label', other: '{count} labels' },
+  'restore.count.habits': { one: '{count} gewoonte', other: '{count} gewoonten' },
   'restore.count.habitLogs': { one: '{count} gewoontevinkje', other: '{count} gewoontevinkjes' },
   'restore.count.countdowns': { one: '{count} aftelling', other: '{count} aftellingen' },
   'restore.count.goals': { one: '{count} voornemen', other: '{count} voornemens' },

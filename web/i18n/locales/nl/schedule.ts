@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': '{shown} van {count} lijsten zichtbaar',
   'schedule.edit': 'bewerken',
   'schedule.showCompleted': 'Voltooide taken tonen',
-  'schedule.untickAListToHideIts': 'Vink een lijst uit om de taken hier te verbergen. Dit geldt alleen voor dit apparaat.',
+  'schedule.untickListToHideItsTasks': 'Vink een lijst uit om de taken hier te verbergen. Dit geldt alleen voor dit apparaat.',
   'schedule.addFor': 'Toevoegen voor {date}…',
   'schedule.addATask': 'Taak toevoegen…',
   'schedule.newTasksGoTo': 'Nieuwe taken komen op {date}',

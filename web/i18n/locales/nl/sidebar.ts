@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Naam van label wijzigen',
   'sidebar.recentFirst': 'Recent gebruikt eerst',
   'sidebar.deleteTagTitle': 'Label #{name} verwijderen?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Het verdwijnt uit de zijbalk en van elke taak die het heeft.',
+  'sidebar.deleteTagGoesEverywhere': 'Het verdwijnt uit de zijbalk en van elke taak die het heeft.',
   'sidebar.movedTo': '{name} verplaatst naar {folder}',
   'sidebar.movedOutOf': '{name} uit {folder} gehaald',
 } satisfies TranslationTable;

@@ -32,7 +32,7 @@ export default {
   'summary.fieldNotes': 'Notities',
   'summary.fieldPriority': 'Prioriteit',
   'summary.fieldSubtasks': 'Subtaken',
-  'summary.fieldTags': 'Tags',
+  'summary.fieldTags': 'Labels',
   'summary.fields': 'Velden',
   'summary.flat': 'Platte lijst',
   'summary.grouping': 'Groepering',

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Geen open taken met dit label.',
   'taskList.emptySearch': 'Geen resultaten.',
   'taskList.emptyFilter': 'Er past nu niets bij dit filter.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Nog niets gepland voor morgen. Voeg hierboven een taak toe.',
+  'taskList.nothingPlannedForTomorrow': 'Nog niets gepland voor morgen. Voeg hierboven een taak toe.',
   'taskList.emptyNext3': 'Niets te doen in de komende 3 dagen.',
   'taskList.emptyUpcoming': 'Niets te doen in de komende 7 dagen.',
   'taskList.emptyInbox': 'Inbox leeg. Voeg hierboven een taak toe.',

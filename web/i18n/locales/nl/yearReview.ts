@@ -57,7 +57,7 @@ export default {
   'yearReview.targetsHit': { one: '{n} doel', other: '{n} doelen' },
   'yearReview.onTime': { one: '{percent}% van de taken met een datum was op tijd klaar: {n} taak.', other: '{percent}% van de taken met een datum was op tijd klaar: {n} taken.' },
   'yearReview.mostOfTheWorkLivedIn': 'Het meeste werk zat in {lists}.',
-  'yearReview.topTagOnFinishedTasks': { one: 'Meest gebruikte tag op voltooide taken: #{tag}, op {count} taak.', other: 'Meest gebruikte tag op voltooide taken: #{tag}, op {count} taken.' },
+  'yearReview.topTagOnFinishedTasks': { one: 'Meest gebruikte label op voltooide taken: #{tag}, op {count} taak.', other: 'Meest gebruikte label op voltooide taken: #{tag}, op {count} taken.' },
   'yearReview.focusAcrossSessionsTheLongestRan': { one: '{time} focus in {count} sessie; de langste duurde {longest}.', other: '{time} focus in {count} sessies; de langste duurde {longest}.' },
   'yearReview.mostConsistentHabit': 'Meest trouwe gewoonte: {habit}, gedaan op {percent}% van haar dagen.',
   'yearReview.longestHabitStreakDaysUnbroken': { one: 'Langste gewoontereeks: {habit}, {count} dag zonder onderbreking.', other: 'Langste gewoontereeks: {habit}, {count} dagen zonder onderbreking.' },

@@ -25,7 +25,7 @@ export default {
   'agents.canReadJournal': 'Pode ler seu diário',
   'agents.canReadJournalHint': 'As entradas do seu diário e as linhas delas nas suas revisões. É pessoal, então fica desligado a menos que você escolha.',
   'agents.chooseAList': 'Escolha pelo menos uma lista, ou ele não verá nenhuma tarefa.',
-  'agents.someListsHint': 'Ele vê só as tarefas destas listas, não suas resoluções, contagens regressivas, lista de sonhos, hábitos, revisões ou diário.',
+  'agents.someListsHint': 'Ele vê só as tarefas destas listas, não suas metas, contagens regressivas, lista de desejos, hábitos, revisões ou diário.',
   'agents.summaryReadAll': 'Somente leitura, todas as listas',
   'agents.summaryReadSome': { one: 'Somente leitura, {count} lista', many: 'Somente leitura, {count} de listas', other: 'Somente leitura, {count} listas' },
   'agents.summaryChangeAll': 'Pode alterar tarefas, todas as listas',

@@ -6,7 +6,7 @@ export default {
   'appIcons.christmas': 'Natal',
   'appIcons.newYear': 'Ano-Novo',
   'appIcons.reachLevel': 'no nível {level}',
-  'appIcons.finishedResolution': 'uma resolução cumprida',
+  'appIcons.finishedResolution': 'uma meta cumprida',
   'appIcons.yearsWithQuorvane': { one: 'Um ano com o Quorvane', many: '{count} de anos com o Quorvane', other: '{count} anos com o Quorvane' },
   'appIcons.christmasUntil': 'até {date}',
   'appIcons.newYearUntil': 'até {date}',

@@ -27,7 +27,7 @@ export default {
   'bucket.deleteBody': 'Os passos também são excluídos.',
   'bucket.tickIt': 'Concluir',
   'bucket.backToSomeDay': 'Voltar para um dia',
-  'bucket.towards': 'Resoluções rumo a isso',
+  'bucket.towards': 'Metas rumo a isso',
   'bucket.tickOff.title': 'Concluir {name}?',
   'bucket.tickOff.memory': 'Algumas palavras para lembrar (opcional)',
   'bucket.tickOff.openSteps': { one: '{count} passo ainda está aberto.', many: '{count} passos ainda estão abertos.', other: '{count} passos ainda estão abertos.' },

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Sem título)',
   'calendar.couldNotReadThisCalendar': 'Não foi possível ler este calendário',
   'calendar.couldNotReadThatCalendar': 'Não foi possível ler esse calendário',
-  'calendar.calendarFileSavedImportItInto': 'Arquivo de calendário salvo. Importe-o no calendário do Google, Apple ou Outlook.',
+  'calendar.fileSavedImportElsewhere': 'Arquivo de calendário salvo. Importe-o no calendário do Google, Apple ou Outlook.',
   'calendar.feedsHint': 'Os eventos aparecem ao lado das suas tarefas. Nada é escrito neles.',
   'calendar.feedLink': 'Link do calendário (https ou webcal)',
   'calendar.removeFeed': 'Remover {name}',

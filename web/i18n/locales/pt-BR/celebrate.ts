@@ -43,5 +43,5 @@ export default {
   'celebrate.story': 'Story',
   'celebrate.shape': 'Formato da imagem',
   'celebrate.iconUnlocked': 'Novo ícone do app desbloqueado: {name}',
-  'celebrate.iconUnlockedHint': 'Sua primeira resolução cumprida rende este ícone. Escolha-o em Aparência.',
+  'celebrate.iconUnlockedHint': 'Sua primeira meta cumprida rende este ícone. Escolha-o em Aparência.',
 } satisfies TranslationTable;

@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Nova contagem',
   'countdown.edit': 'Editar contagem',
   'countdown.empty': 'Nada para contar ainda.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Aniversários, datas especiais, provas, lançamentos: adicione as datas que você espera e veja os dias passarem.',
+  'countdown.addDatesYouLookForwardTo': 'Aniversários, datas especiais, provas, lançamentos: adicione as datas que você espera e veja os dias passarem.',
   'countdown.addDate': 'Adicionar uma data',
   'countdown.past': 'Passadas',
   'countdown.unit': { one: 'dia', many: 'dias', other: 'dias' },

@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Sessão de foco concluída',
   'focus.niceWorkUpNext': 'Bom trabalho. A seguir: {nextLabel}.',
   'focus.breakOver': 'Fim da pausa',
-  'focus.backToItStartYourNext': 'De volta ao trabalho — comece sua próxima sessão de foco.',
+  'focus.backToItStartNextSession': 'De volta ao trabalho — comece sua próxima sessão de foco.',
   'focus.history': 'Histórico de foco',
   'focus.minutes': '{count} min',
   'focus.hours': '{count} h',

@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Adicionar tarefa',
-  'quickAdd.addATaskTryCallMum': 'Adicione uma tarefa — experimente “Ligar para a mãe amanhã às 17h #família !high”',
+  'quickAdd.addATaskExample': 'Adicione uma tarefa — experimente “Ligar para a mãe amanhã às 17h #família !high”',
   'quickAdd.tryShort': 'Experimente “Ligar para a mãe amanhã 17h”',
   'quickAdd.todayShort': 'O que tem para hoje?',
   'quickAdd.whatWouldYouLikeToDoToday': 'O que você gostaria de fazer hoje?',

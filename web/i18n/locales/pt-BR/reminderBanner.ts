@@ -3,6 +3,6 @@ import type { TranslationTable } from '../../types';
 export default {
   'reminderBanner.notificationsAreTurnedOffForQuorvane':
     'As notificações estão desativadas para o Quorvane, então os lembretes não vão tocar. Ative-as de novo em Configurações do sistema → Notificações.',
-  'reminderBanner.turnOnNotificationsSoRemindersCan': 'Ative as notificações para que os lembretes toquem enquanto o Quorvane está em segundo plano.',
+  'reminderBanner.turnOnNotificationsToRing': 'Ative as notificações para que os lembretes toquem enquanto o Quorvane está em segundo plano.',
   'reminderBanner.enable': 'Ativar',
 } satisfies TranslationTable;

@@ -7,7 +7,7 @@ export default {
   'restore.count.habits': { one: '{count} hábito', many: '{count} hábitos', other: '{count} hábitos' },
   'restore.count.habitLogs': { one: '{count} marcação de hábito', many: '{count} marcações de hábitos', other: '{count} marcações de hábitos' },
   'restore.count.countdowns': { one: '{count} contagem regressiva', many: '{count} contagens regressivas', other: '{count} contagens regressivas' },
-  'restore.count.goals': { one: '{count} resolução', many: '{count} resoluções', other: '{count} resoluções' },
+  'restore.count.goals': { one: '{count} meta', many: '{count} metas', other: '{count} metas' },
   'restore.count.focusSessions': { one: '{count} sessão de foco', many: '{count} sessões de foco', other: '{count} sessões de foco' },
   'restore.count.dayNotes': { one: '{count} entrada do diário', many: '{count} entradas do diário', other: '{count} entradas do diário' },
   'restore.alreadyHere': {

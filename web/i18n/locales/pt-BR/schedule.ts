@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': 'Mostrando {shown} de {count} listas',
   'schedule.edit': 'editar',
   'schedule.showCompleted': 'Mostrar tarefas concluídas',
-  'schedule.untickAListToHideIts': 'Desmarque uma lista para ocultar as tarefas dela aqui. Isso só muda neste dispositivo.',
+  'schedule.untickListToHideItsTasks': 'Desmarque uma lista para ocultar as tarefas dela aqui. Isso só muda neste dispositivo.',
   'schedule.addFor': 'Adicionar para {date}…',
   'schedule.addATask': 'Adicionar uma tarefa…',
   'schedule.newTasksGoTo': 'Novas tarefas vão para {date}',

@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Renomear etiqueta',
   'sidebar.recentFirst': 'Usadas recentemente primeiro',
   'sidebar.deleteTagTitle': 'Excluir a etiqueta #{name}?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Ela sai da barra lateral e de todas as tarefas que a têm.',
+  'sidebar.deleteTagGoesEverywhere': 'Ela sai da barra lateral e de todas as tarefas que a têm.',
   'sidebar.movedTo': '{name} movida para {folder}',
   'sidebar.movedOutOf': '{name} retirada de {folder}',
 } satisfies TranslationTable;

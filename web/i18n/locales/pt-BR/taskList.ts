@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Nenhuma tarefa aberta com esta etiqueta.',
   'taskList.emptySearch': 'Nenhum resultado.',
   'taskList.emptyFilter': 'Nada corresponde a este filtro no momento.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Nada planejado para amanhã ainda. Adicione uma tarefa acima.',
+  'taskList.nothingPlannedForTomorrow': 'Nada planejado para amanhã ainda. Adicione uma tarefa acima.',
   'taskList.emptyNext3': 'Nada vence nos próximos 3 dias.',
   'taskList.emptyUpcoming': 'Nada vence nos próximos 7 dias.',
   'taskList.emptyInbox': 'Caixa de entrada zerada. Adicione uma tarefa acima.',

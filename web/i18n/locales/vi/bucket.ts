@@ -1,7 +1,7 @@
 import type { TranslationTable } from '../../types';
 
 export default {
-  'bucket.add': 'Thêm vào danh sách mơ ước',
+  'bucket.add': 'Thêm vào danh sách ước mơ',
   'bucket.edit': 'Sửa mục',
   'bucket.emptyTitle': 'Những điều muốn làm một ngày nào đó',
   'bucket.empty.body': 'Nơi muốn đến, điều muốn học, cuộc phiêu lưu muốn trải qua. Mỗi mục có các bước riêng, cùng ảnh và kỷ niệm khi bạn hoàn thành.',

@@ -4,7 +4,7 @@ export default {
   'calendar.noTitle': '(Không có tiêu đề)',
   'calendar.couldNotReadThisCalendar': 'Không thể đọc lịch này',
   'calendar.couldNotReadThatCalendar': 'Không thể đọc lịch đó',
-  'calendar.calendarFileSavedImportItInto': 'Đã lưu tệp lịch. Hãy nhập tệp vào lịch Google, Apple hoặc Outlook.',
+  'calendar.fileSavedImportElsewhere': 'Đã lưu tệp lịch. Hãy nhập tệp vào lịch Google, Apple hoặc Outlook.',
   'calendar.feedsHint': 'Sự kiện của chúng hiện bên cạnh công việc của bạn. Không có gì được ghi vào chúng.',
   'calendar.feedLink': 'Liên kết lịch (https hoặc webcal)',
   'calendar.removeFeed': 'Gỡ {name}',

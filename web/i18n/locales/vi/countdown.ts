@@ -10,7 +10,7 @@ export default {
   'countdown.new': 'Đếm ngược mới',
   'countdown.edit': 'Sửa đếm ngược',
   'countdown.empty': 'Chưa có gì để đếm ngược.',
-  'countdown.birthdaysAnniversariesExamsLaunchesAddThe': 'Sinh nhật, kỷ niệm, kỳ thi, ra mắt: thêm những ngày bạn mong chờ và xem thời gian trôi.',
+  'countdown.addDatesYouLookForwardTo': 'Sinh nhật, kỷ niệm, kỳ thi, ra mắt: thêm những ngày bạn mong chờ và xem thời gian trôi.',
   'countdown.addDate': 'Thêm ngày',
   'countdown.past': 'Đã qua',
   'countdown.unit': { other: 'ngày' },

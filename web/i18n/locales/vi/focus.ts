@@ -45,7 +45,7 @@ export default {
   'focus.focusSessionComplete': 'Đã xong phiên tập trung',
   'focus.niceWorkUpNext': 'Làm tốt lắm. Tiếp theo: {nextLabel}.',
   'focus.breakOver': 'Hết giờ nghỉ',
-  'focus.backToItStartYourNext': 'Quay lại thôi — bắt đầu phiên tập trung tiếp theo.',
+  'focus.backToItStartNextSession': 'Quay lại thôi — bắt đầu phiên tập trung tiếp theo.',
   'focus.history': 'Lịch sử tập trung',
   'focus.minutes': '{count} phút',
   'focus.hours': '{count} giờ',

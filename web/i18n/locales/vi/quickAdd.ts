@@ -2,7 +2,7 @@ import type { TranslationTable } from '../../types';
 
 export default {
   'quickAdd.addATask': 'Thêm việc',
-  'quickAdd.addATaskTryCallMum': 'Thêm việc — thử “Gọi mẹ ngày mai lúc 5 giờ chiều #giađình !high”',
+  'quickAdd.addATaskExample': 'Thêm việc — thử “Gọi mẹ ngày mai lúc 5 giờ chiều #giađình !high”',
   'quickAdd.tryShort': 'Thử “Gọi mẹ ngày mai 5 giờ chiều”',
   'quickAdd.todayShort': 'Hôm nay có gì?',
   'quickAdd.whatWouldYouLikeToDoToday': 'Hôm nay bạn muốn làm gì?',

@@ -21,7 +21,7 @@ export default {
   'schedule.showingLists': 'Đang hiện {shown}/{count} danh sách',
   'schedule.edit': 'sửa',
   'schedule.showCompleted': 'Hiện việc đã xong',
-  'schedule.untickAListToHideIts': 'Bỏ chọn một danh sách để ẩn việc của nó ở đây. Chỉ áp dụng trên thiết bị này.',
+  'schedule.untickListToHideItsTasks': 'Bỏ chọn một danh sách để ẩn việc của nó ở đây. Chỉ áp dụng trên thiết bị này.',
   'schedule.addFor': 'Thêm cho {date}…',
   'schedule.addATask': 'Thêm việc…',
   'schedule.newTasksGoTo': 'Việc mới sẽ vào {date}',

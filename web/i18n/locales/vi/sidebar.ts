@@ -53,7 +53,7 @@ export default {
   'sidebar.renameTag': 'Đổi tên thẻ',
   'sidebar.recentFirst': 'Dùng gần đây trước',
   'sidebar.deleteTagTitle': 'Xóa thẻ #{name}?',
-  'sidebar.itGoesFromTheSidebarAnd': 'Thẻ sẽ biến mất khỏi thanh bên và khỏi mọi công việc có thẻ này.',
+  'sidebar.deleteTagGoesEverywhere': 'Thẻ sẽ biến mất khỏi thanh bên và khỏi mọi công việc có thẻ này.',
   'sidebar.movedTo': 'Đã chuyển {name} vào {folder}',
   'sidebar.movedOutOf': 'Đã đưa {name} ra khỏi {folder}',
 } satisfies TranslationTable;

@@ -12,7 +12,7 @@ export default {
   'taskList.emptyTag': 'Không có công việc đang mở nào có thẻ này.',
   'taskList.emptySearch': 'Không có kết quả.',
   'taskList.emptyFilter': 'Hiện không có gì khớp với bộ lọc này.',
-  'taskList.nothingPlannedForTomorrowYetAdd': 'Chưa có gì cho ngày mai. Thêm công việc ở bên trên.',
+  'taskList.nothingPlannedForTomorrow': 'Chưa có gì cho ngày mai. Thêm công việc ở bên trên.',
   'taskList.emptyNext3': 'Không có gì đến hạn trong 3 ngày tới.',
   'taskList.emptyUpcoming': 'Không có gì đến hạn trong 7 ngày tới.',
   'taskList.emptyInbox': 'Hộp thư đến trống. Thêm công việc ở bên trên.',
