@@ -548,6 +548,10 @@ TEST_F(McpEndpointTest, AFullHouseMakesRoomByTheConnectionWaitingLongestOnItsCli
         asking.back()->send(post("silent"));
         settle_at(asking.size());
     }
+    // A connection counts as waiting on its client until its request is read: only once every
+    // request has reached the page is no slot the client's fault.
+    for (int i = 0; i < 400 && app_->pending_count() < asking.size(); ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(app_->pending_count(), asking.size());
     Client over{port()};
     EXPECT_TRUE(over.closed());
 }
