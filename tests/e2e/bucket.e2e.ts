@@ -119,6 +119,21 @@ describe('countdowns and the bucket list in the real program', () => {
     await (await control(d, 'textbox', 'Memory', tickOff)).sendKeys('Green skies over Tromsø');
     await (await control(d, 'button', 'Tick it off', tickOff)).click();
     await text(d, 'Green skies over Tromsø');
+    // Its celebration opens a moment later; the shelf of ticked-off items shares the moment's
+    // picture and plays the celebration again.
+    await (await control(d, 'button', 'Done', await control(d, 'dialog', 'See the Northern Lights'))).click();
+    await gone(d, 'dialog', 'See the Northern Lights');
+    await (await control(d, 'button', 'Bucket list')).click();
+    const shelf = await control(d, 'region', 'Ticked off*');
+    await (await control(d, 'button', 'Share See the Northern Lights', shelf)).click();
+    const sharing = await control(d, 'dialog', 'Share your bucket-list moment');
+    await control(d, 'button', 'Save picture', sharing);
+    await (await control(d, 'button', 'Close', sharing)).click();
+    await gone(d, 'dialog', 'Share your bucket-list moment');
+    await (await control(d, 'button', 'Celebrate See the Northern Lights again', shelf)).click();
+    await (await control(d, 'button', 'Done', await control(d, 'dialog', 'See the Northern Lights'))).click();
+    await gone(d, 'dialog', 'See the Northern Lights');
+    await (await text(d, 'See the Northern Lights')).click();
     await (await control(d, 'button', 'Back to some day')).click();
     await control(d, 'button', 'Tick it off');
     const item = () => inPage<{ id: string; bucketDoneAt: number | null; bucketMemory?: string }>(d, `return [...${STORE}.lists.values()].find((l) => l.name === 'See the Northern Lights');`);

@@ -1,10 +1,10 @@
-import { Plus, Users } from 'lucide-react';
-import { useMemo, useState, type CSSProperties } from 'react';
+import { Plus, RotateCcw, Share2, Users } from 'lucide-react';
+import { Suspense, useMemo, useState, type CSSProperties } from 'react';
 import { t } from '../i18n';
 import { bucketIdeas, bucketItems, type List } from '../model';
 import { DrawerButton, pageLinks, uiStore, useNow } from '../shell';
 import { store, useVesk } from '../store';
-import { useArrange } from '../ui';
+import { IconButton, useArrange } from '../ui';
 import { BucketDialog, type BucketDraftStart } from './BucketDialog';
 import { bucketLine, trophyLine } from './bucketCards';
 import { cardStep, steppedOrder } from './cardKeys';
@@ -21,10 +21,12 @@ export function BucketView() {
   const tasks = useVesk((s) => s.tasks);
   const now = useNow();
   const [editing, setEditing] = useState<Editing>(null);
+  const [sharing, setSharing] = useState<string | null>(null);
   const { open, done } = useMemo(() => bucketItems(lists.values()), [lists]);
   const ids = open.map((item) => item.id);
   const { grip, over, dragging } = useArrange('bucket', ids, (order) => store.getState().arrangeBucket(order));
   const add = (start: BucketDraftStart | null) => setEditing({ start });
+  const { CelebrationShare } = pageLinks();
 
   return (
     <main className="page goal-page" data-page="bucket">
@@ -114,15 +116,24 @@ export function BucketView() {
                   <span className="bk-trophy__name">{item.name}</span>
                   <span className="bk-trophy__line">{trophyLine(item, now)}</span>
                 </button>
-                <button type="button" className="btn bk-trophy__postcard" aria-label={`${t('bucket.postcard.make')}: ${item.name}`} onClick={() => void pageLinks().bucketPostcard(item.id)}>
-                  {t('bucket.postcard.make')}
-                </button>
+                <div className="bk-trophy__actions">
+                  <button type="button" className="btn bk-trophy__postcard" aria-label={`${t('bucket.postcard.make')}: ${item.name}`} onClick={() => void pageLinks().bucketPostcard(item.id)}>
+                    {t('bucket.postcard.make')}
+                  </button>
+                  <IconButton label={t('goals.shelf.again', { title: item.name })} icon={RotateCcw} iconSize={14} onClick={() => pageLinks().showCelebration('bucket', item.id)} />
+                  <IconButton label={t('goals.shelf.share', { title: item.name })} icon={Share2} iconSize={14} onClick={() => setSharing(item.id)} />
+                </div>
               </li>
             ))}
           </ul>
         </section>
       )}
       <BucketDialog open={editing !== null} item={null} start={editing?.start ?? null} onClose={() => setEditing(null)} />
+      {sharing && (
+        <Suspense fallback={null}>
+          <CelebrationShare kind="bucket" id={sharing} onClose={() => setSharing(null)} />
+        </Suspense>
+      )}
     </main>
   );
 }
