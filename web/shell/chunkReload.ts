@@ -12,7 +12,7 @@ export const LEAVING_GRACE_MS = 10_000;
 let leftAt: number | null = null;
 
 /** How long a failed module load waits before it is answered, at `now`. */
-export function waitAfterLeaving(left: number | null, now: number): number {
+function waitAfterLeaving(left: number | null, now: number): number {
   return left === null ? 0 : Math.max(0, left + LEAVING_GRACE_MS - now);
 }
 
