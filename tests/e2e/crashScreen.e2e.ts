@@ -1,32 +1,27 @@
 import { describe, expect, it } from 'vitest';
-import { freshHome, inPage, useProgram, type Program } from './harness';
+import { control, controls, frameDrawn, gone, text } from './find';
+import { freshHome, inPage, useProgram } from './harness';
 
-let program: Program | undefined;
 const programs = useProgram();
-
-const count = (p: Program, selector: string) => inPage<number>(p.driver, `return document.querySelectorAll(${JSON.stringify(selector)}).length;`);
 
 describe('the application frame when something breaks', () => {
   it('shows the crash screen instead of a blank window, and its reload button brings the frame back', async () => {
-    program = await programs.start(freshHome());
-    const d = program.driver;
-    await d.wait(async () => (await count(program!, '.app .detail')) === 1, 20_000);
-    // Another script in the page takes the detail column away; the next page switch has React
-    // remove it, which fails inside the frame.
-    await inPage(d, 'document.querySelector(".app .detail").remove();');
-    await inPage(d, 'document.querySelector(".rail__item[data-page=habits]").click();');
-    await d.wait(async () => (await count(program!, '.crash')) === 1, 5_000);
-    expect(await count(program, '.app')).toBe(0);
-    expect(await inPage(d, 'return document.querySelector(".crash__title").textContent;')).not.toBe('');
-    expect(await inPage(d, 'return document.querySelector(".crash__trace").textContent.length > 0;')).toBe(true);
+    const d = (await programs.start(freshHome())).driver;
+    await frameDrawn(d);
+    // Another script in the page takes the detail column away. The frame's next change there has
+    // React remove or fill it, which fails inside the frame: a page switch, unless a later draw of
+    // the starting page (its detail loading) meets it first and the rail is gone already.
+    await d.wait(() => inPage<boolean>(d, 'const column = document.querySelector("aside.detail"); column?.remove(); return !!column;'), 20_000, 'the detail column');
+    for (const habits of await controls(d, 'button', 'Habits')) await habits.click().catch(() => undefined);
 
-    await inPage(d, 'document.querySelector(".crash__actions .btn--primary").click();');
-    await d.wait(async () => {
-      try {
-        return (await count(program!, '.app .rail__item')) > 0 && (await count(program!, '.crash')) === 0;
-      } catch {
-        return false; // the page is reloading
-      }
-    }, 20_000);
+    await control(d, 'heading', 'Something went wrong');
+    expect(await controls(d, 'navigation', 'Sections')).toHaveLength(0);
+    await (await text(d, 'What went wrong')).click();
+    // The opened details show what failed, the error's own words and where.
+    expect(await inPage<string>(d, 'return document.querySelector("details[open] pre")?.textContent ?? "";')).toMatch(/\S{10}/);
+
+    await (await control(d, 'button', 'Reload Quorvane')).click();
+    await frameDrawn(d);
+    await gone(d, 'heading', 'Something went wrong');
   });
 });

@@ -40,9 +40,9 @@ export async function controls(d: WebDriver, role: string, name: string, scope?:
 }
 
 /** Waits for a shown control of a role with that name. */
-export async function control(d: WebDriver, role: string, name: string, scope?: WebElement): Promise<WebElement> {
+export async function control(d: WebDriver, role: string, name: string, scope?: WebElement, timeout = 20_000): Promise<WebElement> {
   let found: WebElement[] = [];
-  await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, 20_000, `${role} "${name}"`);
+  await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
   return found[0]!;
 }
 
@@ -51,8 +51,12 @@ export async function gone(d: WebDriver, role: string, name: string): Promise<vo
   await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
 }
 
-/** Waits for the application's frame: its rail of sections shown (named so in the language in force). */
-export const frameDrawn = (d: WebDriver, rail = 'Sections'): Promise<WebElement> => control(d, 'navigation', rail);
+/**
+ * Waits for the application's frame: its rail of sections shown (named so in the language in force).
+ * A program's first start makes its keys and local copy first, which on a loaded or two-core
+ * machine takes longer than a control's usual wait.
+ */
+export const frameDrawn = (d: WebDriver, rail = 'Sections'): Promise<WebElement> => control(d, 'navigation', rail, undefined, 45_000);
 
 const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
 

@@ -22,10 +22,14 @@ batches=()
 ((${#fixed[@]})) && batches+=("${fixed[*]}")
 batches+=("${free[@]}")
 
+# Half as many files at once as there are cores, but two even on two cores: a program under test
+# mostly waits on its page and on the driver, and one file at a time would put two cores' run past
+# an hour.
 cores=$(nproc)
-jobs=${E2E_JOBS:-$((cores / 2))}
-((jobs < 1)) && jobs=1
+jobs=$((cores / 2))
+((jobs < 2)) && jobs=2
 ((jobs > 4)) && jobs=4
+jobs=${E2E_JOBS:-$jobs}
 
 logs=$(mktemp -d)
 run_batch() { # index, files…
@@ -51,14 +55,22 @@ for batch in "${batches[@]}"; do
   index=$((index + 1))
 done
 wait
-for i in "${!pids[@]}"; do
-  echo "== e2e: ${batches[$i]}"
-  cat "$logs/$i.log"
-  [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] || status=1
+# The logs of failed batches come last, where a shortened view of the output (its tail) still shows them.
+for want in pass fail; do
+  for i in "${!pids[@]}"; do
+    [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] && got=pass || got=fail
+    [[ $got == "$want" ]] || continue
+    echo "== e2e: ${batches[$i]}"
+    cat "$logs/$i.log"
+    [[ $got == pass ]] || status=1
+  done
 done
 for i in "${!pids[@]}"; do
   # A batch can fail before any test runs (a display that would not start): say so, by name.
-  [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] || echo "e2e: failed: ${batches[$i]}"
+  [[ $(cat "$logs/$i.rc" 2>/dev/null) == 0 ]] && continue
+  echo "e2e: failed: ${batches[$i]}"
+  # Each failed test by name with the first lines of its error.
+  sed 's/\x1b\[[0-9;]*m//g' "$logs/$i.log" | grep -A4 -E '^ *FAIL ' | grep -v '^ *$' | head -30 || true
 done
 passed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "passed") p += $i } END { print p + 0 }')
 failed=$(cat "$logs"/*.log | sed 's/\x1b\[[0-9;]*m//g' | awk '/^ +Tests +/ { for (i = 1; i <= NF; i++) if ($(i + 1) == "failed") f += $i } END { print f + 0 }')
