@@ -18,6 +18,8 @@ packages=(
   libbrotli-dev brotli libasio-dev nlohmann-json3-dev libdbus-1-dev libsecret-1-dev libsqlite3-dev
   libsodium-dev
   libx11-dev libayatana-appindicator3-1 fonts-noto-color-emoji
+  # Glyphs for the Japanese and Korean texts: without them those screens show nothing.
+  fonts-noto-cjk
   nodejs npm
 )
 
