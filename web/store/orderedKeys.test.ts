@@ -28,6 +28,18 @@ describe('OrderedKeys', () => {
     for (const [version, order] of snapshots) expect([...version.keys()]).toEqual(order);
   });
 
+  it('adds many keys at once after the present ones, in order, across chunk ends, like single marks', () => {
+    const start = OrderedKeys.from(Array.from({ length: 70 }, (_, i) => `k${i}`)).without('k3');
+    const added = ['k5', 'n1', 'k3', 'n1', ...Array.from({ length: 200 }, (_, i) => `m${i}`)];
+    const bulk = start.withAll(added);
+    const single = added.reduce((keys, key) => keys.with(key), start);
+    expect([...bulk.keys()]).toEqual([...single.keys()]);
+    expect(bulk.size).toBe(69 + 202);
+    expect([...bulk.keys()].slice(68, 72)).toEqual(['k69', 'n1', 'k3', 'm0']);
+    expect(bulk.withAll(['k5', 'm7'])).toBe(bulk);
+    expect(bulk.without('n1').changesSince(bulk)).toEqual({ removed: ['n1'], appended: [] });
+  });
+
   it('builds from a map or a list in order, without repeats, and keeps identity when nothing changes', () => {
     const keys = OrderedKeys.from(['b', 'a', 'b', 'c']);
     expect([...keys.keys()]).toEqual(['b', 'a', 'c']);

@@ -67,17 +67,28 @@ export class OrderedKeys implements ReadonlyMap<string, true> {
 
   /** A new set with the key added at the end; this one when it is already there. */
   with(key: string): OrderedKeys {
-    if (this.seqOf.has(key)) return this;
-    const entry: Entry = { key, seq: this.nextSeq };
-    const last = this.chunks[this.chunks.length - 1];
-    let chunks: (readonly Entry[])[];
+    return this.withAll([key]);
+  }
+
+  /**
+   * A new set with the keys not yet in it added at the end, in the order given; this one when all
+   * are there. Many keys at once copy the list of chunks once, not once per key.
+   */
+  withAll(keys: Iterable<string>): OrderedKeys {
+    const fresh = new Map<string, number>();
+    for (const key of keys) if (!fresh.has(key) && !this.seqOf.has(key)) fresh.set(key, this.nextSeq + fresh.size);
+    if (fresh.size === 0) return this;
+    const chunks = this.chunks.slice();
+    const entries: Entry[] = [];
+    for (const [key, seq] of fresh) entries.push({ key, seq });
+    const last = chunks[chunks.length - 1];
+    let at = 0;
     if (last && last.length < CHUNK) {
-      chunks = this.chunks.slice();
-      chunks[chunks.length - 1] = [...last, entry];
-    } else {
-      chunks = [...this.chunks, [entry]];
+      at = CHUNK - last.length;
+      chunks[chunks.length - 1] = [...last, ...entries.slice(0, at)];
     }
-    return new OrderedKeys(this.seqOf.with(key, entry.seq), chunks, this.nextSeq + 1, this.logLength + 1);
+    for (; at < entries.length; at += CHUNK) chunks.push(entries.slice(at, at + CHUNK));
+    return new OrderedKeys(this.seqOf.withAll(fresh), chunks, this.nextSeq + fresh.size, this.logLength + fresh.size);
   }
 
   /** A new set without the key; this one when it was absent. */

@@ -67,6 +67,24 @@ describe('RecordMap', () => {
     expect(bulk.get('k4uzx')).toBe(5);
   });
 
+  it.each([
+    ['a few entries into a large map, written one by one', 4_000, 30],
+    ['many entries into a small map, built afresh', 50, 3_000],
+    ['entries into an empty map', 0, 500],
+  ])('sets many entries at once like a series of single writes: %s', (_name, size, added) => {
+    const base = RecordMap.from(Array.from({ length: size }, (_, i): [string, number] => [`id${i}`, i]));
+    // Overwrites of present keys, new keys, and a key given twice (the later value wins).
+    const entries: [string, number][] = Array.from({ length: added }, (_, i) => [`id${i * 3}`, -i - 1]);
+    entries.push(['twice', 1], ['twice', 2]);
+    const expected = new Map(base);
+    for (const [k, v] of entries) expected.set(k, v);
+    expectSame(base.withAll(entries), expected);
+    expectSame(base.withAll(new Map(entries)), expected);
+    expect(base.size).toBe(size);
+    expect(base.withAll([])).toBe(base);
+    if (size > 0) expect(base.withAll([...base].slice(0, Math.max(1, size / 2)))).toBe(base);
+  });
+
   it('keeps its identity when nothing changes and gets a new one when something does', () => {
     const value = { id: 'a' };
     const map = RecordMap.from(new Map([['a', value]]));

@@ -15,6 +15,11 @@ const MASK = (1 << BITS) - 1;
 const MAX_SHIFT = 30;
 /** Leaves made between two yields of `fromInSteps`. */
 const LEAVES_PER_STEP = 2_000;
+/**
+ * A bulk write of at least a map's size divided by this builds the map afresh: one placement
+ * per leaf costs less than copying every path a series of single writes would copy.
+ */
+const REBUILD_SHARE = 8;
 
 class Leaf<V> {
   constructor(
@@ -271,11 +276,32 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
 
   /** A new map with the key set; this one when nothing changes. */
   with(key: string, value: V): RecordMap<V> {
-    const leaf = new Leaf(hashOf(key), key, value);
-    if (this.root === null) return new RecordMap(leaf, 1);
-    const change: Change = { delta: 0 };
-    const root = put(this.root, 0, leaf, change);
-    return root === this.root ? this : new RecordMap(root, this.size + change.delta);
+    return this.withAll([[key, value]]);
+  }
+
+  /** A new map with every entry set, a later one for a key winning; this one when nothing changes. */
+  withAll(entries: ReadonlyMap<string, V> | readonly (readonly [string, V])[]): RecordMap<V> {
+    const count = entries instanceof Map ? entries.size : (entries as readonly unknown[]).length;
+    if (count === 0) return this;
+    if (count === 1 || count * REBUILD_SHARE < this.size) {
+      let root = this.root;
+      let size = this.size;
+      for (const [key, value] of entries) {
+        const leaf = new Leaf(hashOf(key), key, value);
+        const change: Change = { delta: root === null ? 1 : 0 };
+        root = root === null ? leaf : put(root, 0, leaf, change);
+        size += change.delta;
+      }
+      return root === this.root ? this : new RecordMap(root, size);
+    }
+    if (this.size === 0) return RecordMap.from(entries);
+    let changed = false;
+    for (const [key, value] of entries) if (this.get(key) !== value || !this.has(key)) changed = true;
+    if (!changed) return this;
+    const all = new Map<string, V>();
+    this.forEach((value, key) => all.set(key, value));
+    for (const [key, value] of entries) all.set(key, value);
+    return RecordMap.from(all);
   }
 
   /** A new map without the key; this one when it was absent. */

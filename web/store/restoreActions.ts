@@ -19,13 +19,12 @@ export function restoreActions(ctx: Ctx) {
         const rows = plan.rows[kind] as readonly Entity[] | undefined;
         if (!rows || rows.length === 0) continue;
         run(ctx, (tx) => {
-          const imported = kind === 'tasks' ? new Map(tx.field('imported')) : null;
-          for (const row of rows) {
-            if (!tx.write(kind, row as never)) continue;
-            written += 1;
-            imported?.set(row.id, true);
-          }
-          if (imported && imported.size !== tx.field('imported').size) tx.setField('imported', imported);
+          const stored = tx.writeAll(kind, rows as never[]) as readonly Entity[];
+          written += stored.length;
+          if (kind !== 'tasks' || stored.length === 0) return;
+          const imported = new Map(tx.field('imported'));
+          for (const row of stored) imported.set(row.id, true);
+          if (imported.size !== tx.field('imported').size) tx.setField('imported', imported);
         });
       }
       if (plan.settingsPatch) {

@@ -141,20 +141,50 @@ export class Tx {
    * every other record is marked with its first prior copy as shadow.
    */
   write<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): boolean {
-    const shareId = (record as { shareId?: string | null }).shareId;
-    if (shareId && this.isViewer(shareId)) return false;
-    let rec = record;
+    return this.writeAll(kind, [record]).length === 1;
+  }
+
+  /**
+   * `write` for many records of one kind: the map, the dirty marks and the shadows each change
+   * once, so a restore of a hundred thousand records costs about as much as loading them. The
+   * records written, as stored.
+   */
+  writeAll<K extends ChangeKind>(kind: K, records: readonly EntityOfKind[K][]): EntityOfKind[K][] {
     const me = this.field('currentUserId');
-    if (kind === 'tasks' && shareId && me && (rec as Task).updatedBy !== me) {
-      rec = { ...rec, updatedBy: me } as EntityOfKind[K];
+    const kept: EntityOfKind[K][] = [];
+    for (const record of records) {
+      const shareId = (record as { shareId?: string | null }).shareId;
+      if (shareId && this.isViewer(shareId)) continue;
+      const stamped = kind === 'tasks' && shareId && me && (record as Task).updatedBy !== me;
+      kept.push(stamped ? ({ ...record, updatedBy: me } as EntityOfKind[K]) : record);
     }
-    const m = this.current(kind);
-    const previous = m.get(rec.id);
-    this.replace(kind, m.with(rec.id, rec), rec.id);
-    const key = keyOf(kind, rec.id);
-    if (isDeviceOnly(kind, rec, this.map('lists'), this.map('tasks'))) this.unmark(key);
-    else this.mark(key, previous);
-    return true;
+    if (kept.length === 0) return kept;
+    const before = this.current(kind);
+    const ids = kept.map((rec) => rec.id);
+    const after = before.withAll(kept.map((rec): [string, EntityOfKind[K]] => [rec.id, rec]));
+    if (kind === 'tasks') carryMaxOrders(before as unknown as RecordMap<Task>, after as unknown as RecordMap<Task>, ids);
+    (this.maps as Record<string, unknown>)[kind] = after;
+    this.changed = true;
+    const lists = this.map('lists');
+    const tasks = this.map('tasks');
+    const marked: string[] = [];
+    const shadows: [string, Entity][] = [];
+    for (const rec of kept) {
+      const key = keyOf(kind, rec.id);
+      this.written.set(key, { kind, id: rec.id });
+      if (isDeviceOnly(kind, rec, lists, tasks)) {
+        this.unmark(key);
+        continue;
+      }
+      marked.push(key);
+      // The copy before the first mark (a record written twice here gives the same one twice);
+      // a new record has none, and needs no look at the marks.
+      const previous = before.get(rec.id);
+      if (previous && !this.dirty.has(key)) shadows.push([key, previous]);
+    }
+    this.setDirty(OrderedKeys.from(this.dirty).withAll(marked));
+    if (shadows.length > 0) this.setShadows(RecordMap.from(this.shadow).withAll(shadows));
+    return kept;
   }
 
   /** Stores a record as it is, without dirty bookkeeping. */
