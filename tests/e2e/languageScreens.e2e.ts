@@ -1,7 +1,7 @@
 import { afterAll, describe, expect, it } from 'vitest';
 import type { WebDriver } from 'selenium-webdriver';
 import type { TranslationTable } from '../../web/i18n/types';
-import { frameDrawn } from './find';
+import { control, frameDrawn } from './find';
 import { freshHome, inPage, useProgram } from './harness';
 import { cutOff, englishLeftIn, englishShown, shownTexts } from './screenTexts';
 import { mainWindowId, picture } from './x11';
@@ -62,6 +62,13 @@ describe('every screen in German, Japanese and Vietnamese', () => {
     await frameDrawn(d, pack['appRail.sections'] as string);
     await inPage(d, MAKE_LIST);
     const found: string[] = [];
+    const look = async (where: string) => {
+      await settle(d);
+      for (const text of englishShown(await shownTexts(d), left, pack)) found.push(`${tag} ${where}: English ${text}`);
+      for (const text of await cutOff(d, PEOPLES_WORDS)) found.push(`${tag} ${where}: cut off "${text}"`);
+      const window = mainWindowId();
+      if (window) picture(window, `screens-${tag}-${where.replace(/ /g, '-')}`);
+    };
     for (const size of [
       { width: 1280, height: 800 },
       { width: 720, height: 800 },
@@ -69,15 +76,15 @@ describe('every screen in German, Japanese and Vietnamese', () => {
       await d.manage().window().setRect(size);
       for (const screen of SCREENS) {
         await inPage(d, screen.show);
-        await settle(d);
-        const where = `${tag} ${size.width}px ${screen.name}`;
-        for (const text of englishShown(await shownTexts(d), left, pack)) found.push(`${where}: English ${text}`);
-        for (const text of await cutOff(d, PEOPLES_WORDS)) found.push(`${where}: cut off "${text}"`);
-        const window = mainWindowId();
-        if (window) picture(window, `screens-${tag}-${size.width}-${screen.name}`);
+        await look(`${size.width} ${screen.name}`);
         if (screen.name.startsWith('settings-')) await inPage(d, ui('setSettingsOpen(false)'));
       }
     }
+    // The quick-add window's page, at that window's width, with a task typed into it.
+    await d.get('quorvane-app://localhost/quickadd.html');
+    await d.manage().window().setRect({ width: 720, height: 160 });
+    await (await control(d, 'textbox', '*')).sendKeys('Zahnarzt morgen 9:30');
+    await look('quick-add');
     problems.push(...found);
     expect(found).toEqual([]);
   });
