@@ -1,6 +1,6 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
-import { sortByKey } from './keyedSort';
+import { orderByKeys } from './keyedSort';
 import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
@@ -112,9 +112,9 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
   const place = new Map(byName.map((list, i) => [list.id, i + 1]));
   const gone = byName.length + 1;
-  // One pass reads what the order needs into flat arrays, and the sorts order positions by those
-  // alone: at a hundred thousand tasks, every further pass over the records themselves costs more
-  // in memory reads than the sorting does.
+  // One pass reads what the order needs into flat arrays, and the order is sorted by those alone:
+  // at a hundred thousand tasks, every further pass over the records themselves costs more in
+  // memory reads than the sorting does.
   const live: Task[] = [];
   const ranks: number[] = [];
   const sortOrders: number[] = [];
@@ -126,17 +126,8 @@ export function exportTasksCsv(state: TaskCsvState): string {
     sortOrders.push(task.sortOrder);
     createdAts.push(task.createdAt);
   }
-  // By list, then place in it, then creation: stable sorts from the last key to the first.
-  const ordered = sortByKey(
-    sortByKey(
-      sortByKey(
-        live.map((_, i) => i),
-        (i) => createdAts[i]!,
-      ),
-      (i) => sortOrders[i]!,
-    ),
-    (i) => ranks[i]!,
-  );
+  // By list, then place in it, then creation, then store order.
+  const ordered = orderByKeys([Float64Array.from(ranks), Float64Array.from(sortOrders), Float64Array.from(createdAts)], live.length);
   const isoTime = localIsoTimes();
   const tagsOf = (tags: readonly string[]) => (tags.length === 0 ? '' : tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '));
   // Rows are written as text at once and joined a thousand at a time: the pieces of a row's text
