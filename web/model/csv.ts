@@ -1,22 +1,27 @@
 /** One CSV cell value; absent values write an empty cell. */
 export type CsvCell = string | number | boolean | null | undefined;
 
-// A spreadsheet reads a cell starting with one of these as a formula: a leading quote keeps it text.
-const FORMULA_START = /^[=+\-@]/;
 const NEEDS_QUOTES = /[",\r\n]/;
+
+// A spreadsheet reads a text starting with = + - or @ as a formula: a leading quote keeps it text.
+// Compared by code unit: an export asks this of millions of cells.
+function isFormulaStart(text: string): boolean {
+  const first = text.charCodeAt(0);
+  return first === 61 || first === 43 || first === 45 || first === 64;
+}
 
 function cell(value: CsvCell): string {
   if (value === null || value === undefined) return '';
-  let text = String(value);
-  if (typeof value === 'string' && FORMULA_START.test(text)) text = `'${text}`;
+  if (typeof value !== 'string') return String(value);
+  const text = isFormulaStart(value) ? `'${value}` : value;
   return NEEDS_QUOTES.test(text) ? `"${text.replace(/"/g, '""')}"` : text;
 }
 
 /** One row as CSV: its cells joined by commas and ended by CR LF. */
 export function csvRow(row: readonly CsvCell[]): string {
-  let text = '';
-  for (let i = 0; i < row.length; i++) text += i === 0 ? cell(row[i]) : `,${cell(row[i])}`;
-  return `${text}\r\n`;
+  // Joined rather than added cell by cell: the row is then one flat text, not a chain of pieces
+  // that a large export keeps alive and flattens again when it joins its rows.
+  return `${row.map(cell).join(',')}\r\n`;
 }
 
 /** Rows as CSV: cells joined by commas, every row (the last too) ended by CR LF. */

@@ -72,19 +72,60 @@ export function compareEvents(a: CalendarEvent, b: CalendarEvent): number {
   return inOrder(a, b, textOrder());
 }
 
-// Past this many events, titles are ranked once so that ties compare numbers, not texts.
-const RANK_TITLES_FROM = 256;
+// Past this many events, titles are ranked once and the order is made by counting sorts on small
+// whole numbers: a feed's events share few starts and few titles, so a comparison sort spends most
+// of its steps on ties, and its cost per event grows with the feed.
+const COUNTING_SORT_FROM = 256;
+
+/** `order` stably reordered by `keys` of its positions, each a whole number from 0 to `size` − 1. */
+function countingOrder(order: Int32Array, keys: Int32Array, size: number): Int32Array<ArrayBuffer> {
+  const next = new Int32Array(size + 1);
+  for (let i = 0; i < order.length; i++) next[keys[order[i]!]! + 1]! += 1;
+  for (let k = 0; k < size; k++) next[k + 1]! += next[k]!;
+  const out = new Int32Array(order.length);
+  for (let i = 0; i < order.length; i++) out[next[keys[order[i]!]!]!++] = order[i]!;
+  return out;
+}
+
+/** Each distinct value's place in `order`'s sense; values that compare equal share one. */
+function places<T>(values: Iterable<T>, order: (a: T, b: T) => number): Map<T, number> {
+  const distinct = [...new Set(values)].sort(order);
+  const place = new Map<T, number>();
+  distinct.forEach((value, i) => place.set(value, i > 0 && order(distinct[i - 1]!, value) === 0 ? place.get(distinct[i - 1]!)! : i));
+  return place;
+}
 
 /** Sorts in place by `compareEvents`, asking for the language once rather than per comparison. */
 export function sortEvents(events: CalendarEvent[]): CalendarEvent[] {
   const compareTexts = textOrder();
-  if (events.length < RANK_TITLES_FROM) return events.sort((a, b) => inOrder(a, b, compareTexts));
-  // Titles the collator calls equal share a rank, so the stable sort keeps them as they came.
-  const titles = [...new Set(events.map((e) => e.title))].sort(compareTexts);
-  const rank = new Map<string, number>();
-  titles.forEach((title, i) => rank.set(title, i > 0 && compareTexts(titles[i - 1]!, title) === 0 ? rank.get(titles[i - 1]!)! : i));
-  const byRank = (a: string, b: string): number => rank.get(a)! - rank.get(b)!;
-  return events.sort((a, b) => inOrder(a, b, byRank));
+  const n = events.length;
+  if (n < COUNTING_SORT_FROM) return events.sort((a, b) => inOrder(a, b, compareTexts));
+  // Titles the collator calls equal share a place, so the stable sorts keep them as they came.
+  const titlePlace = places(
+    events.map((e) => e.title),
+    compareTexts,
+  );
+  const startPlace = places(
+    events.map((e) => e.start),
+    (a, b) => a - b,
+  );
+  const titleKeys = new Int32Array(n);
+  const startKeys = new Int32Array(n);
+  const timedKeys = new Int32Array(n);
+  for (let i = 0; i < n; i++) {
+    const e = events[i]!;
+    titleKeys[i] = titlePlace.get(e.title)!;
+    startKeys[i] = startPlace.get(e.start)!;
+    timedKeys[i] = e.allDay ? 0 : 1;
+  }
+  // Stable sorts from the last key to the first: title, start, then all-day ones before the rest.
+  let order: Int32Array = Int32Array.from({ length: n }, (_, i) => i);
+  order = countingOrder(order, titleKeys, titlePlace.size);
+  order = countingOrder(order, startKeys, startPlace.size);
+  order = countingOrder(order, timedKeys, 2);
+  const before = events.slice();
+  for (let i = 0; i < n; i++) events[i] = before[order[i]!]!;
+  return events;
 }
 
 /** Date → the distinct events of that day between two dates (inclusive), each day sorted. */

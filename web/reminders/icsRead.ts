@@ -183,8 +183,9 @@ function detailsOf(own: Component, master: Component | undefined): Details {
   return found;
 }
 
-function eventOf(d: Details, start: IcsDate, startMs: number, end: number, uid: string, sourceId: string): CalendarEvent {
-  return { id: `${uid}@${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+/** `idPrefix` is the UID and "@", made once per series rather than once per occurrence. */
+function eventOf(d: Details, start: IcsDate, startMs: number, end: number, idPrefix: string, sourceId: string): CalendarEvent {
+  return { id: `${idPrefix}${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
 }
 
 /** An override in place of its occurrence; one whose series is missing stands alone. */
@@ -192,7 +193,7 @@ function overrideEvent(own: Component, master: Component | undefined, start: Ics
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
   const startMs = icsInstant(start);
-  return eventOf(d, start, startMs, overrideEnd(own, master, start, startMs, defaultZone), uid, sourceId);
+  return eventOf(d, start, startMs, overrideEnd(own, master, start, startMs, defaultZone), `${uid}@`, sourceId);
 }
 
 const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
@@ -255,6 +256,7 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     // A series' texts and length hold for each of its occurrences: read once, not per occurrence.
     const details = detailsOf(master, undefined);
     const length = details.cancelled ? null : lengthOf(master, defaultZone);
+    const idPrefix = `${uid}@`;
     for (const { date, at } of occurrencesOf(master, window, defaultZone)) {
       if (excluded?.has(at)) continue;
       const key = mayOverride ? `${uid}\u0000${at}` : '';
@@ -262,7 +264,7 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
       if (override) {
         overrides.delete(key);
         push(overrideEvent(override, master, override.start ?? date, uid, sourceId, defaultZone));
-      } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), uid, sourceId));
+      } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), idPrefix, sourceId));
     }
   }
   for (const override of overrides.values()) {

@@ -92,7 +92,8 @@ describe('exportTasksCsv', () => {
 
   it('orders many ties as one comparison of list, place and age would, the store order last', () => {
     const random = seededRandom(5);
-    const many = Array.from({ length: 400 }, (_, i) =>
+    // More rows than the writer joins at a time, so none is lost or repeated where two batches meet.
+    const many = Array.from({ length: 2500 }, (_, i) =>
       task(`T${i}`, { listId: [null, home.id, admin.id, gone.id][Math.floor(random() * 4)]!, sortOrder: Math.floor(random() * 4), createdAt: Math.floor(random() * 4) }),
     );
     const rank = (t: (typeof many)[number]) => (t.listId === null ? 0 : t.listId === admin.id ? 1 : t.listId === home.id ? 2 : 3);

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
-import { sortByKey, textRanks } from './keyedSort';
+import { orderByKeys, sortByKey, textRanks } from './keyedSort';
 
 interface Item {
   readonly key: number;
@@ -37,6 +37,20 @@ describe('sortByKey', () => {
     sortByKey(items, (item) => item.key);
     expect(items.map((item) => item.key)).toEqual([3, 1, 2]);
   });
+});
+
+test('orderByKeys gives the order of one stable sort per key, from the last key to the first', () => {
+  const random = seededRandom(3);
+  // Few values per key so that most positions tie on the first keys; NaN, both zeros and the
+  // infinities among them.
+  const values = [0, -0, 1, 2, NaN, Infinity, -Infinity, 1.8e12];
+  for (let run = 0; run < 40; run++) {
+    const count = Math.floor(random() * 300);
+    const keys = [0, 1, 2].map(() => Float64Array.from({ length: count }, () => values[Math.floor(random() * (run % 2 ? 3 : values.length))]!));
+    const positions = Array.from({ length: count }, (_, i) => i);
+    const chained = keys.reduceRight((order, key) => sortByKey(order, (i) => key[i]!), positions);
+    expect(orderByKeys(keys, count)).toEqual(chained);
+  }
 });
 
 test('textRanks orders texts by code units, not by locale', () => {

@@ -32,6 +32,29 @@ export function sortByKey<T>(items: readonly T[], key: (item: T) => number): T[]
   return out;
 }
 
+/**
+ * Positions 0 to `count` − 1 ordered by the first key array, then the next on ties, and so on;
+ * NaN after every number, equal ones in position order. One comparison sort over the positions:
+ * for several keys it does less work than a numeric sort per key.
+ */
+export function orderByKeys(keys: readonly Float64Array[], count: number): number[] {
+  const order = Array.from({ length: count }, (_, i) => i);
+  return order.sort((a, b) => {
+    for (const k of keys) {
+      const x = k[a]!;
+      const y = k[b]!;
+      if (x < y) return -1;
+      if (x > y) return 1;
+      // Neither before the other yet not equal: one of them is NaN.
+      if (x !== y) {
+        const c = compareKeys(x, y);
+        if (c !== 0) return c;
+      }
+    }
+    return 0;
+  });
+}
+
 function compareKeys(a: number, b: number): number {
   if (Number.isNaN(a) || Number.isNaN(b)) return Number.isNaN(a) ? (Number.isNaN(b) ? 0 : 1) : -1;
   return a < b ? -1 : a > b ? 1 : 0;

@@ -1,6 +1,6 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
-import { sortByKey } from './keyedSort';
+import { orderByKeys } from './keyedSort';
 import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
@@ -23,6 +23,8 @@ export const TASK_CSV_HEADER = [
   'Completed',
   'Created',
 ] as const;
+
+const ROWS_PER_CHUNK = 1000;
 
 const PRIORITY_NAMES = ['None', 'Low', 'Medium', 'High'] as const;
 
@@ -49,15 +51,17 @@ const DAY_MS = 86_400_000;
 /**
  * `localIsoTime` for many instants in a row. Zones change their offset at most on a quarter hour,
  * so each quarter hour's offset is looked up once, the wall time is the instant moved by it, and
- * each day's date text is made once. A quarter hour whose two ends differ, or an offset with
- * seconds in it (old local mean times), goes through `localIsoTime` itself. Made per export: the
- * device's zone may change between two.
+ * the text of each day's date and of each time of day is made once. A quarter hour whose two ends
+ * differ, or an offset with seconds in it (old local mean times), goes through `localIsoTime`
+ * itself. Made per export: the device's zone may change between two.
  */
 export function localIsoTimes(): (instant: number) => string {
-  // Offsets in minutes by quarter hour (null where it goes through `localIsoTime`), dates by day.
+  // Offsets in minutes by quarter hour (null where it goes through `localIsoTime`), dates by day,
+  // clock times by second of the day: tasks are mostly made and done at a few times of day.
   const offsets = new Map<number, number | null>();
   const suffixes = new Map<number, string>();
   const dates = new Map<number, string>();
+  const clocks = new Map<number, string>();
   return (instant) => {
     if (!Number.isFinite(instant)) return localIsoTime(instant);
     const quarter = Math.floor(instant / QUARTER_HOUR_MS);
@@ -84,7 +88,12 @@ export function localIsoTimes(): (instant: number) => string {
       dates.set(day, date);
     }
     const seconds = Math.floor((wall - day * DAY_MS) / 1000);
-    return `${date}T${pad(Math.floor(seconds / 3600))}:${pad(Math.floor(seconds / 60) % 60)}:${pad(seconds % 60)}${suffix}`;
+    let clock = clocks.get(seconds);
+    if (clock === undefined) {
+      clock = `${pad(Math.floor(seconds / 3600))}:${pad(Math.floor(seconds / 60) % 60)}:${pad(seconds % 60)}`;
+      clocks.set(seconds, clock);
+    }
+    return `${date}T${clock}${suffix}`;
   };
 }
 
@@ -103,29 +112,43 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const byName = [...lists.values()].sort((a, b) => a.name.localeCompare(b.name));
   const place = new Map(byName.map((list, i) => [list.id, i + 1]));
   const gone = byName.length + 1;
-  const rankOf = (task: Task) => (task.listId === null ? 0 : (place.get(task.listId) ?? gone));
-  const live = [...valuesOf(state.tasks)].filter((task) => !task.deleted);
-  // By list, then place in it, then creation: stable sorts from the last key to the first.
-  const ordered = sortByKey(
-    sortByKey(
-      sortByKey(live, (task) => task.createdAt),
-      (task) => task.sortOrder,
-    ),
-    rankOf,
-  );
+  // One pass reads what the order needs into flat arrays, and the order is sorted by those alone:
+  // at a hundred thousand tasks, every further pass over the records themselves costs more in
+  // memory reads than the sorting does.
+  const live: Task[] = [];
+  const ranks: number[] = [];
+  const sortOrders: number[] = [];
+  const createdAts: number[] = [];
+  for (const task of valuesOf(state.tasks)) {
+    if (task.deleted) continue;
+    live.push(task);
+    ranks.push(task.listId === null ? 0 : (place.get(task.listId) ?? gone));
+    sortOrders.push(task.sortOrder);
+    createdAts.push(task.createdAt);
+  }
+  // By list, then place in it, then creation, then store order.
+  const ordered = orderByKeys([Float64Array.from(ranks), Float64Array.from(sortOrders), Float64Array.from(createdAts)], live.length);
   const isoTime = localIsoTimes();
-  // Each row is written as text at once: a hundred thousand rows of cell arrays kept to the end
-  // cost the collector more than the writing itself.
-  const rows: string[] = [csvRow(TASK_CSV_HEADER)];
-  for (const task of ordered) {
-    const rank = rankOf(task);
+  const tagsOf = (tags: readonly string[]) => (tags.length === 0 ? '' : tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '));
+  // Rows are written as text at once and joined a thousand at a time: the pieces of a row's text
+  // then die young, where a hundred thousand rows kept in pieces to the end cost the collector
+  // more than the writing itself.
+  const chunks: string[] = [];
+  let rows: string[] = [csvRow(TASK_CSV_HEADER)];
+  for (const i of ordered) {
+    const task = live[i]!;
+    const rank = ranks[i]!;
+    if (rows.length === ROWS_PER_CHUNK) {
+      chunks.push(rows.join(''));
+      rows = [];
+    }
     const hasTarget = task.target !== null && task.target !== undefined;
     rows.push(
       csvRow([
         task.title,
         task.notes,
         rank === 0 ? 'Inbox' : rank === gone ? '' : lists.get(task.listId!)!.name,
-        task.tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '),
+        tagsOf(task.tags),
         task.status === 'done' ? 'Completed' : 'Open',
         priorityName(task.priority),
         task.due?.date ?? '',
@@ -137,13 +160,14 @@ export function exportTasksCsv(state: TaskCsvState): string {
         task.target ?? '',
         task.targetUnit ?? '',
         hasTarget ? (task.progress ?? 0) : '',
-        task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
+        task.subtasks.length === 0 ? '' : task.subtasks.map((s) => `${s.done ? '[x]' : '[ ]'} ${s.title}`).join(' | '),
         task.completedAt != null ? isoTime(task.completedAt) : '',
         isoTime(task.createdAt),
       ]),
     );
   }
-  return rows.join('');
+  chunks.push(rows.join(''));
+  return chunks.join('');
 }
 
 /** The file the tasks CSV (and the backup beside it) is saved under: today's date in UTC. */
