@@ -122,7 +122,7 @@ export function settingsOf(state: Pick<ReviewState, 'settings'>): Settings {
 }
 
 /** Open tasks postponed at least `threshold` times, most postponed first, at most `limit` of them. */
-export function slippingTasks(tasks: Iterable<Task>, threshold = 3, limit = Infinity): Task[] {
+export function slippingTasks(tasks: Iterable<Task>, threshold = SLIPPING_AFTER, limit = Infinity): Task[] {
   const out: Task[] = [];
   for (const task of tasks) if (!task.deleted && task.status === 'open' && (task.postponeCount || 0) >= threshold) out.push(task);
   return out.length <= limit ? sortByKey(out, (task) => -task.postponeCount) : mostPostponed(out, limit);
@@ -134,15 +134,17 @@ export function slippingTasks(tasks: Iterable<Task>, threshold = 3, limit = Infi
  */
 function mostPostponed(tasks: readonly Task[], limit: number): Task[] {
   const kept: Task[] = [];
-  for (const task of tasks) {
-    const count = task.postponeCount;
-    if (kept.length === limit && count <= kept[limit - 1]!.postponeCount) continue;
-    let at = kept.length;
-    while (at > 0 && kept[at - 1]!.postponeCount < count) at--;
-    kept.splice(at, 0, task);
-    if (kept.length > limit) kept.pop();
-  }
+  for (const task of tasks) keepIfMostPostponed(kept, task, limit);
   return kept;
+}
+
+function keepIfMostPostponed(kept: Task[], task: Task, limit: number): void {
+  const count = task.postponeCount;
+  if (kept.length === limit && count <= kept[limit - 1]!.postponeCount) return;
+  let at = kept.length;
+  while (at > 0 && kept[at - 1]!.postponeCount < count) at--;
+  kept.splice(at, 0, task);
+  if (kept.length > limit) kept.pop();
 }
 
 /** Whether a habit was done on every day it was due in the window. */
@@ -224,8 +226,8 @@ function gather(days: Map<string, Task[]>, task: Task): void {
 /**
  * The review's lists of open tasks, each task placed as the one pass over all tasks meets it:
  * with years of tasks, every further pass over the open ones shows. Besides the sections, the
- * open tasks that may have a target, a deadline or enough postponements, for the parts that need
- * only those.
+ * open tasks that may have a target or a deadline, for the parts that need only those, and the
+ * most postponed ones.
  */
 function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
   const today = todayStr(now);
@@ -238,7 +240,7 @@ function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, no
   const upcoming = new Map<string, Task[]>();
   const targeted: Task[] = [];
   const withDeadline: Task[] = [];
-  const postponed: Task[] = [];
+  const slipping: Task[] = [];
   // Thousands of tasks share a few hundred all-day dues: each day's verdict is worked out once.
   const allDayOverdue = new Map<string, boolean>();
   const overdueNow = (due: NonNullable<Task['due']>) => {
@@ -250,7 +252,7 @@ function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, no
   const add = (task: Task) => {
     if (task.target !== null) targeted.push(task);
     if (task.deadline) withDeadline.push(task);
-    if ((task.postponeCount || 0) >= SLIPPING_AFTER) postponed.push(task);
+    if (task.status === 'open' && (task.postponeCount || 0) >= SLIPPING_AFTER) keepIfMostPostponed(slipping, task, LIST_CAP);
     const due = task.due;
     const deferred = isDeferred(task, today);
     if (!deferred) {
@@ -266,7 +268,7 @@ function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, no
     unscheduled: sortByKey(unscheduled, (task) => task.createdAt),
     stale: sortByKey(stale, (task) => task.updatedAt),
     upcoming: byDueDay(upcoming),
-    slipping: slippingTasks(postponed, SLIPPING_AFTER, LIST_CAP),
+    slipping,
     targeted,
     withDeadline,
   });
