@@ -67,6 +67,32 @@ export function focus(day: string, minutes: number, patch: Partial<FocusSession>
   };
 }
 
+/** A resolution of one step to reach, over the year. */
+export function goal(title: string, patch: Partial<Goal> = {}): Goal {
+  const made = at('2026-01-02');
+  return {
+    id: id('o'),
+    title,
+    unit: 'runs',
+    target: 1,
+    startValue: 0,
+    perWeek: 1,
+    weekday: 0,
+    milestoneTitle: title,
+    startDate: '2026-01-01',
+    endDate: '2026-12-31',
+    icon: '🏃',
+    color: '#3b82f6',
+    notes: '',
+    active: true,
+    archived: false,
+    createdAt: made,
+    updatedAt: made,
+    deleted: false,
+    ...patch,
+  };
+}
+
 export function note(day: string, text: string): DayNote {
   return { id: id('n'), date: day, text, createdAt: at(day), updatedAt: at(day), deleted: false };
 }

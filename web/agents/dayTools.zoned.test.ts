@@ -98,6 +98,16 @@ describe('list_habits', () => {
     const listed = (await tool('all', 'list_habits')).value as { habits: { current_streak: number; best_streak: number; last_30_days_percent: number }[] };
     expect(listed.habits[0]).toMatchObject({ current_streak: 4, best_streak: 4, last_30_days_percent: 40 });
   });
+
+  it('follows each tick when asked again, and the goal when the habit changes', async () => {
+    const read = readingHabit();
+    const streaks = async () => ((await tool('all', 'list_habits')).value as { habits: { current_streak: number; best_streak: number }[] }).habits[0];
+    expect(await streaks()).toEqual(expect.objectContaining({ current_streak: 2, best_streak: 2 }));
+    tick(read, '2026-03-09');
+    expect(await streaks()).toEqual(expect.objectContaining({ current_streak: 5, best_streak: 5 }));
+    w.store.setState({ habits: new Map(w.store.getState().habits).set(read.id, { ...read, goal: 2 }) });
+    expect(await streaks()).toEqual(expect.objectContaining({ current_streak: 0, best_streak: 0 }));
+  });
 });
 
 describe('log_habit', () => {

@@ -186,6 +186,34 @@ function countDays(logs: HabitDayLogs, goal: number, from: number, to: number): 
   return { counts, totalCompletions };
 }
 
+interface DayCounts {
+  readonly goal: number;
+  readonly from: number;
+  readonly to: number;
+  readonly counts: Float64Array;
+  readonly totalCompletions: number;
+}
+
+// A habit's day map from an index that is never changed once made (the store keeps one per
+// version of its logs) gives the same counts until the day or the habit's goal moves: an agent
+// asking again, or the achievements after a change elsewhere, find them laid out already.
+const settledLogs = new WeakSet<HabitDayLogs>();
+const laidOut = new WeakMap<HabitDayLogs, DayCounts>();
+
+/** Marks every day map of an index as one that is never changed, so what is counted from it is kept. */
+export function settleHabitLogs(index: HabitLogIndex): void {
+  for (const logs of index.values()) settledLogs.add(logs);
+}
+
+function dayCounts(logs: HabitDayLogs, goal: number, from: number, to: number): DayCounts {
+  if (!settledLogs.has(logs)) return { goal, from, to, ...countDays(logs, goal, from, to) };
+  const known = laidOut.get(logs);
+  if (known && known.goal === goal && known.from === from && known.to === to) return known;
+  const counted = { goal, from, to, ...countDays(logs, goal, from, to) };
+  laidOut.set(logs, counted);
+  return counted;
+}
+
 /** Streaks, rates and recent history of one habit as of `now`. */
 export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, historyDays = 84, away: readonly AwayPeriod[] = [], skipsPause = false): HabitStats {
   const todayText = toDateStr(now);
@@ -196,7 +224,7 @@ export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, histor
   const options = { away, skipsPause };
   const goal = habitGoal(habit);
   const from = Math.max(Math.min(start, today - historyDays + 1), today - COUNTED_DAYS);
-  const { counts, totalCompletions } = countDays(logs, goal, from, today);
+  const { counts, totalCompletions } = dayCounts(logs, goal, from, today);
   const countOn = (n: number): number => (n >= from && n <= today ? counts[n - from]! : habitCountOn(logs, dayText(n)));
   const done = (n: number): boolean => countOn(n) >= goal;
   const required = onceADay(from, today, (n) => habitCountsOnKnown(habit, logs, dayText(n), done(n), options));

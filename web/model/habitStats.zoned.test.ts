@@ -19,10 +19,11 @@ import {
   weeklyTarget,
   type HabitDayLogs,
 } from './habitRules';
-import { habitStats, type HabitHistoryDay, type HabitStats, type StreakUnit } from './habitStats';
+import { habitStats, settleHabitLogs, type HabitHistoryDay, type HabitStats, type StreakUnit } from './habitStats';
 
 const MAX_SPAN_DAYS = 3_660;
 const MAX_PERIODS = 600;
+const DAY_MS = 86_400_000;
 
 interface Period {
   readonly start: string;
@@ -233,4 +234,25 @@ describe('habitStats against the day-by-day walk', () => {
       }
     }
   });
+});
+
+// A settled day map keeps what was counted from it; asked with another goal, creation day or
+// day, the answer must still be the walk's.
+test('a settled day map answers as the walk does as goal, creation day and day change', () => {
+  for (let seed = 1; seed <= 20; seed++) {
+    const now = NOWS[seed % NOWS.length]!;
+    const { habit, logs, away, skipsPause } = seededCase(seed * 104_729 + now, now);
+    settleHabitLogs(new Map([[habit.id, logs]]));
+    const older = { ...habit, createdAt: habit.createdAt - 400 * DAY_MS };
+    const askings: [Habit, number][] = [
+      [habit, now],
+      [habit, now],
+      [{ ...habit, goal: habitGoal(habit) + 1 }, now],
+      [older, now],
+      [habit, now],
+      [older, now - 10 * DAY_MS],
+      [older, now],
+    ];
+    for (const [asked, at] of askings) expect({ seed, ...habitStats(asked, logs, at, 84, away, skipsPause) }).toEqual({ seed, ...referenceStats(asked, logs, at, 84, away, skipsPause) });
+  }
 });

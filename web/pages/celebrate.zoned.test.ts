@@ -14,7 +14,7 @@ import {
   type GoalStanding,
 } from '../celebrate';
 import { addDays, fromDateStr, type Goal, type List, type Task } from '../model';
-import { at, done, focus, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
+import { at, done, focus, goal, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadCelebrate } from './celebrateLinks';
 
 beforeAll(async () => {
@@ -22,34 +22,6 @@ beforeAll(async () => {
 });
 
 const NOW = at('2026-03-30', '18:00');
-let serial = 0;
-
-/** A resolution of one step to reach, over the year. */
-function goal(title: string, patch: Partial<Goal> = {}): Goal {
-  const made = at('2026-01-02');
-  return {
-    id: `goal${++serial}`,
-    title,
-    unit: 'runs',
-    target: 1,
-    startValue: 0,
-    perWeek: 1,
-    weekday: 0,
-    milestoneTitle: title,
-    startDate: '2026-01-01',
-    endDate: '2026-12-31',
-    icon: '🏃',
-    color: '#3b82f6',
-    notes: '',
-    active: true,
-    archived: false,
-    createdAt: made,
-    updatedAt: made,
-    deleted: false,
-    ...patch,
-  };
-}
-
 /** The milestone that finishes a resolution, ticked on a day. */
 const milestone = (of: Goal, day: string, patch: Partial<Task> = {}) => done(`${of.title} step`, day, { goalId: of.id, goalAmount: 1, ...patch });
 

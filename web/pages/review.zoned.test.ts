@@ -3,7 +3,7 @@ import { Parser, type Node } from 'commonmark';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { defaultSettings, formatWeekdayDate, type Task } from '../model';
 import { computeReview, reviewEstimates, reviewHtml, reviewMarkdown, reviewSections, reviewWindow, type Review } from '../review';
-import { at, done, focus, habit, habitLog, note, stateOf, task } from '../../tests/kit/reviewRecords';
+import { at, done, focus, goal, habit, habitLog, note, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadReview } from './reviewLinks';
 
 beforeAll(async () => {
@@ -63,6 +63,22 @@ describe('a week in review', () => {
     expect(review.habits).toEqual([]);
     expect(review.away.map((p) => [p.from, p.to])).toEqual([['2026-03-23', '2026-03-24']]);
     expect(review.headline).toMatch(/^You were away .+\. No tasks completed last week\. Nothing overdue\.$/);
+  });
+
+  it("counts a resolution's steps done in the week, imported ones too, and no deleted or earlier ones", () => {
+    const runs = goal('Run', { target: 10 });
+    const step = (day: string, patch: Partial<Task> = {}) => done('Run step', day, { goalId: runs.id, goalAmount: 1, ...patch });
+    const state = stateOf({
+      goals: [runs],
+      tasks: [
+        step('2026-03-24'),
+        step('2026-03-29', { goalAmount: 2, importedDone: true }),
+        step('2026-03-25', { deleted: true }),
+        step('2026-03-20'),
+        task('Open step', { goalId: runs.id, goalAmount: 5 }),
+      ],
+    });
+    expect(computeReview(state, WEEK, 'week', NOW).progress.map((p) => [p.kind, p.title, p.made])).toEqual([['goal', 'Run', 3]]);
   });
 
   it('keeps tasks of device-only lists out', () => {

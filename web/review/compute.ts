@@ -37,7 +37,7 @@ import { accountWide } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
 import { dayIndex, type DayIndex } from './dayIndex';
-import { sortByKey, textRanks } from './keyedSort';
+import { sortByKey } from './keyedSort';
 import { completionStreakDays, logsAround, type StatsState } from './stats';
 
 export const ESTIMATE_MIN_TASKS = 3;
@@ -46,6 +46,7 @@ export const OVERRUN_FACTOR = 1.1;
 export const STALE_DAYS = 30;
 const DAY_MS = 86_400_000;
 const LIST_CAP = 10;
+const SLIPPING_AFTER = 3;
 
 export interface ReviewState extends StatsState {
   readonly goals: ReadonlyMap<string, Goal>;
@@ -120,11 +121,30 @@ export function settingsOf(state: Pick<ReviewState, 'settings'>): Settings {
   return mergeSettings(state.settings.get(SETTINGS_ID));
 }
 
-/** Open tasks postponed at least `threshold` times, most postponed first. */
-export function slippingTasks(tasks: Iterable<Task>, threshold = 3): Task[] {
+/** Open tasks postponed at least `threshold` times, most postponed first, at most `limit` of them. */
+export function slippingTasks(tasks: Iterable<Task>, threshold = SLIPPING_AFTER, limit = Infinity): Task[] {
   const out: Task[] = [];
   for (const task of tasks) if (!task.deleted && task.status === 'open' && (task.postponeCount || 0) >= threshold) out.push(task);
-  return sortByKey(out, (task) => -task.postponeCount);
+  return out.length <= limit ? sortByKey(out, (task) => -task.postponeCount) : mostPostponed(out, limit);
+}
+
+/**
+ * The first `limit` of the tasks by descending postponements, ties in their order: with thousands
+ * of postponed tasks and a short list shown, each task is placed among the few kept so far.
+ */
+function mostPostponed(tasks: readonly Task[], limit: number): Task[] {
+  const kept: Task[] = [];
+  for (const task of tasks) keepIfMostPostponed(kept, task, limit);
+  return kept;
+}
+
+function keepIfMostPostponed(kept: Task[], task: Task, limit: number): void {
+  const count = task.postponeCount;
+  if (kept.length === limit && count <= kept[limit - 1]!.postponeCount) return;
+  let at = kept.length;
+  while (at > 0 && kept[at - 1]!.postponeCount < count) at--;
+  kept.splice(at, 0, task);
+  if (kept.length > limit) kept.pop();
 }
 
 /** Whether a habit was done on every day it was due in the window. */
@@ -178,23 +198,49 @@ export function reviewEstimates(completed: readonly Task[], timeSpent: ReadonlyM
 
 const inWindow = (day: string, window: ReviewWindow) => day >= window.from && day <= window.to;
 
-/** Tasks with a due day ordered by day, then time, all-day ones first. */
-function byDue(tasks: readonly Task[]): Task[] {
-  const days = textRanks(tasks.map((task) => task.due!.date));
-  const times = textRanks(tasks.map((task) => task.due!.time ?? ''));
-  return sortByKey(tasks, (task) => days.get(task.due!.date)! * times.size + times.get(task.due!.time ?? '')!);
+const byCodeUnits = (a: string, b: string) => (a < b ? -1 : a > b ? 1 : 0);
+const dueTime = (task: Task) => task.due!.time ?? '';
+
+/**
+ * Tasks gathered by due day, ordered by day, then time, all-day ones first, equal ones as they
+ * came. Thousands of tasks share a few hundred days: only the days are sorted, and the times
+ * within a day that has any.
+ */
+function byDueDay(days: ReadonlyMap<string, readonly Task[]>): Task[] {
+  const out: Task[] = [];
+  for (const day of [...days.keys()].sort(byCodeUnits)) {
+    const tasks = days.get(day)!;
+    const ordered = tasks.some((task) => task.due!.time) ? [...tasks].sort((a, b) => byCodeUnits(dueTime(a), dueTime(b))) : tasks;
+    for (const task of ordered) out.push(task);
+  }
+  return out;
 }
 
-/** The review's lists of open tasks, gathered in one pass: with years of tasks, every pass shows. */
-function openSections(open: readonly Task[], tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
+function gather(days: Map<string, Task[]>, task: Task): void {
+  const day = task.due!.date;
+  const tasks = days.get(day);
+  if (tasks) tasks.push(task);
+  else days.set(day, [task]);
+}
+
+/**
+ * The review's lists of open tasks, each task placed as the one pass over all tasks meets it:
+ * with years of tasks, every further pass over the open ones shows. Besides the sections, the
+ * open tasks that may have a target or a deadline, for the parts that need only those, and the
+ * most postponed ones.
+ */
+function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
   const today = todayStr(now);
   const staleBefore = now - STALE_DAYS * DAY_MS;
   const soon = addDays(today, 7);
   const upcomingTo = addDays(window.key, 6);
-  const overdue: Task[] = [];
+  const overdue = new Map<string, Task[]>();
   const unscheduled: Task[] = [];
   const stale: Task[] = [];
-  const upcoming: Task[] = [];
+  const upcoming = new Map<string, Task[]>();
+  const targeted: Task[] = [];
+  const withDeadline: Task[] = [];
+  const slipping: Task[] = [];
   // Thousands of tasks share a few hundred all-day dues: each day's verdict is worked out once.
   const allDayOverdue = new Map<string, boolean>();
   const overdueNow = (due: NonNullable<Task['due']>) => {
@@ -203,23 +249,30 @@ function openSections(open: readonly Task[], tasks: ReadonlyMap<string, Task>, w
     if (known === undefined) allDayOverdue.set(due.date, (known = isOverdue(due, now)));
     return known;
   };
-  for (const task of open) {
+  const add = (task: Task) => {
+    if (task.target !== null) targeted.push(task);
+    if (task.deadline) withDeadline.push(task);
+    if (task.status === 'open' && (task.postponeCount || 0) >= SLIPPING_AFTER) keepIfMostPostponed(slipping, task, LIST_CAP);
     const due = task.due;
     const deferred = isDeferred(task, today);
     if (!deferred) {
       if (!due) unscheduled.push(task);
       if (task.updatedAt < staleBefore && !(due && due.date >= today && due.date <= soon)) stale.push(task);
     }
-    if (deferred || blockerOf(task, tasks)) continue;
-    if (due && overdueNow(due)) overdue.push(task);
-    if (due && due.date >= window.key && due.date <= upcomingTo) upcoming.push(task);
-  }
-  return {
-    overdue: byDue(overdue),
+    if (deferred || blockerOf(task, tasks)) return;
+    if (due && overdueNow(due)) gather(overdue, task);
+    if (due && due.date >= window.key && due.date <= upcomingTo) gather(upcoming, task);
+  };
+  const sections = () => ({
+    overdue: byDueDay(overdue),
     unscheduled: sortByKey(unscheduled, (task) => task.createdAt),
     stale: sortByKey(stale, (task) => task.updatedAt),
-    upcoming: byDue(upcoming),
-  };
+    upcoming: byDueDay(upcoming),
+    slipping,
+    targeted,
+    withDeadline,
+  });
+  return { add, sections };
 }
 
 function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
@@ -247,7 +300,8 @@ function logged(entries: Task['progressLog'] | Goal['progressLog'], window: Revi
   return sum;
 }
 
-function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goals: readonly ReviewedGoal[], window: ReviewWindow): ReviewProgress[] {
+/** `milestones`: the live tasks of a goal done in the window. */
+function progressOf(open: readonly Task[], milestones: readonly Task[], goals: readonly ReviewedGoal[], window: ReviewWindow): ReviewProgress[] {
   const out: ReviewProgress[] = [];
   for (const task of open) {
     if (task.target === null) continue;
@@ -257,11 +311,7 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
       out.push({ kind: 'target', id: task.id, title: task.title, icon: null, color: null, made, done: progress.done, total: progress.total, unit: task.targetUnit ?? '', fraction: progress.fraction });
   }
   const milestoneMade = new Map<string, number>();
-  const days = dayIndex(window.from, window.to);
-  for (const task of tasks.values()) {
-    if (task.deleted || !task.goalId || task.status !== 'done' || task.completedAt === null || days.at(task.completedAt) < 0) continue;
-    milestoneMade.set(task.goalId, (milestoneMade.get(task.goalId) ?? 0) + (task.goalAmount ?? 0));
-  }
+  for (const task of milestones) milestoneMade.set(task.goalId!, (milestoneMade.get(task.goalId!) ?? 0) + (task.goalAmount ?? 0));
   for (const review of goals) {
     if (review.progress.finished) continue;
     const goal = review.goal;
@@ -281,6 +331,17 @@ function progressOf(open: readonly Task[], tasks: ReadonlyMap<string, Task>, goa
       });
   }
   return out.sort((a, b) => b.made / Math.max(1, b.total) - a.made / Math.max(1, a.total));
+}
+
+/** Open tasks behind the pace their deadline needs, the nearest deadline first. */
+function lateDeadlines(open: readonly Task[], now: number): Review['deadlines'] {
+  const out: { task: Task; pace: DeadlinePace }[] = [];
+  for (const task of open) {
+    if (!task.deadline) continue;
+    const pace = deadlinePace(task, now);
+    if (pace && (pace.lateBy ?? 0) > 0) out.push({ task, pace });
+  }
+  return out.sort((a, b) => a.pace.daysLeft - b.pace.daysLeft);
 }
 
 /** The first of the window's days with the most completions; null without any. */
@@ -321,14 +382,19 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const within = (instant: number) => days.at(instant) >= 0;
   // One pass over the tasks: with years of them, every further pass shows.
   const completed: Task[] = [];
-  const open: Task[] = [];
+  const open = openSections(seen.tasks, window, now);
+  const milestones: Task[] = [];
   let created = 0;
   const streak = completionStreakDays(today);
   for (const task of seen.tasks.values()) {
     if (task.deleted) continue;
     if (within(task.createdAt)) created++;
-    if (task.status !== 'done') open.push(task);
-    else if (isEarnedCompletion(task)) {
+    if (task.status !== 'done') {
+      open.add(task);
+      continue;
+    }
+    if (task.goalId && task.completedAt !== null && within(task.completedAt)) milestones.push(task);
+    if (isEarnedCompletion(task)) {
       streak.mark(task.completedAt!);
       if (within(task.completedAt!)) completed.push(task);
     }
@@ -353,22 +419,14 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     sessions,
   );
 
-  const { overdue, unscheduled, stale, upcoming } = openSections(open, seen.tasks, window, now);
+  const { overdue, unscheduled, stale, upcoming, slipping, targeted, withDeadline } = open.sections();
 
   const goals = readers
     .liveGoals(seen.goals)
     .filter((goal) => goal.active && !goal.archived)
     .map((goal) => readers.reviewGoal(goal, seen.tasks, { start: window.from, end: window.to }, now));
 
-  const deadlines = deadlinePaceOn(settings)
-    ? open
-        .flatMap((task) => {
-          const pace = deadlinePace(task, now);
-          return pace && (pace.lateBy ?? 0) > 0 ? [{ task, pace }] : [];
-        })
-        .sort((a, b) => a.pace.daysLeft - b.pace.daysLeft)
-        .slice(0, LIST_CAP)
-    : [];
+  const deadlines = deadlinePaceOn(settings) ? lateDeadlines(withDeadline, now).slice(0, LIST_CAP) : [];
   const away = awayWithin(settings.awayPeriods, window.from, window.to);
   return {
     away,
@@ -381,18 +439,18 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     focusSessions: sessions.length,
     habits,
     goals,
-    targets: reviewTargets(open, now),
-    progress: progressOf(open, seen.tasks, goals, window),
+    targets: reviewTargets(targeted, now),
+    progress: progressOf(targeted, milestones, goals, window),
     timeSpent,
     estimates: reviewEstimates(completed, timeSpent),
     lines: dayNotesBetween(seen.dayNotes.values(), window.from, window.to),
     deadlines,
-    slipping: slippingTasks(open).slice(0, LIST_CAP),
+    slipping,
     overdue,
     unscheduled,
     stale,
     upcoming,
-    deadlinesAhead: deadlinesAhead(open, addDays(window.key, period === 'month' ? 30 : 6)),
+    deadlinesAhead: deadlinesAhead(withDeadline, addDays(window.key, period === 'month' ? 30 : 6)),
     streak: streak.count(),
     bestDay: busiestDay(completed, days),
     headline: reviewHeadline({ period, completed: completed.length, focusMinutes, habits, overdue: overdue.length, goals, away }),

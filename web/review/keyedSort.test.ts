@@ -32,6 +32,21 @@ describe('sortByKey', () => {
     }
   });
 
+  // Enough items to be counted into place by bytes: spreads from one byte to the largest exact
+  // one, negative keys, and keys that are not whole numbers, which take the packed sort.
+  test.each([
+    ['a few counts below zero', (r: () => number) => -Math.floor(r() * 8)],
+    ['instants of ten years', (r: () => number) => 1.5e12 + Math.floor(r() * 40) * 7.9e9 + Math.floor(r() * 3)],
+    ['the widest exact spread', (r: () => number) => (r() < 0.5 ? -1 - Math.floor(r() * 4) : Number.MAX_SAFE_INTEGER - 1 - Math.floor(r() * 4) * 2 ** 40)],
+    ['only the high word differs', (r: () => number) => Math.floor(r() * 5) * 2 ** 40],
+    ['fractions, infinities and NaN', (r: () => number) => [0.5, -Infinity, Infinity, NaN, 2, -0, 0][Math.floor(r() * 7)]!],
+    ['whole numbers too far apart to be exact', (r: () => number) => (r() < 0.5 ? -(2 ** 60) : 2 ** 60) + Math.floor(r() * 3) * 2 ** 10],
+  ])('%s, thousands of items', (_, make) => {
+    const random = seededRandom(11);
+    const items = Array.from({ length: 3000 }, (_, at) => ({ key: make(random), at }));
+    expect(sortByKey(items, (item) => item.key)).toEqual(reference(items));
+  });
+
   test('leaves its input as it was', () => {
     const items = [3, 1, 2].map((key, at) => ({ key, at }));
     sortByKey(items, (item) => item.key);

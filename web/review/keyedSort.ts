@@ -1,6 +1,7 @@
-// Sorting thousands of records by one number without a comparison function: each key is replaced
-// by its rank among the distinct keys, packed with the item's position into one number, and the
-// packed numbers are sorted by the engine's own numeric sort. Stable, like Array.prototype.sort.
+// Sorting thousands of records by one number without a comparison function. Whole-number keys
+// (instants, counts, ranks) are counted into place a byte at a time; other keys are replaced by
+// their rank among the distinct keys, packed with the item's position into one number, and the
+// packed numbers sorted by the engine's own numeric sort. Stable, like Array.prototype.sort.
 
 /** Above this many items the packed rank and position would need more than a double's 53 bits. */
 const PACKED_MAX = 2 ** 26;
@@ -10,12 +11,21 @@ export function sortByKey<T>(items: readonly T[], key: (item: T) => number): T[]
   const n = items.length;
   const keys = new Float64Array(n);
   let ascending = true;
+  let whole = true;
+  let least = Infinity;
+  let most = -Infinity;
   for (let i = 0; i < n; i++) {
-    keys[i] = key(items[i]!);
-    if (i > 0 && !(keys[i - 1]! <= keys[i]!)) ascending = false;
+    const k = (keys[i] = key(items[i]!));
+    if (i > 0 && !(keys[i - 1]! <= k)) ascending = false;
+    if (!Number.isInteger(k)) whole = false;
+    else if (k < least) least = k;
+    if (k > most) most = k;
   }
   // Records kept in the order they were made are often in key order already.
   if (ascending) return items.slice();
+  // Instants, counts and ranks are whole numbers: counted into place a byte at a time, with no
+  // sort at all. The spread must fit a double exactly for the bytes to be read back.
+  if (whole && n >= RADIX_MIN && most - least <= Number.MAX_SAFE_INTEGER) return byBytes(items, keys, least, most - least);
   if (n > PACKED_MAX) {
     const order = Array.from(items.keys());
     order.sort((a, b) => compareKeys(keys[a]!, keys[b]!) || a - b);
@@ -53,6 +63,55 @@ export function orderByKeys(keys: readonly Float64Array[], count: number): numbe
     }
     return 0;
   });
+}
+
+/** Below this many items the packed sort is as quick, and the counting tables would dominate. */
+const RADIX_MIN = 64;
+const WORD = 2 ** 32;
+
+/**
+ * A stable sort of whole-number keys by their distance above the least, one byte per pass from
+ * the lowest (each pass keeps the order of the one before among equal bytes). Bytes above the
+ * spread's highest are the same for every item and are never read; a pass whose byte is the
+ * same throughout moves nothing and is skipped.
+ */
+function byBytes<T>(items: readonly T[], keys: Float64Array, least: number, spread: number): T[] {
+  const n = items.length;
+  const low = new Uint32Array(n);
+  const high = new Uint32Array(n);
+  for (let i = 0; i < n; i++) {
+    const above = keys[i]! - least;
+    const lowWord = above % WORD;
+    low[i] = lowWord;
+    high[i] = (above - lowWord) / WORD;
+  }
+  let bytes = 1;
+  while (bytes < 7 && spread >= 2 ** (8 * bytes)) bytes++;
+  let order = new Uint32Array(n);
+  for (let i = 0; i < n; i++) order[i] = i;
+  let next = new Uint32Array(n);
+  const counts = new Uint32Array(256);
+  for (let b = 0; b < bytes; b++) {
+    const words = b < 4 ? low : high;
+    const shift = (b % 4) * 8;
+    counts.fill(0);
+    for (let i = 0; i < n; i++) counts[(words[i]! >>> shift) & 255]!++;
+    if (counts[(words[0]! >>> shift) & 255] === n) continue;
+    let at = 0;
+    for (let d = 0; d < 256; d++) {
+      const c = counts[d]!;
+      counts[d] = at;
+      at += c;
+    }
+    for (let i = 0; i < n; i++) {
+      const item = order[i]!;
+      next[counts[(words[item]! >>> shift) & 255]!++] = item;
+    }
+    [order, next] = [next, order];
+  }
+  const out = new Array<T>(n);
+  for (let i = 0; i < n; i++) out[i] = items[order[i]!]!;
+  return out;
 }
 
 function compareKeys(a: number, b: number): number {

@@ -1,4 +1,4 @@
-import { indexHabitLogs, newerHabitLog, type HabitLog, type HabitLogIndex } from '../model';
+import { indexHabitLogs, newerHabitLog, settleHabitLogs, type HabitLog, type HabitLogIndex } from '../model';
 import { RecordMap } from './recordMap';
 
 /** The newest live log of a habit's day; several devices may have written one. */
@@ -20,6 +20,9 @@ const logIndexes = new WeakMap<object, HabitLogIndex>();
 export function habitLogIndex(logs: ReadonlyMap<string, HabitLog>): HabitLogIndex {
   if (!(logs instanceof RecordMap)) return indexHabitLogs(logs.values());
   let index = logIndexes.get(logs);
-  if (!index) logIndexes.set(logs, (index = indexHabitLogs(logs.values())));
+  if (!index) {
+    logIndexes.set(logs, (index = indexHabitLogs(logs.values())));
+    settleHabitLogs(index);
+  }
   return index;
 }
