@@ -5,8 +5,7 @@ import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { busWithKeyring, freshHome, inPage, startProgram, type KeyringBus } from '../tests/e2e/harness';
-import { EN_MESSAGES } from '../web/i18n/locales/en';
-import type { TranslationTable } from '../web/i18n/types';
+import { packOf } from '../tests/e2e/screenTexts';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const ASSETS = resolve(import.meta.dirname, '../web/dist/assets');
@@ -16,11 +15,6 @@ const LANGUAGES = [
   { lang: 'ja_JP.UTF-8', tag: 'ja' },
   { lang: 'vi_VN.UTF-8', tag: 'vi' },
 ] as const;
-
-async function railName(tag: string): Promise<string> {
-  if (tag === 'en') return EN_MESSAGES['appRail.sections'] as string;
-  return ((await import(`../web/i18n/locales/${tag}/index.ts`)) as { default: TranslationTable }).default['appRail.sections'] as string;
-}
 
 /** Milliseconds from starting the program to its rail drawn under the language's own name. */
 async function firstFrame(bus: KeyringBus, lang: string, rail: string): Promise<number> {
@@ -46,7 +40,7 @@ const chunkBytes = (tag: string) =>
 it('first frame in each language against English', { timeout: 900_000 }, async () => {
   const bus = await busWithKeyring();
   const times = new Map<string, number[]>(LANGUAGES.map((l) => [l.tag, []]));
-  const rails = new Map(await Promise.all(LANGUAGES.map(async (l) => [l.tag, await railName(l.tag)] as const)));
+  const rails = new Map(await Promise.all(LANGUAGES.map(async (l) => [l.tag, (await packOf(l.tag))['appRail.sections'] as string] as const)));
   try {
     for (let i = 0; i < RUNS; i++) for (const { lang, tag } of LANGUAGES) times.get(tag)!.push(await firstFrame(bus, lang, rails.get(tag)!));
   } finally {

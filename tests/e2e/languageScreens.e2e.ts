@@ -1,9 +1,8 @@
 import { afterAll, describe, expect, it } from 'vitest';
 import type { WebDriver } from 'selenium-webdriver';
-import type { TranslationTable } from '../../web/i18n/types';
 import { control, frameDrawn } from './find';
 import { freshHome, inPage, useProgram } from './harness';
-import { cutOff, englishLeftIn, englishShown, shownTexts } from './screenTexts';
+import { cutOff, englishLeftIn, englishShown, packOf, shownTexts } from './screenTexts';
 import { mainWindowId, picture } from './x11';
 
 const programs = useProgram();
@@ -54,7 +53,7 @@ afterAll(() => {
 describe('every screen in German, Japanese and Vietnamese', () => {
   // Forty-four screens a language, each read twice over: more than a usual test's time.
   it.each(LANGUAGES)('$tag shows no English and cuts off no words, narrow and wide', { timeout: 400_000 }, async ({ lang, tag }) => {
-    const pack = ((await import(`../../web/i18n/locales/${tag}/index.ts`)) as { default: TranslationTable }).default;
+    const pack = await packOf(tag);
     const left = englishLeftIn(tag, pack);
     const program = await programs.start({ ...freshHome(), LANG: lang });
     const d = program.driver;

@@ -48,6 +48,12 @@ const CUT_OFF = `
   if (root.scrollWidth > root.clientWidth + 1) cut.add('(the page is wider than the window)');
   return [...cut];`;
 
+/** A language's table of texts, as the page loads it (English is built in). */
+export async function packOf(tag: string): Promise<TranslationTable> {
+  if (tag === 'en') return EN_MESSAGES;
+  return ((await import(`../../web/i18n/locales/${tag}/index.ts`)) as { default: TranslationTable }).default;
+}
+
 export const shownTexts = (d: WebDriver): Promise<string[]> => inPage<string[]>(d, SHOWN_TEXTS);
 export const cutOff = async (d: WebDriver, people: readonly string[]): Promise<string[]> => (await d.executeScript(CUT_OFF, people)) as string[];
 

@@ -2,6 +2,7 @@
 // (instants, counts, ranks) are counted into place a byte at a time; other keys are replaced by
 // their rank among the distinct keys, packed with the item's position into one number, and the
 // packed numbers sorted by the engine's own numeric sort. Stable, like Array.prototype.sort.
+// Several keys at once are ordered by `orderByKeys`, one comparison sort over positions.
 
 /** Above this many items the packed rank and position would need more than a double's 53 bits. */
 const PACKED_MAX = 2 ** 26;

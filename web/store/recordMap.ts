@@ -296,7 +296,11 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
     }
     if (this.size === 0) return RecordMap.from(entries);
     let changed = false;
-    for (const [key, value] of entries) if (this.get(key) !== value || !this.has(key)) changed = true;
+    for (const [key, value] of entries) {
+      if (this.get(key) === value && this.has(key)) continue;
+      changed = true;
+      break;
+    }
     if (!changed) return this;
     const all = new Map<string, V>();
     this.forEach((value, key) => all.set(key, value));

@@ -67,11 +67,11 @@ export class Tx {
     return (this.maps[kind] as RecordMap<EntityOfKind[K]> | undefined) ?? RecordMap.from((this.base as EntityMaps)[kind]);
   }
 
-  private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>, id: string): void {
+  private replace<K extends ChangeKind>(kind: K, next: RecordMap<EntityOfKind[K]>, ids: readonly string[]): void {
     // Each version of the task map inherits the order index of the one before.
-    if (kind === 'tasks') carryMaxOrders(this.current('tasks'), next as RecordMap<Task>, [id]);
+    if (kind === 'tasks') carryMaxOrders(this.current('tasks'), next as RecordMap<Task>, ids);
     (this.maps as Record<string, unknown>)[kind] = next;
-    this.written.set(keyOf(kind, id), { kind, id });
+    for (const id of ids) this.written.set(keyOf(kind, id), { kind, id });
     this.changed = true;
   }
 
@@ -160,18 +160,17 @@ export class Tx {
     }
     if (kept.length === 0) return kept;
     const before = this.current(kind);
-    const ids = kept.map((rec) => rec.id);
-    const after = before.withAll(kept.map((rec): [string, EntityOfKind[K]] => [rec.id, rec]));
-    if (kind === 'tasks') carryMaxOrders(before as unknown as RecordMap<Task>, after as unknown as RecordMap<Task>, ids);
-    (this.maps as Record<string, unknown>)[kind] = after;
-    this.changed = true;
+    this.replace(
+      kind,
+      before.withAll(kept.map((rec): [string, EntityOfKind[K]] => [rec.id, rec])),
+      kept.map((rec) => rec.id),
+    );
     const lists = this.map('lists');
     const tasks = this.map('tasks');
     const marked: string[] = [];
     const shadows: [string, Entity][] = [];
     for (const rec of kept) {
       const key = keyOf(kind, rec.id);
-      this.written.set(key, { kind, id: rec.id });
       if (isDeviceOnly(kind, rec, lists, tasks)) {
         this.unmark(key);
         continue;
@@ -189,13 +188,13 @@ export class Tx {
 
   /** Stores a record as it is, without dirty bookkeeping. */
   put<K extends ChangeKind>(kind: K, record: EntityOfKind[K]): void {
-    this.replace(kind, this.current(kind).with(record.id, record), record.id);
+    this.replace(kind, this.current(kind).with(record.id, record), [record.id]);
   }
 
   /** Removes a record outright (no tombstone) together with its marks. */
   drop(kind: ChangeKind, id: string): void {
     if (!this.map(kind).has(id)) return;
-    this.replace(kind, this.current(kind).without(id), id);
+    this.replace(kind, this.current(kind).without(id), [id]);
     this.unmark(keyOf(kind, id));
   }
 
