@@ -1,5 +1,5 @@
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
@@ -88,7 +88,8 @@ describe('the desktop program', () => {
     );
     // Without a configured downloads folder the desktop's rule is the home folder.
     const saved = join(env.HOME!, 'quorvane-e2e.json');
-    await program.driver.wait(async () => existsSync(saved), 10_000);
+    // The file shows up as the download begins and is filled as it goes: wait for its bytes.
+    await program.driver.wait(async () => existsSync(saved) && statSync(saved).size > 0, 10_000);
     expect(readFileSync(saved, 'utf8')).toBe('{"kept":true}');
     expect(await program.driver.getCurrentUrl()).toMatch(/^quorvane-app:\/\/localhost\//);
   });
