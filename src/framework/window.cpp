@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -300,6 +301,51 @@ void Window::emit(std::string_view event, const Json& payload) {
         deliver_event_script(event, payload.dump(-1, ' ', false, Json::error_handler_t::replace));
     webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                         nullptr, nullptr, nullptr, nullptr);
+}
+
+namespace {
+
+// One wait for the page's save, shared by its answer and its deadline: the first of them ends it.
+struct SaveWait {
+    std::function<void()> done;
+    void end() {
+        if (!done) return;
+        auto then = std::move(done);
+        done = nullptr;
+        then();
+    }
+};
+using SharedSaveWait = std::shared_ptr<SaveWait>;
+
+}  // namespace
+
+void Window::save_then(unsigned bound_ms, std::function<void()> done) {
+    auto wait = std::make_shared<SaveWait>(SaveWait{std::move(done)});
+    if (!view_) {
+        wait->end();
+        return;
+    }
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, bound_ms,
+        [](gpointer data) {
+            (*static_cast<SharedSaveWait*>(data))->end();
+            return G_SOURCE_REMOVE;
+        },
+        new SharedSaveWait{wait}, [](gpointer data) { delete static_cast<SharedSaveWait*>(data); });
+    webkit_web_view_call_async_javascript_function(
+        view_,
+        "const save = window.__quorvaneSaveBeforeQuit; if (typeof save === 'function') await save(); "
+        "return true;",
+        -1, nullptr, nullptr, nullptr, nullptr,
+        [](GObject* view, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<SharedSaveWait> wait{static_cast<SharedSaveWait*>(data)};
+            GError* error = nullptr;
+            auto value = Gobj<JSCValue>::adopt(
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error));
+            GErr failed{error};  // a page that failed to save has said so itself; the caller goes on
+            (*wait)->end();
+        },
+        new SharedSaveWait{wait});
 }
 
 void Window::show() {

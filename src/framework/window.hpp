@@ -69,6 +69,10 @@ public:
     // is still loading then.
     void add_page_script(std::string_view source);
     void emit(std::string_view event, const Json& payload);
+    // Asks the page to save what waits and then calls `done` once, on the GUI thread: when the
+    // page has answered, after `bound_ms` when it has not (a hung page must not hold the caller),
+    // or at once without a page. The GUI thread never waits for the page.
+    void save_then(unsigned bound_ms, std::function<void()> done);
 
     void show();
     void hide();

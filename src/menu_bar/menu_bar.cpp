@@ -8,6 +8,7 @@
 #include "desk/floating_window.hpp"
 #include "framework/application.hpp"
 #include "framework/gui_thread.hpp"
+#include "framework/window.hpp"
 #include "quick_add/quick_add.hpp"
 
 namespace app::menu_bar {
@@ -16,6 +17,19 @@ namespace {
 
 constexpr std::array<const char*, 6> label_keys = {"open", "quit", "tooltip", "today", "add", "shortcut"};
 constexpr std::size_t required_labels = 3;
+// How long Quit waits for the main page to save its last edits: its own save wait and a margin.
+constexpr unsigned quit_save_bound_ms = 3000;
+
+// Quit ends the process without closing the main window first, so the window's own question
+// before closing never runs; the page is asked to save here instead, or the last edits are lost.
+void quit_after_saving(App& app) {
+    Window* main = app.window("main");
+    if (!main) {
+        desk::gtk_desk(app)->quit(0);
+        return;
+    }
+    main->save_then(quit_save_bound_ms, [&app] { desk::gtk_desk(app)->quit(0); });
+}
 
 }  // namespace
 
@@ -168,7 +182,7 @@ void on_tray_menu_event(App& app, std::string_view id) {
     if (id == "open") {
         show_main_window(app);
     } else if (id == "quit") {
-        desk::gtk_desk(app)->quit(0);
+        quit_after_saving(app);
     } else if (id == "quickadd") {
         quick_add::toggle_quick_add(app);
     } else if (id == "today") {

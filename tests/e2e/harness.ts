@@ -317,6 +317,11 @@ export function useProgram(): Programs {
  * waits until its process is gone, however slow the machine.
  */
 export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
+  await endedBy(p, () => inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;'), ms);
+}
+
+/** Does `end`, which makes the program end by itself, and waits until its process is gone. */
+export async function endedBy(p: Program, end: () => Promise<unknown>, ms = 30_000): Promise<void> {
   const own = descendants(p.serverPid).filter((pid) => {
     try {
       return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] === EXE;
@@ -324,7 +329,7 @@ export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
       return false;
     }
   });
-  await inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;');
+  await end();
   const deadline = Date.now() + ms;
   while (own.some((pid) => existsSync(`/proc/${pid}`) && !readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z '))) {
     if (Date.now() > deadline) throw new Error('the program did not end');

@@ -5,7 +5,7 @@ import type { ChildProcess } from 'node:child_process';
 import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { control, controls } from './find';
-import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
+import { button, endedBy, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
 import { opened } from './processKit';
 import { startTrayHost, type TrayHost, type TrayItem } from './trayHost';
 import { hasFocus, keys, picture, shownWindowOfSize, startWindowManager } from './x11';
@@ -184,4 +184,23 @@ describe('the tray and its day panel', () => {
     await until('the item to go', async () => ((await liveItems()).length === 0 ? true : null));
     expect(panelWindow()).toBeNull();
   }, 180_000);
+
+  it('saves the last edit before Quit in its menu ends the program', async () => {
+    host = await startTrayHost();
+    const env = freshHome();
+    const program = await programs.start(env);
+    await ready(program);
+    await opened(program);
+    await setTraySwitch(program.driver, true);
+    await until('the item to register', async () => ((await liveItems()).length === 1 ? true : null));
+    // Quit comes well inside the store's wait before it saves an edit.
+    await endedBy(program, async () => {
+      await inPage(program.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Renew the passport' }); return null;`);
+      await host!.click('Quit Quorvane');
+    });
+    const again = await programs.start(env);
+    await ready(again);
+    await opened(again);
+    expect(await taskStatus(again, 'Renew the passport')).toBe('open');
+  }, 120_000);
 });

@@ -75,4 +75,14 @@ describe('the question before the window closes', () => {
     expect(ask.mock.calls.length > 0).toBe(asked);
     if (asked) expect(ask.mock.calls[0]![0]).toContain('not saved yet');
   });
+
+  it.each([true, false])('quitting from the tray waits for the save and never asks (saved: %s)', async (saved) => {
+    const holder: CloseQuestionHolder = {};
+    const save = vi.fn(async () => saved);
+    const ask = vi.fn((_text: string) => true);
+    installCloseQuestion(holder, save, ask);
+    expect(await holder.__quorvaneSaveBeforeQuit!()).toBe(saved);
+    expect(save).toHaveBeenCalledWith(2000);
+    expect(ask).not.toHaveBeenCalled();
+  });
 });

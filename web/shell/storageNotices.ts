@@ -44,18 +44,21 @@ export function storageKeptAsideInAddress(ui: UiStore, history: History = window
   ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
 }
 
-/** How long closing the window waits for changes to be saved before it asks. */
+/** How long closing the window, or quitting from the tray, waits for changes to be saved. */
 export const CLOSE_SAVE_WAIT_MS = 2000;
 
-/** Where the shell looks for the question it asks the page before its window closes. */
+/** Where the shell looks for what it asks the page before its window closes or the program quits. */
 export interface CloseQuestionHolder {
   __quorvaneBeforeClose?: () => Promise<boolean>;
+  __quorvaneSaveBeforeQuit?: () => Promise<boolean>;
 }
 
 /**
  * Lets the shell ask before the window closes: changes that wait are saved first, and when they
- * cannot be saved in time the user chooses whether to close (answer true) or stay.
+ * cannot be saved in time the user chooses whether to close (answer true) or stay. Quitting from
+ * the tray, whose window is hidden and cannot ask, only waits for the save.
  */
 export function installCloseQuestion(holder: CloseQuestionHolder, saveBeforeLeaving: (ms: number) => Promise<boolean>, ask: (text: string) => boolean): void {
   holder.__quorvaneBeforeClose = async () => (await saveBeforeLeaving(CLOSE_SAVE_WAIT_MS)) || ask(t('main.closeUnsaved'));
+  holder.__quorvaneSaveBeforeQuit = () => saveBeforeLeaving(CLOSE_SAVE_WAIT_MS);
 }
