@@ -6,7 +6,8 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { control, controls, frameDrawn, gone, shots } from './find';
 import { button, field, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
-import { centreOf, dragToPoint } from './pointer';
+import { centreOf, controlDrag, dragToPoint } from './pointer';
+import { mainWindowId } from './x11';
 
 const FEED = 'webcal://calendar.example.test/team.ics';
 const devapi = createDevApi();
@@ -140,9 +141,15 @@ describe('the calendar page in the real program', () => {
       expect((await tasksTitled(d, 'Dentist'))[0]).toMatchObject({ due: { date: other, time: '10:00' }, reminders: [0, 30] });
       await shots(d, 'schedule-week');
 
-      // The copy key's drop is covered by the drop function's tests: this driver's pointer events
-      // do not carry a held Control key.
+      // Dragged with Control held onto today in the month: a copy lands there with the time, and
+      // the task stays where it was.
       await (await button(d, 'Month')).click();
+      await controlDrag(d, mainWindowId()!, await control(d, 'button', 'Dentist*'), await control(d, 'button', todayName));
+      await probeUntil('the copy', 10_000, async () => ((await tasksTitled(d, 'Dentist')).length === 2 ? true : null));
+      expect((await tasksTitled(d, 'Dentist')).map((t) => t.due)).toEqual(
+        expect.arrayContaining([expect.objectContaining({ date: other, time: '10:00' }), expect.objectContaining({ date: today, time: '10:00' })]),
+      );
+      await text(d, 'Duplicated to');
 
       // A planned session dragged to 14:00 in the day view.
       await inPage(
