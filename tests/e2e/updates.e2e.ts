@@ -13,11 +13,13 @@ const OLD_IMAGE = '#!/bin/sh\necho old > "$(dirname "$0")/started"\n';
 
 let devapi: DevApi;
 let service: Listening;
-let requests: string[] = [];
+// What the stand-in served since the test began, with when, to tell which start asked on a failure.
+let requests: { line: string; at: number }[] = [];
+let testBegan = 0;
 const programs = useProgram();
 
 beforeAll(async () => {
-  devapi = createDevApi({ log: (line) => requests.push(line) });
+  devapi = createDevApi({ log: (line) => requests.push({ line, at: Date.now() - testBegan }) });
   service = await listen(devapi, 8787);
 });
 afterAll(async () => {
@@ -26,6 +28,7 @@ afterAll(async () => {
 beforeEach(() => {
   devapi.reset();
   requests = [];
+  testBegan = Date.now();
 });
 
 /** A home whose image stands in for the program's AppImage. */
@@ -38,7 +41,7 @@ function homeWithImage(): { env: Record<string, string>; image: string; started:
 }
 
 const newImage = (started: string) => `#!/bin/sh\necho "new $*" > '${started}'\n`;
-const checks = () => requests.filter((line) => line.startsWith('GET /latest.json')).length;
+const checks = () => requests.filter(({ line }) => line.startsWith('GET /latest.json')).map(({ line, at }) => `${line} at ${at} ms`);
 
 describe('updating the program', () => {
   it('installs the signed package over the image and relaunches into it', async () => {
@@ -79,6 +82,6 @@ describe('updating the program', () => {
     // Past the first automatic check's moment.
     await new Promise((r) => setTimeout(r, 6_000));
     await text(d, "Your system's package manager keeps Quorvane up to date");
-    expect(checks()).toBe(0);
+    expect(checks()).toEqual([]);
   }, 180_000);
 });
