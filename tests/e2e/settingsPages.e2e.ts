@@ -115,8 +115,8 @@ describe('the settings dialog, page by page', () => {
     await d.actions().sendKeys(Key.ESCAPE).perform();
     await gone(d, 'navigation', 'Settings sections');
     expect(await tickOf(d, TASK)).toEqual({ radius: '2px', beforeTitle: true });
-    // The test ends the program at once, as a crash would, so it waits for the save of the look
-    // first; the window's own close waits for that save by itself.
+    // The test ends the program from its page, which skips the save that closing the window or
+    // Quit waits for, so it waits for the look to be saved first.
     await savedHas(d, (json) => ['"checkStyle":"square"', '"checkSide":"left"', '"trueBlack":true'].every((part) => json.includes(part)));
 
     await exitProgram(program);
