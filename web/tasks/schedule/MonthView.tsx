@@ -49,30 +49,33 @@ interface CellProps extends Omit<MonthViewProps, 'year' | 'days' | 'onSelectDay'
 
 function MonthCell({ day, inMonth, fit, today, selectedDay, weekNumbers, tasks, events, dragHandle, onSelect }: CellProps) {
   const over = useDragOver(day);
-  const items: ReactNode[] = [];
-  for (const event of events.byDay.get(day) ?? []) {
-    items.push(<EventItem key={`e${event.id}`} event={event} day={day} shape="chip" color={events.colorOf(event)} dismissed={events.isDismissed(event)} />);
-  }
-  for (const task of tasks.data.byDay.get(day) ?? []) {
-    items.push(<TaskItem key={`t${task.id}`} task={task} shape="chip" color={tasks.colorOf(task)} drag={dragHandle(task.id, task.title)} />);
-  }
-  for (const { task, session } of tasks.sessions.get(day) ?? []) {
-    items.push(
-      <SessionItem
-        key={`s${task.id}#${session.id}`}
-        task={task}
-        session={session}
-        worked={tasks.worked(task, session)}
-        shape="chip"
-        color={tasks.colorOf(task)}
-        drag={dragHandle(sessionDragId(task.id, session.id), task.title)}
-      />,
-    );
-  }
-  for (const { task, due } of tasks.previews.get(day) ?? []) {
-    items.push(<PreviewItem key={`p${task.id}`} task={task} due={due} shape="chip" color={tasks.colorOf(task)} />);
-  }
-  const { shown, extra } = fitChips(items, fit);
+  const dayEvents = events.byDay.get(day) ?? [];
+  const dayTasks = tasks.data.byDay.get(day) ?? [];
+  const daySessions = tasks.sessions.get(day) ?? [];
+  const dayPreviews = tasks.previews.get(day) ?? [];
+  // A busy day holds far more than its cell shows: only the shown chips are made.
+  const {
+    take: [eventsShown, tasksShown, sessionsShown, previewsShown],
+    extra,
+  } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
+  const shown: ReactNode[] = [
+    ...dayEvents.slice(0, eventsShown).map((event) => <EventItem key={`e${event.id}`} event={event} day={day} shape="chip" color={events.colorOf(event)} dismissed={events.isDismissed(event)} />),
+    ...dayTasks.slice(0, tasksShown).map((task) => <TaskItem key={`t${task.id}`} task={task} shape="chip" color={tasks.colorOf(task)} drag={dragHandle(task.id, task.title)} />),
+    ...daySessions
+      .slice(0, sessionsShown)
+      .map(({ task, session }) => (
+        <SessionItem
+          key={`s${task.id}#${session.id}`}
+          task={task}
+          session={session}
+          worked={tasks.worked(task, session)}
+          shape="chip"
+          color={tasks.colorOf(task)}
+          drag={dragHandle(sessionDragId(task.id, session.id), task.title)}
+        />
+      )),
+    ...dayPreviews.slice(0, previewsShown).map(({ task, due }) => <PreviewItem key={`p${task.id}`} task={task} due={due} shape="chip" color={tasks.colorOf(task)} />),
+  ];
   const dayNumber = Number(day.slice(8));
   const classes = [
     'sched-cell',

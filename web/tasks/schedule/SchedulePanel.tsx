@@ -1,5 +1,5 @@
 import { ChevronDown, ChevronRight, X } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { memo, useMemo, useState } from 'react';
 import { isMac } from '../../desktop';
 import { SmartInput, type SmartInputHost } from '../../entry';
 import { t } from '../../i18n';
@@ -104,8 +104,11 @@ export interface SchedulePanelProps {
   readonly dragHandle: (id: string, title: string) => DragHandlers;
 }
 
-/** "To plan": the list filter, the add field, the tasks without a date and the overdue ones. */
-export function SchedulePanel({ selectedDay, onClearDay, unscheduled, overdue, colorOf, dragHandle }: SchedulePanelProps) {
+/**
+ * "To plan": the list filter, the add field, the tasks without a date and the overdue ones. Its
+ * rows change with the tasks only, so turning the month or picking a day leaves them as they are.
+ */
+export const SchedulePanel = memo(function SchedulePanel({ selectedDay, onClearDay, unscheduled, overdue, colorOf, dragHandle }: SchedulePanelProps) {
   const listMap = useVesk((s) => s.lists);
   const lists = useMemo(() => [...listMap.values()].filter((l) => !l.deleted && !l.archived).sort((a, b) => a.sortOrder - b.sortOrder), [listMap]);
   const focusNonce = useUi((s) => s.quickAddFocusNonce);
@@ -137,4 +140,4 @@ export function SchedulePanel({ selectedDay, onClearDay, unscheduled, overdue, c
       <p className="sched-panel__hint">{t('schedule.dragTasksOntoADayTo', { key: isMac() ? '⌘' : 'Ctrl' })}</p>
     </aside>
   );
-}
+});

@@ -69,6 +69,7 @@ export function ScheduleView() {
     setWeekDay(today);
     setDay(today);
   };
+  const clearDay = useCallback(() => setSelectedDay(null), []);
   const openDay = useCallback((d: string) => {
     setDay(d);
     setMode('day');
@@ -135,14 +136,7 @@ export function ScheduleView() {
           )}
         </div>
         {panelOpen && (
-          <SchedulePanel
-            selectedDay={selectedDay}
-            onClearDay={() => setSelectedDay(null)}
-            unscheduled={tasks.data.unscheduled}
-            overdue={tasks.data.overdue}
-            colorOf={tasks.colorOf}
-            dragHandle={dragHandle}
-          />
+          <SchedulePanel selectedDay={selectedDay} onClearDay={clearDay} unscheduled={tasks.data.unscheduled} overdue={tasks.data.overdue} colorOf={tasks.colorOf} dragHandle={dragHandle} />
         )}
       </div>
       <TaskMenu />

@@ -11,11 +11,14 @@ describe('month cells', () => {
     [400, 4], // never more than four
   ])('a cell %i px high fits %i chips', (height, fit) => expect(cellFit(height)).toBe(fit));
 
-  it('shows the fit and counts the rest', () => {
-    const items = ['a', 'b', 'c', 'd', 'e', 'f', 'g'];
-    expect(fitChips(items, 4)).toEqual({ shown: ['a', 'b', 'c', 'd'], extra: 3 });
-    expect(fitChips(items.slice(0, 4), 4)).toEqual({ shown: ['a', 'b', 'c', 'd'], extra: 0 });
-  });
+  it.each<[string, number[], number, number[], number]>([
+    // name, group sizes (events, tasks, sessions, repeats), fit, taken from each, extra
+    ['the first group fills the cell', [7, 3, 0, 0], 4, [4, 0, 0, 0], 6],
+    ['groups in their order', [1, 2, 5, 1], 4, [1, 2, 1, 0], 5],
+    ['everything fits', [1, 1, 1, 1], 4, [1, 1, 1, 1], 0],
+    ['fewer than the fit', [0, 2, 0, 0], 4, [0, 2, 0, 0], 0],
+    ['an empty day', [0, 0, 0, 0], 3, [0, 0, 0, 0], 0],
+  ])('%s', (_name, sizes, fit, take, extra) => expect(fitChips(sizes, fit)).toEqual({ take, extra }));
 });
 
 describe('blocks of a time grid', () => {

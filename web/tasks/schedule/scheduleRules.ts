@@ -23,9 +23,19 @@ export function cellFit(cellHeight: number): number {
   return Math.max(1, Math.min(MAX_CELL_CHIPS, Math.floor((cellHeight - CELL_HEAD_PX) / CHIP_PX)));
 }
 
-/** The chips a cell shows in their order, and how many are left for "+N more". */
-export function fitChips<T>(items: readonly T[], fit: number): { readonly shown: readonly T[]; readonly extra: number } {
-  return items.length <= fit ? { shown: items, extra: 0 } : { shown: items.slice(0, fit), extra: items.length - fit };
+/**
+ * How many chips a cell takes from each of its groups, in their order, and how many are left for
+ * "+N more". Counts only, so a full day's chips are never made just to be left out.
+ */
+export function fitChips(sizes: readonly number[], fit: number): { readonly take: readonly number[]; readonly extra: number } {
+  let room = fit;
+  const take = sizes.map((size) => {
+    const n = Math.min(size, room);
+    room -= n;
+    return n;
+  });
+  const total = sizes.reduce((sum, size) => sum + size, 0);
+  return { take, extra: Math.max(0, total - fit) };
 }
 
 export interface BlockSpan {
