@@ -75,15 +75,26 @@ describe('100 habits × 3 years of daily logs', () => {
   // The store holds its records in record maps; so does this state, as it would after a load.
   store.setState({ habits: RecordMap.from(habits), habitLogs: RecordMap.from(logs) });
 
-  // The same logs in a plain map, which the tool indexes on every call: the first read after a
-  // habit log was written.
+  // The same logs in a plain map, which the tool indexes on every call, as it did for the first
+  // read after a habit log was written before the index followed the written logs.
   const fresh = createVeskStore({ now: () => T0 });
   fresh.setState({ habits, habitLogs: logs });
-  const list = (on: VeskStore) => async () => {
+  const list = async (on: VeskStore) => {
     setAgentEnv({ store: on, now: () => T0, signedInUserId: () => null, inShell: () => false });
     await handleMcpMessage('a', call('list_habits', {}));
   };
+  // Today's count of one habit, written as the store writes a log: a new version of the log map.
+  const written = createVeskStore({ now: () => T0 });
+  written.setState({ habits: RecordMap.from(habits), habitLogs: RecordMap.from(logs) });
+  let writes = 0;
+  const writeOne = () => {
+    const id = 'habit7-today';
+    const count = ++writes % 3;
+    const habitLogs = written.getState().habitLogs as RecordMap<HabitLog>;
+    written.setState({ habitLogs: habitLogs.with(id, { id, habitId: 'habit7', date: today, count, note: '', createdAt: T0, updatedAt: T0 + writes, deleted: false }) });
+  };
 
-  bench('list_habits', list(store));
-  bench('list_habits, logs indexed afresh', list(fresh));
+  bench('list_habits', () => list(store));
+  bench('list_habits, right after a log is written', () => (writeOne(), list(written)));
+  bench('list_habits, logs indexed afresh', () => list(fresh));
 });

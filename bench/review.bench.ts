@@ -5,7 +5,7 @@
 import { bench, describe } from 'vitest';
 import { addDays, todayStr, type FocusSession, type HabitLog, type Task } from '../web/model';
 import { computeReview, computeStats, notifyReviews, reviewWindow, type ReviewState } from '../web/review';
-import { store } from '../web/store';
+import { RecordMap, store } from '../web/store';
 import { loadReview } from '../web/pages/reviewLinks';
 import { at, done, focus, habit, habitLog, stateOf, task } from '../tests/kit/reviewRecords';
 
@@ -31,7 +31,10 @@ function tenYears(): ReviewState {
   return stateOf({ tasks, habits, habitLogs: logs, focusSessions: sessions, settings: { weeklyReview: { enabled: true, weekday: 1, hour: 9, minute: 0 }, reviewDismissedFor: TODAY } });
 }
 
-const state = tenYears();
+// The store holds every kind in its record maps, which hand their records out in the order of
+// their ids' hashes rather than the order the records were made in: the review reads them as the
+// page does.
+const state = Object.fromEntries(Object.entries(tenYears()).map(([kind, records]) => [kind, RecordMap.from(records as ReadonlyMap<string, unknown>)])) as unknown as ReviewState;
 const week = reviewWindow(at(TODAY, '09:00'));
 store.setState({ ...state, hydrated: true });
 if (todayStr(NOW) !== TODAY) throw new Error('the clock of the benchmark is off');

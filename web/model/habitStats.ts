@@ -214,6 +214,28 @@ function dayCounts(logs: HabitDayLogs, goal: number, from: number, to: number): 
   return counted;
 }
 
+/**
+ * Hands a settled day map's laid-out counts on to the settled day map that replaced it, where
+ * only `dates` may hold another log: a written log changes one day's count, so the habit's other
+ * days need not be read again.
+ */
+export function carryHabitCounts(before: HabitDayLogs, after: HabitDayLogs, dates: Iterable<string>): void {
+  const known = laidOut.get(before);
+  if (!known || !settledLogs.has(after)) return;
+  const { goal, from, to } = known;
+  const counts = known.counts.slice();
+  let totalCompletions = known.totalCompletions;
+  for (const date of dates) {
+    const was = before.get(date);
+    const now = after.get(date);
+    if (was === now) continue;
+    totalCompletions += Number(now !== undefined && habitLogCount(now) >= goal) - Number(was !== undefined && habitLogCount(was) >= goal);
+    const n = dayNumber(date);
+    if (n >= from && n <= to && dayText(n) === date) counts[n - from] = habitLogCount(now);
+  }
+  laidOut.set(after, { goal, from, to, counts, totalCompletions });
+}
+
 /** Streaks, rates and recent history of one habit as of `now`. */
 export function habitStats(habit: Habit, logs: HabitDayLogs, now: number, historyDays = 84, away: readonly AwayPeriod[] = [], skipsPause = false): HabitStats {
   const todayText = toDateStr(now);

@@ -356,7 +356,7 @@ export {
   weeklyTarget,
 } from './habitRules';
 export type { HabitDayLogs, HabitDayOptions, HabitLogIndex } from './habitRules';
-export { habitCalendar, habitStats, monthTotals, settleHabitLogs } from './habitStats';
+export { carryHabitCounts, habitCalendar, habitStats, monthTotals, settleHabitLogs } from './habitStats';
 export type { HabitCalendarDay, HabitHistoryDay, HabitStats, StreakUnit } from './habitStats';
 export { tasksDoneToday, todayClearLine, todayFinished } from './clearDay';
 export type { TodayCounts } from './clearDay';

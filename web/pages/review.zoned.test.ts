@@ -4,6 +4,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { defaultSettings, formatWeekdayDate, type Task } from '../model';
 import { computeReview, reviewEstimates, reviewHtml, reviewMarkdown, reviewSections, reviewWindow, type Review } from '../review';
 import { at, done, focus, goal, habit, habitLog, note, stateOf, task } from '../../tests/kit/reviewRecords';
+import { RecordMap } from '../store';
 import { loadReview } from './reviewLinks';
 
 beforeAll(async () => {
@@ -54,6 +55,18 @@ describe('a week in review', () => {
     expect(review.lines.map((l) => l.text)).toEqual(['Line one\nLine two']);
     expect(review.estimates?.verdict).toBe('right');
     expect(review.headline).toBe('You completed 3 tasks last week, 110 minutes of focus, and 0 of 1 habits met. 1 overdue task to sort out.');
+  });
+
+  it("reads habit days from the store's record maps as from plain ones", () => {
+    const state = weekFixture();
+    const water = [...state.habits.values()][0]!;
+    // Another device's later untick of a done day, a deleted tick and a tick the day after the window.
+    const later = [{ ...habitLog(water, '2026-03-27', 0), updatedAt: at('2026-03-28') }, { ...habitLog(water, '2026-03-28'), deleted: true }, habitLog(water, '2026-03-30')];
+    const logs = new Map([...state.habitLogs, ...later.map((l) => [l.id, l] as const)]);
+    const held = { ...state, habits: RecordMap.from(state.habits), habitLogs: RecordMap.from(logs) };
+    const shown = (review: Review) => review.habits.map((h) => [h.habit.name, h.done, h.due]);
+    expect(shown(computeReview(held, WEEK, 'week', NOW))).toEqual([['Water', 4, 7]]);
+    expect(shown(computeReview({ ...state, habitLogs: logs }, WEEK, 'week', NOW))).toEqual([['Water', 4, 7]]);
   });
 
   it('leaves out a habit created after the window, and says who was away', () => {

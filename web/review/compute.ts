@@ -12,7 +12,6 @@ import {
   describeAwayRange,
   focusSessionMinutes,
   habitCountsOn,
-  indexHabitLogs,
   isHabitDoneOn,
   blockerOf,
   isDeferred,
@@ -29,16 +28,18 @@ import {
   type DeadlinePace,
   type Goal,
   type Habit,
+  type HabitDayLogs,
+  type HabitLog,
   type ReviewTarget,
   type Settings,
   type Task,
 } from '../model';
-import { accountWide } from '../store';
+import { accountWide, habitLogIndex } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
 import { dayIndex, type DayIndex } from './dayIndex';
 import { sortByKey } from './keyedSort';
-import { completionStreakDays, logsAround, type StatsState } from './stats';
+import { completionStreakDays, type StatsState } from './stats';
 
 export const ESTIMATE_MIN_TASKS = 3;
 export const ESTIMATE_TOLERANCE = 0.15;
@@ -275,12 +276,28 @@ function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, no
   return { add, sections };
 }
 
+/**
+ * A habit's logs of the days from the first of the window's first month to the end of its last,
+ * the days that can decide the window's (a monthly habit looks at the whole month), out of the
+ * store's index of every log: reading years of logs for a week's review shows.
+ */
+function logsAroundWindow(logs: HabitDayLogs | undefined, window: ReviewWindow): Map<string, HabitLog> {
+  const out = new Map<string, HabitLog>();
+  if (!logs) return out;
+  const last = `${window.to.slice(0, 8)}31`;
+  for (let day = `${window.from.slice(0, 8)}01`; day <= last; day = addDays(day, 1)) {
+    const log = logs.get(day);
+    if (log) out.set(day, log);
+  }
+  return out;
+}
+
 function habitsOfWindow(state: ReviewState, window: ReviewWindow, settings: Settings): ReviewHabit[] {
-  const index = indexHabitLogs(logsAround(state.habitLogs.values(), window.from, window.to));
+  const index = habitLogIndex(state.habitLogs);
   const out: ReviewHabit[] = [];
   for (const habit of state.habits.values()) {
     if (habit.deleted || habit.archived) continue;
-    const logs = index.get(habit.id) ?? new Map();
+    const logs = logsAroundWindow(index.get(habit.id), window);
     const since = toDateStr(habit.createdAt);
     let due = 0;
     let done = 0;
