@@ -12,7 +12,7 @@ import { uiStore } from './uiStore';
 export interface AutomationEffects {
   /** A burst of sparkles of this strength, as a celebration sets off. */
   readonly burst: (intensity: number) => Promise<void>;
-  /** The season's snow or fireworks, played again as the brand button does. */
+  /** The season's snow or fireworks, played again (nothing out of season or with reduced motion). */
   readonly replaySeasonalShow: () => Promise<void>;
 }
 
