@@ -81,8 +81,11 @@ function drawStar(ctx: CanvasRenderingContext2D, x: number, y: number, outer: nu
   ctx.fill();
 }
 
-/** The radius, in device pixels, a piece's picture is drawn at once; pieces are scaled down from it. */
-const SPRITE_RADIUS = 8;
+/**
+ * The radius, in device pixels, a piece's picture is drawn at once; pieces are scaled from it. About
+ * the largest piece of the strongest burst (6 px) on a screen of twice the density, so none is blown up.
+ */
+const SPRITE_RADIUS = 12;
 /** Half a picture's side in radii: the star's tips (1.9) and its glow (blur 3, reaching 1.5 times that). */
 const SPRITE_REACH = 6.5;
 
