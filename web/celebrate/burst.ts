@@ -1,4 +1,5 @@
 // Bursts of sparkles: a canvas over the whole window for a moment, never with reduced motion.
+import { clearDrawn, emptyBox, growBox, type DrawnBox } from './drawnBox';
 
 const COLOURS = ['#fbbf24', '#ffffff', '#fde68a', '#fbbf24', '#93c5fd'] as const;
 /** How recent a press must be for the burst to start where the pointer was. */
@@ -80,19 +81,57 @@ function drawStar(ctx: CanvasRenderingContext2D, x: number, y: number, outer: nu
   ctx.fill();
 }
 
-function drawPieces(ctx: CanvasRenderingContext2D, pieces: readonly Piece[], remaining: number): void {
+/**
+ * The radius, in device pixels, a piece's picture is drawn at once; pieces are scaled from it. About
+ * the largest piece of the strongest burst (6 px) on a screen of twice the density, so none is blown up.
+ */
+const SPRITE_RADIUS = 12;
+/** Half a picture's side in radii: the star's tips (1.9) and its glow (blur 3, reaching 1.5 times that). */
+const SPRITE_REACH = 6.5;
+
+/**
+ * A piece's picture with its glow, drawn once per colour and shape: blurring the glow of every
+ * piece on every frame costs more than a frame has with software rendering.
+ */
+function pieceSprite(colour: string, star: boolean): HTMLCanvasElement | null {
+  const side = Math.ceil(2 * SPRITE_REACH * SPRITE_RADIUS);
+  const sprite = document.createElement('canvas');
+  sprite.width = side;
+  sprite.height = side;
+  const ctx = sprite.getContext('2d');
+  if (!ctx) return null;
+  ctx.fillStyle = colour;
+  ctx.shadowColor = colour;
+  ctx.shadowBlur = 3 * SPRITE_RADIUS;
+  if (star) drawStar(ctx, side / 2, side / 2, 1.9 * SPRITE_RADIUS);
+  else {
+    ctx.beginPath();
+    ctx.arc(side / 2, side / 2, SPRITE_RADIUS, 0, Math.PI * 2);
+    ctx.fill();
+  }
+  return sprite;
+}
+
+/** Each piece's picture, in the pieces' order (several pieces share one). */
+function spritesOf(pieces: readonly Piece[]): (HTMLCanvasElement | null)[] {
+  const made = new Map<string, HTMLCanvasElement | null>();
+  return pieces.map((p) => {
+    const key = `${p.colour}${p.star ? '*' : 'o'}`;
+    if (!made.has(key)) made.set(key, pieceSprite(p.colour, p.star));
+    return made.get(key)!;
+  });
+}
+
+function drawPieces(ctx: CanvasRenderingContext2D, pieces: readonly Piece[], sprites: readonly (HTMLCanvasElement | null)[], remaining: number, drawn: DrawnBox): void {
   const fade = Math.min(1, Math.max(0, 1.6 * remaining));
-  for (const p of pieces) {
+  for (let i = 0; i < pieces.length; i++) {
+    const p = pieces[i]!;
+    const sprite = sprites[i];
+    if (!sprite) continue;
+    const half = SPRITE_REACH * p.radius;
     ctx.globalAlpha = fade * (0.65 + 0.35 * Math.sin(p.twinkle));
-    ctx.fillStyle = p.colour;
-    ctx.shadowColor = p.colour;
-    ctx.shadowBlur = 3 * p.radius;
-    if (p.star) drawStar(ctx, p.x, p.y, 1.9 * p.radius);
-    else {
-      ctx.beginPath();
-      ctx.arc(p.x, p.y, p.radius, 0, Math.PI * 2);
-      ctx.fill();
-    }
+    ctx.drawImage(sprite, p.x - half, p.y - half, 2 * half, 2 * half);
+    growBox(drawn, p.x, p.y, half);
   }
 }
 
@@ -119,6 +158,8 @@ function mount(canvas: HTMLCanvasElement): void {
     maxWidth: 'none',
     maxHeight: 'none',
     overflow: 'visible',
+    // A layer of its own: a frame then repaints the canvas alone, not the page under it.
+    willChange: 'transform',
   });
   document.body.appendChild(canvas);
   if ('showPopover' in canvas) {
@@ -143,17 +184,19 @@ export function burstConfetti(intensity: number, origin?: { x: number; y: number
   canvas.height = Math.round(window.innerHeight * ratio);
   mount(canvas);
   const pieces = burstPieces(intensity, originOf(origin));
+  const sprites = spritesOf(pieces);
   const duration = burstDuration(intensity);
+  const drawn = emptyBox();
   const start = performance.now();
   let last = start;
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   const frame = (now: number) => {
     const elapsed = now - start;
     if (elapsed >= duration) return canvas.remove();
     stepPieces(pieces, now - last);
     last = now;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    ctx.clearRect(0, 0, window.innerWidth, window.innerHeight);
-    drawPieces(ctx, pieces, 1 - elapsed / duration);
+    clearDrawn(ctx, drawn);
+    drawPieces(ctx, pieces, sprites, 1 - elapsed / duration, drawn);
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);

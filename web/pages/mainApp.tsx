@@ -45,7 +45,10 @@ installGoalRules();
 void bootApp({
   createUi: () => {
     void uiStore.getState();
-    exposeToAutomation();
+    exposeToAutomation(window, {
+      burst: (intensity) => loadCelebrate().then((celebrate) => celebrate.burstConfetti(intensity)),
+      replaySeasonalShow: () => loadCelebrate().then((celebrate) => celebrate.replaySeasonalShow()),
+    });
     // Before any data is read or drawn: no view ever shows a closed list's tasks, and a program
     // with the app lock on opens covered.
     installLockedViews();

@@ -4,6 +4,18 @@ import { saveBeforeLeaving, store } from '../store';
 import { ask } from './ask';
 import { uiStore } from './uiStore';
 
+/**
+ * The moving effects, handed in by the page that owns them (they live on a floor above the shell),
+ * so a benchmark can time their frames in the real program without waiting for a day that sets
+ * them off.
+ */
+export interface AutomationEffects {
+  /** A burst of sparkles of this strength, as a celebration sets off. */
+  readonly burst: (intensity: number) => Promise<void>;
+  /** The season's snow or fireworks, played again (nothing out of season or with reduced motion). */
+  readonly replaySeasonalShow: () => Promise<void>;
+}
+
 /** What a page driven by WebDriver offers its end-to-end tests. */
 export interface AutomationHandle {
   readonly uiStore: typeof uiStore;
@@ -15,6 +27,8 @@ export interface AutomationHandle {
   readonly atRestMode: typeof atRestMode;
   /** The calendar store and the feed actions its settings page uses. */
   readonly calendar: { readonly store: typeof calendarStore; readonly addFeed: typeof addFeed; readonly setFeedReminder: typeof setFeedReminder };
+  /** Present when the page that calls `exposeToAutomation` hands them in. */
+  readonly effects?: AutomationEffects;
 }
 
 declare global {
@@ -28,10 +42,19 @@ declare global {
  * WebDriver, so they can raise a toast or a dialog in the real program before any page of its own
  * does. An ordinary run never has the handle.
  */
-export function exposeToAutomation(target: Window = window): void {
+export function exposeToAutomation(target: Window = window, effects?: AutomationEffects): void {
   if (target.navigator.webdriver !== true) return;
+  const handle: AutomationHandle = {
+    uiStore,
+    ask,
+    store,
+    saveBeforeLeaving,
+    atRestMode,
+    calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }),
+    ...(effects && { effects: Object.freeze({ ...effects }) }),
+  };
   Object.defineProperty(target, '__quorvaneAutomation', {
-    value: Object.freeze({ uiStore, ask, store, saveBeforeLeaving, atRestMode, calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }) }),
+    value: Object.freeze(handle),
     enumerable: false,
   });
 }

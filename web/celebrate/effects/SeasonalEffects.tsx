@@ -6,7 +6,7 @@ import { t } from '../../i18n';
 import { formatDayMonthLong, seasonEnds, seasonalShow, toDateStr, type SeasonalShow } from '../../model';
 import { uiStore, useUi } from '../../shell';
 import { FIREWORKS_MS, fireworks, fireworksFor } from './fireworks';
-import { paintFireworks, paintSnow, type Mode } from './paint';
+import { paintFireworks, paintSnow, showCanvas, type Mode, type ShowCanvas } from './paint';
 import { NOTHING, decideShowing, type Showing } from './showing';
 import { SNOWFALL_MS, flakeCount, snowNoteOpacity, snowflakes } from './snow';
 import './seasonal.css';
@@ -68,6 +68,7 @@ function ShowRun({ showing, onEnd }: { readonly showing: Showing; readonly onEnd
     let height = window.innerHeight;
     const flakes = snowflakes(flakeCount(width));
     const bursts = fireworks(fireworksFor(width));
+    let surface: ShowCanvas | null = null;
     const fit = () => {
       width = window.innerWidth;
       height = window.innerHeight;
@@ -76,6 +77,8 @@ function ShowRun({ showing, onEnd }: { readonly showing: Showing; readonly onEnd
       el.width = Math.round(width * ratio);
       el.height = Math.round(height * ratio);
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      // Resizing emptied the canvas; the flakes' pictures are drawn anew at the new ratio.
+      surface = showCanvas(ctx, ratio);
     };
     fit();
     window.addEventListener('resize', fit);
@@ -87,9 +90,9 @@ function ShowRun({ showing, onEnd }: { readonly showing: Showing; readonly onEnd
       if (last !== null && document.visibilityState === 'visible') elapsed += Math.min(MAX_STEP_MS, stamp - last);
       last = stamp;
       const share = Math.min(1, elapsed / length);
-      if (ctx) {
-        if (show === 'fireworks') paintFireworks(ctx, bursts, share, width, height, themeMode());
-        else paintSnow(ctx, flakes, share, width, height, themeMode());
+      if (surface) {
+        if (show === 'fireworks') paintFireworks(surface, bursts, share, width, height, themeMode());
+        else paintSnow(surface, flakes, share, width, height, themeMode());
       }
       if (note.current) note.current.style.opacity = String(showing.play ? snowNoteOpacity(share) : share < 1 ? 1 : 0);
       if (share >= 1) {

@@ -1,56 +1,103 @@
 // Drawing one frame of snow or fireworks on a canvas. Positions come from the pure functions; only
 // colours and strokes are decided here.
+import { clearDrawn, emptyBox, growBox, type DrawnBox } from '../drawnBox';
 import { FIREWORK_TONES, burstAt, type Burst } from './fireworks';
 import { CRYSTAL_ARMS, flakeAt, type Flake } from './snow';
 
 export type Mode = 'light' | 'dark';
 
-export function paintSnow(ctx: CanvasRenderingContext2D, flakes: readonly Flake[], t: number, width: number, height: number, mode: Mode): void {
+/** What a show keeps between its frames on one canvas: the part drawn last and each flake's picture per theme. */
+export interface ShowCanvas {
+  readonly ctx: CanvasRenderingContext2D;
+  /** Device pixels per CSS pixel, which the context's transform already holds. */
+  readonly ratio: number;
+  readonly drawn: DrawnBox;
+  readonly flakes: Record<Mode, (HTMLCanvasElement | null | undefined)[]>;
+}
+
+export function showCanvas(ctx: CanvasRenderingContext2D, ratio: number): ShowCanvas {
+  return { ctx, ratio, drawn: emptyBox(), flakes: { light: [], dark: [] } };
+}
+
+/** Half the side of a flake's picture: a crystal's arms and their stroke, or a dot with its shadow and outline. */
+const flakeReach = (flake: Flake) => flake.radius + (flake.crystal ? 1.5 : 4);
+
+/**
+ * A flake drawn once with its shadow and outline: blurring every flake's shadow on every frame
+ * costs more than a frame has with software rendering. Null without a drawing surface.
+ */
+function flakePicture(flake: Flake, mode: Mode, ratio: number): HTMLCanvasElement | null {
   const dark = mode === 'dark';
-  ctx.clearRect(0, 0, width, height);
+  const reach = flakeReach(flake);
+  const picture = document.createElement('canvas');
+  picture.width = Math.ceil(2 * reach * ratio);
+  picture.height = picture.width;
+  const ctx = picture.getContext('2d');
+  if (!ctx) return null;
+  ctx.setTransform(ratio, 0, 0, ratio, reach * ratio, reach * ratio);
   ctx.lineCap = 'round';
-  for (const flake of flakes) {
+  if (flake.crystal) {
+    ctx.scale(flake.radius, flake.radius);
+    ctx.lineWidth = 1.3 / flake.radius;
+    ctx.strokeStyle = dark ? 'rgb(226, 232, 240)' : 'rgb(112, 136, 170)';
+    ctx.beginPath();
+    for (const [x1, y1, x2, y2] of CRYSTAL_ARMS) {
+      ctx.moveTo(x1, y1);
+      ctx.lineTo(x2, y2);
+    }
+    ctx.stroke();
+    return picture;
+  }
+  ctx.beginPath();
+  ctx.arc(0, 0, flake.radius, 0, Math.PI * 2);
+  ctx.fillStyle = dark ? 'rgb(226, 232, 240)' : 'rgb(184, 198, 218)';
+  if (!dark) {
+    ctx.shadowColor = 'rgba(51, 65, 85, 0.35)';
+    ctx.shadowBlur = 2;
+  }
+  ctx.fill();
+  if (!dark) {
+    ctx.shadowBlur = 0;
+    ctx.lineWidth = 0.8;
+    ctx.strokeStyle = 'rgba(100, 116, 139, 0.55)';
+    ctx.stroke();
+  }
+  return picture;
+}
+
+export function paintSnow(show: ShowCanvas, flakes: readonly Flake[], t: number, width: number, height: number, mode: Mode): void {
+  const { ctx, drawn } = show;
+  const pictures = show.flakes[mode];
+  clearDrawn(ctx, drawn);
+  for (let i = 0; i < flakes.length; i++) {
+    const flake = flakes[i]!;
     const at = flakeAt(flake, t, width, height);
     if (!at) continue;
-    ctx.globalAlpha = dark ? at.opacity * 0.85 : at.opacity;
+    const picture = (pictures[i] ??= flakePicture(flake, mode, show.ratio));
+    if (!picture) continue;
+    const reach = flakeReach(flake);
+    ctx.globalAlpha = mode === 'dark' ? at.opacity * 0.85 : at.opacity;
     if (flake.crystal) {
       ctx.save();
       ctx.translate(at.x, at.y);
       ctx.rotate(at.rotation);
-      ctx.scale(flake.radius, flake.radius);
-      ctx.lineWidth = 1.3 / flake.radius;
-      ctx.strokeStyle = dark ? 'rgb(226, 232, 240)' : 'rgb(112, 136, 170)';
-      ctx.beginPath();
-      for (const [x1, y1, x2, y2] of CRYSTAL_ARMS) {
-        ctx.moveTo(x1, y1);
-        ctx.lineTo(x2, y2);
-      }
-      ctx.stroke();
+      ctx.drawImage(picture, -reach, -reach, 2 * reach, 2 * reach);
       ctx.restore();
-      continue;
-    }
-    ctx.beginPath();
-    ctx.arc(at.x, at.y, flake.radius, 0, Math.PI * 2);
-    ctx.fillStyle = dark ? 'rgb(226, 232, 240)' : 'rgb(184, 198, 218)';
-    if (!dark) {
-      ctx.shadowColor = 'rgba(51, 65, 85, 0.35)';
-      ctx.shadowBlur = 2;
-    }
-    ctx.fill();
-    if (!dark) {
-      ctx.shadowBlur = 0;
-      ctx.lineWidth = 0.8;
-      ctx.strokeStyle = 'rgba(100, 116, 139, 0.55)';
-      ctx.stroke();
-    }
+    } else ctx.drawImage(picture, at.x - reach, at.y - reach, 2 * reach, 2 * reach);
+    // A turned picture reaches out to its corners.
+    growBox(drawn, at.x, at.y, flake.crystal ? reach * Math.SQRT2 : reach);
   }
   ctx.globalAlpha = 1;
 }
 
-export function paintFireworks(ctx: CanvasRenderingContext2D, bursts: readonly Burst[], t: number, width: number, height: number, mode: Mode): void {
+/** How far a spark's glow reaches past its stroke, in CSS pixels (a blur of 6 spreads about 9 device pixels). */
+const GLOW_REACH = 10;
+
+export function paintFireworks(show: ShowCanvas, bursts: readonly Burst[], t: number, width: number, height: number, mode: Mode): void {
+  const { ctx, drawn } = show;
   const tones = FIREWORK_TONES[mode];
   const v = Math.min(width, height);
-  ctx.clearRect(0, 0, width, height);
+  clearDrawn(ctx, drawn);
   ctx.lineCap = 'round';
   ctx.shadowBlur = 6;
   for (const burst of bursts) {
@@ -63,22 +110,29 @@ export function paintFireworks(ctx: CanvasRenderingContext2D, bursts: readonly B
     const cx = burst.x * width;
     const cy = burst.y * height + at.drop;
     const R = burst.reach * v;
-    const point = (dx: number, dy: number, q: number): [number, number] => [cx + dx * R * q, cy + dy * R * q + 0.3 * R * q * q];
+    // A spark's point at share q of the reach, sagging as it goes.
+    const pointX = (dx: number, q: number) => cx + dx * R * q;
+    const pointY = (dy: number, q: number) => cy + dy * R * q + 0.3 * R * q * q;
     const from = Math.max(0.3, at.grow - 0.5);
     for (const spark of burst.sparks) {
       const dx = spark.dx * spark.length;
       const dy = spark.dy * spark.length;
+      const reach = spark.radius + GLOW_REACH;
+      let q1 = from;
+      growBox(drawn, pointX(dx, q1), pointY(dy, q1), reach);
       for (let k = 1; k <= 6; k++) {
-        const [x1, y1] = point(dx, dy, from + ((at.grow - from) * (k - 1)) / 6);
-        const [x2, y2] = point(dx, dy, from + ((at.grow - from) * k) / 6);
+        const q2 = from + ((at.grow - from) * k) / 6;
         ctx.globalAlpha = at.opacity * (0.15 + (0.85 * k) / 6);
         ctx.lineWidth = spark.radius * (0.35 + (0.55 * k) / 6);
         ctx.beginPath();
-        ctx.moveTo(x1, y1);
-        ctx.lineTo(x2, y2);
+        ctx.moveTo(pointX(dx, q1), pointY(dy, q1));
+        ctx.lineTo(pointX(dx, q2), pointY(dy, q2));
         ctx.stroke();
+        q1 = q2;
       }
-      const [ex, ey] = point(dx, dy, at.grow);
+      const ex = pointX(dx, at.grow);
+      const ey = pointY(dy, at.grow);
+      growBox(drawn, ex, ey, reach);
       ctx.beginPath();
       ctx.arc(ex, ey, spark.radius * 0.75, 0, Math.PI * 2);
       ctx.fill();
@@ -86,7 +140,9 @@ export function paintFireworks(ctx: CanvasRenderingContext2D, bursts: readonly B
     if (at.crackle > 0) {
       ctx.globalAlpha = at.crackle;
       for (const c of burst.crackles) {
-        const [x, y] = point(c.dx, c.dy, at.grow);
+        const x = pointX(c.dx, at.grow);
+        const y = pointY(c.dy, at.grow);
+        growBox(drawn, x, y, c.radius + GLOW_REACH);
         ctx.beginPath();
         ctx.arc(x, y, c.radius, 0, Math.PI * 2);
         ctx.fill();
