@@ -348,6 +348,9 @@ UpdaterSettings updater_settings(const Json& plugin_settings, std::string runnin
         s.pubkey = key->get<std::string>();
 #ifdef QUORVANE_AUTOMATION
     s.loopback_http = true;
+    // Test builds may name an update server of their own, so a test's stand-in hears its own
+    // program only, never the checks of others started beside it.
+    if (const char* other = std::getenv("QUORVANE_UPDATE_ENDPOINT"); other && *other) s.endpoint = other;
 #endif
     return s;
 }

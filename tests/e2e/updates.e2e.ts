@@ -1,7 +1,7 @@
-// e2e: fixed ports (the stand-in update server answers on 8787, where the test build looks).
 // The update path as a user meets it: the toast offers the stand-in's 1.7.0, "Update and restart"
 // puts the signed package in place of the program's image and relaunches into it. A copy stands
-// in for the image; the package is a script that records its own start.
+// in for the image; the package is a script that records its own start. The stand-in listens on a
+// port of its own that only this file's programs are told, so other programs' checks never reach it.
 import { chmodSync, existsSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
@@ -20,7 +20,7 @@ const programs = useProgram();
 
 beforeAll(async () => {
   devapi = createDevApi({ log: (line) => requests.push({ line, at: Date.now() - testBegan }) });
-  service = await listen(devapi, 8787);
+  service = await listen(devapi, 0);
 });
 afterAll(async () => {
   await service?.close();
@@ -37,7 +37,7 @@ function homeWithImage(): { env: Record<string, string>; image: string; started:
   const image = join(env.HOME!, 'Quorvane.AppImage');
   writeFileSync(image, OLD_IMAGE);
   chmodSync(image, 0o750);
-  return { env: { ...env, APPIMAGE: image, APPDIR: env.HOME! }, image, started: join(env.HOME!, 'started') };
+  return { env: { ...env, APPIMAGE: image, APPDIR: env.HOME!, QUORVANE_UPDATE_ENDPOINT: `${service.origin}/latest.json` }, image, started: join(env.HOME!, 'started') };
 }
 
 const newImage = (started: string) => `#!/bin/sh\necho "new $*" > '${started}'\n`;
