@@ -2,11 +2,11 @@ import { useEffect, useRef, useState, type CSSProperties, type KeyboardEvent } f
 import { t } from '../i18n';
 import { cleanFinishNote, FINISH_NOTE_MAX } from '../model';
 import { usePhotoUrl } from '../sharing';
-import { ModalDialog, uiStore } from '../shell';
+import { ModalDialog, prefersReducedMotion, uiStore } from '../shell';
 import { store } from '../store';
 import { knownResolutionsFinished } from './achievementFacts';
 import { appIcon, appIconName, appIconUrl } from './appIcons';
-import { burstConfetti, prefersReducedMotion } from './burst';
+import { burstConfetti } from './burst';
 import { offersTrophyIcon, type Celebration } from './celebrations';
 import { CelebrationShareCard } from './CelebrationShare';
 import { celebrateReaders } from './readers';

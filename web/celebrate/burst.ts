@@ -1,15 +1,11 @@
 // Bursts of sparkles: a canvas over the whole window for a moment, never with reduced motion.
+import { prefersReducedMotion } from '../shell';
 import { clearDrawn, emptyBox, growBox, type DrawnBox } from './drawnBox';
 
 const COLOURS = ['#fbbf24', '#ffffff', '#fde68a', '#fbbf24', '#93c5fd'] as const;
 /** How recent a press must be for the burst to start where the pointer was. */
 const PRESS_FRESH_MS = 2_000;
 const FRAME_MS = 16.7;
-
-/** Whether the system asks for less motion. */
-export function prefersReducedMotion(): boolean {
-  return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
-}
 
 let lastPress: { x: number; y: number; at: number } | null = null;
 let watchingPresses = false;

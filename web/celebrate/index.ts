@@ -9,10 +9,10 @@ export { DonePicture } from './DonePicture';
 export { BURST_SHARE, FIREWORKS_MS, FIREWORK_TONES, burstAt, fireworks, fireworksFor } from './effects/fireworks';
 export { CRYSTAL_ARMS, SNOWFALL_FADE, SNOWFALL_MS, flakeAt, snowNoteOpacity, snowflakes } from './effects/snow';
 export { snowDay } from './effects/showing';
-export { SeasonalEffects, activeSeasonalShow, replaySeasonalShow } from './effects/SeasonalEffects';
+export { SeasonalEffects, replaySeasonalShow } from './effects/SeasonalEffects';
 export { accountYears, completionStreak, computeAchievements } from './achievements';
 export type { Achievement, AchievementContext, AchievementIcon } from './achievements';
-export { burstConfetti, prefersReducedMotion } from './burst';
+export { burstConfetti } from './burst';
 export { canShareCard, cardBytes, drawGoalCard, drawReviewCard, saveCard, shareCard } from './cards';
 export {
   CELEBRATE_WITHIN_DAYS,

@@ -27,6 +27,7 @@ import type { PageTable } from './pageTable';
 import { SidebarResizer } from './Resizers';
 import { SidebarFilters, SidebarTags } from './SidebarFilters';
 import { SidebarLists } from './SidebarLists';
+import { activeSeasonalShow, playSeasonalShowAgain } from './seasonalShow';
 import { uiStore, useUi } from './uiStore';
 import { useNow } from './useNow';
 import { TODAY_VIEW, type View } from './views';
@@ -124,6 +125,25 @@ function AppMark() {
   );
 }
 
+/** The app mark and name; while a seasonal show is in force, a button that plays it again. */
+function Brand({ now }: { readonly now: number }) {
+  const seasonal = useUi((s) => s.seasonal);
+  const show = seasonal ? activeSeasonalShow(new Date(now)) : null;
+  const mark = (
+    <>
+      <AppMark />
+      <span className="sidebar__name">Quorvane</span>
+    </>
+  );
+  if (!show) return mark;
+  const title = t(show === 'snow' ? 'appearance.snowAgain' : 'appearance.fireworksAgain');
+  return (
+    <button type="button" className="sidebar__replay" title={title} aria-label={title} onClick={playSeasonalShowAgain}>
+      {mark}
+    </button>
+  );
+}
+
 type Editor = { readonly kind: 'list'; readonly list: List | null; readonly folderId?: string } | { readonly kind: 'filter'; readonly filter: SavedFilter | null } | null;
 
 /** The frame's second column: search, smart views, lists in folders, saved filters, tags, account. */
@@ -162,8 +182,7 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
       <aside className={open ? 'sidebar sidebar--open' : 'sidebar'} aria-label={t('sidebar.label')}>
         <div className="sidebar__top">
           <div className="sidebar__brand">
-            <AppMark />
-            <span className="sidebar__name">Quorvane</span>
+            <Brand now={now} />
             <IconButton label={t('sidebar.closeMenu')} icon={X} iconSize={18} className="sidebar__close" onClick={close} />
           </div>
           <SearchField />

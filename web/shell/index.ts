@@ -57,6 +57,7 @@ export { ToastHost } from './ToastHost';
 export { ListActivityButton } from './share/ListActivityDialog';
 export { leaveMenuItem, shareMenuItems } from './share/shareMenu';
 export { SharedMembersButton } from './share/SharedMembersButton';
+export { activeSeasonalShow, offerSeasonalReplay, prefersReducedMotion } from './seasonalShow';
 export { TOAST_MS, createUiStore, uiStore, useUi } from './uiStore';
 export type { DetailActionKind, GoalsIntent, Toast, ToastAction, UiActions, UiData, UiState, UiStore } from './uiStore';
 export { useNow } from './useNow';

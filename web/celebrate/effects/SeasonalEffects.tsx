@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from 'react';
 import { isAppInFront } from '../../desktop';
 import { t } from '../../i18n';
 import { formatDayMonthLong, seasonEnds, seasonalShow, toDateStr, type SeasonalShow } from '../../model';
-import { uiStore, useUi } from '../../shell';
+import { activeSeasonalShow, offerSeasonalReplay, prefersReducedMotion, uiStore, useUi } from '../../shell';
 import { FIREWORKS_MS, fireworks, fireworksFor } from './fireworks';
 import { paintFireworks, paintSnow, showCanvas, type Mode, type ShowCanvas } from './paint';
 import { NOTHING, decideShowing, type Showing } from './showing';
@@ -15,10 +15,6 @@ const RECHECK_MS = 15 * 60_000;
 // A long stall (a suspended laptop, a debugger) must not skip the animation to its end.
 const MAX_STEP_MS = 250;
 
-function reducedMotion(): boolean {
-  return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
-}
-
 function safeStorage(): Storage | null {
   try {
     return window.localStorage;
@@ -28,11 +24,6 @@ function safeStorage(): Storage | null {
 }
 
 const UNREADABLE = { getItem: () => null, setItem: () => undefined };
-
-/** The show in force now: the season's, while the preference is on and the system allows motion. */
-export function activeSeasonalShow(now: Date = new Date()): SeasonalShow | null {
-  return uiStore.getState().seasonal && !reducedMotion() ? seasonalShow(now) : null;
-}
 
 type Replay = (showing: Showing) => void;
 let replayTo: Replay | null = null;
@@ -162,8 +153,10 @@ export function SeasonalEffects() {
 
   useEffect(() => {
     replayTo = (showing) => setRun({ showing, key: Date.now() });
+    offerSeasonalReplay(replaySeasonalShow);
     return () => {
       replayTo = null;
+      offerSeasonalReplay(null);
     };
   }, []);
 
@@ -176,7 +169,7 @@ export function SeasonalEffects() {
       if (document.visibilityState !== 'visible') return;
       void isAppInFront().then((front) => {
         if (!alive || !front || !uiStore.getState().seasonal) return;
-        const showing = decideShowing(new Date(), reducedMotion(), safeStorage() ?? UNREADABLE);
+        const showing = decideShowing(new Date(), prefersReducedMotion(), safeStorage() ?? UNREADABLE);
         if (showing !== NOTHING) setRun({ showing, key: Date.now() });
       });
     };

@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Farbe wählen',
   'appearance.whichSideTheTickSitsOn': 'Auf welcher Seite einer Aufgabe das Abhakfeld sitzt.',
   'appearance.seasonal': 'Jahreszeit-Effekte',
+  'appearance.snowAgain': 'Noch einmal schneien lassen',
+  'appearance.fireworksAgain': 'Noch einmal Feuerwerk',
   'appearance.seasonalHint': 'Schnee im Dezember und Feuerwerk zu Neujahr.',
   'appearance.snowNote': 'Schnee bis {date} · abschalten unter Einstellungen → Darstellung',
   'appearance.fireworksNote': 'Feuerwerk bis {date} · abschalten unter Einstellungen → Darstellung',

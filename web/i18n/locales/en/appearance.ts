@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Pick a colour',
   'appearance.whichSideTheTickSitsOn': 'Which side of a task the tick box sits on.',
   'appearance.seasonal': 'Seasonal effects',
+  'appearance.snowAgain': 'Let it snow again',
+  'appearance.fireworksAgain': 'Fireworks again',
   'appearance.seasonalHint': 'Snow in December and fireworks at New Year.',
   'appearance.snowNote': 'Snow until {date} · you can switch it off in Settings → Appearance',
   'appearance.fireworksNote': 'Fireworks until {date} · you can switch them off in Settings → Appearance',

@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Elegir un color',
   'appearance.whichSideTheTickSitsOn': 'En qué lado de la tarea va la casilla.',
   'appearance.seasonal': 'Efectos de temporada',
+  'appearance.snowAgain': 'Que vuelva a nevar',
+  'appearance.fireworksAgain': 'Fuegos artificiales otra vez',
   'appearance.seasonalHint': 'Nieve en diciembre y fuegos artificiales en Año Nuevo.',
   'appearance.snowNote': 'Nieve hasta el {date} · puedes desactivarla en Ajustes → Apariencia',
   'appearance.fireworksNote': 'Fuegos artificiales hasta el {date} · puedes desactivarlos en Ajustes → Apariencia',

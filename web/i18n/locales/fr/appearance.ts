@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Choisir une couleur',
   'appearance.whichSideTheTickSitsOn': 'De quel côté de la tâche se trouve la case.',
   'appearance.seasonal': 'Effets de saison',
+  'appearance.snowAgain': 'Faire neiger à nouveau',
+  'appearance.fireworksAgain': 'Relancer le feu d’artifice',
   'appearance.seasonalHint': 'De la neige en décembre et des feux d’artifice au Nouvel An.',
   'appearance.snowNote': 'De la neige jusqu’au {date} · désactivable dans Réglages → Apparence',
   'appearance.fireworksNote': 'Feux d’artifice jusqu’au {date} · désactivables dans Réglages → Apparence',

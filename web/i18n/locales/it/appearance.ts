@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Scegli un colore',
   'appearance.whichSideTheTickSitsOn': 'Da che lato dell’attività si trova la casella.',
   'appearance.seasonal': 'Effetti stagionali',
+  'appearance.snowAgain': 'Fai nevicare di nuovo',
+  'appearance.fireworksAgain': 'Di nuovo i fuochi d’artificio',
   'appearance.seasonalHint': 'Neve a dicembre e fuochi d’artificio a Capodanno.',
   'appearance.snowNote': 'Neve fino al {date} · puoi disattivarla in Impostazioni → Aspetto',
   'appearance.fireworksNote': 'Fuochi d’artificio fino al {date} · puoi disattivarli in Impostazioni → Aspetto',

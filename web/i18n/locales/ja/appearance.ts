@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': '色を選ぶ',
   'appearance.whichSideTheTickSitsOn': 'タスクのどちら側にチェックボックスを置くか。',
   'appearance.seasonal': '季節のエフェクト',
+  'appearance.snowAgain': 'もう一度雪を降らせる',
+  'appearance.fireworksAgain': 'もう一度花火を上げる',
   'appearance.seasonalHint': '12月は雪、お正月は花火。',
   'appearance.snowNote': '{date}まで雪が降ります · 設定 → 外観 でオフにできます',
   'appearance.fireworksNote': '{date}まで花火 · 設定 → 外観 でオフにできます',

@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': '색 선택',
   'appearance.whichSideTheTickSitsOn': '작업의 어느 쪽에 체크 상자를 둘지 정합니다.',
   'appearance.seasonal': '계절 효과',
+  'appearance.snowAgain': '눈 다시 내리기',
+  'appearance.fireworksAgain': '불꽃놀이 다시 보기',
   'appearance.seasonalHint': '12월에는 눈, 새해에는 불꽃놀이.',
   'appearance.snowNote': '{date}까지 눈이 내립니다 · 설정 → 모양에서 끌 수 있습니다',
   'appearance.fireworksNote': '{date}까지 불꽃놀이 · 설정 → 모양에서 끌 수 있습니다',

@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Kies een kleur',
   'appearance.whichSideTheTickSitsOn': 'Aan welke kant van een taak het vinkvakje staat.',
   'appearance.seasonal': 'Seizoenseffecten',
+  'appearance.snowAgain': 'Laat het opnieuw sneeuwen',
+  'appearance.fireworksAgain': 'Nog een keer vuurwerk',
   'appearance.seasonalHint': 'Sneeuw in december en vuurwerk met Nieuwjaar.',
   'appearance.snowNote': 'Sneeuw tot {date} · uit te zetten in Instellingen → Weergave',
   'appearance.fireworksNote': 'Vuurwerk tot {date} · uit te zetten in Instellingen → Weergave',

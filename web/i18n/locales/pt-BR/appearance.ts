@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Escolher uma cor',
   'appearance.whichSideTheTickSitsOn': 'De que lado da tarefa fica a caixa de seleção.',
   'appearance.seasonal': 'Efeitos sazonais',
+  'appearance.snowAgain': 'Fazer nevar de novo',
+  'appearance.fireworksAgain': 'Fogos de artifício de novo',
   'appearance.seasonalHint': 'Neve em dezembro e fogos de artifício no Ano-Novo.',
   'appearance.snowNote': 'Neve até {date} · você pode desligar em Configurações → Aparência',
   'appearance.fireworksNote': 'Fogos de artifício até {date} · você pode desligar em Configurações → Aparência',

@@ -11,6 +11,8 @@ export default {
   'appearance.pickAColour': 'Chọn màu',
   'appearance.whichSideTheTickSitsOn': 'Ô đánh dấu nằm ở bên nào của việc.',
   'appearance.seasonal': 'Hiệu ứng theo mùa',
+  'appearance.snowAgain': 'Cho tuyết rơi lại',
+  'appearance.fireworksAgain': 'Bắn pháo hoa lại',
   'appearance.seasonalHint': 'Tuyết vào tháng 12 và pháo hoa dịp năm mới.',
   'appearance.snowNote': 'Tuyết đến {date} · bạn có thể tắt trong Cài đặt → Giao diện',
   'appearance.fireworksNote': 'Pháo hoa đến {date} · bạn có thể tắt trong Cài đặt → Giao diện',
