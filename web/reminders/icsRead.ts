@@ -28,6 +28,7 @@ interface Component {
 }
 
 const MS_HOUR = 3_600_000;
+const RUN_LENGTH = 4096;
 
 function first(props: Props, name: string): ContentLine | undefined {
   return props.get(name)?.[0];
@@ -236,13 +237,23 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
   }
 
   // Only what lies in the window is kept.
-  const out: CalendarEvent[] = [];
+  // Kept in runs of a few thousand and put together once their number is known: an array grown a
+  // push at a time past some tens of thousands of items costs many times more per item.
+  const runs: CalendarEvent[][] = [];
+  let run: CalendarEvent[] = [];
+  let kept = 0;
   // Events without a UID are told apart by how many were made before them, kept or not.
   let made = 0;
   const push = (e: CalendarEvent | null): void => {
     if (!e) return;
     made += 1;
-    if (e.end > window.from && e.start <= window.to) out.push(e);
+    if (!(e.end > window.from && e.start <= window.to)) return;
+    if (run.length === RUN_LENGTH) {
+      runs.push(run);
+      run = [];
+    }
+    run.push(e);
+    kept += 1;
   };
   for (const master of masters) {
     const uid = master.uid ?? `noid-${made}`;
@@ -277,5 +288,9 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     push(overrideEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, defaultZone));
   }
 
+  runs.push(run);
+  const out = new Array<CalendarEvent>(kept);
+  let at = 0;
+  for (const r of runs) for (const e of r) out[at++] = e;
   return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: sortEvents(out) };
 }
