@@ -87,12 +87,35 @@ function countingOrder(order: Int32Array, keys: Int32Array, size: number): Int32
   return out;
 }
 
-/** Each distinct value's place in `order`'s sense; values that compare equal share one. */
-function places<T>(values: Iterable<T>, order: (a: T, b: T) => number): Map<T, number> {
-  const distinct = [...new Set(values)].sort(order);
-  const place = new Map<T, number>();
-  distinct.forEach((value, i) => place.set(value, i > 0 && order(distinct[i - 1]!, value) === 0 ? place.get(distinct[i - 1]!)! : i));
+/** Each distinct title's place in the language's order; titles that compare equal share one. */
+function titlePlaces(events: readonly CalendarEvent[], compareTexts: (a: string, b: string) => number): Map<string, number> {
+  const seen = new Set<string>();
+  for (const e of events) seen.add(e.title);
+  const distinct = [...seen].sort(compareTexts);
+  const place = new Map<string, number>();
+  distinct.forEach((title, i) => place.set(title, i > 0 && compareTexts(distinct[i - 1]!, title) === 0 ? place.get(distinct[i - 1]!)! : i));
   return place;
+}
+
+/** The distinct starts, ascending: a start's place is found by halving rather than hashing a number. */
+function distinctStarts(events: readonly CalendarEvent[]): Float64Array {
+  const starts = new Float64Array(events.length);
+  for (let i = 0; i < events.length; i++) starts[i] = events[i]!.start;
+  starts.sort();
+  let kept = 0;
+  for (let i = 0; i < starts.length; i++) if (kept === 0 || starts[i] !== starts[kept - 1]) starts[kept++] = starts[i]!;
+  return starts.subarray(0, kept);
+}
+
+function placeAmong(sorted: Float64Array, value: number): number {
+  let low = 0;
+  let high = sorted.length - 1;
+  while (low < high) {
+    const mid = (low + high) >>> 1;
+    if (sorted[mid]! < value) low = mid + 1;
+    else high = mid;
+  }
+  return low;
 }
 
 /** Sorts in place by `compareEvents`, asking for the language once rather than per comparison. */
@@ -101,30 +124,27 @@ export function sortEvents(events: CalendarEvent[]): CalendarEvent[] {
   const n = events.length;
   if (n < COUNTING_SORT_FROM) return events.sort((a, b) => inOrder(a, b, compareTexts));
   // Titles the collator calls equal share a place, so the stable sorts keep them as they came.
-  const titlePlace = places(
-    events.map((e) => e.title),
-    compareTexts,
-  );
-  const startPlace = places(
-    events.map((e) => e.start),
-    (a, b) => a - b,
-  );
+  const titlePlace = titlePlaces(events, compareTexts);
+  const starts = distinctStarts(events);
   const titleKeys = new Int32Array(n);
   const startKeys = new Int32Array(n);
-  const timedKeys = new Int32Array(n);
+  // Read in one pass in the events' own order: past this point no record is read again.
+  const allDay = new Uint8Array(n);
+  let order = new Int32Array(n);
   for (let i = 0; i < n; i++) {
     const e = events[i]!;
     titleKeys[i] = titlePlace.get(e.title)!;
-    startKeys[i] = startPlace.get(e.start)!;
-    timedKeys[i] = e.allDay ? 0 : 1;
+    startKeys[i] = placeAmong(starts, e.start);
+    allDay[i] = e.allDay ? 1 : 0;
+    order[i] = i;
   }
-  // Stable sorts from the last key to the first: title, start, then all-day ones before the rest.
-  let order: Int32Array = Int32Array.from({ length: n }, (_, i) => i);
+  // Stable sorts from the last key to the first: title, then start; all-day ones then go first.
   order = countingOrder(order, titleKeys, titlePlace.size);
-  order = countingOrder(order, startKeys, startPlace.size);
-  order = countingOrder(order, timedKeys, 2);
+  order = countingOrder(order, startKeys, starts.length);
   const before = events.slice();
-  for (let i = 0; i < n; i++) events[i] = before[order[i]!]!;
+  let placed = 0;
+  for (let i = 0; i < n; i++) if (allDay[order[i]!] === 1) events[placed++] = before[order[i]!]!;
+  for (let i = 0; i < n; i++) if (allDay[order[i]!] === 0) events[placed++] = before[order[i]!]!;
   return events;
 }
 

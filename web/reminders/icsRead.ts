@@ -2,8 +2,8 @@
 // cannot be read is skipped, and only a text that is no calendar at all is refused.
 import { t } from '../i18n';
 import { sortEvents, type CalendarEvent } from './calendarEvents';
-import { expandRule, parseRecurrenceRule, type Occurrence } from './icsRules';
-import { addIcsDays, icsInstant, parseContentLine, parseIcsDate, parseIcsDuration, unescapeText, unfoldLines, type ContentLine, type IcsDate } from './icsValues';
+import { expandRule, parseRecurrenceRule, type Occurrences } from './icsRules';
+import { addIcsDays, icsInstant, instantOnDay, onDayNumber, parseContentLine, parseIcsDate, parseIcsDuration, unescapeText, unfoldLines, type ContentLine, type IcsDate } from './icsValues';
 
 export interface IcsWindow {
   readonly from: number;
@@ -28,6 +28,7 @@ interface Component {
 }
 
 const MS_HOUR = 3_600_000;
+const RUN_LENGTH = 4096;
 
 function first(props: Props, name: string): ContentLine | undefined {
   return props.get(name)?.[0];
@@ -184,8 +185,8 @@ function detailsOf(own: Component, master: Component | undefined): Details {
 }
 
 /** `idPrefix` is the UID and "@", made once per series rather than once per occurrence. */
-function eventOf(d: Details, start: IcsDate, startMs: number, end: number, idPrefix: string, sourceId: string): CalendarEvent {
-  return { id: `${idPrefix}${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay: start.zone.kind === 'date', location: d.location, notes: d.notes, url: d.url };
+function eventOf(d: Details, allDay: boolean, startMs: number, end: number, idPrefix: string, sourceId: string): CalendarEvent {
+  return { id: `${idPrefix}${startMs}`, sourceId, title: d.title, start: startMs, end: Math.max(end, startMs), allDay, location: d.location, notes: d.notes, url: d.url };
 }
 
 /** An override in place of its occurrence; one whose series is missing stands alone. */
@@ -193,22 +194,18 @@ function overrideEvent(own: Component, master: Component | undefined, start: Ics
   const d = detailsOf(own, master);
   if (d.cancelled) return null;
   const startMs = icsInstant(start);
-  return eventOf(d, start, startMs, overrideEnd(own, master, start, startMs, defaultZone), `${uid}@`, sourceId);
+  return eventOf(d, start.zone.kind === 'date', startMs, overrideEnd(own, master, start, startMs, defaultZone), `${uid}@`, sourceId);
 }
 
-const occurrence = (date: IcsDate): Occurrence => ({ date, at: icsInstant(date) });
+const NONE: Occurrences = { days: [], at: [] };
 
-function occurrencesOf(master: Component, window: IcsWindow, defaultZone: string | null): Occurrence[] {
-  const start = master.start!;
+/** A series' starts: those of its rule, on its start's wall clock, then the readings it lists (DTSTART without a rule, RDATE). */
+function occurrencesOf(master: Component, start: IcsDate, window: IcsWindow, defaultZone: string | null): { ruled: Occurrences; listed: IcsDate[] } {
   const rrule = first(master.props, 'RRULE');
-  let found: Occurrence[];
-  if (rrule === undefined) found = [occurrence(start)];
-  else {
-    const rule = parseRecurrenceRule(rrule.value, start);
-    found = rule ? expandRule(rule, start, window) : [];
-  }
-  if (master.props.has('RDATE')) for (const d of instantsOf(master.props, 'RDATE', defaultZone)) found.push(occurrence(d));
-  return found;
+  const listed = master.props.has('RDATE') ? instantsOf(master.props, 'RDATE', defaultZone) : [];
+  if (rrule === undefined) return { ruled: NONE, listed: [start, ...listed] };
+  const rule = parseRecurrenceRule(rrule.value, start);
+  return { ruled: rule ? expandRule(rule, start, window) : NONE, listed };
 }
 
 /**
@@ -240,13 +237,23 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
   }
 
   // Only what lies in the window is kept.
-  const out: CalendarEvent[] = [];
+  // Kept in runs of a few thousand and put together once their number is known: an array grown a
+  // push at a time past some tens of thousands of items costs many times more per item.
+  const runs: CalendarEvent[][] = [];
+  let run: CalendarEvent[] = [];
+  let kept = 0;
   // Events without a UID are told apart by how many were made before them, kept or not.
   let made = 0;
   const push = (e: CalendarEvent | null): void => {
     if (!e) return;
     made += 1;
-    if (e.end > window.from && e.start <= window.to) out.push(e);
+    if (!(e.end > window.from && e.start <= window.to)) return;
+    if (run.length === RUN_LENGTH) {
+      runs.push(run);
+      run = [];
+    }
+    run.push(e);
+    kept += 1;
   };
   for (const master of masters) {
     const uid = master.uid ?? `noid-${made}`;
@@ -257,20 +264,33 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
     const details = detailsOf(master, undefined);
     const length = details.cancelled ? null : lengthOf(master, defaultZone);
     const idPrefix = `${uid}@`;
-    for (const { date, at } of occurrencesOf(master, window, defaultZone)) {
-      if (excluded?.has(at)) continue;
+    const start = master.start;
+    /** One start: a listed reading, or (`date` null) the series' start moved to day number `day`. */
+    const occur = (date: IcsDate | null, day: number, at: number): void => {
+      if (excluded?.has(at)) return;
       const key = mayOverride ? `${uid}\u0000${at}` : '';
       const override = mayOverride ? overrides.get(key) : undefined;
       if (override) {
         overrides.delete(key);
-        push(overrideEvent(override, master, override.start ?? date, uid, sourceId, defaultZone));
-      } else if (length) push(eventOf(details, date, at, endAfter(date, at, length), idPrefix, sourceId));
-    }
+        push(overrideEvent(override, master, override.start ?? date ?? onDayNumber(start, day), uid, sourceId, defaultZone));
+      } else if (length) {
+        // A rule's occurrence is read from its day number: no reading is made for it.
+        const end = date ? endAfter(date, at, length) : (length.days !== 0 ? instantOnDay(start, day + length.days) : at) + length.ms;
+        push(eventOf(details, (date ?? start).zone.kind === 'date', at, end, idPrefix, sourceId));
+      }
+    };
+    const { ruled, listed } = occurrencesOf(master, start, window, defaultZone);
+    for (let i = 0; i < ruled.at.length; i++) occur(null, ruled.days[i]!, ruled.at[i]!);
+    for (const date of listed) occur(date, 0, icsInstant(date));
   }
   for (const override of overrides.values()) {
     if (!override.start || override.uid === null) continue;
     push(overrideEvent(override, masterOf.get(override.uid), override.start, override.uid, sourceId, defaultZone));
   }
 
+  runs.push(run);
+  const out = new Array<CalendarEvent>(kept);
+  let at = 0;
+  for (const r of runs) for (const e of r) out[at++] = e;
   return { name: text(calendar, 'X-WR-CALNAME') || null, color: calendarColor(calendar), events: sortEvents(out) };
 }

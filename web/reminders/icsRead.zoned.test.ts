@@ -3,6 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import { toDateStr, toTimeStr, wallClockIn } from '../model';
 import { parseIcs, type IcsWindow } from './icsRead';
+import { icsInstant, instantOnDay, onDayNumber, type IcsDate, type IcsZone } from './icsValues';
 
 const NY = 'America/New_York';
 
@@ -180,5 +181,32 @@ describe('series in the window, overrides, exceptions', () => {
     const text = calendar([...weekly, 'DESCRIPTION:Agenda\\, notes'], ['UID:w', 'RECURRENCE-ID:20260501T100000', 'DTSTART:20260502T100000']);
     const out = parseIcs(text, 'f', window).events;
     expect(out.map((e) => [e.title, local(e.start), local(e.end), e.notes])).toEqual([['Standup', '2026-05-02 10:00', '2026-05-02 11:00', 'Agenda, notes']]);
+  });
+});
+
+describe('instants of a series read from day numbers', () => {
+  it('equal those of the readings themselves, at every kind of zone, around clock changes and at the edges', () => {
+    const zones: IcsZone[] = [
+      { kind: 'utc' },
+      { kind: 'local' },
+      { kind: 'date' },
+      ...['Europe/Berlin', NY, 'Australia/Sydney', 'Australia/Lord_Howe', 'Not/AZone'].map((zone) => ({ kind: 'zone' as const, zone })),
+    ];
+    // Times in a spring gap and an autumn repeat, midnight, and a leap second (23:59:60 reads as the next midnight).
+    const times = [
+      [2, 30, 0],
+      [1, 30, 0],
+      [0, 0, 0],
+      [23, 59, 60],
+    ];
+    const changeDays = ['2026-03-08', '2026-03-29', '2026-04-05', '2026-10-04', '2026-10-25', '2026-11-01'].map((d) => Date.parse(`${d}T00:00:00Z`) / 86_400_000);
+    // Year 100 and the day before it (the platform reads years below 100 as 1900 onwards), far ahead, and past the last date.
+    const edges = [Date.UTC(100, 0, 1) / 86_400_000 + 1, Date.UTC(100, 0, 1) / 86_400_000 - 1, 2_900_000, 99_999_999, 100_000_001];
+    const days = [...changeDays.flatMap((d) => [d - 1, d, d + 1]), ...edges];
+    for (const zone of zones)
+      for (const [hour, minute, second] of times) {
+        const start: IcsDate = { year: 2026, month: 1, day: 1, hour: hour!, minute: minute!, second: second!, zone };
+        for (const n of days) expect(instantOnDay(start, n), `${JSON.stringify(zone)} ${hour}:${minute}:${second} day ${n}`).toEqual(icsInstant(onDayNumber(start, n)));
+      }
   });
 });

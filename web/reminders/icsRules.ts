@@ -1,7 +1,7 @@
 // Recurrence rules of feed events: the parts we read and their expansion within a window. Every
 // loop has a fixed ceiling, so a rule such as COUNT=1000000000 or INTERVAL=0 costs bounded time.
 import { dayNumberOf, daysInMonth, weekdayOfNumber } from '../model';
-import { icsInstant, onDayNumber, parseIcsDate, type IcsDate } from './icsValues';
+import { icsInstant, instantOnDay, onDayNumber, parseIcsDate, type IcsDate } from './icsValues';
 
 export const MAX_OCCURRENCES = 3_000;
 const MAX_DAILY_STEPS = 12_000;
@@ -117,21 +117,25 @@ function monthCandidates(rule: RecurrenceRule, start: IcsDate, year: number, mon
 // lies on the same side of it, and its exact instant (a costly zone lookup) is not needed.
 const MARGIN_MS = MS_DAY;
 
-/** An occurrence's wall-clock reading and its instant, worked out once. */
-export interface Occurrence {
-  readonly date: IcsDate;
-  readonly at: number;
+/**
+ * A rule's occurrences, in step: each one's day number (the reading is DTSTART's time on that
+ * day, `onDayNumber(start, day)`) and its instant. Two arrays of numbers rather than an object
+ * per occurrence: a feed's series make tens of thousands of them.
+ */
+export interface Occurrences {
+  readonly days: number[];
+  readonly at: number[];
 }
 
 /**
  * The starts of a rule's occurrences that lie between `from` − 2 days and `to`. Every candidate
  * counts towards COUNT in order; candidates before DTSTART (and, daily, on other weekdays) do not.
  */
-export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { readonly from: number; readonly to: number }): Occurrence[] {
+export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { readonly from: number; readonly to: number }): Occurrences {
   const lowest = window.from - 2 * MS_DAY;
   const timeOfDay = ((start.hour * 60 + start.minute) * 60 + start.second) * 1000;
   const startDay = dayNumberOf(start.year, start.month, start.day);
-  const collected: Occurrence[] = [];
+  const collected: Occurrences = { days: [], at: [] };
   let counted = 0;
   let ended = false;
 
@@ -142,11 +146,13 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
     if (rule.count !== null && counted > rule.count) return !(ended = true);
     const nearUntil = rule.until !== null && wall + MARGIN_MS > rule.until;
     if (!nearUntil && wall + MARGIN_MS < lowest) return true;
-    const candidate = onDayNumber(start, n);
-    const at = icsInstant(candidate);
+    const at = instantOnDay(start, n);
     if (rule.until !== null && at > rule.until) return !(ended = true);
-    if (at >= lowest && at <= window.to) collected.push({ date: candidate, at });
-    if (at > window.to || collected.length >= MAX_OCCURRENCES) ended = true;
+    if (at >= lowest && at <= window.to) {
+      collected.days.push(n);
+      collected.at.push(at);
+    }
+    if (at > window.to || collected.at.length >= MAX_OCCURRENCES) ended = true;
     return !ended;
   }
   /** Whether a period beginning on day number `n` starts after the window. */
@@ -169,7 +175,7 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
     for (; k < MAX_DAILY_STEPS && !ended; k++) {
       const n = startDay + k * rule.interval;
       if (weekdays.size > 0 && !weekdays.has(weekdayOfNumber(n))) {
-        if (n * MS_DAY - MARGIN_MS > window.to && icsInstant(onDayNumber(start, n)) > window.to) break;
+        if (n * MS_DAY - MARGIN_MS > window.to && instantOnDay(start, n) > window.to) break;
         continue;
       }
       take(n);

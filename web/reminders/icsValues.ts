@@ -171,16 +171,42 @@ function offsetIn(zone: string, instant: number): number | null {
   return offset;
 }
 
+/** The instant of fields read on a zone's wall clock (`fields` as if they were UTC), or null for an unknown zone. */
+function zonedInstant(zone: string, fields: number): number | null {
+  const first = offsetIn(zone, fields);
+  if (first === null) return null;
+  const second = offsetIn(zone, fields - first) ?? first;
+  return fields - second;
+}
+
 /** The instant of a reading; dates, floating times and unknown zones are read in local time. */
 export function icsInstant(d: IcsDate): number {
   if (d.zone.kind === 'utc') return Date.UTC(d.year, d.month - 1, d.day, d.hour, d.minute, d.second);
-  const local = (): number => new Date(d.year, d.month - 1, d.day, d.hour, d.minute, d.second).getTime();
-  if (d.zone.kind !== 'zone') return local();
-  const fields = Date.UTC(d.year, d.month - 1, d.day, d.hour, d.minute, d.second);
-  const first = offsetIn(d.zone.zone, fields);
-  if (first === null) return local();
-  const second = offsetIn(d.zone.zone, fields - first) ?? first;
-  return fields - second;
+  if (d.zone.kind === 'zone') {
+    const at = zonedInstant(d.zone.zone, Date.UTC(d.year, d.month - 1, d.day, d.hour, d.minute, d.second));
+    if (at !== null) return at;
+  }
+  return new Date(d.year, d.month - 1, d.day, d.hour, d.minute, d.second).getTime();
+}
+
+// Between these day numbers a reading's UTC fields are plain arithmetic on the day number: the
+// platform reads years 0–99 as 1900–1999, and past the last day it holds no dates at all.
+const PLAIN_DAYS_FROM = Date.UTC(100, 0, 1) / MS_DAY;
+const PLAIN_DAYS_TO = 99_999_999;
+
+/**
+ * `icsInstant(onDayNumber(d, n))` without making the reading: a series asks this for every
+ * occurrence, and most feeds give their series a zone or UTC.
+ */
+export function instantOnDay(d: IcsDate, n: number): number {
+  const zone = d.zone;
+  if ((zone.kind === 'utc' || zone.kind === 'zone') && n >= PLAIN_DAYS_FROM && n <= PLAIN_DAYS_TO && Number.isInteger(n)) {
+    const fields = n * MS_DAY + ((d.hour * 60 + d.minute) * 60 + d.second) * 1000;
+    if (zone.kind === 'utc') return fields;
+    const at = zonedInstant(zone.zone, fields);
+    if (at !== null) return at;
+  }
+  return icsInstant(onDayNumber(d, n));
 }
 
 /** The same reading moved by whole days on the wall clock (so a clock change keeps the time). */

@@ -62,6 +62,8 @@ test('orderByKeys gives the order of one stable sort per key, from the last key 
   for (let run = 0; run < 40; run++) {
     const count = Math.floor(random() * 300);
     const keys = [0, 1, 2].map(() => Float64Array.from({ length: count }, () => values[Math.floor(random() * (run % 2 ? 3 : values.length))]!));
+    // Later keys rising with the position, as records kept in the order they were made have them.
+    if (run % 4 === 1) keys[1] = Float64Array.from({ length: count }, (_, i) => Math.floor(i / (run % 8 === 1 ? 1 : 5)));
     const positions = Array.from({ length: count }, (_, i) => i);
     const chained = keys.reduceRight((order, key) => sortByKey(order, (i) => key[i]!), positions);
     expect(orderByKeys(keys, count)).toEqual(chained);

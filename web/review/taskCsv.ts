@@ -99,6 +99,13 @@ export function localIsoTimes(): (instant: number) => string {
 
 const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (source instanceof Map ? source.values() : (source as Iterable<T>));
 
+/** The records and how many there are, known before going through them. */
+function sized<T>(source: Iterable<T> | ReadonlyMap<string, T>): { readonly records: Iterable<T>; readonly size: number } {
+  if (source instanceof Map) return { records: (source as ReadonlyMap<string, T>).values(), size: source.size };
+  const records = Array.isArray(source) ? (source as readonly T[]) : Array.from(source as Iterable<T>);
+  return { records, size: records.length };
+}
+
 function priorityName(priority: unknown): string {
   return typeof priority === 'number' && Number.isInteger(priority) ? (PRIORITY_NAMES[priority] ?? 'None') : 'None';
 }
@@ -114,20 +121,24 @@ export function exportTasksCsv(state: TaskCsvState): string {
   const gone = byName.length + 1;
   // One pass reads what the order needs into flat arrays, and the order is sorted by those alone:
   // at a hundred thousand tasks, every further pass over the records themselves costs more in
-  // memory reads than the sorting does.
-  const live: Task[] = [];
-  const ranks: number[] = [];
-  const sortOrders: number[] = [];
-  const createdAts: number[] = [];
-  for (const task of valuesOf(state.tasks)) {
+  // memory reads than the sorting does. The arrays are made at their full size, as one that grows
+  // by pushes past some tens of thousands of items costs many times more per item than a small one.
+  const { records, size } = sized(state.tasks);
+  const live = new Array<Task>(size);
+  const ranks = new Float64Array(size);
+  const sortOrders = new Float64Array(size);
+  const createdAts = new Float64Array(size);
+  let count = 0;
+  for (const task of records) {
     if (task.deleted) continue;
-    live.push(task);
-    ranks.push(task.listId === null ? 0 : (place.get(task.listId) ?? gone));
-    sortOrders.push(task.sortOrder);
-    createdAts.push(task.createdAt);
+    live[count] = task;
+    ranks[count] = task.listId === null ? 0 : (place.get(task.listId) ?? gone);
+    sortOrders[count] = task.sortOrder;
+    createdAts[count] = task.createdAt;
+    count += 1;
   }
   // By list, then place in it, then creation, then store order.
-  const ordered = orderByKeys([Float64Array.from(ranks), Float64Array.from(sortOrders), Float64Array.from(createdAts)], live.length);
+  const ordered = orderByKeys([ranks, sortOrders, createdAts], count);
   const isoTime = localIsoTimes();
   const tagsOf = (tags: readonly string[]) => (tags.length === 0 ? '' : tags.filter((tag) => tagNames.has(tag.toLowerCase())).join(' '));
   // Rows are written as text at once and joined a thousand at a time: the pieces of a row's text
