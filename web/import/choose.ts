@@ -25,7 +25,11 @@ const key = (list: string | null, title: string) => `${(list ?? '').toLowerCase(
  * and a file that really holds a task twice still brings the second one the first time.
  */
 export function withoutAlreadyImported(state: HereState, result: ImportResult): ImportResult {
-  const merged = mergeRepeats(result);
+  return withoutWhatIsHere(state, mergeRepeats(result));
+}
+
+/** `withoutAlreadyImported` of a result whose copies of repeating tasks are merged already. */
+export function withoutWhatIsHere(state: HereState, merged: ImportResult): ImportResult {
   const listNames = new Map<string, string>();
   for (const list of state.lists.values()) if (!list.deleted) listNames.set(list.id, list.name);
   const listExists = new Set([...listNames.values()].map((n) => n.toLowerCase()));
