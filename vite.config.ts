@@ -32,6 +32,19 @@ function smallPagesStayThin(): Plugin {
   };
 }
 
+// A worker has no document to style: a component's style sheet that comes along with a shared
+// module would be added by code that needs one, and the worker would fail as it starts.
+const NO_STYLE = '\0worker-without-style';
+
+function workersTakeNoStyles(): Plugin {
+  return {
+    name: 'workers-take-no-styles',
+    enforce: 'pre',
+    resolveId: (source) => (source.endsWith('.css') ? NO_STYLE : null),
+    load: (id) => (id === NO_STYLE ? 'export default "";' : null),
+  };
+}
+
 // Three entry pages; every module is an external, content-hashed file (the pages run under a
 // policy without inline scripts).
 export default defineConfig({
@@ -39,6 +52,7 @@ export default defineConfig({
   base: '/',
   publicDir: resolve(import.meta.dirname, 'web/public'),
   plugins: [react(), smallPagesStayThin()],
+  worker: { plugins: () => [workersTakeNoStyles()] },
   build: {
     outDir: resolve(import.meta.dirname, 'web/dist'),
     emptyOutDir: true,

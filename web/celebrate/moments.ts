@@ -1,6 +1,6 @@
 // The smaller steps towards a resolution or a bucket-list item that get a burst of sparkles.
 import { t } from '../i18n';
-import { bucketSteps, type Goal, type List, type Task } from '../model';
+import { bucketSteps, changedTaskIds, type Goal, type List, type Task } from '../model';
 import { celebrateReaders, type GoalStanding } from './readers';
 
 export type GoalMomentKind = 'milestone' | 'backOnPace' | 'halfway';
@@ -49,13 +49,19 @@ export interface MomentState {
 function tickedLocally(prev: MomentState, next: MomentState): Task[] {
   if (prev.tasks === next.tasks) return [];
   const out: Task[] = [];
-  // Only records marked as edited here are looked at: data arriving by sync is not dirty.
-  for (const key of next.dirty.keys()) {
-    if (!key.startsWith('tasks:')) continue;
-    const id = key.slice(6);
+  const look = (id: string) => {
     const task = next.tasks.get(id);
     const was = prev.tasks.get(id);
     if (task && task !== was && !task.deleted && task.status === 'done' && was?.status !== 'done') out.push(task);
+  };
+  // Only records marked as edited here are looked at: data arriving by sync is not dirty. The
+  // marks grow with every edit not yet sent (an import of thousands), so where the maps can tell
+  // which tasks this change touched, only those are looked at.
+  const changed = changedTaskIds(prev.tasks, next.tasks);
+  if (changed) {
+    for (const id of changed) if (next.dirty.has(`tasks:${id}`)) look(id);
+  } else {
+    for (const key of next.dirty.keys()) if (key.startsWith('tasks:')) look(key.slice(6));
   }
   return out;
 }

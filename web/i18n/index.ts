@@ -1,4 +1,4 @@
-export { t, tParts, getLocale, formatNumber, setLocale, onLocaleChange } from './translate';
+export { t, tParts, getLocale, getLocaleTable, formatNumber, setLocale, onLocaleChange } from './translate';
 export { builtInPlural } from './plural';
 export type { PluralRule } from './plural';
 export { lazily } from './lazily';

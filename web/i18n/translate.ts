@@ -100,6 +100,11 @@ export function getLocale(): string {
   return state.language;
 }
 
+/** The active language's table, for a worker that writes texts in the page's language. */
+export function getLocaleTable(): TranslationTable {
+  return state.table;
+}
+
 /** Grows by 1 on every switch of language; `lazily` rebuilds when it changes. */
 export function localeGeneration(): number {
   return state.generation;

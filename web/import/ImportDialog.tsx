@@ -4,19 +4,16 @@ import { formatDateShort } from '../model';
 import { ModalDialog, pageLinks, uiStore } from '../shell';
 import { store, useVesk } from '../store';
 import { addImport, importedSummary } from './apply';
-import { importDays, importListChoices, narrowImport, withoutAlreadyImported } from './choose';
-import { readChosenFiles, readText, type ChosenFile, type ReadImport } from './chosenFiles';
+import { importDays, importListChoices, narrowImport, withoutAlreadyImported, withoutWhatIsHere } from './choose';
+import { readText, type ReadImport } from './chosenFiles';
 import { IMPORT_TASKS_PER_30_DAYS, PREVIEW_TASKS } from './constants';
 import { MicrosoftBlock, useMicrosoftResult } from './MicrosoftBlock';
+import { readFilesOffPage } from './readOffPage';
 import { IMPORT_SOURCES, importSource, type ImportSource } from './sources';
 import type { ImportResult, ImportSourceId } from './types';
 
 function sourceLabel(source: ImportSource): string {
   return source.labelKey ? t(source.labelKey) : source.label;
-}
-
-function asChosen(file: File): ChosenFile {
-  return { name: file.name, bytes: async () => new Uint8Array(await file.arrayBuffer()), text: () => file.text() };
 }
 
 type Phase = { kind: 'choosing' } | { kind: 'importing'; done: number; count: number } | { kind: 'done'; summary: string } | { kind: 'failed'; error: string };
@@ -132,9 +129,9 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
 
   const result = useMemo(() => (read ? narrowImport(read.result, leftOut, bringFinished) : null), [read, leftOut, bringFinished]);
 
-  const show = useCallback((next: ReadImport) => {
+  const show = useCallback((next: ReadImport, merged = false) => {
     const state = store.getState();
-    setRead({ ...next, result: withoutAlreadyImported(state, next.result) });
+    setRead({ ...next, result: merged ? withoutWhatIsHere(state, next.result) : withoutAlreadyImported(state, next.result) });
     setSourceId(next.source);
     setLeftOut(new Set());
     setPhase({ kind: 'choosing' });
@@ -145,7 +142,7 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
     if (files.length === 0) return;
     setReading(true);
     try {
-      show(await readChosenFiles(source, files.map(asChosen), { now: Date.now() }));
+      show(await readFilesOffPage(source.id, files, { now: Date.now() }), true);
     } catch {
       setPhase({ kind: 'failed', error: t('import.readFailed', { name: files.map((f) => f.name).join(', ') }) });
     } finally {

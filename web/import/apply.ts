@@ -45,13 +45,15 @@ function liveListsByName(lists: VeskState['lists']): Map<string, List> {
 
 /**
  * Adds an import to the store: lists reused by name (any case) or made, its tags made, and the tasks
- * in batches with a turn for the page between them, so tens of thousands never freeze it.
+ * in batches (`batch` tasks each) with a turn for the page between them, so tens of thousands never
+ * freeze it.
  */
 export async function addImport(
   result: ImportResult,
   source: ImportSourceId,
   onProgress: (done: number, count: number) => void = () => undefined,
   pause: () => Promise<void> = yieldToPage,
+  batch: number = IMPORT_BATCH,
 ): Promise<ImportCounts> {
   const state = store.getState();
   const byName = liveListsByName(state.lists);
@@ -65,11 +67,12 @@ export async function addImport(
   store.getState().ensureTags(result.tags);
   const tagsMade = result.tags.filter((name) => !tagsBefore.has(name)).length;
   let added = 0;
+  const step = Math.max(1, Math.floor(batch));
   onProgress(0, result.tasks.length);
-  for (let at = 0; at < result.tasks.length; at += IMPORT_BATCH) {
-    const batch = result.tasks.slice(at, at + IMPORT_BATCH).map((task) => taskInputOf(task, task.listName ? (byName.get(task.listName.toLowerCase())?.id ?? null) : null));
-    added += store.getState().addTasks(batch, { imported: true }).length;
-    onProgress(Math.min(at + IMPORT_BATCH, result.tasks.length), result.tasks.length);
+  for (let at = 0; at < result.tasks.length; at += step) {
+    const inputs = result.tasks.slice(at, at + step).map((task) => taskInputOf(task, task.listName ? (byName.get(task.listName.toLowerCase())?.id ?? null) : null));
+    added += store.getState().addTasks(inputs, { imported: true }).length;
+    onProgress(Math.min(at + step, result.tasks.length), result.tasks.length);
     await pause();
   }
   try {

@@ -12,8 +12,12 @@ export interface HereState {
 
 /** The result holding only these tasks, with the lists and tags they use. */
 export function withTasks(result: ImportResult, tasks: ImportedTask[]): ImportResult {
-  const lists = new Set(tasks.flatMap((t) => (t.listName ? [t.listName] : [])));
-  const tags = new Set(tasks.flatMap((t) => t.tags));
+  const lists = new Set<string>();
+  const tags = new Set<string>();
+  for (const task of tasks) {
+    if (task.listName) lists.add(task.listName);
+    for (const tag of task.tags) tags.add(tag);
+  }
   return { ...result, tasks, lists: result.lists.filter((l) => lists.has(l)), tags: result.tags.filter((t) => tags.has(t)) };
 }
 
@@ -25,7 +29,11 @@ const key = (list: string | null, title: string) => `${(list ?? '').toLowerCase(
  * and a file that really holds a task twice still brings the second one the first time.
  */
 export function withoutAlreadyImported(state: HereState, result: ImportResult): ImportResult {
-  const merged = mergeRepeats(result);
+  return withoutWhatIsHere(state, mergeRepeats(result));
+}
+
+/** `withoutAlreadyImported` of a result whose copies of repeating tasks are merged already. */
+export function withoutWhatIsHere(state: HereState, merged: ImportResult): ImportResult {
   const listNames = new Map<string, string>();
   for (const list of state.lists.values()) if (!list.deleted) listNames.set(list.id, list.name);
   const listExists = new Set([...listNames.values()].map((n) => n.toLowerCase()));
@@ -35,6 +43,8 @@ export function withoutAlreadyImported(state: HereState, result: ImportResult): 
     const k = key(task.listId ? (listNames.get(task.listId) ?? null) : null, task.title);
     counts.set(k, (counts.get(k) ?? 0) + 1);
   }
+  // Into a store with no live task, nothing is here: no key need be made for each imported task.
+  if (counts.size === 0) return { ...withTasks(merged, merged.tasks), alreadyHere: merged.alreadyHere ?? 0 };
   const useUp = (k: string) => {
     const n = counts.get(k) ?? 0;
     if (n > 0) counts.set(k, n - 1);

@@ -21,6 +21,11 @@ export interface ChosenFile {
   text(): Promise<string>;
 }
 
+/** A file of the chooser as the readers take it. */
+export function chosenOf(file: File): ChosenFile {
+  return { name: file.name, bytes: async () => new Uint8Array(await file.arrayBuffer()), text: () => file.text() };
+}
+
 /** A text read by the chosen source, or by the source it plainly came from. */
 export function readText(chosen: ImportSourceId, text: string, name: string, from: string, options: ImportOptions): ReadImport {
   const detected = detectImportSource(text, name);

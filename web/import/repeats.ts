@@ -66,6 +66,13 @@ export function repeatFromDates(days: readonly string[]): Recurrence | null {
   return null;
 }
 
+/** Adds a task to its group; a group grows in place, so a file of many copies reads in linear time. */
+function grouped(groups: Map<string, ImportedTask[]>, key: string, task: ImportedTask): void {
+  const group = groups.get(key);
+  if (group) group.push(task);
+  else groups.set(key, [task]);
+}
+
 function dueOrder(task: ImportedTask): string {
   return task.due ? `${task.due.date} ${task.due.time ?? ''}` : '~';
 }
@@ -82,10 +89,10 @@ export function mergeRepeats(result: ImportResult): ImportResult {
   for (const task of result.tasks) {
     if (task.recurrence) {
       const key = [contentKey(task), ruleKey(task.recurrence), task.due?.time ?? '', phaseOf(task.recurrence, task.due?.date)].join('\u0002');
-      series.set(key, [...(series.get(key) ?? []), task]);
+      grouped(series, key, task);
     } else if (task.status === 'open' && task.due) {
       const key = `${contentKey(task)}\u0002${task.due.time ?? ''}`;
-      runs.set(key, [...(runs.get(key) ?? []), task]);
+      grouped(runs, key, task);
     }
   }
   for (const copies of series.values()) {

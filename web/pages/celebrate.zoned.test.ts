@@ -14,6 +14,7 @@ import {
   type GoalStanding,
 } from '../celebrate';
 import { addDays, fromDateStr, type Goal, type List, type Task } from '../model';
+import { RecordMap } from '../store';
 import { at, done, focus, goal, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadCelebrate } from './celebrateLinks';
 
@@ -237,5 +238,20 @@ describe('moments on the way', () => {
     const prev = { ...stateOf({ lists: [item], tasks: steps }), dirty: new Map<string, true>() };
     const next = { ...stateOf({ lists: [item], tasks: after }), dirty: new Map([[`tasks:${tick.id}`, true as const]]) };
     expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(doneBefore + 1 === total ? ['milestone'] : [moment]);
+  });
+
+  it('finds the tick among thousands of edits not yet sent when the maps are the store’s, and only the tick', () => {
+    const item = bucketItem('Learn piano');
+    const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
+    // An import not yet sent: thousands of marked tasks, some done, none of them changed now.
+    const imported = Array.from({ length: 3000 }, (_, i) => (i % 3 ? task(`Imported ${i}`) : done(`Imported ${i}`, '2026-03-01', { listId: item.id })));
+    const marks = new Map(imported.map((t) => [`tasks:${t.id}`, true as const]));
+    const tick = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
+    const before = RecordMap.from(new Map([...steps, ...imported].map((t) => [t.id, t])));
+    const base = stateOf({ lists: [item] });
+    const prev = { ...base, tasks: before, dirty: marks };
+    const next = { ...base, tasks: before.with(tick.id, tick), dirty: new Map([...marks, [`tasks:${tick.id}`, true as const]]) };
+    expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(['milestone']);
+    expect(bucketMomentsBetween(prev, { ...next, dirty: marks })).toEqual([]);
   });
 });

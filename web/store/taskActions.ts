@@ -241,10 +241,11 @@ export function taskActions(ctx: Ctx) {
     addTasks(inputs: readonly AddTaskInput[], options: { imported?: boolean } = {}): Task[] {
       return run(ctx, (tx) => {
         const orders = new Map(maxOrders(tx.map('tasks')));
-        const created: Task[] = [];
-        const imported = options.imported ? new Map(tx.field('imported')) : null;
+        const hooks = taskWriteHooks();
+        const fresh: Task[] = [];
+        const ids = new Set<string>();
         for (const input of inputs) {
-          if (input.id && tx.get('tasks', input.id)) continue;
+          if (input.id && (tx.get('tasks', input.id) || ids.has(input.id))) continue;
           const list = liveList(tx, input.listId);
           if (list?.shareId && tx.isViewer(list.shareId)) continue;
           const k = list ? list.id : '';
@@ -254,11 +255,17 @@ export function taskActions(ctx: Ctx) {
           if (input.done) {
             task = { ...task, status: 'done', completedAt: input.completedAt ?? tx.stamp, importedDone: true };
           }
-          if (!writeTask(tx, task)) continue;
-          created.push(task);
-          imported?.set(task.id, true);
+          ids.add(task.id);
+          fresh.push(hooks.before(tx, undefined, task));
         }
-        if (imported && created.length > 0) tx.setField('imported', imported);
+        // One write of them all: thousands of tasks change the task map and the marks once.
+        const created = tx.writeAll('tasks', fresh);
+        for (const task of created) hooks.after(tx, undefined, task);
+        if (options.imported && created.length > 0) {
+          const imported = new Map(tx.field('imported'));
+          for (const task of created) imported.set(task.id, true);
+          tx.setField('imported', imported);
+        }
         return created;
       });
     },
