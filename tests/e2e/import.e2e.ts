@@ -1,5 +1,5 @@
 import { join } from 'node:path';
-import { By, Key, type WebDriver } from 'selenium-webdriver';
+import { By, Key, until, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, shot, text } from './find';
 import { freshPlainHome, inPage, useProgram } from './harness';
@@ -31,8 +31,13 @@ async function importFiles(d: WebDriver, source: string, files: string[]): Promi
 
 async function confirmImport(d: WebDriver): Promise<void> {
   const dialog = await control(d, 'dialog', 'Import tasks');
-  await (await control(d, 'button', 'Import *', dialog)).click();
-  await text(d, 'Imported ');
+  // The file is read off the page: the button can be pressed once its tasks are shown.
+  const start = await control(d, 'button', 'Import *', dialog);
+  await d.wait(until.elementIsEnabled(start), 30_000);
+  await start.click();
+  // The dialog's own summary: the data page behind it reads "Imported history" all along, and the
+  // dialog does not close while it still imports.
+  await d.wait(async () => /Imported \d/.test(await dialog.getText()), 60_000, 'the import summary');
   await (await control(d, 'button', 'Close', dialog)).click();
 }
 
