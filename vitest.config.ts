@@ -1,13 +1,15 @@
 import { defineConfig } from 'vitest/config';
 
 // Files named *.zoned.test.ts hold tables whose answers must not depend on the device's zone;
-// each runs once per zone below: two without clock changes, the rest with them (a southern one
-// and one that moves by half an hour among them).
+// each runs once per zone below: UTC without clock changes (code must not assume a zone has one),
+// the rest with them: east and west of UTC, a southern one, and one that moves by half an hour.
 const ZONED = 'web/**/*.zoned.test.ts';
-const DEVICE_ZONES = ['UTC', 'Asia/Tokyo', 'Europe/Berlin', 'America/New_York', 'Australia/Sydney', 'Australia/Lord_Howe'] as const;
+const DEVICE_ZONES = ['UTC', 'Europe/Berlin', 'America/New_York', 'Australia/Sydney', 'Australia/Lord_Howe'] as const;
 
 export default defineConfig({
   test: {
+    // A page per file costs about as much as most files' tests; a file whose code never looks at a
+    // page global says `// @vitest-environment node` on its first line and runs without one.
     environment: 'happy-dom',
     setupFiles: ['fake-indexeddb/auto'],
     // Property-style tests run thousands of inputs; a machine with two cores needs headroom.

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { clear, createStore, get } from 'idb-keyval';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createVeskStore, idbPersistence, serveSnapshotWriter, SNAPSHOT_KEY, type SnapshotWorker, type Snapshot } from '../store';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { addDays, fromDateStr } from '../model';
 import { clockChangeDays } from '../../tests/kit/clockChanges';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Which icons may be used, offered and kept: anniversaries and seasons are local days.
 import { describe, expect, it } from 'vitest';
 import { accountYears } from './achievementFacts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { FocusSession } from '../model';
 import { MAX_LEVEL, levelForXp, levelTitle, nextLevelReward, xpEarned, xpForFocusSession, xpForLevel, xpForTask, xpLevel } from './xp';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { View } from '../model';
 import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, suggestionsFor, tokenAt } from './chips';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { createVeskStore } from '../store';
 import type { VeskStore } from '../store';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The pace engine's worked cases, run in every device zone: the answers are days, so a clock
 // change between two dates must not move them.
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';

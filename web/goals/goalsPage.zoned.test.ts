@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The resolutions page's own rules: a card's status line and its tolerance, the recovery choices
 // and what they do to the milestones, the editor's save rules, taking progress back, and the
 // shelf's stored choice. Run in every device zone: the dates are local days.

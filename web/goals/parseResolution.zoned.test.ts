@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The resolution reader's worked cases per language, with a fixed now. Run in every device zone:
 // the rate targets count days, so a clock change inside the span must not move them.
 import { describe, expect, it } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ImageRef } from '../sharing';
 import { photoDraft, photosLeftByCancel, photosLeftBySave, withUpload, withValue, type PhotoDraft } from './photoDraft';

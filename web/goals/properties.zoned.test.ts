@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Random resolutions over dates around the clock changes, in every device zone; and records that
 // arrive broken from elsewhere.
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';

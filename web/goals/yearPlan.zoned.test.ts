@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Filling the editor from typed text and planning the next year. Run in every device zone: the
 // planning year and the new year's dates are local days.
 import { beforeAll, describe, expect, it } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { FocusSession, List, Task } from '../model';
 import { focusByGroup, focusStats } from './focusStats';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { formatClock } from './focusStats';
 import { createFocusTimer, readFocusSnapshot, type FocusSessionRecord, type FocusSettings, type FocusTimerSnapshot } from './focusTimer';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterAll, describe, expect, it } from 'vitest';
 import { LANGUAGE_PACKS } from './language';
 import { EN_MESSAGES } from './locales/en';

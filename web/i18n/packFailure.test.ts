@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { expect, it, vi } from 'vitest';
 import { applyLanguage } from './language';
 import { EN_MESSAGES } from './locales/en';

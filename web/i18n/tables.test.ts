@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { franc } from 'franc';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { List, Recurrence, Task } from '../model';
 import { importDays, importListChoices, narrowImport, withoutAlreadyImported } from './choose';

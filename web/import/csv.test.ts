@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { parse } from 'csv-parse/sync';
 import { describe, expect, it } from 'vitest';
 import { parseCsv } from './csv';

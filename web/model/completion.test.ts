@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { completionSnapshot, planAhead, planCompletion, planSkip } from './completion';
 import type { Task } from './records';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { addDays, todayStr } from './days';
 import type { Due, Recurrence } from './records';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Countdown days are local days: the same answers in every zone, also next to a clock change.
 import { describe, expect, it } from 'vitest';
 import { countdownTargetDate, countdownYears, countdownsOn, countdownsWithin, daysUntilCountdown, describeCountdown, sortCountdowns } from './countdowns';

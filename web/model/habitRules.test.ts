@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { describeHabitRhythm } from './habitRhythm';
 import { habitCountsOn, habitsLeftOn, indexHabitLogs, isHabitDue, logsOf, weeklyTarget } from './habitRules';

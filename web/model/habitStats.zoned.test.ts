@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The statistics pinned against the straightforward day-by-day walk they were first written as:
 // seeded habits of every rhythm, with seasons, away periods, skips, partial counts and logs outside
 // the habit's life, read at instants around both clock changes of the zone the file runs in.

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { parseJsonInSteps } from './jsonSteps';
 import { utf8 } from './sealing';

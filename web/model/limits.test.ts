@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { cutText, limitEdit, limitTitle, TITLE_MAX } from './limits';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { cleanDayNote, cleanSectionName, dayNoteFor, isDeviceOnlyRow, isDeviceOnlyTag, listSections, startListFor, taskSection } from './lists';
 import type { DayNote, List, Task } from './records';

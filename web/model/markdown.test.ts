@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { noteChecklist, notesPlainText, notesPreview, parseInline, parseNotes, safeNoteHref, titleParts, toggleNoteCheckbox, type InlineNode } from './markdown';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The device in New York: the clocks change on 2026-03-08 and 2026-11-01.
 process.env.TZ = 'America/New_York';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Seasons are local calendar days: the same answers in every zone, also at 23:30 on a season's edge.
 import { describe, expect, it } from 'vitest';
 import { anySeason, inSeason, seasonEnds, seasonalShow, snowSeason, type Season } from './seasons';

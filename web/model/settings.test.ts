@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { LIST_COLORS } from './palette';
 import { defaultSettings, mergeSettings, normalizeDefaultReminders, snoozeMinutesOf } from './settings';

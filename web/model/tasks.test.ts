@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Task } from './records';
 import { normalizeTask, taskRowFrom, type TaskContext, type TaskInput } from './tasks';

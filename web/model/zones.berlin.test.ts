@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Runs with the device in Berlin to check local-day behaviour across clock changes.
 process.env.TZ = 'Europe/Berlin';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Event days and texts on the device's clock, around its clock changes.
 import { describe, expect, it } from 'vitest';
 import { addDays, applyDisplayPreferences, fromDateStr, resetDisplayPreferences } from '../model';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The reader's shortcuts must give what the plain forms give: calendar dates of day numbers
 // without a Date, and long sorts that rank titles once.
 import { describe, expect, it } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The reader on the forms of calendar text and on malformed feeds (device zone UTC).
 import { describe, expect, it } from 'vitest';
 import { parseIcs, type IcsWindow } from './icsRead';

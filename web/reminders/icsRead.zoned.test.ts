@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The feed reader under every device zone: series in named zones keep their wall time across
 // clock changes, floating times and dates follow the device.
 import { describe, expect, it } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // A range's days and hours found through its local midnights must be those of one date per
 // instant: checked every seven minutes through the days around each clock change of the test
 // zones and at instants spread over the range and just outside it.

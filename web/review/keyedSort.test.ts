@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, test } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
 import { orderByKeys, sortByKey, textRanks } from './keyedSort';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { defaultSettings, toDateStr, toTimeStr, type Settings } from '../model';
 import { atTime, firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthReviewWindow, monthlyReviewKey, nextMonthReviewAt, nextReviewAt, reviewIsDue, reviewWindow } from './schedule';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { List, Settings } from '../model';
 import { startScreenChoices, startScreenPatch } from './generalRules';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { INSTALL_KEY, PING_EVERY_MS, USAGE_PING_LAST_KEY, USAGE_PING_OFF_KEY, USAGE_PING_VERSION_KEY, initUsagePing, installId, setUsagePingOn, type PingDeps, type UsagePing } from './usagePing';
 

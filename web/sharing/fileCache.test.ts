@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { get } from 'idb-keyval';
 import { describe, expect, it } from 'vitest';
 import { cacheAttachment, cachedAttachment, clearCachedAttachments, uncacheAttachment } from './fileCache';

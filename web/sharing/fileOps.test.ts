@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createVeskStore } from '../store';
 import type { FileOp } from '../store';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { scryptAsync } from '@noble/hashes/scrypt.js';
 import { describe, expect, it } from 'vitest';
 import { listLock, toB64url, type List, type PasscodeHash } from '../model';

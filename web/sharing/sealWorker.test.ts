@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { webcrypto } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { newFileId, openAttachment, pageAesGcm, pickAesGcm, sealAttachment } from './fileSeal';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { answerAsk, ask, askText, pendingAsk, typedWordMatches, type AskAnswer } from './ask';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { globalKeyAction, type KeyAction, type KeyContext, type KeyPress } from './globalKeys';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { converter, formatHex, wcagLuminance } from 'culori';
 import { describe, expect, it } from 'vitest';
 import { ACCENT_PRESETS, BLACK_THEME, DARK_THEME, LIGHT_THEME, accentFromColor, accentPreset, contrastText, isAccentColor, normalAccent, resolveTheme, themeCssVars, withAccent } from './palettes';

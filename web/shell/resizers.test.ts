@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { columnsWith, detailDragAt, detailDragMax, detailKeyStep, readDetailWidth, readSidebarWidth } from './resizers';
 

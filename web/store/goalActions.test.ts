@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { NO_GOAL_RULES, resetCollaborators, setCollaborators, type GoalRules } from './collaborators';
 import { createVeskStore, type VeskStore } from './createVeskStore';

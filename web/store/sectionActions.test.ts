@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { List, Task } from '../model';
 import { createVeskStore, type VeskStore } from './createVeskStore';

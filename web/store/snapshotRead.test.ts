@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { createStore as createIdbStore, set } from 'idb-keyval';
 import { describe, expect, it, vi } from 'vitest';
 import { idbPersistence, SNAPSHOT_KEY } from './idbPersistence';

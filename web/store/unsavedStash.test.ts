@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { STASHED_START_BOUND_MS, boundStashedStart, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';

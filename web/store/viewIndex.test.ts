@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The views patch what they know after an edit instead of starting again; whatever the edits,
 // the answers must be those of a fresh start.
 import { describe, expect, it, vi } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // After an edit the views, their day groups and the sidebar's counts are patched with the edited
 // tasks alone. Whatever the edits, and in zones whose clocks change within the days shown, they
 // must be what a fresh start gives.

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { createCipheriv, createDecipheriv, createHash, createHmac, hkdfSync } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { CHANGE_KINDS, emptyChanges } from '../model';

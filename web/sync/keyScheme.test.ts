@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { x25519 } from '@noble/curves/ed25519.js';
 import { createHash, createPrivateKey, createPublicKey, diffieHellman, scryptSync } from 'node:crypto';
 import { describe, expect, it } from 'vitest';

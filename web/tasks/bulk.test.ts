@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { createVeskStore, type VeskStore } from '../store';
 import { anyViewOnly, applyBulkEdit, bulkComplete, bulkDelete, bulkMakeSubtasks, bulkMove, type BulkEdit, type BulkResult, type BulkStore } from './bulk';

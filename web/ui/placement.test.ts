@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { keepInside, placeBeside, placeUnder, type Align, type Edges, type Point, type Size } from './placement';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { BURST_SHARE, burstAt, fireworks, fireworksFor } from './fireworks';
 import { noise } from './noise';

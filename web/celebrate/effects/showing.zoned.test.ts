@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The once-a-day animation and once-a-season note, over a run of openings with a fake clock.
 import { describe, expect, it } from 'vitest';
 import { decideShowing, type KeyStore, type Showing } from './showing';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Day headings follow the device's local days, also across a night whose clocks change.
 import { describe, expect, it } from 'vitest';
 import { formatWeekdayDateLong, type Activity } from '../../model';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createDragEngine, edgeStep, minutesAt, TOUCH_HOLD_MS, type DragEnv, type DragOptions, type DropHit, type DropTarget, type ScrollBox } from './dragEngine';
 
