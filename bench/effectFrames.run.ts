@@ -9,6 +9,7 @@ import { resolve } from 'node:path';
 import type { WebDriver } from 'selenium-webdriver';
 import { it } from 'vitest';
 import { freshPlainHome, inPage, startProgram, type Program } from '../tests/e2e/harness';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const EXE = process.env.QUORVANE_EXE ?? '';
@@ -160,8 +161,7 @@ it.skipIf(!EXE)('the burst, the snowfall and the fireworks keep to their frames 
         await quiet(d, effect.canvas);
       }
     }
-    mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, 'results/effect-frames.json'), JSON.stringify(out, null, 2));
+    keepResult('effect-frames.json', out);
     console.table(out);
   } finally {
     await p.stop();

@@ -1,10 +1,10 @@
 // The agents endpoint of the real program with its page answering at once: requests per second
 // and latency for 1 and 50 keep-alive clients, and the memory an idle connection costs.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { Socket, connect } from 'node:net';
-import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { descendants, freshHome, inPage, startProgram } from '../tests/e2e/harness';
+import { keepResult } from './runHelpers';
 
 const PORT = 27827;
 const TOKEN = 'ab'.repeat(32);
@@ -90,8 +90,7 @@ it('endpoint throughput, latency and idle connections', { timeout: 300_000 }, as
     for (const s of idle) s.destroy();
 
     const result = { one, fifty, idleConnections: IDLE, bytesPerIdleConnection: perIdleBytes };
-    mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, 'results/endpoint.json'), JSON.stringify(result, null, 2));
+    keepResult('endpoint.json', result);
     console.log(JSON.stringify(result, null, 2));
   } finally {
     await program.stop();

@@ -3,11 +3,10 @@
 // times the input event (parse, suggestions and the chips' render, which React does inside the
 // event) and the wait until the next frame is drawn. Medians and the worst over BENCH_RUNS runs,
 // as shares of one 60 Hz frame (16.7 ms).
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
 import { EXE, freshPlainHome, inPage, startProgram } from '../tests/e2e/harness';
 import { storeListsAndTasks } from './listsAndTasks';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const FRAME_MS = 1000 / 60;
@@ -78,7 +77,6 @@ it.skipIf(!EXE)('keystroke to chips with 10,000 tasks and 200 lists', { timeout:
     workWorstFrames: share(Math.max(...warm)),
     toNextFrameMedianFrames: share(median(toFrame.slice(1))),
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/keystroke.json'), JSON.stringify(result, null, 2));
+  keepResult('keystroke.json', result);
   console.log(result);
 });

@@ -1,11 +1,12 @@
 // A first start in German, Japanese and Vietnamese against English: the time to the first frame
 // drawn in that language (its pack is a chunk of its own, loaded before the frame) and the size of
 // each pack's chunk. Starts take turns, so a machine's drift touches every language alike.
-import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { busWithKeyring, freshHome, inPage, startProgram, type KeyringBus } from '../tests/e2e/harness';
 import { packOf } from '../tests/e2e/screenTexts';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const ASSETS = resolve(import.meta.dirname, '../web/dist/assets');
@@ -57,7 +58,6 @@ it('first frame in each language against English', { timeout: 900_000 }, async (
       chunkBytes: chunkBytes(tag),
     })),
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/languageStart.json'), JSON.stringify(result, null, 2));
+  keepResult('languageStart.json', result);
   console.log(JSON.stringify(result, null, 2));
 });

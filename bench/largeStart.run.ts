@@ -6,11 +6,10 @@
 //
 // Times are the page's own clock (0 = navigation start), medians of BENCH_RUNS.
 import { it } from 'vitest';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { freshHome, freshPlainHome, inPage, startProgram, treePss, type Program } from '../tests/e2e/harness';
 import { filledStore } from '../tests/browser/fixture/pageWork';
 import { FIRST_SCREEN_KEY, STORED } from '../tests/kit/storedSnapshot';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const COUNTS = (process.env.BENCH_TASKS ?? '50000,100000').split(',').map(Number);
@@ -218,6 +217,5 @@ it.skipIf(!process.env.QUORVANE_EXE)('the data of a large store on screen: reloa
       }
     }
   }
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/large-start.json'), JSON.stringify(result, null, 2));
+  keepResult('large-start.json', result);
 });

@@ -1,10 +1,9 @@
 // The real program with 10,000 stored tasks on the list page ("All tasks", grouped by day): the
 // time from one task edit in the store to the first frame that shows it, median of EDITS edits.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { inPage } from '../tests/e2e/harness';
 import { programWithTasks } from './seededProgram';
+import { keepResult } from './runHelpers';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
 const EDITS = Number(process.env.BENCH_EDITS ?? 30);
@@ -43,8 +42,7 @@ it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 ta
     );
     const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
     const result = { tasks: TASKS, edits: EDITS, rowsDrawn: times.rows, editToDomMs: median(times.toDom), editToFrameMs: median(times.toFrame), worstToFrameMs: Math.max(...times.toFrame) };
-    mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, 'results/list-edit.json'), JSON.stringify(result, null, 2));
+    keepResult('list-edit.json', result);
     console.log(JSON.stringify(result, null, 2));
   } finally {
     await p.stop();

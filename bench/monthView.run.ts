@@ -1,13 +1,12 @@
 // The calendar page's month in the real program with 10,000 open tasks (500 repeating), 1,000
 // planned sessions and 2,000 events: its first drawing, a switch to the next month, and picking a
 // task in the month, each to the frame that shows it.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { dayFromToday } from '../tests/browser/fixture/pageWork';
 import { inPage } from '../tests/e2e/harness';
 import { createVeskStore, type VeskStore } from '../web/store';
 import { programWithStore } from './seededProgram';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 10);
 const EXE = process.env.QUORVANE_EXE ?? '';
@@ -100,8 +99,7 @@ it.skipIf(!EXE)('the calendar month draws and switches within frames with 10,000
   try {
     await p.driver.manage().setTimeouts({ script: 300_000 });
     const result = await inPage<Record<string, number | null>>(p.driver, SCRIPT);
-    mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, 'results/month-view.json'), JSON.stringify(result, null, 2));
+    keepResult('month-view.json', result);
     console.log(JSON.stringify(result, null, 2));
   } finally {
     await p.stop();

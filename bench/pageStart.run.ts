@@ -3,12 +3,13 @@
 // Times are the page's own clock (0 = navigation start), medians of BENCH_RUNS reloads.
 import { it } from 'vitest';
 import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { busWithoutKeyring, freshHome, freshPlainHome, inPage, putSnapshot, startProgram, type Program } from '../tests/e2e/harness';
 import { handOverDone, mode } from '../tests/e2e/atRestKit';
 import { filledStore } from '../tests/browser/fixture/pageWork';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
@@ -74,8 +75,7 @@ it.skipIf(!EXE)('first frame of the real program with an empty store and with 10
       dataShownIsUpperBound: full.filter((r) => r.dataShownBound).length,
     },
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/page-start.json'), JSON.stringify(result, null, 2));
+  keepResult('page-start.json', result);
   console.log(JSON.stringify(result, null, 2));
 });
 
@@ -127,8 +127,7 @@ it.skipIf(!EXE)('data shown after a reload, sealed at rest and plain', { timeout
     sealedDataShownMs: median(shown.sealed),
     sealedOverPlain: Math.round((median(shown.sealed) / median(shown.plain)) * 100) / 100,
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/page-start-sealed.json'), JSON.stringify(result, null, 2));
+  keepResult('page-start-sealed.json', result);
   console.log(JSON.stringify(result, null, 2));
 });
 

@@ -4,12 +4,11 @@
 // The main page's clock times each round from sending the text to the chips' arrival, and, for the
 // bridge's share, two plain events sent one after the other (the same two trips without the reading).
 // Medians and the worst over BENCH_RUNS runs, as shares of one 60 Hz frame (16.7 ms).
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { expect, it } from 'vitest';
 import { EXE, freshPlainHome, inPage, startProgram } from '../tests/e2e/harness';
 import { opened } from '../tests/e2e/processKit';
 import { storeListsAndTasks } from './listsAndTasks';
+import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const FRAME_MS = 1000 / 60;
@@ -82,7 +81,6 @@ it.skipIf(!EXE)('quick-add keystroke to chips through the bridge with 10,000 tas
     worstFrames: share(warm.at(-1)!),
     bridgeOnlyMedianFrames: share(sorted(bridgeOnly)[Math.floor(bridgeOnly.length / 2)]!),
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/quickAddPreview.json'), JSON.stringify(result, null, 2));
+  keepResult('quickAddPreview.json', result);
   console.log(result);
 });

@@ -1,11 +1,12 @@
 // Cold start to the first rendered frame and resident memory of every process, for the program
 // and for the MiniBrowser of the same WebKitGTK loading the same built main page. Both are
 // started the same way (WebKit's WebDriver), so its overhead cancels out in the ratios.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { extname, join, resolve } from 'node:path';
 import { it } from 'vitest';
 import { busWithKeyring, freshHome, inPage, startProgram, treePss, type KeyringBus, type Program } from '../tests/e2e/harness';
+import { keepResult } from './runHelpers';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -75,7 +76,6 @@ it('start-up and memory against MiniBrowser', { timeout: 600_000 }, async () => 
     ours: { medianMs: median(ours.map((r) => r.ms)), medianPssKiB: median(ours.map((r) => r.pssKiB)) },
     miniBrowser: { medianMs: median(mini.map((r) => r.ms)), medianPssKiB: median(mini.map((r) => r.pssKiB)) },
   };
-  mkdirSync(resolve(import.meta.dirname, 'results'), { recursive: true });
-  writeFileSync(resolve(import.meta.dirname, 'results/startup.json'), JSON.stringify(result, null, 2));
+  keepResult('startup.json', result);
   console.log(JSON.stringify(result, null, 2));
 });

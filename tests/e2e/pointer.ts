@@ -1,5 +1,5 @@
-import { spawnSync } from 'node:child_process';
 import { Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { keys } from './x11';
 
 /** Presses on one element, moves in steps to another and lets go, as a hand with a mouse does. */
 export async function drag(d: WebDriver, from: WebElement, to: WebElement): Promise<void> {
@@ -43,12 +43,7 @@ export async function controlDrag(d: WebDriver, windowId: string, from: WebEleme
   const end = await centreOf(to);
   const at = (x: number, y: number) => ['mousemove', '--window', windowId, String(Math.round(x + offset.x)), String(Math.round(y + offset.y)), 'sleep', '0.05'];
   const steps = Array.from({ length: 8 }, (_, i) => at(start.x + ((end.x - start.x) * (i + 1)) / 8, start.y + ((end.y - start.y) * (i + 1)) / 8));
-  xdotool('keydown', 'ctrl', ...at(start.x, start.y), 'mousedown', '1', ...steps.flat(), 'mouseup', '1', 'keyup', 'ctrl');
-}
-
-function xdotool(...args: string[]): void {
-  const run = spawnSync('xdotool', args, { encoding: 'utf8' });
-  if (run.status !== 0) throw new Error(`xdotool ${args.join(' ')}: ${run.stderr}`);
+  keys('keydown', 'ctrl', ...at(start.x, start.y), 'mousedown', '1', ...steps.flat(), 'mouseup', '1', 'keyup', 'ctrl');
 }
 
 /** Where the page's viewport starts in its X window: the pointer is put there and the page asked where it landed. */
@@ -56,7 +51,7 @@ async function viewportInWindow(d: WebDriver, windowId: string): Promise<{ x: nu
   await d.executeScript(`window.__pointerSeen = null; addEventListener('pointermove', (e) => { window.__pointerSeen = { x: e.clientX, y: e.clientY }; }, { once: true });`);
   const probe = { x: 40, y: 40 };
   for (let tries = 0; tries < 50; tries++) {
-    xdotool('mousemove', '--window', windowId, String(probe.x + (tries % 2)), String(probe.y));
+    keys('mousemove', '--window', windowId, String(probe.x + (tries % 2)), String(probe.y));
     const seen = (await d.executeScript('return window.__pointerSeen;')) as { x: number; y: number } | null;
     if (seen) return { x: probe.x + (tries % 2) - seen.x, y: probe.y - seen.y };
     await new Promise((r) => setTimeout(r, 100));

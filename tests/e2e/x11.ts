@@ -89,7 +89,7 @@ export function shownWindowOfSize(width: number, height: number): string | null 
   return ids.find((id) => size.test(spawnSync('xdotool', ['getwindowgeometry', '--shell', id], { encoding: 'utf8' }).stdout)) ?? null;
 }
 
-/** Keys as a person types them, into the window that has the focus. */
+/** X input as a person gives it (xdotool): keys into the window that has the focus, pointer moves and presses. */
 export function keys(...args: string[]): void {
   expect(spawnSync('xdotool', args).status).toBe(0);
 }

@@ -127,8 +127,9 @@ function AppMark() {
 
 /** The app mark and name; while a seasonal show is in force, a button that plays it again. */
 function Brand({ now }: { readonly now: number }) {
-  const seasonal = useUi((s) => s.seasonal);
-  const show = seasonal ? activeSeasonalShow(new Date(now)) : null;
+  // Drawn again when the effects are switched on or off; the show itself reads the switch.
+  useUi((s) => s.seasonal);
+  const show = activeSeasonalShow(new Date(now));
   const mark = (
     <>
       <AppMark />
