@@ -9,7 +9,7 @@ import { StreamableHTTPClientTransport } from '@modelcontextprotocol/sdk/client/
 import { By, Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone, shots } from './find';
-import { exitProgram, freshHome, inPage, signedInComputer, text, useProgram } from './harness';
+import { exitProgram, freshHome, inPage, reloadSaved, signedInComputer, text, useProgram } from './harness';
 import { drag } from './pointer';
 import { useStandIn } from './standIn';
 
@@ -144,9 +144,7 @@ describe('countdowns and the bucket list in the real program', () => {
 
     // An agent lists both through the protocol's client and gives the countdown a new photo.
     await inPage(d, `localStorage.setItem('quorvane.mcp.on', '1'); localStorage.setItem('quorvane.mcp.agents', ${JSON.stringify(JSON.stringify([AGENT]))}); return null;`);
-    // Saved first, as the window saves before it closes: a reload does not wait for a save.
-    expect(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);')).toBe(true);
-    await d.navigate().refresh();
+    await reloadSaved(d);
     await frameDrawn(d);
     const client = new Client({ name: 'e2e', version: '1' });
     await d.wait(

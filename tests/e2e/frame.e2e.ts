@@ -3,7 +3,7 @@ import { once } from 'node:events';
 import { fileURLToPath } from 'node:url';
 import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
-import { freshHome, inPage, text, useProgram, type Program } from './harness';
+import { freshHome, inPage, reloadSaved, text, useProgram, type Program } from './harness';
 import { control, frameDrawn } from './find';
 
 let program: Program | undefined;
@@ -93,7 +93,7 @@ describe('the application frame', () => {
     await text(d, 'Add a task by typing "call mum tomorrow 5pm"');
     const samples = ['Add a task by typing "call mum tomorrow 5pm"', 'Have a look in the settings when you have a minute', "Tick this off — that's the whole app"];
     expect(await live()).toEqual(samples);
-    await d.navigate().refresh();
+    await reloadSaved(d);
     await waitForFrame(program);
     await text(d, "Tick this off — that's the whole app");
     expect(await live()).toEqual(samples);

@@ -389,6 +389,15 @@ export async function savedHas(d: WebDriver, want: string | ((json: string) => b
   await d.wait(async () => fits(await savedText(d).catch(() => '')), 15_000, 'the saved snapshot');
 }
 
+/**
+ * Reloads the page once what it holds is saved. A reload is no close: the window's own save on
+ * closing does not run, and a change still waiting for its save would be gone.
+ */
+export async function reloadSaved(d: WebDriver): Promise<void> {
+  if (!(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);'))) throw new Error('the page could not save before the reload');
+  await d.navigate().refresh();
+}
+
 /** The first element at `xpath`, once there. */
 export async function find(d: WebDriver, xpath: string): Promise<WebElement> {
   return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
