@@ -320,6 +320,15 @@ export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
   await endedBy(p, () => inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;'), ms);
 }
 
+/** Whether process `pid` is still there and not yet a zombie; it may go while it is looked at. */
+function running(pid: number): boolean {
+  try {
+    return !readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z ');
+  } catch {
+    return false;
+  }
+}
+
 /** Does `end`, which makes the program end by itself, and waits until its process is gone. */
 export async function endedBy(p: Program, end: () => Promise<unknown>, ms = 30_000): Promise<void> {
   const own = descendants(p.serverPid).filter((pid) => {
@@ -329,10 +338,15 @@ export async function endedBy(p: Program, end: () => Promise<unknown>, ms = 30_0
       return false;
     }
   });
-  await end();
+  // On a slow machine the program may be gone before the driver hears back from `end`: its
+  // error counts only when the program then stays.
+  const asked = await end().then(
+    () => null,
+    (error: unknown) => error,
+  );
   const deadline = Date.now() + ms;
-  while (own.some((pid) => existsSync(`/proc/${pid}`) && !readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z '))) {
-    if (Date.now() > deadline) throw new Error('the program did not end');
+  while (own.some(running)) {
+    if (Date.now() > deadline) throw asked ?? new Error('the program did not end');
     await new Promise((r) => setTimeout(r, 100));
   }
 }
