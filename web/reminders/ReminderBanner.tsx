@@ -10,8 +10,10 @@ export function ReminderBanner() {
   const permission = useReminderPermission((s) => s.permission);
   const dismissed = useReminderPermission((s) => s.bannerDismissed);
   const tasks = useVeskAll((s) => s.tasks);
-  const timed = useMemo(() => hasTimedReminders(tasks.values()), [tasks]);
-  if (dismissed || permission === 'granted' || !timed) return null;
+  // Every task is looked at on each change only while the banner may show at all.
+  const mayShow = !dismissed && permission !== 'granted';
+  const timed = useMemo(() => mayShow && hasTimedReminders(tasks.values()), [mayShow, tasks]);
+  if (!timed) return null;
   const denied = permission === 'denied';
   return (
     <div className="notice-banner" role="status">

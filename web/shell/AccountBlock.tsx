@@ -1,4 +1,5 @@
 // The sidebar's account block: who is signed in, what sync is doing, and the way to sync now.
+import { memo } from 'react';
 import { RefreshCw, Settings as SettingsIcon, User } from 'lucide-react';
 import { useUpdater } from '../desktop';
 import { t } from '../i18n';
@@ -44,7 +45,7 @@ function openSettings(): void {
 }
 
 /** The block at the foot of the sidebar: the account, its sync state and, when signed in, sync now. */
-export function AccountBlock() {
+export const AccountBlock = memo(function AccountBlock() {
   const user = useAuth((s) => (s.status === 'signed_in' ? s.user : null));
   const status = useSync((s) => s.status);
   const lastSyncedAt = useSync((s) => s.lastSyncedAt);
@@ -85,4 +86,4 @@ export function AccountBlock() {
       )}
     </div>
   );
-}
+});

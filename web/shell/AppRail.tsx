@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, Grid2x2, Hourglass, ListChecks, Mountain, PartyPopper, Settings, Target, Timer, type LucideIcon } from 'lucide-react';
 import { t } from '../i18n';
 import { SETTINGS_ID, yearReviewAvailable } from '../model';
@@ -96,7 +97,7 @@ export function AppRail({ pages }: { readonly pages: BuiltPages }) {
  * The rail's pages as rows at the top of the drawer: a narrow window hides the rail, and without
  * these nothing would lead to its pages there.
  */
-export function DrawerPages({ pages }: { readonly pages: BuiltPages }) {
+export const DrawerPages = memo(function DrawerPages({ pages }: { readonly pages: BuiltPages }) {
   const { entries, current } = useRailEntries(pages);
   return (
     <ul className="sidebar__rows sidebar__pages" aria-label={t('appRail.sections')}>
@@ -121,4 +122,4 @@ export function DrawerPages({ pages }: { readonly pages: BuiltPages }) {
       })}
     </ul>
   );
-}
+});

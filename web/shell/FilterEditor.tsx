@@ -1,4 +1,4 @@
-import { useEffect, useId, useMemo, useState, type ReactNode } from 'react';
+import { memo, useEffect, useId, useMemo, useState, type ReactNode } from 'react';
 import { t } from '../i18n';
 import {
   EMPTY_FILTER_RULES,
@@ -66,7 +66,7 @@ function Group({ label, children }: { readonly label: string; readonly children:
 }
 
 /** Creates or edits a saved filter: its name, colour and rules. */
-export function FilterEditor({ open, filter, initialRules, onClose }: FilterEditorProps) {
+export const FilterEditor = memo(function FilterEditor({ open, filter, initialRules, onClose }: FilterEditorProps) {
   const listMap = useVesk((s) => s.lists);
   const tagMap = useVesk((s) => s.tags);
   const settings = useVesk((s) => s.settings);
@@ -233,4 +233,4 @@ export function FilterEditor({ open, filter, initialRules, onClose }: FilterEdit
       </form>
     </ModalDialog>
   );
-}
+});

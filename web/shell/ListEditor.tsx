@@ -1,4 +1,4 @@
-import { useEffect, useId, useMemo, useState } from 'react';
+import { memo, useEffect, useId, useMemo, useState } from 'react';
 import { t } from '../i18n';
 import { LIST_COLORS, SETTINGS_ID, isDeviceOnlyList, listFoldersOf, listLock, validPasscodeHash, type List } from '../model';
 import { lockChange, lockDraftOf, lockDraftReady, saveListLock, type LockDraft } from '../sharing';
@@ -34,7 +34,7 @@ async function lockChangeConfirmed(list: List | null, draft: LockDraft): Promise
 }
 
 /** Creates a list or edits one: name, colour, folder and privacy. */
-export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
+export const ListEditor = memo(function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
   const listMap = useVesk((s) => s.lists);
   const settings = useVesk((s) => s.settings);
   const folders = useMemo(() => listFoldersOf({ tasks: new Map(), lists: listMap, settings }), [listMap, settings]);
@@ -143,4 +143,4 @@ export function ListEditor({ open, list, folderId, onClose }: ListEditorProps) {
       </form>
     </ModalDialog>
   );
-}
+});

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type KeyboardEvent, type RefObject, type PointerEvent as ReactPointerEvent } from 'react';
+import { memo, useEffect, useRef, useState, type KeyboardEvent, type RefObject, type PointerEvent as ReactPointerEvent } from 'react';
 import { t } from '../i18n';
 import { DEVICE_PREFS, readPref, writePref } from '../store';
 import { MOUSE_START_PX, hideDragShield, showDragShield } from '../ui';
@@ -130,7 +130,7 @@ function ResizeHandle({ side, label, onPointerDown, onDoubleClick, onArrow, min,
 }
 
 /** The handle on the sidebar's right edge. */
-export function SidebarResizer() {
+export const SidebarResizer = memo(function SidebarResizer() {
   useEffect(() => setSidebarWidth(readSidebarWidth(readPref(DEVICE_PREFS.sidebarWidth)), false), []);
   const widthAt = (x: number) => clampSidebar(x - (document.querySelector('.sidebar')?.getBoundingClientRect().left ?? 0));
   return (
@@ -155,7 +155,7 @@ export function SidebarResizer() {
       onArrow={(key) => setSidebarWidth(clampSidebar(currentSidebarWidth() + (key === 'ArrowRight' ? RESIZE_STEP : -RESIZE_STEP)), true)}
     />
   );
-}
+});
 
 function setDetailWidth(width: number | null, store: boolean): void {
   if (width === null) root().removeProperty('--task-detail-w');

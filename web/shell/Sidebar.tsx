@@ -1,5 +1,5 @@
 import { CalendarCheck, CalendarDays, CalendarRange, CheckCheck, Inbox, Layers, Moon, Search, Sun, Trash2, X, type LucideIcon } from 'lucide-react';
-import { useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import {
   defaultSettings,
@@ -13,6 +13,7 @@ import {
   noCounts,
   type List,
   type SavedFilter,
+  type Task,
   viewTitle,
   type ViewState,
 } from '../model';
@@ -32,7 +33,7 @@ import { uiStore, useUi } from './uiStore';
 import { useNow } from './useNow';
 import { TODAY_VIEW, type View } from './views';
 import './sidebar.css';
-import { IconButton } from '../ui';
+import { IconButton, useSameItems, useSameRecord } from '../ui';
 
 const FALLBACK_SETTINGS = defaultSettings();
 
@@ -51,11 +52,14 @@ const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon }[] = 
 
 const NO_FILTERS: readonly never[] = [];
 
+/** The lists and settings alone: what the sidebar's folders and saved filters are read from. */
+const NO_TASKS: ReadonlyMap<string, Task> = new Map();
+
 /** While only the first screen is in, no count is known: none is shown. */
 const COUNTS_NOT_KNOWN = noCounts();
 
 /** The search field: a typed text shows the search view; clearing it goes back to where it started. */
-function SearchField() {
+const SearchField = memo(function SearchField() {
   const view = useUi((s) => s.view);
   const [query, setQuery] = useState('');
   const before = useRef<View | null>(null);
@@ -107,7 +111,7 @@ function SearchField() {
       {query && <IconButton label={t('common.clearSearch')} icon={X} iconSize={14} className="sidebar__clear" onClick={clear} />}
     </div>
   );
-}
+});
 
 function AppMark() {
   return (
@@ -126,7 +130,7 @@ function AppMark() {
 }
 
 /** The app mark and name; while a seasonal show is in force, a button that plays it again. */
-function Brand({ now }: { readonly now: number }) {
+const Brand = memo(function Brand({ now }: { readonly now: number }) {
   // Drawn again when the effects are switched on or off; the show itself reads the switch.
   useUi((s) => s.seasonal);
   const show = activeSeasonalShow(new Date(now));
@@ -143,7 +147,7 @@ function Brand({ now }: { readonly now: number }) {
       {mark}
     </button>
   );
-}
+});
 
 type Editor = { readonly kind: 'list'; readonly list: List | null; readonly folderId?: string } | { readonly kind: 'filter'; readonly filter: SavedFilter | null } | null;
 
@@ -170,10 +174,19 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
   const counts = useMemo(() => (counted.hydrated ? sidebarCounts(counted.state, minute * 60_000) : COUNTS_NOT_KNOWN), [counted, minute]);
   const settings = settingsMap.get(SETTINGS_ID) ?? FALLBACK_SETTINGS;
   const lists = useMemo(() => liveLists(listMap), [listMap]);
-  const folders = useMemo(() => listFoldersOf(state), [state]);
-  const filters = useMemo(() => [...savedFiltersOf(state)].sort((a, b) => a.sortOrder - b.sortOrder), [state]);
-  const tags = useMemo(() => orderedTags(liveTags(tagMap), tasks, settings.tagOrder), [tagMap, tasks, settings.tagOrder]);
+  // A task's edit leaves the rows below alone unless it changed what they show: their inputs keep
+  // their identity (folders and filters come from the settings, counts and tags are kept while equal).
+  const layout: ViewState = useMemo(() => ({ tasks: NO_TASKS, lists: listMap, settings: settingsMap }), [listMap, settingsMap]);
+  const folders = useMemo(() => listFoldersOf(layout), [layout]);
+  const filters = useMemo(() => [...savedFiltersOf(layout)].sort((a, b) => a.sortOrder - b.sortOrder), [layout]);
+  const tags = useSameItems(useMemo(() => orderedTags(liveTags(tagMap), tasks, settings.tagOrder), [tagMap, tasks, settings.tagOrder]));
+  const byList = useSameRecord(counts.byList);
+  const byFilter = useSameRecord(counts.byFilter);
+  const byTag = useSameRecord(counts.byTag);
   const binCount = useMemo(() => (hydrated ? binnedTasks(tasks, minute * 60_000).length : 0), [hydrated, tasks, minute]);
+  const openListEditor = useCallback((list: List | null, folderId?: string) => setEditor({ kind: 'list', list, ...(folderId ? { folderId } : {}) }), []);
+  const openFilterEditor = useCallback((filter: SavedFilter | null) => setEditor({ kind: 'filter', filter }), []);
+  const closeEditor = useCallback(() => setEditor(null), []);
 
   const close = () => uiStore.getState().setSidebarOpen(false);
 
@@ -213,15 +226,9 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
             {(binCount > 0 || page === 'bin') && <NavItem view={{ kind: 'smart', id: 'all' }} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
           </ul>
           <ShareInvitesNote />
-          <SidebarLists
-            lists={lists}
-            folders={folders}
-            byList={counts.byList}
-            roles={roles}
-            openListEditor={(list, folderId) => setEditor({ kind: 'list', list, ...(folderId ? { folderId } : {}) })}
-          />
-          <SidebarFilters filters={filters} byFilter={counts.byFilter} lists={listMap} openFilterEditor={(filter) => setEditor({ kind: 'filter', filter })} />
-          <SidebarTags tags={tags} byTag={counts.byTag} tagOrder={settings.tagOrder} />
+          <SidebarLists lists={lists} folders={folders} byList={byList} roles={roles} openListEditor={openListEditor} />
+          <SidebarFilters filters={filters} byFilter={byFilter} lists={listMap} openFilterEditor={openFilterEditor} />
+          <SidebarTags tags={tags} byTag={byTag} tagOrder={settings.tagOrder} />
         </nav>
         <AccountBlock />
         <SidebarResizer />
@@ -230,9 +237,9 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
         open={editor?.kind === 'list'}
         list={editor?.kind === 'list' ? editor.list : null}
         {...(editor?.kind === 'list' && editor.folderId ? { folderId: editor.folderId } : {})}
-        onClose={() => setEditor(null)}
+        onClose={closeEditor}
       />
-      <FilterEditor open={editor?.kind === 'filter'} filter={editor?.kind === 'filter' ? editor.filter : null} onClose={() => setEditor(null)} />
+      <FilterEditor open={editor?.kind === 'filter'} filter={editor?.kind === 'filter' ? editor.filter : null} onClose={closeEditor} />
     </>
   );
 }

@@ -1,5 +1,5 @@
 import { ChevronDown, ChevronRight, Clock, Filter, Hash, Pencil, Plus, Trash2 } from 'lucide-react';
-import { type ReactNode } from 'react';
+import { memo, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { describeFilter, type List, type SavedFilter, type Tag } from '../model';
 import { store } from '../store';
@@ -34,7 +34,7 @@ function useRowDrag(kind: 'tag' | 'filter', ids: readonly string[], arrange: (id
   );
 }
 
-export function SidebarFilters({
+export const SidebarFilters = memo(function SidebarFilters({
   filters,
   byFilter,
   lists,
@@ -95,9 +95,17 @@ export function SidebarFilters({
       )}
     </div>
   );
-}
+});
 
-export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly Tag[]; readonly byTag: Readonly<Record<string, number>>; readonly tagOrder: 'recent' | 'manual' }) {
+export const SidebarTags = memo(function SidebarTags({
+  tags,
+  byTag,
+  tagOrder,
+}: {
+  readonly tags: readonly Tag[];
+  readonly byTag: Readonly<Record<string, number>>;
+  readonly tagOrder: 'recent' | 'manual';
+}) {
   const folded = useUi((s) => s.collapsedFolders['@tags'] === true);
   const drag = useRowDrag(
     'tag',
@@ -135,4 +143,4 @@ export function SidebarTags({ tags, byTag, tagOrder }: { readonly tags: readonly
       )}
     </div>
   );
-}
+});

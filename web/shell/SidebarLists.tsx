@@ -1,5 +1,5 @@
 import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Trash2, Users } from 'lucide-react';
-import { useEffect, useMemo, type ReactNode } from 'react';
+import { memo, useEffect, useMemo, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
 import { store, useVesk } from '../store';
@@ -132,7 +132,7 @@ function FolderRow({
 }
 
 /** The lists section: folders with their lists, the loose lists and the archived ones. */
-export function SidebarLists({ lists, folders, byList, roles, openListEditor }: SidebarListsProps) {
+export const SidebarLists = memo(function SidebarLists({ lists, folders, byList, roles, openListEditor }: SidebarListsProps) {
   const folded = useUi((s) => s.collapsedFolders['@lists'] === true);
   const archivedOpen = useUi((s) => s.collapsedFolders['@archived:open'] === true);
   const headerOver = useDragOver('folder:none');
@@ -240,4 +240,4 @@ export function SidebarLists({ lists, folders, byList, roles, openListEditor }: 
       )}
     </div>
   );
-}
+});

@@ -1,5 +1,6 @@
 // The sidebar's note of shares that wait on this account: invitations to answer, and lists joined
 // whose key the owner's program has not handed over yet.
+import { memo } from 'react';
 import { t } from '../../i18n';
 import { acceptInvitation, declineInvitation, useShares } from '../../sharing';
 import type { Share } from '../../sharing';
@@ -54,7 +55,7 @@ function Invited({ share, busy }: { readonly share: Share; readonly busy: boolea
   );
 }
 
-export function ShareInvitesNote() {
+export const ShareInvitesNote = memo(function ShareInvitesNote() {
   const shares = useShares((s) => s.shares);
   const busy = useShares((s) => s.busy);
   const waiting = shares.filter((s) => s.status === 'pending_key');
@@ -70,4 +71,4 @@ export function ShareInvitesNote() {
       ))}
     </ul>
   );
-}
+});
