@@ -5,7 +5,7 @@ import { loadCelebrate } from './celebrateLinks';
 import { yearGoals } from './yearGoals';
 import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { useNow } from '../shell';
-import { useVeskAll } from '../store';
+import { store } from '../store';
 
 let loading: Promise<typeof import('../review')> | null = null;
 
@@ -38,24 +38,32 @@ export function reviewNotices(now: number, ring: (title: string, body: string, t
   return loadReview().then((review) => review.notifyReviews(ring, now));
 }
 
-/** Whether a review waits, checked again when the settings or the records change and every minute. */
+/**
+ * Whether a review waits, checked again when the settings or the records change and every minute.
+ * The records are followed outside React: the rail draws again when the answer changes, not on
+ * every edit of a task.
+ */
 export function useReviewDue(): boolean {
   const [due, setDue] = useState(false);
   const now = useNow();
-  const hydrated = useVeskAll((s) => s.hydrated);
-  const settings = useVeskAll((s) => s.settings);
-  const tasks = useVeskAll((s) => s.tasks);
   useEffect(() => {
-    if (!hydrated) return;
     let live = true;
-    loadReview()
-      .then((review) => {
-        if (live) setDue(review.anyReviewDue(Date.now()));
-      })
-      .catch(() => undefined);
+    const check = () => {
+      if (!store.getState().hydrated) return;
+      loadReview()
+        .then((review) => {
+          if (live) setDue(review.anyReviewDue(Date.now()));
+        })
+        .catch(() => undefined);
+    };
+    check();
+    const stop = store.subscribe((next, before) => {
+      if (next.hydrated !== before.hydrated || next.settings !== before.settings || next.tasks !== before.tasks) check();
+    });
     return () => {
       live = false;
+      stop();
     };
-  }, [hydrated, settings, tasks, now]);
+  }, [now]);
   return due;
 }
