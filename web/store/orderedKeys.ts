@@ -76,11 +76,15 @@ export class OrderedKeys implements ReadonlyMap<string, true> {
    */
   withAll(keys: Iterable<string>): OrderedKeys {
     const fresh = new Map<string, number>();
-    for (const key of keys) if (!fresh.has(key) && !this.seqOf.has(key)) fresh.set(key, this.nextSeq + fresh.size);
-    if (fresh.size === 0) return this;
-    const chunks = this.chunks.slice();
     const entries: Entry[] = [];
-    for (const [key, seq] of fresh) entries.push({ key, seq });
+    for (const key of keys) {
+      if (fresh.has(key) || this.seqOf.has(key)) continue;
+      const seq = this.nextSeq + entries.length;
+      fresh.set(key, seq);
+      entries.push({ key, seq });
+    }
+    if (entries.length === 0) return this;
+    const chunks = this.chunks.slice();
     const last = chunks[chunks.length - 1];
     let at = 0;
     if (last && last.length < CHUNK) {

@@ -32,8 +32,10 @@ export class Tx {
   private dirtyMap: OrderedKeys | null = null;
   private shadowMap: RecordMap<Entity> | null = null;
   private extra: Partial<VeskData> = {};
-  /** Every record this action wrote, by key, for a caller that records what an action changed. */
-  readonly written = new Map<string, { readonly kind: ChangeKind; readonly id: string }>();
+  // The ids written, batch by batch: most actions never ask which records they wrote, and a
+  // restore would otherwise make a key and an entry for each of a hundred thousand records.
+  private readonly writes: { readonly kind: ChangeKind; readonly ids: readonly string[] }[] = [];
+  private readonly writtenMap = new Map<string, { readonly kind: ChangeKind; readonly id: string }>();
 
   private changed = false;
 
@@ -71,8 +73,15 @@ export class Tx {
     // Each version of the task map inherits the order index of the one before.
     if (kind === 'tasks') carryMaxOrders(this.current('tasks'), next as RecordMap<Task>, ids);
     (this.maps as Record<string, unknown>)[kind] = next;
-    for (const id of ids) this.written.set(keyOf(kind, id), { kind, id });
+    this.writes.push({ kind, ids });
     this.changed = true;
+  }
+
+  /** Every record this action wrote, by key, for a caller that records what an action changed. */
+  get written(): ReadonlyMap<string, { readonly kind: ChangeKind; readonly id: string }> {
+    for (const { kind, ids } of this.writes) for (const id of ids) this.writtenMap.set(keyOf(kind, id), { kind, id });
+    this.writes.length = 0;
+    return this.writtenMap;
   }
 
   get dirty(): ReadonlyMap<string, true> {
@@ -160,11 +169,10 @@ export class Tx {
     }
     if (kept.length === 0) return kept;
     const before = this.current(kind);
-    this.replace(
-      kind,
-      before.withAll(kept.map((rec): [string, EntityOfKind[K]] => [rec.id, rec])),
-      kept.map((rec) => rec.id),
-    );
+    // A map, not pairs: an empty kind takes it as it is to build its records from.
+    const byId = new Map<string, EntityOfKind[K]>();
+    for (const rec of kept) byId.set(rec.id, rec);
+    this.replace(kind, before.withAll(byId), [...byId.keys()]);
     const lists = this.map('lists');
     const tasks = this.map('tasks');
     const marked: string[] = [];
