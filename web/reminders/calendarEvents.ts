@@ -97,8 +97,19 @@ function titlePlaces(events: readonly CalendarEvent[], compareTexts: (a: string,
   return place;
 }
 
+// Up to this many distinct starts they are gathered in a set and only those are sorted; past it,
+// every event's start is sorted (a set of tens of thousands of numbers costs several times more).
+const FEW_STARTS = 4096;
+
 /** The distinct starts, ascending: a start's place is found by halving rather than hashing a number. */
 function distinctStarts(events: readonly CalendarEvent[]): Float64Array {
+  // A feed's events mostly share a few hundred starts.
+  const seen = new Set<number>();
+  for (const e of events) if (seen.add(e.start).size > FEW_STARTS) return everyStartSorted(events);
+  return Float64Array.from(seen).sort();
+}
+
+function everyStartSorted(events: readonly CalendarEvent[]): Float64Array {
   const starts = new Float64Array(events.length);
   for (let i = 0; i < events.length; i++) starts[i] = events[i]!.start;
   starts.sort();

@@ -32,12 +32,17 @@ describe('onDayNumber', () => {
 });
 
 describe('sortEvents', () => {
-  it('orders a long list exactly as sorting by compareEvents does, ties and equal-reading titles included', () => {
+  // A few starts shared by many events, and more distinct starts than are gathered in a set (each
+  // still shared by a few events).
+  it.each<[string, number, (random: () => number) => number]>([
+    ['ties on a few starts', 1_500, (random) => Date.UTC(2026, 5, 1 + Math.floor(random() * 5), 9 + Math.floor(random() * 3))],
+    ['thousands of distinct starts', 12_000, (random) => Date.UTC(2026, 5, 1) + Math.floor(random() * 6_000) * 60_000],
+  ])('orders a long list exactly as sorting by compareEvents does, ties and equal-reading titles included: %s', (_name, count, startOf) => {
     const random = seededRandom(11);
     // "é" written as one character and as "e" with a combining accent read the same.
     const titles = ['Standup', 'standup', 'Réunion', 'Re\u0301union', 'Zebra', 'apple', 'Äpfel', '', '10 things', '9 things'];
-    const events: CalendarEvent[] = Array.from({ length: 1_500 }, (_, i) => {
-      const start = Date.UTC(2026, 5, 1 + Math.floor(random() * 5), 9 + Math.floor(random() * 3));
+    const events: CalendarEvent[] = Array.from({ length: count }, (_, i) => {
+      const start = startOf(random);
       return { id: `e${i}`, sourceId: 'f', title: titles[Math.floor(random() * titles.length)]!, start, end: start + 3_600_000, allDay: random() < 0.2, location: null, notes: null, url: null };
     });
     const expected = [...events].sort(compareEvents).map((e) => e.id);

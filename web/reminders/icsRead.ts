@@ -244,16 +244,19 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
   let kept = 0;
   // Events without a UID are told apart by how many were made before them, kept or not.
   let made = 0;
-  const push = (e: CalendarEvent | null): void => {
-    if (!e) return;
-    made += 1;
-    if (!(e.end > window.from && e.start <= window.to)) return;
+  const inWindow = (start: number, end: number): boolean => end > window.from && start <= window.to;
+  const keep = (e: CalendarEvent): void => {
     if (run.length === RUN_LENGTH) {
       runs.push(run);
       run = [];
     }
     run.push(e);
     kept += 1;
+  };
+  const push = (e: CalendarEvent | null): void => {
+    if (!e) return;
+    made += 1;
+    if (inWindow(e.start, e.end)) keep(e);
   };
   for (const master of masters) {
     const uid = master.uid ?? `noid-${made}`;
@@ -275,8 +278,10 @@ export function parseIcs(source: string, sourceId: string, window: IcsWindow): P
         push(overrideEvent(override, master, override.start ?? date ?? onDayNumber(start, day), uid, sourceId, defaultZone));
       } else if (length) {
         // A rule's occurrence is read from its day number: no reading is made for it.
-        const end = date ? endAfter(date, at, length) : (length.days !== 0 ? instantOnDay(start, day + length.days) : at) + length.ms;
-        push(eventOf(details, (date ?? start).zone.kind === 'date', at, end, idPrefix, sourceId));
+        const end = Math.max(date ? endAfter(date, at, length) : (length.days !== 0 ? instantOnDay(start, day + length.days) : at) + length.ms, at);
+        // The expansion starts a little before the window: a record is made only for what is kept.
+        made += 1;
+        if (inWindow(at, end)) keep(eventOf(details, (date ?? start).zone.kind === 'date', at, end, idPrefix, sourceId));
       }
     };
     const { ruled, listed } = occurrencesOf(master, start, window, defaultZone);

@@ -103,6 +103,27 @@ describe('recurrence rules of the standard', () => {
 // Local day and time of each start and end, as the device shows them.
 const local = (ms: number) => `${toDateStr(ms)} ${toTimeStr(ms)}`;
 
+// Weekly series that began ten years before the window: the weeks before it are counted, not
+// walked, and COUNT and UNTIL must still end them on the right day. Mon 4 Jan 2016, 09:00 New
+// York; the window holds the spring clock change of 8 Mar 2026.
+describe('weekly series from long before the window', () => {
+  const window: IcsWindow = { from: Date.UTC(2026, 2, 1), to: Date.UTC(2026, 3, 1) };
+  const monWed = at9('2026-03', [2, 4, 9, 11, 16, 18, 23, 25, 30]);
+  it.each<[string, string, string[]]>([
+    ['without an end', 'FREQ=WEEKLY;BYDAY=MO,WE', monWed],
+    // The 1,064th Monday or Wednesday since the start is 11 Mar 2026, the 1,060th 25 Feb.
+    ['a COUNT that ends inside the window', 'FREQ=WEEKLY;BYDAY=MO,WE;COUNT=1064', monWed.slice(0, 4)],
+    ['a COUNT that ends just before it', 'FREQ=WEEKLY;BYDAY=MO,WE;COUNT=1060', []],
+    ['an UNTIL inside it, after the clock change', 'FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260316T130000Z', monWed.slice(0, 5)],
+    ['an UNTIL date before it', 'FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260220', []],
+    ['every third week on Tuesday and Friday (the Monday start not counted)', 'FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,FR', at9('2026-03', [10, 13, 31])],
+    ['every other Monday', 'FREQ=WEEKLY;INTERVAL=2', at9('2026-03', [2, 16, 30])],
+    ['every other Monday, 267 times', 'FREQ=WEEKLY;INTERVAL=2;COUNT=267', at9('2026-03', [2, 16])],
+  ])('%s', (_name, rule, expected) => {
+    expect(inNewYork(calendar(['UID:r', `DTSTART;TZID=${NY}:20160104T090000`, 'DURATION:PT1H', `RRULE:${rule}`]), window)).toEqual(expected);
+  });
+});
+
 describe('dates and times in the device zone', () => {
   const window: IcsWindow = { from: new Date(2026, 0, 1).getTime(), to: new Date(2026, 11, 31).getTime() };
 

@@ -34,10 +34,14 @@ function integer(text: string): number | null {
 }
 
 function list<T>(value: string, read: (item: string) => T | null): T[] {
-  return value.split(',').flatMap((item) => {
+  const items: T[] = [];
+  // Most rules leave most of these parts out: no splitting for an absent one.
+  if (value === '') return items;
+  for (const item of value.split(',')) {
     const v = read(item);
-    return v === null ? [] : [v];
-  });
+    if (v !== null) items.push(v);
+  }
+  return items;
 }
 
 function byDayItem(item: string): ByDay | null {
@@ -128,6 +132,20 @@ export interface Occurrences {
 }
 
 /**
+ * How many whole weeks from the second one on (from `monday`, every `interval` weeks) have all
+ * their candidates at least a day before `limit`, leaving COUNT room for every one of them.
+ * One week fewer than that, so the bound holds with any rounding.
+ */
+function weeksBefore(limit: number, monday: number, rule: RecurrenceRule, timeOfDay: number, counted: number, perWeek: number): number {
+  const weekMs = rule.interval * 7 * MS_DAY;
+  const lastWall = (monday + 6) * MS_DAY + timeOfDay;
+  let weeks = Math.floor((limit - MARGIN_MS - lastWall) / weekMs) - 1;
+  if (rule.count !== null) weeks = Math.min(weeks, Math.floor((rule.count - counted) / perWeek));
+  // An unreadable bound (NaN) skips nothing: the weeks are then looked at one by one.
+  return weeks >= 1 ? Math.min(weeks, MAX_PERIODS) : 0;
+}
+
+/**
  * The starts of a rule's occurrences that lie between `from` − 2 days and `to`. Every candidate
  * counts towards COUNT in order; candidates before DTSTART (and, daily, on other weekdays) do not.
  */
@@ -191,6 +209,13 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
         if (!take(n)) break;
       }
       if (pastWindow(weekStart)) break;
+      if (w === 0 && !ended) {
+        // Only the first week can hold days before DTSTART: the whole weeks after it that lie
+        // long before the window (and UNTIL) are counted without being looked at.
+        const skip = weeksBefore(Math.min(lowest, rule.until ?? lowest), monday, rule, timeOfDay, counted, order.length);
+        counted += skip * order.length;
+        w += skip;
+      }
     }
   } else if (rule.freq === 'MONTHLY') {
     for (let m = 0; m < MAX_PERIODS && !ended; m++) {

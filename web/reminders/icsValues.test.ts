@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { parseContentLine, unfoldLines } from './icsValues';
+import { parseContentLine, unescapeText, unfoldLines } from './icsValues';
 
 describe('unfoldLines', () => {
   it.each([
@@ -30,5 +30,19 @@ describe('parseContentLine', () => {
     });
     expect(parseContentLine(':no name')).toBeNull();
     expect(parseContentLine('NO-COLON')).toBeNull();
+  });
+});
+
+describe('unescapeText', () => {
+  it.each([
+    ['no escape', 'Plain text', 'Plain text'],
+    ['each escape', 'a\\,b\\;c\\\\d\\ne\\Nf', 'a,b;c\\d\ne\nf'],
+    ['an escaped backslash before n stays a backslash and an n', 'a\\\\nb', 'a\\nb'],
+    ['an unknown escape is kept as written', 'a\\tb\\:c', 'a\\tb\\:c'],
+    ['a backslash at the end is kept', 'end\\', 'end\\'],
+    ['an unknown escape before a known one', 'a\\x\\,b', 'a\\x,b'],
+    ['escapes side by side and at the edges', '\\,\\,x\\n', ',,x\n'],
+  ])('%s', (_, text, plain) => {
+    expect(unescapeText(text)).toBe(plain);
   });
 });

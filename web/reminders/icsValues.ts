@@ -101,7 +101,21 @@ export function parseContentLine(line: string): ContentLine | null {
 
 /** Escaped text: a backslash before a backslash, semicolon, comma, n or N gives that character (n and N a newline). */
 export function unescapeText(value: string): string {
-  return value.replace(/\\([\\;,nN])/g, (_, c: string) => (c === 'n' || c === 'N' ? '\n' : c));
+  let at = value.indexOf('\\');
+  // Most texts hold no escape at all and are given back as they are.
+  if (at < 0) return value;
+  let out = '';
+  let from = 0;
+  while (at >= 0 && at + 1 < value.length) {
+    const c = value.charCodeAt(at + 1);
+    // Backslash, semicolon, comma, n and N; any other pair is kept as written.
+    if (c === 92 || c === 59 || c === 44 || c === 110 || c === 78) {
+      out += value.slice(from, at) + (c === 110 || c === 78 ? '\n' : value[at + 1]!);
+      from = at + 2;
+      at = value.indexOf('\\', from);
+    } else at = value.indexOf('\\', at + 1);
+  }
+  return out + value.slice(from);
 }
 
 const DATE_VALUE = /^(\d{4})(\d{2})(\d{2})(?:T(\d{2})(\d{2})(\d{2})?(Z)?)?$/;
@@ -127,7 +141,21 @@ function zoneOf(utc: boolean, tzid: string | undefined, defaultZone: string | nu
   const name = tzid ?? defaultZone;
   if (name === undefined || name === null || name.trim() === '') return { kind: 'local' };
   if (UTC_NAMES.has(name.trim().toUpperCase())) return { kind: 'utc' };
-  return { kind: 'zone', zone: name.trim() };
+  return namedZone(name.trim());
+}
+
+// One zone record per name, so the dates of a feed share one name string each: the offsets below
+// find the zone asked last by identity instead of comparing the texts of two equal names.
+const ZONES_KEPT = 1_000;
+const namedZones = new Map<string, IcsZone>();
+
+function namedZone(name: string): IcsZone {
+  let zone = namedZones.get(name);
+  if (zone === undefined) {
+    if (namedZones.size >= ZONES_KEPT) namedZones.clear();
+    namedZones.set(name, (zone = { kind: 'zone', zone: name }));
+  }
+  return zone;
 }
 
 // Zones the platform does not know, remembered so a feed full of them does not retry each time.
@@ -150,9 +178,21 @@ function lookUp(zone: string, instant: number): number | null {
   }
 }
 
+// The zone asked last and its quarters: a series asks for one zone many times in a row.
+let lastZone: string | null = null;
+let lastQuarters: Map<number, number> | undefined;
+
+function quartersOf(zone: string): Map<number, number> | undefined {
+  if (zone !== lastZone) {
+    lastZone = zone;
+    lastQuarters = offsets.get(zone);
+  }
+  return lastQuarters;
+}
+
 function offsetIn(zone: string, instant: number): number | null {
   const quarter = Math.floor(instant / QUARTER_MS);
-  let byQuarter = offsets.get(zone);
+  let byQuarter = quartersOf(zone);
   const known = byQuarter?.get(quarter);
   if (known !== undefined) return known;
   const offset = lookUp(zone, instant);
@@ -163,8 +203,13 @@ function offsetIn(zone: string, instant: number): number | null {
     if (offsetsHeld >= OFFSETS_KEPT) {
       offsets.clear();
       offsetsHeld = 0;
+      byQuarter = undefined;
     }
-    if (!byQuarter) offsets.set(zone, (byQuarter = new Map()));
+    if (!byQuarter) {
+      offsets.set(zone, (byQuarter = new Map()));
+      lastZone = zone;
+      lastQuarters = byQuarter;
+    }
     byQuarter.set(quarter, offset);
     offsetsHeld += 1;
   }
