@@ -69,6 +69,28 @@ describe('a week in review', () => {
     expect(shown(computeReview({ ...state, habitLogs: logs }, WEEK, 'week', NOW))).toEqual([['Water', 4, 7]]);
   });
 
+  it('places open tasks of a record map reviewed before as afresh, on a later day and week', () => {
+    const made = { createdAt: at('2026-03-01'), updatedAt: at('2026-03-01') };
+    const state = stateOf({
+      tasks: [
+        task('All day', { ...made, updatedAt: at('2026-03-10'), due: { date: '2026-04-15', time: null } }),
+        task('Timed', { ...made, updatedAt: at('2026-03-25'), due: { date: '2026-04-15', time: '09:00' } }),
+        task('Starts later', { ...made, startDate: '2026-04-25', due: { date: '2026-04-16', time: null } }),
+        task('Someday', { ...made, someday: true }),
+        task('Old and postponed', { ...made, updatedAt: at('2026-02-01'), postponeCount: 4 }),
+        task('Empty time', { ...made, due: { date: '2026-04-21', time: '' } }),
+      ],
+    });
+    const held = { ...state, tasks: RecordMap.from(state.tasks) };
+    const later = at('2026-04-20', '12:00');
+    const week = reviewWindow(at('2026-04-20', '09:00'));
+    const sections = (review: Review) => [review.overdue, review.upcoming, review.stale, review.unscheduled, review.slipping].map((tasks) => tasks.map((t) => t.title));
+    expect(computeReview(held, WEEK, 'week', NOW)).toEqual(computeReview(state, WEEK, 'week', NOW));
+    const again = computeReview(held, week, 'week', later);
+    expect(sections(again)).toEqual([['All day', 'Timed'], ['Empty time'], ['Old and postponed', 'All day'], ['Old and postponed'], ['Old and postponed']]);
+    expect(again).toEqual(computeReview(state, week, 'week', later));
+  });
+
   it('leaves out a habit created after the window, and says who was away', () => {
     const late = habit('Stretch', { createdAt: at('2026-04-01') });
     const state = stateOf({ habits: [late], settings: { awayPeriods: [{ id: 'away0001', from: '2026-03-20', to: '2026-03-24', moved: false, createdAt: 1 }] } });

@@ -34,7 +34,7 @@ import {
   type Settings,
   type Task,
 } from '../model';
-import { accountWide, habitLogIndex } from '../store';
+import { RecordMap, accountWide, habitLogIndex } from '../store';
 import { reviewReaders, type ReviewedGoal } from './readers';
 import type { ReviewPeriod, ReviewWindow } from './schedule';
 import { dayIndex, type DayIndex } from './dayIndex';
@@ -139,8 +139,7 @@ function mostPostponed(tasks: readonly Task[], limit: number): Task[] {
   return kept;
 }
 
-function keepIfMostPostponed(kept: Task[], task: Task, limit: number): void {
-  const count = task.postponeCount;
+function keepIfMostPostponed(kept: Task[], task: Task, limit: number, count = task.postponeCount): void {
   if (kept.length === limit && count <= kept[limit - 1]!.postponeCount) return;
   let at = kept.length;
   while (at > 0 && kept[at - 1]!.postponeCount < count) at--;
@@ -207,73 +206,213 @@ const dueTime = (task: Task) => task.due!.time ?? '';
  * came. Thousands of tasks share a few hundred days: only the days are sorted, and the times
  * within a day that has any.
  */
-function byDueDay(days: ReadonlyMap<string, readonly Task[]>): Task[] {
+function byDueDay(days: DueDays): Task[] {
   const out: Task[] = [];
-  for (const day of [...days.keys()].sort(byCodeUnits)) {
-    const tasks = days.get(day)!;
-    const ordered = tasks.some((task) => task.due!.time) ? [...tasks].sort((a, b) => byCodeUnits(dueTime(a), dueTime(b))) : tasks;
+  for (const day of [...days.tasks.keys()].sort(byCodeUnits)) {
+    const tasks = days.tasks.get(day)!;
+    const ordered = days.timed.has(day) ? [...tasks].sort((a, b) => byCodeUnits(dueTime(a), dueTime(b))) : tasks;
     for (const task of ordered) out.push(task);
   }
   return out;
 }
 
-function gather(days: Map<string, Task[]>, task: Task): void {
-  const day = task.due!.date;
-  const tasks = days.get(day);
+/** Tasks by due day, and the days that have a task with a time. */
+interface DueDays {
+  readonly tasks: Map<string, Task[]>;
+  readonly timed: Set<string>;
+}
+
+function gather(days: DueDays, task: Task, day: string, timed: boolean): void {
+  const tasks = days.tasks.get(day);
   if (tasks) tasks.push(task);
-  else days.set(day, [task]);
+  else days.tasks.set(day, [task]);
+  if (timed) days.timed.add(day);
+}
+
+/** What the review reads of every live task, each kind in the order the tasks map hands them out. */
+interface TaskPass {
+  /** Every live task's creation instant. */
+  readonly created: Float64Array;
+  /** The tasks not done, and what the open-task sections read of the plain ones. */
+  readonly open: readonly Task[];
+  readonly openFacts: OpenFacts;
+  /** The completions that count, with their instants beside them. */
+  readonly earned: readonly Task[];
+  readonly earnedAt: Float64Array;
+  /** Done tasks of a goal with a completion instant, imported ones included. */
+  readonly withGoal: readonly Task[];
 }
 
 /**
- * The review's lists of open tasks, each task placed as the one pass over all tasks meets it:
- * with years of tasks, every further pass over the open ones shows. Besides the sections, the
- * open tasks that may have a target or a deadline, for the parts that need only those, and the
- * most postponed ones.
+ * An open task's fields the sections read, laid out side by side. Only plain tasks have them: an
+ * open one with no target, deadline, start day, someday or waiting, and well-formed fields. The
+ * others are read from their records.
  */
-function openSections(tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
+interface OpenFacts {
+  readonly plain: Uint8Array;
+  readonly created: Float64Array;
+  readonly updated: Float64Array;
+  readonly postponed: Float64Array;
+  /** The due day, null without a due. */
+  readonly dueDate: readonly (string | null)[];
+  readonly dueTimed: Uint8Array;
+}
+
+function isPlainOpen(task: Task): boolean {
+  const due = task.due;
+  const time = due?.time;
+  return (
+    task.status === 'open' &&
+    task.target === null &&
+    !task.deadline &&
+    !task.someday &&
+    typeof task.startDate !== 'string' &&
+    !task.afterId &&
+    typeof task.createdAt === 'number' &&
+    typeof task.updatedAt === 'number' &&
+    (task.postponeCount == null || typeof task.postponeCount === 'number') &&
+    (!due || (typeof due.date === 'string' && (time == null || (typeof time === 'string' && time !== ''))))
+  );
+}
+
+function openFacts(open: readonly Task[]): OpenFacts {
+  const n = open.length;
+  const facts = {
+    plain: new Uint8Array(n),
+    created: new Float64Array(n),
+    updated: new Float64Array(n),
+    postponed: new Float64Array(n),
+    dueDate: new Array<string | null>(n).fill(null),
+    dueTimed: new Uint8Array(n),
+  };
+  for (let i = 0; i < n; i++) {
+    const task = open[i]!;
+    if (!isPlainOpen(task)) continue;
+    facts.plain[i] = 1;
+    facts.created[i] = task.createdAt;
+    facts.updated[i] = task.updatedAt;
+    facts.postponed[i] = task.postponeCount || 0;
+    if (task.due) {
+      facts.dueDate[i] = task.due.date;
+      facts.dueTimed[i] = task.due.time ? 1 : 0;
+    }
+  }
+  return facts;
+}
+
+// The store's maps never change once made, and one version is reviewed again and again (the
+// week and month tabs, earlier weeks): reading 100,000 records in the map's hash order is most of
+// a review, so it is done once per version. A plain map may change under the same identity.
+const passes = new WeakMap<ReadonlyMap<string, Task>, TaskPass>();
+
+function taskPass(tasks: ReadonlyMap<string, Task>): TaskPass {
+  let pass = passes.get(tasks);
+  if (pass) return pass;
+  const created: number[] = [];
+  const open: Task[] = [];
+  const earned: Task[] = [];
+  const earnedAt: number[] = [];
+  const withGoal: Task[] = [];
+  for (const task of tasks.values()) {
+    if (task.deleted) continue;
+    created.push(task.createdAt);
+    if (task.status !== 'done') {
+      open.push(task);
+      continue;
+    }
+    if (task.goalId && task.completedAt !== null) withGoal.push(task);
+    if (isEarnedCompletion(task)) {
+      earned.push(task);
+      earnedAt.push(task.completedAt!);
+    }
+  }
+  pass = { created: Float64Array.from(created), open, openFacts: openFacts(open), earned, earnedAt: Float64Array.from(earnedAt), withGoal };
+  if (tasks instanceof RecordMap) passes.set(tasks, pass);
+  return pass;
+}
+
+/**
+ * The review's lists of open tasks. Besides the sections, the open tasks that may have a target
+ * or a deadline, for the parts that need only those, and the most postponed ones. A plain task is
+ * placed from its laid-out fields; the sort keys are kept as each task is met, so no record is
+ * read twice.
+ */
+function openSections(pass: TaskPass, tasks: ReadonlyMap<string, Task>, window: ReviewWindow, now: number) {
   const today = todayStr(now);
   const staleBefore = now - STALE_DAYS * DAY_MS;
   const soon = addDays(today, 7);
   const upcomingTo = addDays(window.key, 6);
-  const overdue = new Map<string, Task[]>();
+  const overdue: DueDays = { tasks: new Map(), timed: new Set() };
+  const upcoming: DueDays = { tasks: new Map(), timed: new Set() };
   const unscheduled: Task[] = [];
+  const unscheduledAt: number[] = [];
   const stale: Task[] = [];
-  const upcoming = new Map<string, Task[]>();
+  const staleAt: number[] = [];
   const targeted: Task[] = [];
   const withDeadline: Task[] = [];
   const slipping: Task[] = [];
   // Thousands of tasks share a few hundred all-day dues: each day's verdict is worked out once.
   const allDayOverdue = new Map<string, boolean>();
-  const overdueNow = (due: NonNullable<Task['due']>) => {
-    if (typeof due.time === 'string') return isOverdue(due, now);
-    let known = allDayOverdue.get(due.date);
-    if (known === undefined) allDayOverdue.set(due.date, (known = isOverdue(due, now)));
+  const allDayOverdueOn = (date: string, task: Task) => {
+    let known = allDayOverdue.get(date);
+    if (known === undefined) allDayOverdue.set(date, (known = isOverdue(task.due, now)));
     return known;
   };
-  const add = (task: Task) => {
+  const placeDue = (task: Task, date: string, timed: boolean, overdueThen: boolean) => {
+    if (overdueThen) gather(overdue, task, date, timed);
+    if (date >= window.key && date <= upcomingTo) gather(upcoming, task, date, timed);
+  };
+  const fromRecord = (task: Task) => {
     if (task.target !== null) targeted.push(task);
     if (task.deadline) withDeadline.push(task);
     if (task.status === 'open' && (task.postponeCount || 0) >= SLIPPING_AFTER) keepIfMostPostponed(slipping, task, LIST_CAP);
     const due = task.due;
     const deferred = isDeferred(task, today);
     if (!deferred) {
-      if (!due) unscheduled.push(task);
-      if (task.updatedAt < staleBefore && !(due && due.date >= today && due.date <= soon)) stale.push(task);
+      if (!due) {
+        unscheduled.push(task);
+        unscheduledAt.push(task.createdAt);
+      }
+      if (task.updatedAt < staleBefore && !(due && due.date >= today && due.date <= soon)) {
+        stale.push(task);
+        staleAt.push(task.updatedAt);
+      }
     }
-    if (deferred || blockerOf(task, tasks)) return;
-    if (due && overdueNow(due)) gather(overdue, task);
-    if (due && due.date >= window.key && due.date <= upcomingTo) gather(upcoming, task);
+    if (deferred || blockerOf(task, tasks) || !due) return;
+    placeDue(task, due.date, !!due.time, typeof due.time === 'string' ? isOverdue(due, now) : allDayOverdueOn(due.date, task));
   };
-  const sections = () => ({
+  const facts = pass.openFacts;
+  for (let i = 0; i < pass.open.length; i++) {
+    const task = pass.open[i]!;
+    if (!facts.plain[i]) {
+      fromRecord(task);
+      continue;
+    }
+    const postponed = facts.postponed[i]!;
+    if (postponed >= SLIPPING_AFTER) keepIfMostPostponed(slipping, task, LIST_CAP, postponed);
+    const date = facts.dueDate[i]!;
+    if (date === null) {
+      unscheduled.push(task);
+      unscheduledAt.push(facts.created[i]!);
+    }
+    const updated = facts.updated[i]!;
+    if (updated < staleBefore && !(date !== null && date >= today && date <= soon)) {
+      stale.push(task);
+      staleAt.push(updated);
+    }
+    if (date === null) continue;
+    const timed = facts.dueTimed[i] === 1;
+    placeDue(task, date, timed, timed ? isOverdue(task.due, now) : allDayOverdueOn(date, task));
+  }
+  return {
     overdue: byDueDay(overdue),
-    unscheduled: sortByKey(unscheduled, (task) => task.createdAt),
-    stale: sortByKey(stale, (task) => task.updatedAt),
+    unscheduled: sortByKey(unscheduled, (_, at) => unscheduledAt[at]!),
+    stale: sortByKey(stale, (_, at) => staleAt[at]!),
     upcoming: byDueDay(upcoming),
     slipping,
     targeted,
     withDeadline,
-  });
-  return { add, sections };
+  };
 }
 
 /**
@@ -396,26 +535,21 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
   const settings = settingsOf(seen);
   const today = todayStr(now);
   const days = dayIndex(window.from, window.to);
-  const within = (instant: number) => days.at(instant) >= 0;
-  // One pass over the tasks: with years of them, every further pass shows.
-  const completed: Task[] = [];
-  const open = openSections(seen.tasks, window, now);
-  const milestones: Task[] = [];
+  const start = days.start(0);
+  const end = days.start(days.length);
+  const within = (instant: number) => instant >= start && instant < end;
+  const pass = taskPass(seen.tasks);
   let created = 0;
+  for (const instant of pass.created) if (within(instant)) created++;
   const streak = completionStreakDays(today);
-  for (const task of seen.tasks.values()) {
-    if (task.deleted) continue;
-    if (within(task.createdAt)) created++;
-    if (task.status !== 'done') {
-      open.add(task);
-      continue;
-    }
-    if (task.goalId && task.completedAt !== null && within(task.completedAt)) milestones.push(task);
-    if (isEarnedCompletion(task)) {
-      streak.mark(task.completedAt!);
-      if (within(task.completedAt!)) completed.push(task);
-    }
+  const completed: Task[] = [];
+  for (let i = 0; i < pass.earned.length; i++) {
+    const instant = pass.earnedAt[i]!;
+    streak.mark(instant);
+    if (within(instant)) completed.push(pass.earned[i]!);
   }
+  const milestones: Task[] = [];
+  for (const task of pass.withGoal) if (within(task.completedAt!)) milestones.push(task);
   completed.sort((a, b) => b.completedAt! - a.completedAt!);
 
   const habits = habitsOfWindow(seen, window, settings);
@@ -436,7 +570,7 @@ export function computeReview(state: ReviewState, window: ReviewWindow, period: 
     sessions,
   );
 
-  const { overdue, unscheduled, stale, upcoming, slipping, targeted, withDeadline } = open.sections();
+  const { overdue, unscheduled, stale, upcoming, slipping, targeted, withDeadline } = openSections(pass, seen.tasks, window, now);
 
   const goals = readers
     .liveGoals(seen.goals)

@@ -8,7 +8,7 @@
 const PACKED_MAX = 2 ** 26;
 
 /** The items ordered by ascending key, equal keys keeping their order; keys that are NaN come last. */
-export function sortByKey<T>(items: readonly T[], key: (item: T) => number): T[] {
+export function sortByKey<T>(items: readonly T[], key: (item: T, at: number) => number): T[] {
   const n = items.length;
   const keys = new Float64Array(n);
   let ascending = true;
@@ -16,7 +16,7 @@ export function sortByKey<T>(items: readonly T[], key: (item: T) => number): T[]
   let least = Infinity;
   let most = -Infinity;
   for (let i = 0; i < n; i++) {
-    const k = (keys[i] = key(items[i]!));
+    const k = (keys[i] = key(items[i]!, i));
     if (i > 0 && !(keys[i - 1]! <= k)) ascending = false;
     if (!Number.isInteger(k)) whole = false;
     else if (k < least) least = k;

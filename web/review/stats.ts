@@ -1,16 +1,16 @@
 // Numbers over a range of days and a scope of lists: what the statistics page shows and the
 // reviews reuse.
-import { accountWide } from '../store';
+import { accountWide, habitLogIndex } from '../store';
 import {
   addDays,
   daysBetween,
   focusSessionMinutes,
   habitCountsOn,
-  indexHabitLogs,
   isEarnedCompletion,
   isHabitDoneOn,
   isHabitDue,
   isValidDateStr,
+  weekdayOf,
   todayStr,
   toDateStr,
   type Countdown,
@@ -22,7 +22,7 @@ import {
   type Task,
 } from '../model';
 import { t } from '../i18n';
-import { dayIndex } from './dayIndex';
+import { dayIndex, hourOn } from './dayIndex';
 
 export type StatsScope = { readonly kind: 'all' } | { readonly kind: 'inbox' } | { readonly kind: 'list'; readonly id: string } | { readonly kind: 'folder'; readonly id: string };
 export const ALL_STATS: StatsScope = Object.freeze({ kind: 'all' });
@@ -167,6 +167,8 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
   for (let i = 0; i < span; i++) days.push({ date: addDays(from, i), completed: 0, created: 0, focusMinutes: 0, habitsDone: 0, habitsDue: 0 });
   const index = dayIndex(from, to);
   const dayOf = (instant: number): StatsDay | undefined => days[index.at(instant)];
+  // A day's weekday is read once per day, not from a date made for every completion.
+  const weekdays = days.map((day) => weekdayOf(day.date));
 
   let scopedTasks: ReadonlyMap<string, Task> = seen.tasks;
   if (scope.kind !== 'all') {
@@ -213,12 +215,11 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
       completedTotal++;
       listEntry(task.listId).completed++;
       streak.mark(task.completedAt!);
-      const day = dayOf(task.completedAt!);
-      if (day) {
-        const at = new Date(task.completedAt!);
-        day.completed++;
-        byWeekday[at.getDay()]!++;
-        byHour[at.getHours()]!++;
+      const at = index.at(task.completedAt!);
+      if (at >= 0) {
+        days[at]!.completed++;
+        byWeekday[weekdays[at]!]!++;
+        byHour[hourOn(index, at, task.completedAt!)]!++;
         completedInRangeTasks.push(task);
       }
     } else {
@@ -332,19 +333,12 @@ export function completionStreakDays(today: string): CompletionStreak {
   };
 }
 
-/** The habit logs that can decide the days of a range: a monthly habit looks at the whole month. */
-export function logsAround(logs: Iterable<HabitLog>, from: string, to: string): HabitLog[] {
-  const first = `${from.slice(0, 8)}01`;
-  const last = `${to.slice(0, 8)}31`;
-  const out: HabitLog[] = [];
-  for (const log of logs) if (log.date >= first && log.date <= last) out.push(log);
-  return out;
-}
-
 function countHabits(state: StatsState, days: StatsDay[], today: string, skipsPause: boolean): void {
   const habits = [...state.habits.values()].filter((h) => !h.deleted && !h.archived);
   if (habits.length === 0 || days.length === 0) return;
-  const index = indexHabitLogs(logsAround(state.habitLogs.values(), days[0]!.date, days[days.length - 1]!.date));
+  // The store's kept index of every log: a day, and a monthly habit's month, read the same logs
+  // as from the range's months alone, without going through years of them.
+  const index = habitLogIndex(state.habitLogs);
   const none: ReadonlyMap<string, HabitLog> = new Map();
   for (const habit of habits) {
     const since = toDateStr(habit.createdAt);
