@@ -1,4 +1,4 @@
-import { ChevronLeft, ChevronRight, PanelRight } from 'lucide-react';
+import { CalendarCheck, ChevronLeft, ChevronRight, PanelRight } from 'lucide-react';
 import { useCallback, useMemo, useState } from 'react';
 import { t } from '../../i18n';
 import { addDays, formatDateShort, formatWeekdayDateLong, formatMonthYear, monthGrid, SETTINGS_ID, startOfWeek, todayStr } from '../../model';
@@ -91,7 +91,8 @@ export function ScheduleView() {
         <div className="sched__nav">
           <IconButton label={t(back)} icon={ChevronLeft} iconSize={18} onClick={() => step(-1)} />
           <button type="button" className="btn sched__today" onClick={goToday}>
-            {t('common.today')}
+            <CalendarCheck className="sched__narrow-icon" size={15} aria-hidden />
+            <span className="sched__label">{t('common.today')}</span>
           </button>
           <IconButton label={t(on)} icon={ChevronRight} iconSize={18} onClick={() => step(1)} />
         </div>
@@ -107,7 +108,7 @@ export function ScheduleView() {
         </div>
         <button type="button" className={panelOpen ? 'btn sched__plan sched__plan--on' : 'btn sched__plan'} aria-pressed={panelOpen} onClick={() => setPanelOpen(!panelOpen)}>
           <PanelRight size={15} aria-hidden />
-          {t('schedule.toPlan')}
+          <span className="sched__label">{t('schedule.toPlan')}</span>
           {toPlan > 0 && <span className="sched__badge">{toPlan}</span>}
         </button>
       </header>
