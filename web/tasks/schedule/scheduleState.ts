@@ -106,7 +106,9 @@ export function useWarmRanges(ranges: readonly DayRange[], warmers: readonly ((r
       schedule();
     };
     const schedule = () => {
-      if (pending.length) handle = idle ? window.requestIdleCallback(next, { timeout: 2000 }) : window.setTimeout(next, 100);
+      // Without idle callbacks, a task of its own per job: a click in between is handled first, and
+      // the work is done well before the next step is likely asked for.
+      if (pending.length) handle = idle ? window.requestIdleCallback(next, { timeout: 500 }) : window.setTimeout(next, 0);
     };
     schedule();
     return () => {
