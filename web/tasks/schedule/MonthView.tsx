@@ -1,7 +1,9 @@
-import { useEffect, useRef, useState, type MouseEvent, type ReactNode, type RefObject } from 'react';
+import { Fragment, memo, useEffect, useRef, useState, type MouseEvent, type ReactNode, type RefObject } from 'react';
 import { t } from '../../i18n';
-import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, weekdayOf } from '../../model';
+import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, weekdayOf, type Task, type TaskSession } from '../../model';
+import type { CalendarEvent } from '../../reminders';
 import { useDragOver, type DragHandlers } from '../../ui';
+import type { Preview } from './scheduleData';
 import { EventItem, PreviewItem, SessionItem, TaskItem } from './ScheduleItems';
 import { cellFit, fitChips, MAX_CELL_CHIPS } from './scheduleRules';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
@@ -15,7 +17,8 @@ export interface MonthViewProps {
   readonly weekNumbers: boolean;
   readonly today: string;
   readonly selectedDay: string | null;
-  readonly onSelectDay: (day: string | null) => void;
+  /** Picks a day, or puts it away when it is the picked one. */
+  readonly onToggleDay: (day: string) => void;
   readonly tasks: ScheduleTaskData;
   readonly events: ScheduleEvents;
   readonly dragHandle: (id: string, title: string) => DragHandlers;
@@ -40,58 +43,60 @@ function useCellFit(): [RefObject<HTMLDivElement | null>, number] {
   return [grid, fit];
 }
 
-interface CellProps extends Omit<MonthViewProps, 'year' | 'days' | 'onSelectDay'> {
+const NONE: readonly never[] = [];
+
+/** What one cell draws: its own day's items and the data's stable helpers, so a cell is drawn again only when these change. */
+interface CellProps {
   readonly day: string;
   readonly inMonth: boolean;
   readonly fit: number;
-  readonly onSelect: (day: string) => void;
+  readonly isToday: boolean;
+  readonly isPast: boolean;
+  readonly selected: boolean;
+  readonly weekNumbers: boolean;
+  readonly dayEvents: readonly CalendarEvent[];
+  readonly dayTasks: readonly Task[];
+  readonly daySessions: readonly TaskSession[];
+  readonly dayPreviews: readonly Preview[];
+  readonly eventColor: ScheduleEvents['colorOf'];
+  readonly isDismissed: ScheduleEvents['isDismissed'];
+  readonly taskColor: ScheduleTaskData['colorOf'];
+  readonly worked: ScheduleTaskData['worked'];
+  readonly dragHandle: (id: string, title: string) => DragHandlers;
+  readonly onToggle: (day: string) => void;
 }
 
-function MonthCell({ day, inMonth, fit, today, selectedDay, weekNumbers, tasks, events, dragHandle, onSelect }: CellProps) {
+const MonthCell = memo(function MonthCell(props: CellProps) {
+  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, dayEvents, dayTasks, daySessions, dayPreviews, dragHandle, onToggle } = props;
   const over = useDragOver(day);
-  const dayEvents = events.byDay.get(day) ?? [];
-  const dayTasks = tasks.data.byDay.get(day) ?? [];
-  const daySessions = tasks.sessions.get(day) ?? [];
-  const dayPreviews = tasks.previews.get(day) ?? [];
   // A busy day holds far more than its cell shows: only the shown chips are made.
   const {
     take: [eventsShown, tasksShown, sessionsShown, previewsShown],
     extra,
   } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
+  // Chips are keyed by their place in the cell: when the month turns, the cell's chips of the same
+  // kind are updated where they stand instead of being made again.
   const shown: ReactNode[] = [
-    ...dayEvents.slice(0, eventsShown).map((event) => <EventItem key={`e${event.id}`} event={event} day={day} shape="chip" color={events.colorOf(event)} dismissed={events.isDismissed(event)} />),
-    ...dayTasks.slice(0, tasksShown).map((task) => <TaskItem key={`t${task.id}`} task={task} shape="chip" color={tasks.colorOf(task)} drag={dragHandle(task.id, task.title)} />),
+    ...dayEvents.slice(0, eventsShown).map((event) => <EventItem event={event} day={day} shape="chip" color={props.eventColor(event)} dismissed={props.isDismissed(event)} />),
+    ...dayTasks.slice(0, tasksShown).map((task) => <TaskItem task={task} shape="chip" color={props.taskColor(task)} drag={dragHandle(task.id, task.title)} />),
     ...daySessions
       .slice(0, sessionsShown)
       .map(({ task, session }) => (
-        <SessionItem
-          key={`s${task.id}#${session.id}`}
-          task={task}
-          session={session}
-          worked={tasks.worked(task, session)}
-          shape="chip"
-          color={tasks.colorOf(task)}
-          drag={dragHandle(sessionDragId(task.id, session.id), task.title)}
-        />
+        <SessionItem task={task} session={session} worked={props.worked(task, session)} shape="chip" color={props.taskColor(task)} drag={dragHandle(sessionDragId(task.id, session.id), task.title)} />
       )),
-    ...dayPreviews.slice(0, previewsShown).map(({ task, due }) => <PreviewItem key={`p${task.id}`} task={task} due={due} shape="chip" color={tasks.colorOf(task)} />),
-  ];
+    ...dayPreviews.slice(0, previewsShown).map(({ task, due }) => <PreviewItem task={task} due={due} shape="chip" color={props.taskColor(task)} />),
+  ].map((chip, place) => <Fragment key={place}>{chip}</Fragment>);
   const dayNumber = Number(day.slice(8));
-  const classes = [
-    'sched-cell',
-    !inMonth && 'sched-cell--other',
-    day === today && 'sched-cell--today',
-    day < today && 'sched-cell--past',
-    day === selectedDay && 'sched-cell--selected',
-    over && 'sched-cell--over',
-  ].filter(Boolean);
+  const classes = ['sched-cell', !inMonth && 'sched-cell--other', isToday && 'sched-cell--today', isPast && 'sched-cell--past', selected && 'sched-cell--selected', over && 'sched-cell--over'].filter(
+    Boolean,
+  );
   const click = (e: MouseEvent) => {
-    if (!(e.target as HTMLElement).closest('.sched-item')) onSelect(day);
+    if (!(e.target as HTMLElement).closest('.sched-item')) onToggle(day);
   };
   return (
-    <div role="gridcell" className={classes.join(' ')} data-drop-target={day} aria-selected={day === selectedDay} onClick={click}>
+    <div role="gridcell" className={classes.join(' ')} data-drop-target={day} aria-selected={selected} onClick={click}>
       <div className="sched-cell__head">
-        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={day === selectedDay} onClick={() => onSelect(day)}>
+        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={selected} onClick={() => onToggle(day)}>
           {dayNumber === 1 ? formatDayMonth(day) : dayNumber}
         </button>
         {weekNumbers && weekdayOf(day) === 1 && <span className="sched-cell__week">{t('schedule.weekNumber', { week: isoWeek(day).week })}</span>}
@@ -102,15 +107,13 @@ function MonthCell({ day, inMonth, fit, today, selectedDay, weekNumbers, tasks, 
       </div>
     </div>
   );
-}
+});
 
 /** Six weeks of the shown month, each day with as many chips as its cell fits. */
-export function MonthView(props: MonthViewProps) {
-  const { year, month, days, selectedDay, onSelectDay } = props;
+export function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle }: MonthViewProps) {
   const [grid, fit] = useCellFit();
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
   const weeks = Array.from({ length: 6 }, (_, w) => days.slice(w * 7, w * 7 + 7));
-  const select = (day: string) => onSelectDay(selectedDay === day ? null : day);
   return (
     <div className="sched-month" role="grid" aria-label={t('schedule.month')}>
       <div className="sched-month__heads" role="row">
@@ -121,10 +124,30 @@ export function MonthView(props: MonthViewProps) {
         ))}
       </div>
       <div className="sched-month__grid" ref={grid}>
-        {weeks.map((week) => (
-          <div key={week[0]} role="row" className="sched-month__week">
-            {week.map((day) => (
-              <MonthCell key={day} {...props} day={day} inMonth={day.startsWith(prefix)} fit={fit} onSelect={select} />
+        {/* Weeks and cells keyed by place, so a month switch updates the grid instead of building it anew. */}
+        {weeks.map((week, w) => (
+          <div key={w} role="row" className="sched-month__week">
+            {week.map((day, d) => (
+              <MonthCell
+                key={d}
+                day={day}
+                inMonth={day.startsWith(prefix)}
+                fit={fit}
+                isToday={day === today}
+                isPast={day < today}
+                selected={day === selectedDay}
+                weekNumbers={weekNumbers}
+                dayEvents={events.byDay.get(day) ?? NONE}
+                dayTasks={tasks.data.byDay.get(day) ?? NONE}
+                daySessions={tasks.sessions.get(day) ?? NONE}
+                dayPreviews={tasks.previews.get(day) ?? NONE}
+                eventColor={events.colorOf}
+                isDismissed={events.isDismissed}
+                taskColor={tasks.colorOf}
+                worked={tasks.worked}
+                dragHandle={dragHandle}
+                onToggle={onToggleDay}
+              />
             ))}
           </div>
         ))}

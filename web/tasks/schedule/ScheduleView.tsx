@@ -1,7 +1,7 @@
-import { ChevronLeft, ChevronRight, PanelRight } from 'lucide-react';
-import { useCallback, useState } from 'react';
+import { CalendarCheck, ChevronLeft, ChevronRight, PanelRight } from 'lucide-react';
+import { useCallback, useMemo, useState } from 'react';
 import { t } from '../../i18n';
-import { addDays, addMonths, formatDateShort, formatWeekdayDateLong, formatMonthYear, monthGrid, SETTINGS_ID, startOfWeek, todayStr } from '../../model';
+import { addDays, formatDateShort, formatWeekdayDateLong, formatMonthYear, monthGrid, SETTINGS_ID, startOfWeek, todayStr } from '../../model';
 import { DrawerButton, useNow } from '../../shell';
 import { store, useVesk } from '../../store';
 import { IconButton, useDragDrop, type DropTarget } from '../../ui';
@@ -11,11 +11,11 @@ import { applySchedulePlan } from './scheduleActions';
 import { planScheduleDrop, readScheduleTarget } from './scheduleDrop';
 import { SchedulePanel } from './SchedulePanel';
 import { HOUR_PX, SNAP_MINUTES } from './scheduleRules';
-import { useScheduleEvents, useScheduleTasks } from './scheduleState';
+import { neighbourRanges, shownRange, stepAnchor, type ScheduleMode } from './scheduleRange';
+import { useScheduleEvents, useScheduleTasks, useWarmRanges } from './scheduleState';
 import { TimeGrid } from './TimeGrid';
 import './schedule.css';
 
-export type ScheduleMode = 'month' | 'week' | 'day';
 const MODES: readonly ScheduleMode[] = ['month', 'week', 'day'];
 
 /** What one step back or on moves: a month, a week or a day. */
@@ -52,17 +52,21 @@ export function ScheduleView() {
 
   const year = Number(monthDay.slice(0, 4));
   const month = Number(monthDay.slice(5, 7));
-  const grid = mode === 'month' ? monthGrid(year, month, weekStartsOn) : null;
-  const from = grid ? grid[0]! : mode === 'week' ? weekStart : day;
-  const to = grid ? grid[41]! : mode === 'week' ? addDays(weekStart, 6) : day;
+  const grid = useMemo(() => (mode === 'month' ? monthGrid(year, month, weekStartsOn) : null), [mode, year, month, weekStartsOn]);
+  const anchor = mode === 'month' ? monthDay : mode === 'week' ? weekDay : day;
+  const { from, to } = shownRange(mode, anchor, weekStartsOn);
   const tasks = useScheduleTasks(from, to, today, now);
   const events = useScheduleEvents(from, to);
   const { dragHandle } = useDragDrop({ hourPx: HOUR_PX, snapMin: SNAP_MINUTES, accepts, onDrop });
+  // The ranges a step back or on would show, worked out while the page is idle.
+  const neighbours = useMemo(() => neighbourRanges(mode, anchor, weekStartsOn), [mode, anchor, weekStartsOn]);
+  const warmers = useMemo(() => [tasks.warm, events.warm], [tasks.warm, events.warm]);
+  useWarmRanges(neighbours, warmers);
 
   const step = (by: number) => {
-    if (mode === 'month') setMonthDay(addMonths(monthDay, by));
-    else if (mode === 'week') setWeekDay(addDays(weekDay, 7 * by));
-    else setDay(addDays(day, by));
+    if (mode === 'month') setMonthDay(stepAnchor(mode, monthDay, by));
+    else if (mode === 'week') setWeekDay(stepAnchor(mode, weekDay, by));
+    else setDay(stepAnchor(mode, day, by));
   };
   const goToday = () => {
     setMonthDay(`${today.slice(0, 7)}-01`);
@@ -70,6 +74,7 @@ export function ScheduleView() {
     setDay(today);
   };
   const clearDay = useCallback(() => setSelectedDay(null), []);
+  const toggleDay = useCallback((d: string) => setSelectedDay((current) => (current === d ? null : d)), []);
   const openDay = useCallback((d: string) => {
     setDay(d);
     setMode('day');
@@ -86,7 +91,8 @@ export function ScheduleView() {
         <div className="sched__nav">
           <IconButton label={t(back)} icon={ChevronLeft} iconSize={18} onClick={() => step(-1)} />
           <button type="button" className="btn sched__today" onClick={goToday}>
-            {t('common.today')}
+            <CalendarCheck className="sched__narrow-icon" size={15} aria-hidden />
+            <span className="sched__label">{t('common.today')}</span>
           </button>
           <IconButton label={t(on)} icon={ChevronRight} iconSize={18} onClick={() => step(1)} />
         </div>
@@ -102,7 +108,7 @@ export function ScheduleView() {
         </div>
         <button type="button" className={panelOpen ? 'btn sched__plan sched__plan--on' : 'btn sched__plan'} aria-pressed={panelOpen} onClick={() => setPanelOpen(!panelOpen)}>
           <PanelRight size={15} aria-hidden />
-          {t('schedule.toPlan')}
+          <span className="sched__label">{t('schedule.toPlan')}</span>
           {toPlan > 0 && <span className="sched__badge">{toPlan}</span>}
         </button>
       </header>
@@ -116,7 +122,7 @@ export function ScheduleView() {
               weekNumbers={weekNumbers}
               today={today}
               selectedDay={selectedDay}
-              onSelectDay={setSelectedDay}
+              onToggleDay={toggleDay}
               tasks={tasks}
               events={events}
               dragHandle={dragHandle}

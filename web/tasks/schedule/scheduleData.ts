@@ -83,3 +83,25 @@ export function taskColor(task: Task, lists: ReadonlyMap<string, List>): string 
   if (list && !list.deleted && list.color) return list.color;
   return PRIORITY_COLOR[task.priority];
 }
+
+/** How many ranges of one input are kept: the shown one, its neighbours and a few visited. */
+const KEPT_RANGES = 8;
+
+/**
+ * `work` remembered per input object and day range: turning back to a month, or to one worked out
+ * ahead of time, costs a look-up. A new input (the data changed) starts afresh and lets the old go.
+ */
+export function perRange<I extends object, V>(work: (input: I, from: string, to: string) => V): (input: I, from: string, to: string) => V {
+  const memo = new WeakMap<I, Map<string, V>>();
+  return (input, from, to) => {
+    let ranges = memo.get(input);
+    if (!ranges) memo.set(input, (ranges = new Map()));
+    const key = `${from}/${to}`;
+    const known = ranges.get(key);
+    if (known !== undefined) return known;
+    const value = work(input, from, to);
+    ranges.set(key, value);
+    if (ranges.size > KEPT_RANGES) ranges.delete(ranges.keys().next().value!);
+    return value;
+  };
+}

@@ -1,19 +1,37 @@
-// The page's hook over the data: everything the calendar draws for the days on screen, computed
-// once per data change and never for a change of selection.
-import { useMemo } from 'react';
+// The page's hooks over the data: everything the calendar draws for the days on screen, computed
+// once per data change and range, never for a change of selection. What a range needs is kept per
+// data version, so the months either side can be worked out while the page is idle and a switch
+// only looks them up.
+import { useEffect, useMemo } from 'react';
 import { dismissKey, eventsByDay, useCalendar, type CalendarEvent } from '../../reminders';
 import { useUi } from '../../shell';
 import { useVesk } from '../../store';
 import { SETTINGS_ID, sessionStart, sessionWorkedMinutes, type PlannedSession, type Task } from '../../model';
-import { previewsByDay, scheduleSessions, scheduleTasks, taskColor } from './scheduleData';
+import { perRange, previewsByDay, scheduleSessions, scheduleTasks, taskColor, type ScheduleTasks } from './scheduleData';
+import type { DayRange } from './scheduleRange';
 
 export interface ScheduleEvents {
   readonly byDay: ReadonlyMap<string, readonly CalendarEvent[]>;
   readonly colorOf: (event: CalendarEvent) => string;
   readonly isDismissed: (event: CalendarEvent) => boolean;
+  /** Works out a range ahead of time, so showing it later is a look-up. */
+  readonly warm: (range: DayRange) => void;
 }
 
 const NO_EVENTS: readonly CalendarEvent[] = [];
+
+interface ShownEvents {
+  readonly events: readonly CalendarEvent[];
+}
+
+interface Repeats {
+  readonly repeating: readonly Task[];
+  readonly now: number;
+}
+
+const eventsIn = perRange((shown: ShownEvents, from, to) => eventsByDay(shown.events, from, to));
+const previewsIn = perRange((repeats: Repeats, from, to) => previewsByDay(repeats.repeating, from, to, repeats.now));
+const sessionsIn = perRange((data: ScheduleTasks, from, to) => scheduleSessions(data.shown, from, to));
 
 /** The calendar events of the days from `from` to `to`, when the calendar shows events. */
 export function useScheduleEvents(from: string, to: string): ScheduleEvents {
@@ -23,16 +41,19 @@ export function useScheduleEvents(from: string, to: string): ScheduleEvents {
   const mirrors = useCalendar((s) => s.mirrors);
   const hiddenMirrors = useCalendar((s) => s.hiddenMirrors);
   const dismissed = useCalendar((s) => s.dismissed);
-  return useMemo(() => {
+  const base = useMemo(() => {
     const shownSources = new Set([...feeds.filter((f) => f.enabled).map((f) => f.id), ...mirrors.filter((m) => !hiddenMirrors.includes(m.id)).map((m) => m.id)]);
-    const shown = on ? events.filter((e) => shownSources.has(e.sourceId)) : NO_EVENTS;
+    const shown: ShownEvents = { events: on ? events.filter((e) => shownSources.has(e.sourceId)) : NO_EVENTS };
     const colors = new Map<string, string>([...feeds, ...mirrors].flatMap((s) => (s.color ? [[s.id, s.color] as const] : [])));
     return {
-      byDay: eventsByDay(shown, from, to),
-      colorOf: (event) => colors.get(event.sourceId) ?? 'var(--accent)',
-      isDismissed: (event) => dismissKey(event) in dismissed,
+      shown,
+      colorOf: (event: CalendarEvent) => colors.get(event.sourceId) ?? 'var(--accent)',
+      isDismissed: (event: CalendarEvent) => dismissKey(event) in dismissed,
+      warm: ({ from: a, to: b }: DayRange) => void eventsIn(shown, a, b),
     };
-  }, [events, on, feeds, mirrors, hiddenMirrors, dismissed, from, to]);
+  }, [events, on, feeds, mirrors, hiddenMirrors, dismissed]);
+  const byDay = eventsIn(base.shown, from, to);
+  return useMemo(() => ({ byDay, colorOf: base.colorOf, isDismissed: base.isDismissed, warm: base.warm }), [byDay, base]);
 }
 
 /** The tasks, sessions and repeats of the days from `from` to `to`. */
@@ -43,8 +64,9 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
   const showDone = useVesk((s) => s.settings.get(SETTINGS_ID)?.calendarShowsDone === true);
   const hidden = useUi((s) => s.calendarHidden);
   const data = useMemo(() => scheduleTasks({ tasks, hidden, showDone, today, now }), [tasks, hidden, showDone, today, now]);
-  const previews = useMemo(() => previewsByDay(data.repeating, from, to, now), [data, from, to, now]);
-  const sessions = useMemo(() => scheduleSessions(data.shown, from, to), [data, from, to]);
+  const repeats = useMemo<Repeats>(() => ({ repeating: data.repeating, now }), [data, now]);
+  const previews = previewsIn(repeats, from, to);
+  const sessions = sessionsIn(data, from, to);
   const colorOf = useMemo(() => {
     const memo = new Map<string, string>();
     return (task: Task) => {
@@ -57,7 +79,41 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
     () => (task: Task, session: PlannedSession) => sessionStart(session) + session.minutes * 60_000 <= now && sessionWorkedMinutes(task.id, session, focus.values()) > 0,
     [focus, now],
   );
-  return { data, previews, sessions, colorOf, worked };
+  const warm = useMemo(
+    () =>
+      ({ from: a, to: b }: DayRange) => {
+        previewsIn(repeats, a, b);
+        sessionsIn(data, a, b);
+      },
+    [repeats, data],
+  );
+  return useMemo(() => ({ data, previews, sessions, colorOf, worked, warm }), [data, previews, sessions, colorOf, worked, warm]);
 }
 
 export type ScheduleTaskData = ReturnType<typeof useScheduleTasks>;
+
+/** Works out the given ranges one by one while the page is idle; stops when the page moves on. */
+export function useWarmRanges(ranges: readonly DayRange[], warmers: readonly ((range: DayRange) => void)[]): void {
+  useEffect(() => {
+    let pending = ranges.flatMap((range) => warmers.map((warm) => () => warm(range)));
+    let handle = 0;
+    const idle = typeof window.requestIdleCallback === 'function';
+    const next = () => {
+      const job = pending[0];
+      if (!job) return;
+      pending = pending.slice(1);
+      job();
+      schedule();
+    };
+    const schedule = () => {
+      // Without idle callbacks, a task of its own per job: a click in between is handled first, and
+      // the work is done well before the next step is likely asked for.
+      if (pending.length) handle = idle ? window.requestIdleCallback(next, { timeout: 500 }) : window.setTimeout(next, 0);
+    };
+    schedule();
+    return () => {
+      if (idle) window.cancelIdleCallback(handle);
+      else window.clearTimeout(handle);
+    };
+  }, [ranges, warmers]);
+}
