@@ -67,7 +67,7 @@ test('orderByKeys gives the order of one stable sort per key, from the last key 
     if (run % 4 === 1) keys[1] = Float64Array.from({ length: count }, (_, i) => Math.floor(i / (run % 8 === 1 ? 1 : 5)));
     const positions = Array.from({ length: count }, (_, i) => i);
     const chained = keys.reduceRight((order, key) => sortByKey(order, (i) => key[i]!), positions);
-    expect(orderByKeys(keys, count)).toEqual(chained);
+    expect(Array.from(orderByKeys(keys, count))).toEqual(chained);
   }
 });
 

@@ -48,7 +48,7 @@ export function sortByKey<T>(items: readonly T[], key: (item: T, at: number) => 
  * NaN after every number, equal ones in position order. One comparison sort over the positions:
  * for several keys it does less work than a numeric sort per key.
  */
-export function orderByKeys(keys: readonly Float64Array[], count: number): number[] {
+export function orderByKeys(keys: readonly Float64Array[], count: number): Int32Array {
   const compare = (a: number, b: number): number => {
     for (const k of keys) {
       const x = k[a]!;
@@ -64,7 +64,7 @@ export function orderByKeys(keys: readonly Float64Array[], count: number): numbe
     return 0;
   };
   const grouped = keys.length > 0 ? byFewWholeNumbers(keys[0]!, count) : null;
-  if (grouped === null) return Array.from({ length: count }, (_, i) => i).sort(compare);
+  if (grouped === null) return Int32Array.from(Array.from({ length: count }, (_, i) => i).sort(compare));
   // Grouped by the first key, each group is sorted by the rest; a group already in order (records
   // are often kept in the order they were made) is checked in one pass and left as it is.
   const { order, ends } = grouped;
@@ -73,7 +73,8 @@ export function orderByKeys(keys: readonly Float64Array[], count: number): numbe
     let inOrder = true;
     for (let i = start + 1; i < end && inOrder; i++) inOrder = compare(order[i - 1]!, order[i]!) <= 0;
     if (!inOrder) {
-      const sorted = order.slice(start, end).sort(compare);
+      // A plain array's sort keeps equal positions in order; a typed array's need not.
+      const sorted = Array.from(order.subarray(start, end)).sort(compare);
       for (let i = 0; i < sorted.length; i++) order[start + i] = sorted[i]!;
     }
     start = end;
@@ -85,7 +86,7 @@ export function orderByKeys(keys: readonly Float64Array[], count: number): numbe
  * Positions 0 to `count` − 1 stably grouped by `key`, with where each group ends, when every key
  * is a whole number from 0 to `count` (ranks of lists, say); null otherwise.
  */
-function byFewWholeNumbers(key: Float64Array, count: number): { order: number[]; ends: Int32Array } | null {
+function byFewWholeNumbers(key: Float64Array, count: number): { order: Int32Array; ends: Int32Array } | null {
   for (let i = 0; i < count; i++) {
     const k = key[i]!;
     if (!(k >= 0 && k <= count && Number.isInteger(k))) return null;
@@ -93,7 +94,9 @@ function byFewWholeNumbers(key: Float64Array, count: number): { order: number[];
   const next = new Int32Array(count + 2);
   for (let i = 0; i < count; i++) next[key[i]! + 1]! += 1;
   for (let k = 0; k <= count; k++) next[k + 1]! += next[k]!;
-  const order = new Array<number>(count);
+  // Filled out of order: an array of a hundred thousand items written so costs many times more
+  // per item than one of ten thousand, where a typed array grows with its length.
+  const order = new Int32Array(count);
   for (let i = 0; i < count; i++) order[next[key[i]!]!++] = i;
   // Each group's start has moved on to its end.
   return { order, ends: next.subarray(0, count + 1) };
