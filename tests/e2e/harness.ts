@@ -317,6 +317,9 @@ export function useProgram(): Programs {
  * waits until its process is gone, however slow the machine.
  */
 export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
+  // The page's own exit does not wait for the save that closing the window and Quit wait for:
+  // what waits is saved first, or a change made just before would be lost.
+  await inPage(p.driver, 'return window.__quorvaneAutomation ? window.__quorvaneAutomation.saveBeforeLeaving(10_000) : null;').catch(() => undefined);
   await endedBy(p, () => inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;'), ms);
 }
 
