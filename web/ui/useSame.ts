@@ -27,5 +27,3 @@ export function useSameRecord<T>(record: Readonly<Record<string, T>>): Readonly<
 export function useSameItems<T>(items: readonly T[]): readonly T[] {
   return useSame(items, sameItems);
 }
-
-export { sameItems, sameRecord };
