@@ -61,7 +61,10 @@ describe('the effects leave no trails', () => {
   it('a burst of sparkles, to its end, when its canvas goes', () => {
     const frames: FrameRequestCallback[] = [];
     vi.stubGlobal('requestAnimationFrame', (fn: FrameRequestCallback) => frames.push(fn));
+    // The burst counts from its own reading of the clock: the same one as the frames', however
+    // long making its pieces takes on a busy machine.
     const start = performance.now();
+    vi.spyOn(performance, 'now').mockReturnValue(start);
     burstConfetti(3, { x: 400, y: 500 });
     const ink = made[0]!;
     let count = 0;
