@@ -6,7 +6,7 @@ BUILD_TEST := build/test
 BUILD_DEV := build/dev
 NINJA_JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps web native native-test run dev devapi test lint test-native test-web test-browser test-e2e test-fuzz bench format clean
+.PHONY: deps test-deps web native native-test run dev devapi test lint lint-es lint-types lint-format-ts lint-format-cpp test-native test-web test-browser test-e2e test-fuzz bench format clean
 
 # The C++ sources the formatter keeps in shape, and the page, service, test and benchmark sources.
 CPP_SOURCES = find src tests bench \( -name '*.cpp' -o -name '*.hpp' \) -print0
@@ -65,11 +65,20 @@ test: test-deps
 
 # ESLint (with the rule that keeps the page layers apart) over the pages, the stand-in service, the
 # tests and the benchmarks; the type check; and the formatting of both languages, checked without
-# changing it (`make format` applies it).
+# changing it (`make format` applies it). The four run side by side, each one's output together.
 lint: test-deps
+	@$(MAKE) --no-print-directory -j $(NINJA_JOBS) --output-sync=target lint-es lint-types lint-format-ts lint-format-cpp
+
+lint-es:
 	npx eslint web devapi tests bench
+
+lint-types:
 	npx tsc -p tsconfig.json --noEmit
+
+lint-format-ts:
 	npx prettier --check --log-level warn $(TS_SOURCES)
+
+lint-format-cpp:
 	$(CPP_SOURCES) | xargs -0 clang-format --dry-run --Werror
 
 test-native:

@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 
 // Files named *.zoned.test.ts hold tables whose answers must not depend on the device's zone;
@@ -12,6 +13,9 @@ export default defineConfig({
     // page global says `// @vitest-environment node` on its first line and runs without one.
     environment: 'happy-dom',
     setupFiles: ['fake-indexeddb/auto'],
+    // A worker per core: the default keeps one core for vitest itself, which mostly waits, and on
+    // a two-core machine that ran the files one at a time.
+    maxWorkers: availableParallelism(),
     // Property-style tests run thousands of inputs; a machine with two cores needs headroom.
     testTimeout: 20_000,
     // Hooks that load a fresh module graph for each test (a new page load) need the same headroom.

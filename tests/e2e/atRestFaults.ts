@@ -13,11 +13,11 @@ import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { seededRandom } from '../kit/random';
 import { STORED } from '../kit/storedSnapshot';
-import { EXE, busWithoutKeyring, descendants, freshHome, inPage, startProgram, type Program } from './harness';
+import { EXE, busWithoutKeyring, descendants, freshHome, inPage, seedCount, startProgram, type Program } from './harness';
 import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, sleep, storedKeys, taskTitles } from './atRestKit';
 
-const MIGRATION_SEEDS = Number(process.env.QUORVANE_AT_REST_SEEDS ?? 64);
-const SAVE_SEEDS = Number(process.env.QUORVANE_AT_REST_SAVE_SEEDS ?? 40);
+const MIGRATION_SEEDS = seedCount('QUORVANE_AT_REST_SEEDS', 64);
+const SAVE_SEEDS = seedCount('QUORVANE_AT_REST_SAVE_SEEDS', 40);
 const REPLAY = /^(migration|save):(\d+)$/.exec(process.env.QUORVANE_AT_REST_REPLAY ?? '');
 
 type Kind = 'migration' | 'save';

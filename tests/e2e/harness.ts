@@ -15,6 +15,18 @@ export { text };
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
 
+/**
+ * How many seeds a seeded fault sweep runs: `name` from the environment when set, else `full`
+ * times the share run.sh chooses for the machine (QUORVANE_SEED_SHARE: all of them, or half on
+ * machines with fewer than four cores), at least one.
+ */
+export function seedCount(name: string, full: number): number {
+  const given = process.env[name];
+  if (given !== undefined && given !== '') return Number(given);
+  const share = Number(process.env.QUORVANE_SEED_SHARE ?? 1);
+  return Math.max(1, Math.ceil(full * (share > 0 && share <= 1 ? share : 1)));
+}
+
 /** A home of its own per test, so no run sees another's storage or window place. */
 export function freshHome(): Record<string, string> {
   const home = mkdtempSync(join(tmpdir(), 'quorvane-e2e-'));

@@ -6,10 +6,10 @@ import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { seededRandom } from '../kit/random';
 import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
-import { freshPlainHome, inPage, useProgram, type Program } from './harness';
+import { freshPlainHome, inPage, seedCount, useProgram, type Program } from './harness';
 import { databaseFile, kill9, liveTitles, madeAt, opened, processes, sleep, storedInFile, waitFor, type Target } from './processKit';
 
-const SEEDS = Number(process.env.QUORVANE_KILL_SEEDS ?? 50);
+const SEEDS = seedCount('QUORVANE_KILL_SEEDS', 50);
 
 let program: Program | undefined;
 const programs = useProgram();

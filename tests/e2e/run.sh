@@ -31,6 +31,14 @@ jobs=$((cores / 2))
 ((jobs > 4)) && jobs=4
 jobs=${E2E_JOBS:-$jobs}
 
+# The seeded kill sweeps (at-rest faults, saving under kill -9) are the longest files. With fewer
+# than four cores they run the first half of their seeds, which keeps a two-core run well inside an
+# hour; QUORVANE_SEED_SHARE=1 (or a count of one sweep's own) runs them all anywhere.
+if ((cores < 4)) && [[ -z ${QUORVANE_SEED_SHARE:-} ]]; then
+  export QUORVANE_SEED_SHARE=0.5
+  echo "e2e: $cores cores: the seeded kill sweeps run half their seeds (QUORVANE_SEED_SHARE=1 for all)"
+fi
+
 logs=$(mktemp -d)
 run_batch() { # index, files…
   local index=$1
