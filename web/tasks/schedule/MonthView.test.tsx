@@ -1,7 +1,9 @@
 import { act } from 'react';
-import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { monthGrid, taskRowFrom, type Task } from '../../model';
-import type { CalendarEvent } from '../../reminders';
+import { calendarStore, dismissKey, type CalendarEvent } from '../../reminders';
+import { uiStore } from '../../shell';
+import { taskMenuStore } from '../taskMenuState';
 import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 import type { Preview } from './scheduleData';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
@@ -9,16 +11,8 @@ import { MonthView } from './MonthView';
 
 useReactHost();
 
-// A tall cell, so every cell fits its four chips (the test page has no layout of its own).
-const realBox = HTMLElement.prototype.getBoundingClientRect;
-beforeAll(() => {
-  HTMLElement.prototype.getBoundingClientRect = () => ({ x: 0, y: 0, top: 0, left: 0, right: 120, bottom: 200, width: 120, height: 200, toJSON: () => ({}) });
-});
-afterAll(() => {
-  HTMLElement.prototype.getBoundingClientRect = realBox;
-});
-
-const NO_DRAG = { onPointerDown: () => undefined, onDragStart: () => undefined };
+const pressed = vi.fn();
+const dragHandle = vi.fn((_id: string, _title: string) => ({ onPointerDown: pressed, onDragStart: () => undefined }));
 const NOW = new Date(2026, 5, 10, 12).getTime();
 const task = (title: string, date: string, time: string | null = null): Task => taskRowFrom({ title, due: { date, time } }, { now: NOW, defaultReminders: [], sortOrder: 0, tags: [] });
 const event = (title: string, date: string): CalendarEvent => {
@@ -62,7 +56,7 @@ function show(month: number, onToggleDay: (day: string) => void) {
         onToggleDay={onToggleDay}
         tasks={tasks}
         events={events}
-        dragHandle={() => NO_DRAG}
+        dragHandle={dragHandle}
       />,
     ),
   );
@@ -86,5 +80,72 @@ describe('the month grid', () => {
     expect(toggled).toHaveBeenLastCalledWith('2026-07-01');
     show(6, toggled);
     expect(firstRow()[2]).toEqual(['Wednesday, Jun 3', 'Standup, 9:00–10:00 am', 'Dentist, 10:00 AM']);
+  });
+});
+
+describe('the month chips', () => {
+  const standup = DATA.events.get('2026-06-03')![0]!;
+  beforeEach(() => {
+    uiStore.setState(uiStore.getInitialState(), true);
+    calendarStore.setState({ selectedEvent: null });
+    taskMenuStore.setState(taskMenuStore.getInitialState(), true);
+    dragHandle.mockClear();
+    pressed.mockClear();
+  });
+  const chip = (label: string) => host.querySelector<HTMLElement>(`[role="button"][aria-label="${label}"]`)!;
+  const fire = (el: HTMLElement, type: 'click' | 'contextmenu' | 'keydown' | 'pointerdown') =>
+    act(() => {
+      const init = { bubbles: true, cancelable: true, clientX: 5, clientY: 6, button: 0 };
+      el.dispatchEvent(type === 'keydown' ? new KeyboardEvent(type, { ...init, key: 'Enter' }) : type === 'pointerdown' ? new PointerEvent(type, init) : new MouseEvent(type, init));
+    });
+
+  it.each<[string, number, string, 'click' | 'contextmenu' | 'keydown', () => unknown, unknown]>([
+    ['a task chip is picked by a click', 6, 'Dentist, 10:00 AM', 'click', () => uiStore.getState().selectedTaskId, dentist.id],
+    ['and by Enter', 6, 'Dentist, 10:00 AM', 'keydown', () => uiStore.getState().selectedTaskId, dentist.id],
+    ['a session chip picks its task', 6, 'Work session: Gym, 2:00–3:00 pm', 'click', () => uiStore.getState().selectedTaskId, gym.id],
+    ['an event chip picks the event', 6, 'Standup, 9:00–10:00 am', 'click', () => calendarStore.getState().selectedEvent, dismissKey(standup)],
+    [
+      'a session chip opens its task menu for the session',
+      6,
+      'Work session: Gym, 2:00–3:00 pm',
+      'contextmenu',
+      () => [taskMenuStore.getState().taskId, taskMenuStore.getState().sessionId],
+      [gym.id, 's1'],
+    ],
+    ['a coming repeat opens its menu for its day on a click', 7, 'Gym, Repeats', 'click', () => [taskMenuStore.getState().taskId, taskMenuStore.getState().occurrence], [gym.id, '2026-07-02']],
+    ['an event keeps the usual context menu', 6, 'Standup, 9:00–10:00 am', 'contextmenu', () => taskMenuStore.getState().taskId, null],
+  ])('%s', (_name, month, label, action, read, expected) => {
+    show(month, () => undefined);
+    fire(chip(label), action);
+    expect(read()).toEqual(expected);
+  });
+
+  it('shows the picked task as pressed and leaves the day unpicked', () => {
+    const toggled = vi.fn();
+    show(6, toggled);
+    fire(chip('Dentist, 10:00 AM'), 'click');
+    expect(chip('Dentist, 10:00 AM').getAttribute('aria-pressed')).toBe('true');
+    expect(toggled).not.toHaveBeenCalled();
+  });
+
+  it('picks a day once, from its number or its empty space', () => {
+    const toggled = vi.fn();
+    show(6, toggled);
+    fire(host.querySelectorAll<HTMLElement>('.sched-cell__day')[2]!, 'click');
+    expect(toggled.mock.calls).toEqual([['2026-06-03']]);
+    fire(host.querySelectorAll<HTMLElement>('[role="gridcell"]')[3]!, 'click');
+    expect(toggled.mock.calls).toEqual([['2026-06-03'], ['2026-06-04']]);
+  });
+
+  it('drags tasks and sessions by their drag ids, and never events or coming repeats', () => {
+    show(6, () => undefined);
+    fire(chip('Work session: Gym, 2:00–3:00 pm'), 'pointerdown');
+    fire(chip('Dentist, 10:00 AM'), 'pointerdown');
+    fire(chip('Standup, 9:00–10:00 am'), 'pointerdown');
+    expect(dragHandle.mock.calls).toEqual([
+      [`${gym.id}#s1`, 'Gym'],
+      [dentist.id, 'Dentist'],
+    ]);
+    expect(pressed).toHaveBeenCalledTimes(2);
   });
 });

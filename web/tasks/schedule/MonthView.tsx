@@ -1,13 +1,15 @@
-import { Fragment, memo, useEffect, useRef, useState, type MouseEvent, type ReactNode, type RefObject } from 'react';
+import { memo, useEffect, useMemo, useRef, useState, type DragEvent, type KeyboardEvent, type MouseEvent, type PointerEvent, type RefObject } from 'react';
 import { t } from '../../i18n';
 import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, weekdayOf, type Task, type TaskSession } from '../../model';
-import type { CalendarEvent } from '../../reminders';
+import { useCalendar, type CalendarEvent } from '../../reminders';
+import { toggleEventSelection, useUi } from '../../shell';
 import { useDragOver, type DragHandlers } from '../../ui';
+import { openTaskMenu } from '../taskMenuState';
 import type { Preview } from './scheduleData';
-import { EventItem, PreviewItem, SessionItem, TaskItem } from './ScheduleItems';
+import { itemColorStyle, toggleTaskSelection } from './ScheduleItems';
+import { cellChips, type MonthChip } from './scheduleChips';
 import { cellFit, fitChips, MAX_CELL_CHIPS } from './scheduleRules';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
-import { sessionDragId } from './scheduleDrop';
 
 export interface MonthViewProps {
   readonly year: number;
@@ -24,19 +26,22 @@ export interface MonthViewProps {
   readonly dragHandle: (id: string, title: string) => DragHandlers;
 }
 
-/** Keeps the count of chips a cell fits in step with the grid's size. */
+const WEEKS_SHOWN = 6;
+
+/**
+ * Keeps the count of chips a cell fits in step with the grid's size. The rows share the grid's
+ * height evenly, so a cell's height is the observed grid height over the weeks shown: nothing is
+ * read back from the page's layout.
+ */
 function useCellFit(): [RefObject<HTMLDivElement | null>, number] {
   const grid = useRef<HTMLDivElement>(null);
   const [fit, setFit] = useState(MAX_CELL_CHIPS);
   useEffect(() => {
     const el = grid.current;
     if (!el) return;
-    const measure = () => {
-      const cell = el.querySelector<HTMLElement>('.sched-cell');
-      if (cell) setFit(cellFit(cell.getBoundingClientRect().height));
-    };
-    measure();
-    const observer = new ResizeObserver(measure);
+    const observer = new ResizeObserver(([entry]) => {
+      if (entry) setFit(cellFit(entry.contentRect.height / WEEKS_SHOWN));
+    });
     observer.observe(el);
     return () => observer.disconnect();
   }, []);
@@ -62,60 +67,140 @@ interface CellProps {
   readonly isDismissed: ScheduleEvents['isDismissed'];
   readonly taskColor: ScheduleTaskData['colorOf'];
   readonly worked: ScheduleTaskData['worked'];
-  readonly dragHandle: (id: string, title: string) => DragHandlers;
-  readonly onToggle: (day: string) => void;
 }
 
 const MonthCell = memo(function MonthCell(props: CellProps) {
-  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, dayEvents, dayTasks, daySessions, dayPreviews, dragHandle, onToggle } = props;
+  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, dayEvents, dayTasks, daySessions, dayPreviews } = props;
   const over = useDragOver(day);
   // A busy day holds far more than its cell shows: only the shown chips are made.
-  const {
-    take: [eventsShown, tasksShown, sessionsShown, previewsShown],
-    extra,
-  } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
-  // Chips are keyed by their place in the cell: when the month turns, the cell's chips of the same
-  // kind are updated where they stand instead of being made again.
-  const shown: ReactNode[] = [
-    ...dayEvents.slice(0, eventsShown).map((event) => <EventItem event={event} day={day} shape="chip" color={props.eventColor(event)} dismissed={props.isDismissed(event)} />),
-    ...dayTasks.slice(0, tasksShown).map((task) => <TaskItem task={task} shape="chip" color={props.taskColor(task)} drag={dragHandle(task.id, task.title)} />),
-    ...daySessions
-      .slice(0, sessionsShown)
-      .map(({ task, session }) => (
-        <SessionItem task={task} session={session} worked={props.worked(task, session)} shape="chip" color={props.taskColor(task)} drag={dragHandle(sessionDragId(task.id, session.id), task.title)} />
-      )),
-    ...dayPreviews.slice(0, previewsShown).map(({ task, due }) => <PreviewItem task={task} due={due} shape="chip" color={props.taskColor(task)} />),
-  ].map((chip, place) => <Fragment key={place}>{chip}</Fragment>);
+  const { take, extra } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
+  const chips = cellChips({
+    day,
+    events: dayEvents,
+    tasks: dayTasks,
+    sessions: daySessions,
+    previews: dayPreviews,
+    take,
+    eventColor: props.eventColor,
+    isDismissed: props.isDismissed,
+    taskColor: props.taskColor,
+    worked: props.worked,
+  });
   const dayNumber = Number(day.slice(8));
   const classes = ['sched-cell', !inMonth && 'sched-cell--other', isToday && 'sched-cell--today', isPast && 'sched-cell--past', selected && 'sched-cell--selected', over && 'sched-cell--over'].filter(
     Boolean,
   );
-  const click = (e: MouseEvent) => {
-    if (!(e.target as HTMLElement).closest('.sched-item')) onToggle(day);
-  };
+  // Clicks, keys, the menu and drags are handled once for the whole grid (see MonthView).
   return (
-    <div role="gridcell" className={classes.join(' ')} data-drop-target={day} aria-selected={selected} onClick={click}>
+    <div role="gridcell" className={classes.join(' ')} data-drop-target={day} aria-selected={selected}>
       <div className="sched-cell__head">
-        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={selected} onClick={() => onToggle(day)}>
+        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={selected}>
           {dayNumber === 1 ? formatDayMonth(day) : dayNumber}
         </button>
         {weekNumbers && weekdayOf(day) === 1 && <span className="sched-cell__week">{t('schedule.weekNumber', { week: isoWeek(day).week })}</span>}
       </div>
       <div className="sched-cell__items">
-        {shown}
+        {/* Chips keyed by their place in the cell, all one element kind: when the month turns they are rewritten where they stand. */}
+        {chips.map((chip, place) => (
+          <MonthChipView key={place} chip={chip} />
+        ))}
         {extra > 0 && <span className="sched-cell__more">{t('common.more', { extra })}</span>}
       </div>
     </div>
   );
 });
 
+/** The chip element for a record; its data attributes tell the grid's handlers what it acts on. */
+function MonthChipView({ chip }: { readonly chip: MonthChip }) {
+  const taskSelected = useUi((s) => chip.kind !== 'preview' && chip.taskId !== null && s.selectedTaskId === chip.taskId);
+  const eventSelected = useCalendar((s) => chip.eventKey !== null && s.selectedEvent === chip.eventKey);
+  const selected = taskSelected || eventSelected;
+  const classes = ['sched-item sched-item--chip', `sched-item--${chip.kind}`, ...chip.states.map((state) => `sched-item--${state}`), ...(selected ? ['sched-item--selected'] : [])];
+  return (
+    <div
+      role="button"
+      tabIndex={0}
+      className={classes.join(' ')}
+      style={itemColorStyle(chip.color)}
+      aria-pressed={chip.kind === 'preview' ? undefined : selected}
+      aria-label={chip.label}
+      data-kind={chip.kind}
+      data-task={chip.taskId ?? undefined}
+      data-event={chip.eventKey ?? undefined}
+      data-drag={chip.dragId ?? undefined}
+      data-session={chip.sessionId ?? undefined}
+      data-occurrence={chip.occurrence ?? undefined}
+    >
+      {chip.kind === 'task' && <span className="sched-item__dot" aria-hidden />}
+      {chip.mark === 'before' && <span className="sched-item__repeat" aria-hidden />}
+      <span className="sched-item__title">{chip.title}</span>
+      {chip.time && <span className="sched-item__time">{chip.time}</span>}
+      {chip.mark === 'after' && <span className="sched-item__repeat" aria-hidden />}
+    </div>
+  );
+}
+
+/** The chip an event on the grid came from, if any. */
+const chipOf = (e: { readonly target: EventTarget | null }): HTMLElement | null => (e.target instanceof Element ? e.target.closest<HTMLElement>('.sched-item[data-kind]') : null);
+
+/** Selects a task, session or event chip, or opens a coming repeat's menu for its day. */
+function activateChip(chip: HTMLElement, x: number, y: number): void {
+  const { kind, task, event, occurrence } = chip.dataset;
+  if (kind === 'event' && event) toggleEventSelection(event);
+  else if (kind === 'preview' && task) openTaskMenu(task, x, y, { occurrence: occurrence ?? null });
+  else if (task) toggleTaskSelection(task);
+}
+
+/** The task's menu for a chip at a point; false for an event, which keeps the usual menu. */
+function chipMenu(chip: HTMLElement, x: number, y: number): boolean {
+  const { task, session, occurrence } = chip.dataset;
+  if (!task) return false;
+  openTaskMenu(task, x, y, { ...(session && { sessionId: session }), ...(occurrence && { occurrence }) });
+  return true;
+}
+
+/** The handlers the whole grid shares: a chip is pressed, keyed, opened or dragged; a day elsewhere in its cell is picked. */
+function gridHandlers(onToggle: (day: string) => void, dragHandle: (id: string, title: string) => DragHandlers) {
+  // The ghost carries the title the chip shows.
+  const drag = (chip: HTMLElement | null) => {
+    const id = chip?.dataset.drag;
+    return id ? dragHandle(id, chip.querySelector('.sched-item__title')?.textContent ?? '') : null;
+  };
+  return {
+    onClick(e: MouseEvent) {
+      const chip = chipOf(e);
+      if (chip) return activateChip(chip, e.clientX, e.clientY);
+      const day = e.target instanceof Element ? e.target.closest<HTMLElement>('[role="gridcell"]')?.dataset.dropTarget : undefined;
+      if (day) onToggle(day);
+    },
+    onKeyDown(e: KeyboardEvent<HTMLElement>) {
+      const chip = chipOf(e);
+      if (!chip || (e.key !== 'Enter' && e.key !== ' ')) return;
+      e.preventDefault();
+      const box = chip.getBoundingClientRect();
+      activateChip(chip, box.left, box.bottom);
+    },
+    onContextMenu(e: MouseEvent) {
+      const chip = chipOf(e);
+      if (chip && chipMenu(chip, e.clientX, e.clientY)) e.preventDefault();
+    },
+    onPointerDown(e: PointerEvent<HTMLElement>) {
+      drag(chipOf(e))?.onPointerDown(e);
+    },
+    onDragStart(e: DragEvent) {
+      drag(chipOf(e))?.onDragStart(e);
+    },
+  };
+}
+
 /** Six weeks of the shown month, each day with as many chips as its cell fits. */
 export function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle }: MonthViewProps) {
   const [grid, fit] = useCellFit();
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
-  const weeks = Array.from({ length: 6 }, (_, w) => days.slice(w * 7, w * 7 + 7));
+  const weeks = Array.from({ length: WEEKS_SHOWN }, (_, w) => days.slice(w * 7, w * 7 + 7));
+  const handlers = useMemo(() => gridHandlers(onToggleDay, dragHandle), [onToggleDay, dragHandle]);
   return (
-    <div className="sched-month" role="grid" aria-label={t('schedule.month')}>
+    <div className="sched-month" role="grid" aria-label={t('schedule.month')} {...handlers}>
       <div className="sched-month__heads" role="row">
         {days.slice(0, 7).map((day) => (
           <span key={day} role="columnheader" className="sched-month__head" aria-label={WEEKDAY_LONG[weekdayOf(day)]}>
@@ -145,8 +230,6 @@ export function MonthView({ year, month, days, weekNumbers, today, selectedDay, 
                 isDismissed={events.isDismissed}
                 taskColor={tasks.colorOf}
                 worked={tasks.worked}
-                dragHandle={dragHandle}
-                onToggle={onToggleDay}
               />
             ))}
           </div>

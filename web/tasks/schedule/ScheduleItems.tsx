@@ -1,6 +1,6 @@
-// The things drawn on the calendar page: task, session, preview and event chips in month cells,
-// rows in the side panel and blocks in the time grids. A click selects, the context menu opens the
-// task's menu.
+// The things drawn on the calendar page outside the month grid: rows in the side panel, blocks in
+// the time grids and chips in their all-day row. A click selects, the context menu opens the task's
+// menu.
 import { Repeat } from 'lucide-react';
 import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from 'react';
 import { t } from '../../i18n';
@@ -9,20 +9,35 @@ import { describeEventTime, dismissKey, useCalendar, type CalendarEvent } from '
 import { toggleEventSelection, uiStore, useUi } from '../../shell';
 import type { DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
+import { eventLabel, previewLabel, sessionLabel, taskLabel, titleOf } from './scheduleChips';
 import type { PlacedBlock } from './scheduleRules';
 
 export type ItemShape = 'chip' | 'block' | 'row';
 
-function toggleTask(task: Task): void {
+/** Selects the task, or puts it away when it is the selected one. */
+export function toggleTaskSelection(taskId: string): void {
   const ui = uiStore.getState();
   ui.clearSelected();
-  ui.selectTask(ui.selectedTaskId === task.id ? null : task.id);
+  ui.selectTask(ui.selectedTaskId === taskId ? null : taskId);
 }
 
-const titleOf = (task: Task) => task.title || t('taskRow.untitled');
+const colorStyles = new Map<string, CSSProperties>();
+
+/**
+ * The item's colour as a style, one object per colour: an item whose colour stays the same keeps
+ * the same object, so drawing it again writes no style.
+ */
+export function itemColorStyle(color: string): CSSProperties {
+  let style = colorStyles.get(color);
+  if (!style) {
+    style = { '--item-color': color || 'var(--muted)' } as CSSProperties;
+    colorStyles.set(color, style);
+  }
+  return style;
+}
 
 function blockStyle(block: PlacedBlock | undefined, color: string): CSSProperties {
-  const style: CSSProperties & Record<'--item-color', string> = { '--item-color': color || 'var(--muted)' };
+  const style = itemColorStyle(color);
   if (!block) return style;
   const width = 100 / block.columns;
   return { ...style, top: block.top, height: block.height, left: `calc(${block.column * width}% + 2px)`, width: `calc(${width}% - 4px)` };
@@ -87,8 +102,8 @@ export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Ta
       kind="task"
       states={{ selected, done: task.status === 'done' }}
       pressed={selected}
-      label={time ? `${title}, ${time}` : title}
-      onActivate={() => toggleTask(task)}
+      label={taskLabel(task)}
+      onActivate={() => toggleTaskSelection(task.id)}
       onMenu={menuAt((x, y) => openTaskMenu(task.id, x, y))}
       drag={drag}
     >
@@ -110,8 +125,8 @@ export function SessionItem({ task, session, worked, drag, ...base }: ItemBase &
       kind="session"
       states={{ selected, worked }}
       pressed={selected}
-      label={`${t('schedule.sessionOf', { title })}, ${span}${worked ? `, ${t('schedule.worked')}` : ''}`}
-      onActivate={() => toggleTask(task)}
+      label={sessionLabel(task, session, worked)}
+      onActivate={() => toggleTaskSelection(task.id)}
       onMenu={menuAt((x, y) => openTaskMenu(task.id, x, y, { sessionId: session.id }))}
       drag={drag}
     >
@@ -128,7 +143,7 @@ export function PreviewItem({ task, due, ...base }: ItemBase & { readonly task: 
   const title = titleOf(task);
   const time = due.time ? formatTime(due.time) : null;
   return (
-    <Item {...base} kind="preview" states={{}} label={[title, time, t('schedule.repeats')].filter(Boolean).join(', ')} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>
+    <Item {...base} kind="preview" states={{}} label={previewLabel(task, due)} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>
       <Repeat className="sched-item__mark" size={11} aria-hidden />
       <span className="sched-item__title">{title}</span>
       {time && <span className="sched-item__time">{time}</span>}
@@ -139,11 +154,10 @@ export function PreviewItem({ task, due, ...base }: ItemBase & { readonly task: 
 export function EventItem({ event, day, dismissed, ...base }: ItemBase & { readonly event: CalendarEvent; readonly day: string; readonly dismissed: boolean }) {
   const key = dismissKey(event);
   const selected = useCalendar((s) => s.selectedEvent === key);
-  const when = describeEventTime(event, day);
   return (
-    <Item {...base} kind="event" states={{ selected, dismissed }} pressed={selected} label={`${event.title}, ${when}`} onActivate={() => toggleEventSelection(key)}>
+    <Item {...base} kind="event" states={{ selected, dismissed }} pressed={selected} label={eventLabel(event, day)} onActivate={() => toggleEventSelection(key)}>
       <span className="sched-item__title">{event.title}</span>
-      {base.shape === 'block' && <span className="sched-item__time">{when}</span>}
+      {base.shape === 'block' && <span className="sched-item__time">{describeEventTime(event, day)}</span>}
     </Item>
   );
 }
