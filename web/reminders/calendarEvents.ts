@@ -90,7 +90,9 @@ function countingOrder(order: Int32Array, keys: Int32Array, size: number): Int32
 /** Each distinct title's place in the language's order; titles that compare equal share one. */
 function titlePlaces(events: readonly CalendarEvent[], compareTexts: (a: string, b: string) => number): Map<string, number> {
   const seen = new Set<string>();
-  for (const e of events) seen.add(e.title);
+  // Indexed: run once per list, mostly before the engine optimises it, a for-of over a hundred
+  // thousand events made an iterator result for each.
+  for (let i = 0; i < events.length; i++) seen.add(events[i]!.title);
   const distinct = [...seen].sort(compareTexts);
   const place = new Map<string, number>();
   distinct.forEach((title, i) => place.set(title, i > 0 && compareTexts(distinct[i - 1]!, title) === 0 ? place.get(distinct[i - 1]!)! : i));
@@ -105,7 +107,7 @@ const FEW_STARTS = 4096;
 function distinctStarts(events: readonly CalendarEvent[]): Float64Array {
   // A feed's events mostly share a few hundred starts.
   const seen = new Set<number>();
-  for (const e of events) if (seen.add(e.start).size > FEW_STARTS) return everyStartSorted(events);
+  for (let i = 0; i < events.length; i++) if (seen.add(events[i]!.start).size > FEW_STARTS) return everyStartSorted(events);
   return Float64Array.from(seen).sort();
 }
 

@@ -65,8 +65,11 @@ function collect(source: string): Collected {
   let open: Map<string, ContentLine[]> | null = null;
   let sawCalendar = false;
   let closedCalendar = false;
-  for (const raw of unfoldLines(source)) {
-    const line = parseContentLine(raw);
+  const lines = unfoldLines(source);
+  // Indexed rather than for-of: the loop runs once per read, mostly before the engine optimises it,
+  // and a for-of then makes an iterator result per line.
+  for (let i = 0; i < lines.length; i++) {
+    const line = parseContentLine(lines[i]!);
     if (line === null) continue;
     if (line.name === 'BEGIN') {
       const what = line.value.trim().toUpperCase();
