@@ -24,7 +24,8 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-// Writes all of `text` to the descriptor, then flushes it to the disk.
+}  // namespace
+
 int write_all_and_sync(int fd, const std::string& text) {
     const char* p = text.data();
     std::size_t left = text.size();
@@ -39,8 +40,6 @@ int write_all_and_sync(int fd, const std::string& text) {
     }
     return ::fsync(fd) == 0 ? 0 : errno;
 }
-
-}  // namespace
 
 std::optional<fs::path> data_folder_from(const Environment& env, std::string_view identifier) {
     if (!env.contains("XDG_DATA_HOME") && !env.contains("HOME")) return std::nullopt;

@@ -46,6 +46,8 @@ bool restore_waiting(const fs::path& folder);
 // Lets the page ask for another clearing: writes the counter "0" when there is none.
 void mark_clear_again(const fs::path& folder);
 
+// Writes all of `text` to the descriptor, then flushes it to the disk: 0, or the system's error.
+int write_all_and_sync(int fd, const std::string& text);
 // Writes `text` to `path` + ".tmp", flushed to the disk, without renaming it yet. The folder is
 // created with its parents. Fails with the system's message.
 Result<fs::path> write_synced_temp(const fs::path& path, const std::string& text);

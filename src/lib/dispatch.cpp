@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "atrest/at_rest_commands.hpp"
+#include "atrest/unsaved_work.hpp"
 #include "desk/open_outside.hpp"
 #include "lib/app_icon.hpp"
 #include "lib/shell_commands.hpp"
@@ -54,6 +55,10 @@ constexpr Command commands[] = {
     {"at_rest_recovery_save", Runs::gui, at_rest::recovery_save},
     {"at_rest_recovery_list", Runs::gui, at_rest::recovery_list_command},
     {"at_rest_recovery_forget", Runs::gui, at_rest::recovery_forget},
+    {"unsaved_write", Runs::later, nullptr, at_rest::unsaved_write},
+    {"unsaved_read", Runs::later, nullptr, at_rest::unsaved_read},
+    {"unsaved_remove", Runs::later, nullptr, at_rest::unsaved_remove},
+    {"unsaved_set_aside", Runs::later, nullptr, at_rest::unsaved_set_aside},
     {"export_pdf", Runs::task, shell::export_pdf},
 };
 

@@ -27,9 +27,10 @@ function withinMs<T>(ms: number, work: Promise<T>): Promise<T> {
 /**
  * Adds tasks "q<run>-<n>-<ms>" through the agents endpoint, `perCall` in each call, a call every
  * `every` ms until `done` says so. A page that is reloading answers late or not at all: the client
- * connects again and goes on. Resolves with the titles the page acknowledged.
+ * connects again and goes on. Resolves with the titles the page acknowledged; `acked` hears of
+ * them as they are.
  */
-export async function addThroughAgent(run: number, every: number, perCall: number, done: (acknowledged: number) => boolean): Promise<string[]> {
+export async function addThroughAgent(run: number, every: number, perCall: number, done: (acknowledged: number) => boolean, acked?: (titles: string[]) => void): Promise<string[]> {
   const acknowledged: string[] = [];
   let client: Client | null = null;
   for (let n = 0; !done(acknowledged.length); n += perCall) {
@@ -41,7 +42,10 @@ export async function addThroughAgent(run: number, every: number, perCall: numbe
         client = fresh;
       }
       const result = await withinMs(5_000, client.callTool({ name: 'add_task', arguments: { tasks: titles.map((text) => ({ text, list: LIST })) } }));
-      if (!result.isError) acknowledged.push(...titles);
+      if (!result.isError) {
+        acknowledged.push(...titles);
+        acked?.(titles);
+      }
     } catch {
       void client?.close().catch(() => undefined);
       client = null;

@@ -16,6 +16,7 @@
 #include "atrest/at_rest_files.hpp"
 #include "atrest/at_rest_key.hpp"
 #include "atrest/at_rest_startup.hpp"
+#include "folder_app.hpp"
 #include "framework/manifest.hpp"
 #include "framework/runtime.hpp"
 #include "temp_dir.hpp"
@@ -25,17 +26,9 @@ namespace {
 
 constexpr std::int64_t kNow = 1'700'000'000;
 
-std::string read(const fs::path& p) {
-    std::ifstream in{p, std::ios::binary};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string read(const fs::path& p) { return read_whole(p); }
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream{p, std::ios::binary} << text;
-}
+void write(const fs::path& p, const std::string& text) { write_whole(p, text); }
 
 void set_mtime(const fs::path& p, std::int64_t seconds) {
     timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
@@ -294,19 +287,7 @@ TEST(AtRestFiles, ClearAgainCounter) {
     }
 }
 
-// Just enough application for the command bodies: the identifier names the data folder.
-class FakeApp final : public App {
-public:
-    FakeApp() { context_.identity.identifier = "app.quorvane.test"; }
-    const AppContext& context() const override { return context_; }
-    Runtime& runtime() override { std::abort(); }
-    void emit_to(std::string_view, std::string_view, const Json&) override {}
-    void emit(std::string_view, const Json&) override {}
-    Window* window(std::string_view) override { return nullptr; }
-
-private:
-    AppContext context_{};
-};
+using FakeApp = FolderApp;
 
 class AtRestCommands : public ::testing::Test {
 protected:

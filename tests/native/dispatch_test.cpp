@@ -167,6 +167,10 @@ const std::set<std::string> declared_commands = {
     "at_rest_restore_done",
     "at_rest_clear_again",
     "at_rest_unreadable_recovered",
+    "unsaved_write",
+    "unsaved_read",
+    "unsaved_remove",
+    "unsaved_set_aside",
     "export_pdf",
     "set_app_icon",
     "mcp_set",
@@ -185,8 +189,9 @@ const std::set<std::string> declared_commands = {
 TEST(Dispatch, TableHoldsOnlyDeclaredCommandsOnceEach) {
     const std::set<std::string> tasks = {"export_pdf", "mcp_set", "mcp_claude_extension", "quick_add_set",
                                          "set_menu_bar"};
-    const std::set<std::string> later = {"at_rest_key", "at_rest_interim_keys", "at_rest_interim_keep",
-                                         "at_rest_interim_forget"};
+    const std::set<std::string> later = {
+        "at_rest_key",   "at_rest_interim_keys", "at_rest_interim_keep", "at_rest_interim_forget",
+        "unsaved_write", "unsaved_read",         "unsaved_remove",       "unsaved_set_aside"};
     std::set<std::string> seen;
     for (const Command& c : program_commands()) {
         const std::string name{c.name};

@@ -1,11 +1,14 @@
 import { startAtRest } from '../atrest';
 import { keptCrashing } from '../shell';
-import { boundStashedStart } from '../store';
+import { inDesktopShell } from '../framework';
+import { boundStashedStart, keepUnsavedInFile, shellUnsavedFile } from '../store';
 
 // The local copy is opened (or sealed) before the application module loads, so no application
 // code touches storage while that happens. A page that kept dying goes straight to its crash
 // screen, without the bootstrap, in case that is what killed it.
 void (async () => {
+  // Only the main window keeps the unsaved work in the shell's file: one writer, one reader.
+  if (inDesktopShell()) keepUnsavedInFile(shellUnsavedFile);
   boundStashedStart();
   if (!keptCrashing(new URL(window.location.href))) {
     try {

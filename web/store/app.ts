@@ -6,6 +6,7 @@ import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPers
 import type { OpeningView } from './firstScreen';
 import type { Persistence, Snapshot } from './types';
 import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
 
 export interface StorageHealth {
   /** The last save failed; saving is retried until one works. */
@@ -32,7 +33,15 @@ export interface PageSaving {
   saved: boolean;
   /** A reload waiting for its turn, dropped when a save works first. */
   reload: ReturnType<typeof setTimeout> | null;
+  /** The shell's file of unsaved work, in a window that keeps one. */
+  readonly file?: UnsavedFileKeeper;
 }
+
+/**
+ * How long a reload waits for the file of unsaved work to be written: the window's name does not
+ * outlive the program, the file does.
+ */
+export const FILE_BEFORE_RELOAD_MS = 1_000;
 
 // A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
 // again does, and the state goes along. The page runs on until the reload takes it away, and
@@ -47,8 +56,11 @@ function reloadWithState(page: Window, reloads: number, state: () => Snapshot): 
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
 export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
   if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
+  // A save that hangs may be one that fails: the file keeps the work meanwhile.
+  if (event === 'saveSlow') return void saving.file?.saveFailed();
   if (event === 'saved') {
     saving.saved = true;
+    saving.file?.saved(savingOf(data)?.savedChanges() ?? 0);
     if (saving.reload !== null) clearTimeout(saving.reload);
     saving.reload = null;
     if (page) dropStash(page);
@@ -58,11 +70,20 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   const now = Date.now();
   const next = afterSaveFailed(saving.restored, saving.saved, now);
   storageHealth.setState({ saveFailing: true, workAtRisk: next.atRisk });
+  const written = saving.file?.saveFailed();
   if (!page || saving.reload !== null) return;
   const state = () => data.getState().toSnapshot();
-  if (next.at <= now) return reloadWithState(page, next.reloads, state);
-  // Saves go on failing meanwhile, each told; the reload comes on time whatever they do.
-  saving.reload = setTimeout(() => reloadWithState(page, next.reloads, state), next.at - now);
+  if (!written && next.at <= now) return reloadWithState(page, next.reloads, state);
+  // Saves go on failing meanwhile, each told; the reload comes on time whatever they do, once the
+  // file is written or has had its time.
+  const reload = () => reloadWithState(page, next.reloads, state);
+  const timer = setTimeout(reload, Math.max(0, next.at - now) + (written ? FILE_BEFORE_RELOAD_MS : 0));
+  saving.reload = timer;
+  void written?.then(() => {
+    if (saving.reload !== timer) return;
+    clearTimeout(timer);
+    saving.reload = setTimeout(reload, Math.max(0, next.at - Date.now()));
+  });
 }
 
 let instance: { store: VeskStore; persistence: Persistence } | null = null;
@@ -113,6 +134,23 @@ export function setOpeningView(pick: (data: VeskState) => OpeningView | null): v
 }
 let codec: AtRestCodec | undefined;
 let sealingWorker: (() => SnapshotWorker | null) | undefined;
+let unsavedFileShell: UnsavedFileShell | undefined;
+
+/**
+ * Has the store keep its unsaved state in the shell's file while saving fails, and look for one
+ * when it loads; set by the main window's bootstrap before the store is first used.
+ */
+export function keepUnsavedInFile(shell: UnsavedFileShell): void {
+  unsavedFileShell = shell;
+}
+
+const plainCodec: AtRestCodec = { read: async (stored) => stored, write: async (snapshot) => snapshot };
+
+/** The newer of the window's stash and the kept file: the state the page loads instead of the stored one. */
+export function newerUnsaved(stash: Stash | null, kept: KeptUnsaved | null): Snapshot | null {
+  if (kept && (!stash || kept.at > stash.at)) return kept.snapshot;
+  return stash?.snapshot ?? null;
+}
 
 /**
  * How the snapshot is sealed at rest, and the writer worker that seals it off the page's thread;
@@ -128,16 +166,38 @@ function app(): { store: VeskStore; persistence: Persistence } {
   if (!instance) {
     const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
-    const saving: PageSaving = { restored: page ? stashedUnsaved(page) : null, saved: false, reload: null };
-    const restored = saving.restored;
-    // A state brought along by a reload is newer than the stored one: it is loaded and saved.
-    const persistence: Persistence = restored ? { ...stored, load: async () => restored.snapshot, loadFirstScreen: undefined } : stored;
+    const restored = page ? stashedUnsaved(page) : null;
+    const file = unsavedFileShell
+      ? unsavedFileKeeper({
+          shell: unsavedFileShell,
+          codec: codec ?? plainCodec,
+          state: () => ({ snapshot: data.getState().toSnapshot(), changes: savingOf(data)?.changes() ?? 0 }),
+        })
+      : undefined;
+    const saving: PageSaving = { restored, saved: false, reload: null, ...(file ? { file } : {}) };
+    // A state brought along by a reload, or kept in the file by a program that ended while saves
+    // failed, is newer than the stored one: it is loaded and saved.
+    const unsaved: Promise<Snapshot | null> = file ? file.take().then((kept) => newerUnsaved(restored, kept)) : Promise.resolve(restored?.snapshot ?? null);
+    let loadedUnsaved = false;
+    const persistence: Persistence =
+      file || restored
+        ? {
+            ...stored,
+            load: async () => {
+              const snapshot = await unsaved;
+              loadedUnsaved = snapshot !== null;
+              return snapshot ?? stored.load();
+            },
+            loadFirstScreen: async () => ((await unsaved) ? null : (stored.loadFirstScreen?.() ?? null)),
+          }
+        : stored;
     const data: VeskStore = createVeskStore({
       persistence,
-      unsavedAtLoad: restored !== null,
+      unsavedAtLoad: () => loadedUnsaved,
       onStorage: (event) => noteStorage(event, data, page, saving),
       openingView: (state) => openingView?.(state) ?? null,
     });
+    if (file) data.subscribe(() => file.changed());
     instance = { store: data, persistence: stored };
   }
   return instance;

@@ -32,6 +32,11 @@ import type { Persistence, Snapshot, VeskData } from './types';
 export type StorageEvent =
   /** A save failed (told for every one); the state is kept and saving is retried. */
   | 'saveFailing'
+  /**
+   * A save has not settled within a second: it may never (a storage helper that died does not
+   * always answer). Told once per save; the save goes on.
+   */
+  | 'saveSlow'
   /** A save worked. */
   | 'saved'
   /** Stored data could not be loaded; it was kept aside and new work is saved. */
@@ -46,8 +51,11 @@ export interface VeskStoreOptions {
   /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
-  /** What loading gives is newer than what is stored: it is saved as soon as it is in. */
-  unsavedAtLoad?: boolean;
+  /**
+   * What loading gives is newer than what is stored: it is saved as soon as it is in. Asked once
+   * loading is over when a function.
+   */
+  unsavedAtLoad?: boolean | (() => boolean);
   /** The view the next start opens and its tasks, for the first screen saved beside the data. */
   openingView?: (data: VeskState) => OpeningView | null;
 }
@@ -59,6 +67,8 @@ const RETRY_MAX_MS = 30_000;
  * never answer at all.
  */
 const SAVE_STALL_MS = 8000;
+/** A save not settled by then is told as slow. */
+const SAVE_SLOW_MS = 1000;
 
 function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
   return new Promise((resolve, reject) => {
@@ -155,7 +165,10 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     const tell = options.onStorage ?? (() => undefined);
     const saving = startSaving(store, persistence, timing, tell, options.openingView);
     savingControls.set(store, saving);
-    startLoading(store, persistence, now, tell, (canSave, edited) => saving.arm(canSave, edited || options.unsavedAtLoad === true));
+    startLoading(store, persistence, now, tell, (canSave, edited) => {
+      const unsavedAtLoad = typeof options.unsavedAtLoad === 'function' ? options.unsavedAtLoad() : options.unsavedAtLoad === true;
+      saving.arm(canSave, edited || unsavedAtLoad);
+    });
   }
   return store;
 }
@@ -204,6 +217,10 @@ export interface SavingControl {
   unsaved(): boolean;
   /** Saves a change that waits for its timer now. */
   flush(): void;
+  /** Changes counted so far. */
+  changes(): number;
+  /** How many of the counted changes the saves that worked have carried. */
+  savedChanges(): number;
 }
 
 const savingControls = new WeakMap<VeskStore, SavingControl>();
@@ -243,6 +260,8 @@ function startSaving(
     const carries = changes;
     const state = store.getState();
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
+    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), SAVE_SLOW_MS);
+    void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
       () => {
         savedChanges = Math.max(savedChanges, carries);
@@ -299,6 +318,8 @@ function startSaving(
     },
     unsaved: () => savedChanges < changes,
     flush,
+    changes: () => changes,
+    savedChanges: () => savedChanges,
   };
 }
 

@@ -377,13 +377,18 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
-  it('saves what it loaded at once when that is newer than what is stored', async () => {
+  it.each<[string, boolean]>([
+    ['told when the store is made', false],
+    ['asked once loading is over', true],
+  ])('saves what it loaded at once when that is newer than what is stored (%s)', async (_name, asked) => {
     const persistence = memoryPersistence(base);
     const carried = createVeskStore();
     carried.getState().addTask({ title: 'carried over a reload' });
-    persistence.load = async () => carried.getState().toSnapshot();
+    // Only the load knows whether it found a newer state.
+    let newer = false;
+    persistence.load = async () => ((newer = true), carried.getState().toSnapshot());
     const events: string[] = [];
-    const store = createVeskStore({ persistence, now: () => T0, unsavedAtLoad: true, onStorage: (e) => events.push(e) });
+    const store = createVeskStore({ persistence, now: () => T0, unsavedAtLoad: asked ? () => newer : true, onStorage: (e) => events.push(e) });
     await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
     await vi.advanceTimersByTimeAsync(250);
     expect(persistence.stored?.tasks.map((t) => t.title)).toEqual(['carried over a reload']);
@@ -413,7 +418,7 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
-  it('counts a save that never settles as failed, and tries again', async () => {
+  it('tells a save that never settles as slow after a second, counts it as failed, and tries again', async () => {
     const persistence = memoryPersistence(base);
     const stored = persistence.save;
     let hang = true;
@@ -423,12 +428,17 @@ describe('persistence', () => {
     const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push(e) });
     await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
     store.getState().addTask({ title: 'x' });
-    await vi.advanceTimersByTimeAsync(250 + 8000);
-    expect(events).toEqual(['saveFailing']);
+    await vi.advanceTimersByTimeAsync(250 + 999);
+    expect(events).toEqual([]);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(events).toEqual(['saveSlow']);
+    await vi.advanceTimersByTimeAsync(8000 - 1000);
+    expect(events).toEqual(['saveSlow', 'saveFailing']);
     hang = false;
     await vi.advanceTimersByTimeAsync(5000);
     expect(persistence.saves).toBe(1);
-    expect(events).toEqual(['saveFailing', 'saved']);
+    // The save that settled in time is not told as slow.
+    expect(events).toEqual(['saveSlow', 'saveFailing', 'saved']);
     errors.mockRestore();
   });
 

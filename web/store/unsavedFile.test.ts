@@ -1,0 +1,289 @@
+// @vitest-environment node
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { FILE_BEFORE_RELOAD_MS, newerUnsaved, noteStorage, type PageSaving } from './app';
+import { createVeskStore, type StorageEvent } from './createVeskStore';
+import type { Snapshot } from './types';
+import { UNSAVED_FILE_EVERY_MS, readUnsavedFileText, unsavedFileKeeper, unsavedFileText, type KeptUnsaved, type UnsavedFileShell } from './unsavedFile';
+import type { Stash } from './unsavedStash';
+
+const snap = (title: string) => ({ title }) as unknown as Snapshot;
+
+/** A shell whose writes land when the test lets them, as the real one's land when the disk is done. */
+function fakeShell() {
+  const calls: string[] = [];
+  let file: string | null = null;
+  const pending: (() => void)[] = [];
+  const shell: UnsavedFileShell & { failAside: boolean } = {
+    failAside: false,
+    write: (text) =>
+      new Promise((resolve) => {
+        calls.push(`write ${(readUnsavedFileText(text).value as { title: string }).title}`);
+        pending.push(() => {
+          file = text;
+          resolve(null);
+        });
+      }),
+    read: async () => file,
+    remove: async () => {
+      calls.push('remove');
+      file = null;
+    },
+    setAside: async () => {
+      if (shell.failAside) throw new Error('read-only folder');
+      calls.push('setAside');
+      file = null;
+      return 'unsaved-work-unreadable-1.json';
+    },
+  };
+  return {
+    shell,
+    calls,
+    put: (text: string) => (file = text),
+    content: () => (file === null ? null : (readUnsavedFileText(file).value as { title: string }).title),
+    /** Lets the oldest write under way land. */
+    land: async () => {
+      pending.shift()?.();
+      await vi.advanceTimersByTimeAsync(0);
+    },
+  };
+}
+
+const plain = { read: async (v: unknown) => v, write: async (s: Snapshot) => s as unknown };
+
+function keeperOn(f: ReturnType<typeof fakeShell>, codec = plain) {
+  const page = { title: 'none', changes: 0 };
+  const log = vi.fn();
+  const keeper = unsavedFileKeeper({ shell: f.shell, codec, state: () => ({ snapshot: snap(page.title), changes: page.changes }), log });
+  const change = (title: string) => {
+    page.title = title;
+    page.changes += 1;
+    keeper.changed();
+  };
+  return { keeper, change, log };
+}
+
+describe("the file's text", () => {
+  it.each<[string, unknown]>([
+    ['a plain state', { tasks: [{ id: 't1', title: 'a "quoted" title' }], settings: {} }],
+    ['a sealed state', { qvenc: 1, iv: new Uint8Array([0, 1, 254, 255]), ct: new Uint8Array([9, 8, 7]).buffer }],
+    ['records whose keys look like tags', { a: { $bytes: 'AAEC' }, b: { $$buffer: 'x', c: 1 }, $: [] }],
+  ])('carries %s unchanged', (_name, value) => {
+    const back = readUnsavedFileText(unsavedFileText(42, value));
+    expect(back.at).toBe(42);
+    expect(back.value).toEqual(value);
+  });
+
+  it.each([
+    '',
+    'not json',
+    'null',
+    '{"v":2,"at":1,"value":{},"bytes":{},"buffers":{}}',
+    '{"v":1,"at":"1","value":{},"bytes":{},"buffers":{}}',
+    '{"v":1,"at":1,"value":null,"bytes":{},"buffers":{}}',
+    '{"v":1,"at":1,"value":{},"bytes":{"iv":3},"buffers":{}}',
+    '{"v":1,"at":1,"value":{},"bytes":{"iv":"*"},"buffers":{}}',
+    '{"v":1,"at":1,"value":{},"bytes":{}}',
+  ])('rejects %j', (text) => {
+    expect(() => readUnsavedFileText(text)).toThrow();
+  });
+});
+
+describe('keeping the unsaved state in the file while saves fail', () => {
+  afterEach(() => vi.useRealTimers());
+
+  it('writes at the first failure, then the latest state at most every interval, one write at a time', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('before any failure');
+    await vi.advanceTimersByTimeAsync(10 * UNSAVED_FILE_EVERY_MS);
+    expect(f.calls).toEqual([]);
+
+    change('one');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls).toEqual(['write one']);
+    // A write under way: further failures and changes wait for it, and for the interval.
+    change('two');
+    void keeper.saveFailed();
+    change('three');
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 3);
+    expect(f.calls).toEqual(['write one']);
+    await f.land();
+    expect(f.calls).toEqual(['write one', 'write three']);
+    await f.land();
+    expect(f.content()).toBe('three');
+
+    // Quiet while nothing changes; the next change comes within the interval of the last write.
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 3);
+    expect(f.calls).toHaveLength(2);
+    change('four');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls).toEqual(['write one', 'write three', 'write four']);
+    await f.land();
+    change('five');
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS - 1);
+    expect(f.calls).toHaveLength(3);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(f.calls.at(-1)).toBe('write five');
+  });
+
+  it('removes the file only once a save holding all it holds has worked, and never before a write under way lands', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('one');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    // A save that began before the change the file holds: the file stays.
+    keeper.saved(0);
+    await f.land();
+    expect(f.calls).toEqual(['write one']);
+    expect(f.content()).toBe('one');
+
+    change('two');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls.at(-1)).toBe('write two');
+    keeper.saved(2);
+    await vi.advanceTimersByTimeAsync(0);
+    // The removal waits for the write.
+    expect(f.calls.at(-1)).toBe('write two');
+    await f.land();
+    expect(f.calls.at(-1)).toBe('remove');
+    expect(f.content()).toBeNull();
+    // Saving works again: no writes.
+    change('three');
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 2);
+    expect(f.calls.at(-1)).toBe('remove');
+  });
+
+  it('seals the file as the store seals its data', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const sealed = {
+      read: async () => snap('x'),
+      write: async (s: Snapshot) => ({ qvenc: 1, iv: new Uint8Array([1]), ct: new TextEncoder().encode(JSON.stringify(s)).buffer }),
+      open: async (v: unknown) => JSON.parse(new TextDecoder().decode((v as { ct: ArrayBuffer }).ct)) as unknown,
+    };
+    const written: string[] = [];
+    f.shell.write = async (text) => void written.push(text);
+    const { keeper, change } = keeperOn(f, sealed);
+    change('a secret title');
+    await keeper.saveFailed();
+    expect(written).toHaveLength(1);
+    expect(written[0]).not.toContain('a secret title');
+    f.put(written[0]!);
+    const again = keeperOn(f, sealed).keeper;
+    expect(await again.take()).toEqual({ at: 1_000_000, snapshot: snap('a secret title') });
+  });
+});
+
+describe('the file at start', () => {
+  afterEach(() => vi.useRealTimers());
+
+  it('gives the kept state, and its first save that works removes it', async () => {
+    const f = fakeShell();
+    expect(await keeperOn(f).keeper.take()).toBeNull();
+    f.put(unsavedFileText(77, snap('kept')));
+    const { keeper } = keeperOn(f);
+    expect(await keeper.take()).toEqual({ at: 77, snapshot: snap('kept') });
+    expect(f.calls).toEqual([]);
+    keeper.saved(1);
+    await Promise.resolve();
+    expect(f.calls).toEqual(['remove']);
+  });
+
+  it.each<[string, string, (typeof plain & { open?: (v: unknown) => Promise<unknown> }) | undefined]>([
+    ['damaged text', '{"v":1,"at":5,"value":{"tit', undefined],
+    ['a value the key does not open', unsavedFileText(5, { qvenc: 1 }), { ...plain, open: async () => Promise.reject(new Error('wrong key')) }],
+  ])('keeps %s aside, says so and loads nothing', async (_name, text, codec) => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    f.put(text);
+    const { keeper, log } = keeperOn(f, codec);
+    expect(await keeper.take()).toBeNull();
+    expect(f.calls).toEqual(['setAside']);
+    expect(log.mock.calls[0]![0]).toContain('kept aside as "unsaved-work-unreadable-1.json"');
+    // Set aside, the name is free for this session's work.
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls).toEqual(['setAside', 'write none']);
+  });
+
+  it('writes nothing over a file it could neither open nor set aside', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    f.put('{"v":1');
+    f.shell.failAside = true;
+    const { keeper, change, log } = keeperOn(f);
+    expect(await keeper.take()).toBeNull();
+    expect(log.mock.calls[0]![0]).toContain('stays where it is');
+    change('new work');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 2);
+    keeper.saved(5);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls).toEqual([]);
+  });
+
+  const stash = (at: number): Stash => ({ at, reloads: 1, snapshot: snap('stash') });
+  const kept = (at: number): KeptUnsaved => ({ at, snapshot: snap('file') });
+  it.each<[string, Stash | null, KeptUnsaved | null, string | null]>([
+    ['neither: the stored state', null, null, null],
+    ['only the stash', stash(10), null, 'stash'],
+    ['only the file', null, kept(10), 'file'],
+    ['a newer stash wins', stash(20), kept(10), 'stash'],
+    ['a newer file wins', stash(10), kept(20), 'file'],
+    ['a stash as old as the file wins: the reload carries what the file was written from', stash(10), kept(10), 'stash'],
+  ])('%s', (_name, s, k, expected) => {
+    expect((newerUnsaved(s, k) as unknown as { title: string } | null)?.title ?? null).toBe(expected);
+  });
+});
+
+describe('a reload after a failed save', () => {
+  afterEach(() => vi.useRealTimers());
+
+  function page(write: () => Promise<void>) {
+    const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
+    const data = createVeskStore();
+    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn() };
+    const saving: PageSaving = { restored: null, saved: false, reload: null, file };
+    return { win, file, tell: (event: StorageEvent) => noteStorage(event, data, win as unknown as Window, saving) };
+  }
+
+  it('waits for the file to be written, but no longer than its bound', async () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    let land = () => undefined as void;
+    const quick = page(() => new Promise<void>((resolve) => (land = resolve)));
+    quick.tell('saveFailing');
+    expect(quick.file.saveFailed).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(100);
+    expect(quick.win.location.reload).not.toHaveBeenCalled();
+    land();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(quick.win.location.reload).toHaveBeenCalledTimes(1);
+
+    const stuck = page(() => new Promise<void>(() => undefined));
+    stuck.tell('saveFailing');
+    await vi.advanceTimersByTimeAsync(FILE_BEFORE_RELOAD_MS - 1);
+    expect(stuck.win.location.reload).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(stuck.win.location.reload).toHaveBeenCalledTimes(1);
+  });
+
+  it('hands the state to the file when a save hangs, without reloading', async () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    const p = page(async () => undefined);
+    p.tell('saveSlow');
+    await vi.advanceTimersByTimeAsync(FILE_BEFORE_RELOAD_MS * 2);
+    expect(p.file.saveFailed).toHaveBeenCalledTimes(1);
+    expect(p.win.location.reload).not.toHaveBeenCalled();
+  });
+
+  it('tells the file which changes a save that worked carried', () => {
+    const p = page(async () => undefined);
+    p.tell('saved');
+    expect(p.file.saved).toHaveBeenCalledWith(0);
+  });
+});

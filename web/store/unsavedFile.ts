@@ -1,0 +1,234 @@
+import { invoke } from '../framework';
+import { fromB64url, toB64url } from '../model';
+import type { AtRestCodec } from './idbPersistence';
+import type { Snapshot } from './types';
+
+/**
+ * While saving fails, the unsaved state also goes to a file the shell keeps in the program's data
+ * folder. The window's name carries it over a reload, but it lives in WebKit's processes and goes
+ * with them when the program itself ends (WebKit aborts the program when a storage helper dies
+ * while it is being started): the file does not.
+ */
+
+/** What the shell offers for the file; each call is answered in the order it was made. */
+export interface UnsavedFileShell {
+  write(text: string): Promise<unknown>;
+  /** The file's text; null when there is none. Rejects when it cannot be read. */
+  read(): Promise<string | null>;
+  remove(): Promise<unknown>;
+  /** Moves the file out of the way under a name of its own (given back); it is kept, not deleted. */
+  setAside(): Promise<unknown>;
+}
+
+/**
+ * A new state is written at most this often while saving fails. With the time a write takes on
+ * top, the file never lags more than two seconds of work behind the page.
+ */
+export const UNSAVED_FILE_EVERY_MS = 1_500;
+
+/** The unsaved state as the file held it. */
+export interface KeptUnsaved {
+  /** When the state was taken. */
+  readonly at: number;
+  readonly snapshot: Snapshot;
+}
+
+/**
+ * The stored value's own fields that are bytes (a sealed value's) travel beside it as base64url;
+ * the rest is written as it is, with no tags inside it that a record could be mistaken for.
+ */
+interface FileForm {
+  readonly v: 1;
+  readonly at: number;
+  readonly value: Record<string, unknown>;
+  readonly bytes: Record<string, string>;
+  readonly buffers: Record<string, string>;
+}
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function isTextMap(value: unknown): value is Record<string, string> {
+  return isRecord(value) && Object.values(value).every((v) => typeof v === 'string');
+}
+
+/** The file's text: the time the state was taken and the state in the store's own form at rest. */
+export function unsavedFileText(at: number, stored: unknown): string {
+  if (!isRecord(stored)) throw new Error('the stored form is not a record');
+  const value: Record<string, unknown> = {};
+  const bytes: Record<string, string> = {};
+  const buffers: Record<string, string> = {};
+  for (const [key, field] of Object.entries(stored)) {
+    if (field instanceof Uint8Array) bytes[key] = toB64url(field);
+    else if (field instanceof ArrayBuffer) buffers[key] = toB64url(new Uint8Array(field));
+    else value[key] = field;
+  }
+  const form: FileForm = { v: 1, at, value, bytes, buffers };
+  return JSON.stringify(form);
+}
+
+/** The time and stored value of a file's text; throws when the text is not such a file. */
+export function readUnsavedFileText(text: string): { at: number; value: unknown } {
+  const form = JSON.parse(text) as Partial<FileForm> | null;
+  if (!isRecord(form) || form.v !== 1 || typeof form.at !== 'number' || !isRecord(form.value) || !isTextMap(form.bytes) || !isTextMap(form.buffers)) {
+    throw new Error('not a file of unsaved work');
+  }
+  const value: Record<string, unknown> = { ...form.value };
+  for (const [key, b64] of Object.entries(form.bytes)) value[key] = fromB64url(b64);
+  for (const [key, b64] of Object.entries(form.buffers)) value[key] = fromB64url(b64).slice().buffer;
+  return { at: form.at, value };
+}
+
+export interface UnsavedFileOptions {
+  shell: UnsavedFileShell;
+  /** The store's own codec: the file is never plainer than the store. */
+  codec: Pick<AtRestCodec, 'write' | 'read' | 'open'>;
+  /** The page's state now, and how many changes the store has counted up to it. */
+  state: () => { snapshot: Snapshot; changes: number };
+  now?: () => number;
+  log?: (text: string, error?: unknown) => void;
+}
+
+export interface UnsavedFileKeeper {
+  /**
+   * The kept state, read once at start before the store loads; null when there is none or it
+   * cannot be opened (then it is set aside, and nothing is written over it this session).
+   */
+  take(): Promise<KeptUnsaved | null>;
+  /** A save failed: the state goes to the file now, unless a write since this streak began is under way. Resolves once written (or failed). */
+  saveFailed(): Promise<void>;
+  /** The saved state changed: while saves fail, it goes to the file within the bound. */
+  changed(): void;
+  /** A save carrying the first `savedChanges` changes worked: the file goes once it holds no more than that. */
+  saved(savedChanges: number): void;
+}
+
+function defaultLog(text: string, error?: unknown): void {
+  console.error(`Quorvane: ${text}`, ...(error === undefined ? [] : [error]));
+}
+
+export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeeper {
+  const { shell, codec } = options;
+  const now = options.now ?? Date.now;
+  const log = options.log ?? defaultLog;
+  // Every call to the shell waits for the one before: a removal never overtakes a write.
+  let chain: Promise<unknown> = Promise.resolve();
+  const inTurn = <T>(call: () => Promise<T>): Promise<T> => {
+    const turn = chain.then(call, call);
+    chain = turn.catch(() => undefined);
+    return turn;
+  };
+
+  let failing = false;
+  // A file that could not be opened nor set aside stays where it is: nothing is written over it.
+  let blocked = false;
+  // How many changes the newest file (written or on its way) holds; null when none of ours is there.
+  let fileHolds: number | null = null;
+  let writing: Promise<void> | null = null;
+  let again = false;
+  let lastStart = -Infinity;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+
+  const write = (): Promise<void> => {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+    if (writing) {
+      again = true;
+      return writing;
+    }
+    lastStart = now();
+    const at = lastStart;
+    const { snapshot, changes } = options.state();
+    fileHolds = Math.max(fileHolds ?? 0, changes);
+    const done = (async () => {
+      try {
+        const stored = await codec.write(snapshot);
+        await inTurn(() => shell.write(unsavedFileText(at, stored)));
+      } catch (error) {
+        log("the unsaved work couldn't be written to its file", error);
+      }
+    })();
+    writing = done.then(() => {
+      writing = null;
+      if (again && failing) {
+        again = false;
+        schedule();
+      }
+    });
+    return writing;
+  };
+
+  const schedule = () => {
+    if (blocked || !failing || timer !== null) return;
+    if (writing) {
+      again = true;
+      return;
+    }
+    timer = setTimeout(() => void write(), Math.max(0, lastStart + UNSAVED_FILE_EVERY_MS - now()));
+  };
+
+  return {
+    async take() {
+      let text: string | null;
+      try {
+        text = await inTurn(() => shell.read());
+      } catch (error) {
+        return setAside(error);
+      }
+      if (text === null) return null;
+      try {
+        const { at, value } = readUnsavedFileText(text);
+        // Opened without the store's setting aside of its own value: this is not that value.
+        const snapshot = (await (codec.open ?? codec.read)(value)) as Snapshot;
+        if (snapshot === null || typeof snapshot !== 'object') throw new Error('the file holds no state');
+        // Whatever loads it, its first save that works makes the file needless.
+        fileHolds = 0;
+        return { at, snapshot };
+      } catch (error) {
+        return setAside(error);
+      }
+    },
+    saveFailed() {
+      if (blocked) return Promise.resolve();
+      const first = !failing;
+      failing = true;
+      if (first) return write();
+      schedule();
+      return writing ?? Promise.resolve();
+    },
+    changed: schedule,
+    saved(savedChanges) {
+      failing = false;
+      again = false;
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
+      if (fileHolds === null || savedChanges < fileHolds) return;
+      fileHolds = null;
+      void inTurn(() => shell.remove()).catch((error: unknown) => log("the file of unsaved work couldn't be removed", error));
+    },
+  };
+
+  async function setAside(why: unknown): Promise<null> {
+    try {
+      const name = await inTurn(() => shell.setAside());
+      log(`the unsaved work kept from an earlier session could not be opened; it was kept aside as "${String(name)}" and not loaded`, why);
+    } catch (error) {
+      blocked = true;
+      log('the unsaved work kept from an earlier session could not be opened nor kept aside; it stays where it is and is not loaded', error);
+    }
+    return null;
+  }
+}
+
+/** The shell's commands for the file. */
+export const shellUnsavedFile: UnsavedFileShell = {
+  write: (data) => invoke<null>('unsaved_write', { data }),
+  async read() {
+    const text = await invoke<unknown>('unsaved_read');
+    if (text !== null && typeof text !== 'string') throw new Error('the shell gave no text for the unsaved work');
+    return text;
+  },
+  remove: () => invoke<null>('unsaved_remove'),
+  setAside: () => invoke<string | null>('unsaved_set_aside'),
+};
