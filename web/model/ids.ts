@@ -9,7 +9,7 @@ export const SETTINGS_ID = 'settings';
 // thousands of records at once, and one call to the platform's source per id cost more than the rest
 // of making the record. Ids need not be secret, so bytes fetched ahead are as good as fresh ones.
 const POOL_BYTES = 4096;
-let pool = new Uint8Array(0);
+let pool: Uint8Array = new Uint8Array(0);
 let poolAt = 0;
 
 function poolBytes(n: number): Uint8Array {
