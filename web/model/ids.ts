@@ -5,10 +5,27 @@ const VALID_ID = /^[0-9A-Za-z_-]{8,64}$/;
 
 export const SETTINGS_ID = 'settings';
 
+// Ids are drawn from a pool of random bytes filled a few thousand at a time: an import makes
+// thousands of records at once, and one call to the platform's source per id cost more than the rest
+// of making the record. Ids need not be secret, so bytes fetched ahead are as good as fresh ones.
+const POOL_BYTES = 4096;
+let pool: Uint8Array = new Uint8Array(0);
+let poolAt = 0;
+
+function poolBytes(n: number): Uint8Array {
+  if (n > POOL_BYTES) return idRandomBytes(n);
+  if (poolAt + n > pool.length) {
+    pool = idRandomBytes(POOL_BYTES);
+    poolAt = 0;
+  }
+  poolAt += n;
+  return pool.subarray(poolAt - n, poolAt);
+}
+
 /** n random characters from the 62 letters and digits (21 for entities). */
 export function newId(length = 21): string {
   const n = Math.max(0, Math.floor(length));
-  const bytes = idRandomBytes(n);
+  const bytes = poolBytes(n);
   let out = '';
   for (let i = 0; i < n; i++) out += ID_ALPHABET[bytes[i]! % 62];
   return out;

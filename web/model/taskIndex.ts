@@ -118,10 +118,10 @@ function partsOf(task: Task | undefined): Part[] {
 
 /** A map that can list what changed since an earlier version of itself (the store's maps can). */
 interface Diffable {
-  changesSince(earlier: unknown, set: (key: string, value: Task) => void, del: (key: string) => void): void;
+  changesSince(earlier: unknown, set: (key: string, value: never) => unknown, del: (key: string) => unknown): unknown;
 }
 
-function isDiffable(map: ReadonlyMap<string, Task>): map is ReadonlyMap<string, Task> & Diffable {
+function isDiffable<V>(map: ReadonlyMap<string, V>): map is ReadonlyMap<string, V> & Diffable {
   return typeof (map as Partial<Diffable>).changesSince === 'function';
 }
 
@@ -223,19 +223,28 @@ function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
  * The ids of the tasks added, changed or removed from one version of a tasks map to a later one;
  * null when the maps cannot tell or when there are more than a patch is worth.
  */
-export function changedTaskIds(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): string[] | null {
+export function changedTaskIds<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly string[] | null {
   if (!isDiffable(after) || !isDiffable(before) || before.constructor !== after.constructor) return null;
   // Maps this far apart in size cannot be a few changes apart: no need to walk them.
   if (Math.abs(before.size - after.size) > PATCH_MAX) return null;
+  // The index's parts, the views, the groups and the counts all ask about the same two versions
+  // after a change: the walk is made once for them.
+  const held = lastChanges;
+  if (held && held.before === before && held.after === after) return held.ids;
   const changed: string[] = [];
   let tooMany = false;
-  const note = (id: string) => {
-    if (changed.length >= PATCH_MAX) tooMany = true;
-    else changed.push(id);
+  const note = (id: string): boolean => {
+    if (changed.length < PATCH_MAX) return changed.push(id) > 0;
+    tooMany = true;
+    return false;
   };
   after.changesSince(before, note, note);
-  return tooMany ? null : changed;
+  const ids = tooMany ? null : changed;
+  lastChanges = { before, after, ids };
+  return ids;
 }
+
+let lastChanges: { readonly before: object; readonly after: object; readonly ids: readonly string[] | null } | null = null;
 
 /** The index of a later map, each part to be patched from the last map its earlier one was made for. */
 function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { store } from '../store';
-import { reminderPermissionStore, type ReminderPermission } from './permission';
+import { RecordMap, store } from '../store';
+import { hasTimedReminders, mapHasTimedReminders, reminderPermissionStore, type ReminderPermission } from './permission';
 import { ReminderBanner } from './ReminderBanner';
 import { task } from './testHarness';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
@@ -58,5 +58,28 @@ describe('ReminderBanner', () => {
     show('default');
     await act(async () => host.querySelector<HTMLButtonElement>('button.btn')!.click());
     expect(reminderPermissionStore.getState().permission).toBe('default');
+  });
+
+  it('follows a series of edits of the store the way a fresh look at every task does', () => {
+    const plain = { ...timed, id: 'plain', due: null, reminders: [] };
+    let tasks = RecordMap.from<ReturnType<typeof task>>([
+      ['plain', plain],
+      ['other', { ...plain, id: 'other' }],
+    ]);
+    const steps: [string, (m: typeof tasks) => typeof tasks][] = [
+      ['nothing timed', (m) => m],
+      ['a timed task added', (m) => m.with('t1', { ...timed, id: 't1' })],
+      ['a second one', (m) => m.with('t2', { ...timed, id: 't2' })],
+      ['the first done', (m) => m.with('t1', { ...timed, id: 't1', status: 'done' })],
+      ['the second loses its time', (m) => m.with('t2', { ...timed, id: 't2', due: { date: '2026-03-12', time: null } })],
+      ['the second gets it back', (m) => m.with('t2', { ...timed, id: 't2' })],
+      ['the second binned', (m) => m.with('t2', { ...timed, id: 't2', deleted: true })],
+      ['a plain task gets a reminder minute', (m) => m.with('plain', { ...plain, due: { date: '2026-03-12', time: '08:00' }, reminderMinutes: 10 })],
+      ['that task removed from the map', (m) => m.without('plain')],
+    ];
+    for (const [name, step] of steps) {
+      tasks = step(tasks);
+      expect([name, mapHasTimedReminders(tasks)]).toEqual([name, hasTimedReminders(tasks.values())]);
+    }
   });
 });

@@ -3,16 +3,15 @@ import { useMemo } from 'react';
 import { t } from '../i18n';
 import { useVeskAll } from '../store';
 import { IconButton } from '../ui';
-import { dismissReminderBanner, hasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
+import { dismissReminderBanner, mapHasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
 
 /** Asks for notifications while some task has a timed reminder and they may not be shown. */
 export function ReminderBanner() {
   const permission = useReminderPermission((s) => s.permission);
   const dismissed = useReminderPermission((s) => s.bannerDismissed);
   const tasks = useVeskAll((s) => s.tasks);
-  // Every task is looked at on each change only while the banner may show at all.
   const mayShow = !dismissed && permission !== 'granted';
-  const timed = useMemo(() => mayShow && hasTimedReminders(tasks.values()), [mayShow, tasks]);
+  const timed = useMemo(() => mayShow && mapHasTimedReminders(tasks), [mayShow, tasks]);
   if (!timed) return null;
   const denied = permission === 'denied';
   return (

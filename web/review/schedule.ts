@@ -1,6 +1,6 @@
 // When a review is offered. Occurrences step by local calendar days and months at the chosen
 // hour, never by multiples of 24 hours, so a review keeps its wall-clock time across clock changes.
-import { addDays, addMonths, fromDateStr, isAwayAt, toDateStr, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
+import { addDays, addMonths, changedTaskIds, fromDateStr, isAwayAt, toDateStr, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
 
 export interface ReviewWindow {
   /** First and last day of the period, inclusive. */
@@ -82,10 +82,31 @@ let firstUseHeld: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readon
 /** The earliest creation time above 0 over the person's records; 0 when there is none. Remembered for the maps it read. */
 export function firstUseAt(state: FirstUseState): number {
   const maps = [state.tasks, state.lists, state.habits, state.goals, state.settings];
-  if (firstUseHeld && firstUseHeld.maps.every((map, i) => map === maps[i])) return firstUseHeld.at;
-  const at = earliestCreation(maps);
+  const held = firstUseHeld;
+  if (held && held.maps.every((map, i) => map === maps[i])) return held.at;
+  const at = (held && earliestAfterTaskEdits(held, maps)) ?? earliestCreation(maps);
   firstUseHeld = { maps, at };
   return at;
+}
+
+/**
+ * The earliest creation time after edits of tasks alone, from the one before and the tasks that
+ * changed; null when it needs a fresh look (other records changed, or the earliest one left).
+ */
+function earliestAfterTaskEdits(held: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readonly at: number }, maps: readonly ReadonlyMap<string, Dated>[]): number | null {
+  if (maps.some((map, i) => i > 0 && map !== held.maps[i])) return null;
+  const before = held.maps[0]!;
+  const after = maps[0]!;
+  const changed = changedTaskIds(before, after);
+  if (!changed) return null;
+  let first = held.at;
+  for (const id of changed) {
+    const was = before.get(id)?.createdAt ?? 0;
+    const now = after.get(id)?.createdAt ?? 0;
+    if (was > 0 && was === held.at && now !== was) return null;
+    if (now > 0 && (first === 0 || now < first)) first = now;
+  }
+  return first;
 }
 
 function earliestCreation(maps: readonly ReadonlyMap<string, Dated>[]): number {

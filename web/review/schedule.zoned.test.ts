@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { defaultSettings, toDateStr, toTimeStr, type Settings } from '../model';
+import { RecordMap } from '../store';
 import { atTime, firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthReviewWindow, monthlyReviewKey, nextMonthReviewAt, nextReviewAt, reviewIsDue, reviewWindow } from './schedule';
 
 const local = (at: number) => `${toDateStr(at)} ${toTimeStr(at)}`;
@@ -86,5 +87,23 @@ describe('first use', () => {
     const rec = (createdAt: number) => new Map([['x', { createdAt, deleted: false }]]);
     expect(firstUseAt({ tasks: rec(500), lists: rec(0), habits: rec(300), goals: rec(900), settings: rec(400) })).toBe(300);
     expect(firstUseAt({ tasks: new Map(), lists: rec(0), habits: new Map(), goals: new Map(), settings: new Map() })).toBe(0);
+  });
+
+  it('follows edits of tasks alone: older tasks coming, the earliest leaving', () => {
+    type Rec = { readonly createdAt: number; readonly deleted: boolean };
+    const others = { lists: new Map([['l', { createdAt: 700, deleted: false }]]), habits: new Map<string, Rec>(), goals: new Map<string, Rec>(), settings: new Map<string, Rec>() };
+    let tasks = RecordMap.from<Rec>(Array.from({ length: 50 }, (_, i): [string, Rec] => [`t${i}`, { createdAt: 1_000 + i, deleted: false }]));
+    const steps: [string, (m: typeof tasks) => typeof tasks, number][] = [
+      ['as stored', (m) => m, 700],
+      ['an older task synced in', (m) => m.with('old', { createdAt: 400, deleted: false }), 400],
+      ['a task edited', (m) => m.with('t3', { createdAt: 1_003, deleted: true }), 400],
+      ['the earliest purged', (m) => m.without('old'), 700],
+      ['one with no creation time', (m) => m.with('zero', { createdAt: 0, deleted: false }), 700],
+      ['a still older one', (m) => m.with('older', { createdAt: 100, deleted: false }), 100],
+    ];
+    for (const [name, step, expected] of steps) {
+      tasks = step(tasks);
+      expect([name, firstUseAt({ tasks, ...others })]).toEqual([name, expected]);
+    }
   });
 });

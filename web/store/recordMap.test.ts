@@ -112,4 +112,66 @@ describe('RecordMap', () => {
     expect(RecordMap.empty<number>().size).toBe(0);
     expect([...RecordMap.empty<number>()]).toEqual([]);
   });
+
+  describe('changesSince', () => {
+    /** What a plain comparison of the two versions' entries finds. */
+    function plainDiff<V>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): { set: string[]; del: string[] } {
+      const set = [...after].filter(([k, v]) => !before.has(k) || before.get(k) !== v).map(([k]) => k);
+      const del = [...before.keys()].filter((k) => !after.has(k));
+      return { set: set.sort(), del: del.sort() };
+    }
+
+    function reported<V>(before: RecordMap<V>, after: RecordMap<V>): { set: string[]; del: string[] } {
+      const set: string[] = [];
+      const del: string[] = [];
+      expect(
+        after.changesSince(
+          before,
+          (k) => set.push(k),
+          (k) => del.push(k),
+        ),
+      ).toBe(true);
+      return { set: set.sort(), del: del.sort() };
+    }
+
+    // Versions a batch apart: thousands of new keys (slots that held one entry grow into
+    // branches), overwrites, removals, and keys whose hashes collide.
+    it.each([
+      ['a batch of new keys into a large map', 10_000, 2_000, 0, 0],
+      ['new, overwritten and removed keys together', 3_000, 500, 400, 300],
+      ['removals only', 2_000, 0, 0, 900],
+      ['a few edits', 5_000, 1, 3, 1],
+    ])('reports exactly what differs: %s', (_name, size, added, overwritten, removed) => {
+      const keys = Array.from({ length: size }, (_, i) => `id${i.toString(36)}`).concat(['k4uzx', 'kf2ad']);
+      const before = RecordMap.from(keys.map((k, i): [string, number] => [k, i]));
+      let after = before.withAll([...Array.from({ length: added }, (_, i): [string, number] => [`new${i}`, i]), ['k4uzy', -1], ...keys.slice(0, overwritten).map((k): [string, number] => [k, -2])]);
+      for (const k of keys.slice(size - removed)) after = after.without(k);
+      expect(reported(before, after)).toEqual(plainDiff(before, after));
+      expect(reported(after, before)).toEqual(plainDiff(after, before));
+    });
+
+    it('stops once a callback answers false, after no more reports than asked for', () => {
+      const before = RecordMap.from(Array.from({ length: 1_000 }, (_, i): [string, number] => [`id${i}`, i]));
+      const after = before.withAll(Array.from({ length: 600 }, (_, i): [string, number] => [`new${i}`, i]));
+      const seen: string[] = [];
+      expect(
+        after.changesSince(
+          before,
+          (k) => seen.push(k) < 10,
+          () => undefined,
+        ),
+      ).toBe(false);
+      expect(seen).toHaveLength(10);
+      // A falsy answer other than false goes on.
+      let all = 0;
+      expect(
+        after.changesSince(
+          before,
+          () => void (all += 1),
+          () => 0,
+        ),
+      ).toBe(true);
+      expect(all).toBe(600);
+    });
+  });
 });

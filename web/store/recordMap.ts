@@ -195,15 +195,25 @@ function eachLeaf<V>(node: Slot<V>, fn: (leaf: Leaf<V>) => void): void {
   else for (const s of node.slots) eachLeaf(s, fn);
 }
 
+/** Like `eachLeaf`, stopping once `fn` answers false; false when it stopped. */
+function everyLeaf<V>(node: Slot<V>, fn: (leaf: Leaf<V>) => boolean): boolean {
+  if (node instanceof Leaf) return fn(node);
+  if (node instanceof Bucket) return node.leaves.every(fn);
+  return node.slots.every((s) => everyLeaf(s, fn));
+}
+
+/** Told of one changed key; answering false (not just a falsy value) stops the walk. */
+export type ChangeFn<V> = (key: string, value: V) => unknown;
+
 /**
  * Every difference between two tries: keys set (added or given another value) in `b`, keys
  * gone from `a`. Subtrees the two share are skipped, so two versions a few edits apart cost
- * those edits, not their size.
+ * those edits, not their size. False when a callback stopped it.
  */
-function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set: (key: string, value: V) => void, del: (key: string) => void): void {
-  if (a === b) return;
-  if (a === null) return eachLeaf(b!, (l) => set(l.key, l.value));
-  if (b === null) return eachLeaf(a, (l) => del(l.key));
+function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set: ChangeFn<V>, del: (key: string) => unknown): boolean {
+  if (a === b) return true;
+  if (a === null) return everyLeaf(b!, (l) => set(l.key, l.value) !== false);
+  if (b === null) return everyLeaf(a, (l) => del(l.key) !== false);
   if (a instanceof Branch && b instanceof Branch) {
     let bits = a.bitmap | b.bitmap;
     while (bits !== 0) {
@@ -212,18 +222,33 @@ function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set:
       const below = bit - 1;
       const ca = (a.bitmap & bit) !== 0 ? a.slots[popcount(a.bitmap & below)]! : null;
       const cb = (b.bitmap & bit) !== 0 ? b.slots[popcount(b.bitmap & below)]! : null;
-      eachChange(ca, cb, shift + BITS, set, del);
+      if (!eachChange(ca, cb, shift + BITS, set, del)) return false;
     }
-    return;
+    return true;
+  }
+  // One leaf on the left (a slot that grew into a branch as keys came): look it up on the right
+  // rather than gathering both sides into a map, which batches of new keys meet thousands of times.
+  if (a instanceof Leaf) {
+    let kept = false;
+    const going = everyLeaf(b, (l) => {
+      if (l.key !== a.key) return set(l.key, l.value) !== false;
+      kept = true;
+      return l.value === a.value || set(l.key, l.value) !== false;
+    });
+    return going && (kept || del(a.key) !== false);
   }
   // A leaf or a bucket on one side: that side holds few keys here, so compare by key.
   const before = new Map<string, V>();
   eachLeaf(a, (l) => before.set(l.key, l.value));
-  eachLeaf(b, (l) => {
-    if (!before.has(l.key) || before.get(l.key) !== l.value) set(l.key, l.value);
+  const going = everyLeaf(b, (l) => {
+    const had = before.has(l.key);
+    const same = had && before.get(l.key) === l.value;
     before.delete(l.key);
+    return same || set(l.key, l.value) !== false;
   });
-  for (const key of before.keys()) del(key);
+  if (!going) return false;
+  for (const key of before.keys()) if (del(key) === false) return false;
+  return true;
 }
 
 export class RecordMap<V> implements ReadonlyMap<string, V> {
@@ -318,10 +343,12 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
 
   /**
    * Reports how this map differs from an earlier version of it: `set` for every key added or
-   * given another value (compared by identity), `del` for every key removed.
+   * given another value (compared by identity), `del` for every key removed. A callback that
+   * answers false stops the walk there (a caller with a limit need not walk the rest); the
+   * answer is then false.
    */
-  changesSince(earlier: RecordMap<V>, set: (key: string, value: V) => void, del: (key: string) => void): void {
-    eachChange(earlier.root, this.root, 0, set, del);
+  changesSince(earlier: RecordMap<V>, set: ChangeFn<V>, del: (key: string) => unknown): boolean {
+    return eachChange(earlier.root, this.root, 0, set, del);
   }
 
   private fill(): void {

@@ -121,6 +121,43 @@ describe('the notification banner', () => {
     await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'completed' }));
     expect(host.textContent).not.toContain('Turn on notifications');
   });
+
+  it('follows edits of the timed tasks: gone once none is left, back when one comes', async () => {
+    reminderPermissionStore.setState({ permission: 'default', bannerDismissed: false });
+    await act(async () => uiStore.getState().setView({ kind: 'smart', id: 'inbox' }));
+    await act(async () => root.render(<TaskListView />));
+    const shown = () => host.textContent!.includes('Turn on notifications');
+    const timed = [...store.getState().tasks.values()].filter((t) => !t.deleted && t.status === 'open' && t.due?.time && (t.reminders?.length ?? 0) > 0);
+    expect(timed.length > 0 && shown()).toBe(true);
+    await act(
+      async () =>
+        void store.getState().updateTasks(
+          timed.map((t) => t.id),
+          { due: { date: '2030-05-04', time: null } },
+        ),
+    );
+    expect(shown()).toBe(false);
+    await act(async () => void store.getState().updateTask(timed[0]!.id, { due: { date: '2030-05-04', time: '09:30' } }));
+    expect(shown()).toBe(true);
+  });
+});
+
+describe('an edit on a long list', () => {
+  it('changes its own row and leaves the others as they were drawn', async () => {
+    const list = store.getState().addList('Errands');
+    const ids = ['Buy stamps', 'Post the parcel', 'Return the books'].map((title) => store.getState().addTask({ title, listId: list.id })!.id);
+    await act(async () => uiStore.getState().setView({ kind: 'list', id: list.id }));
+    await act(async () => root.render(<TaskListView />));
+    const row = (id: string) => host.querySelector<HTMLElement>(`li[data-task-id="${id}"]`)!;
+    const before = ids.map((id) => [row(id), row(id).innerHTML] as const);
+    await act(async () => store.getState().updateTask(ids[1]!, { title: 'Post the parcel to Ada' }));
+    expect(row(ids[1]!).getAttribute('aria-label')).toBe('Post the parcel to Ada');
+    for (const i of [0, 2]) {
+      expect(row(ids[i]!)).toBe(before[i]![0]);
+      expect(row(ids[i]!).innerHTML).toBe(before[i]![1]);
+    }
+    expect([...host.querySelectorAll('li[data-task-id]')].map((li) => li.getAttribute('data-task-id'))).toEqual(ids);
+  });
 });
 
 describe('a day view with no tasks beside its countdown pills', () => {

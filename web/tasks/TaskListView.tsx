@@ -196,7 +196,10 @@ export function TaskListView() {
   const filter = view.kind === 'filter' ? savedFiltersOf(state).find((f) => f.id === view.id) : undefined;
   const scroll = useRef<HTMLDivElement>(null);
   const place = useRef<ListDropPlace>({ view, shownIds: [], root: null, sideBySide: false, dayBoard: false });
-  place.current = { view, shownIds: shown.map((task) => task.id), root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
+  place.current = { view, shownIds: [], root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
+  // Only a drop reads the shown ids: an edit on a view of thousands does not list them each time.
+  let ids: string[] | null = null;
+  Object.defineProperty(place.current, 'shownIds', { get: () => (ids ??= shown.map((task) => task.id)), enumerable: true });
   const dragHandle = useDragHandles({ accepts: acceptsOnListPage, onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
   const slotAt = useCallback((id: string, x: number, y: number) => listSlot(id, x, y, { ...place.current, root: scroll.current }), []);
   const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
