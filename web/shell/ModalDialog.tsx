@@ -1,5 +1,5 @@
 import { X } from 'lucide-react';
-import { useEffect, useRef, type CSSProperties, type MouseEvent, type ReactNode, type SyntheticEvent } from 'react';
+import { useLayoutEffect, useRef, type CSSProperties, type MouseEvent, type ReactNode, type SyntheticEvent } from 'react';
 import { t } from '../i18n';
 import { firstTextField } from './dialogStack';
 import { IconButton } from '../ui';
@@ -24,7 +24,9 @@ export function ModalDialog({ open, title, label, width, className, staysOpen, o
   const bodyRef = useRef<HTMLDivElement>(null);
   const headerRef = useRef<HTMLElement>(null);
 
-  useEffect(() => {
+  // In the same commit as its content: a dialog whose content and name are gone but which is still
+  // open as a modal would, until a later effect closed it, swallow clicks meant for the page.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     if (!dialog) return;
     if (open && !dialog.open) dialog.showModal();
