@@ -1,4 +1,4 @@
-import { Suspense, useRef } from 'react';
+import { useRef } from 'react';
 import { t } from '../i18n';
 import { Avatar, ask, pageLinks } from '../shell';
 import { SyncStatusLine, api, cancelReauth, deleteAccountAndData, removeAvatar, setAvatar, signOutAccount, useAuth, type User } from '../sync';
@@ -52,11 +52,7 @@ async function confirmDelete(): Promise<void> {
 /** The level badge, drawn by the celebrations, which load with it. */
 function AccountBadgesSlot() {
   const { AccountBadges } = pageLinks();
-  return (
-    <Suspense fallback={null}>
-      <AccountBadges />
-    </Suspense>
-  );
+  return <AccountBadges />;
 }
 
 function Profile({ user }: { readonly user: User }) {

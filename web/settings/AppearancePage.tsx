@@ -1,5 +1,5 @@
 import { Check, Monitor, Moon, Sun, type LucideIcon } from 'lucide-react';
-import { Suspense, type CSSProperties, type ReactNode } from 'react';
+import type { CSSProperties, ReactNode } from 'react';
 import { t } from '../i18n';
 import { CHECK_SIDES, CHECK_SIDE_LABEL, CHECK_STYLES, CHECK_STYLE_LABEL, anySeason, type CheckSide, type CheckStyle } from '../model';
 import { ACCENT_PRESETS, LIGHT_THEME, isAccentColor, pageLinks, uiStore, useNow, useUi, type ThemeChoice } from '../shell';
@@ -146,9 +146,7 @@ function AppIconGroup() {
   return (
     <SettingGroup title={t('common.appIcon')} note={t('settings.shownInTheDockAndOn2')}>
       <SettingBlock>
-        <Suspense fallback={null}>
-          <AppIconPicker />
-        </Suspense>
+        <AppIconPicker />
       </SettingBlock>
     </SettingGroup>
   );

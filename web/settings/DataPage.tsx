@@ -1,4 +1,3 @@
-import { Suspense } from 'react';
 import { pageLinks } from '../shell';
 import { DataPageRows } from './DataPageRows';
 
@@ -7,14 +6,12 @@ export function DataPage() {
   const { ImportTiles, BackupRows } = pageLinks();
   return (
     <>
-      <Suspense fallback={null}>
-        <ImportTiles />
-        <section className="setting-group">
-          <div className="setting-group__card">
-            <BackupRows />
-          </div>
-        </section>
-      </Suspense>
+      <ImportTiles />
+      <section className="setting-group">
+        <div className="setting-group__card">
+          <BackupRows />
+        </div>
+      </section>
       <DataPageRows />
     </>
   );

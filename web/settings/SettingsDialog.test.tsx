@@ -1,9 +1,9 @@
-import { act } from 'react';
+import { act, lazy, type ComponentType } from 'react';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 import { EN_MESSAGES, setLocale } from '../i18n';
 import { SETTINGS_ID } from '../model';
-import { uiStore } from '../shell';
+import { pageLinks, setPageLinks, uiStore } from '../shell';
 import { appLockStore, setAppLockPrefs } from '../sharing';
 import { store } from '../store';
 import { SETTINGS_PAGES, SettingsDialog, navigationGroups, setSettingsOpen, type SettingsPageEntry } from './SettingsDialog';
@@ -57,6 +57,29 @@ describe('the settings frame', () => {
     expect(host.querySelector('.settings__title')?.textContent).toBe('App lock');
     expect(button('App lock')?.getAttribute('aria-current')).toBe('page');
     expect(button('Account')?.getAttribute('aria-current')).toBeNull();
+  });
+});
+
+describe('a page with parts that load apart', () => {
+  it('shows whole once every part is there, so nothing moves under the pointer as a part arrives', async () => {
+    const before = pageLinks();
+    let arrive: (part: { default: ComponentType }) => void = () => undefined;
+    const tiles = new Promise<{ default: ComponentType }>((resolve) => (arrive = resolve));
+    setPageLinks({ ImportTiles: lazy(() => tiles), BackupRows: () => <p>Backups</p> });
+    try {
+      setSettingsOpen(true, 'data');
+      act(() => root.render(<SettingsDialog />));
+      expect(host.querySelector('.settings__title')?.textContent).toBe('Data');
+      expect(button('Remove')).toBeUndefined();
+      await act(async () => arrive({ default: () => <p>Import tiles</p> }));
+      await flush();
+      const content = host.querySelector('.settings__content')!.textContent!;
+      expect(content.indexOf('Import tiles')).toBeGreaterThanOrEqual(0);
+      expect(content.indexOf('Import tiles')).toBeLessThan(content.indexOf('Backups'));
+      expect(button('Remove')).toBeDefined();
+    } finally {
+      setPageLinks(before);
+    }
   });
 });
 

@@ -43,21 +43,13 @@ import { IconButton } from '../ui';
 /** The review settings, drawn by the review pages, which load with them. */
 function ReviewSettings() {
   const { ReviewSettings: Page } = pageLinks();
-  return (
-    <Suspense fallback={null}>
-      <Page />
-    </Suspense>
-  );
+  return <Page />;
 }
 
 /** The level and achievements, drawn by the celebrations, which load with them. */
 function AchievementsSettings() {
   const { AchievementsPage: Page } = pageLinks();
-  return (
-    <Suspense fallback={null}>
-      <Page />
-    </Suspense>
-  );
+  return <Page />;
 }
 
 export interface SettingsPageEntry {
@@ -201,7 +193,15 @@ export function SettingsDialog() {
             <h2 className="settings__title">{entry ? entry.label : t('common.settings')}</h2>
             <IconButton label={t('settings.closeSettings')} icon={X} iconSize={18} onClick={close} />
           </header>
-          <div className="settings__content">{Page && <Page key={tab} />}</div>
+          {/* One boundary for the whole page: a page whose parts load apart shows once they all
+              have, so no control moves away from under the pointer as a part above it arrives. */}
+          <div className="settings__content">
+            {Page && (
+              <Suspense key={tab} fallback={null}>
+                <Page />
+              </Suspense>
+            )}
+          </div>
         </section>
       </div>
     </ModalDialog>
