@@ -14,6 +14,7 @@
 #include "atrest/at_rest_key.hpp"
 #include "atrest/at_rest_startup.hpp"
 #include "framework/application.hpp"
+#include "framework/files.hpp"
 #include "framework/manifest.hpp"
 
 namespace app::at_rest {
@@ -109,6 +110,7 @@ Result<Json> prepare(App& app, const Args& args) {
         return Failure{"an earlier copy's note couldn't be removed"};
     }
     if (::rename(temp->c_str(), (*folder / kRestoreFile).c_str()) != 0) return Failure{std::strerror(errno)};
+    sync_folder(*folder);  // the rename, too, has to outlast a power cut
     if (!remove_and_confirm_gone(*folder / kVoidFile))
         return Failure{"an earlier copy's mark couldn't be removed"};
     return Json(nullptr);
@@ -160,10 +162,10 @@ Result<Json> keep_unreadable(App& app, const Args& args) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())
                   .count();
-    auto written =
-        write_crash_safe(*folder / ("unreadable-" + std::to_string(ms < 0 ? 0 : ms) + ".json"), *data);
+    const fs::path path = *folder / ("unreadable-" + std::to_string(ms < 0 ? 0 : ms) + ".json");
+    auto written = write_file_atomically(path, *data, {.make_folders = true});
     if (!written) return written.failure();
-    return Json(written->string());
+    return Json(path.string());
 }
 
 Result<Json> unreadable_list_command(App& app, const Args&) {
@@ -191,7 +193,8 @@ Result<Json> recovery_save(App& app, const Args& args) {
     if (!is_key_id(*id)) return Failure{"not a key id"};
     auto folder = folder_or_fail(app);
     if (!folder) return folder.failure();
-    auto written = write_crash_safe(*folder / kRecoveryFolder / (*id + ".json"), *data);
+    auto written =
+        write_file_atomically(*folder / kRecoveryFolder / (*id + ".json"), *data, {.make_folders = true});
     if (!written) return written.failure();
     return Json(nullptr);
 }

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/files.hpp"
+
 namespace app::at_rest {
 
 namespace {
@@ -25,21 +27,6 @@ bool ends_with(std::string_view s, std::string_view tail) {
 }
 
 }  // namespace
-
-int write_all_and_sync(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
 
 std::optional<fs::path> data_folder_from(const Environment& env, std::string_view identifier) {
     if (!env.contains("XDG_DATA_HOME") && !env.contains("HOME")) return std::nullopt;
@@ -77,8 +64,9 @@ bool remove_and_confirm_gone(const fs::path& path) {
 }
 
 void write_marker(const fs::path& path, const std::string& text) {
-    std::ofstream out{path, std::ios::binary | std::ios::trunc};
-    out << text;
+    // On the disk before the step it marks begins: a power cut must not lose the mark and keep
+    // what the step did.
+    write_file_atomically(path, text);
 }
 
 void drop_copy(const fs::path& folder) {
@@ -109,13 +97,6 @@ Result<fs::path> write_synced_temp(const fs::path& path, const std::string& text
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) return system_failure(error);
     return temp;
-}
-
-Result<fs::path> write_crash_safe(const fs::path& path, const std::string& text) {
-    auto temp = write_synced_temp(path, text);
-    if (!temp) return temp.failure();
-    if (::rename(temp->c_str(), path.c_str()) != 0) return system_failure(errno);
-    return path;
 }
 
 std::optional<std::string> read_text(const fs::path& path) {
@@ -215,10 +196,7 @@ bool take_clear_again(const fs::path& folder) {
         n = n * 10 + static_cast<unsigned>(c - '0');
     }
     if (n > 0xFFFFFFFFull || n >= 3) return false;
-    std::ofstream out{folder / kClearAgainFile, std::ios::binary | std::ios::trunc};
-    out << (n + 1);
-    out.flush();
-    return static_cast<bool>(out);
+    return write_file_atomically(folder / kClearAgainFile, std::to_string(n + 1)).ok();
 }
 
 }  // namespace app::at_rest

@@ -46,13 +46,11 @@ bool restore_waiting(const fs::path& folder);
 // Lets the page ask for another clearing: writes the counter "0" when there is none.
 void mark_clear_again(const fs::path& folder);
 
-// Writes all of `text` to the descriptor, then flushes it to the disk: 0, or the system's error.
-int write_all_and_sync(int fd, const std::string& text);
-// Writes `text` to `path` + ".tmp", flushed to the disk, without renaming it yet. The folder is
-// created with its parents. Fails with the system's message.
+// Writes `text` to `path` + ".tmp", flushed to the disk, without renaming it yet: the first half
+// of a replacement whose rename waits for another step. The fixed name means a copy that a crash
+// left half done is overwritten by the next one rather than kept beside it. The folder is created
+// with its parents. Fails with the system's message.
 Result<fs::path> write_synced_temp(const fs::path& path, const std::string& text);
-// The crash-safe write: the synced temporary file, renamed over `path`.
-Result<fs::path> write_crash_safe(const fs::path& path, const std::string& text);
 
 // Whole-file read as UTF-8 text; none when unreadable or not valid UTF-8.
 std::optional<std::string> read_text(const fs::path& path);

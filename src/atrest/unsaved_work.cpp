@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "atrest/at_rest_files.hpp"
+#include "framework/files.hpp"
 #include "framework/manifest.hpp"
 
 namespace app::at_rest {
@@ -20,15 +21,6 @@ namespace app::at_rest {
 namespace {
 
 Failure system_failure(int error) { return Failure{std::strerror(error)}; }
-
-// Flushes a folder's entries (a rename or removal in it) to the disk; failures are ignored, the
-// file's own contents being flushed already.
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 using Job = std::function<void()>;
 
@@ -70,26 +62,6 @@ long long now_ms() {
 }
 
 }  // namespace
-
-Result<fs::path> write_private_file(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) return Failure{ec.message()};
-    // A name of its own: a write still under way from a page that has gone never shares it.
-    std::string temp = path.string() + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return system_failure(errno);
-    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
-    if (error == 0) error = write_all_and_sync(fd, text);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        return system_failure(error);
-    }
-    sync_folder(path.parent_path());
-    return path;
-}
 
 Result<std::optional<std::string>> read_kept_file(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -146,7 +118,8 @@ void unsaved_write(App& app, const Args& args, const Responder& responder) {
         return;
     }
     queued(app, responder, [text = std::move(*data)](const fs::path& path) -> Result<Json> {
-        auto written = write_private_file(path, text);
+        // Private to the user: the page's work, sealed or not, is nobody else's to read.
+        auto written = write_file_atomically(path, text, {.mode = S_IRUSR | S_IWUSR, .make_folders = true});
         if (!written) return written.failure();
         return Json(nullptr);
     });

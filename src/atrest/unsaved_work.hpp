@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* kUnsavedFile = "unsaved-work.json";
 
-// Replaces the file at `path` with `text`, private to the user: a temporary file of its own name
-// beside it, flushed to the disk, renamed over it, and the folder flushed. A crash at any point
-// leaves the old file or the new one, never a part of either.
-Result<fs::path> write_private_file(const fs::path& path, const std::string& text);
 // The file's bytes; none when there is no file. Any other failure is the system's message.
 Result<std::optional<std::string>> read_kept_file(const fs::path& path);
 // Removes the file; no file is as good as removed.

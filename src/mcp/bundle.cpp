@@ -10,6 +10,7 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/files.hpp"
 #include "framework/json.hpp"
 #include "framework/text.hpp"
 #include "mcp/relay.hpp"  // the relay's texts and time limit, which the script shares
@@ -123,25 +124,6 @@ constexpr std::uint32_t kVersionNeeded = 10;                    // stored entrie
 constexpr std::uint32_t kVersionMadeBy = (3u << 8) | 20u;       // Unix, so the modes are read
 
 std::string system_text(int error) { return std::strerror(error); }
-
-// Writes all the bytes to a new private file, replacing one that is there.
-Result<std::string> write_private_file(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return Failure{system_text(errno)};
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            return Failure{system_text(error)};
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) return Failure{system_text(errno)};
-    return path;
-}
 
 // The folder's entries removed through descriptors, so nothing renamed meanwhile can steer the
 // removal out of it.
@@ -307,7 +289,12 @@ Result<std::string> write_bundle(const std::string& cache_dir, std::string_view 
         {"manifest.json", bundle_manifest(trimmed, version), 0644},
         {"server/index.js", bundle_script(mcp_port), 0755},
     });
-    return write_private_file(folder + "/" + kBundleFile, archive);
+    // Private: the archive holds the token. Put in place whole, so the agent's client never
+    // picks up a part of it.
+    const std::string path = folder + "/" + kBundleFile;
+    auto written = write_file_atomically(path, archive, {.mode = 0600});
+    if (!written) return written.failure();
+    return path;
 }
 
 }  // namespace app::mcp

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/files.hpp"
 #include "framework/grants.hpp"
 
 namespace app::plugins {
@@ -15,23 +16,6 @@ namespace {
 
 Failure os_failure(const char* what, const std::string& path, int error) {
     return Failure{std::string{what} + " " + path + ": " + std::strerror(error)};
-}
-
-bool write_all(int fd, const Bytes& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-mode_t default_file_mode() {
-    mode_t mask = ::umask(0);  // the only way to read it; put back at once
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The operation's path, resolved like the grant check resolved it.
@@ -62,6 +46,7 @@ bool option(const Json& args, const char* name) {
 }  // namespace
 
 Result<Json> write_file_at(const std::string& path, const Bytes& bytes, bool append) {
+    const std::string_view text{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     if (append) {
         // Without O_NONBLOCK a named pipe would hold the GUI thread in open(2) until someone
         // reads it; appending is for regular files only.
@@ -75,38 +60,14 @@ Result<Json> write_file_at(const std::string& path, const Bytes& bytes, bool app
             return not_a_file;
         }
         ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
-        bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-        int error = errno;
+        const int error = write_all_and_sync(fd, text);
         ::close(fd);
-        if (!ok) return os_failure("cannot write", path, error);
+        if (error != 0) return os_failure("cannot write", path, error);
         return Json{};
     }
-    // The temporary name beside the file is "." + its name + ".XXXXXX", the name cut short
-    // where that would pass the longest name the folder allows.
-    auto slash = path.rfind('/');
-    const std::string folder = path.substr(0, slash + 1);
-    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    const std::size_t room = (longest > 8 ? static_cast<std::size_t>(longest) : 255) - 8;
-    std::string temp = folder + "." + path.substr(slash + 1, room) + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return os_failure("cannot write", path, errno);
-    struct stat old {};
-    mode_t mode =
-        ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : default_file_mode();
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return os_failure("cannot write", path, error);
-    }
+    // The file keeps the mode of the one it replaces; its folder must be there already.
+    auto written = write_file_atomically(path, text);
+    if (!written) return Failure{"cannot write " + path + ": " + written.failure().text};
     return Json{};
 }
 

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "framework/application.hpp"
+#include "framework/files.hpp"
 #include "framework/gobj.hpp"
 
 namespace app::plugins {
@@ -329,11 +330,7 @@ Result<bool> install_package(const std::string& target, const PackageCheck& chec
     if (::rename(temp.path.c_str(), target.c_str()) != 0)
         return os_failure(("cannot replace " + target).c_str(), errno);
     temp.kept = true;
-    // The rename itself reaches the disk with the folder.
-    if (int dir = ::open(target.substr(0, slash + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    sync_folder(target.substr(0, slash + 1));  // the rename itself reaches the disk with the folder
     return true;
 }
 

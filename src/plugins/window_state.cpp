@@ -66,7 +66,8 @@ Plugin window_state(std::vector<std::string> deny) {
             it->second = flag;
         else
             states.maximized.emplace_back(std::string{event.label}, flag);
-        write_file_atomically(path, write_window_states(states));
+        // A write that fails leaves the state as it was before: nothing the user has to know.
+        write_file_atomically(path, write_window_states(states), {.make_folders = true});
     };
     return plugin;
 }

@@ -31,15 +31,6 @@ struct stat stat_of(const fs::path& p) {
     return st;
 }
 
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (fs::directory_iterator it{folder, ec}, end; !ec && it != end; it.increment(ec))
-        out.push_back(it->path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 using Body = void (*)(App&, const Args&, const Responder&);
 
 class UnsavedWork : public ::testing::Test {
