@@ -15,6 +15,8 @@ describe('texts on a card', () => {
     ['Run a full marathon in spring', 120, 3, ['Run a full', 'marathon in', 'spring']],
     ['Run a full marathon in spring', 120, 2, ['Run a full', 'marathon in…']],
     ['Supercalifragilistic', 100, 3, ['Supercali…']],
+    // A word wider than the card is shortened where it stands, not drawn past both edges.
+    ['Read Supercalifragilistic books', 100, 3, ['Read', 'Supercali…', 'books']],
     ['', 100, 3, []],
   ])('%j wrapped to %d px in at most %d lines', (text, width, max, lines) => expect(wrapText(ctx, text, width, max)).toEqual(lines));
 });

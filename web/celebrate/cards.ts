@@ -37,7 +37,7 @@ export function wrapText(ctx: Ctx, text: string, width: number, max: number): st
       lines.push(fitText(ctx, `${line} ${words.slice(i).join(' ')}`, width));
       return lines;
     }
-    lines.push(line);
+    lines.push(fitText(ctx, line, width));
     line = word;
   }
   if (line) lines.push(fitText(ctx, line, width));

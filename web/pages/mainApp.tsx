@@ -48,6 +48,7 @@ void bootApp({
     exposeToAutomation(window, {
       burst: (intensity) => loadCelebrate().then((celebrate) => celebrate.burstConfetti(intensity)),
       replaySeasonalShow: () => loadCelebrate().then((celebrate) => celebrate.replaySeasonalShow()),
+      cardDrawing: () => loadCelebrate().then(({ drawGoalCard, drawReviewCard, drawDoneCard, doneScene }) => ({ drawGoalCard, drawReviewCard, drawDoneCard, doneScene })),
     });
     // Before any data is read or drawn: no view ever shows a closed list's tasks, and a program
     // with the app lock on opens covered.

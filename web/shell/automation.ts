@@ -5,15 +5,20 @@ import { ask } from './ask';
 import { uiStore } from './uiStore';
 
 /**
- * The moving effects, handed in by the page that owns them (they live on a floor above the shell),
- * so a benchmark can time their frames in the real program without waiting for a day that sets
- * them off.
+ * The moving effects and the share pictures, handed in by the page that owns them (they live on a
+ * floor above the shell), so a benchmark can time the effects' frames in the real program without
+ * waiting for a day that sets them off, and a test can draw the pictures from fixed inputs.
  */
 export interface AutomationEffects {
   /** A burst of sparkles of this strength, as a celebration sets off. */
   readonly burst: (intensity: number) => Promise<void>;
   /** The season's snow or fireworks, played again (nothing out of season or with reduced motion). */
   readonly replaySeasonalShow: () => Promise<void>;
+  /**
+   * The share pictures' drawing functions as their page exports them, so a test can hold what the
+   * real program draws against stored pictures.
+   */
+  readonly cardDrawing: () => Promise<object>;
 }
 
 /** What a page driven by WebDriver offers its end-to-end tests. */
