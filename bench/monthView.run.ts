@@ -2,43 +2,20 @@
 // planned sessions and 2,000 events: its first drawing, a switch to the next month, and picking a
 // task in the month, each to the frame that shows it.
 import { it } from 'vitest';
-import { dayFromToday } from '../tests/browser/fixture/pageWork';
 import { inPage } from '../tests/e2e/harness';
-import { createVeskStore, type VeskStore } from '../web/store';
+import { calendarStore, SEED_EVENTS } from './calendarMonth';
 import { programWithStore } from './seededProgram';
 import { keepResult } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 10);
 const EXE = process.env.QUORVANE_EXE ?? '';
 
-function calendarStore(): VeskStore {
-  const store = createVeskStore();
-  const s = store.getState();
-  const tasks = s.addTasks(
-    Array.from({ length: 10_000 }, (_, i) => ({
-      title: `Task number ${i} with a fairly ordinary title`,
-      due: i % 5 === 0 ? null : { date: dayFromToday((i % 120) - 30), time: i % 3 ? null : `${String(8 + (i % 10)).padStart(2, '0')}:00` },
-      recurrence: i < 500 ? { freq: i % 2 ? ('weekly' as const) : ('daily' as const), interval: 1 } : null,
-    })),
-  );
-  tasks.slice(0, 1000).forEach((task, i) => s.addSession(task.id, { date: dayFromToday((i % 60) - 10), time: '14:00', minutes: 60 }));
-  return store;
-}
-
 const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) await new Promise((r) => setTimeout(r, 50));
-  const { store, uiStore, calendar } = window.__quorvaneAutomation;
+  const { store, uiStore } = window.__quorvaneAutomation;
   const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
   const settle = () => new Promise((r) => setTimeout(r, 300));
   const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-  const now = Date.now(), day = 86_400_000;
-  // A subscribed calendar's events over the months around today, as a read feed leaves them.
-  calendar.store.setState({
-    feeds: [{ id: 'bench', url: 'https://calendar.example.test/bench.ics', name: 'Bench', color: null, enabled: true, kind: 'feed', error: null }],
-    events: Array.from({ length: 2000 }, (_, i) => {
-      const start = now + ((i % 90) - 20) * day + (i % 10) * 3_600_000;
-      return { id: 'e' + i + '@bench', sourceId: 'bench', title: 'Event ' + i, start, end: start + 3_600_000, allDay: i % 20 === 0, location: null, notes: null, url: null };
-    }),
-  });
+  ${SEED_EVENTS}
   const heading = () => document.querySelector('[data-page="schedule"] h2')?.textContent ?? '';
   const firstRender = [];
   for (let i = 0; i < ${RUNS}; i++) {
@@ -88,6 +65,7 @@ const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) 
   }
   return {
     tasks: store.getState().tasks.size,
+    idleCallbacks: typeof requestIdleCallback === 'function',
     firstRenderMedianMs: median(firstRender), firstRenderMaxMs: Math.max(...firstRender),
     monthSwitchMedianMs: withPanel.frame, monthSwitchMaxMs: withPanel.frameMax, monthSwitchCommitMedianMs: withPanel.commit,
     panelClosedSwitchMedianMs: withoutPanel.frame, panelClosedSwitchCommitMedianMs: withoutPanel.commit,
@@ -98,7 +76,7 @@ it.skipIf(!EXE)('the calendar month draws and switches within frames with 10,000
   const p = await programWithStore(calendarStore(), { width: 1600, height: 1000 });
   try {
     await p.driver.manage().setTimeouts({ script: 300_000 });
-    const result = await inPage<Record<string, number | null>>(p.driver, SCRIPT);
+    const result = await inPage<Record<string, number | boolean | null>>(p.driver, SCRIPT);
     keepResult('month-view.json', result);
     console.log(JSON.stringify(result, null, 2));
   } finally {

@@ -10,34 +10,12 @@ import { it } from 'vitest';
 import { buildPages } from '../../tests/browser/buildPages';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { FIRST_SCREEN_KEY, withStored } from '../../tests/kit/storedSnapshot';
+import { largest, profileOf, PROFILED_TIMELINE, round, traced, type TraceEvent } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 100_000);
 const LONG_MS = Number(process.env.BENCH_LONG_MS ?? 12);
 /** Unminified pages name their functions (`npx vite build --minify false --outDir …`). */
 const PAGES = process.env.BENCH_DIST ?? DIST;
-
-interface TraceEvent {
-  readonly name: string;
-  readonly cat: string;
-  readonly ph: string;
-  readonly ts: number;
-  readonly dur?: number;
-  readonly pid: number;
-  readonly tid: number;
-  readonly args?: { readonly name?: string; readonly data?: ProfileData };
-}
-
-interface ProfileNode {
-  readonly id: number;
-  readonly parent?: number;
-  readonly callFrame: { readonly functionName: string; readonly url?: string; readonly lineNumber: number };
-}
-
-interface ProfileData {
-  readonly startTime?: number;
-  readonly cpuProfile?: { readonly nodes?: readonly ProfileNode[]; readonly samples?: readonly number[] };
-  readonly timeDeltas?: readonly number[];
-}
 
 interface LongTask {
   readonly startMs: number;
@@ -48,17 +26,6 @@ interface LongTask {
   readonly self: Record<string, number>;
 }
 
-const round = (ms: number) => Math.round(ms * 10) / 10;
-
-function largest(by: Map<string, number>, n: number): Record<string, number> {
-  return Object.fromEntries(
-    [...by]
-      .sort((a, b) => b[1] - a[1])
-      .slice(0, n)
-      .map(([name, us]) => [name, round(us / 1000)]),
-  );
-}
-
 /** The page thread's tasks over LONG_MS after the records were checked, each with its profile. */
 function longTasks(events: readonly TraceEvent[]): { marks: Record<string, number>; tasks: LongTask[] } {
   // The page's thread is the renderer's main thread that marked the loading steps.
@@ -67,33 +34,12 @@ function longTasks(events: readonly TraceEvent[]): { marks: Record<string, numbe
   const t0 = Math.min(...events.filter((e) => onMain(e) && e.ts > 0).map((e) => e.ts));
   const at = (ts: number) => round((ts - t0) / 1000);
   const marks = Object.fromEntries(events.filter((e) => e.cat.includes('blink.user_timing') && e.name.startsWith('quorvane:')).map((e) => [e.name.slice(9), at(e.ts)]));
-  const nodes = new Map<number, ProfileNode>();
-  const samples: { ts: number; node: number }[] = [];
-  let ts = events.find((e) => e.name === 'Profile')?.args?.data?.startTime ?? 0;
-  for (const e of events) {
-    if (e.name !== 'ProfileChunk') continue;
-    const data = e.args?.data;
-    for (const node of data?.cpuProfile?.nodes ?? []) nodes.set(node.id, node);
-    const ids = data?.cpuProfile?.samples ?? [];
-    ids.forEach((node, i) => samples.push({ ts: (ts += data?.timeDeltas?.[i] ?? 0), node }));
-  }
-  const name = (n: ProfileNode) => n.callFrame.functionName || `(anonymous) ${(n.callFrame.url ?? '').split('/').pop()}:${n.callFrame.lineNumber}`;
+  const profile = profileOf(events);
   const checked = (marks.checked ?? 0) * 1000 + t0;
   const tasks = events
     .filter((e) => onMain(e) && e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && (e.dur ?? 0) > LONG_MS * 1000 && e.ts + (e.dur ?? 0) > checked)
     .map((task): LongTask => {
-      const end = task.ts + (task.dur ?? 0);
-      const inside = samples.filter((s) => s.ts >= task.ts && s.ts <= end);
-      const total = new Map<string, number>();
-      const self = new Map<string, number>();
-      inside.forEach((s, i) => {
-        const us = (inside[i + 1]?.ts ?? s.ts) - s.ts;
-        const stack = new Set<string>();
-        for (let n = nodes.get(s.node); n; n = n.parent === undefined ? undefined : nodes.get(n.parent)) stack.add(name(n));
-        const top = nodes.get(s.node);
-        if (top) self.set(name(top), (self.get(name(top)) ?? 0) + us);
-        for (const f of stack) total.set(f, (total.get(f) ?? 0) + us);
-      });
+      const { total, self } = profile(task.ts, task.ts + (task.dur ?? 0));
       return { startMs: at(task.ts), ms: round((task.dur ?? 0) / 1000), total: largest(total, 40), self: largest(self, 20) };
     });
   return { marks, tasks };
@@ -122,18 +68,11 @@ it('the long tasks of loading a large store, traced in Chromium', { timeout: 900
     // Whatever the save still does goes before the reload that is traced.
     await new Promise((r) => setTimeout(r, 3000));
     const cdp = await chromium.browser.newCDPSession(page);
-    const events: TraceEvent[] = [];
-    cdp.on('Tracing.dataCollected', (e) => events.push(...(e.value as unknown as TraceEvent[])));
-    const complete = new Promise((done) => cdp.once('Tracing.tracingComplete', done));
-    await cdp.send('Tracing.start', {
-      transferMode: 'ReportEvents',
-      traceConfig: { includedCategories: ['toplevel', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'disabled-by-default-v8.cpu_profiler'] },
+    const events = await traced(cdp, PROFILED_TIMELINE, async () => {
+      await page.reload();
+      await hydrated();
+      await new Promise((r) => setTimeout(r, 2000));
     });
-    await page.reload();
-    await hydrated();
-    await new Promise((r) => setTimeout(r, 2000));
-    await cdp.send('Tracing.end');
-    await complete;
     const result = { storedTasks: TASKS, longMs: LONG_MS, ...longTasks(events) };
     mkdirSync(resolve(import.meta.dirname, '../results'), { recursive: true });
     writeFileSync(resolve(import.meta.dirname, '../results/hydration-trace.json'), JSON.stringify(result, null, 2));

@@ -192,6 +192,7 @@ export {
   nextOccurrenceAfterCompletion,
   nthWeekdayOfMonth,
   occurrenceOnOrAfter,
+  occurrenceWalk,
   pruneExcept,
   repeatKey,
   repeatPicksDays,
@@ -203,6 +204,7 @@ export {
 } from './recurrence';
 export { completionSnapshot, planAhead, planCompletion, planSkip } from './completion';
 export type { CompletionPlan, CompletionSnapshot } from './completion';
+export type { OccurrenceWalk } from './recurrence';
 export { levenshtein, normalizeTagName, resolveTagName, suggestTags } from './tags';
 export { cleanDayNote, cleanSectionName, dayNoteFor, isDeviceOnlyList, isDeviceOnlyRow, isDeviceOnlyTag, listSections, startListFor, taskSection } from './lists';
 export { inlinePlainText, noteChecklist, notesPlainText, notesPreview, parseInline, parseNotes, safeNoteHref, titleParts, toggleNoteCheckbox } from './markdown';

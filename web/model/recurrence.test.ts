@@ -7,6 +7,7 @@ import {
   nextOccurrence,
   nextOccurrenceAfterCompletion,
   nthWeekdayOfMonth,
+  occurrenceWalk,
   pruneExcept,
   timesUntil,
   untilAfterTimes,
@@ -135,6 +136,38 @@ describe('after completion, previews and counts', () => {
     expect(upcomingOccurrences({ ...task, status: 'done' }, '2026-03-01', '2026-04-07', NOW)).toEqual([]);
     expect(upcomingOccurrences(task, '2026-03-01', '2030-01-01', NOW, 2)).toHaveLength(2);
     expect(upcomingOccurrences({ ...task, recurrence: rule({ freq: 'daily' }) }, '2026-01-01', '2030-01-01', NOW)).toHaveLength(400);
+  });
+
+  // Ranges in the order a person steps through a calendar: on, back, overlapping, one starting on
+  // the last day a walk stopped before, before today, far ahead past the preview limit, near the
+  // end of the steps a series is followed for, and with the clock a day later.
+  const STEPS: readonly [string, string, number][] = [
+    ['2026-03-30', '2026-05-10', NOW],
+    ['2026-04-27', '2026-06-07', NOW],
+    ['2026-06-01', '2026-07-12', NOW],
+    ['2026-05-31', '2026-06-03', NOW],
+    ['2026-03-30', '2026-05-10', NOW],
+    ['2026-02-23', '2026-04-05', NOW],
+    ['2026-05-10', '2026-05-10', NOW],
+    ['2026-05-11', '2026-05-09', NOW],
+    ['2027-01-01', '2029-12-31', NOW],
+    ['2080-01-01', '2080-02-01', NOW],
+    ['2080-06-01', '2081-06-01', NOW],
+    ['2026-06-07', '2026-06-30', NOW + 86_400_000],
+    ['2026-03-16', '2026-03-31', NOW + 86_400_000],
+  ];
+  it.each<[string, Partial<Due> & { date: string }, Recurrence]>([
+    ['daily from the past', day('2026-02-01'), rule({ freq: 'daily' })],
+    ['every other week on two days', day('2026-03-10', '09:30'), rule({ freq: 'weekly', interval: 2, byWeekday: [2, 5] })],
+    ['weekdays', day('2026-03-20'), rule({ freq: 'weekdays' })],
+    ['monthly on the 31st', day('2026-01-31'), rule({ freq: 'monthly' })],
+    ['monthly on the last Friday', day('2026-03-27'), rule({ freq: 'monthly', byNthWeekday: { nth: -1, weekday: 5 } })],
+    ['daily until a day in May', day('2026-03-01'), rule({ freq: 'daily', until: '2026-05-20' })],
+    ['daily from a day after these ranges', day('2031-01-01'), rule({ freq: 'daily' })],
+  ])('a walk gives what upcomingOccurrences gives, range after range: %s', (_name, due, r) => {
+    const task = { status: 'open', due: { time: null, ...due }, deadline: null, recurrence: r };
+    const walk = occurrenceWalk(task);
+    for (const [from, to, now] of STEPS) expect(walk(from, to, now), `${from}..${to}`).toEqual(upcomingOccurrences(task, from, to, now));
   });
 
   it('uses the month-day anchor in previews', () => {

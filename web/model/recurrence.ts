@@ -219,6 +219,31 @@ interface RepeatingTask {
 
 /** Occurrences of a live, open, repeating task between two days (not before today). */
 export function upcomingOccurrences(task: RepeatingTask, from: string, to: string, now: number = Date.now(), limit: number = MAX_PREVIEWS): Due[] {
+  return walkOccurrences(task, from, to, now, limit, null);
+}
+
+/** An occurrence of a series and how many steps from its due it was reached. */
+interface WalkPoint {
+  readonly step: number;
+  readonly due: Due;
+}
+
+/** How many resting points a walk keeps; the ones nearest the due go first. */
+const WALK_POINTS = 16;
+
+export type OccurrenceWalk = (from: string, to: string, now?: number) => Due[];
+
+/**
+ * `upcomingOccurrences` of one task for one range after another. The walk from the due resumes at
+ * the furthest occurrence already reached before a range's start, so a range months ahead costs
+ * its own days rather than every day since the due. The task's record must not change under it.
+ */
+export function occurrenceWalk(task: RepeatingTask): OccurrenceWalk {
+  const points: WalkPoint[] = [];
+  return (from, to, now = Date.now()) => walkOccurrences(task, from, to, now, MAX_PREVIEWS, points);
+}
+
+function walkOccurrences(task: RepeatingTask, from: string, to: string, now: number, limit: number, points: WalkPoint[] | null): Due[] {
   const anchor = task.due ?? task.deadline;
   if (task.deleted || task.status !== 'open' || !task.recurrence || !hasDay(anchor) || to < from) return [];
   const rule = withMonthDayAnchor(task.recurrence, anchor);
@@ -226,12 +251,30 @@ export function upcomingOccurrences(task: RepeatingTask, from: string, to: strin
   const start = from > today ? from : today;
   const max = Math.max(0, Math.min(MAX_PREVIEWS, Math.floor(limit)));
   const out: Due[] = [];
-  let next = nextOccurrence(anchor, rule);
-  for (let i = 0; next !== null && next.date <= to && out.length < max && i < PREVIEW_STEPS; i++) {
+  // Every occurrence before a resting point lies before it, so none of them is in the range.
+  const resume = points?.findLast((p) => p.due.date < start);
+  let i = resume?.step ?? 0;
+  let next: Due | null = resume?.due ?? nextOccurrence(anchor, rule);
+  let before: Due | null = null;
+  let beforeStep = 0;
+  for (; next !== null && next.date <= to && out.length < max && i < PREVIEW_STEPS; i++) {
     if (next.date >= start) out.push(next);
+    else {
+      before = next;
+      beforeStep = i;
+    }
     next = nextOccurrence(next, rule);
   }
+  if (points && before) rest(points, { step: beforeStep, due: before });
   return out;
+}
+
+/** Keeps `point` among the walk's resting points, in the order of their steps. */
+function rest(points: WalkPoint[], point: WalkPoint): void {
+  const at = points.findIndex((p) => p.step >= point.step);
+  if (points[at]?.step === point.step) return;
+  points.splice(at < 0 ? points.length : at, 0, point);
+  if (points.length > WALK_POINTS) points.shift();
 }
 
 /** The `until` that ends the series after n occurrences (the due being the first). */

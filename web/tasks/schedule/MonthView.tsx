@@ -8,7 +8,7 @@ import { openTaskMenu } from '../taskMenuState';
 import type { Preview } from './scheduleData';
 import { itemColorStyle, toggleTaskSelection } from './ScheduleItems';
 import { cellChips, type MonthChip } from './scheduleChips';
-import { cellFit, fitChips, MAX_CELL_CHIPS } from './scheduleRules';
+import { cellFit, fitChips, MAX_CELL_CHIPS, narrowCells } from './scheduleRules';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
 
 export interface MonthViewProps {
@@ -28,24 +28,34 @@ export interface MonthViewProps {
 
 const WEEKS_SHOWN = 6;
 
+/** How the grid's cells are drawn at its size: the chips a cell fits, and whether chips leave out their times. */
+interface CellSize {
+  readonly fit: number;
+  readonly narrow: boolean;
+}
+
 /**
- * Keeps the count of chips a cell fits in step with the grid's size. The rows share the grid's
- * height evenly, so a cell's height is the observed grid height over the weeks shown: nothing is
- * read back from the page's layout.
+ * Keeps the cells' size in step with the grid's. The rows share the grid's height and the
+ * columns its width evenly, so a cell's size is the observed grid's over the weeks and days
+ * shown: nothing is read back from the page's layout, and the cells ask no size of their own
+ * while their chips are laid out.
  */
-function useCellFit(): [RefObject<HTMLDivElement | null>, number] {
+function useCellSize(): [RefObject<HTMLDivElement | null>, CellSize] {
   const grid = useRef<HTMLDivElement>(null);
   const [fit, setFit] = useState(MAX_CELL_CHIPS);
+  const [narrow, setNarrow] = useState(false);
   useEffect(() => {
     const el = grid.current;
     if (!el) return;
     const observer = new ResizeObserver(([entry]) => {
-      if (entry) setFit(cellFit(entry.contentRect.height / WEEKS_SHOWN));
+      if (!entry) return;
+      setFit(cellFit(entry.contentRect.height / WEEKS_SHOWN));
+      setNarrow(narrowCells(entry.contentRect.width));
     });
     observer.observe(el);
     return () => observer.disconnect();
   }, []);
-  return [grid, fit];
+  return [grid, { fit, narrow }];
 }
 
 const NONE: readonly never[] = [];
@@ -195,7 +205,7 @@ function gridHandlers(onToggle: (day: string) => void, dragHandle: (id: string, 
 
 /** Six weeks of the shown month, each day with as many chips as its cell fits. */
 export function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle }: MonthViewProps) {
-  const [grid, fit] = useCellFit();
+  const [grid, { fit, narrow }] = useCellSize();
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
   const weeks = Array.from({ length: WEEKS_SHOWN }, (_, w) => days.slice(w * 7, w * 7 + 7));
   const handlers = useMemo(() => gridHandlers(onToggleDay, dragHandle), [onToggleDay, dragHandle]);
@@ -208,7 +218,7 @@ export function MonthView({ year, month, days, weekNumbers, today, selectedDay, 
           </span>
         ))}
       </div>
-      <div className="sched-month__grid" ref={grid}>
+      <div className={narrow ? 'sched-month__grid sched-month__grid--narrow' : 'sched-month__grid'} ref={grid}>
         {/* Weeks and cells keyed by place, so a month switch updates the grid instead of building it anew. */}
         {weeks.map((week, w) => (
           <div key={w} role="row" className="sched-month__week">

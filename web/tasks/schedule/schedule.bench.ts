@@ -3,7 +3,7 @@
 // and 2,000 events. A switch to the next month recomputes the repeats, sessions and events of the
 // new days; the tasks by day are worked out once per data change.
 import { bench, describe } from 'vitest';
-import { addDays, monthGrid, taskRowFrom, type Task } from '../../model';
+import { addDays, monthGrid, occurrenceWalk, taskRowFrom, upcomingOccurrences, type Task } from '../../model';
 import { eventsByDay, type CalendarEvent } from '../../reminders';
 import { previewsByDay, scheduleSessions, scheduleTasks } from './scheduleData';
 
@@ -40,5 +40,21 @@ describe('the calendar page, month view', () => {
     previewsByDay(data.repeating, from, to, NOW);
     scheduleSessions(data.shown, from, to);
     eventsByDay(events, from, to);
+  });
+});
+
+// Stepping on month by month from today, as a person does: the repeats of each month's 42 days.
+const ahead = [7, 8, 9, 10, 11, 12].map((month) => {
+  const grid = monthGrid(2026, month, 1);
+  return [grid[0]!, grid[41]!] as const;
+});
+
+describe('the repeats of six months stepped through', () => {
+  bench('each month walks every series from its due', () => {
+    for (const [from, to] of ahead) for (const task of data.repeating) upcomingOccurrences(task, from, to, NOW);
+  });
+  bench('each month walks every series on from where the month before left it', () => {
+    const walks = data.repeating.map((task) => occurrenceWalk(task));
+    for (const [from, to] of ahead) for (const walk of walks) walk(from, to, NOW);
   });
 });

@@ -1,6 +1,20 @@
 // What the calendar page shows, worked out from the data once per change: tasks by day, the days a
 // repeating task comes back on, planned sessions, the tasks without a date and the overdue ones.
-import { addDays, dueInstant, isOverdue, openTasks, PRIORITY_COLOR, sessionsByDay, upcomingOccurrences, withoutWaiting, type Due, type List, type Task, type TaskSession } from '../../model';
+import {
+  addDays,
+  dueInstant,
+  isOverdue,
+  openTasks,
+  PRIORITY_COLOR,
+  occurrenceWalk,
+  sessionsByDay,
+  withoutWaiting,
+  type Due,
+  type OccurrenceWalk,
+  type List,
+  type Task,
+  type TaskSession,
+} from '../../model';
 
 /** What the id "inbox" stands for in the hidden lists: tasks without a list. */
 export const INBOX_SOURCE = 'inbox';
@@ -61,11 +75,24 @@ export interface Preview {
   readonly due: Due;
 }
 
+/**
+ * Each repeating task's walk through its occurrences, kept while its record lives: a record is
+ * replaced, never changed, when the task is edited, so stepping through months walks each series on
+ * from where the last month left it.
+ */
+const walks = new WeakMap<Task, OccurrenceWalk>();
+
+function walkOf(task: Task): OccurrenceWalk {
+  let walk = walks.get(task);
+  if (!walk) walks.set(task, (walk = occurrenceWalk(task)));
+  return walk;
+}
+
 /** The days from `from` to `to` on which the repeating tasks come back, by day. */
 export function previewsByDay(repeating: readonly Task[], from: string, to: string, now: number): Map<string, Preview[]> {
   const out = new Map<string, Preview[]>();
   for (const task of repeating) {
-    for (const due of upcomingOccurrences(task, from, to, now)) {
+    for (const due of walkOf(task)(from, to, now)) {
       if (due.date !== task.due?.date) push(out, due.date, { task, due });
     }
   }

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { cellFit, fitChips, layoutBlocks, MIN_BLOCK_PX } from './scheduleRules';
+import { cellFit, fitChips, layoutBlocks, MIN_BLOCK_PX, narrowCells } from './scheduleRules';
 
 describe('month cells', () => {
   it.each<[number, number]>([
@@ -11,6 +11,15 @@ describe('month cells', () => {
     [57 + 96, 4],
     [400, 4], // never more than four
   ])('a cell %i px high fits %i chips', (height, fit) => expect(cellFit(height)).toBe(fit));
+
+  it.each<[number, boolean]>([
+    // a grid's width: each of the seven cells keeps 9 px of padding and line from its 124
+    [7 * (124 + 9), false],
+    [7 * (124 + 9) - 1, true],
+    [1400, false],
+    [600, true],
+    [0, true], // not laid out yet
+  ])('in a grid %i px wide, narrow cells: %s', (width, narrow) => expect(narrowCells(width)).toBe(narrow));
 
   it.each<[string, number[], number, number[], number]>([
     // name, group sizes (events, tasks, sessions, repeats), fit, taken from each, extra

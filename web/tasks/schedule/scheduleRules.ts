@@ -23,6 +23,16 @@ export function cellFit(cellHeight: number): number {
   return Math.max(1, Math.min(MAX_CELL_CHIPS, Math.floor((cellHeight - CELL_HEAD_PX) / CHIP_PX)));
 }
 
+/** A month cell narrower than this, inside its padding and line, gives its chips' room to the title. */
+export const NARROW_CELL_PX = 124;
+/** A month cell's padding and its line on the right, across. */
+const CELL_INSET_PX = 9;
+
+/** Whether the month's cells are narrow in a grid this wide: seven cells share its width. */
+export function narrowCells(gridWidth: number): boolean {
+  return gridWidth / 7 - CELL_INSET_PX < NARROW_CELL_PX;
+}
+
 /**
  * How many chips a cell takes from each of its groups, in their order, and how many are left for
  * "+N more". Counts only, so a full day's chips are never made just to be left out.

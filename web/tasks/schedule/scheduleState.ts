@@ -92,10 +92,16 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
 
 export type ScheduleTaskData = ReturnType<typeof useScheduleTasks>;
 
-/** Works out the given ranges one by one while the page is idle; stops when the page moves on. */
+/**
+ * Works out the given ranges one by one while the page is idle; stops when the page moves on. No
+ * job runs before the frame that shows what was just drawn: a job waits for the next frame and
+ * then for an idle moment after it, or, where the page has no idle callbacks, for a task of its
+ * own after that frame, so a switch's frame never waits for the work ahead of the next one.
+ */
 export function useWarmRanges(ranges: readonly DayRange[], warmers: readonly ((range: DayRange) => void)[]): void {
   useEffect(() => {
     let pending = ranges.flatMap((range) => warmers.map((warm) => () => warm(range)));
+    let frame = 0;
     let handle = 0;
     const idle = typeof window.requestIdleCallback === 'function';
     const next = () => {
@@ -105,13 +111,16 @@ export function useWarmRanges(ranges: readonly DayRange[], warmers: readonly ((r
       job();
       schedule();
     };
+    const afterFrame = () => {
+      // A click in between is handled before the job: it has a task of its own.
+      handle = idle ? window.requestIdleCallback(next, { timeout: 500 }) : window.setTimeout(next, 0);
+    };
     const schedule = () => {
-      // Without idle callbacks, a task of its own per job: a click in between is handled first, and
-      // the work is done well before the next step is likely asked for.
-      if (pending.length) handle = idle ? window.requestIdleCallback(next, { timeout: 500 }) : window.setTimeout(next, 0);
+      if (pending.length) frame = window.requestAnimationFrame(afterFrame);
     };
     schedule();
     return () => {
+      window.cancelAnimationFrame(frame);
       if (idle) window.cancelIdleCallback(handle);
       else window.clearTimeout(handle);
     };
