@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fitText, parseAccent, wrapText } from './cards';
+import { fitText, goalCardLines, parseAccent, wrapText, type GoalCardLines } from './cards';
 
 /** A context whose every character is 10 px wide, as a monospaced font would measure. */
 const ctx = { measureText: (text: string) => ({ width: [...text].length * 10 }) } as unknown as CanvasRenderingContext2D;
@@ -31,4 +31,18 @@ describe('the accent colour of the review card', () => {
     ['hsl(10 50% 50%)', [59, 130, 246]],
     ['', [59, 130, 246]],
   ])('%j is %j', (value, rgb) => expect(parseAccent(value)).toEqual(rgb));
+});
+
+describe('the lines a goal card gives its title and quote', () => {
+  // A feed card's block with every part: 500 px besides the title's 112 px lines and the quote's 56 px ones.
+  const height = ({ title, quote }: GoalCardLines) => 500 + title * 112 + quote * 56 + (quote > 0 ? 24 : 0);
+  it.each<[number, GoalCardLines]>([
+    [2_000, { title: 3, quote: 2 }],
+    [height({ title: 3, quote: 2 }), { title: 3, quote: 2 }],
+    [height({ title: 3, quote: 2 }) - 1, { title: 3, quote: 1 }],
+    [height({ title: 3, quote: 0 }), { title: 3, quote: 0 }],
+    [height({ title: 2, quote: 1 }), { title: 2, quote: 1 }],
+    [height({ title: 2, quote: 0 }), { title: 2, quote: 0 }],
+    [0, { title: 1, quote: 0 }],
+  ])('in %d px: %j', (room, lines) => expect(goalCardLines(room, height)).toEqual(lines));
 });

@@ -148,6 +148,30 @@ function sky(ctx: Ctx, w: number, h: number): void {
 /** A decoded picture to draw, or null. */
 export type CardPhoto = CanvasImageSource | null;
 
+/** How many lines a goal card gives its title and its quote. */
+export interface GoalCardLines {
+  readonly title: number;
+  readonly quote: number;
+}
+
+/** From the most a goal card shows to the least: the quote gives way first, then the title's lines. */
+const GOAL_CARD_LINES: readonly GoalCardLines[] = [
+  { title: 3, quote: 2 },
+  { title: 3, quote: 1 },
+  { title: 3, quote: 0 },
+  { title: 2, quote: 1 },
+  { title: 2, quote: 0 },
+  { title: 1, quote: 0 },
+];
+
+/**
+ * The most lines whose block fits the room between the header and the footer; a long title with a
+ * long quote and stats would otherwise run over the footer.
+ */
+export function goalCardLines(room: number, heightOf: (lines: GoalCardLines) => number): GoalCardLines {
+  return GOAL_CARD_LINES.find((lines) => heightOf(lines) <= room) ?? GOAL_CARD_LINES[GOAL_CARD_LINES.length - 1]!;
+}
+
 /** Draws a finished resolution's or bucket-list item's share picture on a canvas of its shape's size. */
 export function drawGoalCard(canvas: HTMLCanvasElement, card: GoalCard, shape: CardShape, photo: CardPhoto = null): void {
   const { width: w, height: h } = GOAL_CARD_SIZES[shape];
@@ -163,14 +187,21 @@ export function drawGoalCard(canvas: HTMLCanvasElement, card: GoalCard, shape: C
   const diameter = story ? 300 : 240;
   const titleSize = story ? 96 : 84;
   const cheerSize = story ? 76 : 68;
-  font(ctx, '900', titleSize);
-  const titleLines = wrapText(ctx, card.title, inner - 48, 3);
-  font(ctx, 'italic normal', 42);
-  const quoteLines = card.quote ? wrapText(ctx, `“${card.quote}”`, inner, 2) : [];
   const detail = [card.amount, card.timing].filter(Boolean).join(' · ');
   const statsH = card.stats.length > 0 ? 170 : 0;
-  const blockH = diameter + 40 + 44 + titleLines.length * (titleSize + 28) + 12 + cheerSize + 24 + (detail ? 62 : 0) + quoteLines.length * 56 + (quoteLines.length ? 24 : 0) + statsH;
-  let y = 216 + Math.max(0, (h - 176 - 216 - blockH) / 2);
+  const wrapped = (lines: GoalCardLines) => {
+    font(ctx, '900', titleSize);
+    const title = wrapText(ctx, card.title, inner - 48, lines.title);
+    font(ctx, 'italic normal', 42);
+    const quote = card.quote && lines.quote > 0 ? wrapText(ctx, `“${card.quote}”`, inner, lines.quote) : [];
+    return { title, quote };
+  };
+  const blockHeight = ({ title, quote }: { title: readonly string[]; quote: readonly string[] }) =>
+    diameter + 40 + 44 + 12 + title.length * (titleSize + 28) + 12 + cheerSize + 24 + (detail ? 62 : 0) + quote.length * 56 + (quote.length ? 24 : 0) + statsH;
+  const room = h - 176 - 216;
+  const { title: titleLines, quote: quoteLines } = wrapped(goalCardLines(room, (lines) => blockHeight(wrapped(lines))));
+  const blockH = blockHeight({ title: titleLines, quote: quoteLines });
+  let y = 216 + Math.max(0, (room - blockH) / 2);
 
   // The ring with the photo or the icon.
   const cx = w / 2;
