@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
 import type { Goal, List, ReviewCard } from '../model';
 import type { AddTaskInput } from '../store';
+import type { GoalsIntent } from './uiTypes';
 
 /**
  * What one feature page offers another. Feature pages do not import each other: the page table
@@ -71,6 +72,8 @@ export interface PageLinks {
   finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number; readonly line: string }[]>;
   /** The share picture of a finished resolution or ticked-off bucket-list item, in its dialog. */
   readonly CelebrationShare: ComponentType<{ readonly kind: 'goal' | 'bucket'; readonly id: string; readonly onClose: () => void }>;
+  /** Last year's unfinished resolutions that could be taken into `year`, each with "Go again" (nothing when there are none). */
+  readonly CarryOverList: ComponentType<{ readonly year: number; readonly now: number; readonly onAgain: (draft: NonNullable<GoalsIntent['draft']>) => void }>;
   /** Runs the action shortly after the celebration of that resolution has closed (the last one asked for wins). */
   afterCelebration(goalId: string, action: () => void): void;
 }
@@ -111,6 +114,7 @@ const unlinked: PageLinks = {
   finishedInYear: () => Promise.resolve([]),
   CelebrationShare: () => null,
   afterCelebration: () => undefined,
+  CarryOverList: () => null,
 };
 
 let current: PageLinks = unlinked;
