@@ -6,7 +6,7 @@ import { BucketBack, BucketBanner, CarryOverList, TodayCountdowns, TodayGoals, m
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
-import { bucketPostcard, exportList, printToday } from './exportLinks';
+import { bucketPostcard, exportList, exportTasksCsv, printToday } from './exportLinks';
 import { loadReview, reviewNotices, useReviewDue } from './reviewLinks';
 
 /** The habits left on a day; the daily summary asks before any page loads. */
@@ -47,6 +47,7 @@ setPageLinks({
   reviewNotices,
   useReviewDue,
   exportList,
+  exportTasksCsv,
   printToday,
   bucketPostcard,
   NotesText: lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.NotesText })))),

@@ -1,5 +1,5 @@
 import type { ComponentType } from 'react';
-import type { Goal, List, ReviewCard } from '../model';
+import type { Goal, List, ReviewCard, Tag, Task } from '../model';
 import type { AddTaskInput } from '../store';
 import type { GoalsIntent } from './uiTypes';
 
@@ -48,6 +48,8 @@ export interface PageLinks {
   useReviewDue(): boolean;
   /** The list menu's exports: the list as text on the clipboard, as a Markdown file, or printed; messages shown. */
   exportList(listId: string, kind: ListExportKind, choices: { readonly includeDone: boolean; readonly inPlace: boolean }): Promise<void>;
+  /** Every task of these records saved as a CSV file where the user picks; a failure shows the export message. */
+  exportTasksCsv(records: { readonly tasks: readonly Task[]; readonly lists: readonly List[]; readonly tags: readonly Tag[] }): Promise<void>;
   /** Today's page opened for printing; a failure shows nothing. */
   printToday(): Promise<void>;
   /** A ticked-off bucket item's postcard opened for printing; a failure shows the export message. */
@@ -101,6 +103,7 @@ const unlinked: PageLinks = {
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
   exportList: () => Promise.resolve(),
+  exportTasksCsv: () => Promise.resolve(),
   printToday: () => Promise.resolve(),
   bucketPostcard: () => Promise.resolve(),
   pickupInbox: () => Promise.resolve(),
