@@ -1,10 +1,10 @@
 import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 
-// Files named *.zoned.test.ts hold tables whose answers must not depend on the device's zone;
+// Files named *.zoned.test.ts(x) hold tables whose answers must not depend on the device's zone;
 // each runs once per zone below: UTC without clock changes (code must not assume a zone has one),
 // the rest with them: east and west of UTC, a southern one, and one that moves by half an hour.
-const ZONED = 'web/**/*.zoned.test.ts';
+const ZONED = 'web/**/*.zoned.test.{ts,tsx}';
 const DEVICE_ZONES = ['UTC', 'Europe/Berlin', 'America/New_York', 'Australia/Sydney', 'Australia/Lord_Howe'] as const;
 
 export default defineConfig({

@@ -28,12 +28,13 @@ virtual_display=(xvfb xauth dbus imagemagick)
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then packages+=("${virtual_display[@]}"); fi
 
 # Only the tests: the formatter's check, native unit tests, fuzzers and benchmarks; Chromium for
-# the browser tests; for the end-to-end tests WebKit's driver, a virtual display with a window
-# manager and X tools, a session bus with a keyring, and the notification and portal stand-ins.
+# the browser tests (and, with poppler's pdftoppm, for printing exported pages to PDF and pictures);
+# for the end-to-end tests WebKit's driver, a virtual display with a window manager and X tools, a
+# session bus with a keyring, and the notification and portal stand-ins.
 test_packages=(
   clang-format minisign
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  chromium
+  chromium poppler-utils
   webkit2gtk-driver "${virtual_display[@]}" dbus-x11 openbox xdotool x11-utils gnome-keyring
   python3 python3-gi gir1.2-glib-2.0
 )

@@ -2,13 +2,12 @@
 // A backup saved from the data page and restored after deleting, and To Do lists imported after a
 // sign-in that the test follows through the stand-ins as a browser would.
 import { spawnSync } from 'node:child_process';
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readFileSync } from 'node:fs';
 import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { control, frameDrawn, shots, text } from './find';
-import { EXE, freshHome, inPage, probeUntil, useProgram } from './harness';
+import { EXE, desktopHome, inPage, probeUntil, useProgram } from './harness';
 
 let service: Listening;
 beforeAll(async () => {
@@ -19,23 +18,8 @@ afterAll(async () => {
 });
 const programs = useProgram();
 
-interface Home {
-  env: Record<string, string>;
-  saved: string;
-  opened: string;
-}
-
 /** A home whose save dialog answers with one path and whose desktop opener records what it gets. */
-function home(): Home {
-  const env = freshHome();
-  const bin = join(env.HOME!, 'bin');
-  mkdirSync(bin, { recursive: true });
-  const opened = join(env.HOME!, 'opened.txt');
-  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${opened}'\n`);
-  chmodSync(join(bin, 'xdg-open'), 0o755);
-  const saved = join(env.HOME!, 'backup.json');
-  return { env: { ...env, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}`, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) }, saved, opened };
-}
+const home = () => desktopHome('backup.json');
 
 /** The live tasks as "list / title", sorted. */
 function liveTasks(d: WebDriver): Promise<string[]> {

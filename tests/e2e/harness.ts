@@ -1,6 +1,6 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { chmodSync, closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -140,6 +140,26 @@ export async function busWithKeyring(): Promise<KeyringBus> {
       bus.stop();
     },
   };
+}
+
+/** A fresh home whose save dialog answers `saved` and whose desktop opener records what it is handed. */
+export interface DesktopHome {
+  readonly env: Record<string, string>;
+  /** Where every save dialog answers that the file goes: `fileName` in the home. */
+  readonly saved: string;
+  /** What the opener stub (first on the program's PATH) was handed, a line a call. */
+  readonly opened: string;
+}
+
+export function desktopHome(fileName: string): DesktopHome {
+  const env = freshHome();
+  const bin = join(env.HOME!, 'bin');
+  mkdirSync(bin, { recursive: true });
+  const opened = join(env.HOME!, 'opened.txt');
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${opened}'\n`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
+  const saved = join(env.HOME!, fileName);
+  return { env: { ...env, PATH: `${bin}:${process.env.PATH ?? '/usr/bin:/bin'}`, QUORVANE_TEST_DIALOG: JSON.stringify({ save: [saved] }) }, saved, opened };
 }
 
 let plainBus: { address: string; stop: () => void } | null = null;

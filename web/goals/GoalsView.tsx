@@ -5,8 +5,8 @@ import { bucketItems, shelfOpen, todayStr, type Goal } from '../model';
 import { DrawerButton, pageLinks, uiStore, useNow, useUi } from '../shell';
 import { store, useVesk } from '../store';
 import { IconButton, useArrange } from '../ui';
-import { describeGoalProgress } from './describe';
 import { steppedOrder } from './cardKeys';
+import { CarryOverList } from './CarryOverList';
 import { GoalCard } from './GoalCard';
 import { GoalEditor, type GoalEditorStart } from './GoalEditor';
 import { readShelfChoice, writeShelfChoice } from './goalsPage';
@@ -15,7 +15,7 @@ import { PhotoThumb } from './PhotoField';
 import { computeGoalProgress } from './progress';
 import { goalYearRange, goalsInYear, liveGoals } from './readers';
 import { RecoveryDialog } from './RecoveryDialog';
-import { carryOverGoals, goalDraftFrom, planningYear, resolutionStarters } from './yearPlan';
+import { planningYear, resolutionStarters } from './yearPlan';
 import './goals.css';
 import './goalsPage.css';
 
@@ -163,7 +163,7 @@ export function GoalsView() {
   const planning = year === planYear || year > thisYear;
   const empty = goalsInYear(live, year).length === 0;
   const openItems = bucketItems(lists.values()).open;
-  const carry = year === planYear || year === thisYear + 1 ? carryOverGoals(goals, tasks, year, now) : [];
+  const carrying = year === planYear || year === thisYear + 1;
   const { CelebrationShare } = pageLinks();
   const recoveringGoal = recovering ? (goals.get(recovering) ?? null) : null;
 
@@ -185,32 +185,7 @@ export function GoalsView() {
       </header>
       <Shelf year={year} finished={finished} now={now} onShare={setSharing} />
       {empty && <StartPanel year={year} planning={planning} onStart={setEditing} />}
-      {carry.length > 0 && (
-        <section className="goal-carry" aria-labelledby="goal-carry-title">
-          <h2 className="goal-page__section" id="goal-carry-title">
-            {t('goals.carry.title', { year: year - 1 })}
-          </h2>
-          <ul>
-            {carry.map((p) => (
-              <li key={p.goal.id} className="goal-carry__row">
-                <span aria-hidden>{p.goal.icon}</span>
-                <span className="goal-carry__text">
-                  <b>{p.goal.title}</b>
-                  <span className="hint">{describeGoalProgress(p)}</span>
-                </span>
-                <button
-                  type="button"
-                  className="btn goal__btn"
-                  aria-label={t('goals.carry.againLabel', { title: p.goal.title })}
-                  onClick={() => setEditing({ goal: null, draft: goalDraftFrom(p.goal, year, now) })}
-                >
-                  {t('goals.carry.again')}
-                </button>
-              </li>
-            ))}
-          </ul>
-        </section>
-      )}
+      {carrying && <CarryOverList year={year} now={now} title={t('goals.carry.title', { year: year - 1 })} onAgain={(draft) => setEditing({ goal: null, draft })} />}
       {shown.length > 0 && (
         <ul className="goal-grid" aria-label={t('goals.cardsLabel')}>
           {shown.map((goal) => (

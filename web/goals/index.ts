@@ -42,6 +42,8 @@ export { UPKEEP_EVERY_MS, keepGoalTasks, pageUpkeepWiring } from './upkeep';
 export type { GoalUpkeepWiring } from './upkeep';
 export { ResolutionCards } from './ResolutionCards';
 export { PlanYearBanner, TodayGoals } from './TodayGoals';
+export { CarryOverList } from './CarryOverList';
+export type { CarryOverListProps } from './CarryOverList';
 export { GoalsView } from './GoalsView';
 export { GoalEditor } from './GoalEditor';
 export type { GoalEditorStart } from './GoalEditor';

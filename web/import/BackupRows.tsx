@@ -3,7 +3,7 @@ import { useRef, useState, type ReactNode } from 'react';
 import './import.css';
 import { t } from '../i18n';
 import { formatDateShort, toDateStr, type List } from '../model';
-import { ModalDialog, exportFileName, uiStore } from '../shell';
+import { ModalDialog, exportFileName, pageLinks, uiStore } from '../shell';
 import { PasscodeForm, closedListIds, saveTextFile, unlockList, useOpenLists } from '../sharing';
 import { exportJson, store } from '../store';
 import { describeBackupProblem, describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
@@ -29,17 +29,29 @@ function closedLists(): List[] {
   return [...lists.values()].filter((list) => !list.deleted && closed.has(list.id));
 }
 
+/** The store's snapshot without the lists still closed at this moment: what both exports hold. */
+function openSnapshot() {
+  const closed = new Set(closedLists().map((list) => list.id));
+  return withoutListsOf(store.getState().toSnapshot(), closed);
+}
+
 /** Saves the backup file of the store, without the lists still closed at this moment. */
 async function saveBackup(): Promise<void> {
   const now = new Date();
-  const closed = new Set(closedLists().map((list) => list.id));
-  const text = exportJson(withoutListsOf(store.getState().toSnapshot(), closed), { exportedAt: now.getTime() });
+  const text = exportJson(openSnapshot(), { exportedAt: now.getTime() });
   try {
     if (await saveTextFile(exportFileName(now), text, 'application/json')) uiStore.getState().showToast(t('restore.saved'));
   } catch (error) {
     uiStore.getState().showToast(t('restore.saveFailed', { error: error instanceof Error ? error.message : String(error) }));
   }
 }
+
+type ExportKind = 'json' | 'csv';
+
+const EXPORTS: Readonly<Record<ExportKind, () => Promise<void>>> = {
+  json: saveBackup,
+  csv: () => pageLinks().exportTasksCsv(openSnapshot()),
+};
 
 /** The locked lists that are closed, each to open with its passcode, before an export. */
 export function ExportLockedDialog({ lists, onExport, onClose }: { readonly lists: readonly List[]; readonly onExport: () => void; readonly onClose: () => void }) {
@@ -168,18 +180,21 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
 
 /** The data page's backup rows: export everything as JSON, and restore from such a file. */
 export function BackupRows() {
-  const [locked, setLocked] = useState<List[] | null>(null);
+  const [locked, setLocked] = useState<{ readonly lists: List[]; readonly kind: ExportKind } | null>(null);
   const [restoring, setRestoring] = useState(false);
-  const exportNow = () => {
+  const exportNow = (kind: ExportKind) => {
     const closed = closedLists();
-    if (closed.length > 0) setLocked(closed);
-    else void saveBackup();
+    if (closed.length > 0) setLocked({ lists: closed, kind });
+    else void EXPORTS[kind]();
   };
   return (
     <>
       <Row label={t('restore.exportRow')} hint={t('restore.exportRowHint')}>
-        <button type="button" className="btn" onClick={exportNow}>
+        <button type="button" className="btn" onClick={() => exportNow('json')}>
           {t('restore.exportJson')}
+        </button>
+        <button type="button" className="btn" onClick={() => exportNow('csv')}>
+          {t('restore.exportCsv')}
         </button>
       </Row>
       <Row label={t('restore.button')} hint={t('restore.rowHint')}>
@@ -189,11 +204,11 @@ export function BackupRows() {
       </Row>
       {locked && (
         <ExportLockedDialog
-          lists={locked}
+          lists={locked.lists}
           onClose={() => setLocked(null)}
           onExport={() => {
             setLocked(null);
-            void saveBackup();
+            void EXPORTS[locked.kind]();
           }}
         />
       )}

@@ -1,6 +1,7 @@
 // The exports other pages offer (the list menu, Today's print button, the bucket list's postcard),
 // loaded with the review code on first use.
 import { t } from '../i18n';
+import type { List, Tag, Task } from '../model';
 import { calendarStore, visibleCalendarEvents } from '../reminders';
 import { uiStore, type ListExportKind } from '../shell';
 import { copyText, photoDataUrl, validCountdownImage } from '../sharing';
@@ -24,6 +25,15 @@ export async function exportList(listId: string, kind: ListExportKind, choices: 
       toast(t('list.exportCopied'));
     } else if (kind === 'markdown') await review.exportListMarkdown(ex, now);
     else await review.exportListPdf(ex, now);
+  } catch {
+    toast(t('review.exportFailed'));
+  }
+}
+
+export async function exportTasksCsv(records: { readonly tasks: readonly Task[]; readonly lists: readonly List[]; readonly tags: readonly Tag[] }): Promise<void> {
+  try {
+    const review = await loadReview();
+    await review.exportAllTasksCsv(records, Date.now());
   } catch {
     toast(t('review.exportFailed'));
   }

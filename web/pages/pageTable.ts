@@ -2,11 +2,11 @@
 // order they are warmed in. It sits above the feature pages so that the frame below them need not
 // know them; the frame is handed this table.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import { BucketBack, BucketBanner, TodayCountdowns, TodayGoals, monthlyPaceNote } from '../goals';
+import { BucketBack, BucketBanner, CarryOverList, TodayCountdowns, TodayGoals, monthlyPaceNote } from '../goals';
 import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
-import { bucketPostcard, exportList, printToday } from './exportLinks';
+import { bucketPostcard, exportList, exportTasksCsv, printToday } from './exportLinks';
 import { loadReview, reviewNotices, useReviewDue } from './reviewLinks';
 
 /** The habits left on a day; the daily summary asks before any page loads. */
@@ -38,6 +38,7 @@ setPageLinks({
   TodayCountdowns,
   BucketBanner,
   BucketBack,
+  CarryOverList,
   ImportCard: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportCard })))),
   ImportTiles: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.ImportTiles })))),
   pastedTasks: (text, listId) => loadImport().then((m) => m.pastedTasks(text, listId)),
@@ -46,6 +47,7 @@ setPageLinks({
   reviewNotices,
   useReviewDue,
   exportList,
+  exportTasksCsv,
   printToday,
   bucketPostcard,
   NotesText: lazy(withChunkReload(() => import('../tasks').then((m) => ({ default: m.NotesText })))),

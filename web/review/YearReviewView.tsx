@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, Download } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { formatNumber, t } from '../i18n';
 import { formatDateShort, toDateStr } from '../model';
-import { useNow } from '../shell';
+import { pageLinks, uiStore, useNow } from '../shell';
 import { IconButton, MenuButton, type MenuItem } from '../ui';
 import { settingsOf } from './compute';
 import { runExport } from './ReviewView';
@@ -10,7 +10,7 @@ import { exportYearReviewMarkdown, exportYearReviewPdf } from './exportActions';
 import { safeColor } from './exportText';
 import { reviewExportOptions, signedInName } from './saving';
 import { useReviewState } from './useReviewState';
-import { computeYearReview, yearReviewYears, type YearReview } from './yearReview';
+import { computeYearReview, yearReviewNextYear, yearReviewYears, type YearReview } from './yearReview';
 import { bucketCongrats, yearFootnote, yearReviewTitle, yearStats } from './yearReviewText';
 import './review.css';
 
@@ -77,6 +77,26 @@ function Resolutions({ review }: { readonly review: YearReview }) {
           </li>
         ))}
       </ul>
+    </section>
+  );
+}
+
+/** The way on from the offered year: last year's unfinished resolutions to go again, and planning the next. */
+function WhatsNext({ shown, now }: { readonly shown: number; readonly now: number }) {
+  const next = yearReviewNextYear(shown, now);
+  if (next === null) return null;
+  const { CarryOverList } = pageLinks();
+  const openGoals = uiStore.getState().openGoals;
+  return (
+    <section className="review-section year-next" aria-labelledby="year-next">
+      <h2 id="year-next" className="review-section__title">
+        {t('yearReview.whatsNext', { year: next })}
+      </h2>
+      <p className="review-section__note">{t('yearReview.whatsNextHint')}</p>
+      <CarryOverList year={next} now={now} onAgain={(draft) => openGoals({ year: next, draft })} />
+      <button type="button" className="btn btn--primary" onClick={() => openGoals({ year: next })}>
+        {t('goals.plan.title', { year: next })}
+      </button>
     </section>
   );
 }
@@ -168,6 +188,7 @@ export function YearReviewView() {
         <Story review={review} />
         <Bucket review={review} now={now} />
         <Resolutions review={review} />
+        <WhatsNext shown={year} now={now} />
         <Journal review={review} now={now} />
         <WhereTheWorkWent review={review} />
         <p className="review-section__note year-foot">{yearFootnote(review)}</p>

@@ -18,7 +18,7 @@ export {
 export type { ReviewExportOptions, ReviewLine, ReviewSection } from './exportText';
 export { setReviewReaders } from './readers';
 export type { ReviewReaders, ReviewedGoal, YearGoal } from './readers';
-export { TIME_OF_DAY, YEAR_REVIEW_NUDGE_AFTER_DAYS, computeYearReview, yearReviewAvailable, yearReviewNudge, yearReviewYear, yearReviewYears } from './yearReview';
+export { TIME_OF_DAY, YEAR_REVIEW_NUDGE_AFTER_DAYS, computeYearReview, yearReviewAvailable, yearReviewNextYear, yearReviewNudge, yearReviewYear, yearReviewYears } from './yearReview';
 export type { TimeOfDayKind, YearReview } from './yearReview';
 export { bucketCongrats, yearFootnote, yearReviewFileName, yearReviewHtml, yearReviewMarkdown, yearReviewTitle, yearStats } from './yearReviewText';
 export { listExportFileName, listExportSize, listForExport, listHtml, listMarkdown, listText } from './listExport';

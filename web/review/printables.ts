@@ -85,9 +85,9 @@ function timeline(todo: readonly Task[], date: string, events: readonly Printabl
 const DAY_STYLE = (accent: string) => `h1{font-size:26px}.summary{color:#6b7280;margin:0 0 14px}
 .cols{display:grid;grid-template-columns:1.4fr 1fr;gap:22px}
 .box{border-color:#9ca3af}.box.done{border-color:${accent}}.box.small{width:12px;height:12px;line-height:12px;font-size:9px}
-.items{list-style:none;margin:0 0 12px;padding:0}.items li{display:flex;gap:10px;align-items:flex-start;padding:6px 0;border-bottom:1px solid #eef0f3}
-.text{flex:1}.text.done{color:#9ca3af}.hint{font-size:12px;color:#6b7280}.subs{list-style:none;margin:4px 0 0;padding:0;font-size:13px}
-.time{flex:none;width:92px;color:${accent};font-variant-numeric:tabular-nums}
+.items{list-style:none;margin:0;padding:0}.items li{display:flex;gap:10px;align-items:flex-start;padding:6px 0;border-bottom:1px solid #eef0f3;break-inside:avoid}
+.text{flex:1}.text.done{color:#9ca3af}.hint{font-size:12px;color:#6b7280}.subs{list-style:none;margin:4px 0 0;padding:0;font-size:13px}.subs li{padding:2px 0;border:0}
+.time{flex:none;min-width:92px;white-space:nowrap;color:${accent};font-variant-numeric:tabular-nums}
 .notes .line{min-height:34px;border-bottom:1px solid #d1d5db}.notes .day{font-style:italic;white-space:pre-line;padding-bottom:6px;border-bottom:1px solid #d1d5db}`;
 
 export function printableDayHtml(state: PrintableDayState, date: string, now: number, options: PrintableDayOptions = {}): string {
@@ -198,14 +198,15 @@ export function bucketPostcardHtml(item: List, steps: readonly Task[], photo: st
   const memory = item.bucketMemory?.trim() ?? '';
   const why = item.bucketNote?.trim() ?? '';
   const front = photo && PHOTO_DATA_URL.test(photo) ? `background:url('${cssUrl(photo)}') center/cover no-repeat` : `background:linear-gradient(150deg,${color},${mix(color, '#1d1c1a', 0.55)})`;
+  // The name and date keep clear of the stamp and the postmark beside them; what follows starts below both.
   const style = `@page{size:210mm 148mm;margin:0}html,body{margin:0;padding:0;max-width:none}
 body{width:210mm;height:148mm;display:grid;grid-template-columns:1fr 1fr;font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#1d1c1a;overflow:hidden}
 .front{${front};display:flex;align-items:center;justify-content:center;font-size:88px}
 .back{border-left:2px dashed #d8d1c4;background:#fbf8f2;padding:12mm 10mm;position:relative;box-sizing:border-box;display:flex;flex-direction:column}
 .stamp{position:absolute;top:8mm;right:8mm;width:21mm;height:25mm;border:2px dashed ${color};display:flex;align-items:center;justify-content:center;font-size:34px;background:#fff}
-.postmark{position:absolute;top:14mm;right:30mm;width:26mm;height:26mm;border:2px solid #b7b3ab;border-radius:50%;transform:rotate(-14deg);display:flex;flex-direction:column;align-items:center;justify-content:center;font-size:8px;font-weight:700;letter-spacing:.08em;color:#77736b;text-align:center}
+.postmark{position:absolute;top:14mm;right:24mm;width:26mm;height:26mm;border:2px solid #b7b3ab;border-radius:50%;transform:rotate(-14deg);display:flex;flex-direction:column;align-items:center;justify-content:center;font-size:8px;font-weight:700;letter-spacing:.08em;color:#77736b;text-align:center}
 .label{text-transform:uppercase;letter-spacing:.12em;font-size:10px;color:#6b6558}
-h1{font-size:22px;margin:4px 0 2px;max-width:60%}.on{font-size:12px;color:#6b6558}
+.head{margin-right:42mm;min-height:30mm}h1{font-size:22px;margin:4px 0 2px;overflow-wrap:anywhere}.on{font-size:12px;color:#6b6558}
 .memory{font-family:"Segoe Script","Bradley Hand","Comic Sans MS",cursive;font-size:17px;margin:10px 0}
 .steps{list-style:none;padding:0;margin:4px 0;font-size:12px}.steps li::before{content:"✓ ";color:${color};font-weight:700}
 .why{font-size:12px;color:#4b463c}.foot{margin-top:auto;display:flex;align-items:center;gap:6px;font-size:11px;color:#6b6558}`;
@@ -218,8 +219,8 @@ h1{font-size:22px;margin:4px 0 2px;max-width:60%}.on{font-size:12px;color:#6b655
       : '';
   const body = `<div class="front">${e(emoji)}</div><div class="back">
 <div class="stamp">${e(emoji)}</div><div class="postmark"><span>${e(t('bucket.postcard.postmark'))}</span><span>${e(postmarkDate(day))}</span></div>
-<div class="label">${e(t('common.bucketList'))}</div><h1>${e(item.name.trim() || t('common.untitled'))}</h1>
-<div class="on">${e(t('bucket.postcard.tickedOffOn', { date: longDateWithYear(day) }))}</div>
+<div class="head"><div class="label">${e(t('common.bucketList'))}</div><h1>${e(item.name.trim() || t('common.untitled'))}</h1>
+<div class="on">${e(t('bucket.postcard.tickedOffOn', { date: longDateWithYear(day) }))}</div></div>
 ${memory ? `<p class="memory">${e(memory)}</p>` : ''}${stepList}${why ? `<p class="why">${e(t('bucket.postcard.why', { why }))}</p>` : ''}
 <div class="foot">${logoSvg(icon ?? DEFAULT_ICON, 14)}<span>${PRODUCT_NAME}</span></div></div>`;
   return `<!doctype html>

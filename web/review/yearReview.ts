@@ -126,6 +126,14 @@ export function yearReviewNudge(firstUse: number, now: number): boolean {
   return yearReviewYear(now) !== null && firstUse > 0 && now - firstUse >= YEAR_REVIEW_NUDGE_AFTER_DAYS * DAY_MS;
 }
 
+/**
+ * The year the page looks ahead to from the shown one: the next year, offered only below the year
+ * being offered and while that next year has not already gone by.
+ */
+export function yearReviewNextYear(shown: number, now: number): number | null {
+  return shown === yearReviewYear(now) && shown + 1 >= thisYear(now) ? shown + 1 : null;
+}
+
 /** The years that can be paged through, oldest first, ending at the offered year (else this one). */
 export function yearReviewYears(state: Pick<ReviewState, 'tasks'>, now: number): number[] {
   const last = yearReviewYear(now) ?? thisYear(now);

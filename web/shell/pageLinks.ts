@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
-import type { Goal, List, ReviewCard } from '../model';
+import type { Goal, List, ReviewCard, Tag, Task } from '../model';
 import type { AddTaskInput } from '../store';
+import type { GoalsIntent } from './uiTypes';
 
 /**
  * What one feature page offers another. Feature pages do not import each other: the page table
@@ -47,6 +48,8 @@ export interface PageLinks {
   useReviewDue(): boolean;
   /** The list menu's exports: the list as text on the clipboard, as a Markdown file, or printed; messages shown. */
   exportList(listId: string, kind: ListExportKind, choices: { readonly includeDone: boolean; readonly inPlace: boolean }): Promise<void>;
+  /** Every task of these records saved as a CSV file where the user picks; a failure shows the export message. */
+  exportTasksCsv(records: { readonly tasks: readonly Task[]; readonly lists: readonly List[]; readonly tags: readonly Tag[] }): Promise<void>;
   /** Today's page opened for printing; a failure shows nothing. */
   printToday(): Promise<void>;
   /** A ticked-off bucket item's postcard opened for printing; a failure shows the export message. */
@@ -71,6 +74,8 @@ export interface PageLinks {
   finishedInYear(year: number): Promise<readonly { readonly goal: Goal; readonly at: number; readonly line: string }[]>;
   /** The share picture of a finished resolution or ticked-off bucket-list item, in its dialog. */
   readonly CelebrationShare: ComponentType<{ readonly kind: 'goal' | 'bucket'; readonly id: string; readonly onClose: () => void }>;
+  /** Last year's unfinished resolutions that could be taken into `year`, each with "Go again" (nothing when there are none). */
+  readonly CarryOverList: ComponentType<{ readonly year: number; readonly now: number; readonly onAgain: (draft: NonNullable<GoalsIntent['draft']>) => void }>;
   /** Runs the action shortly after the celebration of that resolution has closed (the last one asked for wins). */
   afterCelebration(goalId: string, action: () => void): void;
 }
@@ -98,6 +103,7 @@ const unlinked: PageLinks = {
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
   exportList: () => Promise.resolve(),
+  exportTasksCsv: () => Promise.resolve(),
   printToday: () => Promise.resolve(),
   bucketPostcard: () => Promise.resolve(),
   pickupInbox: () => Promise.resolve(),
@@ -111,6 +117,7 @@ const unlinked: PageLinks = {
   finishedInYear: () => Promise.resolve([]),
   CelebrationShare: () => null,
   afterCelebration: () => undefined,
+  CarryOverList: () => null,
 };
 
 let current: PageLinks = unlinked;

@@ -38,8 +38,9 @@ export default {
   'restore.restoredFolders': 'Wiederhergestellt: einige Listenordner und gespeicherte Filter sind zurück.',
   'restore.toast': 'Sicherung wiederhergestellt',
   'restore.exportRow': 'Daten exportieren',
-  'restore.exportRowHint': 'Eine JSON-Datei mit allem auf diesem Gerät: deine Sicherung.',
+  'restore.exportRowHint': 'Eine JSON-Datei mit allem auf diesem Gerät: deine Sicherung. Oder alle Aufgaben als CSV-Tabelle.',
   'restore.exportJson': 'JSON exportieren',
+  'restore.exportCsv': 'CSV exportieren',
   'restore.saved': 'Sicherung gespeichert',
   'restore.saveFailed': 'Die Sicherung ließ sich nicht speichern: {error}',
 } satisfies TranslationTable;

@@ -73,4 +73,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} von {target} {unit} ({percent} %).',
   'yearReview.xpAndLevel': 'Du hast dieses Jahr {xp} XP verdient und bist auf Stufe {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Du hast dieses Jahr {xp} XP verdient.',
+  'yearReview.whatsNext': 'Wie geht es {year} weiter?',
+  'yearReview.whatsNextHint': 'Nimm mit, was noch offen ist, oder fang etwas Neues an.',
 } satisfies TranslationTable;

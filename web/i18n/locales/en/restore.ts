@@ -32,8 +32,9 @@ export default {
   'restore.restoredFolders': 'Restored: some list folders and saved filters came back.',
   'restore.toast': 'Backup restored',
   'restore.exportRow': 'Export your data',
-  'restore.exportRowHint': 'A JSON file with everything on this device: your backup.',
+  'restore.exportRowHint': 'A JSON file with everything on this device: your backup. Or every task as a CSV spreadsheet.',
   'restore.exportJson': 'Export JSON',
+  'restore.exportCsv': 'Export CSV',
   'restore.saved': 'Backup saved',
   'restore.saveFailed': "The backup couldn't be saved: {error}",
 } satisfies TranslationTable;

@@ -70,4 +70,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} of {target} {unit} ({percent}%).',
   'yearReview.xpAndLevel': 'You earned {xp} XP this year and are level {level}, {levelTitle}.',
   'yearReview.xpOnly': 'You earned {xp} XP this year.',
+  'yearReview.whatsNext': "What's next for {year}?",
+  'yearReview.whatsNextHint': 'Take what is still unfinished with you, or start something new.',
 } satisfies TranslationTable;

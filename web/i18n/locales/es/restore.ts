@@ -48,8 +48,9 @@ export default {
   'restore.restoredFolders': 'Restaurado: volvieron algunas carpetas de listas y filtros guardados.',
   'restore.toast': 'Copia restaurada',
   'restore.exportRow': 'Exportar tus datos',
-  'restore.exportRowHint': 'Un archivo JSON con todo lo de este dispositivo: tu copia de seguridad.',
+  'restore.exportRowHint': 'Un archivo JSON con todo lo de este dispositivo: tu copia de seguridad. O todas las tareas como hoja de cálculo CSV.',
   'restore.exportJson': 'Exportar JSON',
+  'restore.exportCsv': 'Exportar CSV',
   'restore.saved': 'Copia guardada',
   'restore.saveFailed': 'No se pudo guardar la copia: {error}',
 } satisfies TranslationTable;

@@ -112,4 +112,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} de {target} {unit} ({percent} %).',
   'yearReview.xpAndLevel': 'Este año ganaste {xp} XP y estás en el nivel {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Este año ganaste {xp} XP.',
+  'yearReview.whatsNext': '¿Qué viene en {year}?',
+  'yearReview.whatsNextHint': 'Llévate lo que quedó sin terminar o empieza algo nuevo.',
 } satisfies TranslationTable;

@@ -48,8 +48,9 @@ export default {
   'restore.restoredFolders': 'Restauré : quelques dossiers de listes et filtres enregistrés sont revenus.',
   'restore.toast': 'Sauvegarde restaurée',
   'restore.exportRow': 'Exporter vos données',
-  'restore.exportRowHint': 'Un fichier JSON avec tout ce qui est sur cet appareil : votre sauvegarde.',
+  'restore.exportRowHint': 'Un fichier JSON avec tout ce qui est sur cet appareil : votre sauvegarde. Ou toutes les tâches en tableau CSV.',
   'restore.exportJson': 'Exporter en JSON',
+  'restore.exportCsv': 'Exporter en CSV',
   'restore.saved': 'Sauvegarde enregistrée',
   'restore.saveFailed': 'Impossible d’enregistrer la sauvegarde : {error}',
 } satisfies TranslationTable;

@@ -116,4 +116,6 @@ export default {
   'yearReview.goalProgress': '{goal} : {done} sur {target} {unit} ({percent} %).',
   'yearReview.xpAndLevel': 'Vous avez gagné {xp} XP cette année et êtes au niveau {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Vous avez gagné {xp} XP cette année.',
+  'yearReview.whatsNext': 'Et pour {year} ?',
+  'yearReview.whatsNextHint': 'Emportez ce qui reste inachevé, ou lancez-vous dans quelque chose de nouveau.',
 } satisfies TranslationTable;

@@ -48,8 +48,9 @@ export default {
   'restore.restoredFolders': 'Ripristinato: sono tornate alcune cartelle di liste e filtri salvati.',
   'restore.toast': 'Backup ripristinato',
   'restore.exportRow': 'Esporta i tuoi dati',
-  'restore.exportRowHint': 'Un file JSON con tutto ciò che c’è su questo dispositivo: il tuo backup.',
+  'restore.exportRowHint': 'Un file JSON con tutto ciò che c’è su questo dispositivo: il tuo backup. Oppure tutte le attività come foglio CSV.',
   'restore.exportJson': 'Esporta JSON',
+  'restore.exportCsv': 'Esporta CSV',
   'restore.saved': 'Backup salvato',
   'restore.saveFailed': 'Impossibile salvare il backup: {error}',
 } satisfies TranslationTable;

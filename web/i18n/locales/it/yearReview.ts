@@ -116,4 +116,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} di {target} {unit} ({percent}%).',
   'yearReview.xpAndLevel': 'Quest’anno hai guadagnato {xp} XP e sei al livello {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Quest’anno hai guadagnato {xp} XP.',
+  'yearReview.whatsNext': 'Cosa ti aspetta nel {year}?',
+  'yearReview.whatsNextHint': 'Porta con te ciò che è rimasto in sospeso, oppure inizia qualcosa di nuovo.',
 } satisfies TranslationTable;

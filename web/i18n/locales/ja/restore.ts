@@ -32,8 +32,9 @@ export default {
   'restore.restoredFolders': '復元しました: 一部のリストフォルダーと保存済みフィルターが戻りました。',
   'restore.toast': 'バックアップを復元しました',
   'restore.exportRow': 'データを書き出す',
-  'restore.exportRowHint': 'この端末のすべてを含むJSONファイル。これがバックアップになります。',
+  'restore.exportRowHint': 'この端末のすべてを含むJSONファイル。これがバックアップになります。すべてのタスクをCSVの表として書き出すこともできます。',
   'restore.exportJson': 'JSONを書き出す',
+  'restore.exportCsv': 'CSVを書き出す',
   'restore.saved': 'バックアップを保存しました',
   'restore.saveFailed': 'バックアップを保存できませんでした: {error}',
 } satisfies TranslationTable;

@@ -64,4 +64,6 @@ export default {
   'yearReview.goalProgress': '{goal}：{target} {unit}中 {done}（{percent}%）。',
   'yearReview.xpAndLevel': '今年は{xp} XPを獲得し、レベル{level}「{levelTitle}」です。',
   'yearReview.xpOnly': '今年は{xp} XPを獲得しました。',
+  'yearReview.whatsNext': '{year}年はどうする？',
+  'yearReview.whatsNextHint': 'やり残したことを引き継ぐか、新しいことを始めましょう。',
 } satisfies TranslationTable;

@@ -32,8 +32,9 @@ export default {
   'restore.restoredFolders': '복원됨: 일부 목록 폴더와 저장된 필터가 돌아왔습니다.',
   'restore.toast': '백업을 복원했습니다',
   'restore.exportRow': '데이터 내보내기',
-  'restore.exportRowHint': '이 기기의 모든 것을 담은 JSON 파일로, 백업이 됩니다.',
+  'restore.exportRowHint': '이 기기의 모든 것을 담은 JSON 파일로, 백업이 됩니다. 모든 할 일을 CSV 표로 내보낼 수도 있어요.',
   'restore.exportJson': 'JSON 내보내기',
+  'restore.exportCsv': 'CSV 내보내기',
   'restore.saved': '백업을 저장했습니다',
   'restore.saveFailed': '백업을 저장할 수 없습니다: {error}',
 } satisfies TranslationTable;

@@ -64,4 +64,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {target} {unit} 중 {done} ({percent}%).',
   'yearReview.xpAndLevel': '올해 {xp} XP를 얻었고 레벨 {level}, {levelTitle}입니다.',
   'yearReview.xpOnly': '올해 {xp} XP를 얻었어요.',
+  'yearReview.whatsNext': '{year}년에는 무엇을 할까요?',
+  'yearReview.whatsNextHint': '아직 끝내지 못한 것을 이어 가거나 새로운 것을 시작해 보세요.',
 } satisfies TranslationTable;

@@ -32,8 +32,9 @@ export default {
   'restore.restoredFolders': 'Teruggezet: enkele lijstmappen en opgeslagen filters zijn terug.',
   'restore.toast': 'Back-up teruggezet',
   'restore.exportRow': 'Je gegevens exporteren',
-  'restore.exportRowHint': 'Een JSON-bestand met alles op dit apparaat: je back-up.',
+  'restore.exportRowHint': 'Een JSON-bestand met alles op dit apparaat: je back-up. Of al je taken als CSV-tabel.',
   'restore.exportJson': 'JSON exporteren',
+  'restore.exportCsv': 'CSV exporteren',
   'restore.saved': 'Back-up opgeslagen',
   'restore.saveFailed': 'De back-up kon niet worden opgeslagen: {error}',
 } satisfies TranslationTable;

@@ -67,4 +67,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} van {target} {unit} ({percent}%).',
   'yearReview.xpAndLevel': 'Je verdiende dit jaar {xp} XP en bent op niveau {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Je verdiende dit jaar {xp} XP.',
+  'yearReview.whatsNext': 'Wat staat er in {year} op je lijstje?',
+  'yearReview.whatsNextHint': 'Neem mee wat nog niet af is, of begin aan iets nieuws.',
 } satisfies TranslationTable;

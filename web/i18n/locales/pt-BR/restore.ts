@@ -48,8 +48,9 @@ export default {
   'restore.restoredFolders': 'Restaurado: voltaram algumas pastas de listas e filtros salvos.',
   'restore.toast': 'Backup restaurado',
   'restore.exportRow': 'Exportar seus dados',
-  'restore.exportRowHint': 'Um arquivo JSON com tudo deste dispositivo: seu backup.',
+  'restore.exportRowHint': 'Um arquivo JSON com tudo deste dispositivo: seu backup. Ou todas as tarefas como planilha CSV.',
   'restore.exportJson': 'Exportar JSON',
+  'restore.exportCsv': 'Exportar CSV',
   'restore.saved': 'Backup salvo',
   'restore.saveFailed': 'Não foi possível salvar o backup: {error}',
 } satisfies TranslationTable;

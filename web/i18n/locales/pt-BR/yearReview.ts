@@ -112,4 +112,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} de {target} {unit} ({percent}%).',
   'yearReview.xpAndLevel': 'Você ganhou {xp} XP este ano e está no nível {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Você ganhou {xp} XP este ano.',
+  'yearReview.whatsNext': 'O que vem em {year}?',
+  'yearReview.whatsNextHint': 'Leve junto o que ficou por terminar ou comece algo novo.',
 } satisfies TranslationTable;

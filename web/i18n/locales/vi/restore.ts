@@ -32,8 +32,9 @@ export default {
   'restore.restoredFolders': 'Đã khôi phục: một số thư mục danh sách và bộ lọc đã lưu đã trở lại.',
   'restore.toast': 'Đã khôi phục bản sao lưu',
   'restore.exportRow': 'Xuất dữ liệu',
-  'restore.exportRowHint': 'Một tệp JSON chứa mọi thứ trên thiết bị này: bản sao lưu của bạn.',
+  'restore.exportRowHint': 'Một tệp JSON chứa mọi thứ trên thiết bị này: bản sao lưu của bạn. Hoặc mọi công việc dưới dạng bảng tính CSV.',
   'restore.exportJson': 'Xuất JSON',
+  'restore.exportCsv': 'Xuất CSV',
   'restore.saved': 'Đã lưu bản sao lưu',
   'restore.saveFailed': 'Không lưu được bản sao lưu: {error}',
 } satisfies TranslationTable;

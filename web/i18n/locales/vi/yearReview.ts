@@ -64,4 +64,6 @@ export default {
   'yearReview.goalProgress': '{goal}: {done} trên {target} {unit} ({percent}%).',
   'yearReview.xpAndLevel': 'Năm nay bạn nhận được {xp} XP và đang ở cấp {level}, {levelTitle}.',
   'yearReview.xpOnly': 'Năm nay bạn nhận được {xp} XP.',
+  'yearReview.whatsNext': 'Năm {year} sẽ có gì?',
+  'yearReview.whatsNextHint': 'Mang theo những gì còn dang dở, hoặc bắt đầu điều gì đó mới.',
 } satisfies TranslationTable;
