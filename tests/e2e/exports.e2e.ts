@@ -203,7 +203,8 @@ describe('exports in the real program', () => {
     await text(d, 'Opened in your browser: choose Print, then Save as PDF.');
 
     // The year in review: from the rail while a year is offered, otherwise the page of this year.
-    if (yearReviewYear(Date.now()) !== null) await (await control(d, 'button', 'Year in review*')).click();
+    const offered = yearReviewYear(Date.now());
+    if (offered !== null) await (await control(d, 'button', `${offered} in review`)).click();
     else await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setPage('year'); return null;`);
     await control(d, 'heading', 'Year in review');
     before = openedLines(h).length;

@@ -39,11 +39,11 @@ export function reviewNotices(now: number, ring: (title: string, body: string, t
 }
 
 /**
- * Whether a review waits, checked again when the settings or the records change and every minute.
- * The records are followed outside React: the rail draws again when the answer changes, not on
- * every edit of a task.
+ * An answer of the review pages for the rail, asked again when the settings or the records change
+ * and every minute. The records are followed outside React: the rail draws again when the answer
+ * changes, not on every edit of a task.
  */
-export function useReviewDue(): boolean {
+function useReviewAnswer(ask: (review: typeof import('../review'), now: number) => boolean): boolean {
   const [due, setDue] = useState(false);
   const now = useNow();
   useEffect(() => {
@@ -52,7 +52,7 @@ export function useReviewDue(): boolean {
       if (!store.getState().hydrated) return;
       loadReview()
         .then((review) => {
-          if (live) setDue(review.anyReviewDue(Date.now()));
+          if (live) setDue(ask(review, Date.now()));
         })
         .catch(() => undefined);
     };
@@ -64,6 +64,19 @@ export function useReviewDue(): boolean {
       live = false;
       stop();
     };
-  }, [now]);
+  }, [ask, now]);
   return due;
+}
+
+const reviewDue = (review: typeof import('../review'), now: number) => review.anyReviewDue(now);
+const yearNudged = (review: typeof import('../review'), now: number) => review.yearReviewNudged(now);
+
+/** Whether a weekly or monthly review waits. */
+export function useReviewDue(): boolean {
+  return useReviewAnswer(reviewDue);
+}
+
+/** Whether the year in review calls for a look: the rail marks it in gold. */
+export function useYearReviewNudge(): boolean {
+  return useReviewAnswer(yearNudged);
 }

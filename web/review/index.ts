@@ -42,21 +42,22 @@ export {
   reviewFileName,
 } from './exportActions';
 export {
-  MONTH_REVIEW_NOTIFIED,
-  NOTICE_WINDOW_MS,
-  REVIEW_NOTIFIED,
   anyReviewDue,
   currentWeeklyReview,
   dismissMonthlyReview,
   dismissWeeklyReview,
-  monthReviewKey,
+  MONTH_REVIEW_NOTIFIED,
   monthlyReviewDue,
   monthlyReviewFor,
+  monthReviewKey,
+  NOTICE_WINDOW_MS,
   notifyMonthlyReview,
   notifyReviews,
   notifyWeeklyReview,
+  REVIEW_NOTIFIED,
   weeklyReviewDue,
   weeklyReviewKey,
+  yearReviewNudged,
 } from './runtime';
 export type { Notify } from './runtime';
 export {

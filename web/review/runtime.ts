@@ -3,6 +3,7 @@
 import { t } from '../i18n';
 import { readPref, store, writePref, type DevicePref } from '../store';
 import { computeReview, settingsOf, type Review, type ReviewState } from './compute';
+import { yearReviewNudge } from './yearReview';
 import { firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthWindowBack, monthlyReviewKey, reviewIsDue, weekWindowBack, weeklyReviewKey as weeklyKeyOf } from './schedule';
 
 /** Notices go out within this long after the occurrence. */
@@ -50,6 +51,12 @@ export function monthlyReviewDue(now: number = Date.now()): boolean {
 /** The app rail's badge. */
 export function anyReviewDue(now: number = Date.now()): boolean {
   return weeklyReviewDue(now) || monthlyReviewDue(now);
+}
+
+/** The app rail's gold mark on the year in review. */
+export function yearReviewNudged(now: number = Date.now()): boolean {
+  const s = store.getState();
+  return s.hydrated && yearReviewNudge(firstUseAt(s), now);
 }
 
 export function dismissWeeklyReview(now: number = Date.now()): void {

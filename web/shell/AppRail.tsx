@@ -1,7 +1,7 @@
 import { memo } from 'react';
 import { BookOpen, CalendarDays, ChartColumn, ClipboardCheck, FileText, Flame, Grid2x2, Hourglass, ListChecks, Mountain, PartyPopper, Settings, Target, Timer, type LucideIcon } from 'lucide-react';
 import { t } from '../i18n';
-import { SETTINGS_ID, yearReviewAvailable } from '../model';
+import { SETTINGS_ID, yearReviewAvailable, yearReviewYear } from '../model';
 import { useVeskAll } from '../store';
 import { pageLinks } from './pageLinks';
 import { uiStore, useUi } from './uiStore';
@@ -31,7 +31,7 @@ const ENTRIES: readonly RailEntry[] = [
 
 const JOURNAL: RailEntry = { page: 'journal', icon: BookOpen, label: () => t('dayLine.title') };
 // Offered around the turn of the year only.
-const YEAR: RailEntry = { page: 'year', icon: PartyPopper, label: () => t('yearReview.pageTitle') };
+const YEAR: RailEntry = { page: 'year', icon: PartyPopper, label: () => t('yearReview.title', { year: yearReviewYear(Date.now()) ?? '' }) };
 
 /** The page whose rail button is current: a bucket item's list belongs to the bucket list. */
 export function currentRailPage(page: PageId, view: View, isBucketList: (listId: string) => boolean): PageId {
@@ -63,6 +63,7 @@ function useRailEntries(pages: BuiltPages): { readonly entries: readonly RailEnt
 export function AppRail({ pages }: { readonly pages: BuiltPages }) {
   const { entries, current } = useRailEntries(pages);
   const reviewDue = pageLinks().useReviewDue();
+  const yearNudge = pageLinks().useYearReviewNudge();
 
   return (
     <nav className="rail" aria-label={t('appRail.sections')}>
@@ -83,6 +84,7 @@ export function AppRail({ pages }: { readonly pages: BuiltPages }) {
           >
             <Icon size={20} aria-hidden />
             {target === 'review' && reviewDue && <span className="rail__dot" aria-hidden />}
+            {target === 'year' && yearNudge && <span className="rail__dot rail__dot--gold" aria-hidden />}
           </button>
         );
       })}

@@ -1,11 +1,12 @@
 import { act } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { DrawerPages } from './AppRail';
+import { AppRail, DrawerPages } from './AppRail';
 import { answerAsk, ask, pendingAsk } from './ask';
 import { ConfirmDialog } from './ConfirmDialog';
 import { CrashBoundary } from './CrashBoundary';
 import { crashDetails, exportFileName } from './crashReport';
 import { ModalDialog } from './ModalDialog';
+import { pageLinks, setPageLinks } from './pageLinks';
 import { ToastHost } from './ToastHost';
 import { uiStore } from './uiStore';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
@@ -117,5 +118,28 @@ describe("the drawer's pages", () => {
     expect(uiStore.getState().page).toBe('habits');
     expect(uiStore.getState().sidebarOpen).toBe(false);
     expect(host.querySelector('[aria-current="page"]')?.textContent).toBe('Habits');
+  });
+});
+
+describe("the rail's year in review", () => {
+  const yearButton = () => host.querySelector<HTMLButtonElement>('button[data-page="year"]');
+  afterEach(() => vi.useRealTimers());
+
+  it.each<[string, string, boolean, string | null, boolean]>([
+    ['December, nudged', '2026-12-15T12:00:00', true, '2026 in review', true],
+    ['January, not nudged', '2027-01-10T12:00:00', false, '2026 in review', false],
+    ['March', '2027-03-10T12:00:00', true, null, false],
+  ])('%s: named for the offered year, gold while it calls for a look', (_, at, nudged, name, gold) => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(at));
+    const before = pageLinks();
+    setPageLinks({ useYearReviewNudge: () => nudged });
+    try {
+      act(() => root.render(<AppRail pages={{ has: () => true }} />));
+      expect(yearButton()?.getAttribute('aria-label') ?? null).toBe(name);
+      expect(yearButton()?.querySelector('.rail__dot--gold') != null).toBe(gold);
+    } finally {
+      setPageLinks(before);
+    }
   });
 });

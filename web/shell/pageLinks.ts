@@ -46,6 +46,8 @@ export interface PageLinks {
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
   /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
   useReviewDue(): boolean;
+  /** Whether the year in review calls for a look. */
+  useYearReviewNudge(): boolean;
   /** The list menu's exports: the list as text on the clipboard, as a Markdown file, or printed; messages shown. */
   exportList(listId: string, kind: ListExportKind, choices: { readonly includeDone: boolean; readonly inPlace: boolean }): Promise<void>;
   /** Every task of these records saved as a CSV file where the user picks; a failure shows the export message. */
@@ -102,6 +104,7 @@ const unlinked: PageLinks = {
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
   useReviewDue: () => false,
+  useYearReviewNudge: () => false,
   exportList: () => Promise.resolve(),
   exportTasksCsv: () => Promise.resolve(),
   printToday: () => Promise.resolve(),
