@@ -40,8 +40,11 @@ export interface TaskRowProps {
   readonly now: number;
   /** Name the task's list on the row, when the view mixes lists. */
   readonly showList?: boolean;
-  /** The drawn ids of the row's group: the range a shift-click selects from. */
-  readonly siblingIds?: readonly string[];
+  /**
+   * The drawn ids of the row's group, the range a shift-click selects from: read at the click, so
+   * rows that stay need not be drawn again when others come into the group.
+   */
+  readonly siblings?: { readonly current: readonly string[] };
   /** The list shows done tasks, so a ticked row stays where it is. */
   readonly keepsDone?: boolean;
   /** The day the surrounding group stands for; a due on it shows only its time. */
@@ -165,7 +168,7 @@ function FocusPill({ minutes, estimate }: { minutes: number; estimate: number | 
 }
 
 /** One task in a list: its tick, title and the facts that apply to it. */
-export const TaskRow = memo(function TaskRow({ task, now, showList = false, siblingIds, keepsDone = false, dayShown = null, dragHandlers }: TaskRowProps) {
+export const TaskRow = memo(function TaskRow({ task, now, showList = false, siblings, keepsDone = false, dayShown = null, dragHandlers }: TaskRowProps) {
   const list = useVesk((s) => (showList && task.listId ? s.lists.get(task.listId) : undefined));
   const open = useUi((s) => s.selectedTaskId === task.id);
   const picked = useUi((s) => s.selectedIds.includes(task.id));
@@ -207,7 +210,7 @@ export const TaskRow = memo(function TaskRow({ task, now, showList = false, sibl
       aria-label={task.title || t('taskRow.untitled')}
       {...(canEdit ? dragHandlers : undefined)}
       onMouseDown={onRowMouseDown}
-      onClick={(e) => onRowClick(e, task, siblingIds)}
+      onClick={(e) => onRowClick(e, task, siblings?.current)}
       onKeyDown={(e) => onRowKey(e, task)}
       onContextMenu={(e) => {
         e.preventDefault();

@@ -1,4 +1,4 @@
-import { useContext, useMemo } from 'react';
+import { useContext, useLayoutEffect, useRef } from 'react';
 import type { Task } from '../model';
 import { DragHandleContext } from '../ui';
 import { ShowMoreButton } from './ShowMoreButton';
@@ -21,14 +21,17 @@ export interface TaskRowsProps {
 export function TaskRows({ tasks, drawn, onShowMore, dayShown, showList = false, keepsDone = false, now, label }: TaskRowsProps) {
   const handle = useContext(DragHandleContext);
   const shown = drawn >= tasks.length ? tasks : tasks.slice(0, drawn);
-  // One array while the drawn rows stay the same, so that the memoised rows are not drawn again.
-  const key = shown.map((task) => task.id).join(' ');
-  const siblingIds = useMemo(() => (key ? key.split(' ') : []), [key]);
+  // One holder for the group's lifetime: when tasks come into the group, the memoised rows that
+  // stay are not drawn again (an import's batch brings hundreds at once).
+  const siblings = useRef<readonly string[]>([]);
+  useLayoutEffect(() => {
+    siblings.current = shown.map((task) => task.id);
+  });
   return (
     <>
       <ul className="task-rows" aria-label={label}>
         {shown.map((task) => (
-          <TaskRow key={task.id} task={task} now={now} showList={showList} siblingIds={siblingIds} dayShown={dayShown} keepsDone={keepsDone} dragHandlers={handle?.(task.id, task.title)} />
+          <TaskRow key={task.id} task={task} now={now} showList={showList} siblings={siblings} dayShown={dayShown} keepsDone={keepsDone} dragHandlers={handle?.(task.id, task.title)} />
         ))}
       </ul>
       <ShowMoreButton hidden={tasks.length - shown.length} onClick={onShowMore} />
