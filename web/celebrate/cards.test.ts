@@ -9,6 +9,7 @@ describe('texts on a card', () => {
     ['Marathon', 100, 'Marathon'],
     ['Run a marathon', 100, 'Run a mar…'],
     ['Run a marathon', 10, '…'],
+    ['Run 🏃🏃🏃', 60, 'Run 🏃…'],
   ])('%j in %d px reads %j', (text, width, shown) => expect(fitText(ctx, text, width)).toBe(shown));
 
   it.each<[string, number, number, string[]]>([

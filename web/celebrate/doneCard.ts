@@ -1,5 +1,6 @@
 // The done picture as a card to keep: the landscape with the day's words over it.
 import { CARD_SITE } from '../model';
+import { fitText } from './cards';
 import type { DoneScene } from './doneScene';
 import { DONE_SCENE_SIZE } from './doneScene';
 
@@ -10,14 +11,6 @@ export interface DoneCardTexts {
   readonly date: string;
   readonly title: string;
   readonly line: string;
-}
-
-/** The text cut with "…" to fit the width. */
-export function fitText(ctx: CanvasRenderingContext2D, text: string, width: number): string {
-  if (ctx.measureText(text).width <= width) return text;
-  let cut = text;
-  while (cut.length > 0 && ctx.measureText(`${cut}…`).width > width) cut = cut.slice(0, -1);
-  return `${cut.trimEnd()}…`;
 }
 
 /** The largest title size from 84 px down by 2 px that fits the width, never below 22 px. */
