@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
-import { afterEach } from 'vitest';
+import { afterAll, afterEach, beforeAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { control, frameDrawn, text } from './find';
 
@@ -342,6 +342,22 @@ export function useProgram(): Programs {
       return p;
     },
   };
+}
+
+/**
+ * One program on a fresh home for all the tests of a file, started with its frame drawn before the
+ * first and stopped after the last; the getter hands it to the tests.
+ */
+export function programForFile(): () => Program {
+  let program: Program | undefined;
+  beforeAll(async () => {
+    program = await startProgram(freshHome());
+    await frameDrawn(program.driver);
+  });
+  afterAll(async () => {
+    await program?.stop();
+  });
+  return () => program!;
 }
 
 /**

@@ -1,20 +1,13 @@
 import { Key } from 'selenium-webdriver';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { freshHome, inPage, startProgram, type Program } from './harness';
-import { control, frameDrawn } from './find';
+import { describe, expect, it } from 'vitest';
+import { inPage, programForFile } from './harness';
+import { control } from './find';
 
 // The toast in WebKitGTK itself: its timer, its buttons, and its place above a modal backdrop.
 // No page of the program raises one yet, so the tests raise it through the handle a page driven
 // by WebDriver offers.
 
-let program: Program;
-beforeAll(async () => {
-  program = await startProgram(freshHome());
-  await frameDrawn(program.driver);
-});
-afterAll(async () => {
-  await program?.stop();
-});
+const program = programForFile();
 
 interface Shown {
   readonly text: string;
@@ -28,7 +21,7 @@ interface Shown {
 /** What the page shows of the toast, or null when there is none. */
 const shown = () =>
   inPage<Shown | null>(
-    program.driver,
+    program().driver,
     `const el = document.querySelector('.toast[role=status]');
      if (!el) return null;
      // Measured where it comes to rest, once it has risen in.
@@ -47,7 +40,7 @@ const shown = () =>
 
 const raise = (text: string, sticky: boolean) =>
   inPage<void>(
-    program.driver,
+    program().driver,
     `window.__actionRuns = 0;
      window.__quorvaneAutomation.uiStore.getState().showToast(${JSON.stringify(text)},
        { label: 'Undo', run: () => { window.__actionRuns += 1; } }, ${sticky});`,
@@ -55,7 +48,7 @@ const raise = (text: string, sticky: boolean) =>
 
 describe('the toast in the real program', () => {
   it('shows above the frame and goes by itself after five seconds', async () => {
-    const d = program.driver;
+    const d = program().driver;
     await raise('Task completed', false);
     const start = Date.now();
     expect(await d.wait(shown, 5_000)).toEqual({
@@ -71,7 +64,7 @@ describe('the toast in the real program', () => {
   });
 
   it('keeps a sticky toast until its close button, and runs an action once before going', async () => {
-    const d = program.driver;
+    const d = program().driver;
     await raise('An update is ready', true);
     await d.sleep(5_500);
     expect((await shown())?.buttons).toEqual(['Undo', 'Dismiss']);
@@ -85,7 +78,7 @@ describe('the toast in the real program', () => {
   });
 
   it('moves into an open confirmation dialog, above its backdrop, and back out when it closes', async () => {
-    const d = program.driver;
+    const d = program().driver;
     await inPage<void>(d, `window.__answer = 'pending'; window.__quorvaneAutomation.ask({ title: 'Delete this task?' }).then((a) => { window.__answer = a; });`);
     await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll("dialog.dialog--confirm[open]").length;')) === 1, 5_000);
     await raise('Saved', true);

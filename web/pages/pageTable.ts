@@ -7,7 +7,7 @@ import { habitsLeftOn as habitsLeftToDo } from '../model';
 import { SHELL_PAGES, setPageLinks, withChunkReload, type PageId, type PageModule, type PageTable } from '../shell';
 import { store } from '../store';
 import { bucketPostcard, exportList, exportTasksCsv, printToday } from './exportLinks';
-import { loadReview, reviewNotices, useReviewDue, useYearReviewNudge } from './reviewLinks';
+import { loadReview, reviewNotices, useRailMarks } from './reviewLinks';
 
 /** The habits left on a day; the daily summary asks before any page loads. */
 export function habitsLeftOn(date: string): Promise<number> {
@@ -45,8 +45,7 @@ setPageLinks({
   BackupRows: lazy(withChunkReload(() => loadImport().then((m) => ({ default: m.BackupRows })))),
   ReviewSettings: lazy(withChunkReload(() => loadReview().then((m) => ({ default: m.ReviewSettingsPage })))),
   reviewNotices,
-  useReviewDue,
-  useYearReviewNudge,
+  useRailMarks,
   exportList,
   exportTasksCsv,
   printToday,

@@ -4,7 +4,7 @@ import { useEffect, useState } from 'react';
 import { loadCelebrate } from './celebrateLinks';
 import { yearGoals } from './yearGoals';
 import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
-import { useNow } from '../shell';
+import { NO_RAIL_MARKS, useNow, type RailMarks } from '../shell';
 import { store } from '../store';
 
 let loading: Promise<typeof import('../review')> | null = null;
@@ -39,12 +39,12 @@ export function reviewNotices(now: number, ring: (title: string, body: string, t
 }
 
 /**
- * An answer of the review pages for the rail, asked again when the settings or the records change
- * and every minute. The records are followed outside React: the rail draws again when the answer
- * changes, not on every edit of a task.
+ * The rail's marks, asked again when the settings or the records change and every minute. The
+ * records are followed outside React, with one look at the review pages for both marks: the rail
+ * draws again when an answer changes, not on every edit of a task.
  */
-function useReviewAnswer(ask: (review: typeof import('../review'), now: number) => boolean): boolean {
-  const [due, setDue] = useState(false);
+export function useRailMarks(): RailMarks {
+  const [marks, setMarks] = useState(NO_RAIL_MARKS);
   const now = useNow();
   useEffect(() => {
     let live = true;
@@ -52,7 +52,10 @@ function useReviewAnswer(ask: (review: typeof import('../review'), now: number) 
       if (!store.getState().hydrated) return;
       loadReview()
         .then((review) => {
-          if (live) setDue(ask(review, Date.now()));
+          const at = Date.now();
+          const reviewDue = review.anyReviewDue(at);
+          const yearNudge = review.yearReviewNudged(at);
+          if (live) setMarks((was) => (was.reviewDue === reviewDue && was.yearNudge === yearNudge ? was : { reviewDue, yearNudge }));
         })
         .catch(() => undefined);
     };
@@ -64,19 +67,6 @@ function useReviewAnswer(ask: (review: typeof import('../review'), now: number) 
       live = false;
       stop();
     };
-  }, [ask, now]);
-  return due;
-}
-
-const reviewDue = (review: typeof import('../review'), now: number) => review.anyReviewDue(now);
-const yearNudged = (review: typeof import('../review'), now: number) => review.yearReviewNudged(now);
-
-/** Whether a weekly or monthly review waits. */
-export function useReviewDue(): boolean {
-  return useReviewAnswer(reviewDue);
-}
-
-/** Whether the year in review calls for a look: the rail marks it in gold. */
-export function useYearReviewNudge(): boolean {
-  return useReviewAnswer(yearNudged);
+  }, [now]);
+  return marks;
 }

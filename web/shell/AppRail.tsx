@@ -62,8 +62,7 @@ function useRailEntries(pages: BuiltPages): { readonly entries: readonly RailEnt
 /** The column of page buttons on the far left. */
 export function AppRail({ pages }: { readonly pages: BuiltPages }) {
   const { entries, current } = useRailEntries(pages);
-  const reviewDue = pageLinks().useReviewDue();
-  const yearNudge = pageLinks().useYearReviewNudge();
+  const { reviewDue, yearNudge } = pageLinks().useRailMarks();
 
   return (
     <nav className="rail" aria-label={t('appRail.sections')}>

@@ -133,7 +133,7 @@ describe("the rail's year in review", () => {
     vi.useFakeTimers({ toFake: ['Date'] });
     vi.setSystemTime(new Date(at));
     const before = pageLinks();
-    setPageLinks({ useYearReviewNudge: () => nudged });
+    setPageLinks({ useRailMarks: () => ({ reviewDue: false, yearNudge: nudged }) });
     try {
       act(() => root.render(<AppRail pages={{ has: () => true }} />));
       expect(yearButton()?.getAttribute('aria-label') ?? null).toBe(name);

@@ -7,6 +7,14 @@ import type { GoalsIntent } from './uiTypes';
  * What one feature page offers another. Feature pages do not import each other: the page table
  * above them joins them with `setPageLinks` when it loads them. Until then each link does nothing.
  */
+/** The rail's marks from the review pages: a weekly or monthly review waits; the year in review calls for a look. */
+export interface RailMarks {
+  readonly reviewDue: boolean;
+  readonly yearNudge: boolean;
+}
+
+export const NO_RAIL_MARKS: RailMarks = { reviewDue: false, yearNudge: false };
+
 export interface PageLinks {
   /** The tick-off chime (when the settings have it on). */
   playCompletionSound(): void;
@@ -44,10 +52,8 @@ export interface PageLinks {
   readonly ReviewSettings: ComponentType;
   /** Sends the weekly and monthly review notices that are due through `ring`, loading the reviews when they are not in yet. */
   reviewNotices(now: number, ring: (title: string, body: string, tag: string) => void): Promise<void>;
-  /** A hook: whether a review waits to be read (the rail's badge). Set once, before any render. */
-  useReviewDue(): boolean;
-  /** Whether the year in review calls for a look. */
-  useYearReviewNudge(): boolean;
+  /** A hook: the rail's marks from the review pages. Set once, before any render. */
+  useRailMarks(): RailMarks;
   /** The list menu's exports: the list as text on the clipboard, as a Markdown file, or printed; messages shown. */
   exportList(listId: string, kind: ListExportKind, choices: { readonly includeDone: boolean; readonly inPlace: boolean }): Promise<void>;
   /** Every task of these records saved as a CSV file where the user picks; a failure shows the export message. */
@@ -103,8 +109,7 @@ const unlinked: PageLinks = {
   BackupRows: () => null,
   ReviewSettings: () => null,
   reviewNotices: () => Promise.resolve(),
-  useReviewDue: () => false,
-  useYearReviewNudge: () => false,
+  useRailMarks: () => NO_RAIL_MARKS,
   exportList: () => Promise.resolve(),
   exportTasksCsv: () => Promise.resolve(),
   printToday: () => Promise.resolve(),
