@@ -45,11 +45,12 @@ export const FILE_BEFORE_RELOAD_MS = 1_000;
 
 // A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
 // again does, and the state goes along. The page runs on until the reload takes it away, and
-// what it takes in meanwhile (an agent's tasks) goes along too.
+// what it takes in meanwhile (an agent's tasks) goes along too. The stash is stamped with the
+// time its state was taken: the file of unsaved work may be written after the reload was asked
+// for, and the next page loads whichever of the two is newer.
 function reloadWithState(page: Window, reloads: number, state: () => Snapshot): void {
-  const at = Date.now();
-  stashUnsaved(page, { at, reloads, snapshot: state() });
-  page.addEventListener('pagehide', () => stashUnsaved(page, { at, reloads, snapshot: state() }), { once: true });
+  stashUnsaved(page, { at: Date.now(), reloads, snapshot: state() });
+  page.addEventListener('pagehide', () => stashUnsaved(page, { at: Date.now(), reloads, snapshot: state() }), { once: true });
   page.location.reload();
 }
 
@@ -153,6 +154,33 @@ export function newerUnsaved(stash: Stash | null, kept: KeptUnsaved | null): Sna
 }
 
 /**
+ * The page's persistence when it may have unsaved work to load instead of the stored data: the
+ * newer of the window's stash and the kept file. Work that came in the stash lives only in this
+ * window, which goes with the program if WebKit aborts it, until a save works: once the store
+ * holds it (`loaded`), it goes to the file as after a failed save.
+ */
+export function loadingUnsaved(
+  stored: Persistence,
+  restored: Stash | null,
+  file: UnsavedFileKeeper | undefined,
+  loaded: () => Promise<void>,
+): { persistence: Persistence; loadedUnsaved: () => boolean } {
+  const unsaved: Promise<Snapshot | null> = file ? file.take().then((kept) => newerUnsaved(restored, kept)) : Promise.resolve(restored?.snapshot ?? null);
+  let loadedUnsaved = false;
+  const persistence: Persistence = {
+    ...stored,
+    load: async () => {
+      const snapshot = await unsaved;
+      loadedUnsaved = snapshot !== null;
+      if (file && snapshot !== null && snapshot === restored?.snapshot) void loaded().then(() => file.saveFailed());
+      return snapshot ?? stored.load();
+    },
+    loadFirstScreen: async () => ((await unsaved) ? null : (stored.loadFirstScreen?.() ?? null)),
+  };
+  return { persistence, loadedUnsaved: () => loadedUnsaved };
+}
+
+/**
  * How the snapshot is sealed at rest, and the writer worker that seals it off the page's thread;
  * set by the page's bootstrap before the store is first used.
  */
@@ -177,23 +205,10 @@ function app(): { store: VeskStore; persistence: Persistence } {
     const saving: PageSaving = { restored, saved: false, reload: null, ...(file ? { file } : {}) };
     // A state brought along by a reload, or kept in the file by a program that ended while saves
     // failed, is newer than the stored one: it is loaded and saved.
-    const unsaved: Promise<Snapshot | null> = file ? file.take().then((kept) => newerUnsaved(restored, kept)) : Promise.resolve(restored?.snapshot ?? null);
-    let loadedUnsaved = false;
-    const persistence: Persistence =
-      file || restored
-        ? {
-            ...stored,
-            load: async () => {
-              const snapshot = await unsaved;
-              loadedUnsaved = snapshot !== null;
-              return snapshot ?? stored.load();
-            },
-            loadFirstScreen: async () => ((await unsaved) ? null : (stored.loadFirstScreen?.() ?? null)),
-          }
-        : stored;
+    const unsaved = file || restored ? loadingUnsaved(stored, restored, file, () => whenStoreHydrated(data)) : null;
     const data: VeskStore = createVeskStore({
-      persistence,
-      unsavedAtLoad: () => loadedUnsaved,
+      persistence: unsaved?.persistence ?? stored,
+      unsavedAtLoad: () => unsaved?.loadedUnsaved() ?? false,
       onStorage: (event) => noteStorage(event, data, page, saving),
       openingView: (state) => openingView?.(state) ?? null,
     });

@@ -1,7 +1,8 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { FILE_BEFORE_RELOAD_MS, newerUnsaved, noteStorage, type PageSaving } from './app';
-import { createVeskStore, type StorageEvent } from './createVeskStore';
+import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
+import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
+import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
 import { UNSAVED_FILE_EVERY_MS, readUnsavedFileText, unsavedFileKeeper, unsavedFileText, type KeptUnsaved, type UnsavedFileShell } from './unsavedFile';
 import type { Stash } from './unsavedStash';
@@ -238,6 +239,37 @@ describe('the file at start', () => {
     ['a stash as old as the file wins: the reload carries what the file was written from', stash(10), kept(10), 'stash'],
   ])('%s', (_name, s, k, expected) => {
     expect((newerUnsaved(s, k) as unknown as { title: string } | null)?.title ?? null).toBe(expected);
+  });
+});
+
+describe('the page loaded with unsaved work', () => {
+  function withTask(title: string): Snapshot {
+    const source = createVeskStore();
+    source.getState().addTask({ title });
+    return source.getState().toSnapshot();
+  }
+
+  // Until a save works, work that came only in the window's stash goes with the window when the
+  // program aborts: it is handed to the file as soon as the store holds it.
+  it.each<[string, number | null, number | null, string, boolean]>([
+    ['a stash newer than the file', 20, 10, 'in the stash', true],
+    ['a stash and no file', 20, null, 'in the stash', true],
+    ['a file newer than the stash', 10, 20, 'in the file', false],
+    ['neither', null, null, 'stored', false],
+  ])('%s', async (_name, stashAt, fileAt, shown, handedToFile) => {
+    const stash: Stash | null = stashAt === null ? null : { at: stashAt, reloads: 1, snapshot: withTask('in the stash') };
+    const kept: KeptUnsaved | null = fileAt === null ? null : { at: fileAt, snapshot: withTask('in the file') };
+    const titlesWhenHanded: string[][] = [];
+    let data: VeskStore | null = null;
+    const titles = () => [...data!.getState().tasks.values()].map((t) => t.title);
+    const file = { take: async () => kept, saveFailed: vi.fn(async () => void titlesWhenHanded.push(titles())), changed: () => undefined, saved: () => undefined };
+    const unsaved = loadingUnsaved(memoryPersistence(withTask('stored')), stash, file, () => whenStoreHydrated(data!));
+    data = createVeskStore({ persistence: unsaved.persistence, unsavedAtLoad: unsaved.loadedUnsaved });
+    await whenStoreHydrated(data);
+    await vi.waitFor(() => expect(titles()).toEqual([shown]));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(titlesWhenHanded).toEqual(handedToFile ? [[shown]] : []);
+    expect(unsaved.loadedUnsaved()).toBe(shown !== 'stored');
   });
 });
 

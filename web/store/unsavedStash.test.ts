@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { STASHED_START_BOUND_MS, boundStashedStart, noteStorage, storageHealth, type PageSaving } from './app';
+import { STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';
 import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 
@@ -59,10 +59,14 @@ describe('the page after its saves fail', () => {
     quick.tell('saveFailing');
     expect(quick.win.location.reload).toHaveBeenCalledTimes(1);
     expect(stashedUnsaved(quick.win)).toMatchObject({ reloads: 1 });
-    // The page answers on until the reload takes it away: what it takes in goes along.
+    // The page answers on until the reload takes it away: what it takes in goes along, stamped
+    // with when it was taken, so a file of unsaved work written meanwhile is not taken for newer.
+    vi.advanceTimersByTime(700);
+    const writtenMeanwhile = { at: Date.now() - 200, snapshot: quick.data.getState().toSnapshot() };
     quick.data.getState().addTask({ title: 'taken in while the reload came' });
     quick.win.dispatchEvent(new Event('pagehide'));
-    expect(JSON.stringify(stashedUnsaved(quick.win)!.snapshot)).toContain('taken in while the reload came');
+    expect(stashedUnsaved(quick.win)!.at).toBe(Date.now());
+    expect(JSON.stringify(newerUnsaved(stashedUnsaved(quick.win), writtenMeanwhile))).toContain('taken in while the reload came');
     expect(storageHealth.getState()).toMatchObject({ saveFailing: true, workAtRisk: false });
 
     const slow = page({ at: Date.now(), reloads: QUICK_RELOADS + 2, snapshot: {} as Stash['snapshot'] });
