@@ -20,6 +20,7 @@ import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
 import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
+import { saveWaits, withSaveTime } from './saveTiming';
 import { nextTask, runStepsInTurns } from './steps';
 import { keepingShownRecords, withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
@@ -33,8 +34,9 @@ export type StorageEvent =
   /** A save failed (told for every one); the state is kept and saving is retried. */
   | 'saveFailing'
   /**
-   * A save has not settled within a second: it may never (a storage helper that died does not
-   * always answer). Told once per save; the save goes on.
+   * A save has not settled within a second, or within a few times what the store's saves lately
+   * took when that is less: it may never (a storage helper that died does not always answer).
+   * Told once per save; the save goes on.
    */
   | 'saveSlow'
   /** A save worked. */
@@ -48,7 +50,10 @@ export interface VeskStoreOptions {
   now?: () => number;
   persistence?: Persistence;
   saveDelayMs?: number;
-  /** A save comes at the latest this long after the first change it carries (default 2,000 ms). */
+  /**
+   * A save comes at the latest this long after the first change it carries (default 2,000 ms);
+   * sooner where the store's saves have lately been quick.
+   */
   saveMaxWaitMs?: number;
   onStorage?: (event: StorageEvent) => void;
   /**
@@ -67,8 +72,6 @@ const RETRY_MAX_MS = 30_000;
  * never answer at all.
  */
 const SAVE_STALL_MS = 8000;
-/** A save not settled by then is told as slow. */
-const SAVE_SLOW_MS = 1000;
 
 function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
   return new Promise((resolve, reject) => {
@@ -251,6 +254,9 @@ function startSaving(
   let firstUnsaved: number | null = null;
   let attempt = 0;
   let failures = 0;
+  // How long the latest saves that worked took, from the call to the commit.
+  let saveTimes: number[] = [];
+  const waits = () => saveWaits(saveTimes, timing.maxWaitMs);
 
   const saveNow = () => {
     if (timer !== null) clearTimeout(timer);
@@ -259,12 +265,14 @@ function startSaving(
     const mine = ++attempt;
     const carries = changes;
     const state = store.getState();
+    const started = Date.now();
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
-    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), SAVE_SLOW_MS);
+    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), waits().slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
       () => {
         savedChanges = Math.max(savedChanges, carries);
+        saveTimes = withSaveTime(saveTimes, Date.now() - started);
         if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
         if (persistence.saveFirstScreen) {
@@ -296,7 +304,7 @@ function startSaving(
     const at = Date.now();
     firstUnsaved ??= at;
     if (timer !== null) clearTimeout(timer);
-    timer = setTimeout(saveNow, Math.max(0, Math.min(timing.delayMs, firstUnsaved + timing.maxWaitMs - at)));
+    timer = setTimeout(saveNow, Math.max(0, Math.min(timing.delayMs, firstUnsaved + waits().maxWaitMs - at)));
   });
 
   // Edits of the last quarter second would otherwise be lost when the page goes away.

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { List, Task } from '../model';
-import { createVeskStore, savingOf, type VeskStore } from './createVeskStore';
+import { createVeskStore, savingOf, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
-import type { Snapshot } from './types';
+import type { Persistence, Snapshot } from './types';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 
@@ -283,6 +283,28 @@ describe('sync interface', () => {
   });
 });
 
+/**
+ * Edits a task every 100 ms for `forMs` after the store has loaded, and gives when each save
+ * started (from the first edit) and a way to edit once more.
+ */
+async function steadyEdits(persistence: Persistence, forMs: number, onStorage?: (event: StorageEvent) => void): Promise<{ startsAt: number[]; edit: () => void }> {
+  const startsAt: number[] = [];
+  const save = persistence.save;
+  let t0 = 0;
+  const counted: Persistence = { ...persistence, save: (snapshot) => (startsAt.push(Date.now() - t0), save(snapshot)) };
+  const store = createVeskStore({ persistence: counted, now: () => T0, ...(onStorage ? { onStorage } : {}) });
+  await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+  t0 = Date.now();
+  const t = store.getState().addTask({ title: 'e0' })!;
+  let n = 0;
+  const edit = () => store.getState().updateTask(t.id, { title: `e${++n}` });
+  for (let at = 100; at <= forMs; at += 100) {
+    await vi.advanceTimersByTimeAsync(100);
+    edit();
+  }
+  return { startsAt, edit };
+}
+
 describe('persistence', () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
@@ -344,20 +366,46 @@ describe('persistence', () => {
     expect(persistence.stored?.tasks).toHaveLength(11);
   });
 
-  it('saves at the latest two seconds after the first change, however steadily edits come', async () => {
+  it('saves at the latest two seconds after the first change while no save has worked yet, however steadily edits come', async () => {
     const persistence = memoryPersistence(base);
-    const store = createVeskStore({ persistence, now: () => T0 });
-    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
-    const t = store.getState().addTask({ title: 'e0' })!;
-    const savesAt: number[] = [];
-    for (let i = 1; i <= 45; i++) {
-      await vi.advanceTimersByTimeAsync(100);
-      store.getState().updateTask(t.id, { title: `e${i}` });
-      if (persistence.saves > savesAt.length) savesAt.push(i * 100);
-    }
+    // Every save fails: none is ever measured.
+    persistence.save = () => Promise.reject(new Error('gone'));
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const { startsAt } = await steadyEdits(persistence, 4500);
     // One edit every 100 ms for 4.5 s: without the bound, no save at all.
-    expect(savesAt).toEqual([2000, 4000]);
-    expect(persistence.stored?.tasks[0]?.title).toBe('e39');
+    expect(startsAt).toEqual([2000, 4000]);
+    errors.mockRestore();
+  });
+
+  // Steady edits (one every 100 ms) while each save takes `ms`; then a save that never settles.
+  // The first save waits the full two seconds; after it, a store whose saves are quick saves
+  // about every second and hears of a hung save sooner, one whose saves take most of a second
+  // keeps the two seconds and the second.
+  it.each<[ms: number, gaps: number[], slowAfter: number]>([
+    [0, [2000, 1000, 1000, 1000], 300],
+    [20, [2000, 1000, 1000, 1000], 300],
+    [150, [2000, 1000, 1000, 1000], 450],
+    [400, [2000, 1600, 1600, 1600], 1000],
+    [700, [2000, 2000, 2000, 2000], 1000],
+  ])('a save takes %i ms: saves start after %j ms, a hung one is told slow after %i ms', async (ms, gaps, slowAfter) => {
+    const stored = memoryPersistence(base);
+    let hang = false;
+    const persistence = {
+      ...stored,
+      save: (snapshot: Snapshot) => (hang ? new Promise<void>(() => undefined) : new Promise<void>((done) => setTimeout(() => void stored.save(snapshot).then(done), ms))),
+    };
+    const events: [string, number][] = [];
+    const { startsAt, edit } = await steadyEdits(persistence, 2000 + 3 * 2000, (e) => events.push([e, Date.now()]));
+    const taken = startsAt.slice(0, 4);
+    expect(taken.map((at, i) => at - (taken[i - 1] ?? 0))).toEqual(gaps);
+    // A save taking as long as the recent ones is never told slow.
+    expect(events.filter(([e]) => e === 'saveSlow')).toEqual([]);
+    await vi.advanceTimersByTimeAsync(3000);
+    hang = true;
+    edit();
+    const hungAt = Date.now() + 250;
+    await vi.advanceTimersByTimeAsync(250 + 3000);
+    expect(events.filter(([e]) => e === 'saveSlow').map(([, at]) => at - hungAt)).toEqual([slowAfter]);
   });
 
   it('keeps a failed save and tries again until one works, telling the owner both ways', async () => {

@@ -1,0 +1,47 @@
+/**
+ * How long a save may wait for steady edits, and how long one may take before it is called slow,
+ * follow what this store's saves have lately taken. While a save hangs, the work since the last
+ * one that worked stands on the page alone and goes with it if the program itself ends; a save
+ * called slow has it written to the file of unsaved work. A store that saves in tens of
+ * milliseconds can afford to save every second and to call a save slow after a few hundred
+ * milliseconds. A store whose saves take most of a second keeps the longer waits: saving it more
+ * often would keep the writer busy, and calling its ordinary saves slow would have its whole state
+ * written a second time, to that file.
+ */
+
+/** The bounds of both waits (the longest ones are also those before any save has worked). */
+const MAX_WAIT_MS = { floor: 1_000, ceiling: 2_000 };
+const SLOW_MS = { floor: 300, ceiling: 1_000 };
+/** How many of a save's recent times each wait is. */
+const MAX_WAIT_TIMES = 4;
+const SLOW_TIMES = 3;
+
+/** How many of the latest saves that worked are looked at: a single quick one does not count. */
+const SAVES_LOOKED_AT = 5;
+
+export interface SaveWaits {
+  /** A save comes at the latest this long after the first change it carries. */
+  readonly maxWaitMs: number;
+  /** A save not settled after this long is told as slow. */
+  readonly slowMs: number;
+}
+
+function clamp(value: number, bounds: { floor: number; ceiling: number }): number {
+  return Math.min(bounds.ceiling, Math.max(bounds.floor, value));
+}
+
+/**
+ * The waits for saves that lately took `recentMs` (the longest of them counts). The max wait never
+ * goes past `maxWaitCeilingMs`.
+ */
+export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling): SaveWaits {
+  const maxWait = { floor: Math.min(MAX_WAIT_MS.floor, maxWaitCeilingMs), ceiling: maxWaitCeilingMs };
+  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: SLOW_MS.ceiling };
+  const longest = Math.max(...recentMs);
+  return { maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait), slowMs: clamp(SLOW_TIMES * longest, SLOW_MS) };
+}
+
+/** The recent save times with the time of a save that just worked. */
+export function withSaveTime(recentMs: readonly number[], ms: number): number[] {
+  return [...recentMs.slice(-(SAVES_LOOKED_AT - 1)), ms];
+}
