@@ -4,7 +4,7 @@ import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type 
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
-import { UNSAVED_FILE_EVERY_MS, readUnsavedFileText, unsavedFileKeeper, unsavedFileText, type KeptUnsaved, type UnsavedFileShell } from './unsavedFile';
+import { UNSAVED_FILE_EVERY_MIN_MS, UNSAVED_FILE_EVERY_MS, readUnsavedFileText, unsavedFileKeeper, unsavedFileText, type KeptUnsaved, type UnsavedFileShell } from './unsavedFile';
 import type { Stash } from './unsavedStash';
 
 const snap = (title: string) => ({ title }) as unknown as Snapshot;
@@ -115,18 +115,26 @@ describe('keeping the unsaved state in the file while saves fail', () => {
     await f.land();
     expect(f.content()).toBe('three');
 
-    // Quiet while nothing changes; the next change comes within the interval of the last write.
+    // Quiet while nothing changes; the next change comes within the interval of the last write,
+    // a few times as long as that write took, within the bounds.
     await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 3);
     expect(f.calls).toHaveLength(2);
     change('four');
     await vi.advanceTimersByTimeAsync(0);
     expect(f.calls).toEqual(['write one', 'write three', 'write four']);
+    await vi.advanceTimersByTimeAsync(400);
     await f.land();
     change('five');
-    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS - 1);
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS - 400 - 1);
     expect(f.calls).toHaveLength(3);
     await vi.advanceTimersByTimeAsync(1);
     expect(f.calls.at(-1)).toBe('write five');
+    await f.land();
+    change('six');
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MIN_MS - 1);
+    expect(f.calls).toHaveLength(4);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(f.calls.at(-1)).toBe('write six');
   });
 
   it('removes the file only once a save holding all it holds has worked, and never before a write under way lands', async () => {

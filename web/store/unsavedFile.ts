@@ -21,10 +21,24 @@ export interface UnsavedFileShell {
 }
 
 /**
- * A new state is written at most this often while saving fails. With the time a write takes on
- * top, the file never lags more than two seconds of work behind the page.
+ * While saving fails, a new state is written at least this often (a state whose writes are quick
+ * more often, see `unsavedFileInterval`). With the time a write takes on top, the file never lags
+ * more than two seconds of work behind the page.
  */
 export const UNSAVED_FILE_EVERY_MS = 1_500;
+
+/** The shortest interval: a small state, written in milliseconds, follows the page this closely. */
+export const UNSAVED_FILE_EVERY_MIN_MS = 500;
+
+/**
+ * How long after the start of a write the next may start, when that write took `lastWriteMs`: a
+ * few times as long, within the bounds. A large state is not written over and over, and a small
+ * one lags the page by little more than half a second, even on a machine so busy that each write
+ * takes several times longer than it would.
+ */
+export function unsavedFileInterval(lastWriteMs: number): number {
+  return Math.min(UNSAVED_FILE_EVERY_MS, Math.max(UNSAVED_FILE_EVERY_MIN_MS, 4 * lastWriteMs));
+}
 
 /** The unsaved state as the file held it. */
 export interface KeptUnsaved {
@@ -128,6 +142,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
   let writing: Promise<void> | null = null;
   let again = false;
   let lastStart = -Infinity;
+  let lastWriteMs = Infinity;
   let timer: ReturnType<typeof setTimeout> | null = null;
 
   const write = (): Promise<void> => {
@@ -145,6 +160,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       try {
         const stored = await codec.write(snapshot);
         await inTurn(() => shell.write(unsavedFileText(at, stored)));
+        lastWriteMs = now() - at;
       } catch (error) {
         log("the unsaved work couldn't be written to its file", error);
       }
@@ -165,7 +181,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       again = true;
       return;
     }
-    timer = setTimeout(() => void write(), Math.max(0, lastStart + UNSAVED_FILE_EVERY_MS - now()));
+    timer = setTimeout(() => void write(), Math.max(0, lastStart + unsavedFileInterval(lastWriteMs) - now()));
   };
 
   return {
