@@ -12,11 +12,11 @@ import { kill9, liveTitles, opened, processes, sleep, waitFor } from './processK
 const programs = useProgram();
 
 /**
- * The most work an abort may cost. Under steady edits a save waits for them up to two seconds, a
- * save that hangs is called slow a second later, and then the file is written: what came in during
- * the last three and a half seconds. Edits one at a time cost at most about the last one and a half.
+ * The most work an abort may cost. A store that saves quickly saves at least every second under
+ * steady edits and calls a hung save slow after a few hundred milliseconds, when the file is
+ * written; a page loaded again after a failed save writes the file as soon as it holds the work.
  */
-const BOUND_MS = 3_500;
+const BOUND_MS = 2_000;
 
 const dataFolder = (env: Record<string, string>) => join(env.HOME!, '.local/share/app.quorvane.desktop');
 
@@ -103,7 +103,7 @@ function report(name: string, r: Run): void {
 }
 
 describe('the program aborted while saves fail', () => {
-  it('keeps every task acknowledged more than three and a half seconds before the abort', async () => {
+  it('keeps every task acknowledged more than two seconds before the abort', async () => {
     const env = freshPlainHome();
     const after = await abortWhileSavesFail(env, 1, 4_000);
     report('with the file', after);
