@@ -121,7 +121,15 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
  * It subscribes to nothing: the grid reads the picked items once and says whether it is one.
  */
 const MonthChipView = memo(function MonthChipView({ chip, selected }: { readonly chip: MonthChip; readonly selected: boolean }) {
-  const classes = ['sched-item sched-item--chip', `sched-item--${chip.kind}`, ...chip.states.map((state) => `sched-item--${state}`), ...(selected ? ['sched-item--selected'] : [])];
+  // The task's dot and the repeat mark are drawn by the chip's own boxes before and after its
+  // text (see the styles), so a chip is two or three elements and a switch inserts none for them.
+  const classes = [
+    'sched-item sched-item--chip',
+    `sched-item--${chip.kind}`,
+    ...chip.states.map((state) => `sched-item--${state}`),
+    ...(chip.mark ? [`sched-item--mark-${chip.mark}`] : []),
+    ...(selected ? ['sched-item--selected'] : []),
+  ];
   return (
     <div
       role="button"
@@ -137,11 +145,8 @@ const MonthChipView = memo(function MonthChipView({ chip, selected }: { readonly
       data-session={chip.sessionId ?? undefined}
       data-occurrence={chip.occurrence ?? undefined}
     >
-      {chip.kind === 'task' && <span className="sched-item__dot" aria-hidden />}
-      {chip.mark === 'before' && <span className="sched-item__repeat" aria-hidden />}
       <span className="sched-item__title">{chip.title}</span>
       {chip.time && <span className="sched-item__time">{chip.time}</span>}
-      {chip.mark === 'after' && <span className="sched-item__repeat" aria-hidden />}
     </div>
   );
 });
