@@ -13,6 +13,8 @@ const EXE = process.env.QUORVANE_EXE ?? '';
 const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) await new Promise((r) => setTimeout(r, 50));
   const { store, uiStore } = window.__quorvaneAutomation;
   const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+  // A task queued in a frame's callback runs once that frame's style, layout and painting are done.
+  const drawn = () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0)));
   const settle = () => new Promise((r) => setTimeout(r, 300));
   const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   ${SEED_EVENTS}
@@ -29,22 +31,33 @@ const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) 
   }
   await settle();
   const button = (name) => document.querySelector('[data-page="schedule"] button[aria-label="' + name + '"]');
-  // Each switch to the next month: to React's commit (the heading changed) and to the frame drawn.
+  // Each switch to the next month: to React's commit (the heading changed, as the next task
+  // sees it), to the next frame's start, to the end of the first frame's drawing after the click
+  // (WebKit's style, layout and painting), and the script's time to the commit alone.
   const turn = async () => {
-    const commits = [], frames = [];
+    const commits = [], frames = [], draws = [], scripts = [];
     for (let i = 0; i < ${RUNS}; i++) {
       const before = heading();
       const t0 = performance.now();
+      // Asked before the click, so its task is queued ahead of any work the commit leaves for after the frame.
+      const painted = drawn();
+      // The heading's change is seen at once, ahead of any frame, so this is the script's time alone.
+      const committed = new Promise((r) => {
+        const seen = new MutationObserver(() => { seen.disconnect(); r(performance.now()); });
+        seen.observe(document.querySelector('[data-page="schedule"] h2'), { childList: true, characterData: true, subtree: true });
+      });
       button('Next month').click();
       while (heading() === before) await new Promise((r) => setTimeout(r, 0));
       commits.push(performance.now() - t0);
+      scripts.push((await committed) - t0);
       await frame();
       frames.push(performance.now() - t0);
+      draws.push((await painted) - t0);
       await settle();
     }
     for (let i = 0; i < ${RUNS}; i++) { button('Previous month').click(); await frame(); }
     await settle();
-    return { commit: median(commits), frame: median(frames), frameMax: Math.max(...frames) };
+    return { commit: median(commits), frame: median(frames), frameMax: Math.max(...frames), drawn: median(draws), script: median(scripts) };
   };
   const withPanel = await turn();
   const toPlan = [...document.querySelectorAll('[data-page="schedule"] button[aria-pressed]')].find((b) => b.textContent.trim().startsWith('To plan'));
@@ -67,7 +80,7 @@ const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) 
     tasks: store.getState().tasks.size,
     idleCallbacks: typeof requestIdleCallback === 'function',
     firstRenderMedianMs: median(firstRender), firstRenderMaxMs: Math.max(...firstRender),
-    monthSwitchMedianMs: withPanel.frame, monthSwitchMaxMs: withPanel.frameMax, monthSwitchCommitMedianMs: withPanel.commit,
+    monthSwitchMedianMs: withPanel.frame, monthSwitchMaxMs: withPanel.frameMax, monthSwitchCommitMedianMs: withPanel.commit, monthSwitchDrawnMedianMs: withPanel.drawn, monthSwitchScriptMedianMs: withPanel.script,
     panelClosedSwitchMedianMs: withoutPanel.frame, panelClosedSwitchCommitMedianMs: withoutPanel.commit,
     pickMedianMs: picks.length ? median(picks) : null, pickMaxMs: picks.length ? Math.max(...picks) : null, picks: picks.length,
   };`;

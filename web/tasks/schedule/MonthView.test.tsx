@@ -128,6 +128,32 @@ describe('the month chips', () => {
     expect(toggled).not.toHaveBeenCalled();
   });
 
+  it.each<[string, number, () => void, string[]]>([
+    ['a picked task presses its own chip and its sessions', 6, () => uiStore.getState().selectTask(gym.id), ['Work session: Gym, 2:00–3:00 pm']],
+    ['but never its coming repeats', 7, () => uiStore.getState().selectTask(gym.id), []],
+    ['a picked event presses its chip alone', 6, () => calendarStore.setState({ selectedEvent: dismissKey(standup) }), ['Standup, 9:00–10:00 am']],
+  ])('%s, set from outside the grid', (_name, month, pick, expected) => {
+    show(month, () => undefined);
+    act(pick);
+    const chips = [...host.querySelectorAll<HTMLElement>('.sched-item[data-kind]')];
+    expect(chips.filter((c) => c.getAttribute('aria-pressed') === 'true').map((c) => c.getAttribute('aria-label'))).toEqual(expected);
+    // Coming repeats are menus, not pickable: they never say whether they are pressed.
+    expect(chips.filter((c) => c.dataset.kind === 'preview').every((c) => !c.hasAttribute('aria-pressed'))).toBe(true);
+    act(() => {
+      uiStore.getState().selectTask(null);
+      calendarStore.setState({ selectedEvent: null });
+    });
+    expect(host.querySelectorAll('[aria-pressed="true"].sched-item')).toHaveLength(0);
+  });
+
+  it('keeps the chip elements where they stand when an item is picked', () => {
+    show(6, () => undefined);
+    const before = chip('Dentist, 10:00 AM');
+    act(() => uiStore.getState().selectTask(dentist.id));
+    expect(chip('Dentist, 10:00 AM')).toBe(before);
+    expect(before.classList.contains('sched-item--selected')).toBe(true);
+  });
+
   it('picks a day once, from its number or its empty space', () => {
     const toggled = vi.fn();
     show(6, toggled);

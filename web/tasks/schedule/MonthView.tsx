@@ -7,7 +7,7 @@ import { useDragOver, type DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
 import type { Preview } from './scheduleData';
 import { itemColorStyle, toggleTaskSelection } from './ScheduleItems';
-import { cellChips, type MonthChip } from './scheduleChips';
+import { cellChips, chipSelected, type MonthChip, type Picked } from './scheduleChips';
 import { cellFit, fitChips, MAX_CELL_CHIPS, narrowCells } from './scheduleRules';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
 
@@ -69,6 +69,8 @@ interface CellProps {
   readonly isPast: boolean;
   readonly selected: boolean;
   readonly weekNumbers: boolean;
+  /** The picked task and event: compared by each shown chip, so only the chips whose state changes are drawn again. */
+  readonly picked: Picked;
   readonly dayEvents: readonly CalendarEvent[];
   readonly dayTasks: readonly Task[];
   readonly daySessions: readonly TaskSession[];
@@ -80,22 +82,16 @@ interface CellProps {
 }
 
 const MonthCell = memo(function MonthCell(props: CellProps) {
-  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, dayEvents, dayTasks, daySessions, dayPreviews } = props;
+  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, picked, dayEvents, dayTasks, daySessions, dayPreviews, eventColor, isDismissed, taskColor, worked } = props;
   const over = useDragOver(day);
   // A busy day holds far more than its cell shows: only the shown chips are made.
   const { take, extra } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
-  const chips = cellChips({
-    day,
-    events: dayEvents,
-    tasks: dayTasks,
-    sessions: daySessions,
-    previews: dayPreviews,
-    take,
-    eventColor: props.eventColor,
-    isDismissed: props.isDismissed,
-    taskColor: props.taskColor,
-    worked: props.worked,
-  });
+  const [events = 0, tasks = 0, sessions = 0, previews = 0] = take;
+  // Picking an item or a day draws the cell again, but its chips stay as they were made.
+  const chips = useMemo(
+    () => cellChips({ day, events: dayEvents, tasks: dayTasks, sessions: daySessions, previews: dayPreviews, take: [events, tasks, sessions, previews], eventColor, isDismissed, taskColor, worked }),
+    [day, dayEvents, dayTasks, daySessions, dayPreviews, events, tasks, sessions, previews, eventColor, isDismissed, taskColor, worked],
+  );
   const dayNumber = Number(day.slice(8));
   const classes = ['sched-cell', !inMonth && 'sched-cell--other', isToday && 'sched-cell--today', isPast && 'sched-cell--past', selected && 'sched-cell--selected', over && 'sched-cell--over'].filter(
     Boolean,
@@ -112,7 +108,7 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
       <div className="sched-cell__items">
         {/* Chips keyed by their place in the cell, all one element kind: when the month turns they are rewritten where they stand. */}
         {chips.map((chip, place) => (
-          <MonthChipView key={place} chip={chip} />
+          <MonthChipView key={place} chip={chip} selected={chipSelected(chip, picked)} />
         ))}
         {extra > 0 && <span className="sched-cell__more">{t('common.more', { extra })}</span>}
       </div>
@@ -120,12 +116,20 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
   );
 });
 
-/** The chip element for a record; its data attributes tell the grid's handlers what it acts on. */
-function MonthChipView({ chip }: { readonly chip: MonthChip }) {
-  const taskSelected = useUi((s) => chip.kind !== 'preview' && chip.taskId !== null && s.selectedTaskId === chip.taskId);
-  const eventSelected = useCalendar((s) => chip.eventKey !== null && s.selectedEvent === chip.eventKey);
-  const selected = taskSelected || eventSelected;
-  const classes = ['sched-item sched-item--chip', `sched-item--${chip.kind}`, ...chip.states.map((state) => `sched-item--${state}`), ...(selected ? ['sched-item--selected'] : [])];
+/**
+ * The chip element for a record; its data attributes tell the grid's handlers what it acts on.
+ * It subscribes to nothing: the grid reads the picked items once and says whether it is one.
+ */
+const MonthChipView = memo(function MonthChipView({ chip, selected }: { readonly chip: MonthChip; readonly selected: boolean }) {
+  // The task's dot and the repeat mark are drawn by the chip's own boxes before and after its
+  // text (see the styles), so a chip is two or three elements and a switch inserts none for them.
+  const classes = [
+    'sched-item sched-item--chip',
+    `sched-item--${chip.kind}`,
+    ...chip.states.map((state) => `sched-item--${state}`),
+    ...(chip.mark ? [`sched-item--mark-${chip.mark}`] : []),
+    ...(selected ? ['sched-item--selected'] : []),
+  ];
   return (
     <div
       role="button"
@@ -141,14 +145,11 @@ function MonthChipView({ chip }: { readonly chip: MonthChip }) {
       data-session={chip.sessionId ?? undefined}
       data-occurrence={chip.occurrence ?? undefined}
     >
-      {chip.kind === 'task' && <span className="sched-item__dot" aria-hidden />}
-      {chip.mark === 'before' && <span className="sched-item__repeat" aria-hidden />}
       <span className="sched-item__title">{chip.title}</span>
       {chip.time && <span className="sched-item__time">{chip.time}</span>}
-      {chip.mark === 'after' && <span className="sched-item__repeat" aria-hidden />}
     </div>
   );
-}
+});
 
 /** The chip an event on the grid came from, if any. */
 const chipOf = (e: { readonly target: EventTarget | null }): HTMLElement | null => (e.target instanceof Element ? e.target.closest<HTMLElement>('.sched-item[data-kind]') : null);
@@ -206,6 +207,9 @@ function gridHandlers(onToggle: (day: string) => void, dragHandle: (id: string, 
 /** Six weeks of the shown month, each day with as many chips as its cell fits. */
 export function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle }: MonthViewProps) {
   const [grid, { fit, narrow }] = useCellSize();
+  const task = useUi((s) => s.selectedTaskId);
+  const event = useCalendar((s) => s.selectedEvent);
+  const picked = useMemo<Picked>(() => ({ task, event }), [task, event]);
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
   const weeks = Array.from({ length: WEEKS_SHOWN }, (_, w) => days.slice(w * 7, w * 7 + 7));
   const handlers = useMemo(() => gridHandlers(onToggleDay, dragHandle), [onToggleDay, dragHandle]);
@@ -232,6 +236,7 @@ export function MonthView({ year, month, days, weekNumbers, today, selectedDay, 
                 isPast={day < today}
                 selected={day === selectedDay}
                 weekNumbers={weekNumbers}
+                picked={picked}
                 dayEvents={events.byDay.get(day) ?? NONE}
                 dayTasks={tasks.data.byDay.get(day) ?? NONE}
                 daySessions={tasks.sessions.get(day) ?? NONE}

@@ -49,6 +49,18 @@ export interface MonthChip {
   readonly occurrence: string | null;
 }
 
+/** The task and the event picked on the page, if any. */
+export interface Picked {
+  readonly task: string | null;
+  readonly event: string | null;
+}
+
+/** Whether a chip shows as picked: a task's or session's chip for the picked task, an event's for the picked event; a coming repeat never. */
+export function chipSelected(chip: MonthChip, picked: Picked): boolean {
+  if (chip.eventKey !== null) return chip.eventKey === picked.event;
+  return chip.kind !== 'preview' && chip.taskId !== null && chip.taskId === picked.task;
+}
+
 const BASE = { states: [], mark: null, taskId: null, eventKey: null, dragId: null, sessionId: null, occurrence: null } as const;
 
 export interface ChipSources {
