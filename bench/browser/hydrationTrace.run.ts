@@ -10,21 +10,12 @@ import { it } from 'vitest';
 import { buildPages } from '../../tests/browser/buildPages';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { FIRST_SCREEN_KEY, withStored } from '../../tests/kit/storedSnapshot';
-import { largest, profileOf, PROFILED_TIMELINE, round, traced, type TraceEvent } from './trace';
+import { longTasksOf, PROFILED_TIMELINE, round, traced, type LongTask, type TraceEvent } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 100_000);
 const LONG_MS = Number(process.env.BENCH_LONG_MS ?? 12);
 /** Unminified pages name their functions (`npx vite build --minify false --outDir …`). */
 const PAGES = process.env.BENCH_DIST ?? DIST;
-
-interface LongTask {
-  readonly startMs: number;
-  readonly ms: number;
-  /** Milliseconds by function, counting the functions it called (the largest first). */
-  readonly total: Record<string, number>;
-  /** Milliseconds by function on its own. */
-  readonly self: Record<string, number>;
-}
 
 /** The page thread's tasks over LONG_MS after the records were checked, each with its profile. */
 function longTasks(events: readonly TraceEvent[]): { marks: Record<string, number>; tasks: LongTask[] } {
@@ -34,14 +25,8 @@ function longTasks(events: readonly TraceEvent[]): { marks: Record<string, numbe
   const t0 = Math.min(...events.filter((e) => onMain(e) && e.ts > 0).map((e) => e.ts));
   const at = (ts: number) => round((ts - t0) / 1000);
   const marks = Object.fromEntries(events.filter((e) => e.cat.includes('blink.user_timing') && e.name.startsWith('quorvane:')).map((e) => [e.name.slice(9), at(e.ts)]));
-  const profile = profileOf(events);
   const checked = (marks.checked ?? 0) * 1000 + t0;
-  const tasks = events
-    .filter((e) => onMain(e) && e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && (e.dur ?? 0) > LONG_MS * 1000 && e.ts + (e.dur ?? 0) > checked)
-    .map((task): LongTask => {
-      const { total, self } = profile(task.ts, task.ts + (task.dur ?? 0));
-      return { startMs: at(task.ts), ms: round((task.dur ?? 0) / 1000), total: largest(total, 40), self: largest(self, 20) };
-    });
+  const tasks = longTasksOf(events, onMain, checked, LONG_MS, at);
   return { marks, tasks };
 }
 

@@ -10,6 +10,8 @@ export interface TraceEvent {
   readonly dur?: number;
   readonly pid: number;
   readonly tid: number;
+  /** Ties a profile's chunks (written from the sampler's thread) to its `Profile` event. */
+  readonly id?: string;
   readonly args?: { readonly name?: string; readonly data?: ProfileData };
 }
 
@@ -61,13 +63,18 @@ export interface FunctionTimes {
   readonly self: Map<string, number>;
 }
 
-/** Gives the time by function of the profile's samples from `from` to `to` (trace microseconds). */
-export function profileOf(events: readonly TraceEvent[]): (from: number, to: number) => FunctionTimes {
+/**
+ * Gives the time by function of the profile's samples from `from` to `to` (trace microseconds).
+ * Every sampled thread (a page's and each of its workers') has a profile of its own: `onThread`
+ * picks the thread whose profile is read, by its `Profile` event; by default the first one.
+ */
+export function profileOf(events: readonly TraceEvent[], onThread: (e: TraceEvent) => boolean = () => true): (from: number, to: number) => FunctionTimes {
   const nodes = new Map<number, ProfileNode>();
   const samples: { ts: number; node: number }[] = [];
-  let ts = events.find((e) => e.name === 'Profile')?.args?.data?.startTime ?? 0;
+  const head = events.find((e) => e.name === 'Profile' && onThread(e));
+  let ts = head?.args?.data?.startTime ?? 0;
   for (const e of events) {
-    if (e.name !== 'ProfileChunk') continue;
+    if (e.name !== 'ProfileChunk' || e.id !== head?.id) continue;
     const data = e.args?.data;
     for (const node of data?.cpuProfile?.nodes ?? []) nodes.set(node.id, node);
     const ids = data?.cpuProfile?.samples ?? [];
@@ -88,4 +95,28 @@ export function profileOf(events: readonly TraceEvent[]): (from: number, to: num
     });
     return { total, self };
   };
+}
+
+/** A long task of a thread, with the functions that took its time. */
+export interface LongTask {
+  readonly startMs: number;
+  readonly ms: number;
+  /** Milliseconds by function, counting the functions it called (the largest first). */
+  readonly total: Record<string, number>;
+  /** Milliseconds by function on its own. */
+  readonly self: Record<string, number>;
+}
+
+/**
+ * The tasks of one thread (`onThread`) over `longMs` that end after `after` (trace microseconds),
+ * each with its profile; `at` gives a task's start in milliseconds from a point of the caller's.
+ */
+export function longTasksOf(events: readonly TraceEvent[], onThread: (e: TraceEvent) => boolean, after: number, longMs: number, at: (ts: number) => number): LongTask[] {
+  const profile = profileOf(events, onThread);
+  return events
+    .filter((e) => onThread(e) && e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && (e.dur ?? 0) > longMs * 1000 && e.ts + (e.dur ?? 0) > after)
+    .map((task): LongTask => {
+      const { total, self } = profile(task.ts, task.ts + (task.dur ?? 0));
+      return { startMs: at(task.ts), ms: round((task.dur ?? 0) / 1000), total: largest(total, 40), self: largest(self, 20) };
+    });
 }

@@ -70,18 +70,21 @@ describe('RecordMap', () => {
 
   it.each([
     ['a few entries into a large map, written one by one', 4_000, 30],
-    ['many entries into a small map, built afresh', 50, 3_000],
+    ['many entries into a small map, laid over it', 50, 3_000],
+    ['a batch of a fifth into a large map, laid over it', 10_000, 2_000],
     ['entries into an empty map', 0, 500],
   ])('sets many entries at once like a series of single writes: %s', (_name, size, added) => {
-    const base = RecordMap.from(Array.from({ length: size }, (_, i): [string, number] => [`id${i}`, i]));
-    // Overwrites of present keys, new keys, and a key given twice (the later value wins).
+    // "k4uzx"/"kf2ad" and "k4uzy"/"kf2ae" have equal 32-bit hashes: one of each pair is there before.
+    const base = RecordMap.from([...Array.from({ length: size }, (_, i): [string, number] => [`id${i}`, i]), ['k4uzx', 1] as [string, number], ['k4uzy', 2] as [string, number]]);
+    // Overwrites of present keys, new keys, a key given twice (the later value wins), a key given
+    // the value it has, and keys whose hashes equal present ones.
     const entries: [string, number][] = Array.from({ length: added }, (_, i) => [`id${i * 3}`, -i - 1]);
-    entries.push(['twice', 1], ['twice', 2]);
+    entries.push(['twice', 1], ['twice', 2], ['k4uzy', 2], ['kf2ad', 3], ['kf2ae', 4]);
     const expected = new Map(base);
     for (const [k, v] of entries) expected.set(k, v);
     expectSame(base.withAll(entries), expected);
     expectSame(base.withAll(new Map(entries)), expected);
-    expect(base.size).toBe(size);
+    expect(base.size).toBe(size + 2);
     expect(base.withAll([])).toBe(base);
     if (size > 0) expect(base.withAll([...base].slice(0, Math.max(1, size / 2)))).toBe(base);
   });

@@ -16,10 +16,11 @@ const MAX_SHIFT = 30;
 /** Leaves made between two yields of `fromInSteps`. */
 const LEAVES_PER_STEP = 2_000;
 /**
- * A bulk write of at least a map's size divided by this builds the map afresh: one placement
- * per leaf costs less than copying every path a series of single writes would copy.
+ * A bulk write of at least a map's size divided by this is laid over the map as a trie of its own,
+ * in one pass down both: one placement per new leaf and one copy per branch it reaches, where a
+ * series of single writes would copy every path once per leaf.
  */
-const REBUILD_SHARE = 8;
+const MERGE_SHARE = 8;
 
 class Leaf<V> {
   constructor(
@@ -175,10 +176,11 @@ function take<V>(node: Slot<V>, shift: number, hash: number, key: string, change
 }
 
 function find<V>(root: Slot<V> | null, key: string): Leaf<V> | undefined {
-  if (root === null) return undefined;
-  const hash = hashOf(key);
-  let node: Slot<V> = root;
-  let shift = 0;
+  return root === null ? undefined : findBelow(root, 0, hashOf(key), key);
+}
+
+/** The leaf of the key in a node at `shift`. */
+function findBelow<V>(node: Slot<V>, shift: number, hash: number, key: string): Leaf<V> | undefined {
   for (;;) {
     if (node instanceof Leaf) return node.key === key ? node : undefined;
     if (node instanceof Bucket) return node.leaves.find((l) => l.key === key);
@@ -187,6 +189,38 @@ function find<V>(root: Slot<V> | null, key: string): Leaf<V> | undefined {
     node = node.slots[popcount(node.bitmap & (bit - 1))]!;
     shift += BITS;
   }
+}
+
+/**
+ * `over` laid on `under`, both at `shift`: every leaf of `over` is set, the rest of `under` kept.
+ * Slots only one side holds are taken as they are, so untouched parts stay shared with `under`
+ * and a slot that gets only new keys takes the new subtree without a copy.
+ */
+function merged<V>(under: Slot<V>, over: Slot<V>, shift: number): Slot<V> {
+  if (under instanceof Branch && over instanceof Branch) {
+    const bitmap = under.bitmap | over.bitmap;
+    const slots: Slot<V>[] = [];
+    let same = bitmap === under.bitmap;
+    let bits = bitmap;
+    while (bits !== 0) {
+      const bit = bits & -bits;
+      bits ^= bit;
+      const below = bit - 1;
+      const a = (under.bitmap & bit) !== 0 ? under.slots[popcount(under.bitmap & below)]! : null;
+      const b = (over.bitmap & bit) !== 0 ? over.slots[popcount(over.bitmap & below)]! : null;
+      const slot = a === null ? b! : b === null ? a : merged(a, b, shift + BITS);
+      if (slot !== a) same = false;
+      slots.push(slot);
+    }
+    return same ? under : new Branch(bitmap, slots);
+  }
+  if (under instanceof Leaf && !(over instanceof Leaf)) {
+    // The old leaf goes into the new subtree unless the subtree sets its key.
+    return findBelow(over, shift, under.hash, under.key) ? over : put(over, shift, under, { delta: 0 });
+  }
+  let node = under;
+  eachLeaf(over, (leaf) => (node = put(node, shift, leaf, { delta: 0 })));
+  return node;
 }
 
 function eachLeaf<V>(node: Slot<V>, fn: (leaf: Leaf<V>) => void): void {
@@ -308,7 +342,7 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
   withAll(entries: ReadonlyMap<string, V> | readonly (readonly [string, V])[]): RecordMap<V> {
     const count = entries instanceof Map ? entries.size : (entries as readonly unknown[]).length;
     if (count === 0) return this;
-    if (count === 1 || count * REBUILD_SHARE < this.size) {
+    if (count === 1 || count * MERGE_SHARE < this.size) {
       let root = this.root;
       let size = this.size;
       for (const [key, value] of entries) {
@@ -319,18 +353,20 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
       }
       return root === this.root ? this : new RecordMap(root, size);
     }
-    if (this.size === 0) return RecordMap.from(entries);
-    let changed = false;
-    for (const [key, value] of entries) {
-      if (this.get(key) === value && this.has(key)) continue;
-      changed = true;
-      break;
+    if (this.root === null) return RecordMap.from(entries);
+    // The entries that change something, a later one for a key winning; a key already holding
+    // its value is left out, so the leaf (and every branch above it) stays the one it was.
+    const changes = new Map<string, V>();
+    let added = 0;
+    for (const [key, value] of entries) changes.set(key, value);
+    for (const [key, value] of changes) {
+      const leaf = find(this.root, key);
+      if (leaf === undefined) added += 1;
+      else if (leaf.value === value) changes.delete(key);
     }
-    if (!changed) return this;
-    const all = new Map<string, V>();
-    this.forEach((value, key) => all.set(key, value));
-    for (const [key, value] of entries) all.set(key, value);
-    return RecordMap.from(all);
+    if (changes.size === 0) return this;
+    const over = RecordMap.from(changes).root!;
+    return new RecordMap(merged(this.root, over, 0), this.size + added);
   }
 
   /** A new map without the key; this one when it was absent. */

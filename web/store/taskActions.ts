@@ -6,6 +6,7 @@ import { taskWriteHooks } from './taskWriteHooks';
 import { settingsOf } from './settingsActions';
 import { addTagTx } from './tagActions';
 import { maxOrders } from './orderIndex';
+import { RecordMap } from './recordMap';
 import { liveTagNames } from './tagIndex';
 import type { Tx } from './tx';
 import { loadedPart } from './whileLoading';
@@ -262,8 +263,8 @@ export function taskActions(ctx: Ctx) {
         const created = tx.writeAll('tasks', fresh);
         for (const task of created) hooks.after(tx, undefined, task);
         if (options.imported && created.length > 0) {
-          const imported = new Map(tx.field('imported'));
-          for (const task of created) imported.set(task.id, true);
+          // A persistent map: an import's batches each add theirs without copying all before them.
+          const imported = RecordMap.from(tx.field('imported')).withAll(created.map((task): [string, true] => [task.id, true]));
           tx.setField('imported', imported);
         }
         return created;
