@@ -1,6 +1,6 @@
 // The smaller steps towards a resolution or a bucket-list item that get a burst of sparkles.
 import { t } from '../i18n';
-import { bucketSteps, changedTaskIds, type Goal, type List, type Task } from '../model';
+import { bucketSteps, changedTaskIds, isEarnedCompletion, type Goal, type List, type Task } from '../model';
 import { celebrateReaders, type GoalStanding } from './readers';
 
 export type GoalMomentKind = 'milestone' | 'backOnPace' | 'halfway';
@@ -45,14 +45,14 @@ export interface MomentState {
   readonly dirty: ReadonlyMap<string, true>;
 }
 
-/** The tasks a local edit of this change ticked off. */
+/** The tasks a local edit of this change ticked off; an import's finished tasks were not ticked here. */
 function tickedLocally(prev: MomentState, next: MomentState): Task[] {
   if (prev.tasks === next.tasks) return [];
   const out: Task[] = [];
   const look = (id: string) => {
     const task = next.tasks.get(id);
     const was = prev.tasks.get(id);
-    if (task && task !== was && !task.deleted && task.status === 'done' && was?.status !== 'done') out.push(task);
+    if (task && task !== was && !task.deleted && isEarnedCompletion(task) && was?.status !== 'done') out.push(task);
   };
   // Only records marked as edited here are looked at: data arriving by sync is not dirty. The
   // marks grow with every edit not yet sent (an import of thousands), so where the maps can tell

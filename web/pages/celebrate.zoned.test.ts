@@ -240,6 +240,18 @@ describe('moments on the way', () => {
     expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(doneBefore + 1 === total ? ['milestone'] : [moment]);
   });
 
+  it('takes no finished task an import brings for a step, into a bucket item or towards a resolution', () => {
+    const item = bucketItem('Learn piano');
+    const g = goal('Read ten books', { target: 10 });
+    const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
+    // The import's list of the same name is the item's list; its finished tasks come in finished.
+    const imported = [done('Imported step', '2026-03-01', { listId: item.id, importedDone: true }), done('Imported book', '2026-03-01', { goalId: g.id, goalAmount: 1, importedDone: true })];
+    const prev = { ...stateOf({ lists: [item], goals: [g], tasks: steps }), dirty: new Map<string, true>() };
+    const next = { ...stateOf({ lists: [item], goals: [g], tasks: [...steps, ...imported] }), dirty: new Map(imported.map((t) => [`tasks:${t.id}`, true as const])) };
+    expect(bucketMomentsBetween(prev, next)).toEqual([]);
+    expect(goalMomentsBetween(prev, next, NOW)).toEqual([]);
+  });
+
   it('finds the tick among thousands of edits not yet sent when the maps are the store’s, and only the tick', () => {
     const item = bucketItem('Learn piano');
     const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
