@@ -173,6 +173,7 @@ export {
   deviceTimeZone,
   dueInOtherZone,
   dueInstant,
+  dueOnLocalDay,
   dueSortKey,
   dueToDate,
   isOverdue,

@@ -1,4 +1,4 @@
-import { addDays, dayOfMonth, dayText, fromDateStr, localMidnight, minutesOfTime, monthOf, timeText, toDateStr, toTimeStr, yearOf } from './days';
+import { addDays, dayOfMonth, daysBetween, dayText, fromDateStr, localMidnight, minutesOfTime, monthOf, timeText, toDateStr, toTimeStr, yearOf } from './days';
 import type { Due } from './records';
 
 const CACHE_MAX = 1000;
@@ -189,6 +189,24 @@ export function localizeDue<T extends DueLike>(due: T): T | Due {
   if (!dueInOtherZone(due)) return due;
   const instant = zonedTimeToInstant(due.date, due.time, due.tz as string);
   return { date: toDateStr(instant), time: toTimeStr(instant) };
+}
+
+/**
+ * The due moved to the device's day `day`, keeping its time and pinned zone; the due itself when
+ * the device already shows it on that day, an all-day due when there was none. A due pinned to
+ * another zone moves by whole days of its own calendar, so that it lands on `day` here even when
+ * its own date is a day off from the device's.
+ */
+export function dueOnLocalDay(due: Due | null | undefined, day: string): Due {
+  if (!due) return { date: day, time: null };
+  let moved = due;
+  // A clock change in either zone can leave a due an hour from midnight a day short: look again.
+  for (let tries = 0; tries < 3; tries++) {
+    const shown = (localizeDue(moved) as Due).date;
+    if (shown === day) return moved;
+    moved = { ...moved, date: addDays(moved.date, daysBetween(shown, day)) };
+  }
+  return moved;
 }
 
 function localInstant(date: string, time: string | null): number {

@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { dropTaskAt, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type Due, type DropZone, type Rect, type View } from '../model';
+import { dropTaskAt, dueOnLocalDay, formatDateShort, isValidDateStr, sectionDropSlot, taskDropSlot, type DropZone, type Rect, type View } from '../model';
 import { store } from '../store';
 import type { DropTarget } from '../ui';
 import { changeWithUndo, moveWithUndo } from './taskActions';
@@ -36,8 +36,10 @@ export function listSlot(taskId: string, x: number, y: number, place: ListDropPl
 
 function moveToDay(taskId: string, day: string): void {
   const task = store.getState().tasks.get(taskId);
-  if (!task || task.due?.date === day) return;
-  const due: Due = task.due ? { ...task.due, date: day } : { date: day, time: null };
+  if (!task) return;
+  // The column is a day of this device's calendar; a due pinned to another zone may name another.
+  const due = dueOnLocalDay(task.due, day);
+  if (due === task.due) return;
   changeWithUndo(task, t('taskActions.movedTo', { name: formatDateShort(day) }), () => store.getState().updateTask(taskId, { due }));
 }
 

@@ -37,9 +37,9 @@ function addViewedTask(): Task {
   return task;
 }
 
-function dayBoard(): HTMLElement {
+function dayBoard(day = DAY): HTMLElement {
   const board = document.createElement('div');
-  board.innerHTML = `<section data-task-zone="${DAY}"></section>`;
+  board.innerHTML = `<section data-task-zone="${day}"></section>`;
   return board;
 }
 
@@ -86,6 +86,26 @@ describe('dropping a task on', () => {
     dropOnListPage(task.id, at(`list:${VIEWED}`), listPlace);
     expect(uiStore.getState().toast?.text).toBe('You can view this list but not change it.');
     expect(store.getState().tasks.get(task.id)).toBe(task);
+  });
+});
+
+describe('a task pinned to a zone whose date is a day off from here', () => {
+  // 23:30 in Pago Pago is the next morning here (UTC): the task shows on the 28th.
+  const pinned = () => store.getState().addTask({ title: 'Call home', listId: null, due: { date: '2027-03-27', time: '23:30', tz: 'Pacific/Pago_Pago' } })!;
+  const dropOnDay = (task: Task, day: string) => dropOnListPage(task.id, at('area'), { ...listPlace, root: dayBoard(day), sideBySide: true, dayBoard: true });
+
+  it('lands on the day column it is dropped on, at its own time in its own zone', () => {
+    const task = pinned();
+    dropOnDay(task, '2027-03-30');
+    expect(store.getState().tasks.get(task.id)!.due).toEqual({ date: '2027-03-29', time: '23:30', tz: 'Pacific/Pago_Pago' });
+    expect(uiStore.getState().toast?.text).toContain('Moved to');
+  });
+
+  it('stays put, with no word of a move, when dropped on the column it is shown in', () => {
+    const task = pinned();
+    dropOnDay(task, DAY);
+    expect(store.getState().tasks.get(task.id)).toBe(task);
+    expect(uiStore.getState().toast).toBeNull();
   });
 });
 
