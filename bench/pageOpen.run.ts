@@ -6,96 +6,18 @@ import { readFileSync } from 'node:fs';
 import { it } from 'vitest';
 import { By, Key } from 'selenium-webdriver';
 import { descendants, inPage, type Program } from '../tests/e2e/harness';
-import { filledStore } from '../tests/browser/fixture/pageWork';
 import type { VeskStore } from '../web/store';
 import { programWithStore } from './seededProgram';
+import { KIT, LIMIT_MS, seededStore, STEPS } from './pageSteps';
 import { keepResult, median } from './runHelpers';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 1);
 const COUNTS = (process.env.BENCH_TASKS ?? '100,10000,100000').split(',').map(Number);
 const MEMORY_TASKS = Number(process.env.BENCH_MEMORY_TASKS ?? 5000);
 const EXE = process.env.QUORVANE_EXE ?? '';
+// BENCH_BEFORE_EXE names an older build, run in turns with this one over the same stores.
+const BUILDS = [...(process.env.BENCH_BEFORE_EXE ? [{ name: 'before', exe: process.env.BENCH_BEFORE_EXE }] : []), { name: 'now', exe: EXE }];
 const SIZE = { width: 1280, height: 800 };
-/** A page that shows nothing for this long counts as this long: the run goes on to the next page. */
-const LIMIT_MS = 120_000;
-
-/** `count` ordinary tasks, one in five of them done and one in fifty in the bin, and five habits. */
-function seededStore(count: number): VeskStore {
-  const store = filledStore(count, true);
-  const s = store.getState();
-  const ids = [...s.tasks.keys()];
-  s.completeTasks(ids.filter((_, i) => i % 5 === 1));
-  s.deleteTasks(
-    ids.filter((_, i) => i % 50 === 2),
-    { bin: true },
-  );
-  for (const name of ['Read', 'Walk', 'Water', 'Stretch', 'Practise']) s.addHabit({ name });
-  return store;
-}
-
-/**
- * In the page: `press(role, name)` clicks the shown control of that role and accessible name, as
- * the end-to-end tests find controls; `shownAfter(act, test)` runs `act` and gives the time until
- * the first animation frame in which `test` holds (LIMIT_MS when it never does).
- */
-const KIT = `
-  const named = (selector, name) => [...document.querySelectorAll(selector)].find((el) =>
-    (el.getAttribute('aria-label') || el.textContent || '').replace(/\\s+/g, ' ').trim() === name && el.getClientRects().length > 0);
-  const press = (name) => {
-    const el = named('button', name);
-    if (!el) throw new Error('no button ' + name);
-    el.click();
-  };
-  const frame = () => new Promise((r) => requestAnimationFrame(r));
-  const shownAfter = async (act, test) => {
-    const t0 = performance.now();
-    act();
-    for (;;) {
-      const at = await frame();
-      if (test()) return at - t0;
-      if (at - t0 > ${LIMIT_MS}) return ${LIMIT_MS};
-    }
-  };
-  const title = () => document.querySelector('main h1')?.textContent?.trim() ?? '';
-  const rows = (scope) => (scope ?? document.querySelector('main'))?.querySelectorAll('li[data-task-id]').length ?? 0;
-  const listPage = (name) => () => title() === name && rows() > 0;
-`;
-
-interface PageStep {
-  readonly page: string;
-  /** Page code that acts as the user does and waits for the content: gives the time in ms. */
-  readonly script: string;
-}
-
-const open = (page: string, control: string, shown: string): PageStep => ({
-  page,
-  script: `return shownAfter(() => press(${JSON.stringify(control)}), ${shown});`,
-});
-
-const SEARCH_WORD = 'fairly';
-
-// The order of a first look around; the program starts on Today, so Today comes last, from search.
-const STEPS: readonly PageStep[] = [
-  open('all tasks', 'All tasks', `listPage('All tasks')`),
-  open('a list', 'listaaaaaaa1', `listPage('listaaaaaaa1')`),
-  open('matrix', 'Matrix', `() => { const q = document.querySelectorAll('main[data-page=matrix] .matrix__quadrant'); return q.length === 4 && rows() > 0; }`),
-  open('completed', 'Completed', `listPage('Completed')`),
-  open('bin', 'Recently deleted', `() => title() === 'Recently deleted' && document.querySelectorAll('main .bin__row').length > 0`),
-  open('habits', 'Habits', `() => !!document.querySelector('main[data-page=habits]')?.textContent?.includes('Practise')`),
-  open('focus', 'Focus', `() => (document.querySelector('main[data-page=pomodoro] .focus-task select')?.options.length ?? 0) > 1`),
-  {
-    page: 'search',
-    // The word arrives in one input event, as a paste does: the field's handler runs once.
-    script: `return shownAfter(() => {
-        const input = named('input', 'Search');
-        const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-        input.focus();
-        set.call(input, ${JSON.stringify(SEARCH_WORD)});
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-      }, listPage('Search: ${SEARCH_WORD}'));`,
-  },
-  open('today', 'Today', `listPage('Today')`),
-];
 
 async function started(p: Program): Promise<void> {
   await inPage(
@@ -124,7 +46,8 @@ async function pickerOpened(p: Program): Promise<number> {
 async function visitAll(p: Program): Promise<Record<string, number>> {
   const times: Record<string, number> = {};
   for (const step of STEPS) {
-    times[step.page] = await inPage<number>(p.driver, `${KIT} ${step.script}`);
+    const took = await inPage<number | Record<string, number>>(p.driver, `${KIT} ${step.script}`);
+    Object.assign(times, typeof took === 'number' ? { [step.page]: took } : took);
     if (step.page === 'focus') times['focus picker'] = await pickerOpened(p);
     // Let what a page left for later settle before the next click.
     await inPage(p.driver, 'await new Promise((r) => setTimeout(r, 1000));');
@@ -146,8 +69,14 @@ function webPss(p: Program): number {
   return total;
 }
 
-async function timedRun(tasks: number): Promise<Record<string, number>> {
-  const p = await programWithStore(seededStore(tasks), SIZE);
+type Times = Record<string, number>;
+interface Memory {
+  readonly firstPageKiB: number;
+  readonly everyPageKiB: number;
+}
+
+async function timedRun(exe: string, store: VeskStore): Promise<Times> {
+  const p = await programWithStore(store, SIZE, exe);
   try {
     await started(p);
     return await visitAll(p);
@@ -156,8 +85,8 @@ async function timedRun(tasks: number): Promise<Record<string, number>> {
   }
 }
 
-async function memoryRun(tasks: number): Promise<{ firstPageKiB: number; everyPageKiB: number }> {
-  const p = await programWithStore(seededStore(tasks), SIZE);
+async function memoryRun(exe: string, store: VeskStore): Promise<Memory> {
+  const p = await programWithStore(store, SIZE, exe);
   try {
     await started(p);
     const firstPageKiB = webPss(p);
@@ -169,29 +98,46 @@ async function memoryRun(tasks: number): Promise<{ firstPageKiB: number; everyPa
   }
 }
 
-it.skipIf(!EXE)('every page shows its content at 10,000 and 100,000 tasks within 2× and 4× of 100', { timeout: 7_200_000 }, async () => {
-  const byCount = new Map<number, Record<string, number>[]>(COUNTS.map((n) => [n, []]));
-  const memory: { firstPageKiB: number; everyPageKiB: number }[] = [];
-  for (let run = 0; run < RUNS; run++) {
-    for (const n of COUNTS) byCount.get(n)!.push(await timedRun(n));
-    memory.push(await memoryRun(MEMORY_TASKS));
-  }
-  const pages = Object.keys(byCount.get(COUNTS[0]!)![0]!);
-  const medians = new Map(COUNTS.map((n) => [n, Object.fromEntries(pages.map((page) => [page, median(byCount.get(n)!.map((r) => r[page]!))]))]));
+/** Each page's median time by task count, and its ratio to the smallest count's. */
+function tableOf(runs: ReadonlyMap<number, readonly Times[]>): Record<string, string | number>[] {
+  const medians = new Map([...runs].map(([n, xs]) => [n, (page: string) => median(xs.map((r) => r[page] ?? LIMIT_MS))]));
   const base = medians.get(COUNTS[0]!)!;
-  const table = pages.map((page) => {
+  return Object.keys(runs.get(COUNTS[0]!)![0]!).map((page) => {
     const row: Record<string, string | number> = { page };
     for (const n of COUNTS) {
-      const ms = medians.get(n)![page]!;
+      const ms = medians.get(n)!(page);
       row[`${n} ms`] = Math.round(ms);
-      if (n !== COUNTS[0]) row[`${n} ×`] = Number((ms / base[page]!).toFixed(2));
+      if (n !== COUNTS[0]) row[`${n} ×`] = Number((ms / base(page)).toFixed(2));
     }
     return row;
   });
-  const firstPageKiB = median(memory.map((m) => m.firstPageKiB));
-  const everyPageKiB = median(memory.map((m) => m.everyPageKiB));
-  const result = { runs: RUNS, table, memoryTasks: MEMORY_TASKS, firstPageKiB, everyPageKiB, memoryRatio: everyPageKiB / firstPageKiB, raw: Object.fromEntries(byCount), memory };
-  keepResult('page-open.json', result);
-  console.table(table);
-  console.log(JSON.stringify({ memoryTasks: MEMORY_TASKS, firstPageKiB, everyPageKiB, memoryRatio: Number(result.memoryRatio.toFixed(2)) }));
+}
+
+it.skipIf(!EXE)('every page shows its content at 10,000 and 100,000 tasks within 2× and 4× of 100', { timeout: 7_200_000 }, async () => {
+  const runs = new Map(BUILDS.map((b) => [b.name, new Map<number, Times[]>(COUNTS.map((n) => [n, []]))]));
+  const memory = new Map<string, Memory[]>(BUILDS.map((b) => [b.name, []]));
+  for (let run = 0; run < RUNS; run++) {
+    for (const n of COUNTS) {
+      const store = seededStore(n);
+      for (const b of BUILDS)
+        runs
+          .get(b.name)!
+          .get(n)!
+          .push(await timedRun(b.exe, store));
+    }
+    const store = seededStore(MEMORY_TASKS);
+    for (const b of BUILDS) memory.get(b.name)!.push(await memoryRun(b.exe, store));
+  }
+  const result = BUILDS.map((b) => {
+    const m = memory.get(b.name)!;
+    const firstPageKiB = median(m.map((x) => x.firstPageKiB));
+    const everyPageKiB = median(m.map((x) => x.everyPageKiB));
+    return { build: b.name, table: tableOf(runs.get(b.name)!), memoryTasks: MEMORY_TASKS, firstPageKiB, everyPageKiB, memoryRatio: Number((everyPageKiB / firstPageKiB).toFixed(2)) };
+  });
+  keepResult('page-open.json', { runs: RUNS, result, raw: Object.fromEntries([...runs].map(([b, byCount]) => [b, Object.fromEntries(byCount)])), memory: Object.fromEntries(memory) });
+  for (const { build, table, ...rest } of result) {
+    console.log(build);
+    console.table(table);
+    console.log(JSON.stringify(rest));
+  }
 });
