@@ -35,3 +35,19 @@ describe('the bin with one task in it', () => {
     await act(async () => cancel.click());
   });
 });
+
+describe('a bin of many deleted tasks', () => {
+  it('draws its rows in steps and restores every task, drawn or not', async () => {
+    const s = store.getState();
+    s.deleteTasks(s.addTasks(Array.from({ length: 250 }, (_, i) => ({ title: `Deleted ${i}` }))).map((task) => task.id));
+    await act(async () => root.render(<BinView />));
+    const rows = () => host.querySelectorAll('li.bin__row').length;
+    expect(rows()).toBe(200);
+    expect(host.querySelector('.task-list__count')!.textContent).toBe('251');
+    await act(async () => host.querySelector<HTMLButtonElement>('.show-more')!.click());
+    expect(rows()).toBe(251);
+    await act(async () => [...host.querySelectorAll('button')].find((b) => b.textContent === 'Restore all')!.click());
+    expect([...store.getState().tasks.values()].filter((task) => task.deleted)).toEqual([]);
+    expect(rows()).toBe(0);
+  });
+});
