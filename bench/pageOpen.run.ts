@@ -4,7 +4,6 @@
 // after the first page and after a visit to every page.
 import { readFileSync } from 'node:fs';
 import { it } from 'vitest';
-import { By, Key } from 'selenium-webdriver';
 import { descendants, inPage, type Program } from '../tests/e2e/harness';
 import type { VeskStore } from '../web/store';
 import { programWithStore } from './seededProgram';
@@ -28,27 +27,11 @@ async function started(p: Program): Promise<void> {
   );
 }
 
-/**
- * The focus page's task picker opened with a real click and closed again: the time until the page
- * draws its next frame after the click, the picker's list being the program's own pop-up.
- */
-async function pickerOpened(p: Program): Promise<number> {
-  const select = await p.driver.findElement(By.css('main[data-page=pomodoro] .focus-task select'));
-  const t0 = Date.now();
-  await select.click();
-  await inPage(p.driver, 'await new Promise((r) => requestAnimationFrame(r));');
-  const ms = Date.now() - t0;
-  await p.driver.actions().sendKeys(Key.ESCAPE).perform();
-  await inPage(p.driver, 'await new Promise((r) => setTimeout(r, 500));');
-  return ms;
-}
-
 async function visitAll(p: Program): Promise<Record<string, number>> {
   const times: Record<string, number> = {};
   for (const step of STEPS) {
     const took = await inPage<number | Record<string, number>>(p.driver, `${KIT} ${step.script}`);
     Object.assign(times, typeof took === 'number' ? { [step.page]: took } : took);
-    if (step.page === 'focus') times['focus picker'] = await pickerOpened(p);
     // Let what a page left for later settle before the next click.
     await inPage(p.driver, 'await new Promise((r) => setTimeout(r, 1000));');
   }
