@@ -13,9 +13,9 @@ export function programWithTasks(tasks: number, size?: { width: number; height: 
   return programWithStore(filledStore(tasks, true), size);
 }
 
-/** Starts the program over `store`'s data as its stored snapshot, as `programWithTasks` does. */
-export async function programWithStore(store: VeskStore, size?: { width: number; height: number }): Promise<Program> {
-  const p = await startProgram(freshPlainHome());
+/** Starts the program (or `binary`) over `store`'s data as its stored snapshot, as `programWithTasks` does. */
+export async function programWithStore(store: VeskStore, size?: { width: number; height: number }, binary?: string): Promise<Program> {
+  const p = await startProgram(freshPlainHome(), [], ...(binary ? [binary] : []));
   const d = p.driver;
   if (size) await d.manage().window().setRect(size);
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);

@@ -21,3 +21,8 @@ export function useReactHost(): void {
     host.remove();
   });
 }
+
+/** Lets the next animation frame go out and what the page left for after it run, inside `act`. */
+export async function afterFrame(): Promise<void> {
+  await act(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+}

@@ -1,11 +1,11 @@
 import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-react';
-import { useEffect, useMemo, useState } from 'react';
+import { useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
+import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf, type Task } from '../model';
 import { DrawerButton, ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
-import { focusByGroup, focusStats, formatClock, type FocusGroup } from './focusStats';
+import { focusByGroup, focusStats, formatClock, pickableTasks, type FocusGroup } from './focusStats';
 import { AMBIENT_SOUNDS, FOCUS_PHASES, type FocusSettings } from './focusTimer';
 import { Stepper } from './Stepper';
 import './habits.css';
@@ -48,7 +48,10 @@ function Ring() {
 function TaskChoice() {
   const taskId = useFocusTimer((s) => s.taskId);
   const tasks = useVeskAll((s) => s.tasks);
-  const options = useMemo(() => [...tasks.values()].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => a.title.localeCompare(b.title)), [tasks]);
+  // A store of many thousands of tasks makes as many options, seconds of work: the page shows
+  // first with the chosen task alone, and the whole list follows in the background.
+  const listed = useDeferredValue<ReadonlyMap<string, Task> | null>(tasks, null);
+  const options = useMemo(() => (listed ? pickableTasks(listed.values()) : []), [listed]);
   const current = taskId ? tasks.get(taskId) : undefined;
   const currentClosed = current && !options.includes(current);
   return (

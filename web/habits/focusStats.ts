@@ -7,6 +7,18 @@ export function formatClock(ms: number): string {
   return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
 }
 
+let titleOrder: Intl.Collator | null = null;
+
+/**
+ * The tasks the focus timer can take: the open ones, by title. One collator for the whole sort,
+ * in the order `localeCompare` gives, without building one per comparison.
+ */
+export function pickableTasks(tasks: Iterable<Task>): Task[] {
+  titleOrder ??= new Intl.Collator();
+  const compare = titleOrder.compare;
+  return [...tasks].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => compare(a.title, b.title));
+}
+
 function liveFocus(sessions: Iterable<FocusSession>): FocusSession[] {
   return [...sessions].filter((s) => !s.deleted && s.kind === 'focus');
 }

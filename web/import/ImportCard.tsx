@@ -18,7 +18,7 @@ export function ImportCard() {
   const settings = useVesk((s) => s.settings);
   const dismissed = settings.get(SETTINGS_ID)?.importCardDismissed === true;
   const shown = useMemo(
-    () => !dismissed && showImportCard(tasks.values(), firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now, sampleTitles()),
+    () => !dismissed && showImportCard(tasks.values(), () => firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now, sampleTitles()),
     [dismissed, tasks, lists, habits, goals, settings, now],
   );
   if (!shown) return null;

@@ -19,16 +19,25 @@ export function firstUseOf(...groups: Iterable<Created>[]): number {
 /**
  * Whether the Today page offers to import: not dismissed, within two weeks of the first use (an
  * unknown first use does not hide it) and before ten own tasks exist, deleted ones included.
- * Sample tasks do not count as own; their titles are given by whoever seeds them.
+ * Sample tasks do not count as own; their titles are given by whoever seeds them. The first use
+ * may be given as its reckoning, asked only when the tasks leave the card in play: working it out
+ * reads every record, while the tasks' count is settled by the first ten.
  */
-export function showImportCard(tasks: Iterable<{ readonly title: string }>, firstUse: number, dismissed: boolean, now: number, sampleTitles: ReadonlySet<string> = new Set()): boolean {
+export function showImportCard(
+  tasks: Iterable<{ readonly title: string }>,
+  firstUse: number | (() => number),
+  dismissed: boolean,
+  now: number,
+  sampleTitles: ReadonlySet<string> = new Set(),
+): boolean {
   if (dismissed) return false;
-  if (firstUse > 0 && now - firstUse > IMPORT_CARD_DAYS * DAY_MS) return false;
   let own = 0;
   for (const task of tasks) {
     if (sampleTitles.has(task.title)) continue;
     own += 1;
     if (own >= IMPORT_CARD_TASKS) return false;
   }
+  const first = typeof firstUse === 'number' ? firstUse : firstUse();
+  if (first > 0 && now - first > IMPORT_CARD_DAYS * DAY_MS) return false;
   return true;
 }

@@ -46,6 +46,18 @@ describe('showImportCard', () => {
     expect(showImportCard(tasks, firstUse, dismissed, NOW, samples)).toBe(shown);
   });
 
+  it('reckons the first use only while the tasks leave the card in play', () => {
+    let asked = 0;
+    const firstUse = () => {
+      asked += 1;
+      return NOW - IMPORT_CARD_DAYS * DAY - 1;
+    };
+    expect(showImportCard(own(10), firstUse, false, NOW, samples)).toBe(false);
+    expect(asked).toBe(0);
+    expect(showImportCard(own(9), firstUse, false, NOW, samples)).toBe(false);
+    expect(asked).toBe(1);
+  });
+
   it('takes the earliest known creation as the first use', () => {
     expect(firstUseOf([{ createdAt: 0 }, { createdAt: 50 }], [{ createdAt: 20 }])).toBe(20);
     expect(firstUseOf([], [{ createdAt: 0 }])).toBe(0);

@@ -18,18 +18,33 @@ export function isImportant(task: Pick<Task, 'priority'>): boolean {
 }
 
 export function isUrgent(task: Pick<Task, 'due'>, now: number): boolean {
-  return task.due !== null && dueDay(task.due) <= addDays(todayStr(now), URGENT_DAYS);
+  return urgentBy(task, urgentUntil(now));
 }
 
-export function quadrantOf(task: Task, now: number): QuadrantId {
+/** The last day whose due makes a task urgent. */
+function urgentUntil(now: number): string {
+  return addDays(todayStr(now), URGENT_DAYS);
+}
+
+function urgentBy(task: Pick<Task, 'due'>, until: string): boolean {
+  return task.due !== null && dueDay(task.due) <= until;
+}
+
+function quadrantBy(task: Task, until: string): QuadrantId {
   const important = isImportant(task);
-  const urgent = isUrgent(task, now);
+  const urgent = urgentBy(task, until);
   return important ? (urgent ? 'do' : 'schedule') : urgent ? 'delegate' : 'eliminate';
 }
 
+export function quadrantOf(task: Task, now: number): QuadrantId {
+  return quadrantBy(task, urgentUntil(now));
+}
+
+/** The tasks by quadrant, each in the order given; today's day is worked out once, not per task. */
 export function groupByQuadrant(tasks: readonly Task[], now: number): Record<QuadrantId, Task[]> {
+  const until = urgentUntil(now);
   const out: Record<QuadrantId, Task[]> = { do: [], schedule: [], delegate: [], eliminate: [] };
-  for (const task of tasks) out[quadrantOf(task, now)].push(task);
+  for (const task of tasks) out[quadrantBy(task, until)].push(task);
   return out;
 }
 

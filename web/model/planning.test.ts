@@ -4,7 +4,7 @@ import { dayLoad } from './dayLoad';
 import { layoutDayColumns } from './dayColumns';
 import { deadlinePace, deadlineState, movedPastDeadline, plannedAfterDeadline } from './deadlines';
 import { sectionDropSlot, taskDropSlot, type DropZone } from './dropSlots';
-import { patchForQuadrant, quadrantOf } from './matrix';
+import { groupByQuadrant, patchForQuadrant, quadrantOf } from './matrix';
 import type { Task } from './records';
 import { nextSession, nextRelevantDate, sessionOk, validSession } from './sessions';
 import { planSeveralTasks, severalTaskTitles, spreadTaskDates } from './several';
@@ -134,6 +134,27 @@ describe('matrix', () => {
       priority: 1,
       due: { date: '2026-03-22', time: '09:00' },
     });
+  });
+
+  it('splits tasks by importance and by a due up to two days ahead, keeping their order', () => {
+    const due = (date: string) => ({ date, time: null });
+    const tasks = [
+      task('overdue-low', { due: due('2026-03-01') }),
+      task('in-two-high', { priority: 2, due: due('2026-03-17') }),
+      task('in-three-high', { priority: 3, due: due('2026-03-18') }),
+      task('none-low', { priority: 1 }),
+      task('today-high', { priority: 3, due: due('2026-03-15') }),
+      task('in-three-low', { due: due('2026-03-18') }),
+    ];
+    const ids = (xs: readonly Task[]) => xs.map((t) => t.id);
+    const q = groupByQuadrant(tasks, now);
+    expect({ do: ids(q.do), schedule: ids(q.schedule), delegate: ids(q.delegate), eliminate: ids(q.eliminate) }).toEqual({
+      do: ['in-two-high', 'today-high'],
+      schedule: ['in-three-high'],
+      delegate: ['overdue-low'],
+      eliminate: ['none-low', 'in-three-low'],
+    });
+    for (const t of tasks) expect(q[quadrantOf(t, now)]).toContain(t);
   });
 });
 

@@ -3,7 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { ConfirmDialog } from '../shell';
 import { store, whenHydrated } from '../store';
 import { BinView } from './BinView';
-import { host, root, useReactHost } from '../../tests/kit/reactHost';
+import { afterFrame, host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
 
@@ -33,5 +33,23 @@ describe('the bin with one task in it', () => {
     expect(question.textContent).toContain(hint);
     const cancel = [...question.querySelectorAll('button')].find((b) => b.textContent === 'Cancel')!;
     await act(async () => cancel.click());
+  });
+});
+
+describe('a bin of many deleted tasks', () => {
+  it('draws its rows in steps and restores every task, drawn or not', async () => {
+    const s = store.getState();
+    s.deleteTasks(s.addTasks(Array.from({ length: 250 }, (_, i) => ({ title: `Deleted ${i}` }))).map((task) => task.id));
+    await act(async () => root.render(<BinView />));
+    const rows = () => host.querySelectorAll('li.bin__row').length;
+    expect(rows()).toBe(30);
+    await afterFrame();
+    expect(rows()).toBe(200);
+    expect(host.querySelector('.task-list__count')!.textContent).toBe('251');
+    await act(async () => host.querySelector<HTMLButtonElement>('.show-more')!.click());
+    expect(rows()).toBe(251);
+    await act(async () => [...host.querySelectorAll('button')].find((b) => b.textContent === 'Restore all')!.click());
+    expect([...store.getState().tasks.values()].filter((task) => task.deleted)).toEqual([]);
+    expect(rows()).toBe(0);
   });
 });

@@ -4,6 +4,7 @@ import { t } from '../i18n';
 import { formatDateShort, todayStr, type Task } from '../model';
 import { DrawerButton, ask, uiStore, useNow } from '../shell';
 import { binDaysLeft, binListName, binnedTasks, store, useVesk } from '../store';
+import { ShowMoreButton, useShowMore } from './ShowMoreButton';
 import './taskList.css';
 import { IconButton } from '../ui';
 
@@ -41,6 +42,10 @@ export function BinView() {
   const lists = useVesk((s) => s.lists);
   const now = useNow();
   const binned = useMemo(() => binnedTasks(tasks, now), [tasks, now]);
+  // Drawn in steps as the list page's rows are: a month of deletions can run to thousands.
+  const groups = useMemo(() => [{ key: 'bin', tasks: binned }], [binned]);
+  const { drawn, showMore } = useShowMore(groups, 'bin');
+  const shown = binned.slice(0, drawn('bin'));
 
   return (
     <main className="page page--bin" data-page="bin">
@@ -65,7 +70,7 @@ export function BinView() {
         <p className="task-list__empty">{t('bin.empty')}</p>
       ) : (
         <ul className="bin__rows" aria-label={t('bin.title')}>
-          {binned.map((task) => {
+          {shown.map((task) => {
             const files = task.attachments?.length ?? 0;
             const facts = [
               binListName(task, lists) ?? t('common.inbox'),
@@ -89,6 +94,7 @@ export function BinView() {
           })}
         </ul>
       )}
+      <ShowMoreButton hidden={binned.length - shown.length} onClick={() => showMore('bin')} />
     </main>
   );
 }

@@ -1,13 +1,16 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { formatNumber } from '../i18n';
-import { drawnCounts, showMoreText, SHOW_MORE_STEP, type Budget } from './layout';
+import { drawnCounts, FIRST_FRAME_ROWS, PAGE_FIRST, showMoreText, SHOW_MORE_STEP, type Budget } from './layout';
 
 export interface ShowMoreGroup {
   readonly key: string;
   readonly tasks: readonly unknown[];
 }
 
-/** Rows to draw per group, growing by 200 with each show-more; the extras reset with the key. */
+/**
+ * Rows to draw per group, growing by 200 with each show-more; the extras reset with the key. The
+ * first frame after a mount or a new key draws at most a screenful of them.
+ */
 export function useShowMore(
   groups: readonly ShowMoreGroup[],
   resetKey: string,
@@ -18,7 +21,24 @@ export function useShowMore(
   useEffect(() => {
     if (extra.key !== resetKey) setExtra({ key: resetKey, by: {} });
   }, [extra.key, resetKey]);
-  const { first, each, collapsed } = options;
+  // A page (or a new reset key) first draws a screenful, so that it shows in one short frame; the
+  // rest of its rows follow once that frame is out.
+  const [grownFor, setGrownFor] = useState<string | null>(null);
+  const firstFrame = grownFor !== resetKey;
+  useEffect(() => {
+    if (!firstFrame) return;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => setGrownFor(resetKey), 0);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, [firstFrame, resetKey]);
+  const { collapsed } = options;
+  const first = firstFrame ? Math.min(options.first ?? PAGE_FIRST, FIRST_FRAME_ROWS) : options.first;
+  const each = firstFrame && options.each !== undefined ? Math.min(options.each, FIRST_FRAME_ROWS) : options.each;
   const counts = useMemo(
     () =>
       drawnCounts(

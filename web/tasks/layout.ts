@@ -62,6 +62,8 @@ export const PAGE_FIRST = 200;
 export const GROUP_MIN = 10;
 export const BOARD_COLUMN_FIRST = 100;
 export const SHOW_MORE_STEP = 200;
+/** Rows a page draws in the frame it first shows, about a screenful; the rest of its budget follows. */
+export const FIRST_FRAME_ROWS = 30;
 
 export interface Budget {
   readonly first?: number;

@@ -1,0 +1,39 @@
+// Where opening each page goes in Chromium, over the store of the real program's page-open
+// benchmark: every page is opened by its control with the CPU profiler on, and the functions that
+// took the most of the page thread's time until its content showed are listed. Set BENCH_DIST to
+// unminified pages (`npx vite build --minify false --outDir …`) for function names.
+import { it } from 'vitest';
+import { DIST, serve, startChromium } from '../../tests/browser/chromium';
+import { KIT, seededStore, STEPS } from '../pageSteps';
+import { largest, profileOf, PROFILED_TIMELINE, traced } from './trace';
+
+const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
+const PAGES = process.env.BENCH_DIST ?? DIST;
+
+it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, async () => {
+  const served = await serve({ '/': PAGES });
+  const chromium = await startChromium();
+  try {
+    const page = await chromium.browser.newPage();
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(`${served.origin}/index.html`);
+    await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
+    const snapshot = JSON.parse(JSON.stringify(seededStore(TASKS).getState().toSnapshot())) as unknown;
+    await page.evaluate((s) => window.__quorvaneAutomation!.store.getState().loadSnapshot(s), snapshot);
+    await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
+    await new Promise((r) => setTimeout(r, 3000));
+    const cdp = await chromium.browser.newCDPSession(page);
+    for (const step of STEPS) {
+      let ms: unknown = 0;
+      const events = await traced(cdp, PROFILED_TIMELINE, async () => {
+        ms = await page.evaluate<unknown>(`(async () => { ${KIT} ${step.script} })()`);
+      });
+      const profiled = profileOf(events)(0, Number.MAX_SAFE_INTEGER);
+      console.log(JSON.stringify({ page: step.page, ms, total: largest(profiled.total, 25), self: largest(profiled.self, 15) }, null, 1));
+      await new Promise((r) => setTimeout(r, 1000));
+    }
+  } finally {
+    await chromium.close();
+    await served.close();
+  }
+});
