@@ -63,6 +63,11 @@ function popcount(x: number): number {
   return Math.imul(x, 0x01010101) >>> 24;
 }
 
+/** The child a branch holds under `bit`, or null. */
+function childAt<V>(node: Branch<V>, bit: number): Slot<V> | null {
+  return (node.bitmap & bit) !== 0 ? node.slots[popcount(node.bitmap & (bit - 1))]! : null;
+}
+
 function replaced<T>(arr: readonly T[], at: number, value: T): T[] {
   const out = arr.slice();
   out[at] = value;
@@ -205,9 +210,8 @@ function merged<V>(under: Slot<V>, over: Slot<V>, shift: number): Slot<V> {
     while (bits !== 0) {
       const bit = bits & -bits;
       bits ^= bit;
-      const below = bit - 1;
-      const a = (under.bitmap & bit) !== 0 ? under.slots[popcount(under.bitmap & below)]! : null;
-      const b = (over.bitmap & bit) !== 0 ? over.slots[popcount(over.bitmap & below)]! : null;
+      const a = childAt(under, bit);
+      const b = childAt(over, bit);
       const slot = a === null ? b! : b === null ? a : merged(a, b, shift + BITS);
       if (slot !== a) same = false;
       slots.push(slot);
@@ -253,9 +257,8 @@ function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set:
     while (bits !== 0) {
       const bit = bits & -bits;
       bits ^= bit;
-      const below = bit - 1;
-      const ca = (a.bitmap & bit) !== 0 ? a.slots[popcount(a.bitmap & below)]! : null;
-      const cb = (b.bitmap & bit) !== 0 ? b.slots[popcount(b.bitmap & below)]! : null;
+      const ca = childAt(a, bit);
+      const cb = childAt(b, bit);
       if (!eachChange(ca, cb, shift + BITS, set, del)) return false;
     }
     return true;
