@@ -9,6 +9,7 @@ import { resolve } from 'node:path';
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { calendarStore, SEED_EVENTS } from '../calendarMonth';
+import { pageWithStore } from './seededPage';
 import { largest, profileOf, PROFILED_TIMELINE, round, traced, type TraceEvent } from './trace';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
@@ -56,12 +57,7 @@ it('a month switch of the calendar, traced in Chromium', { timeout: 600_000 }, a
   const served = await serve({ '/': PAGES });
   const chromium = await startChromium();
   try {
-    const page = await chromium.browser.newPage();
-    await page.setViewportSize({ width: 1600, height: 1000 });
-    await page.goto(`${served.origin}/index.html`);
-    await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
-    const snapshot = JSON.parse(JSON.stringify(calendarStore().getState().toSnapshot())) as unknown;
-    await page.evaluate((s) => window.__quorvaneAutomation!.store.getState().loadSnapshot(s), snapshot);
+    const page = await pageWithStore(chromium, served.origin, calendarStore(), { width: 1600, height: 1000 });
     await page.evaluate(`(async () => { ${SEED_EVENTS} window.__quorvaneAutomation.uiStore.getState().setPage('schedule'); })()`);
     await page.waitForFunction(() => document.querySelectorAll('[data-page="schedule"] [role="gridcell"]').length >= 28);
     await new Promise((r) => setTimeout(r, 3000));

@@ -5,6 +5,7 @@
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { KIT, seededStore, STEPS } from '../pageSteps';
+import { pageWithStore } from './seededPage';
 import { largest, profileOf, PROFILED_TIMELINE, traced } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
@@ -14,12 +15,7 @@ it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, asyn
   const served = await serve({ '/': PAGES });
   const chromium = await startChromium();
   try {
-    const page = await chromium.browser.newPage();
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await page.goto(`${served.origin}/index.html`);
-    await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
-    const snapshot = JSON.parse(JSON.stringify(seededStore(TASKS).getState().toSnapshot())) as unknown;
-    await page.evaluate((s) => window.__quorvaneAutomation!.store.getState().loadSnapshot(s), snapshot);
+    const page = await pageWithStore(chromium, served.origin, seededStore(TASKS), { width: 1280, height: 800 });
     await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
     await new Promise((r) => setTimeout(r, 3000));
     const cdp = await chromium.browser.newCDPSession(page);

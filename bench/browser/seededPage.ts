@@ -3,7 +3,8 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { buildPages } from '../../tests/browser/buildPages';
-import { DIST, serve, startChromium } from '../../tests/browser/chromium';
+import { DIST, serve, startChromium, type Chromium } from '../../tests/browser/chromium';
+import type { VeskStore } from '../../web/store';
 
 /** Runs `script` (the body of an async function) on the pages over `tasks` stored tasks; writes its result to `resultFile`. */
 export async function runOnSeededPage(tasks: number, script: string, resultFile: string): Promise<unknown> {
@@ -25,4 +26,15 @@ export async function runOnSeededPage(tasks: number, script: string, resultFile:
     await chromium.close();
     await served.close();
   }
+}
+
+/** A new page of the built pages at `origin`, sized `viewport`, with `store`'s data loaded once the page's own store is in. */
+export async function pageWithStore(chromium: Chromium, origin: string, store: VeskStore, viewport: { width: number; height: number }) {
+  const page = await chromium.browser.newPage();
+  await page.setViewportSize(viewport);
+  await page.goto(`${origin}/index.html`);
+  await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
+  const snapshot = JSON.parse(JSON.stringify(store.getState().toSnapshot())) as unknown;
+  await page.evaluate((s) => window.__quorvaneAutomation!.store.getState().loadSnapshot(s), snapshot);
+  return page;
 }
