@@ -19,6 +19,8 @@ const BUILDS = [...(process.env.BENCH_BEFORE_EXE ? [{ name: 'before', exe: proce
 const SIZE = { width: 1280, height: 800 };
 
 async function started(p: Program): Promise<void> {
+  // A page's step may wait up to LIMIT_MS for its content; WebDriver's own limit is 30 s.
+  await p.driver.manage().setTimeouts({ script: LIMIT_MS + 30_000 });
   await inPage(
     p.driver,
     `const until = performance.now() + ${LIMIT_MS};

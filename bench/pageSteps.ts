@@ -72,11 +72,20 @@ export const STEPS: readonly PageStep[] = [
   open('habits', 'Habits', `() => !!document.querySelector('main[data-page=habits]')?.textContent?.includes('Practise')`),
   {
     page: 'focus',
-    // The page with its timer and task picker, then the picker holding the tasks to pick from.
+    // The page with its timer and task picker, then the picker holding tasks to pick from, then
+    // holding all of them: it fills in steps, so it is full once it has not grown for a second.
     script: `const picker = () => document.querySelector('main[data-page=pomodoro] .focus-task select');
+      const start = performance.now();
       const shown = await shownAfter(() => press('Focus'), () => !!picker());
       const filled = await shownAfter(() => undefined, () => picker().options.length > 1);
-      return { focus: shown, 'focus picker filled': shown + filled };`,
+      let count = picker().options.length;
+      let grown = performance.now();
+      for (;;) {
+        const at = await frame();
+        if (picker().options.length !== count) [count, grown] = [picker().options.length, at];
+        else if (at - grown > 1000 || at - start > ${LIMIT_MS}) break;
+      }
+      return { focus: shown, 'focus picker filled': shown + filled, 'focus picker full': grown - start };`,
   },
   {
     page: 'search',

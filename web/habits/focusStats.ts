@@ -19,6 +19,13 @@ export function pickableTasks(tasks: Iterable<Task>): Task[] {
   return [...tasks].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => compare(a.title, b.title));
 }
 
+/** The items cut into runs of `size`, in order; the last run may be shorter. */
+export function runsOf<T>(items: readonly T[], size: number): T[][] {
+  const runs: T[][] = [];
+  for (let at = 0; at < items.length; at += size) runs.push(items.slice(at, at + size));
+  return runs;
+}
+
 function liveFocus(sessions: Iterable<FocusSession>): FocusSession[] {
   return [...sessions].filter((s) => !s.deleted && s.kind === 'focus');
 }

@@ -30,5 +30,5 @@ export type { Align, Edges, Point, Size } from './placement';
 export { Popover } from './Popover';
 export type { PopoverProps } from './Popover';
 export { useDismiss } from './useDismiss';
-export { useSameItems, useSameRecord } from './useSame';
+export { sameItems, useSameItems, useSameRecord } from './useSame';
 export type { DismissOptions } from './useDismiss';
