@@ -14,9 +14,11 @@ import { computeXp, levelForXp } from './xp';
 import './celebrate.css';
 
 const SKY_LIGHTS = 34;
+/** How long after opening the first burst at the ring comes. */
+export const FIRST_BURST_MS = 650;
 /** The bursts at the ring: when, after opening, and how strong. */
 const OPENING_BURSTS: readonly (readonly [number, number])[] = [
-  [650, 3],
+  [FIRST_BURST_MS, 3],
   [1500, 2.4],
 ];
 
