@@ -1,5 +1,5 @@
 // The real program's moving effects, frame by frame: a burst of sparkles of intensity 3 (set off
-// at once, and awaited as a celebration's dialog awaits its burst, the canvas put there ahead), and the
+// at once, and awaited as in a celebration's dialog, which puts the canvas there as it opens), and the
 // December snowfall and the New Year fireworks at two window sizes. Each effect is set off through
 // the page's automation handle, as its own button or celebration would, and the page notes every
 // requestAnimationFrame timestamp while it plays. A frame is the time between two timestamps, so at
@@ -30,7 +30,7 @@ interface Effect {
   readonly size: Size;
   /** Page code that sets the effect off; `h` is the automation handle. */
   readonly start: string;
-  /** Page code run before recording, 1.2 s ahead of the start, as a celebration's wait readies its burst. */
+  /** Page code run before recording, 650 ms ahead of the start, as a celebration's dialog readies its first burst. */
   readonly before?: string;
   /** How long to record: the effect's length and a little more. */
   readonly ms: number;
@@ -169,7 +169,7 @@ it.skipIf(!EXE)('the burst, the snowfall and the fireworks keep to their frames 
       await sized(p, effect.size);
       const runs: Frames[] = [];
       for (let run = 0; run < RUNS; run++) {
-        if (effect.before) await inPage(d, `const h = window.__quorvaneAutomation; ${effect.before} await new Promise((r) => setTimeout(r, 1_200)); return null;`);
+        if (effect.before) await inPage(d, `const h = window.__quorvaneAutomation; ${effect.before} await new Promise((r) => setTimeout(r, 650)); return null;`);
         const frames = await inPage<Frames>(d, recordScript(effect.start, effect.ms, effect.canvas));
         if (!frames.drawn) throw new Error(`${effect.name}: nothing was drawn`);
         runs.push(frames);

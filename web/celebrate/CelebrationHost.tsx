@@ -5,14 +5,11 @@ import { syncStore, useSync } from '../sync';
 import { bucketCelebration, bucketCelebrationsDue, celebrationsDue, goalCelebration, goalFinish, type Celebration } from './celebrations';
 import { celebrationStore, closeCelebration, showCelebration, useCelebration, type Showing } from './celebrationStore';
 import { celebrateReaders } from './readers';
-import { readyBursts } from './burst';
-import { CelebrationDialog, FIRST_BURST_MS } from './CelebrationDialog';
+import { CelebrationDialog } from './CelebrationDialog';
 import { CelebrationShareCard } from './CelebrationShare';
 
 /** How long the host waits before a due celebration opens, so the change that finished it settles first. */
 export const CELEBRATION_DELAY_MS = 1_200;
-/** Room for the dialog's own start on a busy machine before its first burst comes. */
-const BURST_LATENESS_MS = 1_000;
 
 function subscribeVisibility(onChange: () => void): () => void {
   document.addEventListener('visibilitychange', onChange);
@@ -54,9 +51,6 @@ export function CelebrationHost() {
 
   useEffect(() => {
     if (!hydrated || showing || !pageVisible || syncing || nextDue(Date.now()) === null) return;
-    // The dialog opens with a burst: its canvas goes on the page now, while nothing moves, rather
-    // than in the burst's first frame.
-    readyBursts(CELEBRATION_DELAY_MS + FIRST_BURST_MS + BURST_LATENESS_MS);
     const timer = setTimeout(() => {
       if (!visible() || syncStore.getState().status === 'syncing' || celebrationStore.getState().showing !== null) return;
       const now = Date.now();
