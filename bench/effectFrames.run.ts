@@ -1,9 +1,11 @@
-// The real program's moving effects, frame by frame: a burst of sparkles of intensity 3, and the
+// The real program's moving effects, frame by frame: a burst of sparkles of intensity 3 (set off
+// at once, and awaited as in a celebration's dialog, which puts the canvas there as it opens), and the
 // December snowfall and the New Year fireworks at two window sizes. Each effect is set off through
 // the page's automation handle, as its own button or celebration would, and the page notes every
 // requestAnimationFrame timestamp while it plays. A frame is the time between two timestamps, so at
 // 60 Hz one that keeps up is ~16.7 ms; "work" is the main thread's share of a frame, from the
-// frame's callbacks to the first task after its rendering.
+// frame's callbacks to the first task after its rendering; "work at the start" is the longest of the
+// first three frames after the effect was set off, where putting its canvas on the page lands.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { WebDriver } from 'selenium-webdriver';
@@ -28,6 +30,8 @@ interface Effect {
   readonly size: Size;
   /** Page code that sets the effect off; `h` is the automation handle. */
   readonly start: string;
+  /** Page code run before recording, 650 ms ahead of the start, as a celebration's dialog readies its first burst. */
+  readonly before?: string;
   /** How long to record: the effect's length and a little more. */
   readonly ms: number;
   /** The element the effect draws on, checked to be there while it records. */
@@ -50,6 +54,15 @@ const BURST = 'body > canvas[aria-hidden="true"]';
 
 const EFFECTS: readonly Effect[] = [
   { name: 'burst of intensity 3, 1280×800', size: SMALL, start: 'await h.effects.burst(3);', ms: 2_200, canvas: BURST, shotAt: 350 },
+  {
+    name: 'burst of intensity 3 awaited, 1280×800',
+    size: SMALL,
+    before: 'await h.effects.readyBursts(2_500);',
+    start: 'await h.effects.burst(3);',
+    ms: 2_200,
+    canvas: BURST,
+    shotAt: 350,
+  },
   ...[SMALL, LARGE].flatMap((size) => [
     { name: `snowfall, ${size.width}×${size.height}`, size, start: 'await h.effects.replaySeasonalShow();', ms: 7_200, canvas: SEASONAL, shotAt: 3_000 },
     { name: `fireworks, ${size.width}×${size.height}`, size, start: AT_NEW_YEAR, ms: 6_700, canvas: SEASONAL, shotAt: 3_000 },
@@ -59,6 +72,8 @@ const EFFECTS: readonly Effect[] = [
 interface Frames {
   readonly frames: number[];
   readonly work: number[];
+  /** The work of the first three frames after the start. */
+  readonly workAtStart: number[];
   readonly drawn: boolean;
   readonly viewport: string;
 }
@@ -85,11 +100,14 @@ function recordScript(start: string, ms: number, canvas: string): string {
       };
       requestAnimationFrame(tick);
     });
+    const started = performance.now();
     ${start}
     await done;
     await new Promise((r) => setTimeout(r, 50));
     const frames = stamps.slice(1).map((s, i) => s - stamps[i]);
-    return { frames, work, drawn, viewport: innerWidth + '×' + innerHeight + ' @' + devicePixelRatio };`;
+    const first = stamps.findIndex((s) => s > started);
+    const workAtStart = first < 0 ? [] : work.slice(first, first + 3);
+    return { frames, work, workAtStart, drawn, viewport: innerWidth + '×' + innerHeight + ' @' + devicePixelRatio };`;
 }
 
 const percentile = (xs: readonly number[], p: number): number => {
@@ -106,6 +124,8 @@ interface Figures {
   readonly p95: number;
   readonly workLongest: number;
   readonly workP95: number;
+  /** Each run's work at the start, in run order. */
+  readonly workAtStart: string;
   readonly frames: number;
 }
 
@@ -120,6 +140,7 @@ function figures(effect: string, runs: readonly Frames[]): Figures {
     p95: round(percentile(frames, 0.95)),
     workLongest: round(Math.max(...work)),
     workP95: round(percentile(work, 0.95)),
+    workAtStart: runs.map((r) => Math.round(Math.max(0, ...r.workAtStart))).join(' · '),
     frames: frames.length,
   };
 }
@@ -148,6 +169,7 @@ it.skipIf(!EXE)('the burst, the snowfall and the fireworks keep to their frames 
       await sized(p, effect.size);
       const runs: Frames[] = [];
       for (let run = 0; run < RUNS; run++) {
+        if (effect.before) await inPage(d, `const h = window.__quorvaneAutomation; ${effect.before} await new Promise((r) => setTimeout(r, 650)); return null;`);
         const frames = await inPage<Frames>(d, recordScript(effect.start, effect.ms, effect.canvas));
         if (!frames.drawn) throw new Error(`${effect.name}: nothing was drawn`);
         runs.push(frames);
@@ -155,7 +177,7 @@ it.skipIf(!EXE)('the burst, the snowfall and the fireworks keep to their frames 
       }
       out.push(figures(effect.name, runs));
       if (SHOTS) {
-        await inPage(d, `const h = window.__quorvaneAutomation; ${effect.start} await new Promise((r) => setTimeout(r, ${effect.shotAt})); return null;`);
+        await inPage(d, `const h = window.__quorvaneAutomation; ${effect.before ?? ''} ${effect.start} await new Promise((r) => setTimeout(r, ${effect.shotAt})); return null;`);
         mkdirSync(SHOTS, { recursive: true });
         writeFileSync(resolve(SHOTS, `${effect.name.replace(/\W+/g, '-')}.png`), await d.takeScreenshot(), 'base64');
         await quiet(d, effect.canvas);

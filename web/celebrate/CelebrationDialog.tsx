@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type KeyboardEvent } from 'react';
 import { t } from '../i18n';
 import { cleanFinishNote, FINISH_NOTE_MAX } from '../model';
 import { usePhotoUrl } from '../sharing';
@@ -6,7 +6,7 @@ import { ModalDialog, prefersReducedMotion, uiStore } from '../shell';
 import { store } from '../store';
 import { knownResolutionsFinished } from './achievementFacts';
 import { appIcon, appIconName, appIconUrl } from './appIcons';
-import { burstConfetti } from './burst';
+import { burstConfetti, readyBursts } from './burst';
 import { offersTrophyIcon, type Celebration } from './celebrations';
 import { CelebrationShareCard } from './CelebrationShare';
 import { celebrateReaders } from './readers';
@@ -14,6 +14,8 @@ import { computeXp, levelForXp } from './xp';
 import './celebrate.css';
 
 const SKY_LIGHTS = 34;
+/** How late a burst may start on a busy machine and still find its canvas on the page. */
+const BURST_LATENESS_MS = 1_000;
 /** The bursts at the ring: when, after opening, and how strong. */
 const OPENING_BURSTS: readonly (readonly [number, number])[] = [
   [650, 3],
@@ -136,6 +138,11 @@ export function CelebrationDialog({ celebration, onClose }: CelebrationDialogPro
   const [sharing, setSharing] = useState(false);
   const photoUrl = usePhotoUrl(celebration.photo);
   const [trophy] = useState(() => offersTrophyIcon(celebration, knownResolutionsFinished()));
+
+  // The bursts' canvas goes on the page in the frame that shows the dialog, which pays for a change
+  // of what is on the page once whatever changed: the bursts then draw on it without that cost.
+  // Held until the last burst is due, with room for a busy machine.
+  useLayoutEffect(() => readyBursts(OPENING_BURSTS.at(-1)![0] + BURST_LATENESS_MS), []);
 
   useEffect(() => {
     // The dialog gives the focus to its first control (the close button); "Done" is the one to take it.

@@ -137,7 +137,7 @@ function originOf(given?: { x: number; y: number }): { x: number; y: number } {
   return { x: window.innerWidth / 2, y: window.innerHeight * 0.6 };
 }
 
-/** Where a burst's canvas goes: on the top layer as a manual pop-up when the page can, else on top of all. */
+/** Where the bursts' canvas goes: on the top layer as a manual pop-up when the page can, else on top of all. */
 function mount(canvas: HTMLCanvasElement): void {
   canvas.setAttribute('aria-hidden', 'true');
   Object.assign(canvas.style, {
@@ -168,34 +168,119 @@ function mount(canvas: HTMLCanvasElement): void {
   }
 }
 
+/** Back on top of the top layer, above a dialog opened since the canvas was put there. */
+function raise(canvas: HTMLCanvasElement): void {
+  if (!canvas.hasAttribute('popover') || !('showPopover' in canvas)) return;
+  try {
+    canvas.hidePopover();
+    canvas.showPopover();
+  } catch {
+    // Left where it is: still above the page.
+  }
+}
+
+interface Burst {
+  readonly pieces: Piece[];
+  readonly sprites: readonly (HTMLCanvasElement | null)[];
+  readonly start: number;
+  readonly duration: number;
+  last: number;
+}
+
+/**
+ * The one canvas every burst in play draws on. Putting a canvas on the page costs the frame that
+ * shows it several times a frame's time with software rendering, whatever its size; drawing on one
+ * already there costs little. So a burst known ahead has the canvas put there beforehand, and bursts
+ * that overlap share it. It goes once nothing plays and nothing is awaited.
+ */
+interface Stage {
+  readonly canvas: HTMLCanvasElement;
+  readonly ctx: CanvasRenderingContext2D;
+  readonly bursts: Burst[];
+  readonly drawn: DrawnBox;
+  /** Until when a burst is awaited (performance.now() time); another burst meanwhile leaves it awaited. */
+  heldUntil: number;
+  playing: boolean;
+}
+
+let stage: Stage | null = null;
+
+/** The canvas's size in device pixels for the window as it is now. */
+function sizeTo(canvas: HTMLCanvasElement, ctx: CanvasRenderingContext2D): void {
+  const ratio = Math.min(2, window.devicePixelRatio || 1);
+  const width = Math.round(window.innerWidth * ratio);
+  const height = Math.round(window.innerHeight * ratio);
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  // Set again even when the size stays: resizing a canvas resets its transform.
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+}
+
+function openStage(): Stage | null {
+  if (stage) {
+    // Between bursts the window may have changed; while one plays, its pieces keep their canvas.
+    if (!stage.playing) sizeTo(stage.canvas, stage.ctx);
+    return stage;
+  }
+  const canvas = document.createElement('canvas');
+  const ctx = canvas.getContext('2d');
+  if (!ctx) return null;
+  sizeTo(canvas, ctx);
+  mount(canvas);
+  stage = { canvas, ctx, bursts: [], drawn: emptyBox(), heldUntil: 0, playing: false };
+  return stage;
+}
+
+function closeIfIdle(s: Stage): void {
+  if (stage !== s || s.playing || performance.now() < s.heldUntil) return;
+  s.canvas.remove();
+  stage = null;
+}
+
+function play(s: Stage): void {
+  s.playing = true;
+  const frame = (now: number) => {
+    clearDrawn(s.ctx, s.drawn);
+    for (let i = s.bursts.length - 1; i >= 0; i--) if (now - s.bursts[i]!.start >= s.bursts[i]!.duration) s.bursts.splice(i, 1);
+    for (const b of s.bursts) {
+      stepPieces(b.pieces, now - b.last);
+      b.last = now;
+      drawPieces(s.ctx, b.pieces, b.sprites, 1 - (now - b.start) / b.duration, s.drawn);
+    }
+    if (s.bursts.length > 0) return void requestAnimationFrame(frame);
+    s.playing = false;
+    closeIfIdle(s);
+  };
+  requestAnimationFrame(frame);
+}
+
+/**
+ * Puts the bursts' canvas on the page ahead of a burst due within `ms`, so the burst's first frame
+ * does not pay for it; it goes by itself if no burst comes. Nothing with reduced motion.
+ */
+export function readyBursts(ms: number): void {
+  if (prefersReducedMotion() || typeof document === 'undefined') return;
+  const s = openStage();
+  if (!s) return;
+  s.heldUntil = Math.max(s.heldUntil, performance.now() + ms);
+  setTimeout(() => closeIfIdle(s), ms);
+}
+
 /** A burst of sparkles from the origin, the last press or the lower middle of the window. */
 export function burstConfetti(intensity: number, origin?: { x: number; y: number }): void {
   watchPresses();
   if (prefersReducedMotion() || typeof document === 'undefined') return;
-  const canvas = document.createElement('canvas');
-  const ctx = canvas.getContext('2d');
-  if (!ctx) return;
-  const ratio = Math.min(2, window.devicePixelRatio || 1);
-  canvas.width = Math.round(window.innerWidth * ratio);
-  canvas.height = Math.round(window.innerHeight * ratio);
-  mount(canvas);
+  const fresh = stage === null;
+  const s = openStage();
+  if (!s) return;
+  if (!fresh) raise(s.canvas);
   const pieces = burstPieces(intensity, originOf(origin));
   const sprites = spritesOf(pieces);
-  const duration = burstDuration(intensity);
-  const drawn = emptyBox();
   const start = performance.now();
-  let last = start;
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-  const frame = (now: number) => {
-    const elapsed = now - start;
-    if (elapsed >= duration) return canvas.remove();
-    stepPieces(pieces, now - last);
-    last = now;
-    clearDrawn(ctx, drawn);
-    drawPieces(ctx, pieces, sprites, 1 - elapsed / duration, drawn);
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
+  s.bursts.push({ pieces, sprites, start, duration: burstDuration(intensity), last: start });
+  if (!s.playing) play(s);
 }
 
 /** Starts noting where the pointer was pressed, for bursts that follow a click. */

@@ -12,7 +12,7 @@ export { snowDay } from './effects/showing';
 export { SeasonalEffects, replaySeasonalShow } from './effects/SeasonalEffects';
 export { accountYears, completionStreak, computeAchievements } from './achievements';
 export type { Achievement, AchievementContext, AchievementIcon } from './achievements';
-export { burstConfetti } from './burst';
+export { burstConfetti, readyBursts } from './burst';
 export { canShareCard, cardBytes, drawGoalCard, drawReviewCard, saveCard, shareCard } from './cards';
 export {
   CELEBRATE_WITHIN_DAYS,

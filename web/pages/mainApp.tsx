@@ -47,6 +47,7 @@ void bootApp({
     void uiStore.getState();
     exposeToAutomation(window, {
       burst: (intensity) => loadCelebrate().then((celebrate) => celebrate.burstConfetti(intensity)),
+      readyBursts: (ms) => loadCelebrate().then((celebrate) => celebrate.readyBursts(ms)),
       replaySeasonalShow: () => loadCelebrate().then((celebrate) => celebrate.replaySeasonalShow()),
       cardDrawing: () => loadCelebrate().then(({ drawGoalCard, drawReviewCard, drawDoneCard, doneScene }) => ({ drawGoalCard, drawReviewCard, drawDoneCard, doneScene })),
     });

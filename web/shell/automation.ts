@@ -12,6 +12,8 @@ import { uiStore } from './uiStore';
 export interface AutomationEffects {
   /** A burst of sparkles of this strength, as a celebration sets off. */
   readonly burst: (intensity: number) => Promise<void>;
+  /** The bursts' canvas put on the page ahead, as a celebration's dialog does as it opens. */
+  readonly readyBursts: (ms: number) => Promise<void>;
   /** The season's snow or fireworks, played again (nothing out of season or with reduced motion). */
   readonly replaySeasonalShow: () => Promise<void>;
   /**
