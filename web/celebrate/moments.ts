@@ -49,19 +49,22 @@ export interface MomentState {
 function tickedLocally(prev: MomentState, next: MomentState): Task[] {
   if (prev.tasks === next.tasks) return [];
   const out: Task[] = [];
-  const look = (id: string) => {
+  // The task's own state first: an import's batch is thousands of open or imported-done tasks,
+  // each then settled without a look into the other map or the marks.
+  const look = (id: string, dirty: boolean) => {
     const task = next.tasks.get(id);
+    if (!task || task.deleted || !isEarnedCompletion(task)) return;
     const was = prev.tasks.get(id);
-    if (task && task !== was && !task.deleted && isEarnedCompletion(task) && was?.status !== 'done') out.push(task);
+    if (task !== was && was?.status !== 'done' && (dirty || next.dirty.has(`tasks:${id}`))) out.push(task);
   };
   // Only records marked as edited here are looked at: data arriving by sync is not dirty. The
   // marks grow with every edit not yet sent (an import of thousands), so where the maps can tell
   // which tasks this change touched, only those are looked at.
   const changed = changedTaskIds(prev.tasks, next.tasks);
   if (changed) {
-    for (const id of changed) if (next.dirty.has(`tasks:${id}`)) look(id);
+    for (const id of changed) look(id, false);
   } else {
-    for (const key of next.dirty.keys()) if (key.startsWith('tasks:')) look(key.slice(6));
+    for (const key of next.dirty.keys()) if (key.startsWith('tasks:')) look(key.slice(6), true);
   }
   return out;
 }
