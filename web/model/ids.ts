@@ -22,13 +22,19 @@ function poolBytes(n: number): Uint8Array {
   return pool.subarray(poolAt - n, poolAt);
 }
 
+const ALPHABET_CODES = Uint8Array.from(ID_ALPHABET, (c) => c.charCodeAt(0));
+const ascii = new TextDecoder();
+
 /** n random characters from the 62 letters and digits (21 for entities). */
 export function newId(length = 21): string {
   const n = Math.max(0, Math.floor(length));
   const bytes = poolBytes(n);
-  let out = '';
-  for (let i = 0; i < n; i++) out += ID_ALPHABET[bytes[i]! % 62];
-  return out;
+  const codes = new Uint8Array(n);
+  for (let i = 0; i < n; i++) codes[i] = ALPHABET_CODES[bytes[i]! % 62]!;
+  // Decoded in one piece, the id is one flat string. Built a character at a time it was a chain
+  // of joined pieces that every comparison, hash and lookup of it walked again: an import's
+  // thousands of new tasks, ordered and found by id, paid that on every look.
+  return ascii.decode(codes);
 }
 
 /** 8 to 64 characters of `0-9A-Za-z_-`. */
