@@ -13,6 +13,7 @@ import {
   openCountOf,
   orderedTags,
   sidebarCounts,
+  taskChanges,
   tasksForView,
   todayStr,
   type ListSortMode,
@@ -164,6 +165,15 @@ function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scrat
   return patched;
 }
 
+/** The records a change's readers are handed: each task that differs, as the two maps hold it. */
+function expectChangesOf(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): void {
+  const byId = (a: readonly unknown[], b: readonly unknown[]) => String(a[0]).localeCompare(String(b[0]));
+  const ids = new Set([...before.keys(), ...after.keys()]);
+  const expected = [...ids].filter((id) => before.get(id) !== after.get(id)).map((id) => [id, before.get(id), after.get(id)]);
+  const told = taskChanges(before, after)?.map((c) => [c.id, c.before, c.after]);
+  expect(told?.sort(byId)).toEqual(expected.sort(byId));
+}
+
 describe('views and counts patched after edits', () => {
   it.each([1, 2, 3])('equal a fresh start after random edits (seed %i)', async (seed) => {
     const scratch = await modelFromScratch();
@@ -206,15 +216,19 @@ describe('views and counts patched after edits', () => {
     let patched = 0;
     let cursor = 0;
     for (const size of [17, 60, 1, 300, 700, 450]) {
+      const before = s().tasks;
       s().addTasks(
         Array.from({ length: size }, () => ({ ...input(), done: rnd() < 0.15 })),
         { imported: true },
       );
+      expectChangesOf(before, s().tasks);
       patched += expectViewsFresh(s, scratch, views, NOW, `a batch of ${size}`);
       const newer = [...s().tasks.values()]
         .filter(() => rnd() < 0.2)
         .map((t): Task => ({ ...t, due: rnd() < 0.5 ? t.due : null, priority: pick(rnd, [0, 1, 2, 3] as const), sortOrder: Math.floor(rnd() * 50), updatedAt: t.updatedAt + 60_000 }));
+      const was = s().tasks;
       s().applyServerChanges({ tasks: newer }, ++cursor);
+      expectChangesOf(was, s().tasks);
       patched += expectViewsFresh(s, scratch, views, NOW, `${newer.length} newer versions after the batch of ${size}`);
     }
     expect(patched).toBeGreaterThan(views.length * 4);
