@@ -6,6 +6,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
 import {
   addDays,
+  dayLoad,
   derivationOf,
   groupTasksByDay,
   liveTags,
@@ -162,6 +163,9 @@ function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scrat
     if (derivationOf(mine)) patched++;
   }
   expect(sidebarCounts(s(), now), `counts after ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), now));
+  for (const day of [todayStr(now), addDays(todayStr(now), 1)]) {
+    expect(dayLoad(s(), day, now), `the load of ${day} after ${step}`).toEqual(scratch.dayLoad(fresh(s()), day, now));
+  }
   return patched;
 }
 
@@ -203,6 +207,32 @@ describe('views and counts patched after edits', () => {
     }
     // Most answers came from a patch, not from a fresh start.
     expect(patched).toBeGreaterThan(500);
+  });
+
+  it('a day’s load follows the task another one waits for', async () => {
+    const scratch = await modelFromScratch();
+    const store = createVeskStore({ now: () => NOW });
+    const s = () => store.getState();
+    const today = { date: TODAY, time: null };
+    const [first, then] = s().addTasks([
+      { title: 'first', due: today },
+      { title: 'then', due: today },
+    ]);
+    s().setTaskAfter(then!.id, first!.id);
+    const steps: readonly [string, () => void, number][] = [
+      ['the second waits', () => undefined, 1],
+      ['the first done', () => s().completeTask(first!.id), 1],
+      ['the first open again', () => s().reopenTask(first!.id), 1],
+      ['the first binned', () => s().deleteTask(first!.id), 1],
+      ['the first back', () => s().undeleteTask(first!.id), 1],
+      ['the second waits for nothing', () => s().setTaskAfter(then!.id, null), 2],
+    ];
+    for (const [step, edit, open] of steps) {
+      edit();
+      const load = dayLoad(s(), TODAY, NOW);
+      expect(load, step).toEqual(scratch.dayLoad(fresh(s()), TODAY, NOW));
+      expect(load.open, step).toBe(open);
+    }
   });
 
   // An import adds its tasks in batches of thousands, each landing all over every view's order
