@@ -1,6 +1,6 @@
 // The smaller steps towards a resolution or a bucket-list item that get a burst of sparkles.
 import { t } from '../i18n';
-import { bucketSteps, changedTaskIds, isEarnedCompletion, type Goal, type List, type Task } from '../model';
+import { bucketSteps, isEarnedCompletion, taskChanges, type Goal, type List, type Task } from '../model';
 import { celebrateReaders, type GoalStanding } from './readers';
 
 export type GoalMomentKind = 'milestone' | 'backOnPace' | 'halfway';
@@ -49,19 +49,25 @@ export interface MomentState {
 function tickedLocally(prev: MomentState, next: MomentState): Task[] {
   if (prev.tasks === next.tasks) return [];
   const out: Task[] = [];
-  const look = (id: string) => {
-    const task = next.tasks.get(id);
-    const was = prev.tasks.get(id);
-    if (task && task !== was && !task.deleted && isEarnedCompletion(task) && was?.status !== 'done') out.push(task);
+  // The task's own state first: an import's batch is thousands of open or imported-done tasks,
+  // each then settled without a look into the other map or the marks.
+  const look = (id: string, task: Task | undefined, was: () => Task | undefined, dirty: boolean) => {
+    if (!task || task.deleted || !isEarnedCompletion(task)) return;
+    const old = was();
+    if (task !== old && old?.status !== 'done' && (dirty || next.dirty.has(`tasks:${id}`))) out.push(task);
   };
   // Only records marked as edited here are looked at: data arriving by sync is not dirty. The
   // marks grow with every edit not yet sent (an import of thousands), so where the maps can tell
   // which tasks this change touched, only those are looked at.
-  const changed = changedTaskIds(prev.tasks, next.tasks);
-  if (changed) {
-    for (const id of changed) if (next.dirty.has(`tasks:${id}`)) look(id);
+  const changes = taskChanges(prev.tasks, next.tasks);
+  if (changes) {
+    for (const { id, after, before } of changes) look(id, after, () => before, false);
   } else {
-    for (const key of next.dirty.keys()) if (key.startsWith('tasks:')) look(key.slice(6));
+    for (const key of next.dirty.keys()) {
+      if (!key.startsWith('tasks:')) continue;
+      const id = key.slice(6);
+      look(id, next.tasks.get(id), () => prev.tasks.get(id), true);
+    }
   }
   return out;
 }

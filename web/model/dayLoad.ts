@@ -4,6 +4,7 @@ import { isDeferred } from './later';
 import type { FocusSession, Task } from './records';
 import { dueDay, sessionDay } from './sessions';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
+import { taskChanges, taskIndex } from './taskIndex';
 import { isWaiting } from './waiting';
 
 export interface DayLoad {
@@ -36,6 +37,75 @@ interface PlannedTasks {
 // answer only changes with the map or the day.
 const plannedByMap = new WeakMap<ReadonlyMap<string, Task>, { day: string; planned: PlannedTasks }>();
 
+const NOTHING: PlannedTasks = { open: 0, estimated: 0, remainingMinutes: 0, plannedMinutes: 0 };
+
+/** A task's share of a day's load; what it waits for is looked up in `tasks`. */
+function shareOf(task: Task, tasks: ReadonlyMap<string, Task>, day: string): PlannedTasks {
+  if (task.deleted) return NOTHING;
+  let minutes = 0;
+  let counted = false;
+  for (const s of task.sessions ?? []) {
+    if (sessionDay(s) !== day) continue;
+    minutes += s.minutes;
+    counted = true;
+  }
+  if (!counted && task.due && dueDay(task.due) === day) {
+    minutes = task.durationMinutes ?? 0;
+    counted = true;
+  }
+  if (!counted) return NOTHING;
+  if (task.status === 'open' && (isDeferred(task, day) || isWaiting(task, tasks, day))) return NOTHING;
+  if (task.status !== 'open') return { ...NOTHING, plannedMinutes: minutes };
+  return { open: 1, estimated: minutes > 0 ? 1 : 0, remainingMinutes: minutes, plannedMinutes: minutes };
+}
+
+/** Whether a task's share depends on another task: an open one that waits for another. */
+const waitsOnAnother = (task: Task) => !task.deleted && task.status === 'open' && !!task.afterId;
+
+function plus(a: PlannedTasks, b: PlannedTasks, sign = 1): PlannedTasks {
+  if (b === NOTHING) return a;
+  return {
+    open: a.open + sign * b.open,
+    estimated: a.estimated + sign * b.estimated,
+    remainingMinutes: a.remainingMinutes + sign * b.remainingMinutes,
+    plannedMinutes: a.plannedMinutes + sign * b.plannedMinutes,
+  };
+}
+
+/** The shares of a map's tasks that depend on no other task, for one day. */
+interface OwnShares {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly day: string;
+  readonly sum: PlannedTasks;
+}
+
+let lastOwn: OwnShares | null = null;
+
+/**
+ * The sum of the shares that depend on no other task: after a change, the last sum with the
+ * changed tasks' shares taken out and put back (an import's batch costs its own tasks, not all
+ * those before it); worked out over every task otherwise.
+ */
+function* ownSharesInSteps(tasks: ReadonlyMap<string, Task>, day: string): Steps<PlannedTasks> {
+  const changes = lastOwn && lastOwn.day === day ? taskChanges(lastOwn.tasks, tasks) : null;
+  let sum = NOTHING;
+  if (lastOwn && changes) {
+    sum = lastOwn.sum;
+    for (const { before, after } of changes) {
+      if (before && !waitsOnAnother(before)) sum = plus(sum, shareOf(before, tasks, day), -1);
+      if (after && !waitsOnAnother(after)) sum = plus(sum, shareOf(after, tasks, day));
+    }
+  } else {
+    let n = 0;
+    for (const task of tasks.values()) {
+      if (++n % STEP_RECORDS === 0) yield;
+      if (!waitsOnAnother(task)) sum = plus(sum, shareOf(task, tasks, day));
+    }
+  }
+  lastOwn = { tasks, day, sum };
+  return sum;
+}
+
 /**
  * The tasks planned on a day (by sessions, or by their due when no session falls on it), worked
  * out in steps; kept for the map, so that the day's load drawn with it is found at once.
@@ -43,36 +113,9 @@ const plannedByMap = new WeakMap<ReadonlyMap<string, Task>, { day: string; plann
 export function* dayLoadInSteps(tasks: ReadonlyMap<string, Task>, day: string): Steps<PlannedTasks> {
   const kept = plannedByMap.get(tasks);
   if (kept && kept.day === day) return kept.planned;
-  let open = 0;
-  let estimated = 0;
-  let remainingMinutes = 0;
-  let plannedMinutes = 0;
-  let n = 0;
-  for (const task of tasks.values()) {
-    if (++n % STEP_RECORDS === 0) yield;
-    if (task.deleted) continue;
-    let minutes = 0;
-    let counted = false;
-    for (const s of task.sessions ?? []) {
-      if (sessionDay(s) !== day) continue;
-      minutes += s.minutes;
-      counted = true;
-    }
-    if (!counted && task.due && dueDay(task.due) === day) {
-      minutes = task.durationMinutes ?? 0;
-      counted = true;
-    }
-    if (!counted) continue;
-    if (task.status === 'open' && (isDeferred(task, day) || isWaiting(task, tasks, day))) continue;
-    plannedMinutes += minutes;
-    if (task.status !== 'open') continue;
-    open++;
-    if (minutes > 0) {
-      estimated++;
-      remainingMinutes += minutes;
-    }
-  }
-  const planned = { open, estimated, remainingMinutes, plannedMinutes };
+  let planned = yield* ownSharesInSteps(tasks, day);
+  // The few that wait for another task are looked at afresh: an edit of the other one moves them.
+  for (const task of taskIndex(tasks).mayWait) if (waitsOnAnother(task)) planned = plus(planned, shareOf(task, tasks, day));
   plannedByMap.set(tasks, { day, planned });
   return planned;
 }

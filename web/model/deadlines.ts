@@ -5,7 +5,7 @@ import type { Due, Task } from './records';
 import { dueDay } from './sessions';
 import type { DeadlinesSoonDismissal, Settings } from './settings';
 import { taskProgress, withUnit } from './targets';
-import { byDeadline, changedTaskIds, isTaskMap, taskIndex } from './taskIndex';
+import { byDeadline, isTaskMap, taskChanges, taskIndex } from './taskIndex';
 import { dueInstant } from './zones';
 
 export type DeadlineState = 'none' | 'overdue' | 'today' | 'soon' | 'upcoming';
@@ -58,15 +58,14 @@ export function movedPastDeadline(
   dirtyKey: (id: string) => string = (id) => `tasks:${id}`,
 ): { task: Task; previousDue: Due | null }[] {
   const out: { task: Task; previousDue: Due | null }[] = [];
-  // The store's maps tell what changed, so an edit does not go through every task.
-  const ids = changedTaskIds(before, after) ?? after.keys();
-  for (const id of ids) {
-    const task = after.get(id);
-    if (!task) continue;
-    const old = before.get(id);
-    if (!old || old === task || sameDue(old.due, task.due) || !dirty.has(dirtyKey(id))) continue;
+  const look = (id: string, task: Task | undefined, old: Task | undefined) => {
+    if (!task || !old || old === task || sameDue(old.due, task.due) || !dirty.has(dirtyKey(id))) return;
     if (plannedAfterDeadline(task) && !plannedAfterDeadline(old)) out.push({ task, previousDue: old.due });
-  }
+  };
+  // The store's maps tell what changed, so an edit does not go through every task.
+  const changes = taskChanges(before, after);
+  if (changes) for (const { id, after: task, before: old } of changes) look(id, task, old);
+  else for (const [id, task] of after) look(id, task, before.get(id));
   return out;
 }
 

@@ -6,7 +6,7 @@ import { listSections } from './lists';
 import type { List, Section, Tag, Task } from './records';
 import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
-import { changedTaskIds, isTaskMap } from './taskIndex';
+import { isTaskMap, taskChanges } from './taskIndex';
 import { isInInbox } from './views';
 import { derivationOf, insertSorted, removeSorted, type Derivation } from './viewPatch';
 
@@ -243,19 +243,16 @@ let lastTagUse: { readonly tasks: ReadonlyMap<string, Task>; readonly lastUsed: 
  * have held a tag's latest use and no longer does, which only a look at every task can settle.
  */
 function patchedTagUse(before: ReadonlyMap<string, Task>, lastUsed: ReadonlyMap<string, number>, after: ReadonlyMap<string, Task>): Map<string, number> | null {
-  const changed = changedTaskIds(before, after);
-  if (!changed) return null;
+  const changes = taskChanges(before, after);
+  if (!changes) return null;
   const next = new Map(lastUsed);
-  for (const id of changed) {
-    const task = after.get(id);
+  for (const { after: task } of changes) {
     if (task && !task.deleted) for (const name of task.tags) next.set(name.toLowerCase(), Math.max(next.get(name.toLowerCase()) ?? -Infinity, task.updatedAt));
   }
-  for (const id of changed) {
-    const old = before.get(id);
+  for (const { before: old, after: task } of changes) {
     if (!old || old.deleted) continue;
     for (const name of old.tags) {
       const key = name.toLowerCase();
-      const task = after.get(id);
       const stillThere = !!task && !task.deleted && task.updatedAt >= old.updatedAt && task.tags.some((tag) => tag.toLowerCase() === key);
       if (lastUsed.get(key) === old.updatedAt && !stillThere) return null;
     }

@@ -4,7 +4,7 @@ import { activityIdFor, dayNoteId, isValidId, newId, tagIdForName } from './ids'
 
 describe('newId', () => {
   it('gives the asked length from the 62 letters and digits', () => {
-    for (const n of [21, 12, 8, 6]) expect(newId(n)).toMatch(new RegExp(`^[0-9A-Za-z]{${n}}$`));
+    for (const n of [21, 12, 8, 6, 5000]) expect(newId(n)).toMatch(new RegExp(`^[0-9A-Za-z]{${n}}$`));
     expect(newId()).toHaveLength(21);
   });
 

@@ -22,12 +22,22 @@ function poolBytes(n: number): Uint8Array {
   return pool.subarray(poolAt - n, poolAt);
 }
 
+const ALPHABET_CODES = Array.from(ID_ALPHABET, (c) => c.charCodeAt(0));
+/** Characters made into a string in one call at most (a call's arguments are limited). */
+const CHUNK = 4096;
+
 /** n random characters from the 62 letters and digits (21 for entities). */
 export function newId(length = 21): string {
   const n = Math.max(0, Math.floor(length));
   const bytes = poolBytes(n);
+  const codes = new Array<number>(n);
+  for (let i = 0; i < n; i++) codes[i] = ALPHABET_CODES[bytes[i]! % 62]!;
+  // Made in one piece, the id is one flat string. Built a character at a time it was a chain of
+  // joined pieces that every comparison, hash and lookup of it walked again: an import's
+  // thousands of new tasks, ordered and found by id, paid that on every look.
+  if (n <= CHUNK) return String.fromCharCode(...codes);
   let out = '';
-  for (let i = 0; i < n; i++) out += ID_ALPHABET[bytes[i]! % 62];
+  for (let at = 0; at < n; at += CHUNK) out += String.fromCharCode(...codes.slice(at, at + CHUNK));
   return out;
 }
 

@@ -282,7 +282,7 @@ export {
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';
-export { changedTaskIds, taskIndex } from './taskIndex';
+export { changedTaskIds, taskChanges, taskIndex, type TaskChange } from './taskIndex';
 export { derivationOf } from './viewPatch';
 export { firstDrawInSteps } from './firstDraw';
 export type { TaskIndex } from './taskIndex';

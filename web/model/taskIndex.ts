@@ -150,14 +150,12 @@ function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): Task[] {
 }
 
 function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): Task[] {
-  const changed = changedTaskIds(from.map, after);
-  if (!changed) return builtPart(part, after);
+  const changes = taskChanges(from.map, after);
+  if (!changes) return builtPart(part, after);
   const gone: Task[] = [];
   const come: Task[] = [];
-  for (const id of changed) {
-    const old = from.map.get(id);
+  for (const { before: old, after: task } of changes) {
     if (old && partsOf(old).includes(part)) gone.push(old);
-    const task = after.get(id);
     if (task && partsOf(task).includes(part)) come.push(task);
   }
   return patchSorted(from.sorted, gone, come, ORDER[part], ORDER[part]) as Task[];
@@ -165,14 +163,10 @@ function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>)
 
 /** The size of a part patched from `from`, without patching it. */
 function patchedSize(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): number | null {
-  const changed = changedTaskIds(from.map, after);
-  if (!changed) return null;
+  const changes = taskChanges(from.map, after);
+  if (!changes) return null;
   let n = from.sorted.length;
-  for (const id of changed) {
-    const old = from.map.get(id);
-    const task = after.get(id);
-    n += Number(!!task && partsOf(task).includes(part)) - Number(!!old && partsOf(old).includes(part));
-  }
+  for (const { before: old, after: task } of changes) n += Number(!!task && partsOf(task).includes(part)) - Number(!!old && partsOf(old).includes(part));
   return n;
 }
 
@@ -224,27 +218,63 @@ function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
  * null when the maps cannot tell or when there are more than a patch is worth.
  */
 export function changedTaskIds<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly string[] | null {
+  return changesHeld(before, after)?.ids ?? null;
+}
+
+/** One task's records before and after a change: undefined where it was not, or is no more. */
+export interface TaskChange<V = Task> {
+  readonly id: string;
+  readonly before: V | undefined;
+  readonly after: V | undefined;
+}
+
+/**
+ * The records of the tasks changed from one version of a tasks map to a later one (null as for
+ * `changedTaskIds`). Each reader of a change (the index's parts, the views, the tags' use, the
+ * watchers of the store) takes them from here: an import's batch of thousands is looked up in the
+ * two maps once, not once per reader.
+ */
+export function taskChanges<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly TaskChange<V>[] | null {
+  const held = changesHeld(before, after);
+  if (!held?.ids) return null;
+  held.records ??= held.ids.map((id, i) => ({ id, before: before.get(id), after: held.afters[i] }));
+  return held.records as readonly TaskChange<V>[];
+}
+
+interface HeldChanges {
+  readonly before: object;
+  readonly after: object;
+  readonly ids: readonly string[] | null;
+  /** The later map's record of each id (undefined where it went), as the walk met them. */
+  readonly afters: readonly unknown[];
+  records: readonly TaskChange<unknown>[] | null;
+}
+
+let lastChanges: HeldChanges | null = null;
+
+function changesHeld<V>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): HeldChanges | null {
   if (!isDiffable(after) || !isDiffable(before) || before.constructor !== after.constructor) return null;
   // Maps this far apart in size cannot be a few changes apart: no need to walk them.
   if (Math.abs(before.size - after.size) > PATCH_MAX) return null;
   // The index's parts, the views, the groups and the counts all ask about the same two versions
   // after a change: the walk is made once for them.
   const held = lastChanges;
-  if (held && held.before === before && held.after === after) return held.ids;
+  if (held && held.before === before && held.after === after) return held;
   const changed: string[] = [];
+  const afters: unknown[] = [];
   let tooMany = false;
-  const note = (id: string): boolean => {
-    if (changed.length < PATCH_MAX) return changed.push(id) > 0;
+  const note = (id: string, value?: unknown): boolean => {
+    if (changed.length < PATCH_MAX) {
+      afters.push(value);
+      return changed.push(id) > 0;
+    }
     tooMany = true;
     return false;
   };
-  after.changesSince(before, note, note);
-  const ids = tooMany ? null : changed;
-  lastChanges = { before, after, ids };
-  return ids;
+  after.changesSince(before, note, (id) => note(id));
+  lastChanges = { before, after, ids: tooMany ? null : changed, afters, records: null };
+  return lastChanges;
 }
-
-let lastChanges: { readonly before: object; readonly after: object; readonly ids: readonly string[] | null } | null = null;
 
 /** The index of a later map, each part to be patched from the last map its earlier one was made for. */
 function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {

@@ -2,7 +2,7 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { inDesktopShell, notificationPermission, requestNotificationPermission } from '../desktop';
-import { changedTaskIds, type Task } from '../model';
+import { taskChanges, type Task } from '../model';
 
 export type ReminderPermission = 'granted' | 'default' | 'denied';
 
@@ -82,11 +82,11 @@ let timedCount: { readonly tasks: ReadonlyMap<string, Task>; readonly count: num
 export function mapHasTimedReminders(tasks: ReadonlyMap<string, Task>): boolean {
   const held = timedCount;
   if (held?.tasks === tasks) return held.count > 0;
-  const changed = held ? changedTaskIds(held.tasks, tasks) : null;
+  const changes = held ? taskChanges(held.tasks, tasks) : null;
   let count = 0;
-  if (held && changed) {
+  if (held && changes) {
     count = held.count;
-    for (const id of changed) count += Number(isTimed(tasks.get(id))) - Number(isTimed(held.tasks.get(id)));
+    for (const { before, after } of changes) count += Number(isTimed(after)) - Number(isTimed(before));
   } else {
     for (const task of tasks.values()) count += Number(isTimed(task));
   }

@@ -1,6 +1,6 @@
 // When a review is offered. Occurrences step by local calendar days and months at the chosen
 // hour, never by multiples of 24 hours, so a review keeps its wall-clock time across clock changes.
-import { addDays, addMonths, changedTaskIds, fromDateStr, isAwayAt, toDateStr, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
+import { addDays, addMonths, fromDateStr, isAwayAt, toDateStr, taskChanges, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
 
 export interface ReviewWindow {
   /** First and last day of the period, inclusive. */
@@ -97,12 +97,12 @@ function earliestAfterTaskEdits(held: { readonly maps: readonly ReadonlyMap<stri
   if (maps.some((map, i) => i > 0 && map !== held.maps[i])) return null;
   const before = held.maps[0]!;
   const after = maps[0]!;
-  const changed = changedTaskIds(before, after);
-  if (!changed) return null;
+  const changes = taskChanges(before, after);
+  if (!changes) return null;
   let first = held.at;
-  for (const id of changed) {
-    const was = before.get(id)?.createdAt ?? 0;
-    const now = after.get(id)?.createdAt ?? 0;
+  for (const change of changes) {
+    const was = change.before?.createdAt ?? 0;
+    const now = change.after?.createdAt ?? 0;
     if (was > 0 && was === held.at && now !== was) return null;
     if (now > 0 && (first === 0 || now < first)) first = now;
   }

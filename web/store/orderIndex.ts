@@ -1,4 +1,4 @@
-import type { Task } from '../model';
+import { taskChanges, type Task } from '../model';
 import { loadedPart } from './whileLoading';
 
 const index = new WeakMap<ReadonlyMap<string, Task>, Map<string, number>>();
@@ -32,9 +32,9 @@ export function carryMaxOrders(before: ReadonlyMap<string, Task>, after: Readonl
   const known = index.get(before);
   if (!known || index.has(after)) return;
   const orders = new Map(known);
-  for (const id of changedIds) {
-    const prev = before.get(id);
-    const next = after.get(id);
+  // The records of the change as every reader of it after the write will ask for them.
+  const changes = taskChanges(before, after) ?? Array.from(changedIds, (id) => ({ before: before.get(id), after: after.get(id) }));
+  for (const { before: prev, after: next } of changes) {
     if (prev && !prev.deleted && orders.get(listKey(prev)) === prev.sortOrder) {
       const stillThere = next && !next.deleted && listKey(next) === listKey(prev) && next.sortOrder >= prev.sortOrder;
       if (!stillThere) return;

@@ -6,6 +6,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
 import {
   addDays,
+  dayLoad,
   derivationOf,
   groupTasksByDay,
   liveTags,
@@ -13,6 +14,7 @@ import {
   openCountOf,
   orderedTags,
   sidebarCounts,
+  taskChanges,
   tasksForView,
   todayStr,
   type ListSortMode,
@@ -123,7 +125,57 @@ function filledStore(rnd: () => number) {
     () => s().updateTasks([someTask(), someTask()], { removeTags: ['work', 'home'] }),
     () => s().applyServerChanges({ tasks: fromServer() }, ++cursor),
   ];
-  return { s, lists, edits };
+  return { s, lists, edits, input };
+}
+
+type Scratch = Awaited<ReturnType<typeof modelFromScratch>>;
+type Shown = readonly { readonly view: View; readonly done: boolean }[];
+
+function viewsOf(lists: readonly string[]): Shown {
+  return [
+    ...(['inbox', 'today', 'tomorrow', 'next3', 'upcoming', 'all', 'someday', 'completed'] as const).map((id) => ({ view: { kind: 'smart', id } as View, done: false })),
+    { view: { kind: 'tag', name: 'home' }, done: false },
+    ...lists.flatMap((id) => [false, true].map((done) => ({ view: { kind: 'list', id } as View, done }))),
+    ...RULES.map((_, i) => ({ view: { kind: 'filter', id: `f${i}` } as View, done: false })),
+  ];
+}
+
+/** Each view, its day groups and open count against the scratch copy's; how many came from a patch. */
+function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scratch, views: Shown, now: number, step: string): number {
+  let patched = 0;
+  for (const { view, done } of views) {
+    const mine = tasksForView(s(), view, now, { done });
+    const theirs = scratch.tasksForView(fresh(s()), view, now, { done });
+    const where = `${JSON.stringify(view)} done ${done} after ${step}`;
+    expect(
+      mine.map((t) => t.id),
+      where,
+    ).toEqual(theirs.map((t) => t.id));
+    expect(
+      mine.every((t, i) => t === s().tasks.get(theirs[i]!.id)),
+      where,
+    ).toBe(true);
+    expect(
+      groupTasksByDay(mine, now).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+      where,
+    ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, g.tasks.map((t) => t.id)]));
+    expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
+    if (derivationOf(mine)) patched++;
+  }
+  expect(sidebarCounts(s(), now), `counts after ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), now));
+  for (const day of [todayStr(now), addDays(todayStr(now), 1)]) {
+    expect(dayLoad(s(), day, now), `the load of ${day} after ${step}`).toEqual(scratch.dayLoad(fresh(s()), day, now));
+  }
+  return patched;
+}
+
+/** The records a change's readers are handed: each task that differs, as the two maps hold it. */
+function expectChangesOf(before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): void {
+  const byId = (a: readonly unknown[], b: readonly unknown[]) => String(a[0]).localeCompare(String(b[0]));
+  const ids = new Set([...before.keys(), ...after.keys()]);
+  const expected = [...ids].filter((id) => before.get(id) !== after.get(id)).map((id) => [id, before.get(id), after.get(id)]);
+  const told = taskChanges(before, after)?.map((c) => [c.id, c.before, c.after]);
+  expect(told?.sort(byId)).toEqual(expected.sort(byId));
 }
 
 describe('views and counts patched after edits', () => {
@@ -131,12 +183,7 @@ describe('views and counts patched after edits', () => {
     const scratch = await modelFromScratch();
     const rnd = seededRandom(seed);
     const { s, lists, edits } = filledStore(rnd);
-    const views: { view: View; done: boolean }[] = [
-      ...(['inbox', 'today', 'tomorrow', 'next3', 'upcoming', 'all', 'someday', 'completed'] as const).map((id) => ({ view: { kind: 'smart', id } as View, done: false })),
-      { view: { kind: 'tag', name: 'home' }, done: false },
-      ...lists.flatMap((id) => [false, true].map((done) => ({ view: { kind: 'list', id } as View, done }))),
-      ...RULES.map((_, i) => ({ view: { kind: 'filter', id: `f${i}` } as View, done: false })),
-    ];
+    const views = viewsOf(lists);
     let patched = 0;
     // The views' clock runs on by a few minutes an edit: past midnight into Sunday and, in
     // Europe, past the hour the clocks go forward, so timed dues turn overdue and the day turns.
@@ -145,26 +192,13 @@ describe('views and counts patched after edits', () => {
       now += 3 * 60_000;
       pick(rnd, edits)();
       // Some views sit out a few edits: they are then patched across several.
-      for (const { view, done } of views.filter(() => rnd() < 0.7)) {
-        const mine = tasksForView(s(), view, now, { done });
-        const theirs = scratch.tasksForView(fresh(s()), view, now, { done });
-        const where = `${JSON.stringify(view)} done ${done} after step ${step}`;
-        expect(
-          mine.map((t) => t.id),
-          where,
-        ).toEqual(theirs.map((t) => t.id));
-        expect(
-          mine.every((t, i) => t === s().tasks.get(theirs[i]!.id)),
-          where,
-        ).toBe(true);
-        expect(
-          groupTasksByDay(mine, now).map((g) => [g.key, g.tasks.map((t) => t.id)]),
-          where,
-        ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, g.tasks.map((t) => t.id)]));
-        expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
-        if (derivationOf(mine)) patched++;
-      }
-      expect(sidebarCounts(s(), now), `counts after step ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), now));
+      patched += expectViewsFresh(
+        s,
+        scratch,
+        views.filter(() => rnd() < 0.7),
+        now,
+        `step ${step}`,
+      );
       const tags = liveTags(s().tags);
       expect(
         orderedTags(tags, s().tasks, 'recent').map((t) => t.name),
@@ -173,5 +207,60 @@ describe('views and counts patched after edits', () => {
     }
     // Most answers came from a patch, not from a fresh start.
     expect(patched).toBeGreaterThan(500);
+  });
+
+  it('a day’s load follows the task another one waits for', async () => {
+    const scratch = await modelFromScratch();
+    const store = createVeskStore({ now: () => NOW });
+    const s = () => store.getState();
+    const today = { date: TODAY, time: null };
+    const [first, then] = s().addTasks([
+      { title: 'first', due: today },
+      { title: 'then', due: today },
+    ]);
+    s().setTaskAfter(then!.id, first!.id);
+    const steps: readonly [string, () => void, number][] = [
+      ['the second waits', () => undefined, 1],
+      ['the first done', () => s().completeTask(first!.id), 1],
+      ['the first open again', () => s().reopenTask(first!.id), 1],
+      ['the first binned', () => s().deleteTask(first!.id), 1],
+      ['the first back', () => s().undeleteTask(first!.id), 1],
+      ['the second waits for nothing', () => s().setTaskAfter(then!.id, null), 2],
+    ];
+    for (const [step, edit, open] of steps) {
+      edit();
+      const load = dayLoad(s(), TODAY, NOW);
+      expect(load, step).toEqual(scratch.dayLoad(fresh(s()), TODAY, NOW));
+      expect(load.open, step).toBe(open);
+    }
+  });
+
+  // An import adds its tasks in batches of thousands, each landing all over every view's order
+  // (any due, priority and list, some done); a sync brings as many newer versions at once.
+  it.each([4, 5])('equal a fresh start after batches of new and changed tasks (seed %i)', async (seed) => {
+    const scratch = await modelFromScratch();
+    const rnd = seededRandom(seed);
+    const { s, lists, input } = filledStore(rnd);
+    const views = viewsOf(lists);
+    expectViewsFresh(s, scratch, views, NOW, 'the start');
+    let patched = 0;
+    let cursor = 0;
+    for (const size of [17, 60, 1, 300, 700, 450]) {
+      const before = s().tasks;
+      s().addTasks(
+        Array.from({ length: size }, () => ({ ...input(), done: rnd() < 0.15 })),
+        { imported: true },
+      );
+      expectChangesOf(before, s().tasks);
+      patched += expectViewsFresh(s, scratch, views, NOW, `a batch of ${size}`);
+      const newer = [...s().tasks.values()]
+        .filter(() => rnd() < 0.2)
+        .map((t): Task => ({ ...t, due: rnd() < 0.5 ? t.due : null, priority: pick(rnd, [0, 1, 2, 3] as const), sortOrder: Math.floor(rnd() * 50), updatedAt: t.updatedAt + 60_000 }));
+      const was = s().tasks;
+      s().applyServerChanges({ tasks: newer }, ++cursor);
+      expectChangesOf(was, s().tasks);
+      patched += expectViewsFresh(s, scratch, views, NOW, `${newer.length} newer versions after the batch of ${size}`);
+    }
+    expect(patched).toBeGreaterThan(views.length * 4);
   });
 });
