@@ -1,6 +1,6 @@
 import { addDays, dayOfMonth, startOfWeek, toDateStr, todayStr } from './days';
 import type { List, Task } from './records';
-import { byCompletionNewest, matchesSearch } from './search';
+import { byCompletionNewest, searchMatcher } from './search';
 import { weekStartOf, type ViewState } from './view';
 
 /** The range choices of the completed page with their labels' keys. */
@@ -45,13 +45,14 @@ export function completedTasks(state: ViewState, options: CompletedOptions, sort
   const from = completedRangeStart(options.range ?? 'all', now, weekStartOf(state));
   const tag = options.tag?.toLowerCase() ?? null;
   const query = options.query?.trim() ?? '';
+  const found = searchMatcher(query);
   const out: Task[] = [];
   for (const task of state.tasks.values()) {
     if (task.deleted || task.status !== 'done' || task.completedAt == null) continue;
     if (from !== null && toDateStr(task.completedAt) < from) continue;
     if (options.listId !== undefined && (task.listId ?? null) !== options.listId) continue;
     if (tag !== null && !task.tags.some((x) => x.toLowerCase() === tag)) continue;
-    if (query !== '' && !matchesSearch(task, query)) continue;
+    if (query !== '' && !found(task)) continue;
     out.push(task);
   }
   return out.sort(completedOrder(sort, state.lists));
