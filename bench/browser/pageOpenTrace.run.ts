@@ -1,7 +1,8 @@
 // Where opening each page goes in Chromium, over the store of the real program's page-open
 // benchmark: every page is opened by its control with the CPU profiler on, and the functions that
 // took the most of the page thread's time until its content showed are listed. Set BENCH_DIST to
-// unminified pages (`npx vite build --minify false --outDir …`) for function names.
+// unminified pages (`npx vite build --minify false --outDir …`) for function names. BENCH_PAGES
+// (`search,completed`) opens only those pages, in the benchmark's order.
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { KIT, seededStore, STEPS } from '../pageSteps';
@@ -10,6 +11,7 @@ import { largest, profileOf, PROFILED_TIMELINE, traced } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
 const PAGES = process.env.BENCH_DIST ?? DIST;
+const ONLY = process.env.BENCH_PAGES?.split(',');
 
 it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, async () => {
   const served = await serve({ '/': PAGES });
@@ -19,7 +21,7 @@ it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, asyn
     await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
     await new Promise((r) => setTimeout(r, 3000));
     const cdp = await chromium.browser.newCDPSession(page);
-    for (const step of STEPS) {
+    for (const step of STEPS.filter((s) => !ONLY || ONLY.includes(s.page))) {
       let ms: unknown = 0;
       const events = await traced(cdp, PROFILED_TIMELINE, async () => {
         ms = await page.evaluate<unknown>(`(async () => { ${KIT} ${step.script} })()`);

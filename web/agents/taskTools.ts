@@ -1,7 +1,7 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
 import type { Due, List, Task } from '../model';
-import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, matchesSearch, sortOpenTasks } from '../model';
+import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { buildQuickAddInput } from '../entry';
 import type { AgentAccess, AgentView } from './access';
@@ -153,7 +153,8 @@ const searchTasks: Tool = (call, args) => {
   const query = typeof args.query === 'string' ? args.query : '';
   if (query.trim() === '') throw new AgentError('Give a query.');
   const withDone = args.include_done === true;
-  const matching = call.view().tasks.filter((t) => (withDone || t.status === 'open') && matchesSearch(t, query));
+  const found = searchMatcher(query);
+  const matching = call.view().tasks.filter((t) => (withDone || t.status === 'open') && found(t));
   return Promise.resolve(listed(call, sortOpenTasks(matching), args.limit));
 };
 

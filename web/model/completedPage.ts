@@ -1,6 +1,7 @@
 import { addDays, dayOfMonth, startOfWeek, toDateStr, todayStr } from './days';
 import type { List, Task } from './records';
-import { byCompletionNewest, matchesSearch } from './search';
+import { byCompletionNewest, searchMatcher } from './search';
+import { taskIndex } from './taskIndex';
 import { weekStartOf, type ViewState } from './view';
 
 /** The range choices of the completed page with their labels' keys. */
@@ -45,16 +46,19 @@ export function completedTasks(state: ViewState, options: CompletedOptions, sort
   const from = completedRangeStart(options.range ?? 'all', now, weekStartOf(state));
   const tag = options.tag?.toLowerCase() ?? null;
   const query = options.query?.trim() ?? '';
+  const found = searchMatcher(query);
+  // The index keeps the live done tasks newest first, so the default order needs no sort.
+  const newest = sort === 'newest';
   const out: Task[] = [];
-  for (const task of state.tasks.values()) {
+  for (const task of newest ? taskIndex(state.tasks).done : state.tasks.values()) {
     if (task.deleted || task.status !== 'done' || task.completedAt == null) continue;
     if (from !== null && toDateStr(task.completedAt) < from) continue;
     if (options.listId !== undefined && (task.listId ?? null) !== options.listId) continue;
     if (tag !== null && !task.tags.some((x) => x.toLowerCase() === tag)) continue;
-    if (query !== '' && !matchesSearch(task, query)) continue;
+    if (query !== '' && !found(task)) continue;
     out.push(task);
   }
-  return out.sort(completedOrder(sort, state.lists));
+  return newest ? out : out.sort(completedOrder(sort, state.lists));
 }
 
 function completedOrder(sort: CompletedSort, lists: ReadonlyMap<string, List>): (a: Task, b: Task) => number {
@@ -76,8 +80,14 @@ function completedOrder(sort: CompletedSort, lists: ReadonlyMap<string, List>): 
 /** Tasks grouped by their local completion day, newest day first. */
 export function groupCompletedByDay(tasks: readonly Task[]): { date: string; tasks: Task[] }[] {
   const byDay = new Map<string, Task[]>();
+  // Tasks ticked off together share their instant: their day is read once.
+  let at: number | null | undefined;
+  let day = '';
   for (const task of tasks) {
-    const day = toDateStr(task.completedAt ?? 0);
+    if (task.completedAt !== at) {
+      at = task.completedAt;
+      day = toDateStr(task.completedAt ?? 0);
+    }
     const bucket = byDay.get(day);
     if (bucket) bucket.push(task);
     else byDay.set(day, [task]);

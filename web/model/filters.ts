@@ -4,7 +4,7 @@ import { normalizeFilterRules, type FilterRules } from './filterRules';
 import { sortOpenTasks } from './order';
 import { PRIORITY_LABEL } from './palette';
 import type { List, Task } from './records';
-import { byCompletionNewest, matchesSearch } from './search';
+import { byCompletionNewest, searchMatcher } from './search';
 import { dueDay } from './sessions';
 import type { SavedFilter } from './settings';
 
@@ -48,6 +48,7 @@ export function filterMatcher(rules: FilterRules, now: number, lists: ReadonlyMa
   const due = dueTest(rules, todayStr(now));
   const status = rules.status;
   const has = (task: Task, tag: string) => task.tags.some((x) => x.toLowerCase() === tag);
+  const found = searchMatcher(rules.query);
   return (task) => {
     if (status !== 'all' && task.status !== status) return false;
     if (rules.priorities.length > 0 && !rules.priorities.includes(task.priority)) return false;
@@ -57,7 +58,7 @@ export function filterMatcher(rules: FilterRules, now: number, lists: ReadonlyMa
       if (rules.tagMatch === 'all' ? !rules.tags.every((tag) => has(task, tag)) : !rules.tags.some((tag) => has(task, tag))) return false;
     }
     if (rules.lists.length > 0 && !rules.lists.includes(listKeyOf(task, lists))) return false;
-    return rules.query === '' || matchesSearch(task, rules.query);
+    return rules.query === '' || found(task);
   };
 }
 

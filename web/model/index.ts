@@ -262,7 +262,7 @@ export { REPEAT_HEALTH_MIN_DONE, describeRepeatSuggestion, occurrencesOf, repeat
 export type { RepeatHealth } from './repeatHealth';
 export { SMART_VIEW_IDS, listFoldersOf, savedFiltersOf, weekStartOf } from './view';
 export type { SmartViewId, View, ViewKind, ViewState } from './view';
-export { DONE_PERIODS, doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
+export { DONE_PERIODS, doneBetween, donePeriodDays, doneSearchPeriod, searchMatcher } from './search';
 export type { DonePeriod } from './search';
 export { sortListTasks, sortOpenTasks } from './order';
 export { describeFilter, filterIsEmpty, matchesFilter, savedFiltersById, tasksMatchingFilter } from './filters';
@@ -273,12 +273,15 @@ export {
   liveLists,
   liveTags,
   liveTasks,
+  madeTasksForView,
   openCountOf,
   openTasks,
+  searchFirstTasks,
   smartListDefaultDate,
   smartListHorizon,
   subtaskParents,
   tasksForView,
+  tasksForViewInSteps,
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';

@@ -2,8 +2,9 @@ import { addDays, addMonths, dayOfMonth, startOfWeek, toDateStr, yearOf } from '
 import type { Task } from './records';
 import { byCompletionNewest } from './taskIndex';
 
-// Searches and saved filters test the same records over and over; their lower-cased text is kept
-// per record (a new record after an edit gets its own).
+// Searches and saved filters test the same records over and over; the lower-cased text of a record
+// whose title or notes are not plain ASCII is kept per record (a new record after an edit gets its
+// own).
 const lowered = new WeakMap<Task, { title: string; notes: string }>();
 
 function lowerOf(task: Task): { title: string; notes: string } {
@@ -15,15 +16,46 @@ function lowerOf(task: Task): { title: string; notes: string } {
   return text;
 }
 
-/** Whether the trimmed query is found in the title, notes, a tag or a subtask's title. */
-export function matchesSearch(task: Task, query: string): boolean {
+// Printable ASCII, with tabs and line breaks: most titles, notes and tags.
+const PLAIN = /^[\t\n\r -~]*$/;
+
+/** A lower-cased query, and a case-blind expression that finds it in ASCII text. */
+interface Needle {
+  readonly lower: string;
+  readonly caseBlind: RegExp;
+}
+
+function needleOf(lower: string): Needle {
+  // Without the `u` flag the expression folds only ASCII letters into ASCII: in ASCII text it
+  // matches exactly where the lower-cased text holds the query, without making that copy.
+  return { lower, caseBlind: new RegExp(lower.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'), 'i') };
+}
+
+/** Whether the text, lower-cased, holds the needle. */
+function holds(text: string, needle: Needle): boolean {
+  return PLAIN.test(text) ? needle.caseBlind.test(text) : text.toLowerCase().includes(needle.lower);
+}
+
+/**
+ * A test of whether the trimmed query is found, case-blind, in the title, notes, a tag or a
+ * subtask's title: the query's forms are worked out once for the many tasks it is tried on.
+ */
+export function searchMatcher(query: string): (task: Task) => boolean {
   const q = query.trim().toLowerCase();
-  if (q === '') return false;
-  const text = lowerOf(task);
-  if (text.title.includes(q) || text.notes.includes(q)) return true;
-  const tagQ = q.startsWith('#') ? q.slice(1) : q;
-  if (task.tags.some((tag) => tag.toLowerCase().includes(tagQ))) return true;
-  return task.subtasks.some((s) => s.title.toLowerCase().includes(q));
+  if (q === '') return () => false;
+  const needle = needleOf(q);
+  const tagNeedle = q.startsWith('#') ? needleOf(q.slice(1)) : needle;
+  return (task) => {
+    const notes = task.notes ?? '';
+    if (PLAIN.test(task.title) && PLAIN.test(notes)) {
+      if (needle.caseBlind.test(task.title) || (notes !== '' && needle.caseBlind.test(notes))) return true;
+    } else {
+      const text = lowerOf(task);
+      if (text.title.includes(q) || text.notes.includes(q)) return true;
+    }
+    if (task.tags.some((tag) => holds(tag, tagNeedle))) return true;
+    return task.subtasks.some((s) => holds(s.title, needle));
+  };
 }
 
 export const DONE_PERIODS = ['last week', 'this week', 'last month', 'this month', 'last year', 'this year', 'yesterday', 'today'] as const;

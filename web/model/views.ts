@@ -6,7 +6,7 @@ import { isDeferred } from './later';
 import { byListMode, byManualOrder, sortListTasks } from './order';
 import { byLiveOrder, bySmartKey, bySmartOrder, changedTaskIds, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
-import { doneBetween, donePeriodDays, doneSearchPeriod, matchesSearch } from './search';
+import { doneBetween, donePeriodDays, doneSearchPeriod, searchMatcher } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
 import type { SavedFilter } from './settings';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
@@ -197,6 +197,47 @@ function* inboxInSteps(state: ViewState, today: string): Steps<readonly Task[]> 
   return readyLast(state, mine, today);
 }
 
+/** A search's tasks in steps: the open tasks it finds, waiting ones last, or the done tasks of the days it asks about. */
+function* searchInSteps(state: ViewState, query: string, today: string): Steps<readonly Task[]> {
+  const period = doneSearchPeriod(query);
+  if (period) {
+    const { from, to } = donePeriodDays(period, today, weekStartOf(state));
+    return doneBetween(liveTasks(state), from, to);
+  }
+  const found = searchMatcher(query);
+  const open = openTasks(state);
+  const mine: Task[] = [];
+  for (let i = 0; i < open.length; i++) {
+    const task = open[i]!;
+    if (found(task)) mine.push(task);
+    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+  }
+  return readyLast(state, mine, today);
+}
+
+/** Open tasks a search's first screenful is looked for in before the page waits for its whole answer. */
+const FIRST_LOOK = 4 * STEP_RECORDS;
+
+/**
+ * The first `count` tasks of a search, found among the first open tasks, for a page that draws a
+ * screenful before the whole answer is in; null when they are not all there, or the search asks
+ * what was done.
+ */
+export function searchFirstTasks(state: ViewState, query: string, now: number, count: number): readonly Task[] | null {
+  if (doneSearchPeriod(query)) return null;
+  const today = todayStr(now);
+  const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
+  const found = searchMatcher(query);
+  const open = openTasks(state);
+  const first: Task[] = [];
+  for (let i = 0; i < open.length && i < FIRST_LOOK; i++) {
+    const task = open[i]!;
+    // Waiting tasks come after all the others: the first ones shown are ready ones.
+    if (!waiting.has(task) && found(task) && first.push(task) === count) return first;
+  }
+  return null;
+}
+
 function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly Task[] {
   const open = openTasks(state);
   switch (id) {
@@ -277,12 +318,22 @@ export function* tasksForViewInSteps(state: ViewState, view: View, now: number, 
   const prev = made.get(key);
   const tasks =
     (prev && prev.lists === state.lists && prev.filters === filters ? patchedView(prev, state, view, now, today, options) : null) ??
-    (view.kind === 'smart' && view.id === 'inbox' ? yield* inboxInSteps(state, today) : computeView(state, view, now, today, options));
+    (view.kind === 'smart' && view.id === 'inbox'
+      ? yield* inboxInSteps(state, today)
+      : view.kind === 'search'
+        ? yield* searchInSteps(state, view.query, today)
+        : computeView(state, view, now, today, options));
   if (byView.size >= MEMO_MAX) byView.clear();
   byView.set(key, { lists: state.lists, filters, tasks });
   if (made.size >= MEMO_MAX) made = new Map();
   made.set(key, { lists: state.lists, filters, tasks, map: state.tasks, now, waiting: waitingOn(indexOf(state.tasks), state.tasks, today) });
   return tasks;
+}
+
+/** A view's tasks when they are already worked out for this state; null when they would have to be. */
+export function madeTasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] | null {
+  const hit = memos.get(state.tasks)?.get(viewKey(state, view, todayStr(now), options.done === true));
+  return hit && hit.lists === state.lists && hit.filters === savedFiltersOf(state) ? hit.tasks : null;
 }
 
 /** Which tasks a view holds and in what order, as tests of one or two tasks. */
@@ -485,18 +536,8 @@ function computeView(state: ViewState, view: View, now: number, today: string, o
         openTasks(state).filter((t) => hasTag(t, view.name)),
         today,
       );
-    case 'search': {
-      const period = doneSearchPeriod(view.query);
-      if (period) {
-        const { from, to } = donePeriodDays(period, today, weekStartOf(state));
-        return doneBetween(liveTasks(state), from, to);
-      }
-      return readyLast(
-        state,
-        openTasks(state).filter((t) => matchesSearch(t, view.query)),
-        today,
-      );
-    }
+    case 'search':
+      return runSteps(searchInSteps(state, view.query, today));
     case 'filter': {
       const filter = savedFilter(state, view.id);
       if (!filter) return [];
@@ -542,7 +583,7 @@ export function completedTasksForView(state: ViewState, view: View, now: number)
     case 'tag':
       return done.filter((t) => hasTag(t, view.name));
     case 'search':
-      return done.filter((t) => matchesSearch(t, view.query));
+      return done.filter(searchMatcher(view.query));
     case 'filter': {
       const filter = savedFilter(state, view.id);
       if (!filter) return [];

@@ -179,3 +179,25 @@ describe('a day view with no tasks beside its countdown pills', () => {
     expect(host.textContent!.includes(empty)).toBe(shown);
   });
 });
+
+describe('a search that finds many tasks', () => {
+  const rows = () => host.querySelectorAll('li[data-task-id]').length;
+  const count = () => host.querySelector('.task-list__count')?.textContent ?? null;
+  const later = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 20)));
+
+  it('shows a screenful at once and every match after it, and stays whole after an edit', async () => {
+    const added = store.getState().addTasks(Array.from({ length: 45 }, (_, i) => ({ title: `Errand ${i}` })));
+    await act(async () => root.render(<TaskListView />));
+    act(() => uiStore.getState().setView({ kind: 'search', query: 'errand' }));
+    // The first frame: the first matches, without a count that would not be the search's.
+    expect(rows()).toBe(30);
+    expect(count()).toBeNull();
+    for (let i = 0; i < 10 && count() === null; i++) await later();
+    expect(count()).toBe('45 tasks');
+    await later();
+    expect(rows()).toBe(45);
+    act(() => void store.getState().updateTask(added[0]!.id, { title: 'Errand, renamed' }));
+    expect(count()).toBe('45 tasks');
+    expect(rows()).toBe(45);
+  });
+});

@@ -19,7 +19,6 @@ import {
   smartListDefaultDate,
   smartListHorizon,
   tasksDoneToday,
-  tasksForView,
   todayFinished,
   todayStr,
   viewTitle,
@@ -55,6 +54,7 @@ import { TaskMenu } from './TaskMenu';
 import { DragLayer } from './DragLayer';
 import { acceptsOnListPage, dropOnListPage, listSlot, type ListDropPlace } from './listDrop';
 import { useDeleteKey } from './useDeleteKey';
+import { useViewTasks } from './useViewTasks';
 import './taskList.css';
 
 const FALLBACK_SETTINGS = defaultSettings();
@@ -139,7 +139,7 @@ export function TaskListView() {
   const shared = !!liveList?.shareId;
   // The chip belongs to the view it was set in.
   const assignedToMe = mineOnly.on && mineOnly.view === view && shared && me !== null;
-  const forView = tasksForView(state, view, now, { done: liveList?.showDone === true });
+  const { tasks: forView, partial } = useViewTasks(state, view, now, liveList?.showDone === true);
   const shown = useMemo(() => (assignedToMe ? forView.filter((task) => task.assigneeId === me) : forView), [assignedToMe, forView, me]);
   const sharedListId = shared ? liveList!.id : null;
   useEffect(() => {
@@ -221,7 +221,7 @@ export function TaskListView() {
           </h1>
           {liveList && isDeviceOnlyList(liveList) && <DeviceOnlyMark className="task-list__mark" />}
           {liveList && shared && <SharedMembersButton list={liveList} readOnly={!canEdit} />}
-          {allIn && openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
+          {allIn && !partial && openCount > 0 && <span className="task-list__count">{t('taskList.count', { count: openCount })}</span>}
           {shared && me !== null && (
             <button type="button" className={assignedToMe ? 'chip chip--on' : 'chip'} aria-pressed={assignedToMe} onClick={() => setMineOnly({ view, on: !assignedToMe })}>
               {t('taskList.assignedToMe')}
