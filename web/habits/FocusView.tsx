@@ -86,7 +86,8 @@ function TaskChoice() {
   const shown = useRunsShown(runs.length);
   const current = taskId ? tasks.get(taskId) : undefined;
   // The chosen task shows on its own while it is closed or its run has not come yet.
-  const currentApart = current && !options.slice(0, shown * OPTIONS_STEP).includes(current);
+  const place = current ? options.indexOf(current) : -1;
+  const currentApart = current && (place < 0 || place >= shown * OPTIONS_STEP);
   return (
     <label className="focus-task">
       <span className="focus-label">{t('focus.task')}</span>
