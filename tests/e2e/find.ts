@@ -77,13 +77,34 @@ export const text = (d: WebDriver, words: string): Promise<WebElement> =>
 
 const nextFrames = 'await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));';
 
+// WebKit hands a screenshot over with the page's next drawing after it is asked for, and a page at
+// rest draws nothing more: the picture would never come. A corner pixel nobody can see changes on
+// every frame until the picture is there (at most 10 s).
+const NUDGE_START = `
+  const mark = document.body.appendChild(document.createElement('div'));
+  mark.style.cssText = 'position:fixed;right:0;bottom:0;width:1px;height:1px;pointer-events:none';
+  const end = performance.now() + 10000;
+  const step = () => {
+    if (!mark.isConnected) return;
+    mark.style.background = mark.style.background ? '' : 'rgba(0,0,0,0.004)';
+    if (performance.now() < end) requestAnimationFrame(step); else mark.remove();
+  };
+  window.__e2eShotMark = mark;
+  requestAnimationFrame(step);`;
+const NUDGE_STOP = 'window.__e2eShotMark?.remove();';
+
 /** With E2E_SHOTS set, a picture of the page into that folder as `name`.png, once the last change is drawn. */
 export async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
   if (!dir) return;
   mkdirSync(dir, { recursive: true });
   await d.executeAsyncScript(`const done = arguments[arguments.length - 1]; (async () => { ${nextFrames} })().then(done, done);`);
-  await writeFile(join(dir, `${name}.png`), await d.takeScreenshot(), 'base64');
+  await d.executeScript(NUDGE_START);
+  try {
+    await writeFile(join(dir, `${name}.png`), await d.takeScreenshot(), 'base64');
+  } finally {
+    await d.executeScript(NUDGE_STOP);
+  }
 }
 
 /** With E2E_SHOTS set, pictures of the page in the dark and then the light theme, as `name`-dark.png and `name`-light.png. */
