@@ -107,11 +107,18 @@ export async function shot(d: WebDriver, name: string): Promise<void> {
   }
 }
 
-/** With E2E_SHOTS set, pictures of the page in the dark and then the light theme, as `name`-dark.png and `name`-light.png. */
+/**
+ * With E2E_SHOTS set, pictures of the page in the dark and then the light theme, as `name`-dark.png
+ * and `name`-light.png; the theme chosen before is put back, so that a test reads the same page with
+ * and without pictures.
+ */
 export async function shots(d: WebDriver, name: string): Promise<void> {
   if (!process.env.E2E_SHOTS) return;
+  const ui = 'window.__quorvaneAutomation.uiStore.getState()';
+  const chosen = (await d.executeScript(`return ${ui}.theme;`)) as string;
   for (const theme of ['dark', 'light']) {
-    await d.executeScript(`window.__quorvaneAutomation.uiStore.getState().setTheme(${JSON.stringify(theme)});`);
+    await d.executeScript(`${ui}.setTheme(${JSON.stringify(theme)});`);
     await shot(d, `${name}-${theme}`);
   }
+  await d.executeScript(`${ui}.setTheme(${JSON.stringify(chosen)});`);
 }
