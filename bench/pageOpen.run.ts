@@ -40,24 +40,37 @@ async function visitAll(p: Program): Promise<Record<string, number>> {
   return times;
 }
 
-/** Proportional set size, in KiB, of WebKit's web processes below the WebDriver server. */
-function webPss(p: Program): number {
-  let total = 0;
+/**
+ * Memory of WebKit's web processes below the WebDriver server, in KiB: the proportional set size,
+ * and its anonymous part (the heaps). The rest is mostly shared libraries, whose share moves by
+ * 10–15 MB when other programs on the machine map the same libraries or stop doing so.
+ */
+interface WebMemory {
+  readonly pssKiB: number;
+  readonly anonKiB: number;
+}
+
+function webMemory(p: Program): WebMemory {
+  let pssKiB = 0;
+  let anonKiB = 0;
+  const field = (rollup: string, name: string) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0);
   for (const pid of descendants(p.serverPid)) {
     try {
       if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0]!.endsWith('/WebKitWebProcess')) continue;
-      total += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      pssKiB += field(rollup, 'Pss');
+      anonKiB += field(rollup, 'Pss_Anon');
     } catch {
       // gone meanwhile
     }
   }
-  return total;
+  return { pssKiB, anonKiB };
 }
 
 type Times = Record<string, number>;
 interface Memory {
-  readonly firstPageKiB: number;
-  readonly everyPageKiB: number;
+  readonly firstPage: WebMemory;
+  readonly everyPage: WebMemory;
 }
 
 async function timedRun(exe: string, store: VeskStore): Promise<Times> {
@@ -74,10 +87,10 @@ async function memoryRun(exe: string, store: VeskStore): Promise<Memory> {
   const p = await programWithStore(store, SIZE, exe);
   try {
     await started(p);
-    const firstPageKiB = webPss(p);
+    const firstPage = webMemory(p);
     await visitAll(p);
     await inPage(p.driver, 'await new Promise((r) => setTimeout(r, 2000));');
-    return { firstPageKiB, everyPageKiB: webPss(p) };
+    return { firstPage, everyPage: webMemory(p) };
   } finally {
     await p.stop();
   }
@@ -115,9 +128,20 @@ it.skipIf(!EXE)('every page shows its content at 10,000 and 100,000 tasks within
   }
   const result = BUILDS.map((b) => {
     const m = memory.get(b.name)!;
-    const firstPageKiB = median(m.map((x) => x.firstPageKiB));
-    const everyPageKiB = median(m.map((x) => x.everyPageKiB));
-    return { build: b.name, table: tableOf(runs.get(b.name)!), memoryTasks: MEMORY_TASKS, firstPageKiB, everyPageKiB, memoryRatio: Number((everyPageKiB / firstPageKiB).toFixed(2)) };
+    const at = (pick: (x: Memory) => number) => median(m.map(pick));
+    const [firstPageKiB, everyPageKiB] = [at((x) => x.firstPage.pssKiB), at((x) => x.everyPage.pssKiB)];
+    const [firstPageAnonKiB, everyPageAnonKiB] = [at((x) => x.firstPage.anonKiB), at((x) => x.everyPage.anonKiB)];
+    return {
+      build: b.name,
+      table: tableOf(runs.get(b.name)!),
+      memoryTasks: MEMORY_TASKS,
+      firstPageKiB,
+      everyPageKiB,
+      memoryRatio: Number((everyPageKiB / firstPageKiB).toFixed(2)),
+      firstPageAnonKiB,
+      everyPageAnonKiB,
+      anonRatio: Number((everyPageAnonKiB / firstPageAnonKiB).toFixed(2)),
+    };
   });
   keepResult('page-open.json', { runs: RUNS, result, raw: Object.fromEntries([...runs].map(([b, byCount]) => [b, Object.fromEntries(byCount)])), memory: Object.fromEntries(memory) });
   for (const { build, table, ...rest } of result) {

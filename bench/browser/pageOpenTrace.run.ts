@@ -6,7 +6,7 @@
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { KIT, seededStore, STEPS } from '../pageSteps';
-import { pageWithStore } from './seededPage';
+import { settledPageWithStore } from './seededPage';
 import { largest, profileOf, PROFILED_TIMELINE, traced } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
@@ -17,9 +17,7 @@ it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, asyn
   const served = await serve({ '/': PAGES });
   const chromium = await startChromium();
   try {
-    const page = await pageWithStore(chromium, served.origin, seededStore(TASKS), { width: 1280, height: 800 });
-    await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
-    await new Promise((r) => setTimeout(r, 3000));
+    const page = await settledPageWithStore(chromium, served.origin, seededStore(TASKS));
     const cdp = await chromium.browser.newCDPSession(page);
     for (const step of STEPS.filter((s) => !ONLY || ONLY.includes(s.page))) {
       let ms: unknown = 0;

@@ -38,3 +38,11 @@ export async function pageWithStore(chromium: Chromium, origin: string, store: V
   await page.evaluate((s) => window.__quorvaneAutomation!.store.getState().loadSnapshot(s), snapshot);
   return page;
 }
+
+/** `pageWithStore` at the page-open benchmark's size, once its first task rows show and three quiet seconds have passed, as that benchmark starts. */
+export async function settledPageWithStore(chromium: Chromium, origin: string, store: VeskStore) {
+  const page = await pageWithStore(chromium, origin, store, { width: 1280, height: 800 });
+  await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
+  await new Promise((r) => setTimeout(r, 3000));
+  return page;
+}
