@@ -7,6 +7,7 @@ import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersiste
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { toSnapshot, toSnapshotInSteps } from './snapshot';
 import { recordJson, snapshotJson } from './snapshotJson';
 import { serveSnapshotWriter } from './snapshotWriter';
 import type { Snapshot, VeskData } from './types';
@@ -106,6 +107,32 @@ function seeded(): VeskStore {
   store.getState().updateSettings({ journal: true });
   return store;
 }
+
+describe('toSnapshotInSteps', () => {
+  it('copies out the state it was given, though the store changes between its steps', () => {
+    const store = seeded();
+    store.getState().addTasks(Array.from({ length: 2_500 }, (_, i) => ({ title: `more ${i}` })));
+    store.getState().markAllDirty();
+    store.setState({ imported: new Map(Array.from({ length: 2_500 }, (_, i) => [`imported-${i}`, true as const])) });
+    const before = store.getState();
+    const expected = structuredClone(toSnapshot(before));
+    const steps = toSnapshotInSteps(before);
+    let taken = 0;
+    for (let next = steps.next(); ; next = steps.next(), taken++) {
+      if (next.done) {
+        expect(next.value).toEqual(expected);
+        break;
+      }
+      // Edits, removals and a new mark while the copy is under way.
+      const id = `${[...store.getState().tasks.keys()][taken]}`;
+      store.getState().updateTask(id, { title: `edited ${taken}` });
+      store.getState().deleteTask(id, { bin: false });
+      store.getState().addTask({ title: `added ${taken}` });
+      store.setState({ imported: new Map(store.getState().imported).set(`late-${taken}`, true) });
+    }
+    expect(taken).toBeGreaterThan(3);
+  });
+});
 
 describe('SnapshotDeltas and SnapshotMirror', () => {
   it('give the same stored value as a whole snapshot after every kind of change, also as JSON text', () => {

@@ -4,7 +4,7 @@ import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type 
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
-import { nextTask } from './steps';
+import { nextTask, type Steps } from './steps';
 import {
   FILE_PIECE_CHARS,
   UNSAVED_FILE_EVERY_MIN_MS,
@@ -20,6 +20,12 @@ import {
 import type { Stash } from './unsavedStash';
 
 const snap = (title: string) => ({ title }) as unknown as Snapshot;
+
+/** A state's snapshot as the keeper takes it: in steps (here, one). */
+function* inSteps<T>(value: T): Steps<T> {
+  yield;
+  return value;
+}
 
 /** A shell whose writes land when the test lets them, as the real one's land when the disk is done. */
 function fakeShell() {
@@ -71,7 +77,7 @@ function readBackBytes(bytes: Uint8Array): string {
 function keeperOn(f: ReturnType<typeof fakeShell>, codec = plain) {
   const page = { title: 'none', changes: 0 };
   const log = vi.fn();
-  const keeper = unsavedFileKeeper({ shell: f.shell, codec, state: () => ({ snapshot: snap(page.title), changes: page.changes }), log });
+  const keeper = unsavedFileKeeper({ shell: f.shell, codec, state: () => ({ snapshot: inSteps(snap(page.title)), changes: page.changes }), log });
   const change = (title: string) => {
     page.title = title;
     page.changes += 1;
@@ -165,7 +171,7 @@ describe('handing a large text to the shell', () => {
     const written: string[] = [];
     const shell = { write: async (text: string) => void written.push(text), read: async () => null, remove: async () => null, setAside: async () => null };
     const tasks = Array.from({ length: 60_000 }, (_, i) => ({ id: `task-${i}`, title: `a task of the imported file, row ${i}`, done: i % 3 === 0 }));
-    const keeper = unsavedFileKeeper({ shell, codec: plain, state: () => ({ snapshot: { tasks } as unknown as Snapshot, changes: 1 }) });
+    const keeper = unsavedFileKeeper({ shell, codec: plain, state: () => ({ snapshot: inSteps({ tasks } as unknown as Snapshot), changes: 1 }) });
     let turns = 0;
     let writing = true;
     const counting = (async () => {

@@ -141,8 +141,11 @@ export interface UnsavedFileOptions {
   shell: UnsavedFileShell;
   /** The store's own codec: the file is never plainer than the store. */
   codec: Pick<AtRestCodec, 'write' | 'read' | 'open'>;
-  /** The page's state now, and how many changes the store has counted up to it. */
-  state: () => { snapshot: Snapshot; changes: number };
+  /**
+   * The page's state now, and how many changes the store has counted up to it. Its snapshot comes
+   * in steps: that of a large store is copied out in turns.
+   */
+  state: () => { snapshot: Steps<Snapshot>; changes: number };
   now?: () => number;
   log?: (text: string, error?: unknown) => void;
 }
@@ -201,7 +204,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
     fileHolds = Math.max(fileHolds ?? 0, changes);
     const done = (async () => {
       try {
-        const stored = await codec.write(snapshot);
+        const stored = await codec.write(await runStepsInTurns(snapshot));
         // Megabytes of text for a large store: made in turns, so the page goes on meanwhile.
         const text = await runStepsInTurns(unsavedFileTextSteps(at, stored));
         await inTurn(() => shell.write(text));
