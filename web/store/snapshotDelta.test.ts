@@ -94,6 +94,33 @@ describe('the dirty keys in the mirror', () => {
       check();
     }
   });
+
+  it('go whole, in slices, when thousands are marked or cleared at once, and in order', () => {
+    const deltas = new SnapshotDeltas();
+    const mirror = new SnapshotMirror();
+    const store = createVeskStore();
+    let keys = OrderedKeys.empty().withAll(Array.from({ length: 100 }, (_, i) => `tasks:${i}`));
+    const handed = () => {
+      store.setState({ dirty: keys });
+      const sent = [...deltas.messages(store.getState(), 1)].filter((m) => m.op === 'dirty');
+      for (const message of sent) mirror.apply(structuredClone(message));
+      expect(mirror.snapshot().dirty).toEqual([...keys.keys()]);
+      return sent;
+    };
+    handed();
+    // An import's tasks, with one marked earlier marked again.
+    keys = keys.with('tasks:7').withAll(Array.from({ length: 6_000 }, (_, i) => `tasks:new-${i}`));
+    const marked = handed();
+    expect(marked[0]).toMatchObject({ full: true });
+    expect(marked.length).toBeGreaterThan(10);
+    expect(Math.max(...marked.map((m) => m.appended.length))).toBeLessThanOrEqual(500);
+    // A few more: only the change goes.
+    keys = keys.without('tasks:3').with('tasks:3');
+    expect(handed()).toEqual([{ op: 'dirty', full: false, removed: ['tasks:3'], appended: ['tasks:3'] }]);
+    // A sync round that clears most of them.
+    for (let i = 0; i < 5_000; i++) keys = keys.without(`tasks:new-${i}`);
+    expect(handed()[0]).toMatchObject({ full: true });
+  });
 });
 
 function seeded(): VeskStore {
