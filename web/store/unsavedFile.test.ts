@@ -145,32 +145,23 @@ describe('handing a large text to the shell', () => {
     for (const p of pieces) expect(() => encodeURIComponent(p.data)).not.toThrow();
   });
 
-  it('asks the shell for the pieces in order, giving the page a turn between them', async () => {
+  it('asks the shell for the pieces in order', async () => {
     const calls: { cmd: string; args: Record<string, unknown> }[] = [];
-    let turns = 0;
     vi.stubGlobal('window', { __QUORVANE__: { invoke: async (cmd: string, args: Record<string, unknown>) => void calls.push({ cmd, args }) } });
     const text = 'x'.repeat(FILE_PIECE_CHARS * 2 + 1);
-    const counting = (async () => {
-      while (calls.length < 3) {
-        await nextTask();
-        turns += 1;
-      }
-    })();
     await shellUnsavedFile.write(text);
-    await counting;
     expect(calls.map((c) => [c.cmd, c.args.piece])).toEqual([
       ['unsaved_write', 'first'],
       ['unsaved_write', 'next'],
       ['unsaved_write', 'last'],
     ]);
     expect(calls.map((c) => c.args.data).join('')).toBe(text);
-    expect(turns).toBeGreaterThanOrEqual(2);
   });
 
   it('writes a large state in turns, the page running between them', async () => {
     const written: string[] = [];
     const shell = { write: async (text: string) => void written.push(text), read: async () => null, remove: async () => null, setAside: async () => null };
-    const tasks = Array.from({ length: 60_000 }, (_, i) => ({ id: `task-${i}`, title: `a task of the imported file, row ${i}`, done: i % 3 === 0 }));
+    const tasks = Array.from({ length: 200_000 }, (_, i) => ({ id: `task-${i}`, title: `a task of the imported file, row ${i}`, done: i % 3 === 0 }));
     const keeper = unsavedFileKeeper({ shell, codec: plain, state: () => ({ snapshot: inSteps({ tasks } as unknown as Snapshot), changes: 1 }) });
     let turns = 0;
     let writing = true;

@@ -1,7 +1,7 @@
 import { invoke } from '../framework';
 import { fromB64url, runSteps, toB64url, type Steps } from '../model';
 import type { AtRestCodec } from './idbPersistence';
-import { nextTask, runStepsInTurns } from './steps';
+import { nextTimer, runStepsInTurns } from './steps';
 import type { Snapshot } from './types';
 
 /**
@@ -27,6 +27,15 @@ export interface UnsavedFileShell {
  * more than two seconds of work behind the page.
  */
 export const UNSAVED_FILE_EVERY_MS = 1_500;
+
+/**
+ * The longest stretch the page spends on the file before it lets others run, and how it lets them:
+ * few turns of a few tens of milliseconds, on timers. While a save runs slow the file is the only
+ * copy of the work that outlives the program, and each turn waits for whatever else the page does
+ * (an import's batches). In the program, turns asked for through a message channel came round far
+ * more slowly while a slow save was under way than turns on timers.
+ */
+export const FILE_TURN_MS = 50;
 
 /** The shortest interval: a small state, written in milliseconds, follows the page this closely. */
 export const UNSAVED_FILE_EVERY_MIN_MS = 500;
@@ -204,9 +213,9 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
     fileHolds = Math.max(fileHolds ?? 0, changes);
     const done = (async () => {
       try {
-        const stored = await codec.write(await runStepsInTurns(snapshot));
         // Megabytes of text for a large store: made in turns, so the page goes on meanwhile.
-        const text = await runStepsInTurns(unsavedFileTextSteps(at, stored));
+        const stored = await codec.write(await runStepsInTurns(snapshot, FILE_TURN_MS, nextTimer));
+        const text = await runStepsInTurns(unsavedFileTextSteps(at, stored), FILE_TURN_MS, nextTimer);
         await inTurn(() => shell.write(text));
         lastWriteMs = now() - at;
       } catch (error) {
@@ -316,10 +325,14 @@ export function* filePieces(text: string, size = FILE_PIECE_CHARS): Generator<Fi
 export const shellUnsavedFile: UnsavedFileShell = {
   async write(text) {
     // Asked one after another without waiting for the answers (the shell keeps their order), with
-    // a turn for the page between them.
+    // turns for the page between them.
     const calls: Promise<unknown>[] = [];
+    let turn = performance.now();
     for (const piece of filePieces(text)) {
-      if (calls.length > 0) await nextTask();
+      if (performance.now() - turn >= FILE_TURN_MS) {
+        await nextTimer();
+        turn = performance.now();
+      }
       calls.push(invoke<null>('unsaved_write', { ...piece }));
     }
     await Promise.all(calls);
