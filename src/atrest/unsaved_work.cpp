@@ -117,9 +117,39 @@ void unsaved_write(App& app, const Args& args, const Responder& responder) {
         responder.respond(data.failure());
         return;
     }
-    queued(app, responder, [text = std::move(*data)](const fs::path& path) -> Result<Json> {
+    auto piece = args.text_or_null("piece");
+    if (!piece) {
+        responder.respond(piece.failure());
+        return;
+    }
+    enum class Piece { whole, first, next, last };
+    Piece kind = Piece::whole;
+    if (*piece == "first")
+        kind = Piece::first;
+    else if (*piece == "next")
+        kind = Piece::next;
+    else if (*piece == "last")
+        kind = Piece::last;
+    else if (*piece) {
+        responder.respond(args.invalid("piece", "must be \"first\", \"next\" or \"last\""));
+        return;
+    }
+    queued(app, responder, [kind, text = std::move(*data)](const fs::path& path) -> Result<Json> {
+        // A large state comes in pieces, so that the page never holds itself up handing it over
+        // at once; the file is written when the last one comes, never part of it. Only the one
+        // worker thread touches the held text.
+        static std::optional<std::string> held;
+        if (kind == Piece::first) {
+            held = text;
+            return Json(nullptr);
+        }
+        if (kind != Piece::whole && !held) return Failure{"no unsaved work is being written in pieces"};
+        if (kind != Piece::whole) held->append(text);
+        if (kind == Piece::next) return Json(nullptr);
+        const std::string whole = kind == Piece::last ? std::move(*held) : text;
+        held.reset();
         // Private to the user: the page's work, sealed or not, is nobody else's to read.
-        auto written = write_file_atomically(path, text, {.mode = S_IRUSR | S_IWUSR, .make_folders = true});
+        auto written = write_file_atomically(path, whole, {.mode = S_IRUSR | S_IWUSR, .make_folders = true});
         if (!written) return written.failure();
         return Json(nullptr);
     });

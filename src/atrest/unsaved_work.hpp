@@ -27,7 +27,8 @@ Result<bool> remove_kept_file(const fs::path& path);
 Result<std::optional<std::string>> set_kept_file_aside(const fs::path& path, long long ms);
 
 // The page's commands. Each runs off the GUI thread, one after another in the order they came,
-// so that a removal asked after a write never lands before it.
+// so that a removal asked after a write never lands before it. A write's text may come in pieces
+// ("piece": "first", "next" …, "last"); the file is written once the last one is there.
 void unsaved_write(App& app, const Args& args, const Responder& responder);
 void unsaved_read(App& app, const Args& args, const Responder& responder);
 void unsaved_remove(App& app, const Args& args, const Responder& responder);

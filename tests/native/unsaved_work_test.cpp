@@ -95,6 +95,39 @@ TEST_F(UnsavedWork, CommandsLandInTheOrderTheyCame) {
     EXPECT_EQ(read(file_), "last");
 }
 
+TEST_F(UnsavedWork, AWriteInPiecesLandsWholeWithItsLastPiece) {
+    ASSERT_TRUE(call(unsaved_write, {{"data", "kept"}}).ok());
+    // Asked without waiting, as the page asks them; the file keeps its old text until the last.
+    auto first = start(unsaved_write, {{"data", "new "}, {"piece", "first"}});
+    auto next = start(unsaved_write, {{"data", "work, "}, {"piece", "next"}});
+    EXPECT_TRUE(first.get().ok());
+    EXPECT_TRUE(next.get().ok());
+    EXPECT_EQ(read(file_), "kept");
+    ASSERT_TRUE(call(unsaved_write, {{"data", "whole"}, {"piece", "last"}}).ok());
+    EXPECT_EQ(read(file_), "new work, whole");
+    EXPECT_EQ(stat_of(file_).st_mode & 0777, 0600u);
+
+    // Pieces of a page that went away before its last are dropped by the next write, whole or in
+    // pieces; a piece with no first before it is refused and leaves the file as it was.
+    ASSERT_TRUE(call(unsaved_write, {{"data", "stale "}, {"piece", "first"}}).ok());
+    ASSERT_TRUE(call(unsaved_write, {{"data", "again"}, {"piece", "first"}}).ok());
+    ASSERT_TRUE(call(unsaved_write, {{"data", "."}, {"piece", "last"}}).ok());
+    EXPECT_EQ(read(file_), "again.");
+    ASSERT_TRUE(call(unsaved_write, {{"data", "stale "}, {"piece", "first"}}).ok());
+    ASSERT_TRUE(call(unsaved_write, {{"data", "at once"}}).ok());
+    EXPECT_EQ(read(file_), "at once");
+    for (const char* piece : {"next", "last"}) {
+        SCOPED_TRACE(piece);
+        auto r = call(unsaved_write, {{"data", "orphan"}, {"piece", piece}});
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.failure().text, "no unsaved work is being written in pieces");
+        EXPECT_EQ(read(file_), "at once");
+    }
+    EXPECT_FALSE(call(unsaved_write, {{"data", "x"}, {"piece", "middle"}}).ok());
+    EXPECT_FALSE(call(unsaved_write, {{"data", "x"}, {"piece", 1}}).ok());
+    EXPECT_EQ(read(file_), "at once");
+}
+
 TEST_F(UnsavedWork, FailuresAreToldAndLeaveNoTemporaryFile) {
     EXPECT_FALSE(call(unsaved_write, Json::object()).ok());  // no data
     write(dir_ / "keep", "");

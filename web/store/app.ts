@@ -4,6 +4,7 @@ import { collaborators } from './collaborators';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
+import { toSnapshotInSteps } from './snapshot';
 import type { Persistence, Snapshot } from './types';
 import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
@@ -199,7 +200,7 @@ function app(): { store: VeskStore; persistence: Persistence } {
       ? unsavedFileKeeper({
           shell: unsavedFileShell,
           codec: codec ?? plainCodec,
-          state: () => ({ snapshot: data.getState().toSnapshot(), changes: savingOf(data)?.changes() ?? 0 }),
+          state: () => ({ snapshot: toSnapshotInSteps(data.getState()), changes: savingOf(data)?.changes() ?? 0 }),
         })
       : undefined;
     const saving: PageSaving = { restored, saved: false, reload: null, ...(file ? { file } : {}) };

@@ -50,13 +50,36 @@ export function assembleSnapshot(src: SnapshotSource): Snapshot {
 }
 
 export function toSnapshot(s: VeskData): Snapshot {
+  return runSteps(toSnapshotInSteps(s));
+}
+
+/** Members copied between two yields of `toSnapshotInSteps`. */
+const MEMBERS_PER_STEP = 1_000;
+
+function* arrayInSteps<T>(members: Iterable<T>): Steps<T[]> {
+  const out: T[] = [];
+  for (const member of members) {
+    if (out.push(member) % MEMBERS_PER_STEP === 0) yield;
+  }
+  return out;
+}
+
+/**
+ * `toSnapshot` in steps, for a caller that must not hold the page while a large store is copied
+ * out. The maps are persistent, so the snapshot is of `s` however many turns it takes.
+ */
+export function* toSnapshotInSteps(s: VeskData): Steps<Snapshot> {
+  const records = new Map<ChangeKind, unknown[]>();
+  for (const kind of CHANGE_KINDS) records.set(kind, yield* arrayInSteps<unknown>((s[kind] as ReadonlyMap<string, unknown>).values()));
+  const dirty = yield* arrayInSteps(s.dirty.keys());
+  const imported = yield* arrayInSteps(s.imported.keys());
   return assembleSnapshot({
-    records: (kind) => [...s[kind].values()],
+    records: (kind) => records.get(kind)!,
     kindsKnown: s.kindsKnown ? [...s.kindsKnown] : null,
     cursor: s.cursor,
     shareCursors: Object.fromEntries(s.shareCursors),
-    dirty: [...s.dirty.keys()],
-    imported: [...s.imported.keys()],
+    dirty,
+    imported,
     shadow: Object.fromEntries(s.shadow),
     fileOps: [...s.fileOps],
   });

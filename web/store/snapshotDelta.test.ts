@@ -7,6 +7,7 @@ import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersiste
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { toSnapshot, toSnapshotInSteps } from './snapshot';
 import { recordJson, snapshotJson } from './snapshotJson';
 import { serveSnapshotWriter } from './snapshotWriter';
 import type { Snapshot, VeskData } from './types';
@@ -93,6 +94,33 @@ describe('the dirty keys in the mirror', () => {
       check();
     }
   });
+
+  it('go whole, in slices, when thousands are marked or cleared at once, and in order', () => {
+    const deltas = new SnapshotDeltas();
+    const mirror = new SnapshotMirror();
+    const store = createVeskStore();
+    let keys = OrderedKeys.empty().withAll(Array.from({ length: 100 }, (_, i) => `tasks:${i}`));
+    const handed = () => {
+      store.setState({ dirty: keys });
+      const sent = [...deltas.messages(store.getState(), 1)].filter((m) => m.op === 'dirty');
+      for (const message of sent) mirror.apply(structuredClone(message));
+      expect(mirror.snapshot().dirty).toEqual([...keys.keys()]);
+      return sent;
+    };
+    handed();
+    // An import's tasks, with one marked earlier marked again.
+    keys = keys.with('tasks:7').withAll(Array.from({ length: 6_000 }, (_, i) => `tasks:new-${i}`));
+    const marked = handed();
+    expect(marked[0]).toMatchObject({ full: true });
+    expect(marked.length).toBeGreaterThan(10);
+    expect(Math.max(...marked.map((m) => m.appended.length))).toBeLessThanOrEqual(500);
+    // A few more: only the change goes.
+    keys = keys.without('tasks:3').with('tasks:3');
+    expect(handed()).toEqual([{ op: 'dirty', full: false, removed: ['tasks:3'], appended: ['tasks:3'] }]);
+    // A sync round that clears most of them.
+    for (let i = 0; i < 5_000; i++) keys = keys.without(`tasks:new-${i}`);
+    expect(handed()[0]).toMatchObject({ full: true });
+  });
 });
 
 function seeded(): VeskStore {
@@ -106,6 +134,32 @@ function seeded(): VeskStore {
   store.getState().updateSettings({ journal: true });
   return store;
 }
+
+describe('toSnapshotInSteps', () => {
+  it('copies out the state it was given, though the store changes between its steps', () => {
+    const store = seeded();
+    store.getState().addTasks(Array.from({ length: 2_500 }, (_, i) => ({ title: `more ${i}` })));
+    store.getState().markAllDirty();
+    store.setState({ imported: new Map(Array.from({ length: 2_500 }, (_, i) => [`imported-${i}`, true as const])) });
+    const before = store.getState();
+    const expected = structuredClone(toSnapshot(before));
+    const steps = toSnapshotInSteps(before);
+    let taken = 0;
+    for (let next = steps.next(); ; next = steps.next(), taken++) {
+      if (next.done) {
+        expect(next.value).toEqual(expected);
+        break;
+      }
+      // Edits, removals and a new mark while the copy is under way.
+      const id = `${[...store.getState().tasks.keys()][taken]}`;
+      store.getState().updateTask(id, { title: `edited ${taken}` });
+      store.getState().deleteTask(id, { bin: false });
+      store.getState().addTask({ title: `added ${taken}` });
+      store.setState({ imported: new Map(store.getState().imported).set(`late-${taken}`, true) });
+    }
+    expect(taken).toBeGreaterThan(3);
+  });
+});
 
 describe('SnapshotDeltas and SnapshotMirror', () => {
   it('give the same stored value as a whole snapshot after every kind of change, also as JSON text', () => {

@@ -112,9 +112,17 @@ function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>,
   if (keys.length > 0) yield { op: 'delete', field, keys };
 }
 
+/**
+ * A change of the dirty keys by more than this many is sent as the whole list: working out the
+ * change is one stretch of work that grows with it (an import marks every task it brings), while
+ * the whole list goes in slices with turns between them.
+ */
+const DIRTY_CHANGE_MAX = 4 * SLICE;
+
 function* dirtyMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<string, true>): Generator<WriterMessage, void, undefined> {
   if (before === after) return;
-  const change = before.size > 0 && before instanceof OrderedKeys && after instanceof OrderedKeys ? after.changesSince(before) : null;
+  const small = Math.abs(after.size - before.size) <= DIRTY_CHANGE_MAX;
+  const change = small && before.size > 0 && before instanceof OrderedKeys && after instanceof OrderedKeys ? after.changesSince(before) : null;
   if (change) {
     yield { op: 'dirty', full: false, ...change };
     return;

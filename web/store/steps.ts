@@ -21,13 +21,18 @@ export function nextTask(): Promise<void> {
   });
 }
 
-export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS): Promise<T> {
+/** Resolves after a timer: a turn that needs nothing of another process to come round. */
+export function nextTimer(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS, pause: () => Promise<void> = nextTask): Promise<T> {
   let start = performance.now();
   for (;;) {
     const next = steps.next();
     if (next.done) return next.value;
     if (performance.now() - start >= turnMs) {
-      await nextTask();
+      await pause();
       start = performance.now();
     }
   }

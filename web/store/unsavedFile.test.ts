@@ -4,10 +4,28 @@ import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type 
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
-import { UNSAVED_FILE_EVERY_MIN_MS, UNSAVED_FILE_EVERY_MS, readUnsavedFileText, unsavedFileKeeper, unsavedFileText, type KeptUnsaved, type UnsavedFileShell } from './unsavedFile';
+import { nextTask, type Steps } from './steps';
+import {
+  FILE_PIECE_CHARS,
+  UNSAVED_FILE_EVERY_MIN_MS,
+  UNSAVED_FILE_EVERY_MS,
+  filePieces,
+  readUnsavedFileText,
+  shellUnsavedFile,
+  unsavedFileKeeper,
+  unsavedFileText,
+  type KeptUnsaved,
+  type UnsavedFileShell,
+} from './unsavedFile';
 import type { Stash } from './unsavedStash';
 
 const snap = (title: string) => ({ title }) as unknown as Snapshot;
+
+/** A state's snapshot as the keeper takes it: in steps (here, one). */
+function* inSteps<T>(value: T): Steps<T> {
+  yield;
+  return value;
+}
 
 /** A shell whose writes land when the test lets them, as the real one's land when the disk is done. */
 function fakeShell() {
@@ -51,10 +69,15 @@ function fakeShell() {
 
 const plain = { read: async (v: unknown) => v, write: async (s: Snapshot) => s as unknown };
 
+/** The base64url text the file gives a field of bytes. */
+function readBackBytes(bytes: Uint8Array): string {
+  return Buffer.from(bytes).toString('base64url');
+}
+
 function keeperOn(f: ReturnType<typeof fakeShell>, codec = plain) {
   const page = { title: 'none', changes: 0 };
   const log = vi.fn();
-  const keeper = unsavedFileKeeper({ shell: f.shell, codec, state: () => ({ snapshot: snap(page.title), changes: page.changes }), log });
+  const keeper = unsavedFileKeeper({ shell: f.shell, codec, state: () => ({ snapshot: inSteps(snap(page.title)), changes: page.changes }), log });
   const change = (title: string) => {
     page.title = title;
     page.changes += 1;
@@ -74,6 +97,21 @@ describe("the file's text", () => {
     expect(back.value).toEqual(value);
   });
 
+  // Written a few members at a time, the text must still be exactly what writing it at once gives.
+  it.each<[string, Record<string, unknown>]>([
+    ['many records', { tasks: Array.from({ length: 300 }, (_, i) => ({ id: `t${i}`, title: `"${i}"\n`, due: i % 2 ? null : undefined })), lists: [] }],
+    ['records by key', { shadow: Object.fromEntries(Array.from({ length: 150 }, (_, i) => [`tasks:${i}`, { id: i, gone: undefined }])), cursor: 7 }],
+    ['members that are not written', { a: undefined, b: [undefined, () => 1, Symbol('s')], c: { d: undefined } }],
+    ['values that write themselves', { when: new Date(5), kinds: null, tags: new Map([['a', 1]]), n: 1.5 }],
+    ['bytes beside', { tasks: [{ id: 'x' }], iv: new Uint8Array([1, 2]), ct: new Uint8Array([3]).buffer }],
+  ])('writes %s as JSON.stringify writes the whole form', (_name, stored) => {
+    const value = Object.fromEntries(Object.entries(stored).filter(([, v]) => !(v instanceof Uint8Array) && !(v instanceof ArrayBuffer)));
+    const bytes = Object.fromEntries(Object.entries(stored).flatMap(([k, v]) => (v instanceof Uint8Array ? [[k, readBackBytes(v)]] : [])));
+    const buffers = Object.fromEntries(Object.entries(stored).flatMap(([k, v]) => (v instanceof ArrayBuffer ? [[k, readBackBytes(new Uint8Array(v))]] : [])));
+    const text = unsavedFileText(42, stored);
+    expect(text).toBe(JSON.stringify({ v: 1, at: 42, value, bytes, buffers }));
+  });
+
   it.each([
     '',
     'not json',
@@ -86,6 +124,58 @@ describe("the file's text", () => {
     '{"v":1,"at":1,"value":{},"bytes":{}}',
   ])('rejects %j', (text) => {
     expect(() => readUnsavedFileText(text)).toThrow();
+  });
+});
+
+describe('handing a large text to the shell', () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  const emoji = '\u{1F600}';
+  it.each<[string, string, number, (string | undefined)[]]>([
+    ['a small text, whole', 'abc', 4, [undefined]],
+    ['a text of exactly one piece, whole', 'abcd', 4, [undefined]],
+    ['a larger one in pieces', 'abcdefghij', 4, ['first', 'next', 'last']],
+    ['a character of two halves kept whole', `abc${emoji}def`, 4, ['first', 'next', 'last']],
+    ['a last piece of one character', 'abcde', 4, ['first', 'last']],
+  ])('cuts %s', (_name, text, size, kinds) => {
+    const pieces = [...filePieces(text, size)];
+    expect(pieces.map((p) => p.piece)).toEqual(kinds);
+    expect(pieces.map((p) => p.data).join('')).toBe(text);
+    // A lone half of a character cannot be encoded.
+    for (const p of pieces) expect(() => encodeURIComponent(p.data)).not.toThrow();
+  });
+
+  it('asks the shell for the pieces in order', async () => {
+    const calls: { cmd: string; args: Record<string, unknown> }[] = [];
+    vi.stubGlobal('window', { __QUORVANE__: { invoke: async (cmd: string, args: Record<string, unknown>) => void calls.push({ cmd, args }) } });
+    const text = 'x'.repeat(FILE_PIECE_CHARS * 2 + 1);
+    await shellUnsavedFile.write(text);
+    expect(calls.map((c) => [c.cmd, c.args.piece])).toEqual([
+      ['unsaved_write', 'first'],
+      ['unsaved_write', 'next'],
+      ['unsaved_write', 'last'],
+    ]);
+    expect(calls.map((c) => c.args.data).join('')).toBe(text);
+  });
+
+  it('writes a large state in turns, the page running between them', async () => {
+    const written: string[] = [];
+    const shell = { write: async (text: string) => void written.push(text), read: async () => null, remove: async () => null, setAside: async () => null };
+    const tasks = Array.from({ length: 200_000 }, (_, i) => ({ id: `task-${i}`, title: `a task of the imported file, row ${i}`, done: i % 3 === 0 }));
+    const keeper = unsavedFileKeeper({ shell, codec: plain, state: () => ({ snapshot: inSteps({ tasks } as unknown as Snapshot), changes: 1 }) });
+    let turns = 0;
+    let writing = true;
+    const counting = (async () => {
+      while (writing) {
+        await nextTask();
+        turns += 1;
+      }
+    })();
+    await keeper.saveFailed();
+    writing = false;
+    await counting;
+    expect(readUnsavedFileText(written[0]!).value).toEqual({ tasks });
+    expect(turns).toBeGreaterThan(1);
   });
 });
 

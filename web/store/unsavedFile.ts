@@ -1,6 +1,7 @@
 import { invoke } from '../framework';
-import { fromB64url, toB64url } from '../model';
+import { fromB64url, runSteps, toB64url, type Steps } from '../model';
 import type { AtRestCodec } from './idbPersistence';
+import { nextTimer, runStepsInTurns } from './steps';
 import type { Snapshot } from './types';
 
 /**
@@ -26,6 +27,15 @@ export interface UnsavedFileShell {
  * more than two seconds of work behind the page.
  */
 export const UNSAVED_FILE_EVERY_MS = 1_500;
+
+/**
+ * The longest stretch the page spends on the file before it lets others run, and how it lets them:
+ * few turns of a few tens of milliseconds, on timers. While a save runs slow the file is the only
+ * copy of the work that outlives the program, and each turn waits for whatever else the page does
+ * (an import's batches). In the program, turns asked for through a message channel came round far
+ * more slowly while a slow save was under way than turns on timers.
+ */
+export const FILE_TURN_MS = 50;
 
 /** The shortest interval: a small state, written in milliseconds, follows the page this closely. */
 export const UNSAVED_FILE_EVERY_MIN_MS = 500;
@@ -67,19 +77,61 @@ function isTextMap(value: unknown): value is Record<string, string> {
   return isRecord(value) && Object.values(value).every((v) => typeof v === 'string');
 }
 
-/** The file's text: the time the state was taken and the state in the store's own form at rest. */
-export function unsavedFileText(at: number, stored: unknown): string {
+/** Members of a field written as text between two yields of `unsavedFileTextSteps`. */
+const MEMBERS_PER_STEP = 64;
+
+/**
+ * The JSON text of an array or a record, a few members at a time, exactly as `JSON.stringify`
+ * writes it whole: the state of a large store is megabytes of text.
+ */
+function* jsonInSteps(field: unknown): Steps<string | undefined> {
+  if (field === null || typeof field !== 'object' || ('toJSON' in field && typeof field.toJSON === 'function')) return JSON.stringify(field);
+  const parts: string[] = [];
+  let since = 0;
+  const step = function* () {
+    if (++since < MEMBERS_PER_STEP) return;
+    since = 0;
+    yield;
+  };
+  if (Array.isArray(field)) {
+    for (const member of field as unknown[]) {
+      parts.push(JSON.stringify(member) ?? 'null');
+      yield* step();
+    }
+    return `[${parts.join(',')}]`;
+  }
+  for (const [key, member] of Object.entries(field)) {
+    const text = JSON.stringify(member);
+    if (text !== undefined) parts.push(`${JSON.stringify(key)}:${text}`);
+    yield* step();
+  }
+  return `{${parts.join(',')}}`;
+}
+
+/**
+ * The file's text: the time the state was taken and the state in the store's own form at rest.
+ * Made in steps, so that a large state can be written out without holding the page.
+ */
+export function* unsavedFileTextSteps(at: number, stored: unknown): Steps<string> {
   if (!isRecord(stored)) throw new Error('the stored form is not a record');
-  const value: Record<string, unknown> = {};
+  const value: string[] = [];
   const bytes: Record<string, string> = {};
   const buffers: Record<string, string> = {};
   for (const [key, field] of Object.entries(stored)) {
     if (field instanceof Uint8Array) bytes[key] = toB64url(field);
     else if (field instanceof ArrayBuffer) buffers[key] = toB64url(new Uint8Array(field));
-    else value[key] = field;
+    else {
+      const text = yield* jsonInSteps(field);
+      if (text !== undefined) value.push(`${JSON.stringify(key)}:${text}`);
+    }
   }
-  const form: FileForm = { v: 1, at, value, bytes, buffers };
-  return JSON.stringify(form);
+  // The members in the order of `FileForm`.
+  return `{"v":1,"at":${JSON.stringify(at)},"value":{${value.join(',')}},"bytes":${JSON.stringify(bytes)},"buffers":${JSON.stringify(buffers)}}`;
+}
+
+/** The file's text, made at once. */
+export function unsavedFileText(at: number, stored: unknown): string {
+  return runSteps(unsavedFileTextSteps(at, stored));
 }
 
 /** The time and stored value of a file's text; throws when the text is not such a file. */
@@ -98,8 +150,11 @@ export interface UnsavedFileOptions {
   shell: UnsavedFileShell;
   /** The store's own codec: the file is never plainer than the store. */
   codec: Pick<AtRestCodec, 'write' | 'read' | 'open'>;
-  /** The page's state now, and how many changes the store has counted up to it. */
-  state: () => { snapshot: Snapshot; changes: number };
+  /**
+   * The page's state now, and how many changes the store has counted up to it. Its snapshot comes
+   * in steps: that of a large store is copied out in turns.
+   */
+  state: () => { snapshot: Steps<Snapshot>; changes: number };
   now?: () => number;
   log?: (text: string, error?: unknown) => void;
 }
@@ -158,8 +213,10 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
     fileHolds = Math.max(fileHolds ?? 0, changes);
     const done = (async () => {
       try {
-        const stored = await codec.write(snapshot);
-        await inTurn(() => shell.write(unsavedFileText(at, stored)));
+        // Megabytes of text for a large store: made in turns, so the page goes on meanwhile.
+        const stored = await codec.write(await runStepsInTurns(snapshot, FILE_TURN_MS, nextTimer));
+        const text = await runStepsInTurns(unsavedFileTextSteps(at, stored), FILE_TURN_MS, nextTimer);
+        await inTurn(() => shell.write(text));
         lastWriteMs = now() - at;
       } catch (error) {
         log("the unsaved work couldn't be written to its file", error);
@@ -237,9 +294,49 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
   }
 }
 
+/**
+ * Characters of the file's text handed to the shell per call: each call holds the page while its
+ * text is copied out, a few milliseconds for this many.
+ */
+export const FILE_PIECE_CHARS = 1 << 18;
+
+/** How a write's text goes to the shell: whole when small, else in pieces the shell puts together. */
+export interface FilePiece {
+  readonly data: string;
+  readonly piece?: 'first' | 'next' | 'last';
+}
+
+export function* filePieces(text: string, size = FILE_PIECE_CHARS): Generator<FilePiece, void, undefined> {
+  if (text.length <= size) {
+    yield { data: text };
+    return;
+  }
+  for (let at = 0; at < text.length;) {
+    let end = Math.min(text.length, at + size);
+    // Never between the two halves of a character outside the basic plane: each piece must be text.
+    const last = text.charCodeAt(end - 1);
+    if (end < text.length && end - 1 > at && last >= 0xd800 && last <= 0xdbff) end -= 1;
+    yield { data: text.slice(at, end), piece: at === 0 ? 'first' : end === text.length ? 'last' : 'next' };
+    at = end;
+  }
+}
+
 /** The shell's commands for the file. */
 export const shellUnsavedFile: UnsavedFileShell = {
-  write: (data) => invoke<null>('unsaved_write', { data }),
+  async write(text) {
+    // Asked one after another without waiting for the answers (the shell keeps their order), with
+    // turns for the page between them.
+    const calls: Promise<unknown>[] = [];
+    let turn = performance.now();
+    for (const piece of filePieces(text)) {
+      if (performance.now() - turn >= FILE_TURN_MS) {
+        await nextTimer();
+        turn = performance.now();
+      }
+      calls.push(invoke<null>('unsaved_write', { ...piece }));
+    }
+    await Promise.all(calls);
+  },
   async read() {
     const text = await invoke<unknown>('unsaved_read');
     if (text !== null && typeof text !== 'string') throw new Error('the shell gave no text for the unsaved work');
