@@ -52,7 +52,8 @@ void queued(App& app, const Responder& responder, Work work) {
         responder.respond(file.failure());
         return;
     }
-    run_in_order([responder, work = std::move(work), path = *file] { responder.respond(work(path)); });
+    run_in_order(
+        [responder, work = std::move(work), path = *file]() mutable { responder.respond(work(path)); });
 }
 
 long long now_ms() {
@@ -134,22 +135,24 @@ void unsaved_write(App& app, const Args& args, const Responder& responder) {
         responder.respond(args.invalid("piece", "must be \"first\", \"next\" or \"last\""));
         return;
     }
-    queued(app, responder, [kind, text = std::move(*data)](const fs::path& path) -> Result<Json> {
+    queued(app, responder, [kind, text = std::move(*data)](const fs::path& path) mutable -> Result<Json> {
         // A large state comes in pieces, so that the page never holds itself up handing it over
         // at once; the file is written when the last one comes, never part of it. Only the one
         // worker thread touches the held text.
         static std::optional<std::string> held;
         if (kind == Piece::first) {
-            held = text;
+            held = std::move(text);
             return Json(nullptr);
         }
-        if (kind != Piece::whole && !held) return Failure{"no unsaved work is being written in pieces"};
-        if (kind != Piece::whole) held->append(text);
-        if (kind == Piece::next) return Json(nullptr);
-        const std::string whole = kind == Piece::last ? std::move(*held) : text;
+        if (kind != Piece::whole) {
+            if (!held) return Failure{"no unsaved work is being written in pieces"};
+            held->append(text);
+            if (kind == Piece::next) return Json(nullptr);
+            text = std::move(*held);
+        }
         held.reset();
         // Private to the user: the page's work, sealed or not, is nobody else's to read.
-        auto written = write_file_atomically(path, whole, {.mode = S_IRUSR | S_IWUSR, .make_folders = true});
+        auto written = write_file_atomically(path, text, {.mode = S_IRUSR | S_IWUSR, .make_folders = true});
         if (!written) return written.failure();
         return Json(nullptr);
     });

@@ -98,8 +98,7 @@ export async function shot(d: WebDriver, name: string): Promise<void> {
   const dir = process.env.E2E_SHOTS;
   if (!dir) return;
   mkdirSync(dir, { recursive: true });
-  await d.executeAsyncScript(`const done = arguments[arguments.length - 1]; (async () => { ${nextFrames} })().then(done, done);`);
-  await d.executeScript(NUDGE_START);
+  await d.executeAsyncScript(`const done = arguments[arguments.length - 1]; (async () => { ${NUDGE_START} ${nextFrames} })().then(done, done);`);
   try {
     await writeFile(join(dir, `${name}.png`), await d.takeScreenshot(), 'base64');
   } finally {

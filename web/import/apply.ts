@@ -1,6 +1,6 @@
 import { t } from '../i18n';
 import type { List } from '../model';
-import { store, type AddTaskInput, type VeskState } from '../store';
+import { nextTimer, store, type AddTaskInput, type VeskState } from '../store';
 import { IMPORT_BATCH, IMPORTED_FROM_KEY } from './constants';
 import type { ImportedTask, ImportResult, ImportSourceId } from './types';
 
@@ -9,11 +9,6 @@ export interface ImportCounts {
   readonly tasks: number;
   readonly lists: number;
   readonly tags: number;
-}
-
-/** Gives the page a turn: a frame when the page is shown, else a timer. */
-export function yieldToPage(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 /** The store's input of one imported task in the list of that id. */
@@ -52,7 +47,7 @@ export async function addImport(
   result: ImportResult,
   source: ImportSourceId,
   onProgress: (done: number, count: number) => void = () => undefined,
-  pause: () => Promise<void> = yieldToPage,
+  pause: () => Promise<void> = nextTimer,
   batch: number = IMPORT_BATCH,
 ): Promise<ImportCounts> {
   const state = store.getState();

@@ -4,6 +4,7 @@ import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshot
 import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
 import { readStoredSnapshot, type SnapshotReader } from './snapshotRead';
 import { toSnapshot } from './snapshot';
+import { nextTimer } from './steps';
 import type { Persistence, Snapshot, VeskData } from './types';
 
 export { SNAPSHOT_KEY };
@@ -215,7 +216,7 @@ function workerLink(start: () => SnapshotWorker | null): WorkerLink {
             w.postMessage(message);
             // A large first hand-over is spread over several turns, unless the page is going away.
             if (performance.now() - sliceStart > SLICE_MS && !pageHidden()) {
-              await new Promise((resolve) => setTimeout(resolve, 0));
+              await nextTimer();
               sliceStart = performance.now();
             }
           }

@@ -8,9 +8,14 @@ export type { Steps };
 /** Longest turn the steps keep the page's thread before letting others run. */
 const TURN_MS = 8;
 
+/** Resolves after a timer: a turn that needs nothing of another process to come round. */
+export function nextTimer(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
 /** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */
 export function nextTask(): Promise<void> {
-  if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
+  if (typeof MessageChannel !== 'function') return nextTimer();
   return new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => {
@@ -19,11 +24,6 @@ export function nextTask(): Promise<void> {
     };
     channel.port2.postMessage(null);
   });
-}
-
-/** Resolves after a timer: a turn that needs nothing of another process to come round. */
-export function nextTimer(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS, pause: () => Promise<void> = nextTask): Promise<T> {

@@ -87,23 +87,18 @@ const MEMBERS_PER_STEP = 64;
 function* jsonInSteps(field: unknown): Steps<string | undefined> {
   if (field === null || typeof field !== 'object' || ('toJSON' in field && typeof field.toJSON === 'function')) return JSON.stringify(field);
   const parts: string[] = [];
-  let since = 0;
-  const step = function* () {
-    if (++since < MEMBERS_PER_STEP) return;
-    since = 0;
-    yield;
-  };
+  let n = 0;
   if (Array.isArray(field)) {
     for (const member of field as unknown[]) {
       parts.push(JSON.stringify(member) ?? 'null');
-      yield* step();
+      if (++n % MEMBERS_PER_STEP === 0) yield;
     }
     return `[${parts.join(',')}]`;
   }
   for (const [key, member] of Object.entries(field)) {
     const text = JSON.stringify(member);
     if (text !== undefined) parts.push(`${JSON.stringify(key)}:${text}`);
-    yield* step();
+    if (++n % MEMBERS_PER_STEP === 0) yield;
   }
   return `{${parts.join(',')}}`;
 }
@@ -321,21 +316,23 @@ export function* filePieces(text: string, size = FILE_PIECE_CHARS): Generator<Fi
   }
 }
 
+/**
+ * The shell asked for each piece of a text, one a step, without waiting for the answers (the shell
+ * keeps their order); the calls under way are the result.
+ */
+function* piecesAsked(text: string): Steps<Promise<unknown>[]> {
+  const calls: Promise<unknown>[] = [];
+  for (const piece of filePieces(text)) {
+    calls.push(invoke<null>('unsaved_write', { ...piece }));
+    yield;
+  }
+  return calls;
+}
+
 /** The shell's commands for the file. */
 export const shellUnsavedFile: UnsavedFileShell = {
   async write(text) {
-    // Asked one after another without waiting for the answers (the shell keeps their order), with
-    // turns for the page between them.
-    const calls: Promise<unknown>[] = [];
-    let turn = performance.now();
-    for (const piece of filePieces(text)) {
-      if (performance.now() - turn >= FILE_TURN_MS) {
-        await nextTimer();
-        turn = performance.now();
-      }
-      calls.push(invoke<null>('unsaved_write', { ...piece }));
-    }
-    await Promise.all(calls);
+    await Promise.all(await runStepsInTurns(piecesAsked(text), FILE_TURN_MS, nextTimer));
   },
   async read() {
     const text = await invoke<unknown>('unsaved_read');
