@@ -63,7 +63,7 @@ async function planTheDay(d: WebDriver, client: Client, titles: readonly [string
   expect((await client.listPrompts()).prompts.map((p) => p.name)).toEqual(['work_through_list']);
 
   const added = await call(client, 'add_task', { tasks: [{ text: `${titles[0]} today` }, { text: `${titles[1]} today !high` }, { text: `${titles[2]} today #home` }] });
-  expect(added).toMatchObject({ added: titles.map((title) => ({ title })) });
+  expect(added, JSON.stringify(added)).toMatchObject({ added: titles.map((title) => ({ title })) });
   for (const title of titles) await control(d, 'checkbox', `Complete “${title}”`);
 
   const today = (await call(client, 'list_tasks', { due: 'today' })) as { tasks: { id: string; title: string }[] };
@@ -147,8 +147,10 @@ describe('the page answers agents', () => {
       forwarder.close();
     }
 
-    // Agents switched off: the page closes the endpoint and the relay says so.
+    // Agents switched off: the page closes the endpoint and the relay says so. Until the reloaded
+    // page has closed it, the page refuses; a request handed over in the moment the old page went
+    // and the new one was not yet listening waits out the endpoint's 30 seconds.
     await agentsOn(d, false);
-    await d.wait(async () => (await relay(WRITER.token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n')).out.includes("Quorvane isn't running, or AI agents are off in its Settings."), 20_000);
+    await d.wait(async () => (await relay(WRITER.token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n')).out.includes("Quorvane isn't running, or AI agents are off in its Settings."), 45_000);
   }, 180_000);
 });

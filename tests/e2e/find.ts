@@ -39,16 +39,49 @@ export async function controls(d: WebDriver, role: string, name: string, scope?:
   return (await d.executeScript(FIND, role, name, scope ?? null)) as WebElement[];
 }
 
+// What the page shows when a wait fails: the shown controls of the role waited for, the headings,
+// the focused element and open dialogs and menus, so that a failure on a machine nobody watched can
+// be read from its output alone.
+const SHOWN = `
+  const [role] = arguments;
+  const names = (selector) => [...document.querySelectorAll(selector)]
+    .filter((el) => el.getClientRects().length > 0)
+    .map((el) => (el.getAttribute('aria-label') || el.textContent || '').replace(/\\s+/g, ' ').trim().slice(0, 60))
+    .slice(0, 40);
+  const focused = document.activeElement;
+  return JSON.stringify({
+    [role]: names('[role="' + role + '"],' + ({ button: 'button', textbox: 'input,textarea', heading: 'h1,h2,h3,h4,h5,h6', checkbox: 'input[type=checkbox]', region: 'section', menuitem: '[role=menuitemcheckbox],[role=menuitemradio]' }[role] || '[role="' + role + '"]')),
+    headings: names('h1,h2,h3'),
+    focused: focused ? focused.tagName + ' ' + (focused.getAttribute('role') || '') + ' "' + (focused.getAttribute('aria-label') || '').slice(0, 60) + '"' : null,
+    open: names('[role=dialog],dialog[open],[role=menu],[role=alertdialog]'),
+  });`;
+
+/** The error of a failed wait with what the page showed at that moment. */
+async function withPageState(d: WebDriver, role: string, error: unknown): Promise<unknown> {
+  if (!(error instanceof Error)) return error;
+  const state = await d.executeScript<string>(SHOWN, role).catch((e: unknown) => `(the page could not be read: ${String(e)})`);
+  error.message += `\nThe page showed: ${state}`;
+  return error;
+}
+
 /** Waits for a shown control of a role with that name. */
 export async function control(d: WebDriver, role: string, name: string, scope?: WebElement, timeout = 20_000): Promise<WebElement> {
   let found: WebElement[] = [];
-  await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
+  try {
+    await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
+  } catch (e) {
+    throw await withPageState(d, role, e);
+  }
   return found[0]!;
 }
 
 /** Waits until no such control shows. */
 export async function gone(d: WebDriver, role: string, name: string): Promise<void> {
-  await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
+  try {
+    await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
+  } catch (e) {
+    throw await withPageState(d, role, e);
+  }
 }
 
 /**

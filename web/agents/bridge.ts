@@ -27,8 +27,12 @@ export async function answerMcpRequest(agent: string, body: string): Promise<str
   }
 }
 
+/** Settles once the store has loaded and the endpoint's introduction is known. */
+let ready: Promise<void> = Promise.resolve();
+
 async function onRequest(payload: unknown): Promise<void> {
   if (!isMcpRequest(payload)) return;
+  await ready;
   const answer = await answerMcpRequest(payload.agent, payload.body);
   try {
     await agentEnv().invoke('mcp_reply', { rid: payload.rid, body: answer });
@@ -39,16 +43,21 @@ async function onRequest(payload: unknown): Promise<void> {
 
 let started = false;
 
-/** Starts answering agents once the store has loaded; the shell's endpoint opens only then. */
+/** Answers agents once the store has loaded; the shell's endpoint opens only then. */
 export async function initMcpBridge(): Promise<void> {
   if (started) return;
   started = true;
-  await whenHydrated();
-  const version = await appVersion().catch(() => '');
-  setAgentEnv({ appVersion: version });
+  ready = (async () => {
+    await whenHydrated();
+    setAgentEnv({ appVersion: await appVersion().catch(() => '') });
+  })();
   const env = agentEnv();
-  // Each request is answered on its own: one waiting on the service holds back no other.
+  // Listening from the start: after a reload the endpoint stays open as the last page left it
+  // until this page has loaded its data, and a request handed over meanwhile waits for the data
+  // instead of going unanswered. Each request is answered on its own: one waiting on the service
+  // holds back no other.
   env.listen<unknown>('mcp:request', (payload) => void onRequest(payload));
+  await ready;
   await applyMcpConfig();
   env.onUserChange(() => {
     forgetAgentsReport();

@@ -25,6 +25,14 @@ describe('JSON-RPC shapes', () => {
     expect(await handleMcpMessage('all', body)).toBe(answer);
   });
 
+  it('refuses every message once agents are off (one that was on its way, or came while the page reloaded)', async () => {
+    agentsStore.setState({ on: false });
+    expect(await handleMcpMessage('all', '[{"jsonrpc":"2.0","id":1,"method":"ping"},{"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"add_task","arguments":{"title":"x"}}}]')).toBe(
+      '[{"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"AI agents are off in Quorvane\'s Settings."}},{"jsonrpc":"2.0","id":2,"error":{"code":-32000,"message":"AI agents are off in Quorvane\'s Settings."}}]',
+    );
+    expect(w.store.getState().tasks.size).toBe(0);
+  });
+
   it('answers a null message with an internal error for the whole body', async () => {
     const answer = JSON.parse((await answerMcpRequest('all', '[{"jsonrpc":"2.0","id":1,"method":"ping"},null]')) ?? '') as Record<string, unknown>;
     expect(answer).toMatchObject({ jsonrpc: '2.0', id: null, error: { code: -32603 } });

@@ -1,7 +1,7 @@
 // Answers the JSON-RPC messages agents send through the shell's endpoint.
 import { agentAccess, agentVisibleData } from './access';
 import { AgentError, quoted } from './agentError';
-import { touchAgent } from './agentsStore';
+import { agentsStore, touchAgent } from './agentsStore';
 import { isObject, type Args } from './args';
 import { callAgentTool, isAgentImage } from './callAgentTool';
 import { MCP_TOOLS } from './catalogue';
@@ -18,6 +18,7 @@ export const MCP_PROMPT = {
 } as const;
 
 const LOCKED_TEXT = 'Quorvane is locked. Ask the person to unlock it on this computer.';
+const AGENTS_OFF_TEXT = "AI agents are off in Quorvane's Settings.";
 
 /** What the endpoint tells an agent about itself when it connects. */
 export function agentInstructions(agentId: string): string {
@@ -105,6 +106,9 @@ async function callTool(agentId: string, params: Args): Promise<unknown> {
 }
 
 async function resultOf(agentId: string, method: unknown, params: Args): Promise<unknown> {
+  // A request can still reach the page after agents were switched off (it was on its way, or the
+  // page was reloaded with them off and has not closed the endpoint yet).
+  if (!agentsStore.getState().on) throw new RpcError(-32000, AGENTS_OFF_TEXT);
   switch (method) {
     case 'initialize':
       return initializeResult(agentId, params);
