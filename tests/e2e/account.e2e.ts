@@ -7,7 +7,7 @@ import { createHash } from 'node:crypto';
 import { By, type WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { control, shots } from './find';
+import { control, retype, shots } from './find';
 import { EXE, button, field, find, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
 import { frameDrawn } from './find';
 
@@ -81,8 +81,7 @@ describe('account and encryption', () => {
     await (await button(d, 'Unlock')).click();
     await text(d, 'That passphrase is not right.');
     expect(await inPage(d, 'return localStorage.getItem("quorvane.dek.v1");')).toBeNull();
-    await passphrase.clear();
-    await passphrase.sendKeys(PASSPHRASE);
+    await retype(passphrase, PASSPHRASE);
     await (await button(d, 'Unlock')).click();
     await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, 60_000);
 

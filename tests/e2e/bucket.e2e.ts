@@ -8,7 +8,7 @@ import { Client } from '@modelcontextprotocol/sdk/client/index.js';
 import { StreamableHTTPClientTransport } from '@modelcontextprotocol/sdk/client/streamableHttp.js';
 import { By, Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, gone, shots } from './find';
+import { control, frameDrawn, gone, retype, shots } from './find';
 import { exitProgram, freshHome, inPage, reloadSaved, signedInComputer, text, useProgram } from './harness';
 import { drag } from './pointer';
 import { useStandIn } from './standIn';
@@ -70,8 +70,7 @@ describe('countdowns and the bucket list in the real program', () => {
     let editor = await control(d, 'dialog', 'New countdown');
     await (await control(d, 'textbox', 'Title', editor)).sendKeys('Leap day party');
     const date = await control(d, 'textbox', 'Date', editor);
-    await date.clear();
-    await date.sendKeys('2024-02-29');
+    await retype(date, '2024-02-29');
     await (await control(d, 'checkbox', 'Repeats every year', editor)).click();
     await choosePhoto(d, 'New countdown', picture);
     await (await control(d, 'button', 'Add', editor)).click();

@@ -3,7 +3,7 @@
 import { mkdirSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 
 // The one role table: the elements that carry a role without saying so. An element with a role
 // attribute has that role only.
@@ -73,6 +73,23 @@ export async function control(d: WebDriver, role: string, name: string, scope?: 
     throw await withPageState(d, role, e);
   }
   return found[0]!;
+}
+
+/**
+ * Replaces what a field holds as a person does: everything selected, then typed over (or deleted
+ * when nothing is given). WebDriver's own clear() empties the field without the events a page
+ * hears from typing, so a page that draws the field again before the next key puts the old text back.
+ */
+export async function retype(field: WebElement, ...keys: string[]): Promise<void> {
+  const d = field.getDriver();
+  await d.executeScript('arguments[0].focus();', field);
+  await d
+    .actions()
+    .keyDown(Key.CONTROL)
+    .sendKeys('a')
+    .keyUp(Key.CONTROL)
+    .sendKeys(...(keys.length > 0 ? keys : [Key.BACK_SPACE]))
+    .perform();
 }
 
 /** Waits until no such control shows. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { control, shots, text } from './find';
+import { control, retype, shots, text } from './find';
 import { freshHome, inPage, useProgram } from './harness';
 
 const programs = useProgram();
@@ -35,8 +35,7 @@ describe('dates and times in the language of the environment', () => {
     // The deadline's day reads in the language's order; a day typed the same way is taken.
     const field = await control(d, 'textbox', deadline);
     expect(await field.getAttribute('value')).toBe(day);
-    await field.clear();
-    await field.sendKeys(day.replace('03', '04'));
+    await retype(field, day.replace('03', '04'));
     await (await control(d, 'textbox', deadlineTime)).click();
     await d.wait(() => inPage<boolean>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.deadline?.date === '2027-01-04');`), 5_000, 'the typed deadline');
     await shots(d, `language-${locale}`);

@@ -4,7 +4,7 @@
 import { spawnSync } from 'node:child_process';
 import { By, Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, controls, gone, shot, text } from './find';
+import { control, controls, gone, retype, shot, text } from './find';
 import { EXE, exitProgram, find, freshHome, inPage, invoke, useProgram, type Program } from './harness';
 import { askToClose, mainWindowId } from './x11';
 
@@ -114,7 +114,7 @@ describe('passcode locks', () => {
     await (await control(d, 'textbox', 'Search')).sendKeys('Dear', Key.ENTER);
     await sleep(1_000);
     expect(await rowTitles(d)).not.toContain('Dear diary');
-    await (await control(d, 'textbox', 'Search')).clear();
+    await retype(await control(d, 'textbox', 'Search'));
 
     // Its reminder rings without naming it.
     await d.wait(async () => (await toasts(d)).includes('Reminder'), 180_000, 'the diary reminder');

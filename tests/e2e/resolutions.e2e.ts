@@ -3,7 +3,7 @@
 // the finished one celebrated, put on the shelf and shared.
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, controls, frameDrawn, gone } from './find';
+import { control, controls, frameDrawn, gone, retype } from './find';
 import { freshPlainHome, inPage, text, useProgram } from './harness';
 import { mainWindowId, picture } from './x11';
 
@@ -82,8 +82,7 @@ describe('resolutions in the real program', () => {
     await (await control(d, 'button', 'Add progress', card)).click();
     const adding = await control(d, 'dialog', 'Add progress');
     const amount = await control(d, 'spinbutton', 'Amount', adding);
-    await amount.clear();
-    await amount.sendKeys('3');
+    await retype(amount, '3');
     await (await control(d, 'button', 'Add', adding)).click();
     await text(d, `Added 3 books to ${title}`);
     await waitPercent(d, title, (n) => n > ticked, 'the added progress');
@@ -128,8 +127,7 @@ describe('resolutions in the real program', () => {
     // which comes back once it closes.
     await (await control(d, 'button', 'Add progress', await control(d, 'article', title))).click();
     const finishing = await control(d, 'spinbutton', 'Amount', await control(d, 'dialog', 'Add progress'));
-    await finishing.clear();
-    await finishing.sendKeys('24', Key.ENTER);
+    await retype(finishing, '24', Key.ENTER);
     const added = `Added 24 books to ${title}`;
     const celebration = await control(d, 'dialog', title);
     await d.wait(async () => !(await showsText(d, added)), 10_000, 'the toast to give way to the celebration');

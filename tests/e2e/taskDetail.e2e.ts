@@ -1,6 +1,6 @@
 import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, gone, shots } from './find';
+import { control, gone, retype, shots } from './find';
 import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
@@ -77,8 +77,7 @@ describe('the task detail and the journal in the real program', () => {
       await d.executeScript(`arguments[0].scrollIntoView({ block: 'center' });`, several);
       await several.click();
       await (await control(d, 'textbox', 'What should they be called?*')).sendKeys('Weed bed #');
-      await (await control(d, 'spinbutton', 'How many?')).click();
-      await d.actions().keyDown(Key.CONTROL).sendKeys('a').keyUp(Key.CONTROL).sendKeys('3').perform();
+      await retype(await control(d, 'spinbutton', 'How many?'), '3');
       await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Weed bed 1 … Weed bed 3'), 5_000, 'the preview');
     };
     await severalBeds();

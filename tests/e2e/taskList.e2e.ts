@@ -1,7 +1,7 @@
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
-import { control, gone, shot, shots } from './find';
+import { control, gone, retype, shot, shots } from './find';
 import { freshPlainHome, inPage, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
@@ -102,8 +102,7 @@ describe('the task list page in the real program', () => {
     await control(d, 'heading', 'Edit list');
     const name = await control(d, 'textbox', 'Name');
     expect(await name.getAttribute('value')).toBe('Garden');
-    await name.clear();
-    await name.sendKeys('Back garden', Key.ENTER);
+    await retype(name, 'Back garden', Key.ENTER);
     await control(d, 'heading', 'Back garden');
 
     // A search is kept as a filter from its chip, and the filter is edited from its options.
