@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateShort } from '../model';
 import { ModalDialog, pageLinks, uiStore } from '../shell';
@@ -18,7 +18,9 @@ function sourceLabel(source: ImportSource): string {
 
 type Phase = { kind: 'choosing' } | { kind: 'importing'; done: number; count: number } | { kind: 'done'; summary: string } | { kind: 'failed'; error: string };
 
-function Preview({
+// Kept as it is while an import runs: the dialog draws again for every batch's progress, and the
+// preview would count the whole file's tasks by list each time.
+const Preview = memo(function Preview({
   read,
   result,
   leftOut,
@@ -113,7 +115,7 @@ function Preview({
       )}
     </section>
   );
-}
+});
 
 /** Reads another program's export or a pasted list, shows what it would bring, and adds it on confirm. */
 export function ImportDialog({ initialSource, onClose }: { readonly initialSource: ImportSourceId; readonly onClose: () => void }) {
