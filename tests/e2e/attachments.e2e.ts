@@ -112,6 +112,8 @@ describe('attachments in the real program', () => {
     const total = held2.reduce((sum, f) => sum + f.size, 0);
     await d.wait(async () => Number(await meter.getAttribute('aria-valuenow')) === total, 15_000, 'the meter shows the service’s figure');
     await shots(d, 'attachments-storage');
+    // The task goes to the service a moment after its last change; the computer stays until it has.
+    await probeUntil('the task sent', 30_000, async () => ((await inPage<number>(d, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0 ? true : null));
     await program.stop();
 
     // Another computer of the account receives the task with its files, and opens the PDF from the service.
@@ -120,7 +122,8 @@ describe('attachments in the real program', () => {
     await other.manage().window().setRect({ width: 1280, height: 800 });
     await other.actions().sendKeys(Key.ESCAPE).perform();
     await (await control(other, 'button', 'All tasks')).click();
-    await (await control(other, 'listitem', title)).click();
+    // A new computer's first sync fetches the account's keys and every record before it shows them.
+    await (await control(other, 'listitem', title, undefined, 45_000)).click();
     await openThePdf(other, second.env, second.opened, pdfId);
 
     // Deleted and the bin emptied: after the grace time the service no longer holds the files.
