@@ -1,7 +1,7 @@
 // e2e: fixed ports (the stand-in service 8787): never beside another such file.
 // A shared list between two people, each with a program of their own: the owner's on the test's
 // session bus, the member's on a bus (and keyring) of its own, so both run at once.
-import { Key, until, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { Key, error, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { Select } from 'selenium-webdriver/lib/select';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
@@ -107,7 +107,12 @@ describe('a shared list between two programs', () => {
         const shown = await controls(owner, 'dialog', `Sharing “${LIST}”`);
         if (shown.length > 0) return shown[0]!;
         const retry = await controls(owner, 'button', 'Share this list');
-        if (retry.length > 0 && (await retry[0]!.isEnabled())) await retry[0]!.click();
+        try {
+          if (retry.length > 0 && (await retry[0]!.isEnabled())) await retry[0]!.click();
+        } catch (e) {
+          // The button was drawn again between finding and pressing it: the next round finds the new one.
+          if (!(e instanceof error.StaleElementReferenceError)) throw e;
+        }
         return null;
       },
       30_000,
