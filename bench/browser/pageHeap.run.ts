@@ -5,13 +5,11 @@
 // the next one opens shows as live bytes that do not come back down.
 import type { CDPSession } from 'playwright-core';
 import { it } from 'vitest';
-import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { KIT, seededStore, STEPS } from '../pageSteps';
 import { keepResult } from '../runHelpers';
-import { settledPageWithStore } from './seededPage';
+import { onSettledPage } from './seededPage';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 5000);
-const PAGES = process.env.BENCH_DIST ?? DIST;
 
 interface SampleNode {
   readonly selfSize: number;
@@ -31,11 +29,7 @@ async function live(cdp: CDPSession): Promise<{ liveMB: number; nodes: number }>
 }
 
 it('what each page keeps after it is left, in Chromium', { timeout: 1_200_000 }, async () => {
-  const served = await serve({ '/': PAGES });
-  const chromium = await startChromium();
-  try {
-    const page = await settledPageWithStore(chromium, served.origin, seededStore(TASKS));
-    const cdp = await chromium.browser.newCDPSession(page);
+  await onSettledPage(seededStore(TASKS), async (page, cdp) => {
     await cdp.send('Performance.enable');
     const rows: Record<string, string | number>[] = [{ page: 'first page', ...(await live(cdp)) }];
     for (const step of STEPS) {
@@ -48,8 +42,5 @@ it('what each page keeps after it is left, in Chromium', { timeout: 1_200_000 },
     }
     keepResult('page-heap.json', { tasks: TASKS, rows });
     console.table(rows);
-  } finally {
-    await chromium.close();
-    await served.close();
-  }
+  });
 });

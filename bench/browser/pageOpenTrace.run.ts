@@ -4,21 +4,15 @@
 // unminified pages (`npx vite build --minify false --outDir …`) for function names. BENCH_PAGES
 // (`search,completed`) opens only those pages, in the benchmark's order.
 import { it } from 'vitest';
-import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { KIT, seededStore, STEPS } from '../pageSteps';
-import { settledPageWithStore } from './seededPage';
+import { onSettledPage } from './seededPage';
 import { largest, profileOf, PROFILED_TIMELINE, traced } from './trace';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
-const PAGES = process.env.BENCH_DIST ?? DIST;
 const ONLY = process.env.BENCH_PAGES?.split(',');
 
 it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, async () => {
-  const served = await serve({ '/': PAGES });
-  const chromium = await startChromium();
-  try {
-    const page = await settledPageWithStore(chromium, served.origin, seededStore(TASKS));
-    const cdp = await chromium.browser.newCDPSession(page);
+  await onSettledPage(seededStore(TASKS), async (page, cdp) => {
     for (const step of STEPS.filter((s) => !ONLY || ONLY.includes(s.page))) {
       let ms: unknown = 0;
       const events = await traced(cdp, PROFILED_TIMELINE, async () => {
@@ -28,8 +22,5 @@ it('each page opened at scale, traced in Chromium', { timeout: 1_200_000 }, asyn
       console.log(JSON.stringify({ page: step.page, ms, total: largest(profiled.total, 25), self: largest(profiled.self, 15) }, null, 1));
       await new Promise((r) => setTimeout(r, 1000));
     }
-  } finally {
-    await chromium.close();
-    await served.close();
-  }
+  });
 });

@@ -1,6 +1,7 @@
 // The built pages in Chromium over a stored snapshot of seeded tasks: runs a measuring script in the
 // page and keeps its figures under bench/results.
 import { mkdirSync, writeFileSync } from 'node:fs';
+import type { CDPSession, Page } from 'playwright-core';
 import { resolve } from 'node:path';
 import { buildPages } from '../../tests/browser/buildPages';
 import { DIST, serve, startChromium, type Chromium } from '../../tests/browser/chromium';
@@ -39,10 +40,21 @@ export async function pageWithStore(chromium: Chromium, origin: string, store: V
   return page;
 }
 
-/** `pageWithStore` at the page-open benchmark's size, once its first task rows show and three quiet seconds have passed, as that benchmark starts. */
-export async function settledPageWithStore(chromium: Chromium, origin: string, store: VeskStore) {
-  const page = await pageWithStore(chromium, origin, store, { width: 1280, height: 800 });
-  await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
-  await new Promise((r) => setTimeout(r, 3000));
-  return page;
+/**
+ * The built pages (BENCH_DIST names another build's) served and opened in Chromium over `store` as
+ * the page-open benchmark starts: its size, once the first task rows show and three quiet seconds
+ * have passed. `body` gets the page and a DevTools session on it; all is closed after it.
+ */
+export async function onSettledPage(store: VeskStore, body: (page: Page, cdp: CDPSession) => Promise<void>): Promise<void> {
+  const served = await serve({ '/': process.env.BENCH_DIST ?? DIST });
+  const chromium = await startChromium();
+  try {
+    const page = await pageWithStore(chromium, served.origin, store, { width: 1280, height: 800 });
+    await page.waitForFunction(() => document.querySelector('main li[data-task-id]') !== null, undefined, { timeout: 120_000 });
+    await new Promise((r) => setTimeout(r, 3000));
+    await body(page, await chromium.browser.newCDPSession(page));
+  } finally {
+    await chromium.close();
+    await served.close();
+  }
 }

@@ -6,9 +6,8 @@ import { join } from 'node:path';
 import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 
 // The one role table: the elements that carry a role without saying so. An element with a role
-// attribute has that role only.
-const FIND = `
-  const [role, name, scope] = arguments;
+// attribute has that role only. Shared by the scripts below: a role's shown elements and their names.
+const ROLES = `
   const implicit = {
     button: 'button,input[type=button],input[type=submit]',
     textbox: 'input:not([type]),input[type=text],input[type=search],input[type=email],input[type=tel],input[type=url],input[type=password],textarea',
@@ -25,11 +24,14 @@ const FIND = `
     dialog: 'dialog',
     article: 'article',
   };
-  const candidates = [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
-    .filter((el) => !el.getAttribute('role') || el.getAttribute('role') === role);
-  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();
+  const shownOfRole = (role, scope) => [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
+    .filter((el) => (!el.getAttribute('role') || el.getAttribute('role') === role) && el.getClientRects().length > 0);
+  const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();`;
+
+const FIND = `${ROLES}
+  const [role, name, scope] = arguments;
   const fits = (text) => (name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name);
-  return candidates.filter((el) => fits(label(el)) && el.getClientRects().length > 0);`;
+  return shownOfRole(role, scope).filter((el) => fits(label(el)));`;
 
 /**
  * The shown controls of a role with that name, inside `scope` when given. A name ending in "*"
@@ -42,36 +44,31 @@ export async function controls(d: WebDriver, role: string, name: string, scope?:
 // What the page shows when a wait fails: the shown controls of the role waited for, the headings,
 // the focused element and open dialogs and menus, so that a failure on a machine nobody watched can
 // be read from its output alone.
-const SHOWN = `
+const SHOWN = `${ROLES}
   const [role] = arguments;
-  const names = (selector) => [...document.querySelectorAll(selector)]
-    .filter((el) => el.getClientRects().length > 0)
-    .map((el) => (el.getAttribute('aria-label') || el.textContent || '').replace(/\\s+/g, ' ').trim().slice(0, 60))
-    .slice(0, 40);
+  const names = (els) => els.map((el) => label(el).slice(0, 60)).slice(0, 40);
   const focused = document.activeElement;
   return JSON.stringify({
-    [role]: names('[role="' + role + '"],' + ({ button: 'button', textbox: 'input,textarea', heading: 'h1,h2,h3,h4,h5,h6', checkbox: 'input[type=checkbox]', region: 'section', menuitem: '[role=menuitemcheckbox],[role=menuitemradio]' }[role] || '[role="' + role + '"]')),
-    headings: names('h1,h2,h3'),
+    [role]: names(shownOfRole(role)),
+    headings: names(shownOfRole('heading')),
     focused: focused ? focused.tagName + ' ' + (focused.getAttribute('role') || '') + ' "' + (focused.getAttribute('aria-label') || '').slice(0, 60) + '"' : null,
-    open: names('[role=dialog],dialog[open],[role=menu],[role=alertdialog]'),
+    open: names(['dialog', 'menu', 'alertdialog'].flatMap((r) => shownOfRole(r))),
   });`;
 
-/** The error of a failed wait with what the page showed at that moment. */
-async function withPageState(d: WebDriver, role: string, error: unknown): Promise<unknown> {
-  if (!(error instanceof Error)) return error;
-  const state = await d.executeScript<string>(SHOWN, role).catch((e: unknown) => `(the page could not be read: ${String(e)})`);
-  error.message += `\nThe page showed: ${state}`;
-  return error;
+/** Waits for `done` (`what` names it); a failure says what the page showed of `role` at that moment. */
+async function waitShowing(d: WebDriver, role: string, done: () => Promise<boolean>, timeout: number, what: string): Promise<void> {
+  try {
+    await d.wait(done, timeout, what);
+  } catch (e) {
+    if (e instanceof Error) e.message += `\nThe page showed: ${await d.executeScript<string>(SHOWN, role).catch((why: unknown) => `(the page could not be read: ${String(why)})`)}`;
+    throw e;
+  }
 }
 
 /** Waits for a shown control of a role with that name. */
 export async function control(d: WebDriver, role: string, name: string, scope?: WebElement, timeout = 20_000): Promise<WebElement> {
   let found: WebElement[] = [];
-  try {
-    await d.wait(async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
-  } catch (e) {
-    throw await withPageState(d, role, e);
-  }
+  await waitShowing(d, role, async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
   return found[0]!;
 }
 
@@ -94,11 +91,7 @@ export async function retype(field: WebElement, ...keys: string[]): Promise<void
 
 /** Waits until no such control shows. */
 export async function gone(d: WebDriver, role: string, name: string): Promise<void> {
-  try {
-    await d.wait(async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
-  } catch (e) {
-    throw await withPageState(d, role, e);
-  }
+  await waitShowing(d, role, async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
 }
 
 /**
