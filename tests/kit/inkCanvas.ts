@@ -61,7 +61,11 @@ export function inkCanvas(width = 4096, height = 4096): InkCanvas {
     arc: (x: number, y: number, r: number) => void path.push(at(x - r, y - r), at(x + r, y - r), at(x - r, y + r), at(x + r, y + r)),
     stroke: () => path.length > 0 && ink(boxOf(path, (state.lineWidth * scale()) / 2 + glow())),
     fill: () => path.length > 0 && ink(boxOf(path, glow())),
-    drawImage: (_image: unknown, x: number, y: number, w: number, h: number) => ink(boxOf([at(x, y), at(x + w, y), at(x, y + h), at(x + w, y + h)], glow())),
+    // With a source rectangle first, as a part of a picture is put: the last four give where it goes.
+    drawImage: (_image: unknown, ...place: number[]) => {
+      const [x, y, w, h] = place.length === 8 ? place.slice(4) : place;
+      ink(boxOf([at(x!, y!), at(x! + w!, y!), at(x!, y! + h!), at(x! + w!, y! + h!)], glow()));
+    },
     clearRect: (x: number, y: number, w: number, h: number) => void cleared.push(boxOf([at(x, y), at(x + w, y + h)], 0)),
   };
   const ctx = new Proxy(state, {

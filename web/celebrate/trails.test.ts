@@ -51,11 +51,19 @@ describe('the effects leave no trails', () => {
     const flakes = snowflakes(flakeCount(width));
     const bursts = fireworks(fireworksFor(width));
     const frames = 400;
-    const { inked, left } = trails(ink, frames, (frame) =>
-      show === 'snow' ? paintSnow(surface, flakes, frame / frames, width, height, mode) : paintFireworks(surface, bursts, frame / frames, width, height, mode),
-    );
+    // A firework spark is drawn on a canvas of its own first, in the part of it cleared for the
+    // spark and put on the window: a stroke outside that part would be cut off.
+    const cut: Box[] = [];
+    const { inked, left } = trails(ink, frames, (frame) => {
+      if (show === 'snow') return paintSnow(surface, flakes, frame / frames, width, height, mode);
+      paintFireworks(surface, bursts, frame / frames, width, height, mode);
+      const pad = made[0]?.take();
+      if (pad) cut.push(...pad.inked.filter((box) => !covered(box, pad.cleared)));
+    });
     expect(inked).toBeGreaterThan(frames);
     expect(left).toEqual([]);
+    if (show === 'fireworks') expect(made).toHaveLength(1);
+    expect(cut).toEqual([]);
   });
 
   it('a burst of sparkles, to its end, when its canvas goes', () => {

@@ -13,10 +13,17 @@ export interface ShowCanvas {
   readonly ratio: number;
   readonly drawn: DrawnBox;
   readonly flakes: Record<Mode, (HTMLCanvasElement | null | undefined)[]>;
+  /** The canvas each firework spark is drawn on before its glow, made at the first spark. */
+  readonly spark: { pad?: SparkPad | null };
+}
+
+interface SparkPad {
+  readonly canvas: HTMLCanvasElement;
+  readonly ctx: CanvasRenderingContext2D;
 }
 
 export function showCanvas(ctx: CanvasRenderingContext2D, ratio: number): ShowCanvas {
-  return { ctx, ratio, drawn: emptyBox(), flakes: { light: [], dark: [] } };
+  return { ctx, ratio, drawn: emptyBox(), flakes: { light: [], dark: [] }, spark: {} };
 }
 
 /** Half the side of a flake's picture: a crystal's arms and their stroke, or a dot with its shadow and outline. */
@@ -93,8 +100,30 @@ export function paintSnow(show: ShowCanvas, flakes: readonly Flake[], t: number,
 /** How far a spark's glow reaches past its stroke, in CSS pixels (a blur of 6 spreads about 9 device pixels). */
 const GLOW_REACH = 10;
 
+/** A canvas of at least `width` × `height` device pixels to draw one spark on; null without a drawing surface. */
+function sparkPad(show: ShowCanvas, width: number, height: number): SparkPad | null {
+  if (show.spark.pad === undefined) {
+    const canvas = document.createElement('canvas');
+    const ctx = canvas.getContext('2d');
+    show.spark.pad = ctx && { canvas, ctx };
+  }
+  const pad = show.spark.pad;
+  // Grown, never shrunk, during a show: every new size is a new allocation.
+  if (pad && (pad.canvas.width < width || pad.canvas.height < height)) {
+    pad.canvas.width = Math.max(pad.canvas.width, width);
+    pad.canvas.height = Math.max(pad.canvas.height, height);
+  }
+  return pad;
+}
+
+/**
+ * Each spark's trail and head are drawn sharp on a canvas of their own and put on the show's
+ * canvas with the glow: one blur a spark instead of one for each of its seven strokes, the same
+ * picture at about two thirds of a frame's work with software rendering. A burst's sparks together
+ * would be one blur over the whole burst's box, which costs more than the strokes' small ones.
+ */
 export function paintFireworks(show: ShowCanvas, bursts: readonly Burst[], t: number, width: number, height: number, mode: Mode): void {
-  const { ctx, drawn } = show;
+  const { ctx, drawn, ratio } = show;
   const tones = FIREWORK_TONES[mode];
   const v = Math.min(width, height);
   clearDrawn(ctx, drawn);
@@ -104,7 +133,6 @@ export function paintFireworks(show: ShowCanvas, bursts: readonly Burst[], t: nu
     const at = burstAt(burst, t, height);
     if (!at) continue;
     const colour = tones[burst.tone]!;
-    ctx.strokeStyle = colour;
     ctx.fillStyle = colour;
     ctx.shadowColor = colour;
     const cx = burst.x * width;
@@ -117,25 +145,49 @@ export function paintFireworks(show: ShowCanvas, bursts: readonly Burst[], t: nu
     for (const spark of burst.sparks) {
       const dx = spark.dx * spark.length;
       const dy = spark.dy * spark.length;
-      const reach = spark.radius + GLOW_REACH;
-      let q1 = from;
-      growBox(drawn, pointX(dx, q1), pointY(dy, q1), reach);
-      for (let k = 1; k <= 6; k++) {
-        const q2 = from + ((at.grow - from) * k) / 6;
-        ctx.globalAlpha = at.opacity * (0.15 + (0.85 * k) / 6);
-        ctx.lineWidth = spark.radius * (0.35 + (0.55 * k) / 6);
-        ctx.beginPath();
-        ctx.moveTo(pointX(dx, q1), pointY(dy, q1));
-        ctx.lineTo(pointX(dx, q2), pointY(dy, q2));
-        ctx.stroke();
-        q1 = q2;
+      // The trail's seven points; its sag can take the middle ones past both ends.
+      const xs: number[] = [];
+      const ys: number[] = [];
+      for (let k = 0; k <= 6; k++) {
+        const q = from + ((at.grow - from) * k) / 6;
+        xs.push(pointX(dx, q));
+        ys.push(pointY(dy, q));
       }
-      const ex = pointX(dx, at.grow);
-      const ey = pointY(dy, at.grow);
-      growBox(drawn, ex, ey, reach);
-      ctx.beginPath();
-      ctx.arc(ex, ey, spark.radius * 0.75, 0, Math.PI * 2);
-      ctx.fill();
+      // The spark's box, widened past its widest stroke and its head, on whole device pixels so
+      // that its picture lands on the show's canvas pixel for pixel.
+      const margin = spark.radius + 1;
+      const left = Math.floor((Math.min(...xs) - margin) * ratio) / ratio;
+      const top = Math.floor((Math.min(...ys) - margin) * ratio) / ratio;
+      const w = Math.ceil((Math.max(...xs) + margin - left) * ratio);
+      const h = Math.ceil((Math.max(...ys) + margin - top) * ratio);
+      const pad = sparkPad(show, w, h);
+      // Without a canvas of its own the spark is drawn on the show's, each stroke with its glow.
+      const pen = pad?.ctx ?? ctx;
+      if (pad) {
+        pen.setTransform(1, 0, 0, 1, 0, 0);
+        pen.clearRect(0, 0, w, h);
+        pen.setTransform(ratio, 0, 0, ratio, -left * ratio, -top * ratio);
+        pen.lineCap = 'round';
+        pen.fillStyle = colour;
+      }
+      pen.strokeStyle = colour;
+      for (let k = 1; k <= 6; k++) {
+        pen.globalAlpha = at.opacity * (0.15 + (0.85 * k) / 6);
+        pen.lineWidth = spark.radius * (0.35 + (0.55 * k) / 6);
+        pen.beginPath();
+        pen.moveTo(xs[k - 1]!, ys[k - 1]!);
+        pen.lineTo(xs[k]!, ys[k]!);
+        pen.stroke();
+      }
+      pen.beginPath();
+      pen.arc(xs[6]!, ys[6]!, spark.radius * 0.75, 0, Math.PI * 2);
+      pen.fill();
+      if (pad) {
+        ctx.globalAlpha = 1;
+        ctx.drawImage(pad.canvas, 0, 0, w, h, left, top, w / ratio, h / ratio);
+      }
+      growBox(drawn, left, top, GLOW_REACH);
+      growBox(drawn, left + w / ratio, top + h / ratio, GLOW_REACH);
     }
     if (at.crackle > 0) {
       ctx.globalAlpha = at.crackle;
