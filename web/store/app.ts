@@ -55,6 +55,12 @@ function reloadWithState(page: Window, reloads: number, state: () => Snapshot): 
   page.location.reload();
 }
 
+/** Resolves when `write` does, or after the bound a reload waits for the file. */
+function withinFileBound(write: Promise<void> | undefined): Promise<void> {
+  if (!write) return Promise.resolve();
+  return Promise.race([write, new Promise<void>((resolve) => setTimeout(resolve, FILE_BEFORE_RELOAD_MS))]);
+}
+
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
 export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
   if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
@@ -81,10 +87,20 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   const reload = () => reloadWithState(page, next.reloads, state);
   const timer = setTimeout(reload, Math.max(0, next.at - now) + (written ? FILE_BEFORE_RELOAD_MS : 0));
   saving.reload = timer;
+  // The window's name, which carries the state over the reload, goes with the program if it ends
+  // before the next page has written the file: what came in since this write goes there first.
   void written?.then(() => {
     if (saving.reload !== timer) return;
     clearTimeout(timer);
-    saving.reload = setTimeout(reload, Math.max(0, next.at - Date.now()));
+    const flushed: ReturnType<typeof setTimeout> = setTimeout(
+      () =>
+        void withinFileBound(saving.file?.flush()).then(() => {
+          // A save that worked meanwhile called the reload off.
+          if (saving.reload === flushed) reload();
+        }),
+      Math.max(0, next.at - Date.now()),
+    );
+    saving.reload = flushed;
   });
 }
 

@@ -227,6 +227,32 @@ describe('keeping the unsaved state in the file while saves fail', () => {
     expect(f.calls.at(-1)).toBe('write six');
   });
 
+  it('writes what the file lacks at once when the page is about to go, and nothing when it lacks nothing', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('one');
+    await keeper.flush();
+    expect(f.calls).toEqual([]);
+
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    // Taken in while the first write is under way: it would wait for the interval.
+    change('two');
+    let flushed = false;
+    void keeper.flush().then(() => (flushed = true));
+    await f.land();
+    expect(f.calls).toEqual(['write one', 'write two']);
+    expect(flushed).toBe(false);
+    await f.land();
+    expect(flushed).toBe(true);
+    expect(f.content()).toBe('two');
+    // Nothing new since: no write.
+    await keeper.flush();
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS * 3);
+    expect(f.calls).toHaveLength(2);
+  });
+
   it('removes the file only once a save holding all it holds has worked, and never before a write under way lands', async () => {
     vi.useFakeTimers({ now: 1_000_000 });
     const f = fakeShell();
@@ -360,7 +386,13 @@ describe('the page loaded with unsaved work', () => {
     const titlesWhenHanded: string[][] = [];
     let data: VeskStore | null = null;
     const titles = () => [...data!.getState().tasks.values()].map((t) => t.title);
-    const file = { take: async () => kept, saveFailed: vi.fn(async () => void titlesWhenHanded.push(titles())), changed: () => undefined, saved: () => undefined };
+    const file = {
+      take: async () => kept,
+      saveFailed: vi.fn(async () => void titlesWhenHanded.push(titles())),
+      changed: () => undefined,
+      saved: () => undefined,
+      flush: async () => undefined,
+    };
     const unsaved = loadingUnsaved(memoryPersistence(withTask('stored')), stash, file, () => whenStoreHydrated(data!));
     data = createVeskStore({ persistence: unsaved.persistence, unsavedAtLoad: unsaved.loadedUnsaved });
     await whenStoreHydrated(data);
@@ -374,10 +406,10 @@ describe('the page loaded with unsaved work', () => {
 describe('a reload after a failed save', () => {
   afterEach(() => vi.useRealTimers());
 
-  function page(write: () => Promise<void>) {
+  function page(write: () => Promise<void>, flush: () => Promise<void> = async () => undefined) {
     const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
     const data = createVeskStore();
-    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn() };
+    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn(), flush: vi.fn(flush) };
     const saving: PageSaving = { restored: null, saved: false, reload: null, file };
     return { win, file, tell: (event: StorageEvent) => noteStorage(event, data, win as unknown as Window, saving) };
   }
@@ -400,6 +432,45 @@ describe('a reload after a failed save', () => {
     expect(stuck.win.location.reload).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(1);
     expect(stuck.win.location.reload).toHaveBeenCalledTimes(1);
+  });
+
+  // What came in after the file was written would otherwise ride only in the window's name,
+  // which goes with the program if it ends before the next page has written the file.
+  it('hands the file what came in since its write before reloading, unless a save works meanwhile', async () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    let land = () => undefined as void;
+    const p = page(
+      async () => undefined,
+      () => new Promise<void>((resolve) => (land = resolve)),
+    );
+    p.tell('saveFailing');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(p.file.flush).toHaveBeenCalledTimes(1);
+    expect(p.win.location.reload).not.toHaveBeenCalled();
+    land();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(p.win.location.reload).toHaveBeenCalledTimes(1);
+
+    const stuck = page(
+      async () => undefined,
+      () => new Promise<void>(() => undefined),
+    );
+    stuck.tell('saveFailing');
+    await vi.advanceTimersByTimeAsync(FILE_BEFORE_RELOAD_MS - 1);
+    expect(stuck.win.location.reload).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(stuck.win.location.reload).toHaveBeenCalledTimes(1);
+
+    const rescued = page(
+      async () => undefined,
+      () => new Promise<void>((resolve) => (land = resolve)),
+    );
+    rescued.tell('saveFailing');
+    await vi.advanceTimersByTimeAsync(0);
+    rescued.tell('saved');
+    land();
+    await vi.advanceTimersByTimeAsync(FILE_BEFORE_RELOAD_MS * 2);
+    expect(rescued.win.location.reload).not.toHaveBeenCalled();
   });
 
   it('hands the state to the file when a save hangs, without reloading', async () => {

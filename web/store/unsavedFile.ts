@@ -164,6 +164,12 @@ export interface UnsavedFileKeeper {
   saveFailed(): Promise<void>;
   /** The saved state changed: while saves fail, it goes to the file within the bound. */
   changed(): void;
+  /**
+   * The page is about to go (a reload after failed saves): while saves fail, what the file lacks
+   * of the page's changes goes to it now instead of at the next interval. Resolves once the file
+   * holds them (or its write failed); at once when it already does.
+   */
+  flush(): Promise<void>;
   /** A save carrying the first `savedChanges` changes worked: the file goes once it holds no more than that. */
   saved(savedChanges: number): void;
 }
@@ -266,6 +272,13 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       return writing ?? Promise.resolve();
     },
     changed: schedule,
+    async flush() {
+      if (blocked || !failing) return;
+      // A write under way may have taken the state before the newest changes.
+      if (writing) await writing;
+      if (fileHolds !== null && options.state().changes <= fileHolds) return;
+      await write();
+    },
     saved(savedChanges) {
       failing = false;
       again = false;
