@@ -19,7 +19,8 @@ import { getLocale, setLocale, t } from './translate';
 
 const shell = vi.hoisted(() => ({ present: true, invoke: vi.fn<(cmd: string) => Promise<unknown>>() }));
 
-vi.mock('../framework', () => ({
+vi.mock('../framework', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../framework')>()),
   inDesktopShell: () => shell.present,
   invoke: (cmd: string) => shell.invoke(cmd),
 }));

@@ -1,4 +1,4 @@
-import { inDesktopShell, invoke } from '../framework';
+import { inDesktopShell, invoke, within } from '../framework';
 import { EN_MESSAGES } from './locales/en';
 import { getLocale, setLocale } from './translate';
 import type { TranslationTable } from './types';
@@ -136,17 +136,11 @@ function isTextList(value: unknown): value is string[] {
 /** The shell's languages, or none when it fails or takes longer than the wait. */
 async function askShellLanguages(): Promise<string[]> {
   if (!inDesktopShell()) return [];
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const late = new Promise<undefined>((resolve) => {
-    timer = setTimeout(() => resolve(undefined), SYSTEM_LANGUAGES_WAIT_MS);
-  });
   try {
-    const answer = await Promise.race([invoke<unknown>('system_languages'), late]);
+    const answer = await within(invoke<unknown>('system_languages'), SYSTEM_LANGUAGES_WAIT_MS, undefined);
     return isTextList(answer) ? answer : [];
   } catch {
     return [];
-  } finally {
-    clearTimeout(timer);
   }
 }
 

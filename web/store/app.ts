@@ -1,5 +1,6 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
+import { within } from '../framework';
 import { collaborators } from './collaborators';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
@@ -55,12 +56,6 @@ function reloadWithState(page: Window, reloads: number, state: () => Snapshot): 
   page.location.reload();
 }
 
-/** Resolves when `write` does, or after the bound a reload waits for the file. */
-function withinFileBound(write: Promise<void> | undefined): Promise<void> {
-  if (!write) return Promise.resolve();
-  return Promise.race([write, new Promise<void>((resolve) => setTimeout(resolve, FILE_BEFORE_RELOAD_MS))]);
-}
-
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
 export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
   if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
@@ -94,7 +89,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
     clearTimeout(timer);
     const flushed: ReturnType<typeof setTimeout> = setTimeout(
       () =>
-        void withinFileBound(saving.file?.flush()).then(() => {
+        void within(saving.file?.flush() ?? Promise.resolve(), FILE_BEFORE_RELOAD_MS, undefined).then(() => {
           // A save that worked meanwhile called the reload off.
           if (saving.reload === flushed) reload();
         }),

@@ -1,6 +1,7 @@
 // The application's engine: started with the session, locked without the data key, and reporting
 // into `syncStore`.
 import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
+import { within } from '../framework';
 import { inDesktopShell } from '../desktop';
 import { store } from '../store';
 import { api } from './api';
@@ -86,13 +87,11 @@ function options(w: SyncWiring): SyncEngineOptions {
 /** The at-rest recovery's answer, or false once it has taken longer than sync may wait. */
 async function recovered(w: SyncWiring): Promise<boolean> {
   if (!w.recoverAtRest) return false;
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const timeout = new Promise<boolean>((resolve) => (timer = setTimeout(() => resolve(false), RECOVERY_WAIT_MS)));
-  try {
-    return await Promise.race([w.recoverAtRest().catch(() => false), timeout]);
-  } finally {
-    clearTimeout(timer);
-  }
+  return within(
+    w.recoverAtRest().catch(() => false),
+    RECOVERY_WAIT_MS,
+    false,
+  );
 }
 
 /**

@@ -1,0 +1,13 @@
+/**
+ * What `answer` gives, or `late` once `ms` have passed without it: for a wait on something that
+ * may never answer (a shell call, a storage helper that died). The timer goes with the answer.
+ */
+export async function within<T, L>(answer: Promise<T>, ms: number, late: L): Promise<T | L> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const timeout = new Promise<L>((resolve) => (timer = setTimeout(() => resolve(late), ms)));
+  try {
+    return await Promise.race([answer, timeout]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
