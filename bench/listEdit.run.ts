@@ -1,5 +1,7 @@
 // The real program with 10,000 stored tasks on the list page ("All tasks", grouped by day): the
-// time from one task edit in the store to the first frame that shows it, median of EDITS edits.
+// time from one task edit in the store to the first frame that shows it, median of EDITS edits,
+// and every stretch over 50 ms that the page's thread was held while the edits ran (a timer that
+// asks for a turn as often as it can sees each one as a gap between two of its turns).
 import { it } from 'vitest';
 import { inPage } from '../tests/e2e/harness';
 import { programWithTasks } from './seededProgram';
@@ -13,14 +15,22 @@ it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 ta
   const p = await programWithTasks(TASKS);
   try {
     const d = p.driver;
-    const times = await inPage<{ toDom: number[]; toFrame: number[]; rows: number }>(
+    await d.manage().setTimeouts({ script: 600_000 });
+    const times = await inPage<{ toDom: number[]; toFrame: number[]; rows: number; busyOver50: number[] }>(
       d,
-      `while (!window.__quorvaneAutomation || !document.querySelector('li[data-task-id]')) await new Promise((r) => setTimeout(r, 50));
+      `// The first screen shows rows before the data is all in: the edits wait for the whole store.
+       while (!window.__quorvaneAutomation?.store.getState().hydrated || !document.querySelector('li[data-task-id]')) await new Promise((r) => setTimeout(r, 50));
        const { store, uiStore } = window.__quorvaneAutomation;
        uiStore.getState().setView({ kind: 'smart', id: 'all' });
-       await new Promise((r) => setTimeout(r, 500));
+       // The first save after a start hands every record to the writer, seconds of work at 100,000
+       // tasks: an edit ahead of the measured ones brings it about, and they wait until it is over.
+       store.getState().updateTask(document.querySelector('li[data-task-id]').dataset.taskId, { title: 'First edit' });
+       await new Promise((r) => setTimeout(r, 6000));
        const toDom = [];
        const toFrame = [];
+       const watch = { on: true, last: performance.now(), busy: [] };
+       const tick = () => { const t = performance.now(); if (t - watch.last > 50) watch.busy.push(Math.round(t - watch.last)); watch.last = t; if (watch.on) setTimeout(tick, 0); };
+       setTimeout(tick, 0);
        for (let i = 0; i < ${EDITS}; i++) {
          const rows = document.querySelectorAll('li[data-task-id]');
          const row = rows[(i * 37) % rows.length];
@@ -38,10 +48,22 @@ it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 ta
          toFrame.push(performance.now() - t0);
          await new Promise((r) => setTimeout(r, 50));
        }
-       return { toDom, toFrame, rows: document.querySelectorAll('li[data-task-id]').length };`,
+       watch.on = false;
+       return { toDom, toFrame, rows: document.querySelectorAll('li[data-task-id]').length, busyOver50: watch.busy };`,
     );
-    const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
-    const result = { tasks: TASKS, edits: EDITS, rowsDrawn: times.rows, editToDomMs: median(times.toDom), editToFrameMs: median(times.toFrame), worstToFrameMs: Math.max(...times.toFrame) };
+    const quantile = (xs: number[], q: number) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length * q)]!;
+    const median = (xs: number[]) => quantile(xs, 0.5);
+    const result = {
+      tasks: TASKS,
+      edits: EDITS,
+      rowsDrawn: times.rows,
+      editToDomMs: median(times.toDom),
+      editToFrameMs: median(times.toFrame),
+      p95ToDomMs: quantile(times.toDom, 0.95),
+      p95ToFrameMs: quantile(times.toFrame, 0.95),
+      worstToFrameMs: Math.max(...times.toFrame),
+      busyOver50: times.busyOver50,
+    };
     keepResult('list-edit.json', result);
     console.log(JSON.stringify(result, null, 2));
   } finally {
