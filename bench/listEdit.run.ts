@@ -1,21 +1,27 @@
 // The real program with 10,000 stored tasks on the list page ("All tasks", grouped by day): the
 // time from one task edit in the store to the first frame that shows it, median of EDITS edits,
 // and every stretch over 50 ms that the page's thread was held while the edits ran (a timer that
-// asks for a turn as often as it can sees each one as a gap between two of its turns).
+// asks for a turn as often as it can sees each one as a gap between two of its turns), and the
+// memory of all the program's processes meanwhile. BENCH_FORM=sealed stores the tasks sealed (a
+// keychain on the bus), as a desktop with a keychain keeps them.
 import { it } from 'vitest';
-import { inPage } from '../tests/e2e/harness';
-import { programWithTasks } from './seededProgram';
+import { inPage, treePss } from '../tests/e2e/harness';
+import { programWithSealedTasks, programWithTasks } from './seededProgram';
 import { keepResult } from './runHelpers';
 
 const TASKS = Number(process.env.BENCH_TASKS ?? 10_000);
 const EDITS = Number(process.env.BENCH_EDITS ?? 30);
 const EXE = process.env.QUORVANE_EXE ?? '';
+const SEALED = process.env.BENCH_FORM === 'sealed';
 
 it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 tasks', { timeout: 600_000 }, async () => {
-  const p = await programWithTasks(TASKS);
+  const p = SEALED ? await programWithSealedTasks(TASKS) : await programWithTasks(TASKS);
   try {
     const d = p.driver;
     await d.manage().setTimeouts({ script: 600_000 });
+    // Sampled from here, beside the page: reading the processes' memory costs the page nothing.
+    const memory: number[] = [];
+    const sampling = setInterval(() => memory.push(treePss(p.serverPid)), 1000);
     const times = await inPage<{ toDom: number[]; toFrame: number[]; rows: number; busyOver50: number[] }>(
       d,
       `// The first screen shows rows before the data is all in: the edits wait for the whole store.
@@ -51,6 +57,7 @@ it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 ta
        watch.on = false;
        return { toDom, toFrame, rows: document.querySelectorAll('li[data-task-id]').length, busyOver50: watch.busy };`,
     );
+    clearInterval(sampling);
     const quantile = (xs: number[], q: number) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length * q)]!;
     const median = (xs: number[]) => quantile(xs, 0.5);
     const result = {
@@ -63,6 +70,8 @@ it.skipIf(!EXE)('one task edit re-renders the list within a frame with 10,000 ta
       p95ToFrameMs: quantile(times.toFrame, 0.95),
       worstToFrameMs: Math.max(...times.toFrame),
       busyOver50: times.busyOver50,
+      sealed: SEALED,
+      memoryMiB: { first: Math.round(memory[0]! / 1024), peak: Math.round(Math.max(...memory) / 1024), last: Math.round(memory[memory.length - 1]! / 1024) },
     };
     keepResult('list-edit.json', result);
     console.log(JSON.stringify(result, null, 2));

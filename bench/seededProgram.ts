@@ -2,7 +2,7 @@
 // that time work on a full store.
 import { filledStore } from '../tests/browser/fixture/pageWork';
 import type { VeskStore } from '../web/store';
-import { freshPlainHome, inPage, putSnapshot, startProgram, type Program } from '../tests/e2e/harness';
+import { freshHome, freshPlainHome, inPage, putSnapshot, startProgram, type Program } from '../tests/e2e/harness';
 
 /**
  * Starts the program, stores `tasks` generated tasks as its snapshot and reloads the page over
@@ -21,6 +21,31 @@ export async function programWithStore(store: VeskStore, size?: { width: number;
   await d.wait(async () => (await inPage<number>(d, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
   const snapshot = JSON.parse(JSON.stringify(store.getState().toSnapshot())) as unknown;
   await putSnapshot(d, snapshot);
+  await d.navigate().refresh();
+  return p;
+}
+
+const hydrated = 'while (!window.__quorvaneAutomation?.store.getState().hydrated) await new Promise((r) => setTimeout(r, 20));';
+
+/**
+ * Starts the program on a bus with a keychain, so that its storage is sealed, with `tasks`
+ * generated tasks put in its store and saved, then loads the page again over them. Sealed, the
+ * snapshot cannot be written from outside: the program's own store takes it in and saves it.
+ * The first start on a new home sets its storage up and may load the page again meanwhile: the
+ * data goes in after a load of the page of our own, once that is over.
+ */
+export async function programWithSealedTasks(tasks: number): Promise<Program> {
+  const p = await startProgram(freshHome());
+  const d = p.driver;
+  await inPage(d, hydrated);
+  await new Promise((r) => setTimeout(r, 5000));
+  await d.navigate().refresh();
+  await inPage(d, hydrated);
+  const mode = await inPage<string>(d, 'return window.__quorvaneAutomation.atRestMode();');
+  if (mode !== 'on') throw new Error(`the storage here is not sealed ("${mode}"): run with an unlocked keyring on the bus`);
+  const snapshot = JSON.parse(JSON.stringify(filledStore(tasks, true).getState().toSnapshot())) as unknown;
+  await d.executeScript('window.__quorvaneAutomation.store.getState().loadSnapshot(arguments[0]);', snapshot);
+  if (!(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(600000);'))) throw new Error('the tasks were not saved');
   await d.navigate().refresh();
   return p;
 }

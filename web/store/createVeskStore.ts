@@ -67,11 +67,6 @@ export interface VeskStoreOptions {
 
 /** The longest wait before a failed save is tried again. */
 const RETRY_MAX_MS = 30_000;
-/**
- * A save not settled by then counts as failed: a database whose helper process has ended may
- * never answer at all.
- */
-const SAVE_STALL_MS = 8000;
 
 function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
   return new Promise((resolve, reject) => {
@@ -266,8 +261,9 @@ function startSaving(
     const carries = changes;
     const state = store.getState();
     const started = Date.now();
-    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), SAVE_STALL_MS);
-    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), waits().slowMs);
+    const { slowMs, stallMs } = waits();
+    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs);
+    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
       () => {

@@ -1,20 +1,32 @@
 /**
- * How long a save may wait for steady edits, and how long one may take before it is called slow,
- * follow what this store's saves have lately taken. While a save hangs, the work since the last
- * one that worked stands on the page alone and goes with it if the program itself ends; a save
- * called slow has it written to the file of unsaved work. A store that saves in tens of
- * milliseconds can afford to save every second and to call a save slow after a few hundred
- * milliseconds. A store whose saves take most of a second keeps the longer waits: saving it more
- * often would keep the writer busy, and calling its ordinary saves slow would have its whole state
- * written a second time, to that file.
+ * How long a save may wait for steady edits, how long one may take before it is called slow, and
+ * how long before it counts as failed, follow what this store's saves have lately taken. While a
+ * save hangs, the work since the last one that worked stands on the page alone and goes with it if
+ * the program itself ends; a save called slow has it written to the file of unsaved work. A store
+ * that saves in tens of milliseconds can afford to save every second and to call a save slow after
+ * a few hundred milliseconds. A store whose saves take a second or more (a hundred thousand tasks)
+ * keeps the longer waits: saving it more often would keep the writer busy, and calling its ordinary
+ * saves slow would have its whole state written a second time, to that file, after every save,
+ * holding the page and its memory for as long again.
  */
 
-/** The bounds of both waits (the longest ones are also those before any save has worked). */
+/** The bounds of the waits (the longest max wait is also the one before any save has worked). */
 const MAX_WAIT_MS = { floor: 1_000, ceiling: 2_000 };
-const SLOW_MS = { floor: 300, ceiling: 1_000 };
+const SLOW_MS = { floor: 300, ceiling: 10_000 };
+/** A database whose helper process has ended may never answer at all. */
+const STALL_MS = { floor: 8_000, ceiling: 60_000 };
+/**
+ * Before any save has worked nothing tells how long this store's saves take. A slow one is told
+ * soon, so its work goes to the file meanwhile; only one unanswered for half a minute is taken for
+ * a lost database, since the first save of a large store hands the writer every record (at a
+ * hundred thousand sealed tasks, more than eight seconds while the page loads).
+ */
+const FIRST_SLOW_MS = 1_000;
+const FIRST_STALL_MS = 30_000;
 /** How many of a save's recent times each wait is. */
 const MAX_WAIT_TIMES = 4;
 const SLOW_TIMES = 3;
+const STALL_TIMES = 6;
 
 /** How many of the latest saves that worked are looked at: a single quick one does not count. */
 const SAVES_LOOKED_AT = 5;
@@ -24,6 +36,8 @@ export interface SaveWaits {
   readonly maxWaitMs: number;
   /** A save not settled after this long is told as slow. */
   readonly slowMs: number;
+  /** A save not settled after this long counts as failed. */
+  readonly stallMs: number;
 }
 
 function clamp(value: number, bounds: { floor: number; ceiling: number }): number {
@@ -36,9 +50,13 @@ function clamp(value: number, bounds: { floor: number; ceiling: number }): numbe
  */
 export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling): SaveWaits {
   const maxWait = { floor: Math.min(MAX_WAIT_MS.floor, maxWaitCeilingMs), ceiling: maxWaitCeilingMs };
-  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: SLOW_MS.ceiling };
+  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: FIRST_SLOW_MS, stallMs: FIRST_STALL_MS };
   const longest = Math.max(...recentMs);
-  return { maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait), slowMs: clamp(SLOW_TIMES * longest, SLOW_MS) };
+  return {
+    maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait),
+    slowMs: clamp(SLOW_TIMES * longest, SLOW_MS),
+    stallMs: clamp(STALL_TIMES * longest, STALL_MS),
+  };
 }
 
 /** The recent save times with the time of a save that just worked. */

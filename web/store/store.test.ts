@@ -379,15 +379,18 @@ describe('persistence', () => {
 
   // Steady edits (one every 100 ms) while each save takes `ms`; then a save that never settles.
   // The first save waits the full two seconds; after it, a store whose saves are quick saves
-  // about every second and hears of a hung save sooner, one whose saves take most of a second
-  // keeps the two seconds and the second.
-  it.each<[ms: number, gaps: number[], slowAfter: number]>([
-    [0, [2000, 1000, 1000, 1000], 300],
-    [20, [2000, 1000, 1000, 1000], 300],
-    [150, [2000, 1000, 1000, 1000], 450],
-    [400, [2000, 1600, 1600, 1600], 1000],
-    [700, [2000, 2000, 2000, 2000], 1000],
-  ])('a save takes %i ms: saves start after %j ms, a hung one is told slow after %i ms', async (ms, gaps, slowAfter) => {
+  // about every second and hears of a hung save sooner; one whose saves take a second or more (a
+  // hundred thousand tasks) keeps the two seconds and calls a save slow, or failed, only once it
+  // has taken several times as long as its saves do, so its ordinary saves are neither.
+  it.each<[ms: number, gaps: number[], slowAfter: number, failedAfter: number]>([
+    [0, [2000, 1000, 1000, 1000], 300, 8000],
+    [20, [2000, 1000, 1000, 1000], 300, 8000],
+    [150, [2000, 1000, 1000, 1000], 450, 8000],
+    [400, [2000, 1600, 1600, 1600], 1200, 8000],
+    [700, [2000, 2000, 2000, 2000], 2100, 8000],
+    [1500, [2000, 2000, 2000, 2000], 4500, 9000],
+    [3000, [2000, 2000, 2000, 2000], 9000, 18000],
+  ])('a save takes %i ms: saves start after %j ms, a hung one is told slow after %i ms and failed after %i ms', async (ms, gaps, slowAfter, failedAfter) => {
     const stored = memoryPersistence(base);
     let hang = false;
     const persistence = {
@@ -395,17 +398,22 @@ describe('persistence', () => {
       save: (snapshot: Snapshot) => (hang ? new Promise<void>(() => undefined) : new Promise<void>((done) => setTimeout(() => void stored.save(snapshot).then(done), ms))),
     };
     const events: [string, number][] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const { startsAt, edit } = await steadyEdits(persistence, 2000 + 3 * 2000, (e) => events.push([e, Date.now()]));
+    const editsFrom = Date.now() - (2000 + 3 * 2000);
     const taken = startsAt.slice(0, 4);
     expect(taken.map((at, i) => at - (taken[i - 1] ?? 0))).toEqual(gaps);
-    // A save taking as long as the recent ones is never told slow.
-    expect(events.filter(([e]) => e === 'saveSlow')).toEqual([]);
-    await vi.advanceTimersByTimeAsync(3000);
+    // A save taking as long as the recent ones is never told slow, once one has set the pace (the
+    // saves started before any had worked are told slow after a second, as ever).
+    expect(events.filter(([e, at]) => e !== 'saved' && at >= editsFrom + taken[2]!)).toEqual([]);
+    await vi.advanceTimersByTimeAsync(ms + 1000);
     hang = true;
     edit();
     const hungAt = Date.now() + 250;
-    await vi.advanceTimersByTimeAsync(250 + 3000);
-    expect(events.filter(([e]) => e === 'saveSlow').map(([, at]) => at - hungAt)).toEqual([slowAfter]);
+    await vi.advanceTimersByTimeAsync(250 + failedAfter);
+    const firstOf = (kind: string) => events.find(([e, at]) => e === kind && at >= hungAt)?.[1];
+    expect([firstOf('saveSlow'), firstOf('saveFailing')].map((at) => (at === undefined ? at : at - hungAt))).toEqual([slowAfter, failedAfter]);
+    errors.mockRestore();
   });
 
   it('keeps a failed save and tries again until one works, telling the owner both ways', async () => {
@@ -466,7 +474,7 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
-  it('tells a save that never settles as slow after a second, counts it as failed, and tries again', async () => {
+  it('tells a first save that never settles as slow after a second, counts it as failed after half a minute, and tries again', async () => {
     const persistence = memoryPersistence(base);
     const stored = persistence.save;
     let hang = true;
@@ -480,7 +488,9 @@ describe('persistence', () => {
     expect(events).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow']);
-    await vi.advanceTimersByTimeAsync(8000 - 1000);
+    await vi.advanceTimersByTimeAsync(30_000 - 1000 - 1);
+    expect(events).toEqual(['saveSlow']);
+    await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow', 'saveFailing']);
     hang = false;
     await vi.advanceTimersByTimeAsync(5000);
