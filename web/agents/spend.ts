@@ -1,4 +1,5 @@
 import { AGENT_CHANGES_PER_DAY, AGENT_CHANGES_PER_HOUR, MCP_SPENT_KEY } from './constants';
+import { within } from '../framework';
 import { AgentError } from './agentError';
 import { agentEnv } from './env';
 
@@ -60,22 +61,6 @@ function removePair(agentId: string, pair: [number, number]): void {
   if (pairs.length === 0) delete ledger[agentId];
 }
 
-function withDeadline<T>(promise: Promise<T>, ms: number): Promise<T> {
-  return new Promise<T>((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('timed out')), ms);
-    promise.then(
-      (v) => {
-        clearTimeout(timer);
-        resolve(v);
-      },
-      (e: unknown) => {
-        clearTimeout(timer);
-        reject(e instanceof Error ? e : new Error(String(e)));
-      },
-    );
-  });
-}
-
 function isBudgetRefusal(e: unknown): boolean {
   return typeof e === 'object' && e !== null && (e as { status?: unknown }).status === 429;
 }
@@ -94,7 +79,12 @@ export async function spendAgentChanges(agentId: string, n: number): Promise<voi
   const pair: [number, number] = [now, n];
   (ledger[agentId] ??= []).push(pair);
   try {
-    await withDeadline(env.service.takeAgentChanges(n), SERVICE_WAIT_MS);
+    const answered = await within(
+      env.service.takeAgentChanges(n).then(() => true),
+      SERVICE_WAIT_MS,
+      false,
+    );
+    if (!answered) throw new Error('timed out');
   } catch (e) {
     const overToday = isBudgetRefusal(e) || Object.values(ledger).reduce((total, pairs) => total + sum(pairs), 0) > AGENT_CHANGES_PER_DAY;
     if (overToday) {

@@ -1,6 +1,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS, firstDrawInSteps } from '../model';
+import { within } from '../framework';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -68,14 +69,12 @@ export interface VeskStoreOptions {
 /** The longest wait before a failed save is tried again. */
 const RETRY_MAX_MS = 30_000;
 
-function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`the save did not finish within ${ms} ms`)), ms);
-    work.then(
-      (value) => (clearTimeout(timer), resolve(value)),
-      (error: unknown) => (clearTimeout(timer), reject(error)),
-    );
-  });
+const STALLED = Symbol('stalled');
+
+async function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
+  const value = await within(work, ms, STALLED);
+  if (value === STALLED) throw new Error(`the save did not finish within ${ms} ms`);
+  return value;
 }
 
 function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) => void) {
