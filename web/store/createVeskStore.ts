@@ -162,9 +162,9 @@ export function createVeskStore(options: VeskStoreOptions = {}): VeskStore {
     const tell = options.onStorage ?? (() => undefined);
     const saving = startSaving(store, persistence, timing, tell, options.openingView);
     savingControls.set(store, saving);
-    startLoading(store, persistence, now, tell, (canSave, edited) => {
+    startLoading(store, persistence, now, tell, (canSave, edited, loadMs) => {
       const unsavedAtLoad = typeof options.unsavedAtLoad === 'function' ? options.unsavedAtLoad() : options.unsavedAtLoad === true;
-      saving.arm(canSave, edited || unsavedAtLoad);
+      saving.arm(canSave, edited || unsavedAtLoad, loadMs);
     });
   }
   return store;
@@ -237,7 +237,7 @@ function startSaving(
   timing: { delayMs: number; maxWaitMs: number },
   tell: (event: StorageEvent) => void,
   openingView: ((data: VeskState) => OpeningView | null) | undefined,
-): SavingControl & { arm: (canSave: boolean, edited: boolean) => void } {
+): SavingControl & { arm: (canSave: boolean, edited: boolean, loadMs: number) => void } {
   let armed = false;
   // Changes counted, and how many of them the last save that worked carried.
   let changes = 0;
@@ -250,7 +250,9 @@ function startSaving(
   let failures = 0;
   // How long the latest saves that worked took, from the call to the commit.
   let saveTimes: number[] = [];
-  const waits = () => saveWaits(saveTimes, timing.maxWaitMs);
+  // How long reading the stored data took: until a save has worked, the measure of this store.
+  let loadMs = 0;
+  const waits = () => saveWaits(saveTimes, timing.maxWaitMs, loadMs);
 
   const saveNow = () => {
     if (timer !== null) clearTimeout(timer);
@@ -311,8 +313,9 @@ function startSaving(
   }
 
   return {
-    arm(canSave, edited) {
+    arm(canSave, edited, loaded) {
       armed = canSave;
+      loadMs = loaded;
       // Edits made while loading are saved like any others.
       if (canSave && edited) {
         changes += 1;
@@ -330,10 +333,11 @@ function startSaving(
  * Loads the stored data into the store (a first screen first where there is one) and hands over
  * whether saving may begin and whether anything was edited meanwhile.
  */
-function startLoading(store: VeskStore, persistence: Persistence, now: () => number, tell: (event: StorageEvent) => void, loaded: (canSave: boolean, edited: boolean) => void): void {
+function startLoading(store: VeskStore, persistence: Persistence, now: () => number, tell: (event: StorageEvent) => void, loaded: (canSave: boolean, edited: boolean, loadMs: number) => void): void {
+  let loadMs = 0;
   const finish = (canSave: boolean, edited: boolean) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
-    loaded(canSave, edited);
+    loaded(canSave, edited, loadMs);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
     run({ get: store.getState, set: (p) => store.setState(p as Partial<VeskState>), clock: () => now() + store.getState().clockOffset, takenCopies: new Map() }, (tx) => sweepBinTx(tx, tx.stamp));
   };
@@ -371,6 +375,7 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
     } catch {
       // Without a first screen the data shows when it is loaded.
     }
+    const loadStarted = Date.now();
     const loading = persistence.load().then(
       async (raw) => {
         mark('read');
@@ -397,6 +402,7 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
       warn('the stored data could not be loaded', error);
     }
     mark('loaded');
+    loadMs = Date.now() - loadStarted;
     if (!loadFailed) return finish(true, edited);
     // Never overwrite data we could not read until a copy of it is safe.
     let kept = !persistence.rescue;

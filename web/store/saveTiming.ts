@@ -16,12 +16,15 @@ const SLOW_MS = { floor: 300, ceiling: 10_000 };
 /** A database whose helper process has ended may never answer at all. */
 const STALL_MS = { floor: 8_000, ceiling: 60_000 };
 /**
- * Before any save has worked nothing tells how long this store's saves take. A slow one is told
- * soon, so its work goes to the file meanwhile; only one unanswered for half a minute is taken for
- * a lost database, since the first save of a large store hands the writer every record (at a
- * hundred thousand sealed tasks, more than eight seconds while the page loads).
+ * Before any save has worked only the load tells how large this store is: the first save writes
+ * the records it read, and hands the writer every one of them. A slow one is told after three
+ * times the load (a second at least), so its work goes to the file meanwhile, but the ordinary
+ * first save of a large store is not: at a hundred thousand sealed tasks the load takes about three
+ * seconds and the first save several, and writing the whole sealed state to the file beside it
+ * held the page for seconds. Only a first save unanswered for half a minute is taken for a lost
+ * database.
  */
-const FIRST_SLOW_MS = 1_000;
+const FIRST_SLOW_MS = { floor: 1_000, ceiling: SLOW_MS.ceiling };
 const FIRST_STALL_MS = 30_000;
 /** How many of a save's recent times each wait is. */
 const MAX_WAIT_TIMES = 4;
@@ -45,12 +48,13 @@ function clamp(value: number, bounds: { floor: number; ceiling: number }): numbe
 }
 
 /**
- * The waits for saves that lately took `recentMs` (the longest of them counts). The max wait never
- * goes past `maxWaitCeilingMs`.
+ * The waits for saves that lately took `recentMs` (the longest of them counts); before any has
+ * worked, for a store whose stored data took `loadMs` to read. The max wait never goes past
+ * `maxWaitCeilingMs`.
  */
-export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling): SaveWaits {
+export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling, loadMs = 0): SaveWaits {
   const maxWait = { floor: Math.min(MAX_WAIT_MS.floor, maxWaitCeilingMs), ceiling: maxWaitCeilingMs };
-  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: FIRST_SLOW_MS, stallMs: FIRST_STALL_MS };
+  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: clamp(SLOW_TIMES * loadMs, FIRST_SLOW_MS), stallMs: FIRST_STALL_MS };
   const longest = Math.max(...recentMs);
   return {
     maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait),

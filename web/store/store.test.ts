@@ -474,21 +474,32 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
-  it('tells a first save that never settles as slow after a second, counts it as failed after half a minute, and tries again', async () => {
+  // Before any save has worked, the load is the measure of the store: its first save writes what
+  // was read.
+  it.each<[loadMs: number, slowAfter: number]>([
+    [0, 1000],
+    [200, 1000],
+    [800, 2400],
+    [2500, 7500],
+    [6000, 10_000],
+  ])('tells a first save that never settles, after a load of %i ms, as slow after %i ms, counts it as failed after half a minute, and tries again', async (loadMs, slowAfter) => {
     const persistence = memoryPersistence(base);
     const stored = persistence.save;
+    const read = persistence.load;
+    persistence.load = () => new Promise((done) => setTimeout(() => done(read()), loadMs));
     let hang = true;
     persistence.save = (snapshot) => (hang ? new Promise<void>(() => undefined) : stored(snapshot));
     const events: string[] = [];
     const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push(e) });
+    await vi.advanceTimersByTimeAsync(loadMs);
     await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
     store.getState().addTask({ title: 'x' });
-    await vi.advanceTimersByTimeAsync(250 + 999);
+    await vi.advanceTimersByTimeAsync(250 + slowAfter - 1);
     expect(events).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow']);
-    await vi.advanceTimersByTimeAsync(30_000 - 1000 - 1);
+    await vi.advanceTimersByTimeAsync(30_000 - slowAfter - 1);
     expect(events).toEqual(['saveSlow']);
     await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow', 'saveFailing']);
