@@ -171,7 +171,14 @@ function patchedSize(part: Part, from: PartAt, after: ReadonlyMap<string, Task>)
 }
 
 function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Task[]>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
-  const part = (name: Part): Task[] => (made[name] ??= patchedPart(name, from[name]!, map));
+  const part = (name: Part): Task[] => {
+    if (made[name]) return made[name];
+    made[name] = patchedPart(name, from[name]!, map);
+    // A made part no longer needs the earlier map's: held on, it would chain every earlier map,
+    // index and part to this one (a copy of each part at every edit, never collected).
+    delete from[name];
+    return made[name];
+  };
   let live: Task[] | null = null;
   let openCount: number | null = null;
   const index: TaskIndex = {

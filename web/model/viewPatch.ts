@@ -41,6 +41,9 @@ export interface Derivation {
   readonly newOrder: TaskOrder;
 }
 
+// Only the last step is kept: an array's derivation holds the array it came from, so keeping that
+// one's derivation too would chain every version of a view since it was first made (a whole copy
+// of the view's array at every edit, never collected while the newest lives).
 const derivations = new WeakMap<readonly Task[], Derivation>();
 
 /** How an array was patched from an earlier one, when it was. */
@@ -58,6 +61,7 @@ export function patchSorted(prev: readonly Task[], gone: readonly Task[], come: 
   const removed = gone.filter((task) => removeSorted(next, task, oldOrder));
   for (const task of come) insertSorted(next, task, newOrder);
   derivations.set(next, { from: prev, removed, added: come, oldOrder, newOrder });
+  derivations.delete(prev);
   return next;
 }
 
