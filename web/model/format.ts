@@ -101,6 +101,24 @@ function formatter(options: Intl.DateTimeFormatOptions): Intl.DateTimeFormat | n
   return f;
 }
 
+// The texts a formatter made, by what it was given: a list draws the same few days and times on
+// every row and at every render, and the platform's formatting is far slower than a lookup.
+const texts = new WeakMap<Intl.DateTimeFormat, Map<string, string>>();
+const TEXTS_KEPT = 5_000;
+
+/** `f`'s text for `input` (a day or a time), made with `date` the first time. */
+function formattedBy(f: Intl.DateTimeFormat, input: string, date: () => Date): string {
+  let kept = texts.get(f);
+  if (!kept) texts.set(f, (kept = new Map()));
+  let text = kept.get(input);
+  if (text === undefined) {
+    text = f.format(date());
+    if (kept.size >= TEXTS_KEPT) kept.clear();
+    kept.set(input, text);
+  }
+  return text;
+}
+
 function noonOf(day: string): Date {
   return new Date(Date.UTC(yearOf(day), monthOf(day) - 1, dayOfMonth(day), 12));
 }
@@ -109,7 +127,7 @@ function noonOf(day: string): Date {
 function platform(day: string, options: Intl.DateTimeFormatOptions, fallback: () => string): string {
   try {
     const f = formatter(options);
-    const text = f?.format(noonOf(day));
+    const text = f && formattedBy(f, day, () => noonOf(day));
     if (text) return text;
   } catch {
     // fall back below
@@ -192,7 +210,7 @@ export function formatTime12(time: string): string {
   try {
     const m = minutesOfTime(time);
     const f = formatter({ hour: 'numeric', minute: '2-digit', hour12: true });
-    const text = f?.format(new Date(Date.UTC(2020, 0, 1, Math.floor(m / 60), m % 60)));
+    const text = f && formattedBy(f, time, () => new Date(Date.UTC(2020, 0, 1, Math.floor(m / 60), m % 60)));
     if (text) return text;
   } catch {
     // fall back below

@@ -1,5 +1,6 @@
 import { bench, describe } from 'vitest';
 import { planCompletion } from './completion';
+import { formatDateShort, formatTime12 } from './format';
 import type { Recurrence, Task } from './records';
 import { nextOccurrence, upcomingOccurrences } from './recurrence';
 import { taskRowFrom } from './tasks';
@@ -54,5 +55,17 @@ describe('10,000 tasks', () => {
   });
   bench('upcomingOccurrences (next 30 days)', () => {
     for (const t of tasks) upcomingOccurrences(t, '2026-03-15', '2026-04-14', NOW);
+  });
+});
+
+// What a list's rows ask of the dates' formatting at each render: a short day and a time per row.
+describe('200 rows', () => {
+  const days = tasks.slice(0, 200).map((t) => t.due?.date ?? '2026-03-15');
+  const times = days.map((_, i) => `${String(i % 24).padStart(2, '0')}:${String((i * 7) % 60).padStart(2, '0')}`);
+  bench('formatDateShort + formatTime12', () => {
+    for (let i = 0; i < days.length; i++) {
+      formatDateShort(days[i]!, NOW);
+      formatTime12(times[i]!);
+    }
   });
 });
