@@ -313,9 +313,9 @@ function startSaving(
   }
 
   return {
-    arm(canSave, edited, loaded) {
+    arm(canSave, edited, loadTookMs) {
       armed = canSave;
-      loadMs = loaded;
+      loadMs = loadTookMs;
       // Edits made while loading are saved like any others.
       if (canSave && edited) {
         changes += 1;
