@@ -3,6 +3,7 @@
 // a change in the program; the edit itself costs a few microseconds.
 import { bench, describe } from 'vitest';
 import { groupTasksByDay, normalizeFilterRules, savedFiltersOf, sidebarCounts, tasksForView, type SavedFilter, type View } from '../web/model';
+import { pickableTasks, pickableTasksOf } from '../web/habits/focusStats';
 import { createVeskStore, type VeskState, type VeskStore } from '../web/store';
 
 const NOW = Date.UTC(2026, 2, 15, 10);
@@ -83,5 +84,14 @@ for (const size of [1_000, 10_000, 100_000]) {
         sidebarCounts(stateOf(s()), NOW);
       });
     }
+    // The focus page's task choice: every open task by title.
+    bench('patched: pickableTasksOf', () => {
+      edit();
+      pickableTasksOf(s().tasks);
+    });
+    bench('afresh: pickableTasks', () => {
+      edit();
+      pickableTasks(s().tasks.values());
+    });
   });
 }

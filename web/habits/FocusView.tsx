@@ -5,7 +5,7 @@ import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMont
 import { DrawerButton, ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
-import { focusByGroup, focusStats, formatClock, pickableTasks, runsOf, type FocusGroup } from './focusStats';
+import { focusByGroup, focusStats, formatClock, pickableTasksOf, runsOf, type FocusGroup } from './focusStats';
 import { AMBIENT_SOUNDS, FOCUS_PHASES, type FocusSettings } from './focusTimer';
 import { Stepper } from './Stepper';
 import './habits.css';
@@ -81,7 +81,7 @@ function TaskChoice() {
   // A store of many thousands of tasks makes as many options, seconds of work: the page shows
   // first with the chosen task alone, and the whole list follows in the background, in a few steps.
   const listed = useDeferredValue<ReadonlyMap<string, Task> | null>(tasks, null);
-  const options = useMemo(() => (listed ? pickableTasks(listed.values()) : []), [listed]);
+  const options = useMemo(() => (listed ? pickableTasksOf(listed) : []), [listed]);
   const runs = useMemo(() => runsOf(options, OPTIONS_STEP), [options]);
   const shown = useRunsShown(runs.length);
   const current = taskId ? tasks.get(taskId) : undefined;

@@ -1,7 +1,8 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { FocusSession, List, Task } from '../model';
-import { focusByGroup, focusStats, runsOf } from './focusStats';
+import { createVeskStore } from '../store';
+import { focusByGroup, focusStats, pickableTasks, pickableTasksOf, runsOf } from './focusStats';
 
 const MIN = 60_000;
 const at = (day: string, hour = 9) => Date.parse(`${day}T${String(hour).padStart(2, '0')}:00:00Z`);
@@ -79,5 +80,31 @@ describe('runsOf', () => {
     { items: [1, 2], size: 5, runs: [[1, 2]] },
   ])('cuts $items into runs of $size', ({ items, size, runs }) => {
     expect(runsOf(items, size)).toEqual(runs);
+  });
+});
+
+describe('pickableTasksOf', () => {
+  // The list kept for the focus page is patched with each edit's tasks: after every kind of edit it
+  // is the list sorted afresh, titles that tie included.
+  it('follows every kind of edit as a fresh sort would', () => {
+    const store = createVeskStore();
+    const s = () => store.getState();
+    const [a, b, c, d] = s().addTasks(['pear', 'Apple', 'apple', 'Éclair', 'zebra', 'mango'].map((title) => ({ title })));
+    const edits: [string, () => void][] = [
+      ['rename', () => s().updateTask(a!.id, { title: 'banana' })],
+      ['rename to a tie', () => s().updateTask(b!.id, { title: 'banana' })],
+      ['complete', () => s().completeTask(c!.id)],
+      ['reopen', () => s().toggleTask(c!.id)],
+      ['delete', () => s().deleteTask(d!.id)],
+      ['add', () => void s().addTasks([{ title: 'apple' }, { title: 'Aardvark' }])],
+      ['a field the list does not show', () => s().updateTask(a!.id, { notes: 'ripe' })],
+    ];
+    pickableTasksOf(s().tasks);
+    for (const [name, edit] of edits) {
+      edit();
+      const patched = pickableTasksOf(s().tasks);
+      const shown = (tasks: readonly Task[]) => tasks.map((t) => `${t.title} ${t.id} ${t.notes}`);
+      expect(shown(patched), name).toEqual(shown(pickableTasks(s().tasks.values())));
+    }
   });
 });

@@ -1,5 +1,5 @@
 import { t } from '../i18n';
-import { addDays, focusSessionMinutes, startOfWeek, toDateStr, type FocusSession, type List, type Task } from '../model';
+import { addDays, focusSessionMinutes, patchSorted, startOfWeek, taskChanges, toDateStr, type FocusSession, type List, type Task, type TaskOrder } from '../model';
 
 /** Minutes and seconds of the time left, "m:ss", rounding up to the next second. */
 export function formatClock(ms: number): string {
@@ -7,16 +7,43 @@ export function formatClock(ms: number): string {
   return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
 }
 
-let titleOrder: Intl.Collator | null = null;
+let titleOrder: TaskOrder | null = null;
 
 /**
- * The tasks the focus timer can take: the open ones, by title. One collator for the whole sort,
- * in the order `localeCompare` gives, without building one per comparison.
+ * By title, in the order `localeCompare` gives (one collator for every comparison), tasks of the
+ * same title by id: a fixed order, so that a list patched after an edit is the one sorted afresh.
  */
+function byTitle(): TaskOrder {
+  if (!titleOrder) {
+    const compare = new Intl.Collator().compare;
+    titleOrder = (a, b) => compare(a.title, b.title) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+  }
+  return titleOrder;
+}
+
+const isPickable = (task: Task | undefined): task is Task => !!task && !task.deleted && task.status === 'open';
+
+/** The tasks the focus timer can take: the open ones, by title. */
 export function pickableTasks(tasks: Iterable<Task>): Task[] {
-  titleOrder ??= new Intl.Collator();
-  const compare = titleOrder.compare;
-  return [...tasks].filter((task) => !task.deleted && task.status === 'open').sort((a, b) => compare(a.title, b.title));
+  return [...tasks].filter(isPickable).sort(byTitle());
+}
+
+let lastPicked: { readonly tasks: ReadonlyMap<string, Task>; readonly picked: readonly Task[] } | null = null;
+
+/**
+ * `pickableTasks` of a tasks map, patched from the last map's with the tasks changed since: with
+ * the focus page open, an edit elsewhere does not sort every open task by title again (most of a
+ * second at 100,000 tasks).
+ */
+export function pickableTasksOf(tasks: ReadonlyMap<string, Task>): readonly Task[] {
+  if (lastPicked?.tasks === tasks) return lastPicked.picked;
+  const changes = lastPicked && taskChanges(lastPicked.tasks, tasks);
+  const picked =
+    lastPicked && changes
+      ? patchSorted(lastPicked.picked, changes.map((c) => c.before).filter(isPickable), changes.map((c) => c.after).filter(isPickable), byTitle(), byTitle())
+      : pickableTasks(tasks.values());
+  lastPicked = { tasks, picked };
+  return picked;
 }
 
 /** The items cut into runs of `size`, in order; the last run may be shorter. */

@@ -286,7 +286,7 @@ export {
 } from './views';
 export type { ViewOptions } from './views';
 export { changedTaskIds, taskChanges, taskIndex, type TaskChange } from './taskIndex';
-export { derivationOf } from './viewPatch';
+export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
 export { firstDrawInSteps } from './firstDraw';
 export type { TaskIndex } from './taskIndex';
 export { INBOX_GROUP_KEY, folderOfList, groupBySection, groupDay, groupListsByFolder, groupTasksByDay, groupTasksByList, listsInSidebarOrder, orderedTags, tagUseInSteps } from './grouping';
