@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { t } from '../i18n';
-import { blockerOf, completionSnapshot, describeTick, SETTINGS_ID, tickAddsProgress, type Task } from '../model';
+import { blockerOf, completionSnapshot, describeTick, SETTINGS_ID, taskIndex, tickAddsProgress, waitingFor, type Task } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
 import { playCompletionSound } from './focusPageLinks';
@@ -24,7 +24,8 @@ export function completeWithUndo(id: string): void {
   const task = before.tasks.get(id);
   if (!task || task.deleted || task.status !== 'open') return;
   const snapshot = completionSnapshot(task);
-  const waiters = [...before.tasks.values()].filter((w) => w.afterId === id && w.status === 'open' && !w.deleted);
+  // The index keeps the open tasks that may wait apart: a tick does not go through every task.
+  const waiters = waitingFor(id, taskIndex(before.tasks).mayWait);
   const doneId = before.completeTask(id);
   const after = store.getState();
   if (after.tasks.get(id) === task) return;
