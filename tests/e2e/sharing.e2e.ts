@@ -104,13 +104,14 @@ describe('a shared list between two programs', () => {
     await start.click();
     const sharing = (await owner.wait(
       async () => {
-        const shown = await controls(owner, 'dialog', `Sharing “${LIST}”`);
-        if (shown.length > 0) return shown[0]!;
-        const retry = await controls(owner, 'button', 'Share this list');
         try {
+          const shown = await controls(owner, 'dialog', `Sharing “${LIST}”`);
+          if (shown.length > 0) return shown[0]!;
+          const retry = await controls(owner, 'button', 'Share this list');
           if (retry.length > 0 && (await retry[0]!.isEnabled())) await retry[0]!.click();
         } catch (e) {
-          // The button was drawn again between finding and pressing it: the next round finds the new one.
+          // The button or the dialog was drawn again between finding it and handing it over or
+          // pressing it: the next round finds the new one.
           if (!(e instanceof error.StaleElementReferenceError)) throw e;
         }
         return null;
