@@ -1,5 +1,5 @@
 import { AGENT_CHANGES_PER_DAY, AGENT_CHANGES_PER_HOUR, MCP_SPENT_KEY } from './constants';
-import { within } from '../framework';
+import { settledWithin } from '../framework';
 import { AgentError } from './agentError';
 import { agentEnv } from './env';
 
@@ -79,12 +79,7 @@ export async function spendAgentChanges(agentId: string, n: number): Promise<voi
   const pair: [number, number] = [now, n];
   (ledger[agentId] ??= []).push(pair);
   try {
-    const answered = await within(
-      env.service.takeAgentChanges(n).then(() => true),
-      SERVICE_WAIT_MS,
-      false,
-    );
-    if (!answered) throw new Error('timed out');
+    await settledWithin(env.service.takeAgentChanges(n), SERVICE_WAIT_MS, 'the service');
   } catch (e) {
     const overToday = isBudgetRefusal(e) || Object.values(ledger).reduce((total, pairs) => total + sum(pairs), 0) > AGENT_CHANGES_PER_DAY;
     if (overToday) {

@@ -11,3 +11,12 @@ export async function within<T, L>(answer: Promise<T>, ms: number, late: L): Pro
     clearTimeout(timer);
   }
 }
+
+const LATE = Symbol('late');
+
+/** What `answer` gives, or a failure naming `what` once `ms` have passed without it. */
+export async function settledWithin<T>(answer: Promise<T>, ms: number, what: string): Promise<T> {
+  const value = await within(answer, ms, LATE);
+  if (value === LATE) throw new Error(`${what} did not finish within ${ms} ms`);
+  return value;
+}

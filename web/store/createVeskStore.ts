@@ -1,7 +1,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS, firstDrawInSteps } from '../model';
-import { within } from '../framework';
+import { settledWithin } from '../framework';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -68,14 +68,6 @@ export interface VeskStoreOptions {
 
 /** The longest wait before a failed save is tried again. */
 const RETRY_MAX_MS = 30_000;
-
-const STALLED = Symbol('stalled');
-
-async function settledWithin<T>(work: Promise<T>, ms: number): Promise<T> {
-  const value = await within(work, ms, STALLED);
-  if (value === STALLED) throw new Error(`the save did not finish within ${ms} ms`);
-  return value;
-}
 
 function buildActions(ctx: Ctx, reset: () => void, loadSnapshot: (raw: unknown) => void) {
   return {
@@ -263,7 +255,7 @@ function startSaving(
     const state = store.getState();
     const started = Date.now();
     const { slowMs, stallMs } = waits();
-    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs);
+    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, 'the save');
     const slow = setTimeout(() => mine === attempt && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
@@ -334,8 +326,7 @@ function startSaving(
  * whether saving may begin and whether anything was edited meanwhile.
  */
 function startLoading(store: VeskStore, persistence: Persistence, now: () => number, tell: (event: StorageEvent) => void, loaded: (canSave: boolean, edited: boolean, loadMs: number) => void): void {
-  let loadMs = 0;
-  const finish = (canSave: boolean, edited: boolean) => {
+  const finish = (canSave: boolean, edited: boolean, loadMs: number) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
     loaded(canSave, edited, loadMs);
     // People who never sign in never reach an idle sync, so the bin is also emptied here.
@@ -402,8 +393,8 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
       warn('the stored data could not be loaded', error);
     }
     mark('loaded');
-    loadMs = Date.now() - loadStarted;
-    if (!loadFailed) return finish(true, edited);
+    const loadMs = Date.now() - loadStarted;
+    if (!loadFailed) return finish(true, edited, loadMs);
     // Never overwrite data we could not read until a copy of it is safe.
     let kept = !persistence.rescue;
     if (persistence.rescue) {
@@ -416,7 +407,7 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
     if (!kept) warn('saving is off for this session so that the unreadable data is not overwritten');
     if (persistence.rescue) tell(kept ? 'keptAside' : 'saveOff');
     // What was edited meanwhile stays; a first screen shown meanwhile goes with the data.
-    finish(kept, settle(noData(), base));
+    finish(kept, settle(noData(), base), loadMs);
   })();
 }
 
