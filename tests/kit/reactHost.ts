@@ -26,3 +26,12 @@ export function useReactHost(): void {
 export async function afterFrame(): Promise<void> {
   await act(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 }
+
+/** Lets frames go out until one leaves the host as it was: what a page draws in steps is all there. */
+export async function afterSteps(): Promise<void> {
+  for (let frames = 0; frames < 50; frames++) {
+    const before = host.innerHTML;
+    await afterFrame();
+    if (host.innerHTML === before) return;
+  }
+}

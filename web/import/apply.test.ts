@@ -70,7 +70,8 @@ describe('addImport', () => {
       expect(counts).toEqual({ tasks: 11, lists: 2, tags: 2 });
       expect(progress.at(-1)).toBe(11);
       expect(progress).toEqual([...progress].sort((a, b) => a - b));
-      expect(pauses).toBe(Math.ceil(11 / size));
+      // A turn after the lists and tags are made, and one after each batch.
+      expect(pauses).toBe(1 + Math.ceil(11 / size));
       outcomes.push(stored());
     }
     const [first, ...rest] = outcomes;

@@ -40,8 +40,8 @@ function liveListsByName(lists: VeskState['lists']): Map<string, List> {
 
 /**
  * Adds an import to the store: lists reused by name (any case) or made, its tags made, and the tasks
- * in batches (`batch` tasks each) with a turn for the page between them, so tens of thousands never
- * freeze it.
+ * in batches (`batch` tasks each) with a turn for the page after the lists and after each batch, so
+ * tens of thousands never freeze it.
  */
 export async function addImport(
   result: ImportResult,
@@ -64,6 +64,7 @@ export async function addImport(
   let added = 0;
   const step = Math.max(1, Math.floor(batch));
   onProgress(0, result.tasks.length);
+  await pause();
   for (let at = 0; at < result.tasks.length; at += step) {
     const inputs = result.tasks.slice(at, at + step).map((task) => taskInputOf(task, task.listName ? (byName.get(task.listName.toLowerCase())?.id ?? null) : null));
     added += store.getState().addTasks(inputs, { imported: true }).length;

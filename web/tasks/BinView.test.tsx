@@ -3,7 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { ConfirmDialog } from '../shell';
 import { store, whenHydrated } from '../store';
 import { BinView } from './BinView';
-import { afterFrame, host, root, useReactHost } from '../../tests/kit/reactHost';
+import { afterSteps, host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
 
@@ -43,7 +43,7 @@ describe('a bin of many deleted tasks', () => {
     await act(async () => root.render(<BinView />));
     const rows = () => host.querySelectorAll('li.bin__row').length;
     expect(rows()).toBe(30);
-    await afterFrame();
+    await afterSteps();
     expect(rows()).toBe(200);
     expect(host.querySelector('.task-list__count')!.textContent).toBe('251');
     await act(async () => host.querySelector<HTMLButtonElement>('.show-more')!.click());

@@ -3,7 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { todayStr } from '../model';
 import { store, whenHydrated } from '../store';
 import { MatrixView } from './MatrixView';
-import { afterFrame, host, root, useReactHost } from '../../tests/kit/reactHost';
+import { afterSteps, host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
 
@@ -19,10 +19,10 @@ const rows = (name: string) => quadrant(name).querySelectorAll('li[data-task-id]
 describe('the matrix over many open tasks', () => {
   it('draws its quadrants in steps, with their whole counts, and draws the rest on show-more', async () => {
     await act(async () => root.render(<MatrixView />));
-    // The first frame draws a screenful; then the page's first 200 rows go to the first quadrant
-    // and every other one draws at least 10.
+    // The first frame draws a screenful, and a screenful more each frame after; then the page's
+    // first 200 rows go to the first quadrant and every other one draws at least 10.
     expect([rows('Do first'), rows('Later')]).toEqual([30, 10]);
-    await afterFrame();
+    await afterSteps();
     expect([rows('Do first'), rows('Later')]).toEqual([200, 10]);
     expect(quadrant('Do first').querySelector('.section-head__count')!.textContent).toContain('250');
     expect(quadrant('Later').querySelector('.section-head__count')!.textContent).toContain('30');

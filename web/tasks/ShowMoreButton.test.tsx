@@ -19,17 +19,21 @@ function Drawn({ resetKey }: { readonly resetKey: string }) {
 }
 
 describe('rows drawn per group', () => {
-  it('draws a screenful in the first frame after a mount or a new key, then the whole budget', async () => {
+  it('draws a screenful in the first frame after a mount or a new key, then a screenful more a frame up to the whole budget', async () => {
+    const framesToWhole = async () => {
+      const seen = [host.textContent];
+      while (host.textContent !== '200 3' && seen.length < 20) {
+        await afterFrame();
+        seen.push(host.textContent);
+      }
+      return seen;
+    };
     await act(async () => root.render(<Drawn resetKey="a" />));
-    expect(host.textContent).toBe('30 3');
-    await afterFrame();
-    expect(host.textContent).toBe('200 3');
+    expect(await framesToWhole()).toEqual(['30 3', '60 3', '90 3', '120 3', '150 3', '180 3', '200 3']);
     await act(async () => more('big'));
     expect(host.textContent).toBe('400 3');
 
     await act(async () => root.render(<Drawn resetKey="b" />));
-    expect(host.textContent).toBe('30 3');
-    await afterFrame();
-    expect(host.textContent).toBe('200 3');
+    expect(await framesToWhole()).toEqual(['30 3', '60 3', '90 3', '120 3', '150 3', '180 3', '200 3']);
   });
 });

@@ -8,8 +8,8 @@ export interface ShowMoreGroup {
 }
 
 /**
- * Rows to draw per group, growing by 200 with each show-more; the extras reset with the key. The
- * first frame after a mount or a new key draws at most a screenful of them.
+ * Rows to draw per group, growing by 200 with each show-more; the extras reset with the key. After
+ * a mount or a new key they come a screenful a frame until the budget is drawn.
  */
 export function useShowMore(
   groups: readonly ShowMoreGroup[],
@@ -22,23 +22,27 @@ export function useShowMore(
     if (extra.key !== resetKey) setExtra({ key: resetKey, by: {} });
   }, [extra.key, resetKey]);
   // A page (or a new reset key) first draws a screenful, so that it shows in one short frame; the
-  // rest of its rows follow once that frame is out.
-  const [grownFor, setGrownFor] = useState<string | null>(null);
-  const firstFrame = grownFor !== resetKey;
+  // rest of its rows follow a screenful a frame, so that no one turn draws them all.
+  const full = Math.max(options.first ?? PAGE_FIRST, options.each ?? 0);
+  const [grown, setGrown] = useState<{ key: string; rows: number }>({ key: resetKey, rows: FIRST_FRAME_ROWS });
+  const cap = grown.key === resetKey ? grown.rows : FIRST_FRAME_ROWS;
+  // Rows the groups could fill at most: growing stops early when they hold fewer.
+  const most = options.each !== undefined ? groups.reduce((n, g) => Math.max(n, g.tasks.length), 0) : groups.reduce((n, g) => n + g.tasks.length, 0);
+  const growing = cap < full && cap < most;
   useEffect(() => {
-    if (!firstFrame) return;
+    if (!growing) return;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const frame = requestAnimationFrame(() => {
-      timer = setTimeout(() => setGrownFor(resetKey), 0);
+      timer = setTimeout(() => setGrown({ key: resetKey, rows: cap + FIRST_FRAME_ROWS }), 0);
     });
     return () => {
       cancelAnimationFrame(frame);
       clearTimeout(timer);
     };
-  }, [firstFrame, resetKey]);
+  }, [growing, cap, resetKey]);
   const { collapsed } = options;
-  const first = firstFrame ? Math.min(options.first ?? PAGE_FIRST, FIRST_FRAME_ROWS) : options.first;
-  const each = firstFrame && options.each !== undefined ? Math.min(options.each, FIRST_FRAME_ROWS) : options.each;
+  const first = growing ? Math.min(options.first ?? PAGE_FIRST, cap) : options.first;
+  const each = growing && options.each !== undefined ? Math.min(options.each, cap) : options.each;
   const counts = useMemo(
     () =>
       drawnCounts(
