@@ -72,20 +72,12 @@ export const STEPS: readonly PageStep[] = [
   open('habits', 'Habits', `() => !!document.querySelector('main[data-page=habits]')?.textContent?.includes('Practise')`),
   {
     page: 'focus',
-    // The page with its timer and task picker, then the picker holding tasks to pick from, then
-    // holding all of them: it fills in steps, so it is full once it has not grown for a second.
-    script: `const picker = () => document.querySelector('main[data-page=pomodoro] .focus-task select');
-      const start = performance.now();
-      const shown = await shownAfter(() => press('Focus'), () => !!picker());
-      const filled = await shownAfter(() => undefined, () => picker().options.length > 1);
-      let count = picker().options.length;
-      let grown = performance.now();
-      for (;;) {
-        const at = await frame();
-        if (picker().options.length !== count) [count, grown] = [picker().options.length, at];
-        else if (at - grown > 1000 || at - start > ${LIMIT_MS}) break;
-      }
-      return { focus: shown, 'focus picker filled': shown + filled, 'focus picker full': grown - start };`,
+    // The page with its timer and task choice, then the choice opened as a person opens it (a click
+    // on the field): until its list shows tasks to pick from.
+    script: `const field = () => document.querySelector('main[data-page=pomodoro] input[role=combobox]');
+      const shown = await shownAfter(() => press('Focus'), () => !!field());
+      const listed = await shownAfter(() => field().click(), () => document.querySelectorAll('main[data-page=pomodoro] [role=option]').length > 1);
+      return { focus: shown, 'focus task list': listed };`,
   },
   {
     page: 'search',

@@ -1,4 +1,4 @@
-import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
 import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
@@ -100,5 +100,18 @@ describe('habits and the focus timer in the real program', () => {
     await (await control(d, 'button', 'Focus')).click();
     expect(await textSoon(d, 'aside[aria-label="Focus history"]', /No task\s*1 min ·/)).toMatch(/No task/);
     expect(await textSoon(d, '[role=timer]', /Short break/)).toContain('Short break');
+
+    // The timer's task is found by a few typed words and taken with Enter.
+    await inPage(d, `window.__quorvaneAutomation.store.getState().addTasks([{ title: 'Write the report' }, { title: 'Water the plants' }]);`);
+    const choice = await control(d, 'combobox', 'Task');
+    expect(await choice.getAttribute('value')).toBe('No task');
+    await choice.click();
+    await control(d, 'option', 'Water the plants');
+    await choice.sendKeys('REPORT');
+    await control(d, 'option', 'Write the report');
+    expect(await controls(d, 'option', 'Water the plants')).toEqual([]);
+    await choice.sendKeys(Key.ENTER);
+    await d.wait(async () => (await choice.getAttribute('value')) === 'Write the report', 5_000, 'the chosen task in the field');
+    expect(await inPage<string | null>(d, `return JSON.parse(localStorage.getItem('quorvane.focus.v1')).taskId;`)).toBeTruthy();
   }, 150_000);
 });

@@ -3,6 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { store, whenHydrated } from '../store';
 import { focusTimer } from './focusApp';
 import { FocusView } from './FocusView';
+import { pressKey, typeKeys } from '../../tests/kit/keys';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
@@ -18,28 +19,50 @@ beforeAll(async () => {
   finishedId = finished!.id;
 });
 
-describe("the focus page's task picker", () => {
-  it('offers the open tasks by title, keeping a chosen task that is done', async () => {
+const field = () => host.querySelector<HTMLInputElement>('input[role="combobox"]')!;
+const shown = () => [...host.querySelectorAll('[role="option"]')].map((o) => o.textContent);
+const highlighted = () => host.querySelector('[role="option"][aria-selected="true"]')?.textContent;
+const setSize = () => Number(host.querySelector('[role="option"]')?.getAttribute('aria-setsize'));
+
+describe("the focus page's task choice", () => {
+  it('offers no task, the chosen task that is done, then the open tasks by title, opened on the chosen one', async () => {
     focusTimer.getState().setTask(finishedId);
     await act(async () => root.render(<FocusView />));
-    const picker = host.querySelector<HTMLSelectElement>('.focus-task select')!;
-    expect([...picker.options].map((o) => o.textContent)).toEqual(['No task', 'Finished', 'Apple', 'éclair', 'zebra']);
-    expect(picker.value).toBe(finishedId);
+    expect(field().value).toBe('Finished');
+    expect(field().getAttribute('aria-expanded')).toBe('false');
+    await act(async () => field().click());
+    expect(shown()).toEqual(['No task', 'Finished', 'Apple', 'éclair', 'zebra']);
+    expect(highlighted()).toBe('Finished');
+    expect(field().getAttribute('aria-activedescendant')).toBe(host.querySelector('[role="option"][aria-selected="true"]')!.id);
+    await pressKey(field(), 'ArrowUp');
+    await pressKey(field(), 'Enter');
+    expect(focusTimer.getState().taskId).toBeNull();
+    expect(field().value).toBe('No task');
+    expect(host.querySelector('[role="listbox"]')).toBeNull();
   });
 
-  it('fills a long list in runs, in title order, keeping an open chosen task chosen throughout', async () => {
+  it('finds tasks among thousands by a typed text in any case, draws only rows near the shown ones, and leaves the choice on Escape', async () => {
     const titles = Array.from({ length: 2_500 }, (_, i) => `Task ${String(i).padStart(4, '0')}`);
     const added = store.getState().addTasks(titles.map((title) => ({ title })));
-    const chosen = added.at(-1)!;
-    focusTimer.getState().setTask(chosen.id);
+    focusTimer.getState().setTask(null);
     await act(async () => root.render(<FocusView />));
-    const picker = host.querySelector<HTMLSelectElement>('.focus-task select')!;
-    const seen: string[] = [];
-    for (let waited = 0; picker.options.length < titles.length + 4 && waited < 5_000; waited += 20) {
-      seen.push(picker.value);
-      await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
-    }
-    expect([...picker.options].map((o) => o.textContent)).toEqual(['No task', 'Apple', 'éclair', ...titles, 'zebra']);
-    expect(new Set([...seen, picker.value])).toEqual(new Set([chosen.id]));
+    await act(async () => field().click());
+    expect(setSize()).toBe(2_500 + 4);
+    expect(shown().length).toBeLessThan(20);
+
+    await typeKeys(field(), 'TASK 00');
+    expect(setSize()).toBe(100);
+    expect(shown().slice(0, 2)).toEqual(['Task 0000', 'Task 0001']);
+    await pressKey(field(), 'ArrowDown');
+    await pressKey(field(), 'Enter');
+    expect(focusTimer.getState().taskId).toBe(added[1]!.id);
+    expect(field().value).toBe('Task 0001');
+
+    await act(async () => field().click());
+    await typeKeys(field(), 'no such title');
+    expect(host.textContent).toContain('No matches.');
+    await pressKey(field(), 'Escape');
+    expect(focusTimer.getState().taskId).toBe(added[1]!.id);
+    expect(field().value).toBe('Task 0001');
   });
 });

@@ -1,16 +1,17 @@
 import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-react';
-import { memo, useDeferredValue, useEffect, useMemo, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf, type Task } from '../model';
+import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
 import { DrawerButton, ask } from '../shell';
 import { store, useVeskAll } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
-import { focusByGroup, focusStats, formatClock, pickableTasksOf, runsOf, type FocusGroup } from './focusStats';
+import { focusByGroup, focusStats, formatClock, type FocusGroup } from './focusStats';
+import { TaskChoice } from './TaskChoice';
 import { AMBIENT_SOUNDS, FOCUS_PHASES, type FocusSettings } from './focusTimer';
 import { Stepper } from './Stepper';
 import './habits.css';
 import './focus.css';
-import { IconButton, sameItems } from '../ui';
+import { IconButton } from '../ui';
 
 const RADIUS = 112;
 const CIRCUMFERENCE = 2 * Math.PI * RADIUS;
@@ -42,63 +43,6 @@ function Ring() {
         <span className="focus-ring__label">{status === 'paused' ? t('focus.paused') : t(FOCUS_KIND_LABEL[phase])}</span>
       </div>
     </div>
-  );
-}
-
-/** Options in a run: the picker's first step shows one run, each step after it twice as many. */
-const OPTIONS_STEP = 1_000;
-
-function OptionRun({ tasks }: { readonly tasks: readonly Task[] }) {
-  return tasks.map((task) => (
-    <option key={task.id} value={task.id}>
-      {task.title}
-    </option>
-  ));
-}
-
-// After an edit the runs are cut again; a run holding the same tasks keeps its options untouched.
-const SameOptionRun = memo(OptionRun, (a, b) => sameItems(a.tasks, b.tasks));
-
-/**
- * How many of `total` runs to show: twice as many after each commit until all show. Each step is a
- * render of its own, so the timer's tick every second cannot throw away a render of every option in
- * a large store and start it again, as it did with one long render of them all; and the steps are
- * few, since WebKit measures every option of the pop-up again whenever its options change.
- */
-function useRunsShown(total: number): number {
-  const [shown, setShown] = useState(1);
-  useEffect(() => {
-    if (shown >= total) return;
-    const timer = setTimeout(() => setShown((n) => 2 * n), 0);
-    return () => clearTimeout(timer);
-  }, [shown, total]);
-  return Math.min(shown, total);
-}
-
-function TaskChoice() {
-  const taskId = useFocusTimer((s) => s.taskId);
-  const tasks = useVeskAll((s) => s.tasks);
-  // A store of many thousands of tasks makes as many options, seconds of work: the page shows
-  // first with the chosen task alone, and the whole list follows in the background, in a few steps.
-  const listed = useDeferredValue<ReadonlyMap<string, Task> | null>(tasks, null);
-  const options = useMemo(() => (listed ? pickableTasksOf(listed) : []), [listed]);
-  const runs = useMemo(() => runsOf(options, OPTIONS_STEP), [options]);
-  const shown = useRunsShown(runs.length);
-  const current = taskId ? tasks.get(taskId) : undefined;
-  // The chosen task shows on its own while it is closed or its run has not come yet.
-  const place = current ? options.indexOf(current) : -1;
-  const currentApart = current && (place < 0 || place >= shown * OPTIONS_STEP);
-  return (
-    <label className="focus-task">
-      <span className="focus-label">{t('focus.task')}</span>
-      <select className="field" value={taskId ?? ''} onChange={(e) => focusTimer.getState().setTask(e.target.value || null)}>
-        <option value="">{t('focus.noTask')}</option>
-        {currentApart && <option value={current.id}>{current.title}</option>}
-        {runs.slice(0, shown).map((run, i) => (
-          <SameOptionRun key={i} tasks={run} />
-        ))}
-      </select>
-    </label>
   );
 }
 

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FocusSession, List, Task } from '../model';
 import { createVeskStore } from '../store';
-import { focusByGroup, focusStats, pickableTasks, pickableTasksOf, runsOf } from './focusStats';
+import { focusByGroup, focusStats, pickableTasks, pickableTasksOf } from './focusStats';
 
 const MIN = 60_000;
 const at = (day: string, hour = 9) => Date.parse(`${day}T${String(hour).padStart(2, '0')}:00:00Z`);
@@ -62,24 +62,6 @@ describe('focusByGroup', () => {
       ['#deep', 50],
       ['#writing', 30],
     ]);
-  });
-});
-
-describe('runsOf', () => {
-  it.each([
-    { items: [], size: 2, runs: [] },
-    {
-      items: [1, 2, 3, 4],
-      size: 2,
-      runs: [
-        [1, 2],
-        [3, 4],
-      ],
-    },
-    { items: [1, 2, 3, 4, 5], size: 2, runs: [[1, 2], [3, 4], [5]] },
-    { items: [1, 2], size: 5, runs: [[1, 2]] },
-  ])('cuts $items into runs of $size', ({ items, size, runs }) => {
-    expect(runsOf(items, size)).toEqual(runs);
   });
 });
 

@@ -46,13 +46,6 @@ export function pickableTasksOf(tasks: ReadonlyMap<string, Task>): readonly Task
   return picked;
 }
 
-/** The items cut into runs of `size`, in order; the last run may be shorter. */
-export function runsOf<T>(items: readonly T[], size: number): T[][] {
-  const runs: T[][] = [];
-  for (let at = 0; at < items.length; at += size) runs.push(items.slice(at, at + size));
-  return runs;
-}
-
 function liveFocus(sessions: Iterable<FocusSession>): FocusSession[] {
   return [...sessions].filter((s) => !s.deleted && s.kind === 'focus');
 }
