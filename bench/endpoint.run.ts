@@ -11,7 +11,8 @@ const TOKEN = 'ab'.repeat(32);
 const BODY = '{"jsonrpc":"2.0","id":1,"method":"ping"}';
 const REQUEST = `POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer ${TOKEN}\r\n` + `Content-Type: application/json\r\nContent-Length: ${BODY.length}\r\n\r\n${BODY}`;
 const PER_CLIENT = Number(process.env.BENCH_REQUESTS ?? 400);
-const IDLE = 500;
+/** Idle connections opened at once: below the endpoint's cap of 256, which makes room by closing the oldest. */
+const IDLE = 200;
 
 /** One keep-alive client sending `count` requests one after another; the latency of each, in ms. */
 function client(count: number): Promise<number[]> {
@@ -67,7 +68,10 @@ it('endpoint throughput, latency and idle connections', { timeout: 300_000 }, as
   const program = await startProgram(freshHome());
   try {
     const d = program.driver;
-    await d.wait(async () => (await inPage<boolean>(d, 'return !!window.__QUORVANE__;')) === true, 20_000);
+    // The page turns the endpoint off as its own settings say (no agents) once its data is in:
+    // the benchmark's endpoint is set after that, or its clients meet a closed port midway.
+    await d.wait(async () => (await inPage<boolean>(d, 'return !!window.__quorvaneAutomation?.store.getState().hydrated;')) === true, 30_000);
+    await new Promise((r) => setTimeout(r, 2000));
     await inPage(
       d,
       `
@@ -84,7 +88,8 @@ it('endpoint throughput, latency and idle connections', { timeout: 300_000 }, as
     const ui = descendants(program.serverPid).slice(0, 1);
     const before = rssKiB(ui);
     const idle: Socket[] = [];
-    for (let i = 0; i < IDLE; i++) idle.push(connect(PORT, '127.0.0.1'));
+    // A connection the endpoint closes meanwhile must not end the run: its reset is only a smaller count.
+    for (let i = 0; i < IDLE; i++) idle.push(connect(PORT, '127.0.0.1').on('error', () => undefined));
     await new Promise((r) => setTimeout(r, 2000));
     const perIdleBytes = Math.round(((rssKiB(ui) - before) * 1024) / IDLE);
     for (const s of idle) s.destroy();

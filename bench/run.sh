@@ -12,4 +12,5 @@ mkdir -p bench/results
 # for their key as they start.
 QUORVANE_EXE="$build/quorvane" xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
   scripts/with-login-keyring.sh npx vitest run --config bench/vitest.config.ts
-npx vitest bench --run web bench/store.bench.ts bench/views.bench.ts bench/panelFeed.bench.ts
+# Every page and store benchmark once, in the page project (UTC); the zones' projects would run each again.
+npx vitest bench --run --project web

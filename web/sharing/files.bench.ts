@@ -25,5 +25,7 @@ const platform = pickAesGcm(webcrypto.subtle as unknown as SubtleCrypto);
 
 describe('sealing 20 MiB', () => {
   // The platform cipher's page-side part is all the page waits for; the rest runs off its thread.
-  bench('page-side part with the platform cipher', () => void sealAttachment(twentyMiB, 'A'.repeat(22), platform), { iterations: 5 });
+  // Each run leaves its sealing under way: a fixed few runs, not as many as fit in the bench's time,
+  // or tens of 20 MiB seals pile up in memory (a worker of 24 GB, killed).
+  bench('page-side part with the platform cipher', () => void sealAttachment(twentyMiB, 'A'.repeat(22), platform), { iterations: 5, time: 0, warmupIterations: 1, warmupTime: 0 });
 });
