@@ -27,8 +27,9 @@ describe('the task list page with a few hundred tasks', () => {
 
     await view(page, 'All tasks').click();
     await page.getByRole('heading', { level: 1, name: 'All tasks' }).waitFor();
+    // The first rows come a screenful a frame until the page's budget is drawn.
+    await expect.poll(() => rows(page).count()).toBeGreaterThanOrEqual(200);
     const first = await rows(page).count();
-    expect(first).toBeGreaterThanOrEqual(200);
     expect(first).toBeLessThan(COUNT);
     // Every show-more button draws more, until all are there.
     for (let i = 0; i < 20 && (await page.getByRole('button', { name: /^Show \d+ more/ }).count()) > 0; i++) {
