@@ -20,9 +20,10 @@ beforeAll(async () => {
 });
 
 const field = () => host.querySelector<HTMLInputElement>('input[role="combobox"]')!;
-const shown = () => [...host.querySelectorAll('[role="option"]')].map((o) => o.textContent);
-const highlighted = () => host.querySelector('[role="option"][aria-selected="true"]')?.textContent;
-const setSize = () => Number(host.querySelector('[role="option"]')?.getAttribute('aria-setsize'));
+// The list floats at the end of the page, outside the page's own tree.
+const shown = () => [...document.querySelectorAll('[role="option"]')].map((o) => o.textContent);
+const highlighted = () => document.querySelector('[role="option"][aria-selected="true"]')?.textContent;
+const setSize = () => Number(document.querySelector('[role="option"]')?.getAttribute('aria-setsize'));
 
 describe("the focus page's task choice", () => {
   it('offers no task, the chosen task that is done, then the open tasks by title, opened on the chosen one', async () => {
@@ -33,12 +34,12 @@ describe("the focus page's task choice", () => {
     await act(async () => field().click());
     expect(shown()).toEqual(['No task', 'Finished', 'Apple', 'éclair', 'zebra']);
     expect(highlighted()).toBe('Finished');
-    expect(field().getAttribute('aria-activedescendant')).toBe(host.querySelector('[role="option"][aria-selected="true"]')!.id);
+    expect(field().getAttribute('aria-activedescendant')).toBe(document.querySelector('[role="option"][aria-selected="true"]')!.id);
     await pressKey(field(), 'ArrowUp');
     await pressKey(field(), 'Enter');
     expect(focusTimer.getState().taskId).toBeNull();
     expect(field().value).toBe('No task');
-    expect(host.querySelector('[role="listbox"]')).toBeNull();
+    expect(document.querySelector('[role="listbox"]')).toBeNull();
   });
 
   it('finds tasks among thousands by a typed text in any case, draws only rows near the shown ones, and leaves the choice on Escape', async () => {
@@ -60,7 +61,7 @@ describe("the focus page's task choice", () => {
 
     await act(async () => field().click());
     await typeKeys(field(), 'no such title');
-    expect(host.textContent).toContain('No matches.');
+    expect(document.body.textContent).toContain('No matches.');
     await pressKey(field(), 'Escape');
     expect(focusTimer.getState().taskId).toBe(added[1]!.id);
     expect(field().value).toBe('Task 0001');

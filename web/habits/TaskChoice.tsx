@@ -1,8 +1,9 @@
-import { useCallback, useId, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { useCallback, useId, useMemo, useRef, useState, type KeyboardEvent, type ReactElement } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { t } from '../i18n';
 import type { Task } from '../model';
 import { useVeskAll } from '../store';
+import { Floating, placeUnder } from '../ui';
 import { focusTimer, useFocusTimer } from './focusApp';
 import { pickableTasksOf } from './focusStats';
 import { choiceAt, choiceSize, drawnPlaces, placeOf, taskChoiceList, type ChoiceEntry } from './taskChoice';
@@ -24,6 +25,7 @@ export function TaskChoice() {
   const [highlight, setHighlight] = useState(0);
   const [scrollTop, setScrollTop] = useState(0);
   const listRef = useRef<HTMLDivElement | null>(null);
+  const fieldRef = useRef<HTMLInputElement>(null);
   /** Where the list opens: the chosen task's place, scrolled into the middle once the list is there. */
   const openAt = useRef<number | null>(null);
   const id = useId();
@@ -83,7 +85,7 @@ export function TaskChoice() {
   };
 
   const { from, to } = drawnPlaces(scrollTop, ROW_PX, ROWS_SHOWN, size);
-  const rows = [];
+  const rows: ReactElement[] = [];
   for (let place = from; place < to; place++) {
     const entry = choiceAt(list, place);
     rows.push(
@@ -110,6 +112,7 @@ export function TaskChoice() {
       </label>
       <span className="focus-task__field">
         <input
+          ref={fieldRef}
           id={`${id}-field`}
           className="field"
           role="combobox"
@@ -133,26 +136,38 @@ export function TaskChoice() {
         />
         <ChevronDown size={16} aria-hidden className="focus-task__chevron" />
       </span>
-      {open &&
-        (size === 0 ? (
-          <p className="focus-task__none small">{t('taskList.emptySearch')}</p>
-        ) : (
-          <div
-            ref={attachList}
-            id={`${id}-list`}
-            role="listbox"
-            aria-label={t('focus.task')}
-            className="focus-task__list"
-            style={{ height: shown * ROW_PX }}
-            // The field keeps the focus while a row is pressed.
-            onMouseDown={(e) => e.preventDefault()}
-            onScroll={(e) => setScrollTop(e.currentTarget.scrollTop)}
-          >
-            <div className="focus-task__rows" style={{ height: size * ROW_PX }}>
-              {rows}
+      {open && fieldRef.current && (
+        // The kit's floating box: placed under the field (over it where the window has no room
+        // below), closed by a press outside, a scroll or Escape; the focus stays in the field.
+        <Floating
+          anchor={fieldRef.current}
+          place={(box, view) => placeUnder(fieldRef.current!.getBoundingClientRect(), box, view, 'start')}
+          placeAgain={[size]}
+          onClose={close}
+          className="focus-task__popup"
+          width={fieldRef.current.offsetWidth}
+        >
+          {size === 0 ? (
+            <p className="focus-task__none small">{t('taskList.emptySearch')}</p>
+          ) : (
+            <div
+              ref={attachList}
+              id={`${id}-list`}
+              role="listbox"
+              aria-label={t('focus.task')}
+              className="focus-task__list"
+              style={{ height: shown * ROW_PX }}
+              // The field keeps the focus while a row is pressed.
+              onMouseDown={(e) => e.preventDefault()}
+              onScroll={(e) => setScrollTop(e.currentTarget.scrollTop)}
+            >
+              <div className="focus-task__rows" style={{ height: size * ROW_PX }}>
+                {rows}
+              </div>
             </div>
-          </div>
-        ))}
+          )}
+        </Floating>
+      )}
     </div>
   );
 }
