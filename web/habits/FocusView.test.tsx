@@ -50,6 +50,9 @@ describe("the focus page's task choice", () => {
     await act(async () => field().click());
     expect(setSize()).toBe(2_500 + 4);
     expect(shown().length).toBeLessThan(20);
+    // Far down the list, the row the field points to is there.
+    for (let i = 0; i < 5; i++) await pressKey(field(), 'PageDown');
+    expect(document.getElementById(field().getAttribute('aria-activedescendant')!)?.textContent).toBe('Task 0037');
 
     await typeKeys(field(), 'TASK 00');
     expect(setSize()).toBe(100);

@@ -85,8 +85,11 @@ export function TaskChoice() {
   };
 
   const { from, to } = drawnPlaces(scrollTop, ROW_PX, ROWS_SHOWN, size);
+  // The highlighted row is drawn even when scrolled out of sight: the field points to it.
+  const places = highlight < size && (highlight < from || highlight >= to) ? [highlight] : [];
+  for (let place = from; place < to; place++) places.push(place);
   const rows: ReactElement[] = [];
-  for (let place = from; place < to; place++) {
+  for (const place of places) {
     const entry = choiceAt(list, place);
     rows.push(
       <div
