@@ -67,7 +67,7 @@ const SCRIPT = `while (!window.__quorvaneAutomation?.store.getState().hydrated) 
   toPlan.click();
   await frame(); await settle();
   // Picking the month's items one after another (its busy days show events first): the month's data stays as it was.
-  const chips = [...document.querySelectorAll('[data-page="schedule"] [role="grid"] [role="button"]')].filter((b) => /^(Task number|Event )/.test(b.getAttribute('aria-label') || '')).slice(0, ${RUNS});
+  const chips = [...document.querySelectorAll('[data-page="schedule"] [role="grid"]:not([aria-hidden]) [role="button"]')].filter((b) => /^(Task number|Event )/.test(b.getAttribute('aria-label') || '')).slice(0, ${RUNS});
   const picks = [];
   for (const chip of chips) {
     const t0 = performance.now();

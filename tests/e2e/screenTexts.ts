@@ -31,7 +31,7 @@ const SHOWN_TEXTS = `
  */
 const CUT_OFF = `
   const people = arguments[0];
-  const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+  const shown = (el) => el.getClientRects().length > 0 && !el.closest('[aria-hidden="true"]') && getComputedStyle(el).visibility !== 'hidden';
   const clips = (el) => { const s = getComputedStyle(el); return s.overflowX !== 'visible' || s.textOverflow === 'ellipsis'; };
   const cut = new Set();
   const labels = 'button,[role=button],[role=tab],[role=menuitem],[role=menuitemradio],[role=option],[role=switch],label,legend,summary,th,h1,h2,h3,h4,a';

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { formatNumber } from '../i18n';
+import { afterNextFrame } from '../ui';
 import { drawnCounts, FIRST_FRAME_ROWS, PAGE_FIRST, showMoreText, SHOW_MORE_STEP, type Budget } from './layout';
 
 export interface ShowMoreGroup {
@@ -29,17 +30,7 @@ export function useShowMore(
   // Rows the groups could fill at most: growing stops early when they hold fewer.
   const most = options.each !== undefined ? groups.reduce((n, g) => Math.max(n, g.tasks.length), 0) : groups.reduce((n, g) => n + g.tasks.length, 0);
   const growing = cap < full && cap < most;
-  useEffect(() => {
-    if (!growing) return;
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const frame = requestAnimationFrame(() => {
-      timer = setTimeout(() => setGrown({ key: resetKey, rows: cap + FIRST_FRAME_ROWS }), 0);
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      clearTimeout(timer);
-    };
-  }, [growing, cap, resetKey]);
+  useEffect(() => (growing ? afterNextFrame(() => setGrown({ key: resetKey, rows: cap + FIRST_FRAME_ROWS })) : undefined), [growing, cap, resetKey]);
   const { collapsed } = options;
   const first = growing ? Math.min(options.first ?? PAGE_FIRST, cap) : options.first;
   const each = growing && options.each !== undefined ? Math.min(options.each, cap) : options.each;

@@ -1,5 +1,6 @@
 // The page furniture every page builds with: floating boxes, menus, icon buttons and form rows,
 // and where floating boxes go.
+export { afterNextFrame } from './afterFrame';
 export { DragGhost } from './drag/DragGhost';
 export { MOUSE_START_PX } from './drag/dragEngine';
 export type { DragView, DropTarget } from './drag/dragEngine';

@@ -4,7 +4,7 @@ import { monthGrid, taskRowFrom, type Task } from '../../model';
 import { calendarStore, dismissKey, type CalendarEvent } from '../../reminders';
 import { uiStore } from '../../shell';
 import { taskMenuStore } from '../taskMenuState';
-import { host, root, useReactHost } from '../../../tests/kit/reactHost';
+import { afterSteps, host, root, useReactHost } from '../../../tests/kit/reactHost';
 import type { Preview } from './scheduleData';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
 import { MonthView } from './MonthView';
@@ -39,11 +39,11 @@ const tasks: ScheduleTaskData = {
   sessions: DATA.sessions,
   colorOf: () => '',
   worked: () => false,
-  warm: () => undefined,
+  rangeOf: () => ({ previews: DATA.previews, sessions: DATA.sessions }),
 };
-const events: ScheduleEvents = { byDay: DATA.events, colorOf: () => 'red', isDismissed: () => false, warm: () => undefined };
+const events: ScheduleEvents = { byDay: DATA.events, colorOf: () => 'red', isDismissed: () => false, rangeOf: () => DATA.events };
 
-function show(month: number, onToggleDay: (day: string) => void) {
+function show(month: number, onToggleDay: (day: string) => void, shown = true) {
   act(() =>
     root.render(
       <MonthView
@@ -57,6 +57,7 @@ function show(month: number, onToggleDay: (day: string) => void) {
         tasks={tasks}
         events={events}
         dragHandle={dragHandle}
+        shown={shown}
       />,
     ),
   );
@@ -173,5 +174,23 @@ describe('the month chips', () => {
       [dentist.id, 'Dentist'],
     ]);
     expect(pressed).toHaveBeenCalledTimes(2);
+  });
+
+  it('keeps a month drawn ahead out of reach and unpicked, and lets keys in a frame after it shows', async () => {
+    act(() => uiStore.getState().selectTask(dentist.id));
+    show(6, () => undefined, false);
+    const grid = host.querySelector('[role="grid"]')!;
+    const focusable = () => [...host.querySelectorAll<HTMLElement>('.sched-cell__day, .sched-item[data-kind]')].map((el) => el.tabIndex);
+    expect(grid.getAttribute('aria-hidden')).toBe('true');
+    expect(new Set(focusable())).toEqual(new Set([-1]));
+    expect(chip('Dentist, 10:00 AM').getAttribute('aria-pressed')).toBe('false');
+    const before = chip('Dentist, 10:00 AM');
+    show(6, () => undefined);
+    // Shown at once, the same elements, the picked task pressed; keys come in after the frame.
+    expect(grid.hasAttribute('aria-hidden')).toBe(false);
+    expect(chip('Dentist, 10:00 AM')).toBe(before);
+    expect(before.getAttribute('aria-pressed')).toBe('true');
+    await afterSteps();
+    expect(new Set(focusable())).toEqual(new Set([0]));
   });
 });

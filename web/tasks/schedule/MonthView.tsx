@@ -3,7 +3,7 @@ import { t } from '../../i18n';
 import { WEEKDAY_LONG, WEEKDAY_SHORT, formatDateLong, formatDayMonth, isoWeek, weekdayOf, type Task, type TaskSession } from '../../model';
 import { useCalendar, type CalendarEvent } from '../../reminders';
 import { toggleEventSelection, useUi } from '../../shell';
-import { useDragOver, type DragHandlers } from '../../ui';
+import { afterNextFrame, useDragOver, type DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
 import type { Preview } from './scheduleData';
 import { itemColorStyle, toggleTaskSelection } from './ScheduleItems';
@@ -24,6 +24,8 @@ export interface MonthViewProps {
   readonly tasks: ScheduleTaskData;
   readonly events: ScheduleEvents;
   readonly dragHandle: (id: string, title: string) => DragHandlers;
+  /** False for a month drawn ahead: laid out out of sight, out of reach of keys and assistive technology, showing no picked item. */
+  readonly shown?: boolean;
 }
 
 const WEEKS_SHOWN = 6;
@@ -79,10 +81,12 @@ interface CellProps {
   readonly isDismissed: ScheduleEvents['isDismissed'];
   readonly taskColor: ScheduleTaskData['colorOf'];
   readonly worked: ScheduleTaskData['worked'];
+  /** Whether keys reach the cell's day and chips: not in a month drawn ahead, out of sight. */
+  readonly reachable: boolean;
 }
 
 const MonthCell = memo(function MonthCell(props: CellProps) {
-  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, picked, dayEvents, dayTasks, daySessions, dayPreviews, eventColor, isDismissed, taskColor, worked } = props;
+  const { day, inMonth, fit, isToday, isPast, selected, weekNumbers, picked, dayEvents, dayTasks, daySessions, dayPreviews, eventColor, isDismissed, taskColor, worked, reachable } = props;
   const over = useDragOver(day);
   // A busy day holds far more than its cell shows: only the shown chips are made.
   const { take, extra } = fitChips([dayEvents.length, dayTasks.length, daySessions.length, dayPreviews.length], fit);
@@ -100,7 +104,7 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
   return (
     <div role="gridcell" className={classes.join(' ')} data-drop-target={day} aria-selected={selected}>
       <div className="sched-cell__head">
-        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={selected}>
+        <button type="button" className="sched-cell__day" aria-label={formatDateLong(day)} aria-pressed={selected} tabIndex={reachable ? undefined : -1}>
           {dayNumber === 1 ? formatDayMonth(day) : dayNumber}
         </button>
         {weekNumbers && weekdayOf(day) === 1 && <span className="sched-cell__week">{t('schedule.weekNumber', { week: isoWeek(day).week })}</span>}
@@ -108,7 +112,7 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
       <div className="sched-cell__items">
         {/* Chips keyed by their place in the cell, all one element kind: when the month turns they are rewritten where they stand. */}
         {chips.map((chip, place) => (
-          <MonthChipView key={place} chip={chip} selected={chipSelected(chip, picked)} />
+          <MonthChipView key={place} chip={chip} selected={chipSelected(chip, picked)} reachable={reachable} />
         ))}
         {extra > 0 && <span className="sched-cell__more">{t('common.more', { extra })}</span>}
       </div>
@@ -120,7 +124,7 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
  * The chip element for a record; its data attributes tell the grid's handlers what it acts on.
  * It subscribes to nothing: the grid reads the picked items once and says whether it is one.
  */
-const MonthChipView = memo(function MonthChipView({ chip, selected }: { readonly chip: MonthChip; readonly selected: boolean }) {
+const MonthChipView = memo(function MonthChipView({ chip, selected, reachable }: { readonly chip: MonthChip; readonly selected: boolean; readonly reachable: boolean }) {
   // The task's dot and the repeat mark are drawn by the chip's own boxes before and after its
   // text (see the styles), so a chip is two or three elements and a switch inserts none for them.
   const classes = [
@@ -133,7 +137,7 @@ const MonthChipView = memo(function MonthChipView({ chip, selected }: { readonly
   return (
     <div
       role="button"
-      tabIndex={0}
+      tabIndex={reachable ? 0 : -1}
       className={classes.join(' ')}
       style={itemColorStyle(chip.color)}
       aria-pressed={chip.kind === 'preview' ? undefined : selected}
@@ -204,17 +208,22 @@ function gridHandlers(onToggle: (day: string) => void, dragHandle: (id: string, 
   };
 }
 
-/** Six weeks of the shown month, each day with as many chips as its cell fits. */
-export function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle }: MonthViewProps) {
+/** Six weeks of a month, each day with as many chips as its cell fits. */
+export const MonthView = memo(function MonthView({ year, month, days, weekNumbers, today, selectedDay, onToggleDay, tasks, events, dragHandle, shown = true }: MonthViewProps) {
   const [grid, { fit, narrow }] = useCellSize();
-  const task = useUi((s) => s.selectedTaskId);
-  const event = useCalendar((s) => s.selectedEvent);
+  // Keys reach a month's days and chips a frame after it shows and leave them a frame after it goes
+  // out of sight: the frame of a step itself only moves two boxes.
+  const [reachable, setReachable] = useState(shown);
+  useEffect(() => (reachable === shown ? undefined : afterNextFrame(() => setReachable(shown))), [shown, reachable]);
+  // A month out of sight follows no picking: only the shown one's chips are drawn again for it.
+  const task = useUi((s) => (shown ? s.selectedTaskId : null));
+  const event = useCalendar((s) => (shown ? s.selectedEvent : null));
   const picked = useMemo<Picked>(() => ({ task, event }), [task, event]);
   const prefix = `${year}-${String(month).padStart(2, '0')}`;
   const weeks = Array.from({ length: WEEKS_SHOWN }, (_, w) => days.slice(w * 7, w * 7 + 7));
   const handlers = useMemo(() => gridHandlers(onToggleDay, dragHandle), [onToggleDay, dragHandle]);
   return (
-    <div className="sched-month" role="grid" aria-label={t('schedule.month')} {...handlers}>
+    <div className={shown ? 'sched-month' : 'sched-month sched-month--ahead'} role="grid" aria-label={t('schedule.month')} aria-hidden={shown ? undefined : true} {...handlers}>
       <div className="sched-month__heads" role="row">
         {days.slice(0, 7).map((day) => (
           <span key={day} role="columnheader" className="sched-month__head" aria-label={WEEKDAY_LONG[weekdayOf(day)]}>
@@ -245,6 +254,7 @@ export function MonthView({ year, month, days, weekNumbers, today, selectedDay, 
                 isDismissed={events.isDismissed}
                 taskColor={tasks.colorOf}
                 worked={tasks.worked}
+                reachable={reachable}
               />
             ))}
           </div>
@@ -252,4 +262,4 @@ export function MonthView({ year, month, days, weekNumbers, today, selectedDay, 
       </div>
     </div>
   );
-}
+});

@@ -6,6 +6,7 @@ import { DrawerButton, useNow } from '../../shell';
 import { store, useVesk } from '../../store';
 import { IconButton, useDragDrop, type DropTarget } from '../../ui';
 import { TaskMenu } from '../TaskMenu';
+import { pagesToDraw, useMonthsAhead, type MonthPage } from './monthsAhead';
 import { MonthView } from './MonthView';
 import { applySchedulePlan } from './scheduleActions';
 import { planScheduleDrop, readScheduleTarget } from './scheduleDrop';
@@ -60,15 +61,23 @@ export function ScheduleView() {
   const { dragHandle } = useDragDrop({ hourPx: HOUR_PX, snapMin: SNAP_MINUTES, accepts, onDrop });
   // The ranges a step back or on would show, worked out while the page is idle.
   const neighbours = useMemo(() => neighbourRanges(mode, anchor, weekStartsOn), [mode, anchor, weekStartsOn]);
-  const warmers = useMemo(() => [tasks.warm, events.warm], [tasks.warm, events.warm]);
+  const warmers = useMemo(() => [tasks.rangeOf, events.rangeOf], [tasks.rangeOf, events.rangeOf]);
   useWarmRanges(neighbours, warmers);
+  const shownPage = useMemo<MonthPage | null>(() => (grid ? { monthDay, weekStartsOn, days: grid, tasks, events } : null), [grid, monthDay, weekStartsOn, tasks, events]);
+  const { ahead, keep } = useMonthsAhead(grid ? monthDay : null, weekStartsOn, tasks, events);
+  // The month stepped away from stays drawn, out of sight, for a step back.
+  const leaveMonth = () => {
+    if (shownPage) keep(shownPage);
+  };
 
   const step = (by: number) => {
+    leaveMonth();
     if (mode === 'month') setMonthDay(stepAnchor(mode, monthDay, by));
     else if (mode === 'week') setWeekDay(stepAnchor(mode, weekDay, by));
     else setDay(stepAnchor(mode, day, by));
   };
   const goToday = () => {
+    leaveMonth();
     setMonthDay(`${today.slice(0, 7)}-01`);
     setWeekDay(today);
     setDay(today);
@@ -114,19 +123,25 @@ export function ScheduleView() {
       </header>
       <div className="sched__body">
         <div className="sched__main">
-          {grid && (
-            <MonthView
-              year={year}
-              month={month}
-              days={grid}
-              weekNumbers={weekNumbers}
-              today={today}
-              selectedDay={selectedDay}
-              onToggleDay={toggleDay}
-              tasks={tasks}
-              events={events}
-              dragHandle={dragHandle}
-            />
+          {shownPage && (
+            <div className="sched-months">
+              {pagesToDraw(ahead, shownPage).map((page) => (
+                <MonthView
+                  key={page.monthDay}
+                  shown={page === shownPage}
+                  year={Number(page.monthDay.slice(0, 4))}
+                  month={Number(page.monthDay.slice(5, 7))}
+                  days={page.days}
+                  weekNumbers={weekNumbers}
+                  today={today}
+                  selectedDay={selectedDay}
+                  onToggleDay={toggleDay}
+                  tasks={page.tasks}
+                  events={page.events}
+                  dragHandle={dragHandle}
+                />
+              ))}
+            </div>
           )}
           {mode !== 'month' && (
             <TimeGrid

@@ -14,8 +14,8 @@ export interface ScheduleEvents {
   readonly byDay: ReadonlyMap<string, readonly CalendarEvent[]>;
   readonly colorOf: (event: CalendarEvent) => string;
   readonly isDismissed: (event: CalendarEvent) => boolean;
-  /** Works out a range ahead of time, so showing it later is a look-up. */
-  readonly warm: (range: DayRange) => void;
+  /** The events of any range by day, worked out once per data version: ahead of time, showing it later is a look-up. */
+  readonly rangeOf: (range: DayRange) => ReadonlyMap<string, readonly CalendarEvent[]>;
 }
 
 const NO_EVENTS: readonly CalendarEvent[] = [];
@@ -49,11 +49,11 @@ export function useScheduleEvents(from: string, to: string): ScheduleEvents {
       shown,
       colorOf: (event: CalendarEvent) => colors.get(event.sourceId) ?? 'var(--accent)',
       isDismissed: (event: CalendarEvent) => dismissKey(event) in dismissed,
-      warm: ({ from: a, to: b }: DayRange) => void eventsIn(shown, a, b),
+      rangeOf: ({ from: a, to: b }: DayRange) => eventsIn(shown, a, b),
     };
   }, [events, on, feeds, mirrors, hiddenMirrors, dismissed]);
-  const byDay = eventsIn(base.shown, from, to);
-  return useMemo(() => ({ byDay, colorOf: base.colorOf, isDismissed: base.isDismissed, warm: base.warm }), [byDay, base]);
+  const byDay = base.rangeOf({ from, to });
+  return useMemo(() => ({ byDay, colorOf: base.colorOf, isDismissed: base.isDismissed, rangeOf: base.rangeOf }), [byDay, base]);
 }
 
 /** The tasks, sessions and repeats of the days from `from` to `to`. */
@@ -65,8 +65,13 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
   const hidden = useUi((s) => s.calendarHidden);
   const data = useMemo(() => scheduleTasks({ tasks, hidden, showDone, today, now }), [tasks, hidden, showDone, today, now]);
   const repeats = useMemo<Repeats>(() => ({ repeating: data.repeating, now }), [data, now]);
-  const previews = previewsIn(repeats, from, to);
-  const sessions = sessionsIn(data, from, to);
+  // Any range's repeats and sessions, worked out once per data version, so a range worked out ahead is a look-up.
+  const rangeOf = useMemo(
+    () =>
+      ({ from: a, to: b }: DayRange) => ({ previews: previewsIn(repeats, a, b), sessions: sessionsIn(data, a, b) }),
+    [repeats, data],
+  );
+  const { previews, sessions } = rangeOf({ from, to });
   const colorOf = useMemo(() => {
     const memo = new Map<string, string>();
     return (task: Task) => {
@@ -79,15 +84,7 @@ export function useScheduleTasks(from: string, to: string, today: string, now: n
     () => (task: Task, session: PlannedSession) => sessionStart(session) + session.minutes * 60_000 <= now && sessionWorkedMinutes(task.id, session, focus.values()) > 0,
     [focus, now],
   );
-  const warm = useMemo(
-    () =>
-      ({ from: a, to: b }: DayRange) => {
-        previewsIn(repeats, a, b);
-        sessionsIn(data, a, b);
-      },
-    [repeats, data],
-  );
-  return useMemo(() => ({ data, previews, sessions, colorOf, worked, warm }), [data, previews, sessions, colorOf, worked, warm]);
+  return useMemo(() => ({ data, previews, sessions, colorOf, worked, rangeOf }), [data, previews, sessions, colorOf, worked, rangeOf]);
 }
 
 export type ScheduleTaskData = ReturnType<typeof useScheduleTasks>;
