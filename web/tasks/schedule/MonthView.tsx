@@ -110,7 +110,7 @@ const MonthCell = memo(function MonthCell(props: CellProps) {
         {weekNumbers && weekdayOf(day) === 1 && <span className="sched-cell__week">{t('schedule.weekNumber', { week: isoWeek(day).week })}</span>}
       </div>
       <div className="sched-cell__items">
-        {/* Chips keyed by their place in the cell, all one element kind: when the month turns they are rewritten where they stand. */}
+        {/* Chips keyed by their place in the cell, all one element kind: when the day's items change they are rewritten where they stand. */}
         {chips.map((chip, place) => (
           <MonthChipView key={place} chip={chip} selected={chipSelected(chip, picked)} reachable={reachable} />
         ))}
@@ -232,7 +232,7 @@ export const MonthView = memo(function MonthView({ year, month, days, weekNumber
         ))}
       </div>
       <div className={narrow ? 'sched-month__grid sched-month__grid--narrow' : 'sched-month__grid'} ref={grid}>
-        {/* Weeks and cells keyed by place, so a month switch updates the grid instead of building it anew. */}
+        {/* Weeks and cells keyed by place: a change of the data updates the grid instead of building it anew. */}
         {weeks.map((week, w) => (
           <div key={w} role="row" className="sched-month__week">
             {week.map((day, d) => (
