@@ -151,6 +151,18 @@ describe('the calendar page in the real program', () => {
       );
       await text(d, 'Duplicated to');
 
+      // A step to the next month shows its days and back shows this one's; the months drawn ahead
+      // beside the shown one are never found. A day of another year is named with its year.
+      const [year, month] = today.split('-').map(Number) as [number, number];
+      const thisMid = `${await longDate(d, `${today.slice(0, 8)}15`)}*`;
+      const nextMid = `${await longDate(d, `${month === 12 ? year + 1 : year}-${String((month % 12) + 1).padStart(2, '0')}-15`)}*`;
+      await (await button(d, 'Next month')).click();
+      await control(d, 'button', nextMid);
+      expect(await controls(d, 'button', thisMid)).toEqual([]);
+      await (await button(d, 'Previous month')).click();
+      await control(d, 'button', thisMid);
+      expect(await controls(d, 'button', nextMid)).toEqual([]);
+
       // A planned session dragged to 14:00 in the day view.
       await inPage(
         d,
