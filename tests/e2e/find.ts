@@ -5,10 +5,16 @@ import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 
+/**
+ * A page script's test of whether a person is shown an element: laid out, not hidden, and not hidden
+ * from assistive technology (as what a page draws ahead of time, out of sight, is).
+ */
+export const SHOWN_ELEMENT = `const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible' && !el.closest('[aria-hidden="true"]');`;
+
 // The one role table: the elements that carry a role without saying so. An element with a role
-// attribute has that role only. Shared by the scripts below: a role's shown elements (laid out, not
-// hidden and not hidden from assistive technology, as what a page draws ahead of time is) and their names.
+// attribute has that role only. Shared by the scripts below: a role's shown elements and their names.
 const ROLES = `
+  ${SHOWN_ELEMENT}
   const implicit = {
     button: 'button,input[type=button],input[type=submit]',
     textbox: 'input:not([type]),input[type=text],input[type=search],input[type=email],input[type=tel],input[type=url],input[type=password],textarea',
@@ -26,7 +32,7 @@ const ROLES = `
     article: 'article',
   };
   const shownOfRole = (role, scope) => [...(scope || document).querySelectorAll('[role="' + role + '"]' + (implicit[role] ? ',' + implicit[role] : ''))]
-    .filter((el) => (!el.getAttribute('role') || el.getAttribute('role') === role) && el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible' && !el.closest('[aria-hidden="true"]'));
+    .filter((el) => (!el.getAttribute('role') || el.getAttribute('role') === role) && shown(el));
   const label = (el) => (el.getAttribute('aria-label') || (el.labels && el.labels[0] && el.labels[0].textContent) || el.textContent || '').replace(/\\s+/g, ' ').trim();`;
 
 const FIND = `${ROLES}

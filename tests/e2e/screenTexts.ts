@@ -4,11 +4,12 @@ import { readFileSync } from 'node:fs';
 import type { WebDriver } from 'selenium-webdriver';
 import { EN_MESSAGES } from '../../web/i18n/locales/en';
 import type { Message, TranslationTable } from '../../web/i18n/types';
+import { SHOWN_ELEMENT } from './find';
 import { inPage } from './harness';
 
 /** The texts of the shown elements, their names for assistive technology and their hints included. */
 const SHOWN_TEXTS = `
-  const shown = (el) => el.getClientRects().length > 0 && !el.closest('[aria-hidden="true"]') && getComputedStyle(el).visibility !== 'hidden';
+  ${SHOWN_ELEMENT}
   const out = new Set();
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -31,7 +32,7 @@ const SHOWN_TEXTS = `
  */
 const CUT_OFF = `
   const people = arguments[0];
-  const shown = (el) => el.getClientRects().length > 0 && !el.closest('[aria-hidden="true"]') && getComputedStyle(el).visibility !== 'hidden';
+  ${SHOWN_ELEMENT}
   const clips = (el) => { const s = getComputedStyle(el); return s.overflowX !== 'visible' || s.textOverflow === 'ellipsis'; };
   const cut = new Set();
   const labels = 'button,[role=button],[role=tab],[role=menuitem],[role=menuitemradio],[role=option],[role=switch],label,legend,summary,th,h1,h2,h3,h4,a';

@@ -20,7 +20,6 @@ export type { EmojiPickerProps } from './EmojiPicker';
 export { Field } from './Field';
 export type { FieldProps } from './Field';
 export { Floating, returnFocus } from './floating';
-export type { FloatingProps } from './floating';
 export { IconButton } from './IconButton';
 export type { IconButtonProps } from './IconButton';
 export { Menu, MenuButton } from './Menu';
