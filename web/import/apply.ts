@@ -1,6 +1,6 @@
 import { t } from '../i18n';
 import type { List } from '../model';
-import { nextTimer, store, type AddTaskInput, type VeskState } from '../store';
+import { drawnAfter, store, viewsDrawn, type AddTaskInput, type VeskState } from '../store';
 import { IMPORT_BATCH, IMPORTED_FROM_KEY } from './constants';
 import type { ImportedTask, ImportResult, ImportSourceId } from './types';
 
@@ -41,13 +41,14 @@ function liveListsByName(lists: VeskState['lists']): Map<string, List> {
 /**
  * Adds an import to the store: lists reused by name (any case) or made, its tags made, and the tasks
  * in batches (`batch` tasks each) with a turn for the page after the lists and after each batch, so
- * tens of thousands never freeze it.
+ * tens of thousands never freeze it. The page draws a batch in a turn of its own after the one that
+ * writes it, and the next batch waits for the frame that shows it.
  */
 export async function addImport(
   result: ImportResult,
   source: ImportSourceId,
   onProgress: (done: number, count: number) => void = () => undefined,
-  pause: () => Promise<void> = nextTimer,
+  pause: () => Promise<void> = viewsDrawn,
   batch: number = IMPORT_BATCH,
 ): Promise<ImportCounts> {
   const state = store.getState();
@@ -67,7 +68,7 @@ export async function addImport(
   await pause();
   for (let at = 0; at < result.tasks.length; at += step) {
     const inputs = result.tasks.slice(at, at + step).map((task) => taskInputOf(task, task.listName ? (byName.get(task.listName.toLowerCase())?.id ?? null) : null));
-    added += store.getState().addTasks(inputs, { imported: true }).length;
+    added += drawnAfter(() => store.getState().addTasks(inputs, { imported: true })).length;
     onProgress(Math.min(at + step, result.tasks.length), result.tasks.length);
     await pause();
   }

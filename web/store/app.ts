@@ -8,6 +8,7 @@ import type { OpeningView } from './firstScreen';
 import { toSnapshotInSteps } from './snapshot';
 import type { Persistence, Snapshot } from './types';
 import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { viewFeed } from './viewFeed';
 import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
 
 export interface StorageHealth {
@@ -238,6 +239,19 @@ export const store: VeskStore = {
   subscribe: (listener) => app().store.subscribe(listener),
 };
 
+// The page's views hear of the store's changes through this feed.
+const views = viewFeed(store);
+
+/** Runs a large write whose drawing waits for a turn of its own after the next frame (an import's batch). */
+export function drawnAfter<T>(write: () => T): T {
+  return views.drawnAfter(write);
+}
+
+/** Resolves in a task after the page has drawn every write made through `drawnAfter`. */
+export function viewsDrawn(): Promise<void> {
+  return views.drawn();
+}
+
 const viewCache = new WeakMap<VeskState, VeskState>();
 
 function lockedView(state: VeskState): VeskState {
@@ -251,12 +265,12 @@ function lockedView(state: VeskState): VeskState {
 
 /** Selects from the state with the tasks and tags of closed locked lists hidden. */
 export function useVesk<T>(select: (state: VeskState) => T): T {
-  return useStore(store, (s) => select(lockedView(s)));
+  return useStore(views, (s) => select(lockedView(s)));
 }
 
 /** Selects from the whole state. */
 export function useVeskAll<T>(select: (state: VeskState) => T): T {
-  return useStore(store, select);
+  return useStore(views, select);
 }
 
 export function whenHydrated(): Promise<void> {

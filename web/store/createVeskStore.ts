@@ -22,7 +22,7 @@ import { settingsActions } from './settingsActions';
 import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
 import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
 import { saveWaits, withSaveTime } from './saveTiming';
-import { nextTask, runStepsInTurns } from './steps';
+import { nextFrame, nextTask, runStepsInTurns } from './steps';
 import { keepingShownRecords, withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
 import { dedupeTagsTx, tagActions } from './tagActions';
@@ -179,15 +179,6 @@ function withinMs<T>(work: Promise<T>, ms: number): Promise<T | null> {
       (value) => (clearTimeout(timer), resolve(value)),
       (error: unknown) => (clearTimeout(timer), reject(error)),
     );
-  });
-}
-
-/** Resolves once the page has had a chance to draw (at once where nothing is drawn). */
-function nextFrame(): Promise<void> {
-  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined' || document.visibilityState === 'hidden') return Promise.resolve();
-  return new Promise((resolve) => {
-    const timer = setTimeout(resolve, 50);
-    requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
   });
 }
 

@@ -13,6 +13,18 @@ export function nextTimer(): Promise<void> {
   return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+/**
+ * Resolves in a task once the page has had a chance to draw: after the next frame, or 50 ms on
+ * where frames do not come (a hidden window), or at once where nothing is drawn.
+ */
+export function nextFrame(): Promise<void> {
+  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined' || document.visibilityState === 'hidden') return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 50);
+    requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
+  });
+}
+
 /** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */
 export function nextTask(): Promise<void> {
   if (typeof MessageChannel !== 'function') return nextTimer();
