@@ -33,9 +33,10 @@ export const UNSAVED_FILE_EVERY_MS = 1_500;
  * few turns of a few tens of milliseconds, on timers. While a save runs slow the file is the only
  * copy of the work that outlives the program, and each turn waits for whatever else the page does
  * (an import's batches). In the program, turns asked for through a message channel came round far
- * more slowly while a slow save was under way than turns on timers.
+ * more slowly while a slow save was under way than turns on timers. A turn, its last step's
+ * overrun and a frame drawn beside it stay within a tenth of a second.
  */
-export const FILE_TURN_MS = 50;
+export const FILE_TURN_MS = 25;
 
 /** The shortest interval: a small state, written in milliseconds, follows the page this closely. */
 export const UNSAVED_FILE_EVERY_MIN_MS = 500;
