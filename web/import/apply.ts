@@ -38,21 +38,8 @@ function liveListsByName(lists: VeskState['lists']): Map<string, List> {
   return byName;
 }
 
-/**
- * Adds an import to the store: lists reused by name (any case) or made, its tags made, and the tasks
- * in batches (`batch` tasks each) with a turn for the page after the lists and after each batch, so
- * tens of thousands never freeze it. The page draws a batch in a turn of its own after the one that
- * writes it, and the next batch waits for the frame that shows it.
- */
-export async function addImport(
-  result: ImportResult,
-  source: ImportSourceId,
-  onProgress: (done: number, count: number) => void = () => undefined,
-  pause: () => Promise<void> = viewsDrawn,
-  batch: number = IMPORT_BATCH,
-): Promise<ImportCounts> {
-  const state = store.getState();
-  const byName = liveListsByName(state.lists);
+/** Makes the import's lists not found in `byName` (adding them there) and its tags; counts what it made. */
+function madeListsAndTags(result: ImportResult, byName: Map<string, List>): { listsMade: number; tagsMade: number } {
   let listsMade = 0;
   for (const name of result.lists) {
     if (byName.has(name.toLowerCase())) continue;
@@ -61,7 +48,24 @@ export async function addImport(
   }
   const tagsBefore = new Set([...store.getState().tags.values()].filter((tag) => !tag.deleted).map((tag) => tag.name));
   store.getState().ensureTags(result.tags);
-  const tagsMade = result.tags.filter((name) => !tagsBefore.has(name)).length;
+  return { listsMade, tagsMade: result.tags.filter((name) => !tagsBefore.has(name)).length };
+}
+
+/**
+ * Adds an import to the store: lists reused by name (any case) or made, its tags made, and the tasks
+ * in batches (`batch` tasks each) with a turn for the page after the lists and after each batch, so
+ * tens of thousands never freeze it. The page draws the lists and each batch in a turn of its own
+ * after the one that writes them, and the next batch waits for the frame that shows them.
+ */
+export async function addImport(
+  result: ImportResult,
+  source: ImportSourceId,
+  onProgress: (done: number, count: number) => void = () => undefined,
+  pause: () => Promise<void> = viewsDrawn,
+  batch: number = IMPORT_BATCH,
+): Promise<ImportCounts> {
+  const byName = liveListsByName(store.getState().lists);
+  const { listsMade, tagsMade } = drawnAfter(() => madeListsAndTags(result, byName));
   let added = 0;
   const step = Math.max(1, Math.floor(batch));
   onProgress(0, result.tasks.length);
