@@ -13,16 +13,26 @@ export function nextTimer(): Promise<void> {
   return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+/** Whether the page draws frames: it has them and is in sight. */
+function drawing(): boolean {
+  return typeof requestAnimationFrame === 'function' && typeof document !== 'undefined' && document.visibilityState !== 'hidden';
+}
+
 /**
- * Resolves in a task once the page has had a chance to draw: after the next frame, or 50 ms on
- * where frames do not come (a hidden window), or at once where nothing is drawn.
+ * Resolves once the page has had a chance to draw: in a task after the next frame, or 50 ms on
+ * where frames stop coming, or at once where nothing is drawn.
  */
 export function nextFrame(): Promise<void> {
-  if (typeof requestAnimationFrame !== 'function' || typeof document === 'undefined' || document.visibilityState === 'hidden') return Promise.resolve();
+  if (!drawing()) return Promise.resolve();
   return new Promise((resolve) => {
     const timer = setTimeout(resolve, 50);
     requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
   });
+}
+
+/** Resolves in a later task: after the next frame where the page draws, after a timer where it does not. */
+export function afterFrame(): Promise<void> {
+  return drawing() ? nextFrame() : nextTimer();
 }
 
 /** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */

@@ -82,6 +82,16 @@ describe('viewFeed', () => {
     expect(drawn).toBe(true);
   });
 
+  it('gives other work a turn before drawn resolves where nothing is drawn', async () => {
+    const store = createStore<Count>()(() => ({ n: 0 }));
+    const feed = viewFeed(store);
+    feed.drawnAfter(() => store.setState({ n: 1 }));
+    let otherRan = false;
+    setTimeout(() => (otherRan = true), 0);
+    await feed.drawn();
+    expect(otherRan).toBe(true);
+  });
+
   it('subscribes to the store only once a view listens', () => {
     let subscribed = 0;
     const store = createStore<Count>()(() => ({ n: 0 }));

@@ -1,5 +1,5 @@
 import type { StoreApi } from 'zustand/vanilla';
-import { nextFrame } from './steps';
+import { afterFrame } from './steps';
 
 type Listener<S> = (state: S, prev: S) => void;
 
@@ -20,9 +20,10 @@ export interface ViewFeed<S> {
 
 /**
  * A feed over `store`, which it subscribes to from its first listener on, so that making the feed
- * loads nothing. `later` resolves in a task after the next frame.
+ * loads nothing. `later` resolves in a later task, after the next frame where the page draws: a page
+ * out of sight still lets others run between an import's batches.
  */
-export function viewFeed<S>(store: StoreApi<S>, later: () => Promise<void> = nextFrame): ViewFeed<S> {
+export function viewFeed<S>(store: StoreApi<S>, later: () => Promise<void> = afterFrame): ViewFeed<S> {
   const listeners = new Set<Listener<S>>();
   let subscribed = false;
   let holding = false;
