@@ -31,7 +31,7 @@ export function nextFrame(): Promise<void> {
 }
 
 /** Resolves in a later task: after the next frame where the page draws, after a timer where it does not. */
-export function afterFrame(): Promise<void> {
+export function turnAfterFrame(): Promise<void> {
   return drawing() ? nextFrame() : nextTimer();
 }
 

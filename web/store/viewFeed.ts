@@ -1,5 +1,5 @@
 import type { StoreApi } from 'zustand/vanilla';
-import { afterFrame } from './steps';
+import { turnAfterFrame } from './steps';
 
 type Listener<S> = (state: S, prev: S) => void;
 
@@ -23,7 +23,7 @@ export interface ViewFeed<S> {
  * loads nothing. `later` resolves in a later task, after the next frame where the page draws: a page
  * out of sight still lets others run between an import's batches.
  */
-export function viewFeed<S>(store: StoreApi<S>, later: () => Promise<void> = afterFrame): ViewFeed<S> {
+export function viewFeed<S>(store: StoreApi<S>, later: () => Promise<void> = turnAfterFrame): ViewFeed<S> {
   const listeners = new Set<Listener<S>>();
   let subscribed = false;
   let holding = false;
