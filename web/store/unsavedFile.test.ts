@@ -1,5 +1,6 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { seededRandom } from '../../tests/kit/random';
 import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
 import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
@@ -34,8 +35,9 @@ function fakeShell() {
   const pending: (() => void)[] = [];
   const shell: UnsavedFileShell & { failAside: boolean } = {
     failAside: false,
-    write: (text) =>
+    write: (parts) =>
       new Promise((resolve) => {
+        const text = parts.join('');
         calls.push(`write ${(readUnsavedFileText(text).value as { title: string }).title}`);
         pending.push(() => {
           file = text;
@@ -131,36 +133,58 @@ describe('handing a large text to the shell', () => {
   afterEach(() => vi.unstubAllGlobals());
 
   const emoji = '\u{1F600}';
-  it.each<[string, string, number, (string | undefined)[]]>([
-    ['a small text, whole', 'abc', 4, [undefined]],
-    ['a text of exactly one piece, whole', 'abcd', 4, [undefined]],
-    ['a larger one in pieces', 'abcdefghij', 4, ['first', 'next', 'last']],
-    ['a character of two halves kept whole', `abc${emoji}def`, 4, ['first', 'next', 'last']],
-    ['a last piece of one character', 'abcde', 4, ['first', 'last']],
-  ])('cuts %s', (_name, text, size, kinds) => {
-    const pieces = [...filePieces(text, size)];
+  it.each<[string, string[], number, (string | undefined)[]]>([
+    ['a small text, whole', ['a', 'bc'], 4, [undefined]],
+    ['a text of exactly one piece, whole', ['abcd'], 4, [undefined]],
+    ['a larger one in pieces', ['abcdefghij'], 4, ['first', 'next', 'last']],
+    ['parts gathered into pieces', ['ab', 'c', 'defg', 'h', '', 'ij'], 4, ['first', 'next', 'last']],
+    ['a part that fills a piece to its end', ['abcd', 'efgh', 'i'], 4, ['first', 'next', 'last']],
+    ['a character of two halves kept whole', [`abc${emoji}def`], 4, ['first', 'next', 'last']],
+    ['a character of two halves kept whole after a part', ['ab', `c${emoji}de`], 4, ['first', 'last']],
+    ['a last piece of one character', ['abcde'], 4, ['first', 'last']],
+  ])('cuts %s', (_name, parts, size, kinds) => {
+    const pieces = [...filePieces(parts, size)];
     expect(pieces.map((p) => p.piece)).toEqual(kinds);
-    expect(pieces.map((p) => p.data).join('')).toBe(text);
-    // A lone half of a character cannot be encoded.
-    for (const p of pieces) expect(() => encodeURIComponent(p.data)).not.toThrow();
+    expect(pieces.map((p) => p.data).join('')).toBe(parts.join(''));
+    for (const p of pieces) {
+      expect(p.data.length).toBeLessThanOrEqual(size);
+      // A lone half of a character cannot be encoded.
+      expect(() => encodeURIComponent(p.data)).not.toThrow();
+    }
+  });
+
+  it('cuts random parts into pieces that give the text back', () => {
+    const next = seededRandom(7);
+    const pick = (s: string) => s[Math.floor(next() * s.length)]!;
+    for (let round = 0; round < 200; round++) {
+      const parts = Array.from({ length: Math.floor(next() * 12) }, () => Array.from({ length: Math.floor(next() * 9) }, () => (next() < 0.3 ? emoji : pick('abc,"{}'))).join(''));
+      const size = 2 + Math.floor(next() * 6);
+      const pieces = [...filePieces(parts, size)];
+      expect(pieces.map((p) => p.data).join('')).toBe(parts.join(''));
+      for (const p of pieces) {
+        expect(p.data.length).toBeLessThanOrEqual(size);
+        expect(() => encodeURIComponent(p.data)).not.toThrow();
+      }
+      if (pieces.length > 1) expect(pieces.map((p) => p.piece)).toEqual(['first', ...pieces.slice(2).map(() => 'next'), 'last']);
+    }
   });
 
   it('asks the shell for the pieces in order', async () => {
     const calls: { cmd: string; args: Record<string, unknown> }[] = [];
     vi.stubGlobal('window', { __QUORVANE__: { invoke: async (cmd: string, args: Record<string, unknown>) => void calls.push({ cmd, args }) } });
-    const text = 'x'.repeat(FILE_PIECE_CHARS * 2 + 1);
-    await shellUnsavedFile.write(text);
+    const parts = ['x'.repeat(FILE_PIECE_CHARS), 'y'.repeat(FILE_PIECE_CHARS), 'z'];
+    await shellUnsavedFile.write(parts);
     expect(calls.map((c) => [c.cmd, c.args.piece])).toEqual([
       ['unsaved_write', 'first'],
       ['unsaved_write', 'next'],
       ['unsaved_write', 'last'],
     ]);
-    expect(calls.map((c) => c.args.data).join('')).toBe(text);
+    expect(calls.map((c) => c.args.data).join('')).toBe(parts.join(''));
   });
 
   it('writes a large state in turns, the page running between them', async () => {
     const written: string[] = [];
-    const shell = { write: async (text: string) => void written.push(text), read: async () => null, remove: async () => null, setAside: async () => null };
+    const shell = { write: async (parts: readonly string[]) => void written.push(parts.join('')), read: async () => null, remove: async () => null, setAside: async () => null };
     const tasks = Array.from({ length: 200_000 }, (_, i) => ({ id: `task-${i}`, title: `a task of the imported file, row ${i}`, done: i % 3 === 0 }));
     const keeper = unsavedFileKeeper({ shell, codec: plain, state: () => ({ snapshot: inSteps({ tasks } as unknown as Snapshot), changes: 1 }) });
     let turns = 0;
@@ -292,7 +316,7 @@ describe('keeping the unsaved state in the file while saves fail', () => {
       open: async (v: unknown) => JSON.parse(new TextDecoder().decode((v as { ct: ArrayBuffer }).ct)) as unknown,
     };
     const written: string[] = [];
-    f.shell.write = async (text) => void written.push(text);
+    f.shell.write = async (parts) => void written.push(parts.join(''));
     const { keeper, change } = keeperOn(f, sealed);
     change('a secret title');
     await keeper.saveFailed();

@@ -13,7 +13,8 @@ import type { Snapshot } from './types';
 
 /** What the shell offers for the file; each call is answered in the order it was made. */
 export interface UnsavedFileShell {
-  write(text: string): Promise<unknown>;
+  /** Writes the file's text, given as parts written one after another. */
+  write(parts: readonly string[]): Promise<unknown>;
   /** The file's text; null when there is none. Rejects when it cannot be read. */
   read(): Promise<string | null>;
   remove(): Promise<unknown>;
@@ -81,53 +82,83 @@ function isTextMap(value: unknown): value is Record<string, string> {
 /** Members of a field written as text between two yields of `unsavedFileTextSteps`. */
 const MEMBERS_PER_STEP = 64;
 
-/**
- * The JSON text of an array or a record, a few members at a time, exactly as `JSON.stringify`
- * writes it whole: the state of a large store is megabytes of text.
- */
-function* jsonInSteps(field: unknown): Steps<string | undefined> {
-  if (field === null || typeof field !== 'object' || ('toJSON' in field && typeof field.toJSON === 'function')) return JSON.stringify(field);
-  const parts: string[] = [];
-  let n = 0;
-  if (Array.isArray(field)) {
-    for (const member of field as unknown[]) {
-      parts.push(JSON.stringify(member) ?? 'null');
-      if (++n % MEMBERS_PER_STEP === 0) yield;
-    }
-    return `[${parts.join(',')}]`;
-  }
-  for (const [key, member] of Object.entries(field)) {
-    const text = JSON.stringify(member);
-    if (text !== undefined) parts.push(`${JSON.stringify(key)}:${text}`);
-    if (++n % MEMBERS_PER_STEP === 0) yield;
-  }
-  return `{${parts.join(',')}}`;
+/** Whether a value's JSON text is written a few members at a time: an array or a record. */
+function inSteps(field: unknown): field is object {
+  return field !== null && typeof field === 'object' && !('toJSON' in field && typeof field.toJSON === 'function');
 }
 
 /**
- * The file's text: the time the state was taken and the state in the store's own form at rest.
- * Made in steps, so that a large state can be written out without holding the page.
+ * The JSON text of an array or a record, a few members at a time, exactly as `JSON.stringify`
+ * writes it whole, added to `out` as parts: the state of a large store is megabytes of text, which
+ * the page never joins into one string.
  */
-export function* unsavedFileTextSteps(at: number, stored: unknown): Steps<string> {
+function* jsonInSteps(field: object, out: string[]): Steps<void> {
+  const members: string[] = [];
+  let written = 0;
+  // A step's members go out as one part, after a comma when members went before them.
+  const flush = () => {
+    if (members.length === 0) return;
+    out.push((written > 0 ? ',' : '') + members.join(','));
+    written += members.length;
+    members.length = 0;
+  };
+  let n = 0;
+  if (Array.isArray(field)) {
+    out.push('[');
+    for (const member of field as unknown[]) {
+      members.push(JSON.stringify(member) ?? 'null');
+      if (++n % MEMBERS_PER_STEP === 0) {
+        flush();
+        yield;
+      }
+    }
+    flush();
+    out.push(']');
+    return;
+  }
+  out.push('{');
+  for (const [key, member] of Object.entries(field)) {
+    const text = JSON.stringify(member);
+    if (text !== undefined) members.push(`${JSON.stringify(key)}:${text}`);
+    if (++n % MEMBERS_PER_STEP === 0) {
+      flush();
+      yield;
+    }
+  }
+  flush();
+  out.push('}');
+}
+
+/**
+ * The file's text, as parts written one after another: the time the state was taken and the state
+ * in the store's own form at rest. Made in steps, so that a large state can be written out without
+ * holding the page.
+ */
+export function* unsavedFileTextSteps(at: number, stored: unknown): Steps<string[]> {
   if (!isRecord(stored)) throw new Error('the stored form is not a record');
-  const value: string[] = [];
+  // The members in the order of `FileForm`.
+  const parts = [`{"v":1,"at":${JSON.stringify(at)},"value":{`];
   const bytes: Record<string, string> = {};
   const buffers: Record<string, string> = {};
+  let fields = 0;
   for (const [key, field] of Object.entries(stored)) {
     if (field instanceof Uint8Array) bytes[key] = toB64url(field);
     else if (field instanceof ArrayBuffer) buffers[key] = toB64url(new Uint8Array(field));
-    else {
-      const text = yield* jsonInSteps(field);
-      if (text !== undefined) value.push(`${JSON.stringify(key)}:${text}`);
+    else if (inSteps(field)) {
+      parts.push(`${fields++ > 0 ? ',' : ''}${JSON.stringify(key)}:`);
+      yield* jsonInSteps(field, parts);
+    } else {
+      const text = JSON.stringify(field);
+      if (text !== undefined) parts.push(`${fields++ > 0 ? ',' : ''}${JSON.stringify(key)}:${text}`);
     }
   }
-  // The members in the order of `FileForm`.
-  return `{"v":1,"at":${JSON.stringify(at)},"value":{${value.join(',')}},"bytes":${JSON.stringify(bytes)},"buffers":${JSON.stringify(buffers)}}`;
+  parts.push(`},"bytes":${JSON.stringify(bytes)},"buffers":${JSON.stringify(buffers)}}`);
+  return parts;
 }
 
 /** The file's text, made at once. */
 export function unsavedFileText(at: number, stored: unknown): string {
-  return runSteps(unsavedFileTextSteps(at, stored));
+  return runSteps(unsavedFileTextSteps(at, stored)).join('');
 }
 
 /** The time and stored value of a file's text; throws when the text is not such a file. */
@@ -217,8 +248,8 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       try {
         // Megabytes of text for a large store: made in turns, so the page goes on meanwhile.
         const stored = await codec.write(await runStepsInTurns(snapshot, FILE_TURN_MS, nextTimer));
-        const text = await runStepsInTurns(unsavedFileTextSteps(at, stored), FILE_TURN_MS, nextTimer);
-        await inTurn(() => shell.write(text));
+        const parts = await runStepsInTurns(unsavedFileTextSteps(at, stored), FILE_TURN_MS, nextTimer);
+        await inTurn(() => shell.write(parts));
         lastWriteMs = now() - at;
       } catch (error) {
         log("the unsaved work couldn't be written to its file", error);
@@ -315,28 +346,53 @@ export interface FilePiece {
   readonly piece?: 'first' | 'next' | 'last';
 }
 
-export function* filePieces(text: string, size = FILE_PIECE_CHARS): Generator<FilePiece, void, undefined> {
-  if (text.length <= size) {
-    yield { data: text };
+/**
+ * The pieces of a text given as parts: each of `size` characters at most (two or more), each
+ * itself text, and only the characters of a piece joined into one string.
+ */
+export function* filePieces(parts: readonly string[], size = FILE_PIECE_CHARS): Generator<FilePiece, void, undefined> {
+  const total = parts.reduce((n, part) => n + part.length, 0);
+  if (total <= size) {
+    yield { data: parts.join('') };
     return;
   }
-  for (let at = 0; at < text.length;) {
-    let end = Math.min(text.length, at + size);
-    // Never between the two halves of a character outside the basic plane: each piece must be text.
-    const last = text.charCodeAt(end - 1);
-    if (end < text.length && end - 1 > at && last >= 0xd800 && last <= 0xdbff) end -= 1;
-    yield { data: text.slice(at, end), piece: at === 0 ? 'first' : end === text.length ? 'last' : 'next' };
-    at = end;
+  let sent = 0;
+  let held: string[] = [];
+  let room = size;
+  const piece = (): FilePiece => {
+    const data = held.join('');
+    held = [];
+    room = size;
+    const first = sent === 0;
+    sent += data.length;
+    return { data, piece: first ? 'first' : sent === total ? 'last' : 'next' };
+  };
+  for (const part of parts) {
+    let at = 0;
+    while (at < part.length) {
+      let end = Math.min(part.length, at + room);
+      // Never between the two halves of a character outside the basic plane: each piece must be text.
+      const last = part.charCodeAt(end - 1);
+      if (end < part.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
+      if (end > at) {
+        held.push(part.slice(at, end));
+        room -= end - at;
+        at = end;
+      }
+      // Stopped inside the part: the piece is full, or cannot take the next character.
+      if (at < part.length) yield piece();
+    }
   }
+  if (room < size) yield piece();
 }
 
 /**
  * The shell asked for each piece of a text, one a step, without waiting for the answers (the shell
  * keeps their order); the calls under way are the result.
  */
-function* piecesAsked(text: string): Steps<Promise<unknown>[]> {
+function* piecesAsked(parts: readonly string[]): Steps<Promise<unknown>[]> {
   const calls: Promise<unknown>[] = [];
-  for (const piece of filePieces(text)) {
+  for (const piece of filePieces(parts)) {
     calls.push(invoke<null>('unsaved_write', { ...piece }));
     yield;
   }
@@ -345,8 +401,8 @@ function* piecesAsked(text: string): Steps<Promise<unknown>[]> {
 
 /** The shell's commands for the file. */
 export const shellUnsavedFile: UnsavedFileShell = {
-  async write(text) {
-    await Promise.all(await runStepsInTurns(piecesAsked(text), FILE_TURN_MS, nextTimer));
+  async write(parts) {
+    await Promise.all(await runStepsInTurns(piecesAsked(parts), FILE_TURN_MS, nextTimer));
   },
   async read() {
     const text = await invoke<unknown>('unsaved_read');
