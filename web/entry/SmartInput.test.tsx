@@ -1,5 +1,5 @@
 import { act } from 'react';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { store, whenHydrated } from '../store';
 import { SmartInput } from './SmartInput';
 import { backspaceKeys, pressKey, typeKeys } from '../../tests/kit/keys';
@@ -43,6 +43,25 @@ describe('the smart input', () => {
     await pressKey(field, 'Enter');
     const list = [...store.getState().lists.values()].find((l) => l.name === 'Pantry' && !l.deleted)!;
     expect([...store.getState().tasks.values()].find((t) => t.title === 'Buy apples')?.listId).toBe(list.id);
+  });
+
+  it('a key typed before the next frame after a picked suggestion stays where it was typed', async () => {
+    store.getState().addList('Summer trip');
+    const field = await renderField();
+    await typeKeys(field, 'Plan ~Sum');
+    expect(suggestions()).toEqual(['Summer trip']);
+    // Frames held back, as on a busy page: whatever waits for one runs only after the next key.
+    const frames: FrameRequestCallback[] = [];
+    vi.stubGlobal('requestAnimationFrame', (run: FrameRequestCallback) => frames.push(run));
+    try {
+      await pressKey(field, 'Enter');
+      await typeKeys(field, '~');
+      await act(async () => frames.splice(0).forEach((run) => run(performance.now())));
+    } finally {
+      vi.unstubAllGlobals();
+    }
+    await typeKeys(field, 'Zz');
+    expect(field.value).toBe('Plan ~"Summer trip" ~Zz');
   });
 
   it('a dismissal of suggestions holds for its token and ends when a new token starts', async () => {

@@ -1,5 +1,5 @@
 import { CircleHelp, Plus, Repeat, X } from 'lucide-react';
-import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { t } from '../i18n';
 import { TITLE_MAX, describeRecurrence, laterPatch, liveTags, taskIndex, todayStr, type Due, type Recurrence, type View } from '../model';
 import { store, useVesk } from '../store';
@@ -64,6 +64,9 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
   const [helpOpen, setHelpOpen] = useState(false);
   const composing = useRef(false);
   const ref = useRef<HTMLInputElement>(null);
+  // Where a picked suggestion leaves the caret, set as the field takes its text: a key typed right
+  // after the pick must land there, not where a later frame would put the caret back.
+  const caretAfterPick = useRef<number | null>(null);
   const listMap = useVesk((s) => s.lists);
   const tagMap = useVesk((s) => s.tags);
   const tasks = useVesk((s) => s.tasks);
@@ -108,9 +111,15 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
   const pick = (s: Suggestion) => {
     if (!token) return;
     const after = applySuggestion(text, caret, token, s.insert);
+    if (after.text === text) ref.current?.setSelectionRange(after.caret, after.caret);
+    else caretAfterPick.current = after.caret;
     change(after.text, after.caret);
-    requestAnimationFrame(() => ref.current?.setSelectionRange(after.caret, after.caret));
   };
+  useLayoutEffect(() => {
+    const at = caretAfterPick.current;
+    caretAfterPick.current = null;
+    if (at !== null) ref.current?.setSelectionRange(at, at);
+  }, [text]);
 
   const submit = () => {
     const at = Date.now();
