@@ -18,21 +18,22 @@ function drawing(): boolean {
   return typeof requestAnimationFrame === 'function' && typeof document !== 'undefined' && document.visibilityState !== 'hidden';
 }
 
-/**
- * Resolves once the page has had a chance to draw: in a task after the next frame, or 50 ms on
- * where frames stop coming, or at once where nothing is drawn.
- */
-export function nextFrame(): Promise<void> {
-  if (!drawing()) return Promise.resolve();
+/** Resolves in a task after the next frame, or 50 ms on where frames stop coming. */
+function frameThenTask(): Promise<void> {
   return new Promise((resolve) => {
     const timer = setTimeout(resolve, 50);
     requestAnimationFrame(() => setTimeout(() => (clearTimeout(timer), resolve()), 0));
   });
 }
 
+/** Resolves once the page has had a chance to draw: after the next frame, or at once where nothing is drawn. */
+export function nextFrame(): Promise<void> {
+  return drawing() ? frameThenTask() : Promise.resolve();
+}
+
 /** Resolves in a later task: after the next frame where the page draws, after a timer where it does not. */
 export function turnAfterFrame(): Promise<void> {
-  return drawing() ? nextFrame() : nextTimer();
+  return drawing() ? frameThenTask() : nextTimer();
 }
 
 /** Resolves in a later task: unlike timers, not held back to 4 ms after a few in a row. */

@@ -93,40 +93,39 @@ function inSteps(field: unknown): field is object {
  * the page never joins into one string.
  */
 function* jsonInSteps(field: object, out: string[]): Steps<void> {
-  const members: string[] = [];
-  let written = 0;
+  const array = Array.isArray(field);
+  out.push(array ? '[' : '{');
+  let members: string[] = [];
+  let written = false;
   // A step's members go out as one part, after a comma when members went before them.
   const flush = () => {
     if (members.length === 0) return;
-    out.push((written > 0 ? ',' : '') + members.join(','));
-    written += members.length;
-    members.length = 0;
+    out.push((written ? ',' : '') + members.join(','));
+    written = true;
+    members = [];
   };
   let n = 0;
-  if (Array.isArray(field)) {
-    out.push('[');
-    for (const member of field as unknown[]) {
-      members.push(JSON.stringify(member) ?? 'null');
-      if (++n % MEMBERS_PER_STEP === 0) {
-        flush();
-        yield;
-      }
-    }
-    flush();
-    out.push(']');
-    return;
-  }
-  out.push('{');
-  for (const [key, member] of Object.entries(field)) {
-    const text = JSON.stringify(member);
-    if (text !== undefined) members.push(`${JSON.stringify(key)}:${text}`);
+  for (const text of memberTexts(field)) {
+    if (text !== undefined) members.push(text);
     if (++n % MEMBERS_PER_STEP === 0) {
       flush();
       yield;
     }
   }
   flush();
-  out.push('}');
+  out.push(array ? ']' : '}');
+}
+
+/** Each member's JSON text as `JSON.stringify` writes it within its array or record; undefined where it writes none. */
+function* memberTexts(field: object): Generator<string | undefined, void, undefined> {
+  if (Array.isArray(field)) {
+    for (const member of field as unknown[]) yield JSON.stringify(member) ?? 'null';
+    return;
+  }
+  for (const [key, member] of Object.entries(field)) {
+    const text = JSON.stringify(member);
+    yield text === undefined ? undefined : `${JSON.stringify(key)}:${text}`;
+  }
 }
 
 /**
