@@ -18,8 +18,10 @@ export default defineConfig({
     maxWorkers: availableParallelism(),
     // Property-style tests run thousands of inputs; a machine with two cores needs headroom.
     testTimeout: 20_000,
-    // Hooks that load a fresh module graph for each test (a new page load) need the same headroom.
-    hookTimeout: 20_000,
+    // Hooks are where files load code afresh (a module graph for a new page load, a language pack):
+    // the transform's cost is the machine's, not the code under test's, and on a busy machine it
+    // can take far longer than a test's limit. Tests load what they need in hooks, never in a body.
+    hookTimeout: 120_000,
     projects: [
       {
         extends: true,

@@ -158,7 +158,9 @@ const SCREENS: readonly Screen[] = [
     show: async (page) => {
       await ui(page, `ui.setView({ kind: 'smart', id: 'completed' });`);
       await page.getByRole('heading', { level: 1, name: 'Completed' }).waitFor();
-      await page.waitForTimeout(300);
+      // The three done rows, drawn and still: a row fading in is not what axe should judge.
+      await rows(page).nth(2).waitFor();
+      await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running'));
     },
   },
   { name: 'the detail panel', show: openDetail },

@@ -69,16 +69,25 @@ describe('dialogs and the toast in the browser', () => {
   });
 
   it('lets a toast that is not sticky go after five seconds, and a newer toast replace it', async () => {
+    // The page's clock is the test's: seconds pass when the test says so, however busy the machine.
+    await page.close();
+    page = await kit.browser.newPage();
+    page.setDefaultTimeout(10_000);
+    await page.clock.install();
+    await page.goto(`${kit.origin}/fixture/frame.html`);
+    await page.waitForSelector('.app .rail__item');
+    await page.clock.pauseAt(Date.now() + 60_000);
     await page.evaluate(() => window.frameUnderTest.ui.getState().showToast('First'));
     await page.waitForSelector('.toast');
-    await page.waitForTimeout(3000);
+    await page.clock.runFor(3000);
     await page.evaluate(() => window.frameUnderTest.ui.getState().showToast('Second'));
     await page.waitForFunction(() => document.querySelector('.toast__text')?.textContent === 'Second');
     expect(await page.locator('.toast').count()).toBe(1);
     // The first toast's timer must not take the second one down early.
-    await page.waitForTimeout(3000);
+    await page.clock.runFor(3000);
     expect(await page.locator('.toast__text').textContent()).toBe('Second');
-    await page.waitForSelector('.toast', { state: 'detached', timeout: 4000 });
+    await page.clock.runFor(2500);
+    await page.waitForSelector('.toast', { state: 'detached' });
   });
 
   it('Escape closes the top-most dialog first, then the selection, then settings, then the detail', async () => {
@@ -112,14 +121,12 @@ describe('dialogs and the toast in the browser', () => {
     ];
     for (const expected of steps) {
       await page.keyboard.press('Escape');
-      await page.waitForTimeout(50);
-      expect(await state()).toEqual(expected);
+      await expect.poll(state).toEqual(expected);
     }
 
     await page.evaluate(() => window.frameUnderTest.ui.getState().selectTask('t1'));
     await page.keyboard.press('Escape');
-    await page.waitForTimeout(50);
-    expect((await state()).detail).toBeNull();
+    await expect.poll(async () => (await state()).detail).toBeNull();
   });
 
   it('a newer confirmation replaces the one on screen, which answers cancelled', async () => {

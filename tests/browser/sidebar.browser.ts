@@ -121,7 +121,7 @@ describe('the sidebar', () => {
     await page.mouse.move(start.x + 20, start.y + start.height / 2);
     await page.mouse.down();
     await page.mouse.move(folded.x + 20, folded.y + folded.height / 2, { steps: 6 });
-    await page.waitForTimeout(200);
+    // Not at once: the folder waits for the item to stay (a wait here would only race that delay).
     expect(await page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded')).toBe('false');
     await expect.poll(() => page.getByRole('button', { name: 'Home, 0 lists' }).getAttribute('aria-expanded'), { timeout: 3000 }).toBe('true');
     // Escape ends the drag without a drop.

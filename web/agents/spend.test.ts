@@ -1,5 +1,5 @@
 // The ledger is read once when the module loads, so each test loads it afresh over the storage it sets.
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const HOURLY = "Slow down: at most 100 changes an hour from one agent to tasks that sync. Try again later. Tasks in a list that's only on this device aren't counted.";
@@ -30,6 +30,12 @@ function outcome(p: Promise<void>): Promise<string | null> {
 }
 
 const refused = (status: number) => Promise.reject(Object.assign(new Error('refused'), { status }));
+
+// The first load transforms the module graph, which on a busy machine takes longer than a test's
+// limit; loading it once here leaves each test only the evaluation.
+beforeAll(async () => {
+  await import('./spend');
+}, 120_000);
 
 beforeEach(() => {
   localStorage.clear();

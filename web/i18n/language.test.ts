@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { act, createElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import { EN_MESSAGES } from './locales/en';
@@ -35,6 +35,12 @@ function denyStorage(): void {
     throw new DOMException('denied', 'SecurityError');
   });
 }
+
+// A language pack is megabytes of text to transform on its first load, which on a busy machine takes
+// longer than a test's limit: the packs the tests switch to are loaded once here.
+beforeAll(async () => {
+  await Promise.all([import('./locales/de'), import('./locales/ja'), import('./locales/fr'), import('./locales/es'), import('./locales/nl'), import('./locales/vi')]);
+}, 120_000);
 
 beforeEach(() => {
   shell.present = true;

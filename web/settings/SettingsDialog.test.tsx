@@ -1,5 +1,5 @@
 import { act, lazy, type ComponentType } from 'react';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 import { EN_MESSAGES, setLocale } from '../i18n';
 import { SETTINGS_ID } from '../model';
@@ -102,9 +102,9 @@ describe('the app lock page', () => {
     type(first!, '1357');
     type(second!, '1357');
     act(() => button('Save')!.click());
+    // Deriving the passcode's key takes as long as the machine needs: wait for the stored lock.
+    await vi.waitFor(() => expect(store.getState().settings.get(SETTINGS_ID)?.lockPasscode).toMatchObject({ kdf: 'pbkdf2' }), { timeout: 15_000 });
     await flush();
-    await act(() => new Promise((r) => setTimeout(r, 200)));
-    expect(store.getState().settings.get(SETTINGS_ID)?.lockPasscode).toMatchObject({ kdf: 'pbkdf2' });
     expect(appLockStore.getState().app).toBe(true);
     expect(host.textContent).toContain('A passcode is set.');
   });

@@ -1,5 +1,5 @@
 import { act } from 'react';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { addDays, todayStr, type SmartViewId } from '../model';
 import { reminderPermissionStore } from '../reminders';
 import { ConfirmDialog, setPageLinks, uiStore } from '../shell';
@@ -183,7 +183,7 @@ describe('a day view with no tasks beside its countdown pills', () => {
 describe('a search that finds many tasks', () => {
   const rows = () => host.querySelectorAll('li[data-task-id]').length;
   const count = () => host.querySelector('.task-list__count')?.textContent ?? null;
-  const later = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 20)));
+  const later = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 0)));
 
   it('shows a screenful at once and every match after it, and stays whole after an edit', async () => {
     const added = store.getState().addTasks(Array.from({ length: 45 }, (_, i) => ({ title: `Errand ${i}` })));
@@ -192,10 +192,10 @@ describe('a search that finds many tasks', () => {
     // The first frame: the first matches, without a count that would not be the search's.
     expect(rows()).toBe(30);
     expect(count()).toBeNull();
-    for (let i = 0; i < 10 && count() === null; i++) await later();
-    expect(count()).toBe('45 tasks');
-    await later();
-    expect(rows()).toBe(45);
+    // The rest come in later turns, as soon as the machine gets to them.
+    const eventually = (check: () => void) => vi.waitFor(async () => (await later(), check()), { timeout: 15_000 });
+    await eventually(() => expect(count()).toBe('45 tasks'));
+    await eventually(() => expect(rows()).toBe(45));
     act(() => void store.getState().updateTask(added[0]!.id, { title: 'Errand, renamed' }));
     expect(count()).toBe('45 tasks');
     expect(rows()).toBe(45);
