@@ -43,5 +43,10 @@ describe('cutText', () => {
     ['abcdef', 3, 'abc'],
     [`ab${EMOJI}`, 3, 'ab'],
     [`ab${EMOJI}`, 4, `ab${EMOJI}`],
+    ['ab👨‍👩‍👧x', 8, 'ab'],
+    ['ab👨‍👩‍👧x', 10, 'ab👨‍👩‍👧'],
+    ['ab🇩🇪', 5, 'ab'],
+    ['ab👍🏽', 5, 'ab'],
+    ['cafe\u0301s', 4, 'caf'],
   ])('%j cut to %i', (text, max, expected) => expect(cutText(text, max)).toBe(expected));
 });

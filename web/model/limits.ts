@@ -11,11 +11,23 @@ function isHighSurrogate(code: number): boolean {
   return code >= 0xd800 && code <= 0xdbff;
 }
 
-/** The first `max` code units, one fewer when the cut would split a surrogate pair. */
+const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+
+/**
+ * The longest start of `text` within `max` code units that ends on a whole character as a person
+ * sees it: an emoji with its modifiers, a flag or a letter with its accents is kept or left whole,
+ * so a cut text never ends in half a character (which a file name or an encoder would refuse).
+ */
 export function cutText(text: string, max: number): string {
   if (text.length <= max) return text;
   const n = Math.max(0, max);
-  return isHighSurrogate(text.charCodeAt(n - 1)) ? text.slice(0, n - 1) : text.slice(0, n);
+  if (!graphemes) return isHighSurrogate(text.charCodeAt(n - 1)) ? text.slice(0, n - 1) : text.slice(0, n);
+  let end = 0;
+  for (const { index, segment } of graphemes.segment(text)) {
+    if (index + segment.length > n) break;
+    end = index + segment.length;
+  }
+  return text.slice(0, end);
 }
 
 /**
