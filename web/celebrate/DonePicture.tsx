@@ -3,7 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateLong, todayStr } from '../model';
 import { ModalDialog, uiStore, useNow, useUi } from '../shell';
-import { knownLevel } from './achievementFacts';
+import { knownLevels } from './achievementFacts';
 import { saveCard } from './cards';
 import { drawDoneCard } from './doneCard';
 import { doneScene, doneSceneWords, type DoneScene } from './doneScene';
@@ -75,9 +75,10 @@ export function DonePicture({ doneCount }: { readonly doneCount: number }) {
   const now = useNow();
   const today = todayStr(now);
   const seasonal = useUi((s) => s.seasonal);
-  const level = knownLevel() ?? 1;
-  // The level at the start of the day comes with the level itself; until it is known, nothing is "new".
-  const scene = useMemo(() => doneScene(today, level, level, seasonal), [today, level, seasonal]);
+  // A picture unlocked by a level reached today is today's news: the scene compares the level with
+  // the one the day started at.
+  const { level, startLevel } = knownLevels(now);
+  const scene = useMemo(() => doneScene(today, level, startLevel, seasonal), [today, level, startLevel, seasonal]);
   const words = useMemo(() => doneSceneWords(doneCount), [doneCount]);
   const src = useMemo(() => `data:image/svg+xml;charset=utf-8,${encodeURIComponent(scene.svg)}`, [scene]);
   const [sharing, setSharing] = useState(false);

@@ -177,15 +177,25 @@ export function computeXp(state: XpState, now: number = Date.now()): XpProgress 
   return { xp, ...xpLevel(xp), today: todayXp, startLevel: levelForXp(xp - todayXp), breakdown: { tasks, habits, focus, resolutions, bucket } };
 }
 
-let remembered: { keys: readonly unknown[]; level: number } | null = null;
+export type Levels = Pick<XpProgress, 'level' | 'startLevel'>;
 
-/** The level, worked out again only when one of the six collections it reads was replaced. */
+let remembered: { keys: readonly unknown[]; levels: Levels } | null = null;
+
+/**
+ * The level and the level at the start of today, worked out again only when one of the six
+ * collections it reads was replaced or the day changed.
+ */
+export function levelsOf(state: XpState, now: number = Date.now()): Levels {
+  const keys = [state.tasks, state.lists, state.habits, state.habitLogs, state.focusSessions, state.goals, toDateStr(now)];
+  if (remembered && remembered.keys.every((k, i) => k === keys[i])) return remembered.levels;
+  const { level, startLevel } = computeXp(state, now);
+  remembered = { keys, levels: { level, startLevel } };
+  return remembered.levels;
+}
+
+/** The level, worked out again only when one of the collections it reads was replaced. */
 export function levelOf(state: XpState): number {
-  const keys = [state.tasks, state.lists, state.habits, state.habitLogs, state.focusSessions, state.goals];
-  if (remembered && remembered.keys.every((k, i) => k === keys[i])) return remembered.level;
-  const level = computeXp(state).level;
-  remembered = { keys, level };
-  return level;
+  return levelsOf(state).level;
 }
 
 /** Levels at which the Today page's done picture changes. */
