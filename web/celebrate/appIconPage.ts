@@ -3,7 +3,7 @@ import { createStore, useStore } from 'zustand';
 import { inDesktopShell, invoke } from '../framework';
 import { authStore } from '../sync';
 import { knownLevel, knownResolutionsFinished } from './achievementFacts';
-import { APP_ICONS, DEFAULT_APP_ICON, appIconUrl, appIconWindowUrl, canUseAppIcon, effectiveAppIcon } from './appIcons';
+import { APP_ICONS, DEFAULT_APP_ICON, appIcon, appIconUrl, appIconWindowUrl, canUseAppIcon, effectiveAppIcon } from './appIcons';
 
 export const APP_ICON_KEY = 'quorvane.appIcon';
 
@@ -12,6 +12,12 @@ export const appIconStore = createStore<{ appIcon: string }>()(() => ({ appIcon:
 
 export function useAppIcon(): string {
   return useStore(appIconStore, (s) => s.appIcon);
+}
+
+/** The colours of the icon in use, which the product mark of exports and the sidebar take. */
+export function appIconColours(): { top: string; bottom: string; fg: string } {
+  const icon = appIcon(appIconStore.getState().appIcon);
+  return { top: icon.bg[0], bottom: icon.bg[1], fg: icon.fg };
 }
 
 /** The stored choice; the default when none is stored or storage cannot be read. */
@@ -53,11 +59,21 @@ async function sendWindowIcon(id: string): Promise<void> {
   }
 }
 
-/** Puts the icon on the page and, inside the shell, on the main window. */
+/** The sidebar's product mark takes the icon's colours from the page's root. */
+function tintMark(id: string): void {
+  const icon = appIcon(id);
+  const root = document.documentElement.style;
+  root.setProperty('--mark-top', icon.bg[0]);
+  root.setProperty('--mark-bottom', icon.bg[1]);
+  root.setProperty('--mark-fg', icon.fg);
+}
+
+/** Puts the icon on the page (its icons and the sidebar's mark) and, inside the shell, on the main window. */
 export function applyAppIcon(id: string): Promise<void> {
   const known = APP_ICONS.some((i) => i.id === id) ? id : DEFAULT_APP_ICON;
   setLink('icon', appIconUrl(known, 64));
   setLink('apple-touch-icon', appIconUrl(known, 512));
+  tintMark(known);
   return inDesktopShell() ? sendWindowIcon(known) : Promise.resolve();
 }
 

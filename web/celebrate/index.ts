@@ -1,6 +1,6 @@
 export { APP_ICONS, DEFAULT_APP_ICON, appIcon, appIconOffered, appIconUrl, canUseAppIcon, earnedAppIconHint, effectiveAppIcon, hasEarnedAppIcon, seasonalAppIconHint } from './appIcons';
 export type { AppIcon, AppIconEarned } from './appIcons';
-export { APP_ICON_KEY, appIconAllowed, applyAppIcon, chooseAppIcon, restoreAppIcon, storedAppIcon } from './appIconPage';
+export { APP_ICON_KEY, appIconAllowed, appIconColours, applyAppIcon, chooseAppIcon, restoreAppIcon, storedAppIcon } from './appIconPage';
 export { AppIconPicker } from './AppIconPicker';
 export { DONE_SCENE_SIZE, SCENE_UNLOCK_LEVELS, doneScene, doneSceneWords } from './doneScene';
 export type { DoneScene, SceneName } from './doneScene';

@@ -224,7 +224,7 @@ describe('the review as a page', () => {
   ])('takes the accent %j only as a hex colour', (accent, kept) => {
     const html = reviewHtml(review([]), NOW, { ...EXPORT, accent });
     // Without a usable accent the app icon's top colour stands in.
-    expect(html).toContain(`.value{font-size:24px;color:${kept ?? '#6366f1'}}`);
+    expect(html).toContain(`.value{font-size:24px;color:${kept ?? '#3b82f6'}}`);
     expect(html).not.toContain('background:url(');
   });
 });

@@ -24,6 +24,7 @@ export function loadReview(): Promise<typeof import('../review')> {
         const { level, title } = celebrate.computeXp(state, now);
         return { level, title };
       },
+      appIconColours: celebrate.appIconColours,
     });
     return review;
   });

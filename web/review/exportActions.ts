@@ -8,10 +8,14 @@ import { listExportFileName, listHtml, listMarkdown, type ListExport } from './l
 import { bucketPostcardHtml, printableDayHtml, type PrintableDayOptions, type PrintableDayState } from './printables';
 import { saveAsPdf, saveCsv, saveMarkdown } from './saving';
 import { exportTasksCsv, tasksExportFileName, type TaskCsvState } from './taskCsv';
+import { reviewReaders, type ExportIcon } from './readers';
 import type { YearReview } from './yearReview';
 import { yearReviewFileName, yearReviewHtml, yearReviewMarkdown } from './yearReviewText';
 
-type Icon = { readonly top: string; readonly bottom: string; readonly fg: string };
+/** What a page's options give, else the icon in use: every printed page carries the person's colours. */
+function withIcon<T extends { readonly icon?: ExportIcon }>(options: T): T & { readonly icon: ExportIcon } {
+  return { ...options, icon: options.icon ?? reviewReaders().appIconColours() };
+}
 
 export function reviewFileName(review: Pick<Review, 'period' | 'window'>, extension: string): string {
   return safeFileName(`quorvane-${review.period}-review-${review.window.from}-to-${review.window.to}.${extension}`, `review.${extension}`);
@@ -23,36 +27,43 @@ export function printableDayFileName(date: string, extension: string): string {
 }
 
 export function exportReviewMarkdown(review: Review, options: ReviewExportOptions, now: number): Promise<boolean> {
-  return saveMarkdown(reviewFileName(review, 'md'), reviewMarkdown(review, now, options));
+  return saveMarkdown(reviewFileName(review, 'md'), reviewMarkdown(review, now, withIcon(options)));
 }
 
 export function exportReviewPdf(review: Review, options: ReviewExportOptions, now: number): Promise<boolean> {
-  return saveAsPdf(reviewFileName(review, 'pdf'), reviewFileName(review, 'html'), reviewHtml(review, now, options));
+  return saveAsPdf(reviewFileName(review, 'pdf'), reviewFileName(review, 'html'), reviewHtml(review, now, withIcon(options)));
 }
 
 export function exportYearReviewMarkdown(review: YearReview, options: ReviewExportOptions, now: number): Promise<boolean> {
-  return saveMarkdown(yearReviewFileName(review, 'md'), yearReviewMarkdown(review, now, options));
+  return saveMarkdown(yearReviewFileName(review, 'md'), yearReviewMarkdown(review, now, withIcon(options)));
 }
 
 export function exportYearReviewPdf(review: YearReview, options: ReviewExportOptions, now: number): Promise<boolean> {
-  return saveAsPdf(yearReviewFileName(review, 'pdf'), yearReviewFileName(review, 'html'), yearReviewHtml(review, now, options));
+  return saveAsPdf(yearReviewFileName(review, 'pdf'), yearReviewFileName(review, 'html'), yearReviewHtml(review, now, withIcon(options)));
 }
 
 export function exportPrintableDay(state: PrintableDayState, now: number, options: PrintableDayOptions): Promise<boolean> {
   const today = todayStr(now);
-  return saveAsPdf(printableDayFileName(today, 'pdf'), printableDayFileName(today, 'html'), printableDayHtml(state, today, now, options));
+  return saveAsPdf(printableDayFileName(today, 'pdf'), printableDayFileName(today, 'html'), printableDayHtml(state, today, now, withIcon(options)));
 }
 
-export function exportBucketPostcard(item: List, steps: readonly Task[], photo: string | null, icon: Icon | undefined, fileName: (extension: 'pdf' | 'html') => string, now: number): Promise<boolean> {
-  return saveAsPdf(fileName('pdf'), fileName('html'), bucketPostcardHtml(item, steps, photo, icon, now));
+export function exportBucketPostcard(
+  item: List,
+  steps: readonly Task[],
+  photo: string | null,
+  icon: ExportIcon | undefined,
+  fileName: (extension: 'pdf' | 'html') => string,
+  now: number,
+): Promise<boolean> {
+  return saveAsPdf(fileName('pdf'), fileName('html'), bucketPostcardHtml(item, steps, photo, withIcon({ icon }).icon, now));
 }
 
 export function exportListMarkdown(ex: ListExport, now: number): Promise<boolean> {
   return saveMarkdown(listExportFileName(ex.list, 'md'), listMarkdown(ex, now));
 }
 
-export function exportListPdf(ex: ListExport, now: number, icon?: Icon): Promise<boolean> {
-  return saveAsPdf(listExportFileName(ex.list, 'pdf'), listExportFileName(ex.list, 'html'), listHtml(ex, now, { icon }));
+export function exportListPdf(ex: ListExport, now: number, icon?: ExportIcon): Promise<boolean> {
+  return saveAsPdf(listExportFileName(ex.list, 'pdf'), listExportFileName(ex.list, 'html'), listHtml(ex, now, withIcon({ icon })));
 }
 
 export function exportAllTasksCsv(state: TaskCsvState, now: number): Promise<boolean> {

@@ -253,7 +253,8 @@ export function safeColor(color: unknown, fallback: string): string {
   return typeof color === 'string' && HEX_COLOR.test(color) ? color : fallback;
 }
 
-export const DEFAULT_ICON = { top: '#6366f1', bottom: '#4338ca', fg: '#ffffff' };
+// The default app icon's colours, for a page made before the icon in use is known.
+export const DEFAULT_ICON = { top: '#3b82f6', bottom: '#2563eb', fg: '#ffffff' };
 
 export function logoSvg(icon: { top: string; bottom: string; fg: string } = DEFAULT_ICON, size = 28): string {
   const top = safeColor(icon.top, DEFAULT_ICON.top);

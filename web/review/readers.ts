@@ -47,6 +47,14 @@ export interface ReviewReaders {
     },
     now: number,
   ): { level: number; title: string } | null;
+  /** The colours of the app icon in use: the mark and the accent of every export. */
+  appIconColours(): ExportIcon;
+}
+
+export interface ExportIcon {
+  readonly top: string;
+  readonly bottom: string;
+  readonly fg: string;
 }
 
 let readers: ReviewReaders | null = null;

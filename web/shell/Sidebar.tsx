@@ -118,13 +118,15 @@ function AppMark() {
     <svg className="sidebar__mark" viewBox="0 0 100 100" width="28" height="28" aria-hidden>
       <defs>
         <linearGradient id="sidebar-mark" x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0" stopColor="var(--mark-top, #3b82f6)" />
-          <stop offset="1" stopColor="var(--mark-bottom, #1d4ed8)" />
+          {/* The colours of the app icon in use (set on the page's root); as styles, since an SVG
+              attribute takes no custom properties. */}
+          <stop offset="0" style={{ stopColor: 'var(--mark-top, #3b82f6)' }} />
+          <stop offset="1" style={{ stopColor: 'var(--mark-bottom, #2563eb)' }} />
         </linearGradient>
       </defs>
       <rect width="100" height="100" rx="24" fill="url(#sidebar-mark)" />
-      <path d="M28 48 l14 14 l30 -30" fill="none" stroke="#fff" strokeWidth="9" strokeLinecap="round" strokeLinejoin="round" />
-      <path d="M28 76 h44" stroke="#fff" strokeWidth="7" strokeLinecap="round" opacity="0.8" />
+      <path d="M28 48 l14 14 l30 -30" fill="none" style={{ stroke: 'var(--mark-fg, #fff)' }} strokeWidth="9" strokeLinecap="round" strokeLinejoin="round" />
+      <path d="M28 76 h44" style={{ stroke: 'var(--mark-fg, #fff)' }} strokeWidth="7" strokeLinecap="round" opacity="0.8" />
     </svg>
   );
 }
