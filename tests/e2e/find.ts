@@ -4,6 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
+import { PATIENCE } from './patience';
 
 /**
  * A page script's test of whether a person is shown an element: laid out, not hidden, and not hidden
@@ -73,7 +74,7 @@ async function waitShowing(d: WebDriver, role: string, done: () => Promise<boole
 }
 
 /** Waits for a shown control of a role with that name. */
-export async function control(d: WebDriver, role: string, name: string, scope?: WebElement, timeout = 20_000): Promise<WebElement> {
+export async function control(d: WebDriver, role: string, name: string, scope?: WebElement, timeout = PATIENCE): Promise<WebElement> {
   let found: WebElement[] = [];
   await waitShowing(d, role, async () => (found = await controls(d, role, name, scope)).length > 0, timeout, `${role} "${name}"`);
   return found[0]!;
@@ -98,7 +99,7 @@ export async function retype(field: WebElement, ...keys: string[]): Promise<void
 
 /** Waits until no such control shows. */
 export async function gone(d: WebDriver, role: string, name: string): Promise<void> {
-  await waitShowing(d, role, async () => (await controls(d, role, name)).length === 0, 10_000, `${role} "${name}" to go`);
+  await waitShowing(d, role, async () => (await controls(d, role, name)).length === 0, PATIENCE, `${role} "${name}" to go`);
 }
 
 /**
@@ -106,7 +107,7 @@ export async function gone(d: WebDriver, role: string, name: string): Promise<vo
  * A program's first start makes its keys and local copy first, which on a loaded or two-core
  * machine takes longer than a control's usual wait.
  */
-export const frameDrawn = (d: WebDriver, rail = 'Sections'): Promise<WebElement> => control(d, 'navigation', rail, undefined, 45_000);
+export const frameDrawn = (d: WebDriver, rail = 'Sections'): Promise<WebElement> => control(d, 'navigation', rail, undefined, PATIENCE);
 
 const quoted = (text: string) => (text.includes("'") ? `"${text}"` : `'${text}'`);
 
@@ -121,7 +122,7 @@ export const text = (d: WebDriver, words: string): Promise<WebElement> =>
         return null; // the page went away under the search: its next one is looked at
       }
     },
-    20_000,
+    PATIENCE,
     `text "${words}"`,
   ) as Promise<WebElement>;
 

@@ -9,6 +9,7 @@ import { Executor, HttpClient } from 'selenium-webdriver/http';
 import { afterAll, afterEach, beforeAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { control, frameDrawn, text } from './find';
+import { PATIENCE } from './patience';
 
 export { seededRandom } from '../kit/random';
 export { text };
@@ -451,7 +452,7 @@ export function savedText(d: WebDriver): Promise<string> {
 /** Waits until the stored snapshot holds `want` (a text, or a test of its JSON): the program saves a moment after a change. */
 export async function savedHas(d: WebDriver, want: string | ((json: string) => boolean)): Promise<void> {
   const fits = typeof want === 'string' ? (json: string) => json.includes(want) : want;
-  await d.wait(async () => fits(await savedText(d).catch(() => '')), 15_000, 'the saved snapshot');
+  await d.wait(async () => fits(await savedText(d).catch(() => '')), PATIENCE, 'the saved snapshot');
 }
 
 /**
@@ -465,13 +466,13 @@ export async function reloadSaved(d: WebDriver): Promise<void> {
 
 /** The first element at `xpath`, once there. */
 export async function find(d: WebDriver, xpath: string): Promise<WebElement> {
-  return d.wait(until.elementLocated(By.xpath(xpath)), 20_000);
+  return d.wait(until.elementLocated(By.xpath(xpath)), PATIENCE);
 }
 
 /** A shown button by its accessible name, once it can be pressed. */
 export async function button(d: WebDriver, name: string): Promise<WebElement> {
   const el = await control(d, 'button', name);
-  await d.wait(until.elementIsEnabled(el), 30_000);
+  await d.wait(until.elementIsEnabled(el), PATIENCE);
   return el;
 }
 

@@ -4,10 +4,11 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { descendants, inPage, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 /** Waits until the page has loaded what was stored. */
 export async function opened(p: Program): Promise<void> {
-  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 30_000);
+  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), PATIENCE);
 }
 
 export const liveTitles = (p: Program) => inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
@@ -81,7 +82,7 @@ print('\\n'.join(sorted(found)))
   return r.stdout.split('\n').filter(Boolean);
 }
 
-export async function waitFor(check: () => boolean, what: string, ms = 20_000): Promise<void> {
+export async function waitFor(check: () => boolean, what: string, ms = PATIENCE): Promise<void> {
   const deadline = Date.now() + ms;
   while (!check()) {
     if (Date.now() > deadline) throw new Error(what);

@@ -4,6 +4,7 @@ import type { ChildProcess } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
 import { button, freshHome, inPage, probeUntil, ready, useProgram, type Program } from './harness';
 import { opened } from './processKit';
+import { PATIENCE } from './patience';
 import { hasFocus, keys, picture, shownWindowOfSize, startWindowManager } from './x11';
 
 const programs = useProgram();
@@ -15,7 +16,7 @@ afterEach(() => {
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 15_000, probe);
+const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, PATIENCE, probe);
 
 /** The quick-add window's X id while it shows. */
 const quickAddWindow = () => shownWindowOfSize(620, 122);
@@ -35,8 +36,13 @@ interface Chip {
   level?: number;
 }
 
-/** The chips of the last answer the main page sent to the quick-add window. */
-const lastChips = (p: Program) => inPage<Chip[] | null>(p.driver, 'return window.__previews.length ? window.__previews.at(-1).chips : null;');
+/**
+ * The chips of the main page's answer to the whole text typed, once it came: an answer to the text
+ * part-typed can have as many chips (a date, a tag and "!" read on its own), so the title must be
+ * the whole text's too.
+ */
+const chipsOf = (p: Program, title: string) =>
+  inPage<Chip[] | null>(p.driver, `const last = window.__previews.at(-1); return last && last.title === ${JSON.stringify(title)} && last.chips.length === 3 ? last.chips : null;`);
 
 describe('quick add from anywhere', () => {
   it('shows the chips while typing, adds on Return and closes; the main window shows the task', async () => {
@@ -53,8 +59,10 @@ describe('quick add from anywhere', () => {
       // The window takes the focus a moment after it maps; keys typed before would go elsewhere.
       await until('the focus', () => hasFocus(id));
       await sleep(300);
+      // Only this opening's answers count: the last one's would match at once.
+      await inPage(d, 'window.__previews.length = 0; return null;');
       keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
-      const chips = await until('the chips', async () => ((await lastChips(program!))?.length === 3 ? lastChips(program!) : null));
+      const chips = await until('the chips of the whole text', () => chipsOf(program!, 'Call mum'));
       expect(chips!.map((c) => [c.kind, c.kind === 'tag' ? c.text : '', c.level ?? 0])).toEqual([
         ['date', '', 0],
         ['tag', 'family', 0],

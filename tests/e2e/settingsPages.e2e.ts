@@ -4,6 +4,7 @@ import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone, shots, text } from './find';
 import { button, exitProgram, freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -159,7 +160,7 @@ describe('the settings dialog, page by page', () => {
     question = await control(d, 'dialog', 'Remove local data?');
     await shots(d, 'settings-remove-local-data');
     await (await control(d, 'button', 'Remove', question)).click();
-    await d.wait(async () => (await liveTitles(d).catch(() => ['…'])).length === 0, 15_000, 'the tasks gone');
+    await d.wait(async () => (await liveTitles(d).catch(() => ['…'])).length === 0, PATIENCE, 'the tasks gone');
 
     await savedHas(d, (json) => !json.includes('Water the plants'));
     await exitProgram(first);
