@@ -7,6 +7,7 @@ import { afterAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { controls } from './find';
 import { find, inPage, startProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 export const ID = 'app.quorvane.desktop';
 export const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5561'];
@@ -111,7 +112,7 @@ export function filesHolding(folder: string, needles: string[]): string[] {
 /** Waits until the web view has written the local-storage value to its file. */
 export async function localValueOnDisk(env: Record<string, string>, text: string): Promise<void> {
   const dir = join(dataDir(env), 'webview', 'localstorage');
-  const deadline = Date.now() + 20_000;
+  const deadline = Date.now() + PATIENCE;
   while (Date.now() < deadline && (!existsSync(dir) || filesHolding(dir, [text]).length === 0)) await sleep(100);
 }
 

@@ -60,7 +60,7 @@ export function busWithoutKeyring(): { address: string; stop: () => void } {
     stdio: ['pipe', 'ignore', 'ignore'],
   });
   let address = '';
-  const deadline = Date.now() + 5000;
+  const deadline = Date.now() + PATIENCE;
   // The address is the first line the daemon prints.
   while (!address && Date.now() < deadline) {
     const written = existsSync(addressFile) ? readFileSync(addressFile, 'utf8') : '';
@@ -103,7 +103,7 @@ export async function busWithKeyring(): Promise<KeyringBus> {
   const start = async () => {
     daemon = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env, stdio: ['pipe', 'ignore', 'ignore'] });
     daemon.stdin?.end('e2e');
-    const deadline = Date.now() + 10_000;
+    const deadline = Date.now() + PATIENCE;
     for (;;) {
       try {
         locked();
@@ -288,7 +288,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
   });
   if (typeof log === 'number') closeSync(log);
   const url = `http://127.0.0.1:${port}`;
-  await waitForServer(url, Date.now() + 15_000);
+  await waitForServer(url, Date.now() + PATIENCE);
   const caps = new Capabilities({
     'webkitgtk:browserOptions': { binary, args: ['--automation', ...extraArgs] },
   });

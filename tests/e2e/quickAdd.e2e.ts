@@ -51,14 +51,19 @@ describe('quick add from anywhere', () => {
     await ready(program);
     const d = program.driver;
     await opened(program);
-    await inPage(d, `window.__previews = []; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); return null;`);
+    await inPage(
+      d,
+      `window.__previews = []; window.__setups = 0; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); window.__QUORVANE__.listen('quickadd:setup', () => window.__setups++); return null;`,
+    );
 
     for (const theme of ['dark', 'light']) {
       await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('${theme}'); return null;`);
+      await inPage(d, 'window.__setups = 0; return null;');
       const id = await openQuickAdd();
-      // The window takes the focus a moment after it maps; keys typed before would go elsewhere.
+      // The window takes the focus a moment after it maps, and its field once its page hears it was
+      // shown (it then asks the main page for its setup): keys typed before would go elsewhere.
       await until('the focus', () => hasFocus(id));
-      await sleep(300);
+      await until('the field to take keys', () => inPage<boolean>(d, 'return window.__setups > 0 || null;'));
       // Only this opening's answers count: the last one's would match at once.
       await inPage(d, 'window.__previews.length = 0; return null;');
       keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');

@@ -6,6 +6,7 @@ import { describe, expect, it } from 'vitest';
 import { EXE, descendants, freshHome, inPage, seededRandom, text, useProgram, type Program } from './harness';
 import { startedMsAgo } from './processKit';
 import { mainWindowId } from './x11';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -96,7 +97,7 @@ function kill9(pids: number[]): void {
 
 /** Waits for a web process that is not among `before`; answers the new ones. */
 async function newWebProcesses(p: Program, before: number[], pollMs = 100): Promise<number[]> {
-  const deadline = Date.now() + 20_000;
+  const deadline = Date.now() + PATIENCE;
   for (;;) {
     const fresh = webProcesses(p).filter((pid) => !before.includes(pid));
     if (fresh.length) return fresh;

@@ -4,6 +4,7 @@
 import { execFileSync, spawn, spawnSync, type ChildProcess } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { expect } from 'vitest';
+import { PATIENCE } from './patience';
 
 // A second X client: holds key grabs until it is killed, or asks a window to close the way a
 // window manager's close button does.
@@ -65,12 +66,15 @@ export function askToClose(windowId: string): void {
 /** Starts a window manager on the test display; kill the returned process to end it. */
 export async function startWindowManager(): Promise<ChildProcess> {
   const wm = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
-  for (let i = 0; i < 100; i++) {
+  let ended = false;
+  wm.on('exit', () => (ended = true));
+  const deadline = Date.now() + PATIENCE;
+  while (!ended && Date.now() < deadline) {
     if (/window id #/.test(spawnSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { encoding: 'utf8' }).stdout)) return wm;
     await new Promise((r) => setTimeout(r, 100));
   }
   wm.kill();
-  throw new Error('the window manager did not start');
+  throw new Error(ended ? 'the window manager ended at its start' : 'the window manager did not start');
 }
 
 /** The main window's X id (the largest visible window named like the program). */
