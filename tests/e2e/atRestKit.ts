@@ -6,10 +6,10 @@ import { Key, type WebDriver } from 'selenium-webdriver';
 import { afterAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { controls } from './find';
-import { find, inPage, startProgram, type Program } from './harness';
+import { APP_ID, find, inPage, startProgram, type Program } from './harness';
 import { PATIENCE } from './patience';
 
-export const ID = 'app.quorvane.desktop';
+export const ID = APP_ID;
 export const TITLES = ['Pelican-umbrella-4417', 'Quokka-lantern-0923', 'Walrus-teapot-5561'];
 
 export function dataDir(env: Record<string, string>): string {

@@ -1,5 +1,5 @@
 // Starts the real program under WebKit's WebDriver and hands out a driven session.
-import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, spawnSync, type ChildProcess } from 'node:child_process';
 import { chmodSync, closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -15,6 +15,8 @@ export { seededRandom } from '../kit/random';
 export { text };
 
 export const EXE = process.env.QUORVANE_EXE ?? '';
+/** The program's identity: its name on the session bus and its folders' name. */
+export const APP_ID = 'app.quorvane.desktop';
 
 /**
  * How many seeds a seeded fault sweep runs: `name` from the environment when set, else `full`
@@ -232,6 +234,21 @@ function killAll(pids: number[]): void {
   }
 }
 
+/**
+ * Waits until killed processes are gone and the program's name is free on its session bus again:
+ * the bus lets a name go a moment after its owner dies, and a program started before then takes
+ * itself for a second start, hands its arguments to the dead one and never opens a window.
+ */
+async function goneFromBus(pids: number[], env: NodeJS.ProcessEnv): Promise<void> {
+  const owned = () =>
+    spawnSync('gdbus', ['call', '--session', '--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus', '--method', 'org.freedesktop.DBus.NameHasOwner', APP_ID], {
+      env,
+      encoding: 'utf8',
+    }).stdout.includes('true');
+  const deadline = Date.now() + PATIENCE;
+  while ((pids.some(running) || owned()) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+}
+
 function withTimeout<T>(promise: Promise<T>, ms: number, what: string): Promise<T> {
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`${what} took longer than ${ms} ms`)), ms);
@@ -319,6 +336,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
         }
         killAll(below);
         server.kill('SIGKILL');
+        await goneFromBus(below, { ...process.env, ...env });
       })();
       return stopped;
     },
