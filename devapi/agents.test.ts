@@ -11,7 +11,7 @@ let devapi: DevApi;
 let client: ApiClient;
 let now: number;
 // The change ledger is read when its module loads: each test loads it afresh.
-let spendAgentChanges: (agentId: string, n: number) => Promise<void>;
+let spendAgentChanges: (agentId: string, n: number) => Promise<unknown>;
 
 beforeEach(async () => {
   localStorage.clear();
@@ -34,7 +34,7 @@ afterEach(() => {
   localStorage.clear();
 });
 
-const outcome = (p: Promise<void>) =>
+const outcome = (p: Promise<unknown>) =>
   p.then(
     () => null,
     (e: unknown) => (e as Error).message,

@@ -21,10 +21,18 @@ export function setReviewSource(next: ReviewSource | null): void {
   source = next;
 }
 
-/** `back` as a whole number of periods, at least 0; anything that is not a number reads as 0. */
-function backArg(value: unknown): number {
+/** How far back a review reaches: ten years of weeks or of months. */
+export const REVIEW_BACK_MAX: Readonly<Record<ReviewRequest['period'], number>> = { week: 520, month: 120 };
+
+/**
+ * `back` as a whole number of periods from 0 to the period's farthest; anything that is not a
+ * number reads as 0, and a number beyond the farthest as the farthest (the answer's dates say which
+ * period it is).
+ */
+function backArg(value: unknown, period: ReviewRequest['period']): number {
   const n = Math.trunc(Number(value));
-  return Number.isFinite(n) && n > 0 ? n : 0;
+  if (Number.isNaN(n) || n <= 0) return 0;
+  return Math.min(n, REVIEW_BACK_MAX[period]);
 }
 
 /** The store without locked lists, their tasks and those tasks' focus sessions. */
@@ -41,7 +49,8 @@ function withoutLocked(state: VeskState, locked: ReadonlySet<string>): VeskState
 
 const getReview: Tool = async (call, args: Args) => {
   if (!source) throw new AgentError('Reviews are not ready yet. Try again in a moment.');
-  const request: ReviewRequest = { period: args.period === 'month' ? 'month' : 'week', back: backArg(args.back), journal: call.access.canReadJournal };
+  const period = args.period === 'month' ? 'month' : 'week';
+  const request: ReviewRequest = { period, back: backArg(args.back, period), journal: call.access.canReadJournal };
   return source(withoutLocked(call.state(), agentEnv().lockedListIds()), request, call.now);
 };
 

@@ -10,7 +10,7 @@ let now: number;
 let signedIn: string | null;
 let take: ReturnType<typeof vi.fn<(n: number) => Promise<void>>>;
 
-async function loadSpend(): Promise<(agentId: string, n: number) => Promise<void>> {
+async function loadSpend(): Promise<(agentId: string, n: number) => Promise<unknown>> {
   vi.resetModules();
   const env = await import('./env');
   env.setAgentEnv({
@@ -22,7 +22,7 @@ async function loadSpend(): Promise<(agentId: string, n: number) => Promise<void
 }
 
 /** The refusal text, or null when the changes were allowed. */
-function outcome(p: Promise<void>): Promise<string | null> {
+function outcome(p: Promise<unknown>): Promise<string | null> {
   return p.then(
     () => null,
     (e: unknown) => (e as Error).message,

@@ -65,13 +65,20 @@ function isBudgetRefusal(e: unknown): boolean {
   return typeof e === 'object' && e !== null && (e as { status?: unknown }).status === 429;
 }
 
+/** Gives back what a spend took from the agent's hourly allowance, for a change that was not made after all. */
+export type GiveBack = () => void;
+
+const NOTHING_TAKEN: GiveBack = () => undefined;
+
 /**
  * Takes `n` changes from the agent's hourly allowance and the account's daily one before a tool
  * writes; throws the refusal when either is used up. Nobody signed in: nothing syncs, no limit.
+ * The answer gives the hourly part back should the store, read again after the wait, refuse the
+ * change (the service's count stays taken: it cannot be asked to forget).
  */
-export async function spendAgentChanges(agentId: string, n: number): Promise<void> {
+export async function spendAgentChanges(agentId: string, n: number): Promise<GiveBack> {
   const env = agentEnv();
-  if (!(n > 0) || env.signedInUserId() === null) return;
+  if (!(n > 0) || env.signedInUserId() === null) return NOTHING_TAKEN;
   const now = env.now();
   forgetOlderThan(now - DAY_MS);
   if (sum(ledger[agentId] ?? [], now - HOUR_MS) + n > AGENT_CHANGES_PER_HOUR) throw new AgentError(HOURLY_TEXT);
@@ -88,4 +95,8 @@ export async function spendAgentChanges(agentId: string, n: number): Promise<voi
     }
   }
   saveLedger();
+  return () => {
+    removePair(agentId, pair);
+    saveLedger();
+  };
 }

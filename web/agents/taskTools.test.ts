@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Task } from '../model';
+import { MCP_SPENT_KEY } from './constants';
 import { handleMcpMessage } from './server';
 import { agent, tool, world, type World } from './testFixture';
 
@@ -279,5 +280,118 @@ describe('changing tools', () => {
     await tool('all', 'add_task', { tasks: [{ title: 'a', list: 'On this device' }, { title: 'b' }, { text: 'c ~New' }] });
     await tool('all', 'delete_task', { ids: [synced.id] });
     expect(w.service.takeAgentChanges.mock.calls).toEqual([[1], [2], [1]]);
+  });
+});
+
+describe('what the store refuses is refused, and costs nothing', () => {
+  const FILE = { id: 'f1', key: 'k', name: 'scan.pdf', size: 10, type: 'application/pdf', addedAt: 0 };
+
+  it.each<[string, (w: World) => [string, object], string]>([
+    ['a task added by text to a list the person only views', () => ['add_task', { text: 'Buy bread ~Family' }], '"Family" is a shared list the person can only view. Nothing was added.'],
+    [
+      'a task with files moved into a list only on this device',
+      (w) => ['move_task', { id: w.task('Scan', 'home0001', { attachments: [FILE] }).id, list: 'On this device' }],
+      '"Scan" has files, and tasks with files stay out of lists kept on this device only. Nothing was moved.',
+    ],
+    [
+      'a task moved out of a list the person only views',
+      (w) => ['move_task', { id: w.task('Shared', 'viewed01').id, list: 'Home' }],
+      '"Shared" is in a shared list the person can only view. Nothing was changed.',
+    ],
+  ])('%s', async (_, make, text) => {
+    w.env({ signedInUserId: () => 'user1' });
+    const [name, args] = make(w);
+    const before = w.store.getState().tasks;
+    expect((await tool('all', name, args)).error).toBe(text);
+    expect(w.store.getState().tasks).toBe(before);
+    expect(w.service.takeAgentChanges).not.toHaveBeenCalled();
+  });
+});
+
+describe('after the service has answered, the store as it is then', () => {
+  /** The changes the agent "all" has spent, as the page keeps them. */
+  function spentByAll(): number {
+    const ledger = JSON.parse(localStorage.getItem(MCP_SPENT_KEY) ?? '{}') as Record<string, [number, number][]>;
+    return (ledger.all ?? []).reduce((n, [, count]) => n + count, 0);
+  }
+
+  /** The service keeps its answer until `answer` is called; `asked` resolves once it has been asked. */
+  function heldService(): { asked: Promise<void>; answer: () => void } {
+    let answer = () => undefined as void;
+    let asked = () => undefined as void;
+    const reached = new Promise<void>((resolve) => (asked = resolve));
+    w.service.takeAgentChanges.mockImplementationOnce(
+      () =>
+        new Promise<void>((resolve) => {
+          answer = resolve;
+          asked();
+        }),
+    );
+    return { asked: reached, answer: () => answer() };
+  }
+
+  beforeEach(() => w.env({ signedInUserId: () => 'user1' }));
+
+  it('update_task with a time alone keeps the day the person set meanwhile', async () => {
+    const t = w.task('Dentist', 'home0001', { due: { date: '2026-03-12', time: null }, notes: 'old' });
+    const held = heldService();
+    const call = tool('all', 'update_task', { id: t.id, due_time: '09:00' });
+    await held.asked;
+    w.store.getState().updateTask(t.id, { due: { date: '2026-03-14', time: null }, notes: 'new' });
+    held.answer();
+    expect((await call).value).toMatchObject({ updated: { due: '2026-03-14 09:00', notes: 'new' } });
+    expect(byTitle('Dentist')?.due).toEqual({ date: '2026-03-14', time: '09:00' });
+  });
+
+  it('two calls naming a new list in different letter case make one list', async () => {
+    const first = heldService();
+    const a = tool('all', 'add_task', { text: 'Milk ~Groceries' });
+    await first.asked;
+    const second = heldService();
+    const b = tool('all', 'add_task', { text: 'Eggs ~groceries' });
+    await second.asked;
+    first.answer();
+    second.answer();
+    const answers = await Promise.all([a, b]);
+    expect(answers.map((r) => (r.value as { added: { list: string }[] }).added[0]?.list)).toEqual(['Groceries', 'Groceries']);
+    const lists = [...w.store.getState().lists.values()].filter((l) => !l.deleted && l.name.toLowerCase() === 'groceries');
+    expect(lists).toHaveLength(1);
+    expect([byTitle('Milk')?.listId, byTitle('Eggs')?.listId]).toEqual([lists[0]?.id, lists[0]?.id]);
+  });
+
+  it.each<[string, (w: World, id: string) => void, string, object, string]>([
+    [
+      'a move into a list shared meanwhile for viewing only',
+      (w) => {
+        // As sync brings it: the store's own writer drops a viewer's records.
+        const lists = w.store.getState().lists;
+        w.store.setState({ lists: new Map(lists).set('work0001', { ...lists.get('work0001')!, shareId: 'share001' }) });
+      },
+      'move_task',
+      { list: 'Work' },
+      '"Work" is a shared list the person can only view.',
+    ],
+    ['a change to a task deleted meanwhile', (w, id) => w.store.getState().deleteTasks([id]), 'update_task', { title: 'New' }, 'No task with id '],
+    [
+      'an add to a list deleted meanwhile',
+      (w) => w.store.getState().deleteList('work0001'),
+      'add_task',
+      { title: 'New', list: 'Work' },
+      'No list called Work that this agent can use. Nothing was added.',
+    ],
+    ['an add to a list locked meanwhile', (w) => w.locked.lists.add('work0001'), 'add_task', { title: 'New', list: 'Work' }, 'No list called Work that this agent can use. Nothing was added.'],
+  ])('refuses %s, and gives the hour its change back', async (_, meanwhile, name, args, text) => {
+    const t = w.task('Task', 'home0001');
+    const spentBefore = spentByAll();
+    const held = heldService();
+    const call = tool('all', name, { id: t.id, ...args });
+    await held.asked;
+    meanwhile(w, t.id);
+    held.answer();
+    const tasks = w.store.getState().tasks;
+    expect((await call).error).toContain(text);
+    expect(w.store.getState().tasks).toBe(tasks);
+    // The hour's allowance has the change back.
+    expect(spentByAll()).toBe(spentBefore);
   });
 });

@@ -3,13 +3,14 @@
 import type { Due, List, Task } from '../model';
 import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
+import { moveRefusal } from '../store';
 import { buildQuickAddInput } from '../entry';
 import type { AgentAccess, AgentView } from './access';
 import { AgentError, englishNumber, quoted } from './agentError';
 import { agentTask, type AgentTask } from './agentTask';
 import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityArg, tagsArg, type Args } from './args';
 import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
-import { spendAgentChanges } from './spend';
+import { spendAgentChanges, type GiveBack } from './spend';
 
 /** One tool call: who asks, what it may do, and the store as it sees it. */
 export interface ToolCall {
@@ -198,7 +199,10 @@ function prepareFromText(call: ToolCall, view: AgentView, text: string, explicit
     if (call.access.listIds !== null) throw new AgentError(`No list called ${named} that this agent can use.`);
     return { input, newList: named };
   }
-  if (built.input.listId !== null) return { input, newList: null };
+  if (built.input.listId !== null) {
+    refuseViewOnlyList(call.state(), view.listById.get(built.input.listId) ?? null);
+    return { input, newList: null };
+  }
   const list = defaultList(view);
   refuseViewOnlyList(call.state(), list);
   return { input: { ...input, listId: list?.id ?? null }, newList: null };
@@ -231,6 +235,39 @@ function prepareTask(call: ToolCall, view: AgentView, item: Args): PreparedTask 
   return prepareFromFields(view, state, item, explicit);
 }
 
+/** An item's message as the whole call's refusal. */
+function nothingAdded(e: unknown): unknown {
+  return e instanceof AgentError ? new AgentError(`${e.message} Nothing was added.`) : e;
+}
+
+/** A list an item was prepared for, as the store holds it now: still the agent's, and writable. */
+function stillUsable(view: AgentView, state: VeskState, listId: string, name: string): string {
+  const list = view.listById.get(listId);
+  if (!list) throw new AgentError(`No list called ${name} that this agent can use.`);
+  refuseViewOnlyList(state, list);
+  return list.id;
+}
+
+/**
+ * Each item's list as the store holds it after the wait, every check passed before the first
+ * write. A list named by text is looked up and, when there is none, made in this same step: calls
+ * that waited side by side and name it in any letter case all find the one list.
+ */
+function listsNow(call: ToolCall, prepared: readonly PreparedTask[], before: AgentView): (string | null)[] {
+  const view = call.view();
+  const state = call.state();
+  const named = new Map<string, { name: string; id: string | null }>();
+  for (const p of prepared) {
+    const key = p.newList?.toLowerCase();
+    if (!p.newList || !key || named.has(key)) continue;
+    const existing = view.lists.find((l) => l.name.toLowerCase() === key);
+    named.set(key, { name: p.newList, id: existing ? stillUsable(view, state, existing.id, existing.name) : null });
+  }
+  const ids = prepared.map((p) => (p.newList || p.input.listId == null ? null : stillUsable(view, state, p.input.listId, before.listById.get(p.input.listId)?.name ?? p.input.listId)));
+  for (const entry of named.values()) entry.id ??= state.addList(entry.name).id;
+  return prepared.map((p, i) => (p.newList ? (named.get(p.newList.toLowerCase())?.id ?? null) : (ids[i] ?? null)));
+}
+
 const addTask: Tool = async (call, args) => {
   const items: unknown[] = Array.isArray(args.tasks) ? args.tasks : [args];
   if (items.length > AGENT_BATCH_MAX) throw new AgentError(`At most ${AGENT_BATCH_MAX} tasks in one call.`);
@@ -239,22 +276,26 @@ const addTask: Tool = async (call, args) => {
     try {
       return prepareTask(call, view, isObject(item) ? item : {});
     } catch (e) {
-      throw e instanceof AgentError ? new AgentError(`${e.message} Nothing was added.`) : e;
+      throw nothingAdded(e);
     }
   });
   const before = call.state();
-  await spendAgentChanges(call.agentId, prepared.filter((p) => p.newList !== null || counted(before, p.input.listId)).length);
-  const state = call.state();
-  const made = new Map<string, string>();
-  for (const p of prepared) {
-    const key = p.newList?.toLowerCase();
-    if (p.newList && key && !made.has(key)) made.set(key, state.addList(p.newList).id);
+  const giveBack = await spendAgentChanges(call.agentId, prepared.filter((p) => p.newList !== null || counted(before, p.input.listId)).length);
+  let listIds: (string | null)[];
+  try {
+    listIds = listsNow(call, prepared, view);
+  } catch (e) {
+    giveBack();
+    throw nothingAdded(e);
   }
   const added: Task[] = [];
-  for (const p of prepared) {
-    const listId = p.newList ? (made.get(p.newList.toLowerCase()) ?? null) : (p.input.listId ?? null);
-    const task = call.state().addTask({ ...p.input, listId });
+  prepared.forEach((p, i) => {
+    const task = call.state().addTask({ ...p.input, listId: listIds[i] ?? null });
     if (task) added.push(task);
+  });
+  if (added.length === 0) {
+    giveBack();
+    throw new AgentError("Quorvane couldn't add that right now. Try again in a moment. Nothing was added.");
   }
   return { added: added.map((t) => shown(call, t)) };
 };
@@ -292,31 +333,62 @@ function again(call: ToolCall, id: string): Task {
   return taskNamed(call.view(), id);
 }
 
+/**
+ * The part of a change made after the spend's wait, on the store read again: a refusal there gives
+ * back what the spend took, so a change that is not made costs nothing.
+ */
+function afterTheWait<T>(giveBack: GiveBack, write: () => T): T {
+  try {
+    return write();
+  } catch (e) {
+    giveBack();
+    throw e;
+  }
+}
+
 const updateTask: Tool = async (call, args) => {
   const task = taskNamed(call.view(), args.id);
-  const patch = taskPatch(task, args);
+  taskPatch(task, args);
   refuseViewOnlyTask(call.state(), task, 'changed');
-  await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
-  call.state().updateTask(task.id, patch);
-  return { updated: shown(call, again(call, task.id)) };
+  const giveBack = await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
+  return afterTheWait(giveBack, () => {
+    // Only the fields asked for, worked out from the task as it is now: a time alone keeps the
+    // day the person may have set meanwhile.
+    const current = again(call, task.id);
+    refuseViewOnlyTask(call.state(), current, 'changed');
+    call.state().updateTask(current.id, taskPatch(current, args));
+    return { updated: shown(call, again(call, current.id)) };
+  });
 };
 
 const completeTask: Tool = async (call, args) => {
   const task = taskNamed(call.view(), args.id);
   refuseViewOnlyTask(call.state(), task, 'changed');
-  await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
-  const current = again(call, task.id);
-  if (args.done === false) {
-    if (current.status === 'done') call.state().reopenTask(current.id);
-    return { reopened: shown(call, again(call, current.id)) };
-  }
-  if (current.status === 'done') return { already_done: shown(call, current) };
-  const doneId = call.state().completeTask(current.id);
-  const after = again(call, current.id);
-  if (after.status === 'done') return { completed: shown(call, after) };
-  if (doneId !== null || after.due?.date !== current.due?.date || after.due?.time !== current.due?.time) return { completed: true, next: shown(call, after) };
-  throw new AgentError("That task can't be ticked off yet: its subtasks come first, or it's waiting for another task.");
+  const giveBack = await spendAgentChanges(call.agentId, counted(call.state(), task.listId) ? 1 : 0);
+  return afterTheWait(giveBack, () => {
+    const current = again(call, task.id);
+    refuseViewOnlyTask(call.state(), current, 'changed');
+    if (args.done === false) {
+      if (current.status === 'done') call.state().reopenTask(current.id);
+      return { reopened: shown(call, again(call, current.id)) };
+    }
+    if (current.status === 'done') return { already_done: shown(call, current) };
+    const doneId = call.state().completeTask(current.id);
+    const after = again(call, current.id);
+    if (after.status === 'done') return { completed: shown(call, after) };
+    if (doneId !== null || after.due?.date !== current.due?.date || after.due?.time !== current.due?.time) return { completed: true, next: shown(call, after) };
+    throw new AgentError("That task can't be ticked off yet: its subtasks come first, or it's waiting for another task.");
+  });
 };
+
+/** The store's own refusal of a move, told to the agent in its words. */
+function refuseMove(state: VeskState, task: Task, list: List | null): void {
+  refuseViewOnlyTask(state, task, 'changed');
+  refuseViewOnlyList(state, list);
+  if (moveRefusal(task, list ?? undefined, (shareId) => viewOnly(state, shareId)) === 'filesStayOut') {
+    throw new AgentError(`"${task.title}" has files, and tasks with files stay out of lists kept on this device only. Nothing was moved.`);
+  }
+}
 
 const moveTask: Tool = async (call, args) => {
   const view = call.view();
@@ -324,12 +396,18 @@ const moveTask: Tool = async (call, args) => {
   const list = namedList(view, args.list);
   if (list === undefined) throw new AgentError(`No list called ${quoted(args.list)} that this agent can use.`);
   const state = call.state();
-  refuseViewOnlyTask(state, task, 'changed');
-  refuseViewOnlyList(state, list);
-  await spendAgentChanges(call.agentId, counted(state, task.listId) || counted(state, list?.id) ? 1 : 0);
-  const movedId = call.state().moveTaskToList(task.id, list?.id ?? null);
-  const moved = call.state().tasks.get(movedId) ?? task;
-  return { moved: shown(call, moved) };
+  refuseMove(state, task, list);
+  const giveBack = await spendAgentChanges(call.agentId, counted(state, task.listId) || counted(state, list?.id) ? 1 : 0);
+  return afterTheWait(giveBack, () => {
+    const current = again(call, task.id);
+    const target = list ? call.view().listById.get(list.id) : null;
+    if (target === undefined) throw new AgentError(`No list called ${quoted(args.list)} that this agent can use.`);
+    refuseMove(call.state(), current, target);
+    const movedId = call.state().moveTaskToList(current.id, target?.id ?? null);
+    const moved = call.state().tasks.get(movedId);
+    if (!moved || moved.deleted || (moved.listId ?? null) !== (target?.id ?? null)) throw new AgentError(`Quorvane didn't move "${current.title}". Nothing was moved.`);
+    return { moved: shown(call, moved) };
+  });
 };
 
 const deleteTask: Tool = async (call, args) => {
@@ -340,11 +418,17 @@ const deleteTask: Tool = async (call, args) => {
   const tasks = [...new Set(ids)].map((id) => taskNamed(view, id));
   const state = call.state();
   for (const task of tasks) refuseViewOnlyTask(state, task, 'deleted');
-  await spendAgentChanges(call.agentId, tasks.filter((t) => counted(state, t.listId)).length);
-  call.state().deleteTasks(tasks.map((t) => t.id));
-  const after = call.state();
-  const deleted = tasks.map((t) => after.tasks.get(t.id)).filter((t): t is Task => !!t && t.deleted);
-  return { deleted: deleted.map((t) => shown(call, t)), where: 'In Recently deleted for 30 days, where the person can put them back.' };
+  const giveBack = await spendAgentChanges(call.agentId, tasks.filter((t) => counted(state, t.listId)).length);
+  return afterTheWait(giveBack, () => {
+    const now = call.view();
+    // A task the person deleted meanwhile is not named again; the others are checked as they are now.
+    const current = tasks.map((t) => now.taskById.get(t.id)).filter((t): t is Task => !!t);
+    for (const task of current) refuseViewOnlyTask(call.state(), task, 'deleted');
+    call.state().deleteTasks(current.map((t) => t.id));
+    const after = call.state();
+    const deleted = tasks.map((t) => after.tasks.get(t.id)).filter((t): t is Task => !!t && t.deleted);
+    return { deleted: deleted.map((t) => shown(call, t)), where: 'In Recently deleted for 30 days, where the person can put them back.' };
+  });
 };
 
 export const TASK_TOOLS: Readonly<Record<string, Tool>> = {

@@ -64,6 +64,10 @@ describe('get_review', () => {
     [{ period: 'week', back: 2 }, '2026-03-09', '2026-03-15'],
     [{ back: 'soon' }, '2026-03-23', '2026-03-29'],
     [{ back: -3 }, '2026-03-23', '2026-03-29'],
+    // Ten years back at the most.
+    [{ back: 1e15 }, '2016-04-04', '2016-04-10'],
+    [{ period: 'month', back: Number.MAX_VALUE }, '2016-03-01', '2016-03-31'],
+    [{ period: 'month', back: 'Infinity' }, '2016-03-01', '2016-03-31'],
   ])('%j covers %s to %s', async (args, from, to) => {
     const review = JSON.parse((await call('reader', args)).text) as { from: string; to: string };
     expect([review.from, review.to]).toEqual([from, to]);

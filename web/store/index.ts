@@ -38,6 +38,8 @@ export { memoryPersistence } from './memoryPersistence';
 export { RecordMap } from './recordMap';
 export type { MemoryPersistence } from './memoryPersistence';
 export { ACTIVITY_MERGE_MS } from './tx';
+export { moveRefusal } from './taskActions';
+export type { MoveRefusal } from './taskActions';
 export type { AddTaskInput, TaskPatch } from './taskActions';
 export type { DuplicateOverrides } from './taskCopyActions';
 export { changedTaskIds } from './undoActions';

@@ -166,14 +166,21 @@ export function updateTaskTx(tx: Tx, id: string, patch: TaskPatch): boolean {
   return true;
 }
 
+/** Why the store refuses a move: a list the person only views, or files that may not stay on one device. */
+export type MoveRefusal = 'viewOnly' | 'filesStayOut';
+
 /**
  * A move the user may not make: out of or into a list they only view (the writer would drop
- * one half of it), or a task with files into a list that never leaves this device.
+ * one half of it), or a task with files into a list that never leaves this device. Null when
+ * the move may be made. `to` is the live list moved into, undefined for no list.
  */
+export function moveRefusal(task: Task, to: List | undefined, isViewer: (shareId: string | null | undefined) => boolean): MoveRefusal | null {
+  if (isViewer(task.shareId) || isViewer(to?.shareId)) return 'viewOnly';
+  return isDeviceOnlyList(to) && (task.attachments?.length ?? 0) > 0 ? 'filesStayOut' : null;
+}
+
 function moveRefused(tx: Tx, task: Task, listId: string | null): boolean {
-  const to = liveList(tx, listId);
-  if (tx.isViewer(task.shareId) || tx.isViewer(to?.shareId)) return true;
-  return isDeviceOnlyList(to) && (task.attachments?.length ?? 0) > 0;
+  return moveRefusal(task, liveList(tx, listId), (shareId) => tx.isViewer(shareId)) !== null;
 }
 
 export interface MoveOptions {
