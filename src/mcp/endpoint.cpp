@@ -73,6 +73,10 @@ asio::awaitable<bool> read_more(tcp::socket& socket, std::array<char, read_chunk
     co_return true;
 }
 
+// An answer after which the connection ends says so, so that a client keeping connections open
+// does not send its next request down one that is closing.
+constexpr std::string_view closing = "Connection: close\r\n";
+
 struct Response {
     int status;
     std::string_view extra_headers;
@@ -83,15 +87,15 @@ struct Response {
 // Checks one complete request and produces its answer.
 asio::awaitable<Response> answer(App& app, const RequestHead& head, std::string body,
                                  std::chrono::milliseconds reply_wait) {
-    if (head.headers.count("origin")) co_return Response{403, "", "", true};
+    if (head.headers.count("origin")) co_return Response{403, closing, "", true};
     if (head.path != "/mcp") co_return Response{404, "", "", false};
     if (head.method != "POST") co_return Response{405, "Allow: POST\r\n", "", false};
     std::optional<std::string_view> token;
     if (auto it = head.headers.find("authorization"); it != head.headers.end())
         token = bearer_token(it->second);
-    if (!token || token->empty()) co_return Response{401, "", "", true};
+    if (!token || token->empty()) co_return Response{401, closing, "", true};
     std::optional<std::string> agent = agent_for(mcp_state(app), *token);
-    if (!agent) co_return Response{401, "", "", true};
+    if (!agent) co_return Response{401, closing, "", true};
 
     std::optional<PageAnswer> outcome = co_await ask_page(app, *agent, std::move(body), reply_wait);
     if (!outcome) co_return Response{503, "Retry-After: 2\r\n", "", false};
@@ -313,7 +317,7 @@ asio::awaitable<void> handle_mcp_connection(std::shared_ptr<Connection> connecti
             if (head_end != std::string::npos) break;
             if (buffer.size() > max_head_bytes) {
                 owe_within(c, options.write_wait);
-                co_await write_mcp_response(socket, 431, "", "");
+                co_await write_mcp_response(socket, 431, closing, "");
                 co_return;
             }
             scanned = buffer.size() < 3 ? 0 : buffer.size() - 3;
@@ -327,7 +331,7 @@ asio::awaitable<void> handle_mcp_connection(std::shared_ptr<Connection> connecti
             length = parse_content_length(it->second);
         if (length > max_body_bytes) {
             owe_within(c, options.write_wait);
-            co_await write_mcp_response(socket, 413, "", "");
+            co_await write_mcp_response(socket, 413, closing, "");
             co_return;
         }
         owe_within(c, options.body_wait);

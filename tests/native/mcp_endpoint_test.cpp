@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
@@ -21,11 +23,13 @@
 
 #include "framework/app.hpp"
 #include "framework/gui_thread.hpp"
+#include "mcp/bundle.hpp"
 #include "mcp/endpoint.hpp"
 #include "mcp/mcp_state.hpp"
 #include "mcp/relay.hpp"
 #include "mcp/relay_wire.hpp"
 #include "mcp_support.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -103,8 +107,9 @@ protected:
 };
 
 TEST_F(McpEndpointTest, AnswersEveryOutcomeWithItsExactBytes) {
-    const std::string unauthorized = empty_response("401 Unauthorized");
-    const std::string forbidden = empty_response("403 Forbidden");
+    // The answers after which the connection ends say so.
+    const std::string unauthorized = empty_response("401 Unauthorized", "Connection: close\r\n");
+    const std::string forbidden = empty_response("403 Forbidden", "Connection: close\r\n");
     const std::string not_found = empty_response("404 Not Found");
     const std::string not_allowed = empty_response("405 Method Not Allowed", "Allow: POST\r\n");
     struct Case {
@@ -143,9 +148,9 @@ TEST_F(McpEndpointTest, AnswersEveryOutcomeWithItsExactBytes) {
         {"token prefix", post("x", "Authorization: Bearer tok\r\n"), unauthorized, true},
         {"body too large",
          "POST /mcp HTTP/1.1\r\nAuthorization: Bearer tok1\r\nContent-Length: 1048577\r\n\r\n",
-         empty_response("413 Payload Too Large"), true},
-        {"head too large", std::string(65537, 'a'), empty_response("431 Request Header Fields Too Large"),
-         true},
+         empty_response("413 Payload Too Large", "Connection: close\r\n"), true},
+        {"head too large", std::string(65537, 'a'),
+         empty_response("431 Request Header Fields Too Large", "Connection: close\r\n"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +271,7 @@ TEST_F(McpEndpointTest, AppliesANewAgentListToOpenConnectionsFromTheNextRequest)
 
     ASSERT_TRUE(set(true, {{"a2", "tok2"}}).ok());  // tok1 removed while the connection is open
     client.send(post("after"));
-    EXPECT_EQ(client.response(), empty_response("401 Unauthorized"));
+    EXPECT_EQ(client.response(), empty_response("401 Unauthorized", "Connection: close\r\n"));
     EXPECT_TRUE(client.closed());
 
     Client other{port()};
@@ -277,7 +282,43 @@ TEST_F(McpEndpointTest, AppliesANewAgentListToOpenConnectionsFromTheNextRequest)
     Client refused{port()};
     ASSERT_TRUE(refused.connected());
     refused.send(post("x", "Authorization: Bearer tok2\r\n"));
-    EXPECT_EQ(refused.response(), empty_response("401 Unauthorized"));
+    EXPECT_EQ(refused.response(), empty_response("401 Unauthorized", "Connection: close\r\n"));
+}
+
+// The assistants' script (the bundle's) run by Node.js against this endpoint with `token`, the
+// lines on its standard input; its standard output.
+std::string script_output(std::uint16_t port, const std::string& token, const std::string& lines) {
+    app::TempDir dir;
+    std::ofstream{dir.path / "index.js"} << app::mcp::bundle_script(port);
+    std::ofstream{dir.path / "in.txt"} << lines;
+    const std::string command = "cd '" + dir.path.string() + "' && QUORVANE_MCP_TOKEN=" + token +
+                                " node index.js < in.txt 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    ::pclose(pipe);
+    return out;
+}
+
+// Node keeps connections open between requests; after a refusal the endpoint closes its end, and
+// a client that sent the next line down that connection would hear nothing and say Quorvane is
+// not running.
+TEST_F(McpEndpointTest, TheAssistantsScriptHearsAWrongTokenAsOneOnEveryLine) {
+    if (std::system("command -v node >/dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
+    std::string lines, refused, answered;
+    for (int id = 1; id <= 6; ++id) {
+        const std::string line =
+            "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) + ",\"method\":\"ping\"}";
+        lines += line + "\n";
+        answered += line + "\n";
+        refused += "{\"jsonrpc\":\"2.0\",\"id\":" + std::to_string(id) +
+                   ",\"error\":{\"code\":-32000,\"message\":\"Quorvane didn't accept this token. Make a new "
+                   "one in Settings \u2192 AI agents.\"}}\n";
+    }
+    EXPECT_EQ(script_output(port(), "wrong", lines), refused);
+    EXPECT_EQ(script_output(port(), "tok1", lines), answered);
 }
 
 TEST_F(McpEndpointTest, AnswersTheFirstAgentWithAMatchingToken) {
