@@ -75,8 +75,8 @@ bool verify_ed25519(std::span<const std::uint8_t> key, std::span<const std::uint
     return crypto_sign_verify_detached(signature.data(), message.data(), message.size(), key.data()) == 0;
 }
 
-Result<bool> verify(const PublicKey& key, std::string_view signature_text,
-                    std::span<const std::uint8_t> message) {
+Result<std::string> verify(const PublicKey& key, std::string_view signature_text,
+                           std::span<const std::uint8_t> message) {
     const Failure malformed{"the update's signature is not a minisign signature"};
     auto lines = lines_of(signature_text);
     if (lines.size() < 4 || !lines[0].starts_with(untrusted_prefix) || !lines[2].starts_with(trusted_prefix))
@@ -107,7 +107,7 @@ Result<bool> verify(const PublicKey& key, std::string_view signature_text,
     signed_comment.insert(signed_comment.end(), comment.begin(), comment.end());
     if (!verify_ed25519(key.key, signed_comment, *global))
         return Failure{"the update's trusted comment does not match its signature"};
-    return true;
+    return std::string{comment};
 }
 
 }  // namespace app::minisign

@@ -29,8 +29,8 @@ bool verify_ed25519(std::span<const std::uint8_t> key, std::span<const std::uint
 // Checks the text of a signature file against `message`: the key id must be the key's, the
 // signature of the message (legacy form "Ed") or of its BLAKE2b-512 hash (prehashed form "ED")
 // must hold, and so must the global signature over that signature and the trusted comment.
-// The failure says which of these did not hold.
-Result<bool> verify(const PublicKey& key, std::string_view signature_text,
-                    std::span<const std::uint8_t> message);
+// The failure says which of these did not hold; success answers the trusted comment.
+Result<std::string> verify(const PublicKey& key, std::string_view signature_text,
+                           std::span<const std::uint8_t> message);
 
 }  // namespace app::minisign

@@ -102,8 +102,9 @@ struct TempBeside {
     }
 };
 
-// Checks the bytes of the temporary file without reading them onto the heap.
-Result<bool> verify_file(int fd, std::uint64_t size, const PackageCheck& check) {
+// Checks the bytes of the temporary file without reading them onto the heap; answers the
+// signature's trusted comment.
+Result<std::string> verify_file(int fd, std::uint64_t size, const PackageCheck& check) {
     if (size == 0) return minisign::verify(check.key, check.signature, {});
     void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (map == MAP_FAILED) return os_failure("cannot read the downloaded update", errno);
@@ -184,6 +185,20 @@ Result<std::string> fetch_text(const std::string& url, bool loopback_http) {
     return text;
 }
 
+// Why the version the package was signed as cannot be installed, if it cannot.
+std::optional<Failure> signed_version_refusal(std::string_view trusted_comment, const PackageCheck& check) {
+    auto named = signed_version(trusted_comment);
+    auto signed_as = named ? parse_version(*named) : std::nullopt;
+    if (!signed_as) return Failure{"the update's signature does not name its version"};
+    auto offered = parse_version(check.version);
+    if (!offered || compare_versions(*signed_as, *offered) != 0)
+        return Failure{"the update was signed as version " + *named + ", not " + check.version};
+    auto running = parse_version(check.running);
+    if (!running || compare_versions(*signed_as, *running) <= 0)
+        return Failure{"the update's version " + *named + " is not newer than the running " + check.running};
+    return std::nullopt;
+}
+
 Json update_json(const Update& u) {
     return Json{{"version", u.version}, {"date", u.date}, {"body", u.notes}};
 }
@@ -209,7 +224,8 @@ Result<bool> download_and_install(const UpdaterSettings& settings, const Update&
     if (!key) return key.failure();
     auto response = http_get(update.url, settings.loopback_http);
     if (!response) return response.failure();
-    PackageCheck check{*key, update.signature, package_max_bytes, response->length};
+    PackageCheck check{*key,           update.signature, package_max_bytes, response->length,
+                       update.version, settings.running};
     return install_package(image, check, reader_of(response->body.get()));
 }
 
@@ -241,6 +257,15 @@ int compare_versions(const Version& a, const Version& b) {
     for (std::size_t i = 0; i < std::min(a.pre.size(), b.pre.size()); ++i)
         if (int c = compare_identifiers(a.pre[i], b.pre[i]); c != 0) return c;
     return a.pre.size() == b.pre.size() ? 0 : a.pre.size() < b.pre.size() ? -1 : 1;
+}
+
+std::optional<std::string> signed_version(std::string_view trusted_comment) {
+    constexpr std::string_view prefix = "quorvane ";
+    if (!trusted_comment.starts_with(prefix)) return std::nullopt;
+    auto rest = trusted_comment.substr(prefix.size());
+    auto version = rest.substr(0, rest.find_first_of(" \t"));
+    if (version.empty()) return std::nullopt;
+    return std::string{version};
 }
 
 std::string update_platform() {
@@ -323,6 +348,7 @@ Result<bool> install_package(const std::string& target, const PackageCheck& chec
 
     auto verified = verify_file(temp.fd, total, check);
     if (!verified) return verified.failure();
+    if (auto refused = signed_version_refusal(*verified, check)) return *refused;
 
     if (::fchmod(temp.fd, old.st_mode & 07777) != 0) return os_failure("cannot write the update", errno);
     int fd = std::exchange(temp.fd, -1);

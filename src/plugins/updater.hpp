@@ -58,11 +58,19 @@ struct PackageCheck {
     std::string signature;                // the signature file's text
     std::uint64_t max_bytes;              // a longer package is refused
     std::optional<std::uint64_t> length;  // the length the server announced, when it did
+    std::string version;                  // the version the manifest offers
+    std::string running;                  // the running program's version
 };
 
+// The version a signature's trusted comment names: "quorvane 1.7.0", as our releases are signed;
+// nullopt when it names none.
+std::optional<std::string> signed_version(std::string_view trusted_comment);
+
 // Streams the package into a temporary file beside `target`, checks its length and signature,
-// then gives it the target's mode and renames it over the target. On any failure the temporary
-// file is removed and the target is left as it was; a crash leaves the old file or the new one.
+// then gives it the target's mode and renames it over the target. The signed version must be the
+// one the manifest offers and newer than the running one: a package signed for an older release
+// cannot be passed off as a newer one. On any failure the temporary file is removed and the target
+// is left as it was; a crash leaves the old file or the new one.
 Result<bool> install_package(const std::string& target, const PackageCheck& check, const BodyReader& read);
 
 struct UpdaterSettings {

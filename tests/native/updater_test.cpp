@@ -98,10 +98,11 @@ protected:
     }
 
     // Signs `file` with the key `name`; `legacy` for the older form that signs the bytes themselves.
-    std::string sign(const std::string& name, const fs::path& file, bool legacy) {
+    std::string sign(const std::string& name, const fs::path& file, bool legacy,
+                     const std::string& comment = "quorvane 1.7.0") {
         auto sig = dir_ / (file.filename().string() + ".minisig");
         EXPECT_EQ(run(std::string{"minisign -S"} + (legacy ? " -l" : "") + " -s '" +
-                      (dir_ / (name + ".key")).string() + "' -t 'quorvane 1.7.0' -x '" + sig.string() +
+                      (dir_ / (name + ".key")).string() + "' -t '" + comment + "' -x '" + sig.string() +
                       "' -m '" + file.string() + "'"),
                   0);
         return read_text(sig);
@@ -256,8 +257,12 @@ protected:
         fs::permissions(target_, fs::perms(0750));
         package_ = "#!/bin/sh\necho new\n" + std::string(300 * 1024, '#') + "\n";
         write_text(dir_ / "package", package_);
-        check_ = PackageCheck{key_of(make_key("release")), sign("release", dir_ / "package", false), 1 << 20,
-                              package_.size()};
+        check_ = PackageCheck{key_of(make_key("release")),
+                              sign("release", dir_ / "package", false),
+                              1 << 20,
+                              package_.size(),
+                              "1.7.0",
+                              "1.6.0"};
     }
 
     // What is in the target's folder besides the key files and the package.
@@ -310,6 +315,49 @@ TEST_F(Install, RefusesABadPackageAndChangesNothing) {
         EXPECT_NE(done.failure().text.find(c.message), std::string::npos) << done.failure().text;
         EXPECT_EQ(read_text(target_), old_);
         EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all, fs::perms(0750));
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+// A package properly signed by the release key installs only as the version it was signed as,
+// and only when that is newer than the running one.
+TEST_F(Install, TakesOnlyThePackageSignedAsTheOfferedNewerVersion) {
+    auto signed_as = [&](const std::string& comment, std::string offered, std::string running) {
+        auto check = check_;
+        check.signature = sign("release", dir_ / "package", false, comment);
+        check.version = std::move(offered);
+        check.running = std::move(running);
+        return check;
+    };
+    struct Case {
+        const char* what;
+        PackageCheck check;
+        const char* refusal;  // empty when it installs
+    };
+    const Case cases[] = {
+        {"signed as the offered version", signed_as("quorvane 1.7.0", "1.7.0", "1.6.0"), ""},
+        {"fields after the version", signed_as("quorvane 1.7.0\tfile:q.AppImage", "1.7.0", "1.6.0"), ""},
+        {"an older release offered as a newer one", signed_as("quorvane 1.5.0", "9.9.9", "1.6.0"),
+         "signed as version 1.5.0, not 9.9.9"},
+        {"the running version again", signed_as("quorvane 1.6.0", "1.6.0", "1.6.0"),
+         "1.6.0 is not newer than the running 1.6.0"},
+        {"a comment without a version", signed_as("timestamp:1700000000\tfile:q.AppImage", "1.7.0", "1.6.0"),
+         "does not name its version"},
+        {"a version that is none", signed_as("quorvane latest", "1.7.0", "1.6.0"),
+         "does not name its version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_text(target_, old_);
+        auto done = install_package(target_.string(), c.check, reader_of(package_, 4096));
+        if (*c.refusal == '\0') {
+            ASSERT_TRUE(done.ok()) << done.failure().text;
+            EXPECT_EQ(read_text(target_), package_);
+        } else {
+            ASSERT_FALSE(done.ok());
+            EXPECT_NE(done.failure().text.find(c.refusal), std::string::npos) << done.failure().text;
+            EXPECT_EQ(read_text(target_), old_);
+        }
         EXPECT_TRUE(leftovers().empty());
     }
 }
