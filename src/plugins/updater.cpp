@@ -10,10 +10,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "framework/application.hpp"
 #include "framework/files.hpp"
@@ -129,7 +131,50 @@ struct Response {
 
 std::string error_text(const GError* error) { return error ? error->message : "unknown error"; }
 
-Result<Response> http_get(const std::string& url, bool loopback_http) {
+std::string seconds_text(std::chrono::milliseconds span) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
+    return seconds == 1 ? "1 second" : std::to_string(seconds) + " seconds";
+}
+
+// The whole of one exchange with the update server ends by a deadline, however slowly the server
+// trickles its bytes: each read's own time-out alone would let one byte every few seconds go on
+// for good. A watch cancels the exchange's reads when the deadline passes.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds within)
+        : within_{within}, cancellable_{Gobj<GCancellable>::adopt(g_cancellable_new())}, watch_{[this] {
+              std::unique_lock lock{mutex_};
+              if (!ended_.wait_for(lock, within_, [this] { return over_; }))
+                  g_cancellable_cancel(cancellable_.get());
+          }} {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            std::lock_guard lock{mutex_};
+            over_ = true;
+        }
+        ended_.notify_all();
+        watch_.join();
+    }
+    GCancellable* cancellable() const { return cancellable_.get(); }
+    // The failure of an exchange: the deadline's when it passed, else what went wrong.
+    Failure failure(std::string text) const {
+        if (g_cancellable_is_cancelled(cancellable_.get()))
+            return Failure{"the update could not be fetched within " + seconds_text(within_)};
+        return Failure{std::move(text)};
+    }
+
+private:
+    std::chrono::milliseconds within_;
+    Gobj<GCancellable> cancellable_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool over_ = false;
+    std::thread watch_;  // last: it starts once everything it uses is there
+};
+
+Result<Response> http_get(const std::string& url, bool loopback_http, const Deadline& deadline) {
     if (!allowed_link(url, loopback_http)) return Failure{"the update link is not an https link: " + url};
     Response r;
     r.session = Session::adopt(soup_session_new_with_options(
@@ -138,9 +183,10 @@ Result<Response> http_get(const std::string& url, bool loopback_http) {
     if (!raw) return Failure{"the update link is not a valid address: " + url};
     r.message = Message::adopt(raw);
     GError* error = nullptr;
-    r.body = Stream::adopt(soup_session_send(r.session.get(), r.message.get(), nullptr, &error));
+    r.body =
+        Stream::adopt(soup_session_send(r.session.get(), r.message.get(), deadline.cancellable(), &error));
     GErr owned{error};
-    if (!r.body) return Failure{"cannot reach the update server: " + error_text(owned.get())};
+    if (!r.body) return deadline.failure("cannot reach the update server: " + error_text(owned.get()));
     // A redirect must not lead from https to plain http.
     GStr final_url{g_uri_to_string(soup_message_get_uri(r.message.get()))};
     if (!allowed_link(final_url.get(), loopback_http))
@@ -155,34 +201,14 @@ Result<Response> http_get(const std::string& url, bool loopback_http) {
     return r;
 }
 
-BodyReader reader_of(GInputStream* stream) {
-    return [stream](std::span<std::uint8_t> buffer) -> Result<std::size_t> {
+BodyReader reader_of(GInputStream* stream, const Deadline& deadline) {
+    return [stream, &deadline](std::span<std::uint8_t> buffer) -> Result<std::size_t> {
         GError* error = nullptr;
-        gssize n = g_input_stream_read(stream, buffer.data(), buffer.size(), nullptr, &error);
+        gssize n = g_input_stream_read(stream, buffer.data(), buffer.size(), deadline.cancellable(), &error);
         GErr owned{error};
-        if (n < 0) return Failure{"the download was cut short: " + error_text(owned.get())};
+        if (n < 0) return deadline.failure("the download was cut short: " + error_text(owned.get()));
         return static_cast<std::size_t>(n);
     };
-}
-
-Result<std::string> fetch_text(const std::string& url, bool loopback_http) {
-    auto response = http_get(url, loopback_http);
-    if (!response) return response.failure();
-    if (response->length && *response->length > manifest_max_bytes)
-        return Failure{"the update manifest is too large"};
-    auto read = reader_of(response->body.get());
-    std::string text;
-    std::array<std::uint8_t, 16 * 1024> buffer{};
-    for (;;) {
-        auto n = read(buffer);
-        if (!n) return n.failure();
-        if (*n == 0) break;
-        text.append(reinterpret_cast<const char*>(buffer.data()), *n);
-        if (text.size() > manifest_max_bytes) return Failure{"the update manifest is too large"};
-    }
-    if (response->length && text.size() != *response->length)
-        return Failure{"the update manifest was cut short"};
-    return text;
 }
 
 // Why the version the package was signed as cannot be installed, if it cannot.
@@ -212,6 +238,28 @@ struct UpdaterState {
 
 }  // namespace
 
+Result<std::string> fetch_manifest(const std::string& url, bool loopback_http,
+                                   std::chrono::milliseconds within) {
+    const Deadline deadline{within};
+    auto response = http_get(url, loopback_http, deadline);
+    if (!response) return response.failure();
+    if (response->length && *response->length > manifest_max_bytes)
+        return Failure{"the update manifest is too large"};
+    auto read = reader_of(response->body.get(), deadline);
+    std::string text;
+    std::array<std::uint8_t, 16 * 1024> buffer{};
+    for (;;) {
+        auto n = read(buffer);
+        if (!n) return n.failure();
+        if (*n == 0) break;
+        text.append(reinterpret_cast<const char*>(buffer.data()), *n);
+        if (text.size() > manifest_max_bytes) return Failure{"the update manifest is too large"};
+    }
+    if (response->length && text.size() != *response->length)
+        return Failure{"the update manifest was cut short"};
+    return text;
+}
+
 Result<bool> download_and_install(const UpdaterSettings& settings, const Update& update) {
     // A development build has no key, so nothing it downloads could be trusted.
     if (settings.pubkey.empty()) return Failure{"this build has no update key, so it cannot install updates"};
@@ -222,11 +270,12 @@ Result<bool> download_and_install(const UpdaterSettings& settings, const Update&
     if (!key_text) return key_text.failure();
     auto key = minisign::parse_public_key(*key_text);
     if (!key) return key.failure();
-    auto response = http_get(update.url, settings.loopback_http);
+    const Deadline deadline{settings.download_within};
+    auto response = http_get(update.url, settings.loopback_http, deadline);
     if (!response) return response.failure();
     PackageCheck check{*key,           update.signature, package_max_bytes, response->length,
                        update.version, settings.running};
-    return install_package(image, check, reader_of(response->body.get()));
+    return install_package(image, check, reader_of(response->body.get(), deadline));
 }
 
 std::optional<Version> parse_version(std::string_view text) {
@@ -385,7 +434,7 @@ Plugin updater(UpdaterSettings settings) {
                                                             CommandCall& call) {
         if (op == "check") {
             app.runtime().spawn([settings, state, responder = call.responder] {
-                auto body = fetch_text(settings.endpoint, settings.loopback_http);
+                auto body = fetch_manifest(settings.endpoint, settings.loopback_http, settings.check_within);
                 if (!body) return responder.fail(body.failure().text);
                 auto found =
                     read_manifest(*body, settings.running, update_platform(), settings.loopback_http);

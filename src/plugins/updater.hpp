@@ -7,6 +7,7 @@
 // The manifest at the endpoint is JSON of our own:
 //   {"version": "1.7.0", "notes": "…", "pub_date": "…",
 //    "platforms": {"linux-x86_64": {"url": "https://…", "signature": "<Base64 of the .minisig text>"}}}
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -78,7 +79,15 @@ struct UpdaterSettings {
     std::string pubkey;          // Base64 of the public-key text; empty in a development build
     std::string running;         // the running program's version
     bool loopback_http = false;  // test builds: the stand-in server on loopback over plain http
+    // Each exchange with the update server is over by then, answered or not: a check, and the
+    // download of a package (some 100 MiB, on a slow line too).
+    std::chrono::milliseconds check_within = std::chrono::minutes{1};
+    std::chrono::milliseconds download_within = std::chrono::minutes{30};
 };
+
+// The manifest's text from `url`, whole within `within` and at most 256 KiB.
+Result<std::string> fetch_manifest(const std::string& url, bool loopback_http,
+                                   std::chrono::milliseconds within);
 
 // Downloads `update` over the AppImage named by $APPIMAGE. Refused before any download when the
 // build has no key or the program was not started from an AppImage.

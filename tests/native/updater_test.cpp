@@ -1,12 +1,16 @@
 #include "plugins/updater.hpp"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sodium.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +185,94 @@ TEST(Versions, OrderAsSemanticVersions) {
          {"", "1.6", "1.6.0.1", "v1.6.0", "01.6.0", "1.6.x", "1.6.0-", "1.6.0-a..b", "1.6.0-01"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(parse_version(bad));
+    }
+}
+
+// An update server on loopback that answers its first request with `head` (a byte at a time when
+// `trickle_head`), then with one byte of body every `every` for as long as the client reads (at a
+// zero `every`, as fast as it can, for good).
+class HostileServer {
+public:
+    HostileServer(std::string head, bool trickle_head, std::chrono::milliseconds every)
+        : head_{std::move(head)}, trickle_head_{trickle_head}, every_{every} {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 4);
+        socklen_t size = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~HostileServer() {
+        stop_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/latest.json"; }
+
+private:
+    void serve() {
+        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0) return;
+        std::string request;
+        char chunk[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(peer, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            request.append(chunk, static_cast<std::size_t>(n));
+        }
+        const std::string fast(64 * 1024, '#');
+        for (std::size_t sent = 0; !stop_;) {
+            std::string_view piece = every_.count() > 0 ? std::string_view{"#"} : std::string_view{fast};
+            if (sent < head_.size())
+                piece = std::string_view{head_}.substr(sent, trickle_head_ ? 1 : head_.size());
+            if (::send(peer, piece.data(), piece.size(), MSG_NOSIGNAL) <= 0) break;
+            sent += piece.size();
+            if (every_.count() > 0) std::this_thread::sleep_for(every_);
+        }
+        ::close(peer);
+    }
+
+    std::string head_;
+    bool trickle_head_;
+    std::chrono::milliseconds every_;
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A server that trickles, or never ends, cannot keep a check going: it ends by its deadline or at
+// the manifest's cap, and says which.
+TEST(UpdateCheck, EndsByItsDeadlineAndCapHoweverTheServerSends) {
+    using namespace std::chrono_literals;
+    const std::string announced = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    const std::string unannounced = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string head;
+        bool trickle_head;
+        std::chrono::milliseconds every;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"a head a byte at a time", announced, true, 100ms, "could not be fetched within 1 second"},
+        {"a body a byte at a time", announced, false, 100ms, "could not be fetched within 1 second"},
+        {"a body that never ends", unannounced, false, 0ms, "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostileServer server{c.head, c.trickle_head, c.every};
+        const auto began = std::chrono::steady_clock::now();
+        auto text = fetch_manifest(server.url(), true, 1s);
+        ASSERT_FALSE(text.ok());
+        EXPECT_NE(text.failure().text.find(c.failure), std::string::npos) << text.failure().text;
+        // However loaded the machine, far short of a per-read time-out's endless renewal.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 20s);
     }
 }
 
