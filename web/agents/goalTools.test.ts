@@ -197,6 +197,27 @@ describe('photos', () => {
     expect(photos.deletePhoto).not.toHaveBeenCalled();
   });
 
+  it('after the upload, replaces the photo the record has then, and keeps nothing for a record gone meanwhile', async () => {
+    w.env({ signedInUserId: () => 'user0001' });
+    const c = w.store.getState().addCountdown({ title: 'Trip', date: '2026-04-01' })!;
+    const theirs = image(3);
+    photos.uploadPhoto.mockImplementationOnce(() => {
+      w.store.getState().updateCountdown(c.id, { image: theirs });
+      return Promise.resolve(NEW);
+    });
+    expect((await tool('all', 'set_photo', { id: c.id, data: JPEG_B64 })).error).toBeNull();
+    expect(w.store.getState().countdowns.get(c.id)!.image).toEqual(NEW);
+    expect(photos.deletePhoto.mock.calls).toEqual([[theirs]]);
+
+    photos.deletePhoto.mockClear();
+    photos.uploadPhoto.mockImplementationOnce(() => {
+      w.store.getState().deleteCountdown(c.id);
+      return Promise.resolve(NEW);
+    });
+    expect((await tool('all', 'set_photo', { id: c.id, data: JPEG_B64 })).error).toBe(`No countdown, resolution or bucket list item with id ${c.id}.`);
+    expect(photos.deletePhoto.mock.calls).toEqual([[NEW]]);
+  });
+
   it('takes a picture of at most 25 MB', () => {
     const padded = (bytes: number) => {
       const chars = Math.ceil(bytes / 3) * 4;

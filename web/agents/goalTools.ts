@@ -179,12 +179,22 @@ const setPhoto: Tool = async (call, args) => {
   } catch (e) {
     throw new AgentError(`That picture couldn't be used: ${e instanceof Error ? e.message : String(e)}`);
   }
-  if (validCountdownImage(holder.photo)) await env.photos.deletePhoto(holder.photo);
+  // The record as it is after the upload: the person may have given it a photo of their own, or
+  // removed it, meanwhile. The new picture is written first; only then does the one it replaced go.
+  let current: PhotoHolder;
+  try {
+    current = photoHolder(call, holder.record.id);
+    if (current.kind === 'bucket') refuseViewOnlyItem(call, current.record);
+  } catch (e) {
+    await env.photos.deletePhoto(image).catch(() => undefined);
+    throw e;
+  }
   const s = call.state();
-  if (holder.kind === 'countdown') s.updateCountdown(holder.record.id, { image });
-  else if (holder.kind === 'goal') s.updateGoal(holder.record.id, { photo: image });
-  else s.updateList(holder.record.id, { bucketPhoto: image });
-  return { photo_set: holder.title, width: image.w, height: image.h };
+  if (current.kind === 'countdown') s.updateCountdown(current.record.id, { image });
+  else if (current.kind === 'goal') s.updateGoal(current.record.id, { photo: image });
+  else s.updateList(current.record.id, { bucketPhoto: image });
+  if (validCountdownImage(current.photo)) await env.photos.deletePhoto(current.photo);
+  return { photo_set: current.title, width: image.w, height: image.h };
 };
 
 export const GOAL_TOOLS: Readonly<Record<string, Tool>> = {
