@@ -3,6 +3,7 @@ import { getLocale, t } from '../i18n';
 import {
   attachmentBytes,
   attachmentsToDownload,
+  cleanUpFiles,
   downloadAll,
   formatBytes,
   largestTasks,
@@ -10,8 +11,6 @@ import {
   pickFolderWriter,
   refreshStorageUsage,
   refreshStorageUsageIfStale,
-  strayFiles,
-  referencedFileIds,
   useStorageUsage,
 } from '../sharing';
 import type { TaskBytes } from '../sharing';
@@ -36,33 +35,25 @@ async function downloadEverything(): Promise<void> {
   // Tasks of closed locked lists stay out, as they are out of every other view.
   const state = collaborators().lockedView(store.getState());
   const items = attachmentsToDownload(state.tasks, state.lists, { inbox: t('common.inbox'), untitled: t('common.untitled') });
-  const { done, missing } = await downloadAll(
+  const { done, missing, unwritten } = await downloadAll(
     items,
     writer,
     (item) => attachmentBytes(item.attachment),
     (n, total) => toast(t('storage.downloading', { done: n, total }), true),
   );
-  toast(missing > 0 ? t('storage.downloadedSome', { done, missing }) : t('storage.downloaded', { done }));
+  if (unwritten > 0) toast(t('storage.downloadedUnwritten', { done, missing, unwritten }));
+  else toast(missing > 0 ? t('storage.downloadedSome', { done, missing }) : t('storage.downloaded', { done }));
 }
 
 async function cleanUp(): Promise<void> {
-  const { tasks, lists } = store.getState();
-  const stray = await strayFiles((kind, cursor) => api.listFiles(kind, cursor), referencedFileIds(tasks, lists), Date.now());
-  if (stray.length === 0) {
-    toast(t('storage.cleanUpNothing'));
-    return;
-  }
-  const answer = await ask({ title: t('storage.cleanUpFound', { count: stray.length }), message: t('storage.cleanUpHint'), confirmLabel: t('storage.delete'), danger: true });
-  if (answer === false) return;
-  let deleted = 0;
-  for (const id of stray) {
-    try {
-      await api.deleteFile(id);
-      deleted += 1;
-    } catch {
-      // What stays is found again by the next clean-up.
-    }
-  }
+  const { found, deleted } = await cleanUpFiles(store, {
+    listFiles: (kind, cursor) => api.listFiles(kind, cursor),
+    deleteFile: (id) => api.deleteFile(id),
+    confirm: async (count) => (await ask({ title: t('storage.cleanUpFound', { count }), message: t('storage.cleanUpHint'), confirmLabel: t('storage.delete'), danger: true })) !== false,
+    now: Date.now,
+  });
+  if (found === 0) toast(t('storage.cleanUpNothing'));
+  if (deleted === null || found === 0) return;
   toast(t('storage.cleanedUp', { count: deleted }));
   void refreshStorageUsage();
 }

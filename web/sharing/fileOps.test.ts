@@ -2,6 +2,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { createVeskStore } from '../store';
 import type { FileOp } from '../store';
+import { fileId, storeHoldingFiles } from './fileHolders.testkit';
 import { backoffMs, runFileOps, _resetNamedPhotos } from './fileOps';
 import type { FileOpsApi } from './fileOps';
 
@@ -61,14 +62,17 @@ describe('the file queue', () => {
     expect(store.getState().fileOps).toEqual([]);
   });
 
-  it('leaves operations not yet due, keeps referenced files and refreshes usage when the queue shrank', async () => {
-    const { store, calls, api } = setup([{ op: 'deleteIfUnreferenced', fileId: 'kept' }, { op: 'deleteIfUnreferenced', fileId: 'stray' }, { notBefore: NOW + 1 }], () => Promise.resolve());
-    const task = store.getState().addTask({ title: 'receipt' })!;
-    store.setState({ tasks: new Map([[task.id, { ...task, attachments: [{ id: 'kept', key: 'k', name: 'a', size: 1, type: 'text/plain', addedAt: 0 }] }]]) });
+  it('leaves operations not yet due, keeps every file a record holds and refreshes usage when the queue shrank', async () => {
+    const held = ['live1', 'binned', 'bucket', 'countdown', 'resolution'];
+    const ops: Partial<FileOp>[] = [...held, 'forgotten'].map((name) => ({ op: 'deleteIfUnreferenced', fileId: fileId(name) }));
+    const { store, calls, api } = setup([...ops, { op: 'delete', fileId: 'later', notBefore: NOW + 1 }], () => Promise.resolve());
+    const queued = store.getState().fileOps;
+    const holders = storeHoldingFiles(NOW).getState();
+    store.setState({ tasks: holders.tasks, lists: holders.lists, countdowns: holders.countdowns, goals: holders.goals, fileOps: queued });
     const onShorter = vi.fn();
     await runFileOps(store, api, { now: () => NOW, onShorter });
-    expect(calls).toEqual(['delete stray']);
-    expect(store.getState().fileOps.map((o) => o.id)).toEqual(['op2']);
+    expect(calls.filter((c) => c.startsWith('delete'))).toEqual([`delete ${fileId('forgotten')}`]);
+    expect(store.getState().fileOps.map((o) => o.fileId)).toEqual(['later']);
     expect(onShorter).toHaveBeenCalledOnce();
   });
 

@@ -1,8 +1,8 @@
 // The queue of deferred file operations (deletions and scope changes). It survives being offline
 // and signing out: an operation leaves the queue only once the service has answered it for good.
-import type { List, Task } from '../model';
+import type { List } from '../model';
 import type { FileOp, VeskStore } from '../store';
-import { referencedFileIds } from './files';
+import { referencedFileIds, type FileHolders } from './files';
 
 const PHOTO_CHUNK = 200;
 const RETRY_AFTER_DEFAULT_MS = 60_000;
@@ -57,11 +57,14 @@ export function failureStep(call: FailedCall, tries: number): FailureStep {
   return { kind: 'settle', report: call.status !== 404 && call.status !== 410 };
 }
 
-// The scan of every task runs once per version of the task and list maps, not once per operation.
-let memo: { tasks: unknown; lists: unknown; ids: Set<string> } | null = null;
+// The scan of every holder runs once per version of the holders' maps, not once per operation.
+let memo: { holders: FileHolders; ids: Set<string> } | null = null;
 
-export function referencedIds(tasks: ReadonlyMap<string, Task>, lists: ReadonlyMap<string, List>): Set<string> {
-  if (memo?.tasks !== tasks || memo.lists !== lists) memo = { tasks, lists, ids: referencedFileIds(tasks, lists) };
+export function referencedIds(holders: FileHolders): Set<string> {
+  const last = memo?.holders;
+  if (!memo || last?.tasks !== holders.tasks || last.lists !== holders.lists || last.countdowns !== holders.countdowns || last.goals !== holders.goals) {
+    memo = { holders: { tasks: holders.tasks, lists: holders.lists, countdowns: holders.countdowns, goals: holders.goals }, ids: referencedFileIds(holders) };
+  }
   return memo.ids;
 }
 
@@ -100,8 +103,7 @@ async function namePhotos(store: VeskStore, api: FileOpsApi): Promise<void> {
 async function perform(op: FileOp, store: VeskStore, api: FileOpsApi): Promise<void> {
   if (op.op === 'scope') return api.setFileScope(op.fileId, op.share);
   if (op.op === 'deleteIfUnreferenced') {
-    const { tasks, lists } = store.getState();
-    if (referencedIds(tasks, lists).has(op.fileId)) return;
+    if (referencedIds(store.getState()).has(op.fileId)) return;
   }
   return api.deleteFile(op.fileId);
 }

@@ -1,22 +1,25 @@
 // Run with: npx vitest bench web/sharing/files.bench.ts --run
 import { webcrypto } from 'node:crypto';
 import { bench, describe } from 'vitest';
-import type { List, Task } from '../model';
+import type { Task } from '../model';
+import { RecordMap } from '../store';
 import { referencedIds } from './fileOps';
 import { largestTasks, referencedFileIds } from './files';
 import { newFileId, pickAesGcm, sealAttachment } from './fileSeal';
 
-const tasks = new Map<string, Task>();
+const plain = new Map<string, Task>();
 for (let i = 0; i < 100_000; i++) {
   const attachments = i % 20 === 0 ? [{ id: newFileId(), key: 'K'.repeat(43), name: `f${i}.pdf`, size: i, type: 'application/pdf', addedAt: 0 }] : undefined;
-  tasks.set(`t${i}`, { id: `t${i}`, title: `Task ${i}`, deleted: i % 50 === 0, binnedAt: null, ...(attachments ? { attachments } : {}) } as unknown as Task);
+  plain.set(`t${i}`, { id: `t${i}`, title: `Task ${i}`, deleted: i % 50 === 0, binnedAt: null, ...(attachments ? { attachments } : {}) } as unknown as Task);
 }
-const lists = new Map<string, List>();
+// The store's own map type, as the program hands it over.
+const tasks = RecordMap.from(plain);
+const holders = { tasks, lists: RecordMap.empty<never>(), countdowns: RecordMap.empty<never>(), goals: RecordMap.empty<never>() };
 
 describe('scans of 100,000 tasks with 5,000 attachments', () => {
-  bench('referencedFileIds', () => void referencedFileIds(tasks, lists));
+  bench('referencedFileIds', () => void referencedFileIds(holders));
   // The queue asks once per operation; the same maps answer from the memo.
-  bench('referencedIds, memoised per task map', () => void referencedIds(tasks, lists));
+  bench('referencedIds, memoised per task map', () => void referencedIds(holders));
   bench('largestTasks', () => void largestTasks(tasks, 25));
 });
 

@@ -1,9 +1,10 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { webcrypto } from 'node:crypto';
-import type { List, Task } from '../model';
+import { RecordMap } from '../store';
+import { fileId, storeHoldingFiles } from './fileHolders.testkit';
 import { openAttachment, openImage, pageAesGcm, pickAesGcm, resealImage, sealAttachment, sealImage, newFileId } from './fileSeal';
-import { attachmentFamily, attachmentOk, formatBytes, inlineKind, largestTasks, referencedFileIds, safeFileName, safePathParts, validAttachment, validCountdownImage } from './files';
+import { attachmentFamily, attachmentOk, formatBytes, inlineKind, largestTasks, numberedFileName, referencedFileIds, safeFileName, safePathParts, validAttachment, validCountdownImage } from './files';
 
 const web = pickAesGcm(webcrypto.subtle as unknown as SubtleCrypto);
 const KEY = 'A'.repeat(43);
@@ -117,29 +118,33 @@ describe('formatBytes', () => {
   });
 });
 
-describe('task scans', () => {
-  const att = (id: string, size: number) => ({ id, key: KEY, name: id, size, type: 'text/plain', addedAt: 0 });
-  const task = (id: string, title: string, extra: Partial<Task>) => ({ id, title, deleted: false, ...extra }) as Task;
-  const tasks = new Map([
-    ['1', task('1', 'b', { attachments: [att('f1', 5), att('f2', 5)] })],
-    ['2', task('2', 'a', { attachments: [att('f3', 10)] })],
-    ['3', task('3', 'binned', { deleted: true, binnedAt: 1, attachments: [att('f4', 99)] })],
-    ['4', task('4', 'gone', { deleted: true, binnedAt: null, attachments: [att('f5', 99)] })],
-  ]);
-  const lists = new Map([
-    ['l', { id: 'l', deleted: false, bucketPhoto: { id: 'p1' } } as unknown as List],
-    ['m', { id: 'm', deleted: true, bucketPhoto: { id: 'p2' } } as unknown as List],
-  ]);
+describe('scans of the store', () => {
+  const ids = (names: string[]) => names.map(fileId).sort();
 
-  it('count binned tasks and live bucket photos as references', () => {
-    expect([...referencedFileIds(tasks, lists)].sort()).toEqual(['f1', 'f2', 'f3', 'f4', 'p1']);
+  it('count the files of live and binned tasks and the photos of live bucket items, countdowns and resolutions', () => {
+    const state = storeHoldingFiles().getState();
+    expect(state.tasks).toBeInstanceOf(RecordMap);
+    expect([...referencedFileIds(state)].sort()).toEqual(ids(['live1', 'live2', 'big', 'binned', 'bucket', 'countdown', 'resolution']));
   });
 
   it('rank live tasks by attachment bytes, ties by title', () => {
+    const { tasks } = storeHoldingFiles().getState();
     expect(largestTasks(tasks).map((r) => [r.task.title, r.bytes])).toEqual([
       ['a', 10],
       ['b', 10],
     ]);
     expect(largestTasks(tasks, 1)).toHaveLength(1);
+  });
+});
+
+describe('numbered names', () => {
+  it.each([
+    ['x.txt', 2, 'x (2).txt'],
+    ['README', 3, 'README (3)'],
+    [`${'y'.repeat(116)}.pdf`, 2, `${'y'.repeat(112)} (2).pdf`],
+    ['z'.repeat(120), 10, `${'z'.repeat(115)} (10)`],
+  ])('%j, %d → %j, which stays as it is when made safe', (name, n, numbered) => {
+    expect(numberedFileName(name, n)).toBe(numbered);
+    expect(safeFileName(numbered)).toBe(numbered);
   });
 });

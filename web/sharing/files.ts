@@ -1,6 +1,6 @@
 // Attachment and photo records, their limits and the pure helpers every file feature shares.
 import { ATTACHMENTS_PER_TASK, DEFAULT_MIME, isB64url } from '../model';
-import type { Attachment, List, Task } from '../model';
+import type { Attachment, Countdown, Goal, List, Task } from '../model';
 
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME };
 
@@ -159,6 +159,18 @@ export function safeFileName(name: string, fallback = 'attachment'): string {
 }
 
 /**
+ * A safe name with " (n)" before its short extension (or at its end), cut so the mark survives
+ * `safeFileName`: names that must stay apart in one folder never meet again by being shortened.
+ */
+export function numberedFileName(safeName: string, n: number): string {
+  const dot = safeName.lastIndexOf('.');
+  const ext = dot > 0 && safeName.length - dot <= EXTENSION_MAX ? safeName.slice(dot) : '';
+  const mark = ` (${n})`;
+  const stem = safeName.slice(0, safeName.length - ext.length).slice(0, NAME_MAX_SAFE - ext.length - mark.length);
+  return `${stem.trimEnd()}${mark}${ext}`;
+}
+
+/**
  * The parts of a path below a chosen folder, each made safe, or null when the joined path would
  * still leave the folder (a part that is empty after cleaning, or one that names the folder itself
  * or its parent).
@@ -169,19 +181,35 @@ export function safePathParts(parts: readonly string[], fallback = 'attachment')
   return out.every((part) => part !== '' && part !== '.' && part !== '..' && !part.includes('/') && !part.includes('\\')) ? out : null;
 }
 
-/** The file ids that live tasks, binned tasks and live bucket photos still use. */
-export function referencedFileIds(tasks: ReadonlyMap<string, Task> | Iterable<Task>, lists: ReadonlyMap<string, List> | Iterable<List>): Set<string> {
+/**
+ * Everything that can hold a stored file, as the store keeps it. The store's maps are its own
+ * map type, not `Map`: they are read only through the `ReadonlyMap` methods.
+ */
+export interface FileHolders {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly lists: ReadonlyMap<string, List>;
+  readonly countdowns: ReadonlyMap<string, Countdown>;
+  readonly goals: ReadonlyMap<string, Goal>;
+}
+
+function addPhotoId(ids: Set<string>, photo: unknown): void {
+  if (isRecord(photo) && typeof photo.id === 'string') ids.add(photo.id);
+}
+
+/**
+ * The file ids still held: attachments of live and binned tasks (a binned task can come back with
+ * its files until the bin is emptied), and the photos of live bucket-list items, countdowns and
+ * resolutions.
+ */
+export function referencedFileIds(holders: FileHolders): Set<string> {
   const ids = new Set<string>();
-  for (const task of tasks instanceof Map ? tasks.values() : (tasks as Iterable<Task>)) {
-    // Binned tasks still count: they can come back with their files until the bin is emptied.
+  for (const task of holders.tasks.values()) {
     if (task.deleted && typeof task.binnedAt !== 'number') continue;
     for (const a of task.attachments ?? []) ids.add(a.id);
   }
-  for (const list of lists instanceof Map ? lists.values() : (lists as Iterable<List>)) {
-    if (list.deleted) continue;
-    const photo = list.bucketPhoto;
-    if (isRecord(photo) && typeof photo.id === 'string') ids.add(photo.id);
-  }
+  for (const list of holders.lists.values()) if (!list.deleted) addPhotoId(ids, list.bucketPhoto);
+  for (const countdown of holders.countdowns.values()) if (!countdown.deleted) addPhotoId(ids, countdown.image);
+  for (const goal of holders.goals.values()) if (!goal.deleted) addPhotoId(ids, goal.photo);
   return ids;
 }
 
@@ -191,9 +219,9 @@ export interface TaskBytes {
 }
 
 /** The live tasks with the most attachment bytes, ties by title. */
-export function largestTasks(tasks: ReadonlyMap<string, Task> | Iterable<Task>, count = 20): TaskBytes[] {
+export function largestTasks(tasks: ReadonlyMap<string, Task>, count = 20): TaskBytes[] {
   const rows: TaskBytes[] = [];
-  for (const task of tasks instanceof Map ? tasks.values() : (tasks as Iterable<Task>)) {
+  for (const task of tasks.values()) {
     if (task.deleted || !task.attachments?.length) continue;
     let bytes = 0;
     for (const a of task.attachments) bytes += a.size;

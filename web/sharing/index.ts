@@ -86,8 +86,8 @@ export {
   uploadPhoto,
   usePhotoUrl,
 } from './filesApp';
-export { attachmentsToDownload, downloadAll, strayFiles } from './storageActions';
-export type { DownloadItem } from './storageActions';
+export { attachmentsToDownload, cleanUpFiles, downloadAll, strayFiles } from './storageActions';
+export type { CleanUpResult, DownloadItem, DownloadResult } from './storageActions';
 export { PASSCODE_MIN, checkPasscode, hashPasscode, refreshedPasscodeHash } from './passcode';
 export { isLockedList, listLock, lockedListIds, withoutLists, withoutLockedLists } from '../model';
 export type { ListLock } from '../model';

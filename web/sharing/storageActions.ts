@@ -1,5 +1,8 @@
 // The storage page's two sweeps: every attachment to a folder, and the files no task uses.
 import type { List, Task } from '../model';
+import { whenStoreHydrated, type VeskStore } from '../store';
+import { referencedIds } from './fileOps';
+import { numberedFileName, safePathParts } from './files';
 import type { FolderWriter } from './saving';
 
 export interface DownloadItem {
@@ -21,37 +24,57 @@ export function attachmentsToDownload(tasks: ReadonlyMap<string, Task>, lists: R
   return items;
 }
 
+export interface DownloadResult {
+  /** Files written. */
+  done: number;
+  /** Files the service no longer gave. */
+  missing: number;
+  /** Files fetched but not written (the folder refused them, or their names lead outside it). */
+  unwritten: number;
+}
+
 /**
- * Writes each item's bytes below the folder. Files the service no longer gives (or that cannot be
- * written safely) are counted, not fatal: the rest still arrive.
+ * Writes each item's bytes below the folder. Names are compared as they are written (made safe),
+ * so two that only differ in characters a file system does not take get distinct names instead of
+ * one overwriting the other. A file that is gone or cannot be written is counted, not fatal: the
+ * rest still arrive.
  */
 export async function downloadAll(
   items: readonly DownloadItem[],
   writer: FolderWriter,
   bytesOf: (item: DownloadItem) => Promise<Uint8Array>,
   onProgress: (done: number, total: number) => void,
-): Promise<{ done: number; missing: number }> {
-  let done = 0;
-  let missing = 0;
+): Promise<DownloadResult> {
+  const result: DownloadResult = { done: 0, missing: 0, unwritten: 0 };
   const taken = new Set<string>();
   for (const item of items) {
-    onProgress(done + missing, items.length);
+    onProgress(result.done + result.missing + result.unwritten, items.length);
+    let bytes: Uint8Array;
     try {
-      // Two files of one name in one task must not overwrite each other.
-      const [list, title, name] = item.parts;
-      let unique = name;
-      for (let n = 2; taken.has(`${list}\u0000${title}\u0000${unique}`); n++) {
-        const dot = name.lastIndexOf('.');
-        unique = dot > 0 ? `${name.slice(0, dot)} (${n})${name.slice(dot)}` : `${name} (${n})`;
-      }
-      taken.add(`${list}\u0000${title}\u0000${unique}`);
-      await writer.write([list, title, unique], await bytesOf(item));
-      done += 1;
+      bytes = await bytesOf(item);
     } catch {
-      missing += 1;
+      result.missing += 1;
+      continue;
+    }
+    const path = safePathParts(item.parts);
+    if (!path) {
+      result.unwritten += 1;
+      continue;
+    }
+    // Paths are compared lower-cased: a folder that ignores case must not merge two files either.
+    const folder = path.slice(0, -1).join('\u0000').toLowerCase();
+    const name = path[path.length - 1]!;
+    let unique = name;
+    for (let n = 2; taken.has(`${folder}\u0000${unique.toLowerCase()}`); n++) unique = numberedFileName(name, n);
+    taken.add(`${folder}\u0000${unique.toLowerCase()}`);
+    try {
+      await writer.write([...path.slice(0, -1), unique], bytes);
+      result.done += 1;
+    } catch {
+      result.unwritten += 1;
     }
   }
-  return { done, missing };
+  return result;
 }
 
 export interface ListedFile {
@@ -87,4 +110,51 @@ export async function strayFiles(listFiles: (kind: string, cursor?: string) => P
     if (cursor) seen.add(cursor);
   } while (cursor);
   return stray;
+}
+
+export interface CleanUpDeps {
+  listFiles(kind: string, cursor?: string): Promise<{ files: unknown[]; next?: string | null }>;
+  deleteFile(id: string): Promise<void>;
+  /** Asks whether to delete this many stray files. */
+  confirm(count: number): Promise<boolean>;
+  now(): number;
+}
+
+/** What a clean-up found and deleted; `deleted` is null when the person kept the files. */
+export interface CleanUpResult {
+  found: number;
+  deleted: number | null;
+}
+
+/**
+ * The files a clean-up must leave: those any record still holds, and those the file queue will
+ * settle itself (a removed attachment waits out its grace time, so an undo can bring it back).
+ */
+function heldFiles(store: VeskStore): ReadonlySet<string> {
+  const state = store.getState();
+  const held = new Set(referencedIds(state));
+  for (const op of state.fileOps) held.add(op.fileId);
+  return held;
+}
+
+/**
+ * Deletes the account's attachment files that nothing holds, after asking. It waits for the
+ * stored records to be loaded, and reads the store again after every wait: a record that arrived
+ * while the person was asked, or while an earlier file was deleted, keeps its file.
+ */
+export async function cleanUpFiles(store: VeskStore, deps: CleanUpDeps): Promise<CleanUpResult> {
+  await whenStoreHydrated(store);
+  const found = await strayFiles(deps.listFiles, heldFiles(store), deps.now());
+  if (found.length === 0 || !(await deps.confirm(found.length))) return { found: found.length, deleted: found.length === 0 ? 0 : null };
+  let deleted = 0;
+  for (const id of found) {
+    if (heldFiles(store).has(id)) continue;
+    try {
+      await deps.deleteFile(id);
+      deleted += 1;
+    } catch {
+      // What stays is found again by the next clean-up.
+    }
+  }
+  return { found: found.length, deleted };
 }

@@ -8,7 +8,7 @@ export type { AccountData } from './deviceOnly';
 export { creditedOf, goalDoneOf, goalTasksOf, tasksByGoal } from './goalIndex';
 export type { TaskSource } from './goalIndex';
 export type { OccurrenceResult } from './completionActions';
-export { createVeskStore } from './createVeskStore';
+export { createVeskStore, whenStoreHydrated } from './createVeskStore';
 export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEFAULT_COMPLETED_FILTER, DEVICE_PREFS, readPref, writePref } from './devicePrefs';
 export type { CompletedFilter, DevicePref, ThemePref } from './devicePrefs';

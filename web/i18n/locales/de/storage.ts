@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Dateien werden heruntergeladen … {done} von {total}',
   'storage.downloaded': '{done} Dateien heruntergeladen.',
   'storage.downloadedSome': '{done} Dateien heruntergeladen; {missing} waren nicht abrufbar.',
+  'storage.downloadedUnwritten': '{done} Dateien heruntergeladen; {missing} waren nicht abrufbar, {unwritten} konnten nicht gespeichert werden.',
   'storage.cleanUp': 'Aufräumen',
   'storage.cleanUpNothing': 'Keine verwaisten Dateien beim Dienst.',
   'storage.cleanUpFound': '{count} verwaiste Dateien gefunden',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Downloading files… {done} of {total}',
   'storage.downloaded': 'Downloaded {done} files.',
   'storage.downloadedSome': 'Downloaded {done} files; {missing} could not be fetched.',
+  'storage.downloadedUnwritten': 'Downloaded {done} files; {missing} could not be fetched and {unwritten} could not be saved.',
   'storage.cleanUp': 'Clean up',
   'storage.cleanUpNothing': 'No stray files on the service.',
   'storage.cleanUpFound': '{count} stray files found',

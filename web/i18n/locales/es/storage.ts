@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Descargando archivos… {done} de {total}',
   'storage.downloaded': 'Se descargaron {done} archivos.',
   'storage.downloadedSome': 'Se descargaron {done} archivos; {missing} no se pudieron obtener.',
+  'storage.downloadedUnwritten': 'Se descargaron {done} archivos; {missing} no se pudieron obtener y {unwritten} no se pudieron guardar.',
   'storage.cleanUp': 'Limpiar',
   'storage.cleanUpNothing': 'No hay archivos sueltos en el servicio.',
   'storage.cleanUpFound': 'Se encontraron {count} archivos sueltos',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Téléchargement des fichiers… {done} sur {total}',
   'storage.downloaded': '{done} fichiers téléchargés.',
   'storage.downloadedSome': '{done} fichiers téléchargés ; {missing} n’ont pas pu être récupérés.',
+  'storage.downloadedUnwritten': '{done} fichiers téléchargés ; {missing} n’ont pas pu être récupérés et {unwritten} n’ont pas pu être enregistrés.',
   'storage.cleanUp': 'Nettoyer',
   'storage.cleanUpNothing': 'Aucun fichier orphelin sur le service.',
   'storage.cleanUpFound': '{count} fichiers orphelins trouvés',

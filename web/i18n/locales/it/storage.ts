@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Download dei file… {done} di {total}',
   'storage.downloaded': 'Scaricati {done} file.',
   'storage.downloadedSome': 'Scaricati {done} file; {missing} non recuperabili.',
+  'storage.downloadedUnwritten': 'Scaricati {done} file; {missing} non recuperabili, {unwritten} non salvabili.',
   'storage.cleanUp': 'Pulisci',
   'storage.cleanUpNothing': 'Nessun file orfano sul servizio.',
   'storage.cleanUpFound': 'Trovati {count} file orfani',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'ファイルをダウンロード中… {total} 件中 {done} 件',
   'storage.downloaded': '{done} 件のファイルをダウンロードしました。',
   'storage.downloadedSome': '{done} 件をダウンロードしました。{missing} 件は取得できませんでした。',
+  'storage.downloadedUnwritten': '{done} 件をダウンロードしました。{missing} 件は取得できず、{unwritten} 件は保存できませんでした。',
   'storage.cleanUp': 'クリーンアップ',
   'storage.cleanUpNothing': 'サービス上に不要なファイルはありません。',
   'storage.cleanUpFound': '不要なファイルが {count} 件見つかりました',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': '파일 다운로드 중… {total}개 중 {done}개',
   'storage.downloaded': '파일 {done}개를 다운로드했습니다.',
   'storage.downloadedSome': '파일 {done}개를 다운로드했고 {missing}개는 가져오지 못했습니다.',
+  'storage.downloadedUnwritten': '파일 {done}개를 다운로드했고 {missing}개는 가져오지 못했으며 {unwritten}개는 저장하지 못했습니다.',
   'storage.cleanUp': '정리',
   'storage.cleanUpNothing': '서비스에 남은 파일이 없습니다.',
   'storage.cleanUpFound': '남은 파일 {count}개를 찾았습니다',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Bestanden downloaden… {done} van {total}',
   'storage.downloaded': '{done} bestanden gedownload.',
   'storage.downloadedSome': '{done} bestanden gedownload; {missing} konden niet worden opgehaald.',
+  'storage.downloadedUnwritten': '{done} bestanden gedownload; {missing} konden niet worden opgehaald en {unwritten} niet worden opgeslagen.',
   'storage.cleanUp': 'Opruimen',
   'storage.cleanUpNothing': 'Geen losse bestanden bij de dienst.',
   'storage.cleanUpFound': '{count} losse bestanden gevonden',

@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Baixando arquivos… {done} de {total}',
   'storage.downloaded': '{done} arquivos baixados.',
   'storage.downloadedSome': '{done} arquivos baixados; {missing} não puderam ser obtidos.',
+  'storage.downloadedUnwritten': '{done} arquivos baixados; {missing} não puderam ser obtidos e {unwritten} não puderam ser salvos.',
   'storage.cleanUp': 'Limpar',
   'storage.cleanUpNothing': 'Nenhum arquivo solto no serviço.',
   'storage.cleanUpFound': '{count} arquivos soltos encontrados',

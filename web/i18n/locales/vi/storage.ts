@@ -21,6 +21,7 @@ export default {
   'storage.downloading': 'Đang tải tệp… {done}/{total}',
   'storage.downloaded': 'Đã tải {done} tệp.',
   'storage.downloadedSome': 'Đã tải {done} tệp; {missing} tệp không lấy được.',
+  'storage.downloadedUnwritten': 'Đã tải {done} tệp; {missing} tệp không lấy được và {unwritten} tệp không lưu được.',
   'storage.cleanUp': 'Dọn dẹp',
   'storage.cleanUpNothing': 'Không có tệp thừa trên dịch vụ.',
   'storage.cleanUpFound': 'Tìm thấy {count} tệp thừa',
