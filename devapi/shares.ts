@@ -43,6 +43,21 @@ function memberRecord(share: ShareRecord, userId: string): MemberRecord | undefi
   return share.members.find((m) => m.userId === userId);
 }
 
+/**
+ * Every key version an accepted member with a share key lacks: a member who joins after a
+ * rotation needs the older versions too, or the records sealed before it never open for them.
+ */
+function pendingKeys(core: Core, share: ShareRecord) {
+  const out: { userId: string; version: number; publicKey: string }[] = [];
+  for (const m of share.members) {
+    const publicKey = publicShareKey(core, m.userId);
+    if (!m.userId || !publicKey || (m.status !== 'pending_key' && m.status !== 'active')) continue;
+    const held = share.wrappedKeys[m.userId] ?? {};
+    for (let version = 1; version <= share.keyVersion; version++) if (!held[version]) out.push({ userId: m.userId, version, publicKey });
+  }
+  return out;
+}
+
 function shareView(ctx: Ctx, share: ShareRecord, user: UserRecord) {
   const core = ctx.core;
   const owner = core.state.users[share.ownerId];
@@ -76,11 +91,7 @@ function shareView(ctx: Ctx, share: ShareRecord, user: UserRecord) {
     keyVersion: share.keyVersion,
     members,
     wrappedKeys: Object.entries(mine).map(([version, blob]) => ({ version: Number(version), blob })),
-    pendingKeys: isOwner
-      ? share.members
-          .filter((m) => m.status === 'pending_key' && m.userId && publicShareKey(core, m.userId))
-          .map((m) => ({ userId: m.userId, version: share.keyVersion, publicKey: publicShareKey(core, m.userId) }))
-      : [],
+    pendingKeys: isOwner ? pendingKeys(core, share) : [],
   };
 }
 

@@ -104,10 +104,6 @@ export function createSharing(deps: SharingDeps) {
 
   const heldKeys = (): ListKeys => (listKeys ??= loadListKeys(deps.storage));
   const heldPins = (): Map<string, string> => (pins ??= loadPins(deps.storage));
-  const newestVersion = (shareId: string): number | null => {
-    const versions = heldKeys().get(shareId);
-    return versions && versions.size > 0 ? Math.max(...versions.keys()) : null;
-  };
   const pinAllows = (userId: string, key: string): boolean => {
     const pinned = heldPins().get(userId);
     return pinned === undefined || pinned === key;
@@ -156,6 +152,12 @@ export function createSharing(deps: SharingDeps) {
     pin(userId, memberKey);
   }
 
+  /** Every version held, oldest first: a member who joins after a rotation reads the records sealed before it too. */
+  async function handAllTo(shareId: string, userId: string, memberKey: string): Promise<void> {
+    const versions = [...(heldKeys().get(shareId)?.keys() ?? [])].sort((a, b) => a - b);
+    for (const version of versions) await handTo(shareId, userId, version, memberKey);
+  }
+
   /** The owner seals the list key to each member waiting for it, unless their key changed since it was pinned. */
   async function handOverPendingKeys(shares: readonly Share[]): Promise<void> {
     const warnings: KeyWarning[] = [];
@@ -164,6 +166,8 @@ export function createSharing(deps: SharingDeps) {
       for (const pending of share.pendingKeys) {
         if (!heldKeys().get(share.id)?.has(pending.version)) continue;
         if (!pinAllows(pending.userId, pending.publicKey)) {
+          // One warning per member, however many versions they wait for.
+          if (warnings.some((w) => w.shareId === share.id && w.userId === pending.userId)) continue;
           const m = share.members.find((x) => x.userId === pending.userId);
           warnings.push({
             shareId: share.id,
@@ -380,8 +384,7 @@ export function createSharing(deps: SharingDeps) {
       const userId = isObject(reply) && isValidId(reply.userId) ? reply.userId : null;
       const memberKey = isObject(reply) && isPublicShareKey(reply.publicKey) ? reply.publicKey : null;
       store.getState().logShareEvent(listId, 'member.invited', { title: address, detail: `${userId ?? address}:${role}` });
-      const version = newestVersion(listId);
-      if (userId && memberKey && version !== null && pinAllows(userId, memberKey)) await handTo(listId, userId, version, memberKey);
+      if (userId && memberKey && pinAllows(userId, memberKey)) await handAllTo(listId, userId, memberKey);
       await refreshShares();
     });
   }

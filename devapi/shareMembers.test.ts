@@ -1,0 +1,62 @@
+// Members come and go from a shared list: everyone who is in it reads all of it, and the one who
+// left reads nothing written after, through every change of the list key.
+import { describe, expect, it } from 'vitest';
+import { account, sharedGroceries, titles } from './shareAccounts.testkit';
+import type { Account } from './shareAccounts.testkit';
+import { syncOnce, world } from './syncDevices';
+import type { World } from './syncDevices';
+
+/** Ada shares "Groceries" with Bob and Carol, removes Carol (a new key version), then adds a task. */
+async function afterARemoval(w: World) {
+  const { ada, bob, shareId } = await sharedGroceries(w);
+  const carol = await account(w, 'carol@example.com');
+  await ada.sharing.invite(shareId, 'carol@example.com', 'editor');
+  await carol.sharing.acceptInvitation(shareId);
+  await syncOnce(ada.device);
+  await ada.sharing.removeMember(shareId, carol.device.user.id);
+  expect(ada.sharing.shareFor(shareId)?.keyVersion).toBe(2);
+  ada.device.store.getState().addTask({ title: 'bread', listId: shareId });
+  await syncOnce(ada.device);
+  return { ada, bob, carol, shareId };
+}
+
+const lastStatus = (a: Account) => a.device.statuses.filter((s) => s.status !== 'syncing').at(-1);
+
+describe('a member who joins after a removal', () => {
+  it('is handed every key version and reads the whole list; the next pass asks only for what is new', async () => {
+    const w = world();
+    const { ada, shareId } = await afterARemoval(w);
+    const dave = await account(w, 'dave@example.com');
+    await ada.sharing.invite(shareId, 'dave@example.com', 'editor');
+    await dave.sharing.acceptInvitation(shareId);
+    await syncOnce(dave.device);
+    expect(titles(dave, shareId)).toEqual(['bread', 'milk']);
+    expect(lastStatus(dave)).toMatchObject({ status: 'idle', undecryptable: 0 });
+
+    const cursor = dave.device.store.getState().shareCursors.get(shareId);
+    expect(cursor).toBe(w.devapi.state.scopes[`s:${shareId}`]!.seq);
+    await syncOnce(dave.device);
+    expect(dave.device.sent.at(-1)?.shares?.[shareId]?.cursor).toBe(cursor);
+    expect(lastStatus(dave)).toMatchObject({ received: 0, undecryptable: 0 });
+  });
+
+  it('who accepts before the owner is back gets the older versions at the owner’s next refresh', async () => {
+    const w = world();
+    const { ada, shareId } = await afterARemoval(w);
+    const erin = await account(w, 'erin@example.com');
+    // Invited by address before Erin's account had a share key: nothing can be handed at once.
+    const key = w.devapi.state.keys[erin.device.user.id]!.shareKeys;
+    w.devapi.state.keys[erin.device.user.id]!.shareKeys = null;
+    await ada.sharing.invite(shareId, 'erin@example.com', 'viewer');
+    w.devapi.state.keys[erin.device.user.id]!.shareKeys = key;
+    await erin.sharing.acceptInvitation(shareId);
+    expect(erin.sharing.shareFor(shareId)?.status).toBe('pending_key');
+
+    await ada.sharing.refreshShares();
+    expect(Object.keys(w.devapi.state.shares[shareId]!.wrappedKeys[erin.device.user.id]!).sort()).toEqual(['1', '2']);
+    await erin.sharing.refreshShares();
+    await syncOnce(erin.device);
+    expect(titles(erin, shareId)).toEqual(['bread', 'milk']);
+    expect(lastStatus(erin)).toMatchObject({ undecryptable: 0 });
+  });
+});
