@@ -174,9 +174,12 @@ async function putShareKeys(ctx: Ctx): Promise<Response> {
   const body = await readJson(ctx.request);
   if (!shareKeysOk(body.keys)) throw bad('bad_share_keys', 'The share keys are not valid.');
   const keys = ensureKeys(ctx.core, user.id);
+  // Made once per account: a second computer that creates them at the same moment gets the ones
+  // already kept, or the lists sealed to those would no longer open anywhere.
+  if (keys.shareKeys !== null) return json({ shareKeys: keys.shareKeys, created: false });
   keys.shareKeys = body.keys;
   ctx.core.changed();
-  return json({ shareKeys: keys.shareKeys });
+  return json({ shareKeys: keys.shareKeys, created: true }, 201);
 }
 
 export function publicShareKey(core: Core, userId: string | null): string | null {

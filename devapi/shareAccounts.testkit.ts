@@ -24,7 +24,8 @@ export function memoryStorage(items: Map<string, string>) {
   };
 }
 
-export async function account(w: World, email: string): Promise<Account> {
+/** A signed-in account; `start` false leaves its share state unstarted (no share keys fetched or made). */
+export async function account(w: World, email: string, start = true): Promise<Account> {
   const holder: { sharing?: Sharing } = {};
   const device = await addDevice(
     w,
@@ -48,7 +49,7 @@ export async function account(w: World, email: string): Promise<Account> {
     syncNow: () => device.engine.syncNow(),
     flush: () => device.engine.flush(),
   });
-  await holder.sharing.initShares();
+  if (start) await holder.sharing.initShares();
   return { device, sharing: holder.sharing, storage, shareKeys };
 }
 

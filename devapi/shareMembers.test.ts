@@ -60,3 +60,32 @@ describe('a member who joins after a removal', () => {
     expect(lastStatus(erin)).toMatchObject({ undecryptable: 0 });
   });
 });
+
+describe('share keys of one account', () => {
+  it('are made once when two computers start at the same moment: the lists each one shares open on both and for members', async () => {
+    const w = world();
+    const first = await account(w, 'ada@example.com', false);
+    const second = await account(w, 'ada@example.com', false);
+    await Promise.all([first.sharing.initShares(), second.sharing.initShares()]);
+    expect(first.shareKeys.value).toEqual(second.shareKeys.value);
+    expect(first.shareKeys.value).toEqual(w.devapi.state.keys[first.device.user.id]!.shareKeys);
+
+    const bob = await account(w, 'bob@example.com');
+    const shared = [];
+    for (const computer of [first, second]) {
+      const list = computer.device.store.getState().addList(`From ${computer === first ? 'first' : 'second'}`);
+      computer.device.store.getState().addTask({ title: `task of ${list.name}`, listId: list.id });
+      const shareId = await computer.sharing.shareList(list.id);
+      await computer.sharing.invite(shareId, 'bob@example.com', 'editor');
+      await bob.sharing.acceptInvitation(shareId);
+      await syncOnce(computer.device);
+      shared.push(shareId);
+    }
+    for (const computer of [first, second]) {
+      await computer.sharing.refreshShares();
+      expect([...computer.sharing.sharesStore.getState().keyed].sort()).toEqual([...shared].sort());
+    }
+    await syncOnce(bob.device);
+    expect(shared.map((id) => titles(bob, id))).toEqual([['task of From first'], ['task of From second']]);
+  });
+});

@@ -110,7 +110,8 @@ describe("a member's changed key", () => {
 
     // Bob's key is replaced; the rotation that removing Carol brings leaves him waiting for version 2.
     const newKey = createShareKeys(DATA_KEY).record;
-    await bob.device.client.putShareKeys(newKey);
+    // As after a reset of Bob's encryption: the account's share keys are new ones.
+    w.devapi.state.keys[bob.device.user.id]!.shareKeys = newKey as unknown as Record<string, unknown>;
     await ada.sharing.removeMember(shareId, carol.device.user.id);
     const warnings = ada.sharing.sharesStore.getState().warnings;
     expect(warnings).toEqual<KeyWarning[]>([

@@ -263,7 +263,10 @@ export function createSharing(deps: SharingDeps) {
         const made = createShareKeys(dataKey).record;
         const reply = await api.putShareKeys(made);
         if (session !== generation) return;
-        record = (isObject(reply) ? validateShareKeys(reply.shareKeys) : null) ?? made;
+        // The account's keys may have been made by another computer meanwhile: those are the ones kept.
+        const kept = isObject(reply) && reply.shareKeys !== undefined ? validateShareKeys(reply.shareKeys) : made;
+        if (!kept) throw new Error(t('shares.shareKeysCannotBeRead'));
+        record = kept;
         deps.rememberShareKeys(record);
       }
       privateKey = unwrapSharePrivateKey(record, dataKey);
