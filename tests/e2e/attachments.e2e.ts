@@ -138,4 +138,70 @@ describe('attachments in the real program', () => {
     expect(held.every((a) => devapi.state.files[a.id] !== undefined)).toBe(true);
     await probeUntil('the files gone from the service', 60_000, () => (held.every((a) => devapi.state.files[a.id] === undefined) ? true : null));
   }, 180_000);
+
+  it('"Clean up" deletes only the stray file: the files of a live task and of a binned task stay on the service and still open', async () => {
+    const home = homeWithOpener();
+    const files = join(home.env.HOME!, 'files');
+    mkdirSync(files);
+    const photo = join(files, 'Shelf.png');
+    const note = join(files, 'Binned.txt');
+    writeFileSync(photo, PNG);
+    writeFileSync(note, 'kept while the task is in the bin');
+
+    const program = await signedInComputer(programs, 'grace@example.com', home.env);
+    const d = program.driver;
+    await d.manage().window().setRect({ width: 1280, height: 800 });
+    await d.actions().sendKeys(Key.ESCAPE).perform();
+
+    const attach = async (title: string, path: string): Promise<Held> => {
+      await (await control(d, 'textbox', 'Add a task to Today')).sendKeys(title, Key.ENTER);
+      await (await control(d, 'listitem', title)).click();
+      await (await control(d, 'button', 'Add file', await control(d, 'region', 'Attachments'))).click();
+      await (await d.findElement(By.css('input[type="file"]'))).sendKeys(path);
+      return probeUntil(`the file on “${title}”`, 30_000, async () => (await attachmentsOf(d, title))[0] ?? null);
+    };
+    const kept = await attach('Hang the shelf', photo);
+    const binned = await attach('Old receipts', note);
+    await (await control(d, 'button', 'Delete task')).click();
+    await (await control(d, 'button', 'Delete')).click();
+    await gone(d, 'listitem', 'Old receipts');
+
+    // The service's files are hours old, so "Clean up" weighs them all; one of them nothing holds.
+    const owner = Object.values(devapi.state.files).find((f) => f.id === kept.id)!.ownerId;
+    const strayId = 'S'.repeat(22);
+    devapi.state.files[strayId] = { ...devapi.state.files[kept.id]!, id: strayId };
+    const hoursAgo = Date.now() - 3 * 3_600_000;
+    for (const f of Object.values(devapi.state.files)) if (f.ownerId === owner) f.createdAt = hoursAgo;
+
+    await (await control(d, 'button', 'Settings')).click();
+    await (await control(d, 'button', 'Storage')).click();
+    await (await control(d, 'button', 'Clean up')).click();
+    const question = await control(d, 'dialog', '1 stray files found');
+    await (await control(d, 'button', 'Delete', question)).click();
+    await control(d, 'status', 'Deleted 1 stray files.');
+    expect(devapi.state.files[strayId]).toBeUndefined();
+    expect(devapi.state.files[kept.id]?.size).toBeGreaterThan(0);
+    expect(devapi.state.files[binned.id]?.size).toBeGreaterThan(0);
+
+    // Opened again with the device's copy forgotten, the photo comes from the service and shows.
+    await inPage(
+      d,
+      `return new Promise((resolve, reject) => {
+         const open = indexedDB.open('keyval-store');
+         open.onerror = () => reject(open.error);
+         open.onsuccess = () => {
+           const tx = open.result.transaction('keyval', 'readwrite');
+           tx.objectStore('keyval').delete(${JSON.stringify(`att:${kept.id}`)});
+           tx.oncomplete = () => (open.result.close(), resolve(true));
+           tx.onerror = () => reject(tx.error);
+         };
+       });`,
+    );
+    await d.actions().sendKeys(Key.ESCAPE).perform();
+    await (await control(d, 'button', 'All tasks')).click();
+    await (await control(d, 'listitem', 'Hang the shelf')).click();
+    await (await control(d, 'button', 'Shelf.png*', await control(d, 'region', 'Attachments'))).click();
+    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), 15_000);
+    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, 10_000);
+  }, 180_000);
 });
