@@ -89,3 +89,23 @@ describe('share keys of one account', () => {
     expect(shared.map((id) => titles(bob, id))).toEqual([['task of From first'], ['task of From second']]);
   });
 });
+
+describe('stopping a share', () => {
+  it("keeps the files members attached readable in the owner's private copy", async () => {
+    const w = world();
+    const { ada, bob, shareId } = await sharedGroceries(w);
+    await syncOnce(bob.device);
+    const milk = [...bob.device.store.getState().tasks.values()].find((t) => t.title === 'milk')!;
+    const fileId = 'F'.repeat(22);
+    await bob.device.client.putFile(fileId, new Uint8Array([1, 2, 3]), { kind: 'attachment', share: shareId });
+    expect(bob.device.store.getState().addAttachment(milk.id, { id: fileId, key: 'K'.repeat(43), name: 'list.txt', size: 3, type: 'text/plain', addedAt: 0 })).toBe(true);
+    await syncOnce(bob.device);
+    await syncOnce(ada.device);
+
+    const privateId = await ada.sharing.unshareList(shareId);
+    const copy = [...ada.device.store.getState().tasks.values()].find((t) => !t.deleted && t.listId === privateId)!;
+    expect(copy.attachments?.map((a) => a.id)).toEqual([fileId]);
+    expect(await ada.device.client.getFile(fileId)).toEqual(new Uint8Array([1, 2, 3]));
+    await expect(bob.device.client.getFile(fileId)).rejects.toMatchObject({ status: 404 });
+  });
+});

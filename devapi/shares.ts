@@ -254,7 +254,13 @@ function deleteShare(ctx: Ctx): Response {
   const share = ownedShare(ctx, user);
   delete ctx.core.state.shares[share.id];
   delete ctx.core.state.scopes[SHARE_SCOPE(share.id)];
-  for (const f of Object.values(ctx.core.state.files)) if (f.share === share.id) f.share = null;
+  // The owner keeps the list as a private copy, with the files members attached to its tasks: they
+  // become the owner's, or the copy would list files that no longer open for anyone.
+  for (const f of Object.values(ctx.core.state.files)) {
+    if (f.share !== share.id) continue;
+    f.share = null;
+    f.ownerId = share.ownerId;
+  }
   touched(ctx.core, share);
   return noContent();
 }
