@@ -6,6 +6,8 @@ export class HttpError extends Error {
     readonly code: string,
     message: string,
     readonly headers: Record<string, string> = {},
+    /** Fields the answer carries beside the code and the message. */
+    readonly details: Record<string, unknown> = {},
   ) {
     super(message);
   }
@@ -55,8 +57,8 @@ export function noContent(): Response {
   return new Response(null, { status: 204, statusText: statusText(204) });
 }
 
-export function errorResponse(status: number, code: string, message: string, headers: Record<string, string> = {}) {
-  return json({ error: code, message }, status, headers);
+export function errorResponse(status: number, code: string, message: string, headers: Record<string, string> = {}, details: Record<string, unknown> = {}) {
+  return json({ ...details, error: code, message }, status, headers);
 }
 
 export const bad = (code: string, message: string) => new HttpError(400, code, message);

@@ -281,7 +281,7 @@ export function createDevApi(options: DevApiOptions = {}): DevApi {
     } catch (e) {
       if (e instanceof DropConnection) throw e;
       if (e instanceof HttpError) {
-        response = errorResponse(e.status, e.code, e.message, e.headers);
+        response = errorResponse(e.status, e.code, e.message, e.headers, e.details);
       } else {
         options.log?.(`devapi: ${method} ${url.pathname} failed: ${e instanceof Error ? e.stack : String(e)}`);
         response = errorResponse(500, 'internal', 'The development service failed.');

@@ -32,6 +32,7 @@ export async function account(w: World, email: string, start = true): Promise<Ac
     {
       getShares: () => holder.sharing?.getShareScopes() ?? new Map(),
       onShareRevoked: (id) => holder.sharing?.dropShareKeys(id),
+      refreshShareKeys: () => holder.sharing?.refreshShares() ?? Promise.resolve(),
     },
     email,
   );

@@ -1,7 +1,8 @@
 // Members come and go from a shared list: everyone who is in it reads all of it, and the one who
 // left reads nothing written after, through every change of the list key.
 import { describe, expect, it } from 'vitest';
-import { account, sharedGroceries, titles } from './shareAccounts.testkit';
+import { decryptChanges } from '../web/sync';
+import { account, sharedGroceries, storedRecords, titles } from './shareAccounts.testkit';
 import type { Account } from './shareAccounts.testkit';
 import { syncOnce, world } from './syncDevices';
 import type { World } from './syncDevices';
@@ -107,5 +108,42 @@ describe('stopping a share', () => {
     expect(copy.attachments?.map((a) => a.id)).toEqual([fileId]);
     expect(await ada.device.client.getFile(fileId)).toEqual(new Uint8Array([1, 2, 3]));
     await expect(bob.device.client.getFile(fileId)).rejects.toMatchObject({ status: 404 });
+  });
+});
+
+describe('after a rotation', () => {
+  it('a staying member who writes before refreshing is refused, fetches the new key and seals again: the removed member reads none of it', async () => {
+    const w = world();
+    const { bob, carol, shareId } = await afterARemoval(w);
+    // Carol's copy of the old key, as her device still has it.
+    const carolsCipher = carol.sharing.getShareScopes().get(shareId)!.cipher;
+    expect(bob.sharing.shareFor(shareId)?.keyVersion).toBe(1);
+    bob.device.store.getState().addTask({ title: 'cheese', listId: shareId });
+    expect(await syncOnce(bob.device)).toBe('idle');
+    expect(bob.sharing.shareFor(shareId)?.keyVersion).toBe(2);
+    expect(bob.device.store.getState().dirty.size).toBe(0);
+
+    const stored = storedRecords(w, shareId).tasks!;
+    const cheese = stored.filter((r) => decryptChanges(bob.sharing.getShareScopes().get(shareId)!.cipher, { tasks: [r] }).changes.tasks[0]?.title === 'cheese');
+    expect(cheese.map((r) => r.kv)).toEqual([2]);
+    const sealedAfter = stored.filter((r) => (r.kv ?? 1) >= 2);
+    expect(decryptChanges(carolsCipher, { tasks: sealedAfter })).toMatchObject({ failed: sealedAfter.length });
+  });
+
+  it('the stand-in refuses a record sealed with the replaced key and names the version in force', async () => {
+    const w = world();
+    const { bob, shareId } = await afterARemoval(w);
+    const oldCipher = bob.sharing.getShareScopes().get(shareId)!.cipher;
+    const task = bob.device.store.getState().addTask({ title: 'late', listId: shareId })!;
+    const before = w.devapi.state.scopes[`s:${shareId}`]!.seq;
+    const token = Object.values(w.devapi.state.sessions).find((x) => x.userId === bob.device.user.id)!.accessToken;
+    const response = await w.devapi.transport('http://devapi.test/sync', {
+      method: 'POST',
+      headers: { authorization: `Bearer ${token}`, 'content-type': 'application/json' },
+      body: JSON.stringify({ cursor: 0, changes: {}, shares: { [shareId]: { cursor: 0, changes: { tasks: [oldCipher.encryptEntity('tasks', task)] } } } }),
+    });
+    expect(response.status).toBe(409);
+    expect(await response.json()).toMatchObject({ error: 'stale_key_version', shareId, keyVersion: 2 });
+    expect(w.devapi.state.scopes[`s:${shareId}`]!.seq).toBe(before);
   });
 });

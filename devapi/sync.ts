@@ -107,6 +107,16 @@ function wantsReminders(core: Core, userIds: (string | null)[]): boolean {
   return userIds.some((id) => (id ? core.state.users[id]?.reminderTargets === true : false));
 }
 
+/**
+ * After a rotation only the newest list key may seal: a member who was removed still holds the
+ * older ones. The device is told the version in force, to fetch it and seal again.
+ */
+function refuseSupersededKeys(share: ShareRecord, changes: EncryptedChangeSet): void {
+  const stale = CHANGE_KINDS.some((kind) => changes[kind].some((record) => (record.kv ?? 1) < share.keyVersion));
+  if (!stale) return;
+  throw new HttpError(409, 'stale_key_version', 'This list has a newer key: fetch it and seal the changes again.', {}, { shareId: share.id, keyVersion: share.keyVersion });
+}
+
 async function sync(ctx: Ctx): Promise<Response> {
   const { user } = signedIn(ctx);
   const core = ctx.core;
@@ -127,6 +137,7 @@ async function sync(ctx: Ctx): Promise<Response> {
     if (hasUploads(req.changes) && (member.status !== 'active' || member.role === 'viewer')) {
       throw new HttpError(403, 'read_only_share', 'You can only view this list.');
     }
+    refuseSupersededKeys(share, req.changes);
     return [id, req, share];
   });
 

@@ -58,12 +58,13 @@ export function useShareFor(id: string | null | undefined): Share | null {
 }
 
 /** What the sync engine needs of sharing: the scopes, and the moments keys come, go or change. */
-export function shareSyncWiring(): Pick<SyncWiring, 'getShares' | 'initShares' | 'dropShareKeys' | 'refreshShares' | 'clearShares'> {
+export function shareSyncWiring(): Pick<SyncWiring, 'getShares' | 'initShares' | 'dropShareKeys' | 'refreshShares' | 'refreshShareKeys' | 'clearShares'> {
   return {
     getShares: getShareScopes,
     initShares: () => void initShares(),
     dropShareKeys,
     refreshShares: () => void refreshShares(),
+    refreshShareKeys: () => refreshShares(),
     clearShares,
   };
 }

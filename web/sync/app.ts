@@ -41,6 +41,8 @@ export interface SyncWiring {
   initShares?: () => void;
   dropShareKeys?: (shareId: string) => void;
   refreshShares?: (version: number) => void;
+  /** Fetches the list keys now, for a run the service refused over a replaced key. */
+  refreshShareKeys?: () => Promise<void>;
   /** The session ended: the share keys it held go with it. */
   clearShares?: () => void;
   pickupInbox?: (count: number) => Promise<unknown>;
@@ -72,6 +74,7 @@ function options(w: SyncWiring): SyncEngineOptions {
     ...(w.getShares ? { getShares: w.getShares } : {}),
     onShareRevoked: (id) => w.dropShareKeys?.(id),
     onSharesChanged: (version) => w.refreshShares?.(version),
+    ...(w.refreshShareKeys ? { refreshShareKeys: w.refreshShareKeys } : {}),
     onInboxPending: (count) => {
       w.pickupInbox?.(count).catch((error: unknown) => console.warn('inbox: pickup failed', String(error)));
     },

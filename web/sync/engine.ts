@@ -55,6 +55,8 @@ export interface SyncEngineOptions {
   onStatus?: (status: SyncStatus, error?: string, counts?: SyncCounts) => void;
   onShareRevoked?: (shareId: string) => void;
   onSharesChanged?: (version: number) => void;
+  /** The service refused changes sealed with a list key that a rotation replaced: fetch the newest. */
+  refreshShareKeys?: () => Promise<void>;
   onInboxPending?: (count: number) => void;
 }
 
@@ -298,6 +300,7 @@ export class SyncEngine {
     const scopes = new Map<string, ScopeRun>([[OWN, scopeRun(cursor)]]);
     let caughtUp = false;
     let paceFrom: number | null = null;
+    let renewedKeys = false;
     for (let n = 0; n < RUN_CAP; n++) {
       const shares = this.options.getShares?.() ?? new Map<string, ShareScope>();
       const pullOnly = !caughtUp && state().dirty.size > 0;
@@ -313,7 +316,17 @@ export class SyncEngine {
         paceFrom = null;
       }
       const startedAt = this.clock.now();
-      const response = readReply(await this.after(epoch, this.api.sync(request.body)));
+      let reply: SyncResponse;
+      try {
+        reply = await this.after(epoch, this.api.sync(request.body));
+      } catch (error) {
+        // Sealed again with the newest key at the next turn; a second refusal in one run is an error.
+        if (!isStaleKeyVersion(error) || renewedKeys || !this.options.refreshShareKeys) throw error;
+        renewedKeys = true;
+        await this.after(epoch, this.options.refreshShareKeys());
+        continue;
+      }
+      const response = readReply(reply);
       for (const scope of request.copiesSent) this.owedCopies.delete(scope);
       this.learnTargets(OWN, response.reminderTargets === true);
       let more = this.applyScope(OWN, cipher, response, scopes, counts);
@@ -536,6 +549,10 @@ export class SyncEngine {
     }
     return this.setStatus('error', note);
   }
+}
+
+function isStaleKeyVersion(error: unknown): boolean {
+  return error instanceof ApiError && error.status === 409 && error.code === 'stale_key_version';
 }
 
 function scopeRun(cursor: number): ScopeRun {
