@@ -14,6 +14,8 @@ export interface Account {
   storage: Map<string, string>;
   /** The account's share keys as its key store would hold them. */
   shareKeys: { value: unknown };
+  /** The program starts again: new share state over the same device storage, then started. */
+  restart(): Promise<void>;
 }
 
 export function memoryStorage(items: Map<string, string>) {
@@ -39,19 +41,36 @@ export async function account(w: World, email: string, start = true): Promise<Ac
   device.store.getState().setCurrentUserId(device.user.id);
   const storage = new Map<string, string>();
   const shareKeys = { value: null as unknown };
-  holder.sharing = createSharing({
-    api: device.client,
-    store: device.store,
-    storage: memoryStorage(storage),
-    dataKey: () => DATA_KEY,
-    accountShareKeys: () => shareKeys.value,
-    rememberShareKeys: (keys) => (shareKeys.value = keys),
-    userId: () => device.user.id,
-    syncNow: () => device.engine.syncNow(),
-    flush: () => device.engine.flush(),
-  });
+  const make = () =>
+    createSharing({
+      api: device.client,
+      store: device.store,
+      storage: memoryStorage(storage),
+      dataKey: () => DATA_KEY,
+      accountShareKeys: () => shareKeys.value,
+      rememberShareKeys: (keys) => (shareKeys.value = keys),
+      userId: () => device.user.id,
+      syncNow: () => device.engine.syncNow(),
+      flush: () => device.engine.flush(),
+      rotationRetryMs: 3_600_000,
+    });
+  holder.sharing = make();
   if (start) await holder.sharing.initShares();
-  return { device, sharing: holder.sharing, storage, shareKeys };
+  const out: Account = {
+    device,
+    sharing: holder.sharing,
+    storage,
+    shareKeys,
+    async restart() {
+      // The old state stops (its timers end); the device's storage stays as it was, which a sign-out would empty.
+      const kept = new Map(storage);
+      out.sharing.clearShares();
+      for (const [key, value] of kept) storage.set(key, value);
+      out.sharing = holder.sharing = make();
+      await out.sharing.initShares();
+    },
+  };
+  return out;
 }
 
 export const titles = (a: Account, listId: string) =>

@@ -1,24 +1,31 @@
 // Members come and go from a shared list: everyone who is in it reads all of it, and the one who
 // left reads nothing written after, through every change of the list key.
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { decryptChanges } from '../web/sync';
 import { account, sharedGroceries, storedRecords, titles } from './shareAccounts.testkit';
 import type { Account } from './shareAccounts.testkit';
 import { syncOnce, world } from './syncDevices';
 import type { World } from './syncDevices';
 
-/** Ada shares "Groceries" with Bob and Carol, removes Carol (a new key version), then adds a task. */
-async function afterARemoval(w: World) {
+/** Ada shares "Groceries" with Bob and Carol; Carol's device holds the first list key. */
+async function withCarol(w: World) {
   const { ada, bob, shareId } = await sharedGroceries(w);
   const carol = await account(w, 'carol@example.com');
   await ada.sharing.invite(shareId, 'carol@example.com', 'editor');
   await carol.sharing.acceptInvitation(shareId);
   await syncOnce(ada.device);
+  return { ada, bob, carol, shareId, carolsCipher: carol.sharing.getShareScopes().get(shareId)!.cipher };
+}
+
+/** Then removes Carol (a new key version) and adds a task. */
+async function afterARemoval(w: World) {
+  const shared = await withCarol(w);
+  const { ada, carol, shareId } = shared;
   await ada.sharing.removeMember(shareId, carol.device.user.id);
   expect(ada.sharing.shareFor(shareId)?.keyVersion).toBe(2);
   ada.device.store.getState().addTask({ title: 'bread', listId: shareId });
   await syncOnce(ada.device);
-  return { ada, bob, carol, shareId };
+  return shared;
 }
 
 const lastStatus = (a: Account) => a.device.statuses.filter((s) => s.status !== 'syncing').at(-1);
@@ -114,9 +121,7 @@ describe('stopping a share', () => {
 describe('after a rotation', () => {
   it('a staying member who writes before refreshing is refused, fetches the new key and seals again: the removed member reads none of it', async () => {
     const w = world();
-    const { bob, carol, shareId } = await afterARemoval(w);
-    // Carol's copy of the old key, as her device still has it.
-    const carolsCipher = carol.sharing.getShareScopes().get(shareId)!.cipher;
+    const { bob, shareId, carolsCipher } = await afterARemoval(w);
     expect(bob.sharing.shareFor(shareId)?.keyVersion).toBe(1);
     bob.device.store.getState().addTask({ title: 'cheese', listId: shareId });
     expect(await syncOnce(bob.device)).toBe('idle');
@@ -145,5 +150,39 @@ describe('after a rotation', () => {
     expect(response.status).toBe(409);
     expect(await response.json()).toMatchObject({ error: 'stale_key_version', shareId, keyVersion: 2 });
     expect(w.devapi.state.scopes[`s:${shareId}`]!.seq).toBe(before);
+  });
+});
+
+describe('a rotation owed after a removal', () => {
+  it('that fails is kept across a restart and made then; until it is, the owner’s changes to the list wait', async () => {
+    const w = world();
+    const { ada, carol, shareId, carolsCipher } = await withCarol(w);
+
+    const rotateShareKey = ada.device.client.rotateShareKey.bind(ada.device.client);
+    ada.device.client.rotateShareKey = () => Promise.reject(new TypeError('offline'));
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    await expect(ada.sharing.removeMember(shareId, carol.device.user.id)).rejects.toThrow('offline');
+    expect(w.devapi.state.shares[shareId]!.keyVersion).toBe(1);
+    expect(warn).toHaveBeenCalledWith('could not rotate list key', shareId, 'offline');
+    expect(ada.sharing.getShareScopes().get(shareId)?.canPush).toBe(false);
+
+    // Written while the rotation is owed: it waits, dirty, instead of going out under the old key.
+    const before = w.devapi.state.scopes[`s:${shareId}`]!.seq;
+    ada.device.store.getState().addTask({ title: 'secret', listId: shareId });
+    await syncOnce(ada.device);
+    expect(w.devapi.state.scopes[`s:${shareId}`]!.seq).toBe(before);
+    expect(ada.device.store.getState().dirty.size).toBeGreaterThan(0);
+
+    ada.device.client.rotateShareKey = rotateShareKey;
+    await ada.restart();
+    expect(w.devapi.state.shares[shareId]!.keyVersion).toBe(2);
+    expect(ada.sharing.getShareScopes().get(shareId)?.canPush).toBe(true);
+    await syncOnce(ada.device);
+    expect(ada.device.store.getState().dirty.size).toBe(0);
+    const sent = Object.values(w.devapi.state.scopes[`s:${shareId}`]!.records).filter((r) => r.seq > before);
+    expect(sent.length).toBeGreaterThan(0);
+    expect(sent.every((r) => r.record.kv === 2)).toBe(true);
+    expect(decryptChanges(carolsCipher, { tasks: sent.map((r) => r.record) })).toMatchObject({ failed: sent.length });
+    warn.mockRestore();
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { toB64url } from '../model';
-import { SHARE_KEYS_KEY, SHARE_PINS_KEY, loadListKeys, loadPins, saveListKeys, savePins } from './localKeys';
+import { SHARE_KEYS_KEY, SHARE_PINS_KEY, SHARE_ROTATIONS_KEY, loadListKeys, loadOwedRotations, loadPins, saveListKeys, saveOwedRotations, savePins } from './localKeys';
 
 function storage(items: Record<string, string> = {}) {
   const map = new Map(Object.entries(items));
@@ -16,17 +16,21 @@ describe('the kept list keys and pins', () => {
     const s = storage();
     saveListKeys(s, new Map([[SHARE, new Map([[2, KEY]])]]));
     savePins(s, new Map([['u_1', PUBLIC]]));
+    saveOwedRotations(s, new Map([[SHARE, 3]]));
     expect(loadListKeys(s)).toEqual(new Map([[SHARE, new Map([[2, KEY]])]]));
     expect(loadPins(s)).toEqual(new Map([['u_1', PUBLIC]]));
+    expect(loadOwedRotations(s)).toEqual(new Map([[SHARE, 3]]));
   });
 
   it('skip entries that do not read and keep the others', () => {
     const s = storage({
       [SHARE_KEYS_KEY]: JSON.stringify({ [SHARE]: { 1: toB64url(KEY), 2: toB64url(new Uint8Array(16)), x: toB64url(KEY) }, '../x': { 1: toB64url(KEY) } }),
       [SHARE_PINS_KEY]: JSON.stringify({ u_1: PUBLIC, u_2: 'short' }),
+      [SHARE_ROTATIONS_KEY]: JSON.stringify({ [SHARE]: 2, '../x': 1, share0000000000000002: 0, share0000000000000003: '4' }),
     });
     expect(loadListKeys(s)).toEqual(new Map([[SHARE, new Map([[1, KEY]])]]));
     expect(loadPins(s)).toEqual(new Map([['u_1', PUBLIC]]));
+    expect(loadOwedRotations(s)).toEqual(new Map([[SHARE, 2]]));
   });
 
   it('keep a text that does not read aside before it is replaced', () => {

@@ -4,6 +4,8 @@ import { isPublicShareKey } from './keys';
 
 export const SHARE_KEYS_KEY = 'quorvane.shareKeys.v1';
 export const SHARE_PINS_KEY = 'quorvane.sharePins.v1';
+/** share id → the key version in force when a member was removed: a rotation past it is owed. */
+export const SHARE_ROTATIONS_KEY = 'quorvane.shareRotations.v1';
 
 export type KeyStorage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
 
@@ -72,4 +74,16 @@ export function loadPins(storage: KeyStorage): Map<string, string> {
 
 export function savePins(storage: KeyStorage, pins: ReadonlyMap<string, string>): void {
   storage.setItem(SHARE_PINS_KEY, JSON.stringify(Object.fromEntries(pins)));
+}
+
+export function loadOwedRotations(storage: KeyStorage): Map<string, number> {
+  const out = new Map<string, number>();
+  for (const [shareId, version] of Object.entries(readJson(storage, SHARE_ROTATIONS_KEY))) {
+    if (isValidId(shareId) && typeof version === 'number' && Number.isInteger(version) && version >= 1) out.set(shareId, version);
+  }
+  return out;
+}
+
+export function saveOwedRotations(storage: KeyStorage, owed: ReadonlyMap<string, number>): void {
+  storage.setItem(SHARE_ROTATIONS_KEY, JSON.stringify(Object.fromEntries(owed)));
 }

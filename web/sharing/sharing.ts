@@ -11,7 +11,7 @@ import { ApiError, createShareCipher } from '../sync';
 import type { EntityCipher, ShareScope, WrappedKey } from '../sync';
 import { createShareKeys, generateListKey, isPublicShareKey, shareKeyFingerprint, unwrapListKey, unwrapSharePrivateKey, validateShareKeys, wrapListKey } from './keys';
 import type { ShareKeys } from './keys';
-import { SHARE_KEYS_KEY, loadListKeys, loadPins, saveListKeys, savePins } from './localKeys';
+import { SHARE_KEYS_KEY, loadListKeys, loadOwedRotations, loadPins, saveListKeys, saveOwedRotations, savePins } from './localKeys';
 import type { KeyStorage, ListKeys } from './localKeys';
 import type { KeyWarning, MemberRole, Share, ShareMember, SharesState } from './types';
 import { validateShare } from './validate';
@@ -43,7 +43,11 @@ export interface SharingDeps {
   syncNow(): Promise<void>;
   /** Resolves once the engine has sent what is waiting to go. */
   flush(): Promise<void>;
+  /** How long after a failed rotation it is tried again (default a minute). */
+  rotationRetryMs?: number;
 }
+
+const ROTATION_RETRY_MS = 60_000;
 
 export interface MemberInfo {
   name: string | null;
@@ -102,7 +106,17 @@ export function createSharing(deps: SharingDeps) {
   /** Counts sign-outs: an answer that arrives after one belongs to the session that ended. */
   let generation = 0;
 
+  let owed: Map<string, number> | null = null;
+  let rotationRetry: ReturnType<typeof setTimeout> | null = null;
+
   const heldKeys = (): ListKeys => (listKeys ??= loadListKeys(deps.storage));
+  /** Rotations owed after removals; kept on the device so that a restart still owes them. */
+  const owedRotations = (): Map<string, number> => (owed ??= loadOwedRotations(deps.storage));
+  const setOwed = (shareId: string, version: number | null): void => {
+    if (version === null) owedRotations().delete(shareId);
+    else owedRotations().set(shareId, version);
+    saveOwedRotations(deps.storage, owedRotations());
+  };
   const heldPins = (): Map<string, string> => (pins ??= loadPins(deps.storage));
   const pinAllows = (userId: string, key: string): boolean => {
     const pinned = heldPins().get(userId);
@@ -231,6 +245,10 @@ export function createSharing(deps: SharingDeps) {
           }
         }
       }
+      if (await settleRotations(shares)) {
+        if (session === generation) await refreshOnce();
+        return;
+      }
       // Only keys held before the question went out: a share made meanwhile is not in its answer.
       const gone = [...heldBefore].filter((id) => !listed.has(id));
       for (const id of gone) heldKeys().delete(id);
@@ -250,6 +268,36 @@ export function createSharing(deps: SharingDeps) {
   }
 
   const refreshShares = serial(refreshOnce);
+
+  /**
+   * Tries each rotation still owed on a share this account owns; answers whether one was made (the
+   * shares are then asked for again). One that fails stays owed and is tried again a little later.
+   */
+  async function settleRotations(shares: readonly Share[]): Promise<boolean> {
+    let rotated = false;
+    let failed = false;
+    for (const [shareId, version] of [...owedRotations()]) {
+      const share = shares.find((x) => x.id === shareId);
+      if (!share || share.role !== 'owner' || share.keyVersion > version) {
+        setOwed(shareId, null);
+        continue;
+      }
+      try {
+        await rotate(share);
+        rotated = true;
+      } catch (error) {
+        failed = true;
+        console.warn('could not rotate list key', shareId, messageOf(error));
+      }
+    }
+    if (failed && rotationRetry === null) {
+      rotationRetry = setTimeout(() => {
+        rotationRetry = null;
+        void refreshShares();
+      }, deps.rotationRetryMs ?? ROTATION_RETRY_MS);
+    }
+    return rotated;
+  }
 
   async function initOnce(): Promise<void> {
     const dataKey = deps.dataKey();
@@ -289,7 +337,9 @@ export function createSharing(deps: SharingDeps) {
     const out = new Map<string, ShareScope>();
     for (const [id, cipher] of ciphers) {
       const share = shareFor(id);
-      out.set(id, { cipher, canPush: !!share && share.status === 'active' && share.role !== 'viewer' });
+      // Until a rotation owed after a removal is made, the owner's changes wait: the one removed could read them.
+      const canPush = !!share && share.status === 'active' && share.role !== 'viewer' && !owedRotations().has(id);
+      out.set(id, { cipher, canPush });
     }
     return out;
   }
@@ -303,6 +353,8 @@ export function createSharing(deps: SharingDeps) {
 
   function clearShares(): void {
     generation++;
+    if (rotationRetry !== null) clearTimeout(rotationRetry);
+    rotationRetry = null;
     privateKey = null;
     publicKey = null;
     listKeys = null;
@@ -404,8 +456,8 @@ export function createSharing(deps: SharingDeps) {
   }
 
   /** A new list key for the owner and the members who stay, so the one removed reads nothing written after. */
-  async function rotate(share: Share, removed: string): Promise<void> {
-    if (!publicKey) return;
+  async function rotate(share: Share, removed?: string): Promise<void> {
+    if (!publicKey) throw new Error(t('shares.sharingKeysAreNotReadyYet'));
     const me = deps.userId() ?? share.ownerId;
     const version = share.keyVersion + 1;
     const key = generateListKey();
@@ -420,6 +472,7 @@ export function createSharing(deps: SharingDeps) {
     await api.rotateShareKey(share.id, { version, wrappedKeys });
     hold(share.id, version, key);
     saveListKeys(deps.storage, heldKeys());
+    setOwed(share.id, null);
     for (const [userId, memberKey] of handed) pin(userId, memberKey);
     const versions = heldKeys().get(share.id);
     if (versions) ciphers.set(share.id, createShareCipher(versions));
@@ -433,9 +486,19 @@ export function createSharing(deps: SharingDeps) {
       if (member && member.acceptedAt !== null) {
         store.getState().logShareEvent(shareId, 'member.removed', { title: nameOf(member, userIdOrEmail), detail: member.userId ?? member.email });
       }
-      const share = isObject(reply) ? validateShare(reply.share) : null;
-      if (share && byUser) await rotate(share, userIdOrEmail);
+      if (!byUser) return refreshShares();
+      const share = (isObject(reply) ? validateShare(reply.share) : null) ?? shareFor(shareId);
+      if (!share) return refreshShares();
+      // Owed before it is tried, so that a failure or a restart still leaves it to be made.
+      setOwed(shareId, share.keyVersion);
+      let failure: unknown = null;
+      try {
+        await rotate(share, userIdOrEmail);
+      } catch (error) {
+        failure = error;
+      }
       await refreshShares();
+      if (failure !== null && owedRotations().has(shareId)) throw failure;
     });
   }
 
