@@ -10,6 +10,7 @@ import { openHtmlForPrinting, setExportPorts, type ExportPorts } from './saving'
 import { TASK_CSV_HEADER, exportTasksCsv, localIsoTime, localIsoTimes, tasksExportFileName } from './taskCsv';
 import { printableDayFileName, reviewFileName } from './exportActions';
 import { yearReviewFileName } from './yearReviewText';
+import { RecordMap } from '../store';
 
 const NOW = at('2026-03-12', '14:05');
 const readBack = (text: string): string[][] => parse(text, { relax_column_count: false, bom: false }) as string[][];
@@ -88,6 +89,11 @@ describe('exportTasksCsv', () => {
       ['Home second', 'Home'],
       ['In gone list', ''],
     ]);
+  });
+
+  it("reads the store's own maps as it reads arrays", () => {
+    const keyed = <T extends { id: string }>(records: readonly T[]) => RecordMap.from<T>(records.map((r): [string, T] => [r.id, r]));
+    expect(readBack(exportTasksCsv({ tasks: keyed(tasks), lists: keyed([home, admin, gone]), tags: keyed([tag('work'), tag('old', true)]) }))).toEqual(rows);
   });
 
   it('orders many ties as one comparison of list, place and age would, the store order last', () => {

@@ -97,11 +97,15 @@ export function localIsoTimes(): (instant: number) => string {
   };
 }
 
-const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (source instanceof Map ? source.values() : (source as Iterable<T>));
+// A keyed collection by its shape, not its class: the store's maps are not `Map`s, and walked as
+// plain iterables they would give [id, record] pairs.
+const isKeyed = <T>(source: Iterable<T> | ReadonlyMap<string, T>): source is ReadonlyMap<string, T> => typeof (source as ReadonlyMap<string, T>).get === 'function';
+
+const valuesOf = <T>(source: Iterable<T> | ReadonlyMap<string, T>): Iterable<T> => (isKeyed(source) ? source.values() : source);
 
 /** The records and how many there are, known before going through them. */
 function sized<T>(source: Iterable<T> | ReadonlyMap<string, T>): { readonly records: Iterable<T>; readonly size: number } {
-  if (source instanceof Map) return { records: (source as ReadonlyMap<string, T>).values(), size: source.size };
+  if (isKeyed(source)) return { records: source.values(), size: source.size };
   const records = Array.isArray(source) ? (source as readonly T[]) : Array.from(source as Iterable<T>);
   return { records, size: records.length };
 }
