@@ -3,6 +3,7 @@ import { useStore } from 'zustand';
 import { randomBytes } from '../model';
 import { MCP_AGENTS_KEY, MCP_ON_KEY } from './constants';
 import { agentEnv } from './env';
+import { followSettings } from '../store';
 
 export interface AgentRecord {
   readonly id: string;
@@ -70,7 +71,12 @@ export function loadAgentsState(): AgentsState {
   }
 }
 
-export const agentsStore = createStore<AgentsState>()(() => loadAgentsState());
+// Off until the stored settings are open; then as stored, and again whenever they change.
+export const agentsStore = createStore<AgentsState>()(() => ({ on: false, agents: [], error: null }));
+followSettings(agentsStore, () => {
+  const { on, agents } = loadAgentsState();
+  return { on, agents };
+});
 
 export function useAgents<T>(select: (s: AgentsState) => T): T {
   return useStore(agentsStore, select);

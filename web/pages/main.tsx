@@ -1,7 +1,7 @@
 import { startAtRest } from '../atrest';
 import { keptCrashing } from '../shell';
 import { inDesktopShell } from '../framework';
-import { boundStashedStart, keepUnsavedInFile, shellUnsavedFile } from '../store';
+import { boundStashedStart, keepUnsavedInFile, openSettings, shellUnsavedFile } from '../store';
 
 // The local copy is opened (or sealed) before the application module loads, so no application
 // code touches storage while that happens. A page that kept dying goes straight to its crash
@@ -17,5 +17,7 @@ void (async () => {
       console.error('Quorvane: at-rest encryption', error);
     }
   }
+  // Every reader of a stored setting waits for this: before it, sealed values read as absent.
+  openSettings();
   await import('./mainApp');
 })();

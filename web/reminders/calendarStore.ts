@@ -4,7 +4,7 @@ import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
 import { addDays, fromDateStr, todayStr, type CalendarDismissal, type CalendarFeed, type CalendarMirror, type Settings } from '../model';
-import { DEVICE_PREFS, readPref, writePref } from '../store';
+import { DEVICE_PREFS, followSettings, readPref, writePref } from '../store';
 import { dismissKey, distinctEvents, type CalendarEvent } from './calendarEvents';
 import { parseIcs, type IcsWindow, type ParsedCalendar } from './icsRead';
 
@@ -65,11 +65,17 @@ function localChoices(): Pick<CalendarState, 'showInLists' | 'showInSchedule' | 
   };
 }
 
-function initialState(): CalendarState {
-  return { feeds: [], mirrors: [], dismissed: {}, events: [], loading: false, fetchedAt: null, selectedEvent: null, hydrated: false, ...localChoices() };
+function emptyState(): CalendarState {
+  return { feeds: [], mirrors: [], dismissed: {}, events: [], loading: false, fetchedAt: null, selectedEvent: null, hydrated: false, showInLists: true, showInSchedule: true, hiddenMirrors: [] };
 }
 
-export const calendarStore = createStore<CalendarState>()(initialState);
+function initialState(): CalendarState {
+  return { ...emptyState(), ...localChoices() };
+}
+
+// This device's choices come once the stored settings are open, and again whenever they change.
+export const calendarStore = createStore<CalendarState>()(emptyState);
+followSettings(calendarStore, localChoices);
 
 export function useCalendar<T>(select: (s: CalendarState) => T): T {
   return useStore(calendarStore, select);

@@ -3,6 +3,7 @@
 import { createStore } from 'zustand/vanilla';
 import { useStore } from 'zustand';
 import { readCampaigns } from './news';
+import { followSettings } from '../store';
 import type { Campaign } from './news';
 
 export const CAMPAIGNS_KEY = 'quorvane.campaigns.v1';
@@ -37,7 +38,9 @@ function storedCampaigns(storage: LocalRecords | null): Campaign[] {
 
 const pageStorage = (): LocalRecords | null => (typeof localStorage === 'undefined' ? null : localStorage);
 
-export const newsStore = createStore<NewsState>()(() => ({ campaigns: storedCampaigns(pageStorage()), refreshing: false, appVersion: '', updatedFrom: null }));
+// The kept news come once the stored settings are open, and again whenever they change.
+export const newsStore = createStore<NewsState>()(() => ({ campaigns: [], refreshing: false, appVersion: '', updatedFrom: null }));
+followSettings(newsStore, () => ({ campaigns: storedCampaigns(pageStorage()) }));
 
 export function useNews<T>(select: (state: NewsState) => T): T {
   return useStore(newsStore, select);

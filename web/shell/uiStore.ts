@@ -1,12 +1,12 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
-import { DEVICE_PREFS, readPref, store, writePref } from '../store';
+import { DEVICE_PREFS, followSettings, readPref, store, writePref } from '../store';
 import { applyTheme, watchSystemScheme, type ThemeChoice } from './theme';
 import { appearanceActions, initialAppearance } from './uiAppearance';
 import { initialNavigation, navigationActions } from './uiNavigation';
 import { initialSelection, selectionActions } from './uiSelection';
-import type { Toast, UiData, UiState, UiStore } from './uiTypes';
+import type { AppearanceData, Toast, UiData, UiState, UiStore } from './uiTypes';
 
 export type { DetailActionKind, GoalsIntent, Toast, ToastAction, UiActions, UiData, UiGet, UiSet, UiState, UiStore } from './uiTypes';
 
@@ -22,14 +22,17 @@ export interface UiStoreOptions {
   readonly isListLocked?: (listId: string) => boolean;
 }
 
+/** This device's stored look and switches. */
+function storedChoices(): AppearanceData & Pick<UiData, 'notifyOnThisDevice' | 'calendarHidden'> {
+  return { ...initialAppearance(), notifyOnThisDevice: readPref(DEVICE_PREFS.notifyOnThisDevice), calendarHidden: readPref(DEVICE_PREFS.calendarHidden) };
+}
+
 /** The start values: the device's stored preferences, the rest empty. */
 export function initialUiData(): UiData {
   return {
     ...initialNavigation(),
     ...initialSelection(),
-    ...initialAppearance(),
-    notifyOnThisDevice: readPref(DEVICE_PREFS.notifyOnThisDevice),
-    calendarHidden: readPref(DEVICE_PREFS.calendarHidden),
+    ...storedChoices(),
     shareListId: null,
     activityListId: null,
     quickAddFocusNonce: 0,
@@ -123,10 +126,18 @@ export function createUiStore(options: UiStoreOptions = {}): UiStore {
 
 let instance: UiStore | null = null;
 
-// Made on first use, so that importing this module changes nothing on the page.
+// Made on first use, so that importing this module changes nothing on the page. The look and
+// switches are read again once the stored settings are open (should it be used before) and
+// whenever they change.
 function ui(): UiStore {
-  instance ??= createUiStore();
-  return instance;
+  if (instance) return instance;
+  const made = createUiStore();
+  instance = made;
+  followSettings(made, storedChoices, () => {
+    const { theme, accent, trueBlack } = made.getState();
+    applyTheme(theme, accent, trueBlack);
+  });
+  return made;
 }
 
 /** The main window's UI state. */

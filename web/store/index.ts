@@ -11,6 +11,7 @@ export type { OccurrenceResult } from './completionActions';
 export { createVeskStore, whenStoreHydrated } from './createVeskStore';
 export type { StorageEvent, VeskActions, VeskState, VeskStore, VeskStoreOptions } from './createVeskStore';
 export { DEFAULT_COMPLETED_FILTER, DEVICE_PREFS, readPref, writePref } from './devicePrefs';
+export { followSettings, openSettings, readSettingsWhenOpen, resetSettingsGate, settingsOpen } from './settingsGate';
 export type { CompletedFilter, DevicePref, ThemePref } from './devicePrefs';
 export { findHabitLog, habitLogIndex } from './habitLogs';
 export { SNAPSHOT_KEY, idbPersistence } from './idbPersistence';

@@ -1,6 +1,6 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
-import { DEVICE_PREFS, readPref, writePref } from '../store';
+import { DEVICE_PREFS, followSettings, readPref, writePref } from '../store';
 
 /** What the list page keeps on this device: folded groups and day boards. */
 export interface ListPrefs {
@@ -15,7 +15,9 @@ export function readListPrefs(): ListPrefs {
   return { collapsed: readPref(DEVICE_PREFS.collapsedSections), dayBoards: readPref(DEVICE_PREFS.dayBoards) };
 }
 
-export const listPrefs = createStore<ListPrefs>()(() => readListPrefs());
+// Nothing folded until the stored settings are open; then as stored, and again whenever they change.
+export const listPrefs = createStore<ListPrefs>()(() => ({ collapsed: [], dayBoards: [] }));
+followSettings(listPrefs, readListPrefs);
 
 function toggled(items: readonly string[], item: string): string[] {
   return items.includes(item) ? items.filter((x) => x !== item) : [...items, item];

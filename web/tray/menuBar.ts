@@ -22,7 +22,7 @@ import {
   todayClearLine,
 } from '../model';
 import { calendarStore, dismissKey, sourceOfEvent, visibleCalendarEvents } from '../reminders';
-import { findHabitLog, store, whenHydrated } from '../store';
+import { findHabitLog, followSettings, store, whenHydrated } from '../store';
 import { replanSync, syncNow } from '../sync';
 import { showSystemNotification } from '../desktop';
 import { currentQuickAddShortcut, onQuickAddShortcutApplied, pageLanguage, themeSnapshot } from './quickAdd';
@@ -57,7 +57,16 @@ function readTrayOn(): boolean {
   }
 }
 
-const menuBarStore = createStore<{ readonly on: boolean }>()(() => ({ on: readTrayOn() }));
+// Off until the stored settings are open; then as stored, and again whenever the stored value changes.
+const menuBarStore = createStore<{ readonly on: boolean }>()(() => ({ on: false }));
+let trayStarted = false;
+followSettings(
+  menuBarStore,
+  () => ({ on: readTrayOn() }),
+  () => {
+    if (trayStarted) void applyMenuBar();
+  },
+);
 
 /** Whether the tray is on. */
 export function menuBarOn(): boolean {
@@ -319,6 +328,7 @@ export async function noteStillRunning(): Promise<void> {
 export async function initMenuBar(trayHost: TrayHost): Promise<() => void> {
   if (!inDesktopShell()) return () => undefined;
   host = trayHost;
+  trayStarted = true;
   onQuickAddShortcutApplied(refreshMenuBar);
   await whenHydrated();
   void applyMenuBar();
@@ -345,5 +355,6 @@ export function resetMenuBar(): void {
   feedTimer = null;
   lastLabels = lastFeed = lastCount = null;
   host = noHost;
+  trayStarted = false;
   menuBarStore.setState({ on: readTrayOn() });
 }

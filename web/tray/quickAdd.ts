@@ -7,7 +7,7 @@ import { getLocale, t } from '../i18n';
 import { buildQuickAddInput, chipsOf, parseTaskInput, quickAddPlaceholder, warmParser, type Chip } from '../entry';
 import { taskIndex, todayStr, type Due } from '../model';
 import { appLockStore } from '../sharing';
-import { store, whenHydrated } from '../store';
+import { followSettings, store, whenHydrated } from '../store';
 import { defaultQuickAddShortcut, parseShortcut, shortcutText } from './shortcut';
 
 export type QuickAddError = 'taken' | 'system' | 'failed';
@@ -37,11 +37,21 @@ function storedKeys(): string {
   return parsed ? shortcutText(parsed) : defaultQuickAddShortcut;
 }
 
-function initialState(): QuickAddState {
-  return { on: readStored(ON_KEY) !== '0', keys: storedKeys(), error: null, wayland: false, command: '' };
+function storedChoice(): Pick<QuickAddState, 'on' | 'keys'> {
+  return { on: readStored(ON_KEY) !== '0', keys: storedKeys() };
 }
 
-export const quickAddStore = createStore<QuickAddState>()(initialState);
+function initialState(): QuickAddState {
+  return { ...storedChoice(), error: null, wayland: false, command: '' };
+}
+
+// The defaults until the stored settings are open; then as stored, and again whenever they change.
+// Nothing is registered with the shell before `initQuickAdd`, which runs after that.
+export const quickAddStore = createStore<QuickAddState>()(() => ({ on: true, keys: defaultQuickAddShortcut, error: null, wayland: false, command: '' }));
+let bridgeStarted = false;
+followSettings(quickAddStore, storedChoice, () => {
+  if (bridgeStarted) void applyQuickAddShortcut();
+});
 
 export function useQuickAdd<T>(select: (s: QuickAddState) => T): T {
   return useStore(quickAddStore, select);
@@ -217,11 +227,13 @@ export async function initQuickAdd(): Promise<void> {
   listen<unknown>(QUICK_ADD_EVENTS.cmd, (payload) => {
     if (isCommand(payload)) runQuickAddCommand(payload);
   });
+  bridgeStarted = true;
   await applyQuickAddShortcut();
 }
 
 /** Back to the stored state, for tests. */
 export function resetQuickAdd(): void {
   recording = false;
+  bridgeStarted = false;
   quickAddStore.setState(initialState(), true);
 }
