@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
-import { initMenuBar, resetMenuBar } from '../tray';
+import { initMenuBar, resetMenuBar, resetQuickAdd, setMenuBarOn, setQuickAddKeys } from '../tray';
 import type { PanelFeed } from '../framework';
 import * as habits from '../habits';
 import { addDays, todayStr } from '../model';
@@ -59,6 +59,7 @@ beforeEach(() => {
   localStorage.clear();
   localStorage.setItem('quorvane.menuBar', '1');
   resetMenuBar();
+  resetQuickAdd();
   store.getState().reset();
   store.setState({ hydrated: true });
   hub = enterHub()
@@ -82,6 +83,34 @@ describe('the tray panel with the main page', () => {
     expect(rows()).toEqual(['overdue:Pay rent (Mar 27)', 'today:Call mum (5:00 PM)', 'habits:Water (0/3)']);
     expect(hub.calls.filter(([cmd]) => cmd === 'menu_bar_count').at(-1)?.[1]).toEqual({ title: '3', tooltip: 'Quorvane: 3 things left today' });
     expect(host.querySelector('h1')?.textContent).toBe('Today');
+  });
+
+  it('keeps the tray title on the count after the tray is switched off and on, and after new quick-add keys', async () => {
+    for (const title of ['One', 'Two', 'Three']) store.getState().addTask({ title, due: { date: TODAY, time: null } });
+    await openMainAndPanel();
+    const titleAfterLastLabels = () => {
+      const lastLabels = hub.calls.map(([cmd]) => cmd).lastIndexOf('set_menu_bar');
+      return hub.calls
+        .slice(lastLabels)
+        .filter(([cmd]) => cmd === 'menu_bar_count')
+        .at(-1)?.[1];
+    };
+    setMenuBarOn(false);
+    setMenuBarOn(true);
+    await wait(250);
+    expect(titleAfterLastLabels()).toEqual({ title: '3', tooltip: 'Quorvane: 3 things left today' });
+    await act(() => setQuickAddKeys('Control+Shift+KeyK'));
+    await wait(250);
+    expect(titleAfterLastLabels()).toEqual({ title: '3', tooltip: 'Quorvane: 3 things left today' });
+  });
+
+  it('leaves out a habit whose monthly target was met earlier in the month', async () => {
+    const habit = store.getState().addHabit({ name: 'Swim', frequency: { type: 'per_month', times: 2 } })!;
+    for (const day of ['2026-03-02', '2026-03-05']) store.getState().cycleHabit(habit.id, day);
+    store.getState().addHabit({ name: 'Walk' });
+    await openMainAndPanel();
+    expect(rows()).toEqual(['habits:Walk']);
+    expect(hub.calls.filter(([cmd]) => cmd === 'menu_bar_count').at(-1)?.[1]).toMatchObject({ title: '1' });
   });
 
   it('gives the add field the focus with its first feed, and hides on the release of Escape', async () => {

@@ -113,12 +113,17 @@ export async function applyMenuBar(): Promise<void> {
   if (text === lastLabels) return;
   lastLabels = text;
   lastFeed = null;
+  lastCount = null;
   schedulePanelFeed();
   try {
     await invoke('set_menu_bar', { on, labels });
   } catch {
     // A desktop without a tray host: the switch stays as chosen.
   }
+  // The shell puts the menu's plain texts back with new labels (after new keys, or the tray
+  // switched off and on): the title and counts come again from the feed the panel shows.
+  lastCount = null;
+  if (on) pushPanelFeed();
 }
 
 export function refreshMenuBar(): void {
@@ -181,7 +186,9 @@ export function buildPanelFeed(now: number = Date.now()): { feed: PanelFeed; cou
   const state = store.getState();
   const settings = state.settings.get(SETTINGS_ID);
   applyDisplayPreferences(settings);
-  const since = addDays(today, -8);
+  // The rules look back a week (weekly targets) and to the start of the month (monthly targets).
+  const monthStart = `${today.slice(0, 8)}01`;
+  const since = [addDays(today, -8), monthStart].sort()[0]!;
   const habitLogs = [...state.habitLogs.values()].filter((log) => !log.deleted && log.date >= since);
   const widget = widgetFeed(
     {

@@ -33,9 +33,16 @@ export const WIDGET_FEED_DAYS = 7;
 const TITLE_LIMIT = 120;
 const HABIT_NAME_LIMIT = 80;
 
-/** The text cut to the limit, the last kept character replaced by "…". */
+const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+
+/**
+ * The text cut to `limit` characters as a person counts them (an emoji with its modifiers, a
+ * letter with its accents, is one), the last kept one replaced by "…".
+ */
 export function clipText(text: string, limit: number): string {
-  return text.length > limit ? `${text.slice(0, limit - 1)}…` : text;
+  if (text.length <= limit) return text;
+  const parts = graphemes ? Array.from(graphemes.segment(text), (s) => s.segment) : Array.from(text);
+  return parts.length > limit ? `${parts.slice(0, limit - 1).join('')}…` : text;
 }
 
 export interface WidgetTask {
