@@ -1,5 +1,6 @@
 #include "lib/window_place.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -64,16 +65,46 @@ std::optional<std::string> window_place_path(App& app) {
     return window_place_path(shell->paths().config_dir());
 }
 
-bool place_on_some_monitor(const Place& place, const std::vector<desk::Monitor>& monitors) {
+namespace {
+
+// The monitor that holds the place's test point.
+const desk::Monitor* monitor_of(const Place& place, const std::vector<desk::Monitor>& monitors) {
     const double px = place.x + place.width * 0.5;
     const double py = place.y + 14;
     for (const auto& m : monitors) {
         const double s = m.scale > 0 ? m.scale : 1;
         const double left = m.frame.x / s, top = m.frame.y / s;
         if (left <= px && px < left + m.frame.width / s && top <= py && py < top + m.frame.height / s)
-            return true;
+            return &m;
     }
-    return false;
+    return nullptr;
+}
+
+// `start` moved so that `length` from it lies in [low, low + room]; the low edge wins when it
+// cannot.
+double moved_in(double start, double length, double low, double room) {
+    return std::max(low, std::min(start, low + room - length));
+}
+
+}  // namespace
+
+bool place_on_some_monitor(const Place& place, const std::vector<desk::Monitor>& monitors) {
+    return monitor_of(place, monitors) != nullptr;
+}
+
+std::optional<Place> fitted_place(const Place& place, const std::vector<desk::Monitor>& monitors) {
+    const desk::Monitor* m = monitor_of(place, monitors);
+    if (!m) return std::nullopt;
+    const double s = m->scale > 0 ? m->scale : 1;
+    // A monitor whose work area is unknown is used whole.
+    const desk::Rect& area = m->work.width > 0 && m->work.height > 0 ? m->work : m->frame;
+    const double left = area.x / s, top = area.y / s, width = area.width / s, height = area.height / s;
+    Place out = place;
+    out.width = std::min(place.width, width);
+    out.height = std::max(1.0, std::min(place.height, height - title_bar_room));
+    out.x = moved_in(place.x, out.width, left, width);
+    out.y = moved_in(place.y, out.height + title_bar_room, top, height);
+    return out;
 }
 
 void restore_place(desk::Desk& desk, const std::optional<std::string>& path) {
@@ -84,9 +115,10 @@ void restore_place(desk::Desk& desk, const std::optional<std::string>& path) {
     if (!text) return;
     auto place = parse_place(*text);
     if (!place) return;
-    if (!place_on_some_monitor(*place, desk.monitors())) return;
-    desk.set_size("main", place->width, place->height);
-    desk.set_position("main", place->x, place->y);
+    auto fitted = fitted_place(*place, desk.monitors());
+    if (!fitted) return;
+    desk.set_size("main", fitted->width, fitted->height);
+    desk.set_position("main", fitted->x, fitted->y);
 }
 
 void save_place(desk::Desk& desk, const std::optional<std::string>& path) {

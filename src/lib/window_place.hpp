@@ -37,8 +37,17 @@ std::optional<std::string> window_place_path(const std::string& config_dir);
 // top edge 14 pixels down, in logical pixels.
 bool place_on_some_monitor(const Place& place, const std::vector<desk::Monitor>& monitors);
 
+// Room kept above the content for the window manager's title bar, in logical pixels: the saved
+// place is the frame's position and the content's size.
+inline constexpr double title_bar_room = 40;
+
+// The place fitted to the work area of the monitor that holds its test point: no wider or taller
+// than it (the title bar counted), moved in so that the whole frame shows. Nothing when the place
+// lies on no monitor.
+std::optional<Place> fitted_place(const Place& place, const std::vector<desk::Monitor>& monitors);
+
 // Puts the main window back from the file: not when it is maximised, nor when the file is
-// missing or invalid, nor when the place lies on no monitor.
+// missing or invalid, nor when the place lies on no monitor; fitted to the monitor it opens on.
 void restore_place(desk::Desk& desk, const std::optional<std::string>& path);
 // Writes the main window's place unless it is maximised, minimised or full screen.
 void save_place(desk::Desk& desk, const std::optional<std::string>& path);

@@ -209,6 +209,42 @@ TEST(PlaceRestoreTest, TestPointMustLieOnAMonitorLeftAndTopEdgesIncluded) {
     }
 }
 
+TEST(PlaceRestoreTest, FitsTheWholeFrameOnTheMonitorItOpensOn) {
+    const std::vector<desk::Monitor> small = {monitor(0, 0, 1440, 900, 1, 32)};
+    const std::vector<desk::Monitor> two = {monitor(0, 0, 1920, 1080), monitor(1920, 0, 1440, 900)};
+    const std::vector<desk::Monitor> hidpi = {monitor(0, 0, 1280, 800, 2)};
+    struct Case {
+        const char* name;
+        Place place;
+        std::vector<desk::Monitor> monitors;
+        std::optional<Place> fitted;
+    } cases[] = {
+        {"a place that fits stays as it was", {200, 100, 1000, 700}, small, Place{200, 100, 1000, 700}},
+        {"saved on a larger screen: clamped to the work area below the panel",
+         {0, 0, 2560, 1400},
+         small,
+         Place{0, 32, 1440, 828}},
+        {"hanging off the right and the bottom: moved in",
+         {1000, 600, 800, 600},
+         small,
+         Place{640, 260, 800, 600}},
+        {"the middle on the left monitor, the right edge beyond it: moved left",
+         {1200, 50, 1000, 600},
+         two,
+         Place{920, 50, 1000, 600}},
+        {"on the second monitor: fitted to that one",
+         {2000, 100, 1600, 1000},
+         two,
+         Place{1920, 0, 1440, 860}},
+        {"scale 2 compares logical pixels", {100, 100, 1280, 800}, hidpi, Place{0, 0, 1280, 760}},
+        {"on no monitor: nothing", {5000, 100, 800, 600}, small, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fitted_place(c.place, c.monitors), c.fitted);
+    }
+}
+
 TEST(PlaceRestoreTest, AppliesSizeThenPositionOnlyForAValidPlaceOnAMonitor) {
     TempDir dir;
     const auto file = dir.path / "window-place.json";
