@@ -1,7 +1,7 @@
 import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
-import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
 // A habit ticked to its daily goal and a short focus session, both still there after a restart.
@@ -38,7 +38,7 @@ const habitOrder = (d: WebDriver) => inPage<string[]>(d, `return [...document.qu
 describe('habits and the focus timer in the real program', () => {
   it('keeps a ticked habit, its streak and a finished focus session across a restart', async () => {
     // The test reads the stored bytes itself: no keychain on the bus, so they stay plain.
-    const home = freshPlainHome();
+    const home = freshDesktopHome();
     program = await programs.start(home);
     let d = program.driver;
     await waitForFrame(d);

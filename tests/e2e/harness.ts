@@ -167,6 +167,13 @@ export function desktopHome(fileName: string): DesktopHome {
 
 let plainBus: { address: string; stop: () => void } | null = null;
 
+/**
+ * A fresh home on the desktop as people have it: the session bus of the run, whose login keyring
+ * is unlocked, so the program seals what it stores. Tests that keep something over a restart use
+ * it, since that is where a setting read before the storage opens is lost.
+ */
+export const freshDesktopHome = freshHome;
+
 /** A fresh home on the bus without a keychain (one bus per test process, which ends with it). */
 export function freshPlainHome(): Record<string, string> {
   if (!plainBus) {
@@ -462,9 +469,17 @@ export async function putSnapshot(d: WebDriver, snapshot: unknown): Promise<void
   if (result !== 'ok') throw new Error(`could not store the snapshot: ${String(result)}`);
 }
 
-/** The stored snapshot as JSON text ("null" when there is none), as the page's storage holds it now. */
+/**
+ * The stored snapshot as JSON text ("null" when there is none), as the page's storage holds it now;
+ * a sealed one (the desktop with a keychain) opened with the page's key.
+ */
 export function savedText(d: WebDriver): Promise<string> {
-  return inPage<string>(d, `${STORED} const value = await stored.get(); return typeof value === 'string' ? value : JSON.stringify(value ?? null);`);
+  return inPage<string>(
+    d,
+    `${STORED} const raw = await stored.get(), handle = window.__quorvaneAutomation;
+     const value = handle ? await handle.openStored(raw) : raw;
+     return typeof value === 'string' ? value : JSON.stringify(value ?? null);`,
+  );
 }
 
 /** Waits until the stored snapshot holds `want` (a text, or a test of its JSON): the program saves a moment after a change. */

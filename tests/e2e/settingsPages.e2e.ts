@@ -3,7 +3,7 @@
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone, shots, text } from './find';
-import { button, exitProgram, freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { button, exitProgram, freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { PATIENCE } from './patience';
 
 const programs = useProgram();
@@ -80,7 +80,7 @@ async function tickOf(d: WebDriver, title: string): Promise<{ radius: string; be
 
 describe('the settings dialog, page by page', () => {
   it('opens every page from the navigation with its heading, and keeps the chosen look over a restart', async () => {
-    const env = freshPlainHome();
+    const env = freshDesktopHome();
     const program = await started(env);
     let d = program.driver;
     await (await control(d, 'textbox', 'Add a task to Today')).sendKeys(TASK, Key.ENTER);
@@ -139,7 +139,7 @@ describe('the settings dialog, page by page', () => {
   }, 240_000);
 
   it('removes the local data only once its question is answered, and it stays gone after a restart', async () => {
-    const env = freshPlainHome();
+    const env = freshDesktopHome();
     const first = await started(env);
     let d = first.driver;
     await inPage(

@@ -1,8 +1,7 @@
 import { Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { STORED } from '../kit/storedSnapshot';
 import { control, controls, gone, shot } from './find';
-import { freshPlainHome, inPage, useProgram, type Program } from './harness';
+import { freshDesktopHome, inPage, savedText, useProgram, type Program } from './harness';
 import { drag } from './pointer';
 
 let program: Program | undefined;
@@ -25,20 +24,17 @@ async function open(d: WebDriver, view: string): Promise<void> {
 
 /** Whether the stored snapshot's settings hold every given text. */
 function storedSettingsHave(d: WebDriver, texts: readonly string[]): () => Promise<boolean> {
-  return () =>
-    inPage<boolean>(
-      d,
-      `${STORED}
-       const v = await stored.get();
-       const settings = JSON.stringify(v && v.settings);
-       return ${JSON.stringify(texts)}.every((t) => settings.includes(t));`,
-    );
+  return async () => {
+    const stored = JSON.parse(await savedText(d)) as { settings?: unknown } | null;
+    const settings = JSON.stringify(stored?.settings);
+    return texts.every((t) => settings.includes(t));
+  };
 }
 
 describe('the add field and the sidebar in the real program', () => {
   it('reads typed pieces into chips, adds the task, keeps lists, folders, filters and searches across a restart', async () => {
     // Storage stays plain on a bus without a keychain, so the test can see when a change is saved.
-    const env = freshPlainHome();
+    const env = freshDesktopHome();
     program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });

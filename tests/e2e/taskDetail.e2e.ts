@@ -1,7 +1,7 @@
 import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, gone, retype, shots } from './find';
-import { freshPlainHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -39,7 +39,7 @@ const ui = (call: string) => `window.__quorvaneAutomation.uiStore.getState().${c
 describe('the task detail and the journal in the real program', () => {
   it('edits every kind of field, repeats on chosen days, keeps a journal line findable by search, all kept after a restart', async () => {
     // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
-    const env = freshPlainHome();
+    const env = freshDesktopHome();
     program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
@@ -165,7 +165,7 @@ describe('the task detail and the journal in the real program', () => {
   }, 180_000);
 
   it('keeps every key typed at speed into the title and the notes, and none reaches the page', async () => {
-    program = await programs.start(freshPlainHome());
+    program = await programs.start(freshDesktopHome());
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     const add = await control(d, 'textbox', 'Add a task to Today');

@@ -1,8 +1,7 @@
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { STORED } from '../kit/storedSnapshot';
 import { control, gone, retype, shot, shots } from './find';
-import { freshPlainHome, inPage, useProgram, type Program } from './harness';
+import { freshDesktopHome, inPage, savedText, useProgram, type Program } from './harness';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -24,13 +23,13 @@ async function open(d: WebDriver, view: string): Promise<void> {
 
 /** The lists of the snapshot the program has stored so far. */
 async function storedLists(d: WebDriver): Promise<{ name: string; view?: string; sections?: { name: string }[] }[]> {
-  return inPage(d, `${STORED} return (await stored.get())?.lists ?? [];`);
+  return (JSON.parse(await savedText(d)) as { lists?: { name: string; view?: string; sections?: { name: string }[] }[] } | null)?.lists ?? [];
 }
 
 describe('the task list page in the real program', () => {
   it('adds typed tasks, switches views, keeps a list in sections and as a board, and still has it all after a restart', async () => {
     // The test reads the stored snapshot itself: no keychain on the bus, so it stays plain.
-    const env = freshPlainHome();
+    const env = freshDesktopHome();
     program = await programs.start(env);
     let d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
@@ -85,7 +84,7 @@ describe('the task list page in the real program', () => {
   }, 180_000);
 
   it('edits and deletes the shown list from its options, edits a filter and keeps a search as one', async () => {
-    program = await programs.start(freshPlainHome());
+    program = await programs.start(freshDesktopHome());
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
     await control(d, 'heading', 'Today');

@@ -1,4 +1,4 @@
-import { atRestMode } from '../atrest';
+import { atRestMode, isEncryptedSnapshot, openSnapshot } from '../atrest';
 import { addFeed, calendarStore, setFeedReminder } from '../reminders';
 import { saveBeforeLeaving, store } from '../store';
 import { ask } from './ask';
@@ -32,6 +32,8 @@ export interface AutomationHandle {
   /** Saves what waits, as the window does before it goes: a test reloading the page calls it first. */
   readonly saveBeforeLeaving: typeof saveBeforeLeaving;
   readonly atRestMode: typeof atRestMode;
+  /** A stored snapshot as the page reads it: a sealed one opened with this computer's key, a plain one as it is. */
+  readonly openStored: (stored: unknown) => Promise<unknown>;
   /** The calendar store and the feed actions its settings page uses. */
   readonly calendar: { readonly store: typeof calendarStore; readonly addFeed: typeof addFeed; readonly setFeedReminder: typeof setFeedReminder };
   /** Present when the page that calls `exposeToAutomation` hands them in. */
@@ -57,6 +59,7 @@ export function exposeToAutomation(target: Window = window, effects?: Automation
     store,
     saveBeforeLeaving,
     atRestMode,
+    openStored: (stored) => (isEncryptedSnapshot(stored) ? openSnapshot(stored) : Promise.resolve(stored)),
     calendar: Object.freeze({ store: calendarStore, addFeed, setFeedReminder }),
     ...(effects && { effects: Object.freeze({ ...effects }) }),
   };
