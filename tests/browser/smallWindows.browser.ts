@@ -79,6 +79,40 @@ describe('the small windows', () => {
     await close();
   });
 
+  it('keeps six long chips inside the window in German', async () => {
+    const { page, errors, close } = await openSmall('/quickadd.html', false);
+    await expect.poll(() => sent(page)).toContainEqual(['quickadd:cmd', { kind: 'ready' }]);
+    await deliver(page, 'quickadd:setup', { placeholder: 'Aufgabe hinzufügen', footer: 'Eingabetaste zum Hinzufügen, Esc zum Schließen', theme: theme(false), lang: 'de' });
+    const field = page.getByRole('textbox', { name: 'Aufgabe hinzufügen' });
+    await field.pressSequentially('x');
+    await deliver(page, 'quickadd:preview', {
+      seq: 1,
+      title: 'x',
+      chips: [
+        { kind: 'date', text: 'Morgen, Donnerstag 17:00' },
+        { kind: 'deadline', text: 'bis Freitag, 3. April' },
+        { kind: 'repeat', text: 'Jede Woche am Montag' },
+        { kind: 'list', text: 'Haushalt und Garten' },
+        { kind: 'tag', text: 'familienangelegenheiten' },
+        { kind: 'priority', text: 'Hohe Priorität', level: 3 },
+      ],
+    });
+    await page.getByText('Hohe Priorität').waitFor();
+    const outside = await page.evaluate(() => {
+      const card = document.querySelector('form')!.getBoundingClientRect();
+      return [...document.querySelectorAll('li')]
+        .filter((chip) => {
+          const r = chip.getBoundingClientRect();
+          return r.width < 20 || r.left < card.left || r.right > card.right || r.top < card.top || r.bottom > card.bottom || r.bottom > window.innerHeight;
+        })
+        .map((chip) => chip.textContent);
+    });
+    expect(outside).toEqual([]);
+    await shot(page, 'quick-add-german', false);
+    expect(errors).toEqual([]);
+    await close();
+  });
+
   it.each([false, true])('the tray panel draws the feed and sends its actions back (dark %s)', async (dark) => {
     const { page, errors, close } = await openSmall('/menubar.html', dark);
     await expect.poll(() => sent(page)).toContainEqual(['menubar:cmd', { kind: 'ready' }]);

@@ -26,9 +26,9 @@ function ChipView({ chip }: { readonly chip: QuickAddChip }) {
   const Icon = CHIP_ICON[chip.kind];
   const level = chip.kind === 'priority' ? ` qa-chip--p${chip.level ?? 1}` : '';
   return (
-    <li className={`qa-chip qa-chip--${chip.kind}${level}`}>
+    <li className={`qa-chip qa-chip--${chip.kind}${level}`} title={chip.text}>
       <Icon size={12} aria-hidden="true" />
-      {chip.text}
+      <span className="qa-chip__text">{chip.text}</span>
     </li>
   );
 }
@@ -106,7 +106,8 @@ export function QuickAddApp() {
             <ChipView key={`${chip.kind}:${i}`} chip={chip} />
           ))}
         </ul>
-        <span className="qa-footer">{setup?.footer ?? ''}</span>
+        {/* The hint gives its room to the chips: the window does not grow, and they stay on its one line. */}
+        {preview?.chips.length ? null : <span className="qa-footer">{setup?.footer ?? ''}</span>}
       </div>
     </form>
   );

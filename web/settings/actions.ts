@@ -1,9 +1,12 @@
 import { useCallback, useRef, useState } from 'react';
+import { t } from '../i18n';
 import { uiStore } from '../shell';
 import { handleReauthRequired } from '../sync';
 
-function errorText(error: unknown): string {
-  return error instanceof Error && error.message ? error.message : String(error);
+/** What a failure says; one that says nothing (no message, an empty text, an object) is "Something went wrong". */
+export function errorText(error: unknown): string {
+  const message = typeof error === 'string' ? error : typeof error === 'object' && error !== null && 'message' in error ? error.message : null;
+  return typeof message === 'string' && message.trim() ? message : t('common.somethingWentWrong');
 }
 
 export function toast(text: string): void {
