@@ -389,6 +389,50 @@ describe('every main screen', () => {
   }
 });
 
+/** The accent presets and a custom colour of the kind that used to put white on a bright button. */
+const ACCENTS = ['cobalt', 'violet', 'forest', 'rose', 'plum', 'graphite', 'slate', '#ff8800'];
+
+/** The screens where the accent is most at work: the list with its add button and dates, the appearance page with its choices. */
+const ACCENT_SCREENS = SCREENS.filter((screen) => ['Today', 'appearance settings'].includes(screen.name));
+
+/** Only the contrast rule of axe, which is what an accent changes. */
+async function contrastFaults(page: Page): Promise<string[]> {
+  await page.addScriptTag({ path: AXE });
+  return page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run(ctx: Document, o: object): Promise<{ violations: { nodes: { target: string[]; failureSummary?: string }[] }[] }> } }).axe;
+    const result = await axe.run(document, { runOnly: { type: 'rule', values: ['color-contrast'] }, resultTypes: ['violations'] });
+    return result.violations.flatMap((v) => v.nodes.map((n) => `${n.target.join(' ')}: ${(n.failureSummary ?? '').split('\n').slice(1, 2).join('').trim()}`));
+  });
+}
+
+describe('every palette and accent', () => {
+  it.each([
+    ['light', false],
+    ['dark', false],
+    ['dark', true],
+  ] as const)(
+    'keeps text, links and text on the accent readable (%s, true black %s)',
+    async (scheme, trueBlack) => {
+      const { page, close } = await openApp(scheme);
+      expect(ACCENT_SCREENS).toHaveLength(2);
+      const faults: Record<string, string[]> = {};
+      for (const accent of ACCENTS) {
+        await ui(page, `ui.setTheme(${JSON.stringify(scheme)}); ui.setTrueBlack(${trueBlack}); ui.setAccent(${JSON.stringify(accent)});`);
+        for (const screen of ACCENT_SCREENS) {
+          await ui(page, `ui.setSettingsOpen(false); ui.clearSelected(); ui.setView({ kind: 'smart', id: 'today' });`);
+          await rows(page).first().waitFor();
+          await screen.show(page);
+          const found = await contrastFaults(page);
+          if (found.length > 0) faults[`${accent} ${screen.name}`] = found;
+        }
+      }
+      expect(faults).toEqual({});
+      await close();
+    },
+    240_000,
+  );
+});
+
 const AT_REST = ['window.atRestScreens.locked()', 'window.atRestScreens.missing(false)', 'window.atRestScreens.missing(true)', 'window.atRestScreens.upgrading()'];
 
 describe('the screens shown before the data opens', () => {

@@ -1,7 +1,22 @@
 // @vitest-environment node
-import { converter, formatHex, wcagLuminance } from 'culori';
+import { converter, formatHex, wcagContrast } from 'culori';
 import { describe, expect, it } from 'vitest';
-import { ACCENT_PRESETS, BLACK_THEME, DARK_THEME, LIGHT_THEME, accentFromColor, accentPreset, contrastText, isAccentColor, normalAccent, resolveTheme, themeCssVars, withAccent } from './palettes';
+import {
+  ACCENT_PRESETS,
+  BLACK_THEME,
+  DARK_THEME,
+  LIGHT_THEME,
+  READABLE_CONTRAST,
+  accentFromColor,
+  accentPreset,
+  contrastRatio,
+  contrastText,
+  isAccentColor,
+  normalAccent,
+  resolveTheme,
+  themeCssVars,
+  withAccent,
+} from './palettes';
 
 const toHsl = converter('hsl');
 
@@ -43,9 +58,10 @@ describe('accentFromColor and contrastText against an independent colour library
     expect(exact.length).toBeGreaterThan(COLOURS.length * 0.99);
   });
 
-  it('pick dark text exactly where the luminance is above 0.4', () => {
-    const wrong = COLOURS.filter((hex) => contrastText(hex) !== (wcagLuminance(hex) > 0.4 ? '#16161c' : '#ffffff'));
+  it('pick near-black or white text, whichever has the higher contrast', () => {
+    const wrong = COLOURS.filter((hex) => contrastText(hex) !== (wcagContrast(hex, '#16161c') >= wcagContrast(hex, '#ffffff') ? '#16161c' : '#ffffff'));
     expect(wrong).toEqual([]);
+    expect(COLOURS.filter((hex) => Math.abs(contrastRatio(hex, '#ffffff') - wcagContrast(hex, '#ffffff')) > 1e-9)).toEqual([]);
   });
 
   it.each([
@@ -74,12 +90,13 @@ describe('resolveTheme', () => {
 describe('withAccent', () => {
   const ember = ACCENT_PRESETS.find((p) => p.id === 'graphite')!;
   it.each<[string, typeof LIGHT_THEME, Partial<typeof LIGHT_THEME>]>([
-    ['violet', LIGHT_THEME, { accent: '#7c3aed', accentSoft: '#ede9fe', accentText: LIGHT_THEME.accentText }],
-    ['violet', DARK_THEME, { accent: '#a78bfa', accentSoft: '#2e2452', accentText: DARK_THEME.accentText }],
-    ['graphite', LIGHT_THEME, { accent: '#f26b2b', accentSoft: '#ffe9df' }],
+    ['violet', LIGHT_THEME, { accent: '#7c3aed', accentSoft: '#ede9fe', accentText: '#ffffff' }],
+    ['violet', DARK_THEME, { accent: '#a78bfa', accentSoft: '#2e2452', accentText: '#16161c' }],
+    // Orange on white cannot be read: the preset is darkened until it can.
+    ['graphite', LIGHT_THEME, { accent: '#bb440b', accentSoft: '#ffe9df', accentText: '#ffffff' }],
     ['no-such-accent', LIGHT_THEME, { accent: ACCENT_PRESETS[0]!.light.accent, accentSoft: ACCENT_PRESETS[0]!.light.accentSoft }],
-    ['#ffff00', LIGHT_THEME, { accent: '#ffff00', accentSoft: '#ffffdb', accentText: '#16161c' }],
-    ['#FF00FF', BLACK_THEME, { ...accentFromColor('#ff00ff').dark, accentText: contrastText(accentFromColor('#ff00ff').dark.accent), bg: '#000000' }],
+    ['#ffff00', LIGHT_THEME, { accent: '#707000', accentSoft: '#ffffdb', accentText: '#ffffff' }],
+    ['#FF00FF', BLACK_THEME, { accent: '#f051f0', accentSoft: accentFromColor('#ff00ff').dark.accentSoft, accentText: '#16161c', bg: '#000000' }],
     ['#12345', LIGHT_THEME, { accent: ACCENT_PRESETS[0]!.light.accent }],
   ])('%s on the %s palette', (choice, palette, expected) => {
     expect(withAccent(palette, choice)).toEqual({ ...palette, ...expected });
@@ -88,6 +105,37 @@ describe('withAccent', () => {
   it('names the orange preset "graphite" as ember', () => {
     expect(ember.name).toBe('colours.ember');
     expect(accentPreset('nothing')).toBe(ACCENT_PRESETS[0]);
+  });
+});
+
+describe('contrast of every palette and accent', () => {
+  const palettes = [LIGHT_THEME, DARK_THEME, BLACK_THEME];
+  const choices = [...ACCENT_PRESETS.map((p) => p.id), ...randomColours(300, 7), '#f26b2b', '#ff8800', '#00bcd4', '#ffff00', '#000000', '#ffffff', '#808080'];
+  const below = (pairs: readonly (readonly [string, string, string])[], min: number) =>
+    pairs.filter(([, fg, bg]) => wcagContrast(fg, bg) < min).map(([what, fg, bg]) => `${what}: ${fg} on ${bg} ${wcagContrast(fg, bg).toFixed(2)}`);
+
+  it('gives text, links and text on the accent 4.5:1 on every surface they sit on', () => {
+    const faults = palettes.flatMap((base) =>
+      choices.flatMap((choice) => {
+        const p = withAccent(base, choice);
+        const grounds = [p.bg, p.surface, p.surface2];
+        return below(
+          [
+            ...['text', 'textSecondary', 'textTertiary', 'placeholder', 'danger', 'warn', 'success'].flatMap((field) => grounds.map((g) => [`${choice} ${field}`, p[field as 'text'], g] as const)),
+            ...[...grounds, p.accentSoft].map((g) => [`${choice} accent`, p.accent, g] as const),
+            [`${choice} text on accent`, p.accentText, p.accent],
+            [`${choice} chip`, p.chipText, p.chipBg],
+          ],
+          READABLE_CONTRAST,
+        );
+      }),
+    );
+    expect(faults).toEqual([]);
+  });
+
+  it('keeps an accent that is already readable as it was', () => {
+    expect(withAccent(LIGHT_THEME, 'cobalt').accent).toBe(ACCENT_PRESETS[0]!.light.accent);
+    expect(withAccent(DARK_THEME, '#60a5fa').accent).toBe(accentFromColor('#60a5fa').dark.accent);
   });
 });
 

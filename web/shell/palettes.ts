@@ -40,18 +40,18 @@ export const LIGHT_THEME: ThemePalette = Object.freeze({
   separator: '#ececf0',
   text: '#16161c',
   textSecondary: '#5c5c66',
-  textTertiary: '#6e6e79',
+  textTertiary: '#6b6b76',
   accent: '#2158e0',
   accentSoft: '#dbeafe',
   accentText: '#ffffff',
   danger: '#c42020',
   dangerSoft: '#fde8e9',
-  warn: '#b45309',
-  success: '#16a34a',
+  warn: '#a84d07',
+  success: '#137a39',
   successSoft: '#dcfce7',
   chipBg: '#eeeef3',
   chipText: '#3d3d47',
-  placeholder: '#6e6e79',
+  placeholder: '#6b6b76',
   overlay: 'rgba(17,17,20,0.45)',
 });
 
@@ -67,7 +67,7 @@ export const DARK_THEME: ThemePalette = Object.freeze({
   textTertiary: '#8e8e9a',
   accent: '#60a5fa',
   accentSoft: '#1e2f57',
-  accentText: '#0b1a33',
+  accentText: '#16161c',
   danger: '#ff6369',
   dangerSoft: '#3b1d1d',
   warn: '#fbbf24',
@@ -215,22 +215,51 @@ export function accentFromColor(hex: string): { readonly light: AccentShades; re
   };
 }
 
-/** Dark text on light colours, white on dark ones (by relative luminance). */
-export function contrastText(hex: string): '#16161c' | '#ffffff' {
+function luminance(hex: string): number {
   const [r, g, b] = channels(hex).map((c) => {
     const v = c / 255;
     return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
   }) as [number, number, number];
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.4 ? '#16161c' : '#ffffff';
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+/** The contrast ratio of two colours, from 1 to 21. */
+export function contrastRatio(a: string, b: string): number {
+  const [x, y] = [luminance(a), luminance(b)];
+  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+}
+
+/** What text, links and text on an accent must reach against what they sit on. */
+export const READABLE_CONTRAST = 4.5;
+
+const ON_LIGHT = '#16161c';
+const ON_DARK = '#ffffff';
+
+/** Near-black or white text on a colour, whichever reads better. */
+export function contrastText(hex: string): '#16161c' | '#ffffff' {
+  return contrastRatio(hex, ON_LIGHT) >= contrastRatio(hex, ON_DARK) ? ON_LIGHT : ON_DARK;
+}
+
+/**
+ * The accent's shades made readable on the palette: the accent darkened (light mode) or lightened
+ * (dark mode) in small steps of lightness, hue and saturation kept, until as text or a link it
+ * reaches the readable contrast on every surface it is drawn on (its own soft shade included),
+ * and so does the text put on it.
+ */
+function readableShades(palette: ThemePalette, shades: AccentShades): Pick<ThemePalette, 'accent' | 'accentSoft' | 'accentText'> {
+  const grounds = [palette.bg, palette.surface, palette.surface2, shades.accentSoft];
+  const fits = (colour: string) => grounds.every((ground) => contrastRatio(colour, ground) >= READABLE_CONTRAST) && contrastRatio(colour, contrastText(colour)) >= READABLE_CONTRAST;
+  const [h, s, l] = toHsl(shades.accent);
+  const step = palette.mode === 'light' ? -0.01 : 0.01;
+  let accent = shades.accent;
+  for (let i = 1; i <= 100 && !fits(accent); i++) accent = fromHsl(h, s, Math.min(1, Math.max(0, l + step * i)));
+  return { accent, accentSoft: shades.accentSoft, accentText: contrastText(accent) };
 }
 
 /** The palette with an accent choice applied; a choice that is neither a preset nor a colour is the first preset. */
 export function withAccent(palette: ThemePalette, choice: string): ThemePalette {
-  if (isAccentColor(choice)) {
-    const shades = accentFromColor(choice)[palette.mode];
-    return { ...palette, ...shades, accentText: contrastText(shades.accent) };
-  }
-  return { ...palette, ...accentPreset(choice)[palette.mode] };
+  const shades = isAccentColor(choice) ? accentFromColor(choice)[palette.mode] : accentPreset(choice)[palette.mode];
+  return { ...palette, ...readableShades(palette, shades) };
 }
 
 /** The palette in force for a theme choice; true black only counts in dark mode. */
