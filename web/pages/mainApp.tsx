@@ -4,7 +4,7 @@ import { createRoot } from 'react-dom/client';
 import { APP_VERSION, disableBrowserDefaults, inDesktopShell, listenDeepLinks, signalPageReady } from '../desktop';
 import { RESOLUTION_ENGINE, installGoalRules, keepGoalTasks } from '../goals';
 import { initLanguage, t } from '../i18n';
-import { ReauthForm, SETTINGS_START_STEPS, SettingsDialog, UnlockDialog, pickupInboxNow, startNews } from '../settings';
+import { ReauthForm, SETTINGS_START_STEPS, SettingsDialog, UnlockDialog, pickupInboxNow, startNews, useUnreadNewsCount } from '../settings';
 import { installLockedViews, loadAppLock, setLockReauthPanel } from '../sharing';
 import {
   App,
@@ -37,7 +37,7 @@ const keptDying = keptCrashing(new URL(window.location.href));
 
 // Where this installation was updated from is read before the start writes any record of ours.
 if (!keptDying) startNews(APP_VERSION);
-setPageLinks({ pickupInbox: pickupInboxNow });
+setPageLinks({ pickupInbox: pickupInboxNow, useUnreadNews: useUnreadNewsCount });
 
 // Milestone credit is settled on every task write, so the pace engine is in before any write.
 installGoalRules();

@@ -72,6 +72,14 @@ describe('the news page', () => {
     expect(dialog.querySelectorAll('button.btn--primary')).toHaveLength(0);
   });
 
+  it('gives a card without a picture of its own the bundled cover, under the words', async () => {
+    newsStore.setState({ campaigns: [update], appVersion: '1.6.0', updatedFrom: '1.5.2' });
+    vi.spyOn(api, 'campaigns').mockResolvedValue({ campaigns: [update] });
+    await act(async () => root.render(<NewsPage />));
+    const cover = host.querySelector('.news-card .news-card__cover')!;
+    expect([cover.querySelector('img')?.getAttribute('src'), cover.textContent]).toEqual(['/news-default.jpg', "What's new"]);
+  });
+
   it('says so when a tab is empty once the fetch failed', async () => {
     vi.spyOn(api, 'campaigns').mockRejectedValue(new Error('offline'));
     await act(async () => root.render(<NewsPage />));

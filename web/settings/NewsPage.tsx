@@ -28,6 +28,8 @@ import './news.css';
 const TABS: readonly CampaignTab[] = ['updates', 'news'];
 const TAB_LABEL: Record<CampaignTab, string> = { updates: 'news.tabUpdates', news: 'news.tabNews' };
 const CHANGELOG = `${SITE}/changelog`;
+/** The picture of a card that has none of its own, bundled with the pages. */
+export const DEFAULT_COVER = '/news-default.jpg';
 
 /** A picture or video of an item, served by the service for the language key (a body picture: "file:" + name). */
 function mediaUrl(id: string, key: string, poster = false): string {
@@ -76,6 +78,7 @@ function Cover({ campaign, language }: { readonly campaign: Campaign; readonly l
   }
   return (
     <span className="news-card__cover news-card__cover--default">
+      <img src={DEFAULT_COVER} alt="" />
       <span>{t('common.whatsNew')}</span>
     </span>
   );
@@ -206,8 +209,13 @@ export function NewsPage() {
   );
 }
 
+/** How many news items wait unread. */
+export function useUnreadNewsCount(): number {
+  return useCampaigns().unread.length;
+}
+
 /** The dot on the settings entry "news" while unread items wait. */
 export function NewsDot() {
-  const count = useCampaigns().unread.length;
+  const count = useUnreadNewsCount();
   return count > 0 ? <span className="updates__dot" title={t('news.unread', { count })} aria-label={t('news.unread', { count })} role="img" /> : null;
 }

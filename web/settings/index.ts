@@ -13,3 +13,4 @@ export { startNews } from './newsState';
 export { SETTINGS_START_STEPS } from './startSteps';
 export { pickupInbox } from './inboxPickup';
 export type { PickupCounts, PickupDeps } from './inboxPickup';
+export { useUnreadNewsCount } from './NewsPage';

@@ -2,6 +2,8 @@ import { act } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { authStore, syncStore, type AuthState, type SyncState } from '../sync';
 import { AccountBlock } from './AccountBlock';
+import { setPageLinks } from './pageLinks';
+import { uiStore } from './uiStore';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';
 
 useReactHost();
@@ -76,5 +78,38 @@ describe('the account block', () => {
     act(() => syncStore.setState({ status: 'idle', lastSyncedAt: Date.now() }));
     expect(shown().line).toBe('Synced Just now');
     expect(host.querySelector('button[aria-label$="click to sync now"]')!.getAttribute('aria-label')).toBe('Synced Just now · click to sync now');
+  });
+});
+
+describe('what waits in the settings', () => {
+  afterEach(() => {
+    setPageLinks({ useUnreadNews: () => 0 });
+    act(() => uiStore.getState().setSettingsOpen(false));
+  });
+
+  const dots = () => [...host.querySelectorAll('[role=img]')].map((dot) => [dot.closest('button') === host.querySelector('button') ? 'account' : 'settings button', dot.getAttribute('aria-label')]);
+
+  it('shows unread news on the account signed out, and opens the settings on the news', () => {
+    setPageLinks({ useUnreadNews: () => 2 });
+    act(() => authStore.setState(signedOut));
+    act(() => root.render(<AccountBlock />));
+    expect(dots()).toEqual([['account', '2 new']]);
+    act(() => host.querySelector('button')!.click());
+    expect([uiStore.getState().settingsOpen, uiStore.getState().settingsTab]).toEqual([true, 'news']);
+  });
+
+  it('puts the dot on the settings button when signed in, which opens on the news', () => {
+    setPageLinks({ useUnreadNews: () => 1 });
+    act(() => authStore.setState(signedIn(ada)));
+    act(() => root.render(<AccountBlock />));
+    expect(dots()).toEqual([['settings button', '1 new']]);
+    act(() => host.querySelector<HTMLButtonElement>('button[aria-label="Settings"]')!.click());
+    expect(uiStore.getState().settingsTab).toBe('news');
+  });
+
+  it('shows nothing when nothing waits', () => {
+    act(() => authStore.setState(signedOut));
+    act(() => root.render(<AccountBlock />));
+    expect(dots()).toEqual([]);
   });
 });

@@ -7,6 +7,7 @@ import { timeAgo } from '../model';
 import { syncNow, useAuth, useSync, type SyncState } from '../sync';
 import { IconButton } from '../ui';
 import { Avatar } from './Avatar';
+import { pageLinks } from './pageLinks';
 import { uiStore } from './uiStore';
 import { useNow } from './useNow';
 
@@ -40,8 +41,23 @@ export function accountLine(signedIn: boolean, sync: Pick<SyncState, 'status' | 
   return { text: text(), bad };
 }
 
-function openSettings(): void {
-  uiStore.getState().setSettingsOpen(true);
+/** What waits to be seen in the settings: an update first, then unread news. */
+export type SettingsWaiting = 'updates' | 'news' | null;
+
+export function settingsWaiting(updateWaiting: boolean, unreadNews: number): SettingsWaiting {
+  return updateWaiting ? 'updates' : unreadNews > 0 ? 'news' : null;
+}
+
+/** Opens the settings on what waits, else where they were left. */
+function openSettings(waiting: SettingsWaiting): void {
+  if (waiting) uiStore.getState().setSettingsOpen(true, waiting);
+  else uiStore.getState().setSettingsOpen(true);
+}
+
+function WaitingDot({ waiting, unreadNews }: { readonly waiting: SettingsWaiting; readonly unreadNews: number }) {
+  if (!waiting) return null;
+  const label = waiting === 'updates' ? t('updater.updateAvailable') : t('news.unread', { count: unreadNews });
+  return <span className="sidebar__update-dot" role="img" aria-label={label} title={label} />;
 }
 
 /** The block at the foot of the sidebar: the account, its sync state and, when signed in, sync now. */
@@ -52,12 +68,14 @@ export const AccountBlock = memo(function AccountBlock() {
   // "Synced 5 minutes ago" is read against the current minute.
   const minute = Math.floor(useNow() / 60_000) * 60_000;
   const updateWaiting = useUpdater((s) => s.status === 'available');
+  const unreadNews = pageLinks().useUnreadNews();
+  const waiting = settingsWaiting(updateWaiting, unreadNews);
   const signedIn = user !== null;
   const line = accountLine(signedIn, { status, lastSyncedAt }, minute);
   const name = signedIn ? user.name?.trim() || user.email || t('common.account') : t('common.settings');
   return (
     <div className="sidebar__account" role="group" aria-label={t('common.account')}>
-      <button type="button" className="sidebar__account-main" onClick={openSettings}>
+      <button type="button" className="sidebar__account-main" onClick={() => openSettings(signedIn ? null : waiting)}>
         {signedIn ? (
           <Avatar name={user.name ?? null} email={user.email} picture={user.avatarUrl ?? null} size={30} />
         ) : (
@@ -69,7 +87,7 @@ export const AccountBlock = memo(function AccountBlock() {
           <span className="sidebar__account-name">{name}</span>
           <span className={line.bad ? 'sidebar__account-status sidebar__account-status--bad' : 'sidebar__account-status'}>{line.text}</span>
         </span>
-        {updateWaiting && <span className="sidebar__update-dot" role="img" aria-label={t('updater.updateAvailable')} title={t('updater.updateAvailable')} />}
+        {!signedIn && <WaitingDot waiting={waiting} unreadNews={unreadNews} />}
       </button>
       {signedIn && (
         <>
@@ -81,7 +99,10 @@ export const AccountBlock = memo(function AccountBlock() {
             disabled={status === 'syncing'}
             onClick={() => void syncNow()}
           />
-          <IconButton label={t('common.settings')} icon={SettingsIcon} iconSize={15} onClick={openSettings} />
+          <span className="sidebar__account-settings">
+            <IconButton label={t('common.settings')} icon={SettingsIcon} iconSize={15} onClick={() => openSettings(waiting)} />
+            <WaitingDot waiting={waiting} unreadNews={unreadNews} />
+          </span>
         </>
       )}
     </div>

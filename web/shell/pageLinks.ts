@@ -64,6 +64,8 @@ export interface PageLinks {
   bucketPostcard(itemId: string): Promise<void>;
   /** Turns the mail waiting in the account's e-mail inbox into tasks. */
   pickupInbox(): Promise<unknown>;
+  /** How many news items wait unread (a hook). */
+  useUnreadNews(): number;
   /** Markdown drawn by the notes renderer, never inserted as markup (the news cards' bodies). */
   readonly NotesText: ComponentType<{ readonly source: string }>;
   /** The app icon choices of the appearance settings. */
@@ -115,6 +117,7 @@ const unlinked: PageLinks = {
   printToday: () => Promise.resolve(),
   bucketPostcard: () => Promise.resolve(),
   pickupInbox: () => Promise.resolve(),
+  useUnreadNews: () => 0,
   NotesText: () => null,
   AppIconPicker: () => null,
   DonePicture: () => null,
