@@ -71,14 +71,14 @@ function ThemeGroup() {
       <SettingRow toggle label={t('appearance.trueBlack')} hint={t('appearance.trueBlackHint')}>
         <Switch label={t('appearance.trueBlack')} checked={trueBlack} onChange={(on) => ui().setTrueBlack(on)} />
       </SettingRow>
-      <SettingRow toggle label={t('settings.syncAppearanceAcrossDevices')} hint={t('settings.themeAndAccentFollowYourAccount')}>
-        <Switch label={t('settings.syncAppearanceAcrossDevices')} checked={syncAppearance} onChange={(on) => ui().setSyncAppearance(on)} />
-      </SettingRow>
       {inSeason && (
         <SettingRow toggle label={t('appearance.seasonal')} hint={t('appearance.seasonalHint')}>
           <Switch label={t('appearance.seasonal')} checked={seasonal} onChange={(on) => ui().setSeasonal(on)} />
         </SettingRow>
       )}
+      <SettingRow toggle label={t('settings.syncAppearanceAcrossDevices')} hint={t('settings.themeAndAccentFollowYourAccount')}>
+        <Switch label={t('settings.syncAppearanceAcrossDevices')} checked={syncAppearance} onChange={(on) => ui().setSyncAppearance(on)} />
+      </SettingRow>
     </SettingGroup>
   );
 }
@@ -152,14 +152,14 @@ function AppIconGroup() {
   );
 }
 
-/** Theme, accent, app icon and tick boxes; each choice takes effect at once. */
+/** Theme, accent, tick boxes and app icon; each choice takes effect at once. */
 export function AppearancePage() {
   return (
     <>
       <ThemeGroup />
       <AccentGroup />
-      <AppIconGroup />
       <TickGroup />
+      <AppIconGroup />
     </>
   );
 }

@@ -166,4 +166,16 @@ describe('the appearance page', () => {
     expect(store.getState().getSettings()).toMatchObject({ checkStyle: 'square', checkSide: 'left' });
     expect(radio('Accent colour', 'Ember').getAttribute('aria-checked')).toBe('true');
   });
+
+  it('shows its groups in order: appearance (its switches true black, seasonal, sync), accent, tick boxes, app icon', () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-12-20T12:00:00'));
+    setSettingsOpen(true, 'theme');
+    act(() => root.render(<SettingsDialog />));
+    const groups = [...host.querySelectorAll('.setting-group')].map((g) => g.querySelector('.setting-group__title')?.textContent ?? '');
+    expect(groups.filter((title) => ['Appearance', 'Accent', 'Tick boxes', 'App icon'].includes(title))).toEqual(['Appearance', 'Accent', 'Tick boxes', 'App icon']);
+    const switches = [...host.querySelectorAll('.setting-group')[0]!.querySelectorAll('[role=switch]')].map((s) => s.getAttribute('aria-label'));
+    expect(switches).toEqual(['True black', 'Seasonal effects', 'Sync appearance across devices']);
+    vi.useRealTimers();
+  });
 });

@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name} wird verdient: {hint}.',
   'settings.appIconChangedTo': 'App-Symbol auf {name} geändert.',
   'settings.offline': 'Offline',
+  'settings.extensions': 'Weitere Erweiterungen',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Kurzbefehle, Widgets, E-Mail zu Aufgabe und mehr sind in Arbeit.',
+  'settings.planned': 'Geplant',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name} is earned: {hint}.',
   'settings.appIconChangedTo': 'App icon changed to {name}.',
   'settings.offline': 'Offline',
+  'settings.extensions': 'More extensions',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Shortcuts, widgets, e-mail to task and more are on the way.',
+  'settings.planned': 'Planned',
 } satisfies TranslationTable;

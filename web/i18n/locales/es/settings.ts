@@ -82,4 +82,7 @@ export default {
   'settings.isEarned': '{name} se consigue: {hint}.',
   'settings.appIconChangedTo': 'Icono de la app cambiado a {name}.',
   'settings.offline': 'Sin conexión',
+  'settings.extensions': 'Más extensiones',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Atajos, widgets, correo a tarea y más están en camino.',
+  'settings.planned': 'Previsto',
 } satisfies TranslationTable;

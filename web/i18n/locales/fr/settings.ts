@@ -82,4 +82,7 @@ export default {
   'settings.isEarned': '{name} se mérite : {hint}.',
   'settings.appIconChangedTo': 'Icône de l’app changée en {name}.',
   'settings.offline': 'Hors ligne',
+  'settings.extensions': 'Autres extensions',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Raccourcis, widgets, e-mail vers tâche et plus encore sont en préparation.',
+  'settings.planned': 'Prévu',
 } satisfies TranslationTable;

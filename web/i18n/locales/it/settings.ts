@@ -82,4 +82,7 @@ export default {
   'settings.isEarned': '{name} si ottiene: {hint}.',
   'settings.appIconChangedTo': 'Icona dell’app cambiata in {name}.',
   'settings.offline': 'Offline',
+  'settings.extensions': 'Altre estensioni',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Scorciatoie, widget, e-mail in attività e altro ancora sono in arrivo.',
+  'settings.planned': 'Previsto',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name}の入手条件: {hint}。',
   'settings.appIconChangedTo': 'アプリアイコンを{name}に変更しました。',
   'settings.offline': 'オフライン',
+  'settings.extensions': 'その他の拡張機能',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'ショートカット、ウィジェット、メールからタスクなどを準備中です。',
+  'settings.planned': '予定',
 } satisfies TranslationTable;

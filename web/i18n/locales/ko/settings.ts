@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name} 획득 조건: {hint}.',
   'settings.appIconChangedTo': '앱 아이콘을 {name}(으)로 변경했습니다.',
   'settings.offline': '오프라인',
+  'settings.extensions': '추가 확장 기능',
+  'settings.shortcutsWidgetsEmailToTaskAnd': '단축어, 위젯, 이메일로 할 일 추가 등이 준비 중입니다.',
+  'settings.planned': '예정',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name} verdien je: {hint}.',
   'settings.appIconChangedTo': 'App-icoon gewijzigd in {name}.',
   'settings.offline': 'Offline',
+  'settings.extensions': 'Meer uitbreidingen',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Snelkoppelingen, widgets, e-mail naar taak en meer zijn onderweg.',
+  'settings.planned': 'Gepland',
 } satisfies TranslationTable;

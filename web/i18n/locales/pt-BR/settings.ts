@@ -82,4 +82,7 @@ export default {
   'settings.isEarned': '{name} é conquistado: {hint}.',
   'settings.appIconChangedTo': 'Ícone do app alterado para {name}.',
   'settings.offline': 'Offline',
+  'settings.extensions': 'Mais extensões',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Atalhos, widgets, e-mail para tarefa e mais estão a caminho.',
+  'settings.planned': 'Planejado',
 } satisfies TranslationTable;

@@ -78,4 +78,7 @@ export default {
   'settings.isEarned': '{name} nhận được khi: {hint}.',
   'settings.appIconChangedTo': 'Đã đổi biểu tượng ứng dụng thành {name}.',
   'settings.offline': 'Ngoại tuyến',
+  'settings.extensions': 'Thêm tiện ích mở rộng',
+  'settings.shortcutsWidgetsEmailToTaskAnd': 'Phím tắt, tiện ích, email thành việc cần làm và nhiều hơn nữa đang được chuẩn bị.',
+  'settings.planned': 'Dự kiến',
 } satisfies TranslationTable;
