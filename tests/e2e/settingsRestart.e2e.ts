@@ -5,6 +5,7 @@ import type { WebDriver, WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
 import { button, exitProgram, freshDesktopHome, inPage, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -67,7 +68,7 @@ async function changeAll(d: WebDriver, page: string): Promise<void> {
       await el.click().catch((e: unknown) => {
         throw new Error(`${page}: ${choice.name}: ${String(e)}`);
       });
-      await d.wait(async () => String(await (await choiceNamed(d, choice.name))?.isSelected()) !== choice.value, 10_000, `${page}: ${choice.name}`);
+      await d.wait(async () => String(await (await choiceNamed(d, choice.name))?.isSelected()) !== choice.value, PATIENCE, `${page}: ${choice.name}`);
       continue;
     }
     // A drop-down's list is the desktop's own pop-up: pick in it as its answer would.
@@ -92,7 +93,7 @@ async function allChoices(d: WebDriver, expected?: readonly Choice[]): Promise<C
     await openPage(d, page);
     const count = expected?.filter((c) => c.page === page).length ?? 0;
     let shown: Choice[] = [];
-    await d.wait(async () => (shown = await shownChoices(d, page)).length >= count, 15_000).catch(() => undefined);
+    await d.wait(async () => (shown = await shownChoices(d, page)).length >= count, PATIENCE).catch(() => undefined);
     out.push(...shown);
   }
   return out;
@@ -135,7 +136,7 @@ describe('the settings over a restart with a keychain', () => {
     await control(d, 'heading', 'Allgemein');
     const general = chosen.filter((c) => c.page === 'General').length;
     let german: Choice[] = [];
-    await d.wait(async () => (german = await shownChoices(d, 'General')).length >= general, 15_000).catch(() => undefined);
+    await d.wait(async () => (german = await shownChoices(d, 'General')).length >= general, PATIENCE).catch(() => undefined);
     const switches = german.filter((c) => c.value === 'true' || c.value === 'false').map((c) => c.value);
     expect(switches).toEqual(chosen.filter((c) => c.page === 'General' && (c.value === 'true' || c.value === 'false')).map((c) => c.value));
   }, 300_000);
