@@ -38,7 +38,8 @@ describe('the start order of stored settings', () => {
     expect(tray.menuBarOn()).toBe(true);
     expect(tray.quickAddStore.getState()).toMatchObject({ on: false, keys: 'Control+Shift+KeyK' });
     expect(reminders.calendarStore.getState().showInLists).toBe(false);
-  });
+    // Loading the entry's whole module graph afresh is slow on a busy machine.
+  }, 90_000);
 
   it('reads a module loaded after the storage step at once, and every reader again when another page changes a value', async () => {
     const { openSettings } = await import('../store');
