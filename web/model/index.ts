@@ -35,7 +35,7 @@ export type { ChangeKind, ChangeSet, EntityOfKind } from './kinds';
 export { SETTINGS_ID, activityIdFor, dayNoteId, fnv1a, isValidId, newId, tagIdForName } from './ids';
 export { keepValid } from './keepValid';
 export { LIST_COLORS, PALETTE_OFFSET, PRIORITY_COLOR, PRIORITY_LABEL, paletteColor } from './palette';
-export { AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX, DAY_NOTE_MAX, NOTES_MAX, SECTION_NAME_MAX, TITLE_MAX, cutText, limitNotes, limitTitle } from './limits';
+export { AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX, DAY_NOTE_MAX, NOTES_MAX, SECTION_NAME_MAX, TITLE_MAX, cutText, graphemes, limitNotes, limitTitle } from './limits';
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from './tasks';
 export type { TaskContext, TaskInput } from './tasks';
 export {

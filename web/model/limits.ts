@@ -11,7 +11,12 @@ function isHighSurrogate(code: number): boolean {
   return code >= 0xd800 && code <= 0xdbff;
 }
 
-const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+const segmenter = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+
+/** The characters of a text as a person counts them: an emoji with its modifiers, a flag or a letter with its accents is one. */
+export function graphemes(text: string): string[] {
+  return segmenter ? Array.from(segmenter.segment(text), (s) => s.segment) : Array.from(text);
+}
 
 /**
  * The longest start of `text` within `max` code units that ends on a whole character as a person
@@ -21,11 +26,10 @@ const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(unde
 export function cutText(text: string, max: number): string {
   if (text.length <= max) return text;
   const n = Math.max(0, max);
-  if (!graphemes) return isHighSurrogate(text.charCodeAt(n - 1)) ? text.slice(0, n - 1) : text.slice(0, n);
   let end = 0;
-  for (const { index, segment } of graphemes.segment(text)) {
-    if (index + segment.length > n) break;
-    end = index + segment.length;
+  for (const character of graphemes(text)) {
+    if (end + character.length > n) break;
+    end += character.length;
   }
   return text.slice(0, end);
 }

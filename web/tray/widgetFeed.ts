@@ -2,6 +2,7 @@
 // tray panel cuts today's rows. Pure: it reads what it is given and the clock it is handed.
 import { t } from '../i18n';
 import {
+  graphemes,
   addDays,
   dueDay,
   formatDayMonth,
@@ -33,15 +34,13 @@ export const WIDGET_FEED_DAYS = 7;
 const TITLE_LIMIT = 120;
 const HABIT_NAME_LIMIT = 80;
 
-const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
-
 /**
  * The text cut to `limit` characters as a person counts them (an emoji with its modifiers, a
  * letter with its accents, is one), the last kept one replaced by "…".
  */
 export function clipText(text: string, limit: number): string {
   if (text.length <= limit) return text;
-  const parts = graphemes ? Array.from(graphemes.segment(text), (s) => s.segment) : Array.from(text);
+  const parts = graphemes(text);
   return parts.length > limit ? `${parts.slice(0, limit - 1).join('')}…` : text;
 }
 
