@@ -234,7 +234,8 @@ export function goalFormInput(form: GoalForm, logged: number, now: number): Goal
     endDate: form.endDate,
     icon: form.icon.trim() || '🎯',
     color: form.color,
-    ...(form.bucketId ? { bucketId: form.bucketId } : {}),
+    // Present even when empty, so that choosing "None" takes an existing link away.
+    bucketId: form.bucketId || undefined,
   };
   if (form.kind === 'done') {
     return { ...common, milestoneTitle: title, every: form.every || 'week', steps: cleanGoalSteps(form.steps), checkIn: form.checkIn };

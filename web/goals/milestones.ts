@@ -130,12 +130,16 @@ function comingPeriods(goal: Goal, today: string): string[] {
   return daysBetween(today, next) <= 7 ? [current, next] : [current];
 }
 
-/** The milestone tasks the plan asks for now that the resolution has no task for yet. */
-export function milestonesToSchedule(goal: Goal, tasks: TaskSource, now: number): PlannedMilestone[] {
+/**
+ * The milestone tasks the plan asks for now that the resolution has no task for yet. A task the
+ * person deleted keeps its period empty; the ones in `freed` (deleted by a change of plan just
+ * made) do not.
+ */
+export function milestonesToSchedule(goal: Goal, tasks: TaskSource, now: number, freed: ReadonlySet<string> = new Set()): PlannedMilestone[] {
   const today = todayStr(now);
   if (!workable(goal) || today > goal.endDate) return [];
   const all = goalTasksOf(tasks, goal.id);
-  const taken = new Set(all.map((m) => m.goalWeek ?? ''));
+  const taken = new Set(all.filter((m) => !freed.has(m.id)).map((m) => m.goalWeek ?? ''));
   const periods = comingPeriods(goal, today).filter((key) => {
     const day = milestoneDay(goal, key, goal.weekday);
     return !taken.has(key) && day >= goal.startDate && day <= goal.endDate;
@@ -157,6 +161,34 @@ export function milestonesToSchedule(goal: Goal, tasks: TaskSource, now: number)
     running = upTo;
     high = Math.max(high, upTo);
     out.push({ title: milestoneTitleFor(goal, upTo), day: milestoneDay(goal, key, goal.weekday), goalAmount, goalUpTo: upTo, goalWeek: key });
+  }
+  return out;
+}
+
+function keeperFirst(a: Task, b: Task): number {
+  const ticked = (m: Task) => (m.status === 'done' ? ((m.goalAmount ?? 0) > 0 ? 0 : 1) : 2);
+  return ticked(a) - ticked(b) || a.createdAt - b.createdAt || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+}
+
+/**
+ * Open milestones that no longer belong to the plan: those of a period the current rhythm does
+ * not have (made by another computer before a change of rhythm reached it), and second copies of
+ * a period that already has one (made by two computers before they synced). The copy kept is a
+ * ticked one, else the oldest, so every computer drops the same ones.
+ */
+export function strayMilestones(goal: Goal, tasks: TaskSource): string[] {
+  if (goal.deleted || !plannableGoal(goal)) return [];
+  const byPeriod = new Map<string, Task[]>();
+  for (const m of liveMilestones(goal, tasks)) {
+    const key = m.goalWeek;
+    if (!key) continue;
+    byPeriod.set(key, [...(byPeriod.get(key) ?? []), m]);
+  }
+  const out: string[] = [];
+  for (const [key, copies] of byPeriod) {
+    const wrongPeriod = periodKeyOf(goal, key) !== key;
+    const extra = wrongPeriod ? copies : [...copies].sort(keeperFirst).slice(1);
+    for (const m of extra) if (m.status === 'open') out.push(m.id);
   }
   return out;
 }

@@ -1,11 +1,12 @@
 // Hands the pace engine to the store, which applies it on every change of a resolution's progress.
 import { setCollaborators, type GoalRules } from '../store';
-import { checkInTitle, milestoneFigure, milestonesToSchedule, recutMilestones, replanMilestones } from './milestones';
+import { checkInTitle, milestoneFigure, milestonesToSchedule, recutMilestones, replanMilestones, strayMilestones } from './milestones';
 
 export const GOAL_RULES: GoalRules = {
   recut: recutMilestones,
   schedule: milestonesToSchedule,
   replan: replanMilestones,
+  strays: strayMilestones,
   figure: milestoneFigure,
   checkInTitle,
 };

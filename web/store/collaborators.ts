@@ -29,7 +29,9 @@ export interface GoalRules {
   /** Keeps open milestones, and those closed early, in step with the amount reached. */
   recut(goal: Goal, tasks: readonly Task[], now: number): readonly MilestonePatch[];
   /** The milestone tasks the plan asks for now and does not have yet. */
-  schedule(goal: Goal, tasks: readonly Task[], now: number): readonly PlannedMilestone[];
+  schedule(goal: Goal, tasks: readonly Task[], now: number, freed?: ReadonlySet<string>): readonly PlannedMilestone[];
+  /** Open milestones outside the plan: of a period the rhythm does not have, or a second copy of one. */
+  strays(goal: Goal, tasks: readonly Task[]): readonly string[];
   /** After a change of plan: the open milestones to delete and those to rewrite. */
   replan(goal: Goal, tasks: readonly Task[], now: number): { readonly remove: readonly string[]; readonly update: readonly MilestonePatch[] };
   /** The running total a milestone task reaches by the plan, or null without a plan. */
@@ -52,6 +54,7 @@ export const NO_GOAL_RULES: GoalRules = {
   recut: () => [],
   schedule: () => [],
   replan: () => ({ remove: [], update: [] }),
+  strays: () => [],
   figure: () => null,
   checkInTitle: (goal) => goal.milestoneTitle || goal.title,
 };

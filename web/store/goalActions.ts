@@ -1,10 +1,10 @@
 import type { Goal, GoalStep, Task } from '../model';
-import { GOAL_EVERY, LIST_COLORS, addProgressEntry, cleanGoalSteps, goalOrder, logProgress, newId, plannableGoal, todayStr } from '../model';
-import { collaborators } from './collaborators';
+import { GOAL_EVERY, LIST_COLORS, addDays, addProgressEntry, cleanGoalSteps, fnv1a, goalOrder, logProgress, newId, plannableGoal, todayStr } from '../model';
+import { collaborators, type PlannedMilestone } from './collaborators';
 import { completeTaskTx } from './completionActions';
 import { run, type Ctx } from './context';
 import { goalDoneOf, goalTasksIn } from './goalIndex';
-import { addTaskTx, writeTask } from './taskActions';
+import { addTaskTx, changedFields, writeTask } from './taskActions';
 import { setTaskWriteHooks } from './taskWriteHooks';
 import type { Tx } from './tx';
 
@@ -81,6 +81,11 @@ function closedIds(goal: Goal): string[] {
 
 function settleOnce(tx: Tx, goal: Goal, now: number): void {
   const rules = collaborators().goalRules;
+  // Copies and leftovers go before anything is counted, so no copy is ever closed as if ticked.
+  for (const id of rules.strays(goal, goalTasksIn(tx, goal.id))) {
+    const task = tx.live('tasks', id);
+    if (task) writeTask(tx, tx.touch(task, { deleted: true }));
+  }
   let tasks = goalTasksIn(tx, goal.id);
   // Reaching the target by any road (a tick, the log, an edited amount) closes the open
   // milestones, remembered so that they come back when the progress is taken away again.
@@ -146,11 +151,13 @@ export function milestoneAfterWrite(tx: Tx, previous: Task | undefined, next: Ta
 
 setTaskWriteHooks({ before: milestoneBeforeWrite, after: milestoneAfterWrite });
 
-/** Deletes the open milestone tasks of a resolution (they are made again by the upkeep). */
-function dropOpenMilestones(tx: Tx, goalId: string): void {
+/** Deletes the open milestone tasks of a resolution; answers their ids. */
+function dropOpenMilestones(tx: Tx, goalId: string): Set<string> {
+  const dropped = new Set<string>();
   for (const task of goalTasksIn(tx, goalId)) {
-    if (!task.deleted && task.status === 'open') writeTask(tx, tx.touch(task, { deleted: true }));
+    if (!task.deleted && task.status === 'open' && writeTask(tx, tx.touch(task, { deleted: true }))) dropped.add(task.id);
   }
+  return dropped;
 }
 
 function withPatch(goal: Goal, patch: GoalPatch): Goal {
@@ -229,26 +236,64 @@ function keepCheckIns(tx: Tx, goal: Goal): void {
   }
 }
 
-function ensureGoalTasksTx(tx: Tx, now: number): number {
+const MILESTONE_SEEDS = [2166136261, 16777619, 668265263] as const;
+
+/**
+ * A milestone's id follows from its resolution and period, so two computers that make the same
+ * period's milestone before they sync make one record, which the sync merges.
+ */
+export function milestoneIdFor(goalId: string, period: string): string {
+  const text = `${goalId}\u0000${period}`;
+  return `ms${MILESTONE_SEEDS.map((seed) => fnv1a(text, seed)).join('')}`;
+}
+
+/** Local midnight of a day. */
+function midnightOf(day: string): number {
+  return new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10))).getTime();
+}
+
+/**
+ * The stamp a new milestone is written with: the same on every computer that makes it, and no
+ * later than the first moment any of them could (a period's milestone is made at the earliest a
+ * week before the period starts). Anything the person then does to the task is newer, so a tick
+ * on one computer is never undone by the copy another computer made.
+ */
+function madeAt(goal: Goal, period: string): number {
+  return Math.max(goal.createdAt, midnightOf(addDays(period, -7)));
+}
+
+function makeMilestone(tx: Tx, goal: Goal, m: PlannedMilestone): boolean {
+  const id = milestoneIdFor(goal.id, m.goalWeek);
+  const fields: Partial<Task> = { goalId: goal.id, goalAmount: m.goalAmount, goalWeek: m.goalWeek, priority: 0 };
+  if (m.goalUpTo) fields.goalUpTo = m.goalUpTo;
+  const existing = tx.get('tasks', id);
+  if (existing) {
+    // The period's record was deleted by a change of plan: it comes back with the new plan.
+    const revived = { title: m.title, due: { date: m.day, time: null }, status: 'open' as const, completedAt: null, deleted: false, goalUpTo: m.goalUpTo || null };
+    return writeTask(tx, tx.touch(existing, { ...revived, ...fields }));
+  }
+  const task = addTaskTx(tx, { id, title: m.title, listId: null, due: { date: m.day, time: null }, reminders: [] });
+  if (!task) return false;
+  const at = madeAt(goal, m.goalWeek);
+  return writeTask(tx, { ...task, ...fields, createdAt: at, updatedAt: at });
+}
+
+/** Settles one resolution and makes the milestones its plan asks for; `freed` as for `schedule`. */
+function ensureOneGoalTx(tx: Tx, id: string, now: number, freed: ReadonlySet<string> = new Set()): number {
   const rules = collaborators().goalRules;
   let made = 0;
-  const ids = [...tx.map('goals').values()].filter((g) => !g.deleted && g.active && !g.archived).map((g) => g.id);
-  for (const id of ids) {
-    settleGoalTx(tx, id, now);
-    const goal = tx.live('goals', id);
-    if (!goal) continue;
-    if (goal.kind === 'done') keepCheckIns(tx, goal);
-    for (const m of rules.schedule(goal, goalTasksIn(tx, id), now)) {
-      const task = addTaskTx(tx, { title: m.title, listId: null, due: { date: m.day, time: null }, reminders: [] });
-      if (!task) continue;
-      const fields: Partial<Task> = { goalId: id, goalAmount: m.goalAmount, goalWeek: m.goalWeek, priority: 0 };
-      if (m.goalUpTo) fields.goalUpTo = m.goalUpTo;
-      writeTask(tx, { ...task, ...fields });
-      made += 1;
-    }
-    settleGoalTx(tx, id, now);
-  }
+  settleGoalTx(tx, id, now);
+  const goal = tx.live('goals', id);
+  if (!goal || !goal.active || goal.archived) return 0;
+  if (goal.kind === 'done') keepCheckIns(tx, goal);
+  for (const m of rules.schedule(goal, goalTasksIn(tx, id), now, freed)) if (makeMilestone(tx, goal, m)) made += 1;
+  settleGoalTx(tx, id, now);
   return made;
+}
+
+function ensureGoalTasksTx(tx: Tx, now: number): number {
+  const ids = [...tx.map('goals').values()].filter((g) => !g.deleted && g.active && !g.archived).map((g) => g.id);
+  return ids.reduce((made, id) => made + ensureOneGoalTx(tx, id, now), 0);
 }
 
 function replanGoalTx(tx: Tx, id: string, patch: GoalPatch, now: number): void {
@@ -267,6 +312,47 @@ function replanGoalTx(tx: Tx, id: string, patch: GoalPatch, now: number): void {
     if (task) writeTask(tx, tx.touch(task, change));
   }
   ensureGoalTasksTx(tx, now);
+}
+
+/**
+ * A patch in the stored form: the defaults a record leaves out (a weekly rhythm, show all week,
+ * no check-in, towards nothing) are written as absent, so saving what is already stored is no
+ * change.
+ */
+function storedForm(patch: GoalPatch): GoalPatch {
+  const out: GoalPatch = { ...patch };
+  const every = out.every;
+  if ('every' in out && !(typeof every === 'string' && every !== 'week' && (GOAL_EVERY as readonly string[]).includes(every))) out.every = undefined;
+  if ('showAllWeek' in out && out.showAllWeek !== false) out.showAllWeek = undefined;
+  if ('checkIn' in out && out.checkIn !== true) out.checkIn = undefined;
+  if ('bucketId' in out && !out.bucketId) out.bucketId = undefined;
+  return out;
+}
+
+/** The fields whose change redraws the milestones from the current period on. */
+const PLAN_FIELDS: readonly string[] = ['every', 'weekday', 'perWeek', 'target', 'startDate', 'endDate', 'kind', 'checkIn'];
+
+function updateGoalTx(tx: Tx, id: string, patch: GoalPatch): void {
+  const goal = tx.live('goals', id);
+  if (!goal) return;
+  const next = withPatch(goal, storedForm(patch));
+  const changed = new Set(changedFields(goal, next));
+  if (changed.size === 0) return;
+  const planChanged = PLAN_FIELDS.some((key) => changed.has(key));
+  if (planChanged && next.active && !next.archived && plannableGoal(next)) {
+    // A change of plan takes the open milestones away and makes those of the new plan at once,
+    // in the same periods where the plan still has them (the same records, as their ids follow
+    // from the period), so no period is left without one and no other computer sees a gap.
+    const dropped = dropOpenMilestones(tx, id);
+    if (!tx.write('goals', tx.touch(next, {}))) return;
+    ensureOneGoalTx(tx, id, tx.stamp, dropped);
+    return;
+  }
+  // Paused, the milestones stay as they are unless the kind of plan itself changed.
+  const remake = changed.has('every') || changed.has('kind') || (goal.checkIn === true && next.checkIn !== true) || (goal.kind === 'done' && changed.has('weekday'));
+  if (remake) dropOpenMilestones(tx, id);
+  if (!tx.write('goals', tx.touch(next, {}))) return;
+  if (changed.has('target') || changed.has('startValue')) settleGoalTx(tx, id);
 }
 
 function arrangeGoalsTx(tx: Tx, ids: readonly string[]): void {
@@ -293,16 +379,7 @@ export function goalActions(ctx: Ctx) {
       });
     },
     updateGoal(id: string, patch: GoalPatch): void {
-      run(ctx, (tx) => {
-        const goal = tx.live('goals', id);
-        if (!goal) return;
-        const written = tx.touch(withPatch(goal, patch), {});
-        const changed = (key: keyof Goal) => key in patch && written[key] !== goal[key];
-        const remake = changed('every') || changed('kind') || (goal.checkIn === true && written.checkIn !== true) || (goal.kind === 'done' && changed('weekday'));
-        if (remake) dropOpenMilestones(tx, id);
-        if (!tx.write('goals', written)) return;
-        if (changed('target') || changed('startValue')) settleGoalTx(tx, id);
-      });
+      run(ctx, (tx) => updateGoalTx(tx, id, patch));
     },
     /** Deletes a resolution and its open milestone tasks; done ones stay as history. */
     deleteGoal(id: string): void {
