@@ -159,3 +159,74 @@ describe('two devices keeping one resolution', () => {
     expect(failures).toEqual([]);
   }, 300_000);
 });
+
+describe('two computers making the same period’s milestone before they sync', () => {
+  const WEEK = '2026-03-30';
+  const thisWeeks = (d: Device, goalId: string) => milestonesOn(d, goalId).filter((t) => t.goalWeek === WEEK);
+  const tick = (d: Device, goalId: string, ticked: Set<string>) => {
+    const task = thisWeeks(d, goalId).find((t) => !t.deleted && t.status === 'open')!;
+    d.store.getState().completeTask(task.id);
+    ticked.add(task.id);
+  };
+  const upkeep = (d: Device) => void d.store.getState().ensureGoalTasks();
+  const offline = (d: Device) => void (d.online = false);
+  const online = (d: Device) => void (d.online = true);
+
+  // Each order runs on two computers A and B that both hold the resolution; the week begins on
+  // the Monday after Europe's spring clock change.
+  type Order = (a: Device, b: Device, goalId: string, ticked: Set<string>) => Promise<void>;
+  it.each<[string, Order]>([
+    ['both run the upkeep, then A ticks, then they sync', async (a, b, id, ticked) => (upkeep(a), upkeep(b), tick(a, id, ticked))],
+    [
+      'A runs it, ticks and syncs; B, not synced since, runs it later',
+      async (a, b, id, ticked) => {
+        upkeep(a);
+        tick(a, id, ticked);
+        await syncOnce(a);
+        upkeep(b);
+      },
+    ],
+    [
+      'B runs it offline and ticks; A runs it and ticks too',
+      async (a, b, id, ticked) => {
+        offline(b);
+        upkeep(b);
+        tick(b, id, ticked);
+        await syncOnce(b);
+        upkeep(a);
+        await syncOnce(a);
+        tick(a, id, ticked);
+        online(b);
+      },
+    ],
+    [
+      'A runs it between the two halves of B’s sync',
+      async (a, b, id, ticked) => {
+        upkeep(b);
+        await syncOnce(b);
+        upkeep(a);
+        tick(a, id, ticked);
+        await syncOnce(b);
+        tick(b, id, ticked);
+      },
+    ],
+  ])('%s: one milestone, ticked, counted once', async (_name, order) => {
+    const w = world();
+    const a = await addDevice(w);
+    const b = await addDevice(w);
+    const goal = a.store.getState().addGoal({ title: 'Read', unit: 'books', target: 24, perWeek: 1, weekday: 0, startDate: '2026-03-01', endDate: '2026-12-31' })!;
+    await settle(w);
+    await w.clock.sleep(Date.UTC(2026, 2, 30, 8) - w.clock.now());
+    const ticked = new Set<string>();
+    await order(a, b, goal.id, ticked);
+    expect(await settle(w)).toBeGreaterThan(0);
+    for (const d of [a, b]) {
+      const live = thisWeeks(d, goal.id).filter((t) => !t.deleted);
+      expect(live.map((t) => [t.status, t.goalAmount])).toEqual([['done', 1]]);
+      expect(ticked.has(live[0]!.id)).toBe(true);
+      // Nothing closed that the person did not tick.
+      expect(milestonesOn(d, goal.id).filter((t) => t.status === 'done' && !ticked.has(t.id))).toEqual([]);
+      expect(computeGoalProgress(goalOn(d, goal.id), d.store.getState().tasks, w.clock.now()).done).toBe(1);
+    }
+  });
+});

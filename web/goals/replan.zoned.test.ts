@@ -201,3 +201,19 @@ describe('a change of plan leaves one open milestone in every period the new pla
     expect(openOnes(store, goal.id)).toEqual([]);
   });
 });
+
+describe('copies made before this version', () => {
+  it('drops a second open copy of a period and one of a period the rhythm no longer has, closing none', () => {
+    const { store, goal } = planned(BOOKS, '2025-03-27');
+    const [thisWeek] = milestones(store, goal.id);
+    const copy = { ...thisWeek!, id: 'legacyCopy000001', createdAt: thisWeek!.createdAt + 1 };
+    const stray = { ...thisWeek!, id: 'legacyStray00001', goalWeek: '2025-03-26' };
+    store.setState({ tasks: new Map(store.getState().tasks).set(copy.id, copy).set(stray.id, stray) });
+    store.getState().ensureGoalTasks(clock);
+    const tasks = store.getState().tasks;
+    expect([tasks.get(copy.id)!.deleted, tasks.get(stray.id)!.deleted, tasks.get(thisWeek!.id)!.deleted]).toEqual([true, true, false]);
+    expect(milestones(store, goal.id).filter((t) => t.status === 'done')).toEqual([]);
+    store.getState().completeTask(thisWeek!.id);
+    expect(store.getState().tasks.get(thisWeek!.id)!.goalAmount).toBe(1);
+  });
+});
