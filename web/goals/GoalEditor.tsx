@@ -25,7 +25,7 @@ import {
 } from './goalsPage';
 import { goalHistory, milestoneFigures, squeeze, type GoalHistoryEntry } from './milestones';
 import { usePhotoDraft } from './PhotoField';
-import { computeGoalProgress } from './progress';
+import { computeGoalProgress, doneBeforeApp } from './progress';
 import { newGoalDates } from './readers';
 import { EDITOR_ICONS } from './resolutionWords';
 import { resolutionFill, resolutionStarters, type GoalDraftFields, type ResolutionField } from './yearPlan';
@@ -208,7 +208,9 @@ export function GoalEditor({ start, year, onClose }: GoalEditorProps) {
   if (!start) return null;
   const isNew = !start.goal;
   const counting = form.kind === 'count';
-  const plan = formPlan(form, now);
+  // What the resolution counts beyond "Already done", so the plan's dates start where its card does.
+  const counted = goal ? computeGoalProgress(goal, tasks, now).done - doneBeforeApp(goal) : 0;
+  const plan = formPlan(form, now, counted);
   const set = (patch: Partial<GoalForm>) => {
     setForm((f) => ({ ...f, ...patch }));
     const hand = Object.keys(patch).filter((k): k is ResolutionField => FILLED.has(k));
@@ -261,7 +263,7 @@ export function GoalEditor({ start, year, onClose }: GoalEditorProps) {
   const towards = goal?.bucketId ? lists.get(goal.bucketId) : undefined;
   const offered = towards && !items.includes(towards) ? [...items, towards] : items;
   const refusal = goalFormRefusal(form);
-  const hint = counting ? planHint(form, now) : null;
+  const hint = counting ? planHint(form, now, counted) : null;
   const currentTotal = goal ? milestoneFigures(goal, tasks).last : Math.max(0, Number(form.startValue) || 0);
   const dates = (
     <div className="goal-editor__row">

@@ -13,7 +13,7 @@ import { readShelfChoice, writeShelfChoice } from './goalsPage';
 import { parseResolution } from './parseResolution';
 import { PhotoThumb } from './PhotoField';
 import { computeGoalProgress } from './progress';
-import { goalYearRange, goalsInYear, liveGoals } from './readers';
+import { goalYearRange, goalsInYear, liveGoals, openingYear } from './readers';
 import { RecoveryDialog } from './RecoveryDialog';
 import { planningYear, resolutionStarters } from './yearPlan';
 import './goals.css';
@@ -130,7 +130,8 @@ export function GoalsView() {
   const tasks = useVesk((s) => s.tasks);
   const lists = useVesk((s) => s.lists);
   const intent = useUi((s) => s.goalsIntent);
-  const [year, setYear] = useState(thisYear);
+  // Opened on a year that holds the person's resolutions, so one planned for next year is found.
+  const [year, setYear] = useState(() => openingYear(liveGoals(store.getState().goals), now));
   const [editing, setEditing] = useState<GoalEditorStart | null>(null);
   const [recovering, setRecovering] = useState<string | null>(null);
   const [sharing, setSharing] = useState<string | null>(null);

@@ -14,12 +14,23 @@ import { computeGoalProgress, doneBeforeApp, loggedProgress, type GoalProgress }
 import { paceTolerance } from './readers';
 import type { GoalDraftFields, ResolutionFields } from './yearPlan';
 
+/**
+ * The day the amount still needed each period reaches the target: the same walk the editor's
+ * "finishes on" takes, so the card and the editor name the same day for the same rate. The end
+ * date when that walk finds none in time.
+ */
+export function neededFinishDay(progress: GoalProgress, now: number): string {
+  const { goal } = progress;
+  const finish = goalFinishDate({ ...goal, startValue: progress.done, perWeek: Math.max(1, progress.neededPerPeriod) }, now);
+  return finish && !finish.late ? finish.date : goal.endDate;
+}
+
 /** The line under a card's bar: finished, by when, or how far off the steady pace it is. */
 export function goalStatusLine(progress: GoalProgress, now: number): string {
   const { goal } = progress;
   if (progress.finished) return t('goals.status.done');
-  const due = formatDateShort(goal.endDate, now);
-  if (isJustDo(goal)) return t('goals.status.by', { date: due });
+  if (isJustDo(goal)) return t('goals.status.by', { date: formatDateShort(goal.endDate, now) });
+  const due = formatDateShort(neededFinishDay(progress, now), now);
   const rate = describeGoalRate(progress.neededPerPeriod, goal.unit, goal.every);
   const delta = progress.paceDelta;
   if (Math.abs(delta) < paceTolerance(goal)) return squeeze(t('goals.status.onTrack', { rate, due }));
@@ -192,14 +203,18 @@ export function typedWhole(text: string): number | null {
   return Number.isFinite(n) ? Math.round(n) : null;
 }
 
-/** What the planning helpers see of the form; the per-period amount is the typed one or the suggestion. */
-export function formPlan(form: GoalForm, now: number): { draft: GoalDraft; every: GoalEvery; suggested: number; perPeriod: number } {
+/**
+ * What the planning helpers see of the form; the per-period amount is the typed one or the
+ * suggestion. `counted` is what an existing resolution counts beyond "Already done" (its log and
+ * ticked milestones), so the plan starts from where it really stands, as its card does.
+ */
+export function formPlan(form: GoalForm, now: number, counted = 0): { draft: GoalDraft; every: GoalEvery; suggested: number; perPeriod: number } {
   const base = {
     startDate: form.startDate,
     endDate: form.endDate,
     weekday: form.weekday,
     target: Math.max(0, typedWhole(form.target) ?? 0),
-    startValue: Math.max(0, typedWhole(form.startValue) ?? 0),
+    startValue: Math.max(0, typedWhole(form.startValue) ?? 0) + counted,
   };
   const every = form.every || suggestedEvery({ ...base, perWeek: 1 }, now);
   const suggested = suggestedPerWeek({ ...base, every, perWeek: 1 }, now);
@@ -258,8 +273,8 @@ export function loggedOf(goal: Goal | null): number {
 }
 
 /** The hint under the rhythm: when the plan finishes, how milestones fall, and the suggestion when late. */
-export function planHint(form: GoalForm, now: number): { text: string; use: number | null } {
-  const plan = formPlan(form, now);
+export function planHint(form: GoalForm, now: number, counted = 0): { text: string; use: number | null } {
+  const plan = formPlan(form, now, counted);
   const finish = goalFinishDate(plan.draft, now);
   const rate = describeGoalRate(plan.perPeriod, form.unit, plan.every);
   const weekday = WEEKDAY_LONG[form.weekday] ?? '';

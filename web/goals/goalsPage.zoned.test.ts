@@ -16,6 +16,7 @@ import {
   goalFormRefusal,
   goalFormSavable,
   goalStatusLine,
+  planHint,
   readShelfChoice,
   recoveryChoices,
   removeHistoryUndoable,
@@ -23,7 +24,8 @@ import {
 } from './goalsPage';
 import { goalHistory } from './milestones';
 import { goalRecovery } from './plan';
-import { computeGoalProgress, loggedProgress, type GoalProgress } from './progress';
+import { computeGoalProgress, doneBeforeApp, loggedProgress, type GoalProgress } from './progress';
+import { liveGoals, openingYear } from './readers';
 import { installGoalRules } from './rules';
 
 const at = (day: string, hour = 10) => new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10)), hour).getTime();
@@ -63,15 +65,72 @@ function progress(goal: Partial<Goal>, figures: Partial<GoalProgress>): GoalProg
 describe('the status line', () => {
   it.each([
     // A quarter of a week's amount, at least 1, still counts as on track.
-    ['one a week, on the line', {}, 0, 'On track · 1 book a week finishes by Dec 31'],
+    // The day is the one the amount still needed reaches the target (18 Sundays from 1 April),
+    // or the end when it does not in time.
+    ['one a week, on the line', {}, 0, 'On track · 1 book a week finishes by Aug 2'],
     ['one a week, one ahead', {}, 1, 'Ahead by 1 book'],
-    ['one a week, one behind', {}, -1, 'Behind by 1 book · 1 book a week to finish by Dec 31'],
-    ['twenty a week, four behind', { perWeek: 20, unit: 'pages' }, -4, 'On track · 1 page a week finishes by Dec 31'],
+    ['one a week, one behind', {}, -1, 'Behind by 1 book · 1 book a week to finish by Aug 2'],
+    ['twenty a week, four behind', { perWeek: 20, unit: 'pages' }, -4, 'On track · 1 page a week finishes by Aug 2'],
     ['twenty a week, five ahead', { perWeek: 20, unit: 'pages' }, 5, 'Ahead by 5 pages'],
     ['twenty a month, one behind', { perWeek: 20, every: 'month', unit: 'pages' }, -1, 'On track · 1 page a month finishes by Dec 31'],
     ['twenty a month, two behind', { perWeek: 20, every: 'month', unit: 'pages' }, -2, 'Behind by 2 pages · 1 page a month to finish by Dec 31'],
   ])('%s', (_name, goal, paceDelta, line) => {
     expect(goalStatusLine(progress(goal, { paceDelta }), NOW)).toBe(line);
+  });
+
+  it('names the day the editor names for the same rate, for a resolution made for next year', () => {
+    clock = at('2026-12-16');
+    const store = makeStore();
+    const goal = store.getState().addGoal({ title: 'Read', unit: 'books', target: 48, perWeek: 1, weekday: 0, startDate: '2027-01-01', endDate: '2027-12-31' })!;
+    store.getState().addGoalProgress(goal.id, 0);
+    const card = goalStatusLine(computeGoalProgress(goal, store.getState().tasks, clock), clock);
+    expect(card).toBe('On track · 1 book a week finishes by Nov 28, 2027');
+    expect(planHint(goalFormOf(goal), clock).text).toBe('1 book a week finishes on Nov 28, 2027.');
+    // Once progress is counted, the editor starts from it as the card does.
+    clock = at('2027-03-03');
+    store.getState().addGoalProgress(goal.id, 4);
+    const now = store.getState().goals.get(goal.id)!;
+    const counted = computeGoalProgress(now, store.getState().tasks, clock).done - doneBeforeApp(now);
+    const line = goalStatusLine(computeGoalProgress(now, store.getState().tasks, clock), clock);
+    expect(line).toMatch(/^Behind by 4 books · 2 books a week to finish by /);
+    const day = / by ([^·]*)$/.exec(line)![1];
+    expect(planHint({ ...goalFormOf(now), perWeek: '2' }, clock, counted).text).toBe(`2 books a week finishes on ${day}.`);
+  });
+
+  it.each<[string, [string, string][], number]>([
+    ['none at all', [], 2026],
+    [
+      'one this year and one next',
+      [
+        ['2026-01-01', '2026-12-31'],
+        ['2027-01-01', '2027-12-31'],
+      ],
+      2026,
+    ],
+    ['only one made for next year', [['2027-01-01', '2027-12-31']], 2027],
+    [
+      'only last year’s',
+      [
+        ['2024-01-01', '2024-12-31'],
+        ['2025-01-01', '2025-12-31'],
+      ],
+      2025,
+    ],
+    [
+      'one two years ahead and one last year',
+      [
+        ['2025-01-01', '2025-12-31'],
+        ['2028-01-01', '2028-06-30'],
+      ],
+      2028,
+    ],
+  ])('opens the page on a year that holds resolutions: %s', (_name, spans, year) => {
+    const goals = spans.map(([startDate, endDate], i) => goalRecord({ id: `g${i}`, startDate, endDate }));
+    expect(openingYear(goals, at('2026-12-16'))).toBe(year);
+  });
+
+  it('leaves archived resolutions, such as ones arriving by sync, off the page', () => {
+    expect(liveGoals([goalRecord({ id: 'gone', archived: true }), goalRecord({ id: 'kept' })]).map((g) => g.id)).toEqual(['kept']);
   });
 
   it('says finished, or for something to get done, by when', () => {

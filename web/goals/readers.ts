@@ -12,9 +12,9 @@ import { computeGoalProgress, goalForecast, type GoalForecast, type GoalProgress
 /** The resolutions of a store version (its map) or any list of them. */
 type Goals = ReadonlyMap<string, Goal> | readonly Goal[];
 
-/** The resolutions that are not deleted, in their page order. */
+/** The resolutions that are not deleted nor archived (archived ones are hidden everywhere), in their page order. */
 export function liveGoals(goals: Goals): Goal[] {
-  return [...goals.values()].filter((g) => !g.deleted).sort(goalOrder);
+  return [...goals.values()].filter((g) => !g.deleted && !g.archived).sort(goalOrder);
 }
 
 export interface FinishedGoal {
@@ -203,4 +203,17 @@ export function goalYearRange(goals: readonly Goal[], now: number): { from: numb
     if (Number.isFinite(end)) to = Math.max(to, end);
   }
   return { from, to };
+}
+
+/**
+ * The year the page opens on: this year when it holds resolutions or none exist at all; else the
+ * nearest later year that holds some (one planned ahead), else the nearest earlier one.
+ */
+export function openingYear(goals: readonly Goal[], now: number): number {
+  const year = Number(todayStr(now).slice(0, 4));
+  if (goals.length === 0 || goalsInYear(goals, year).length > 0) return year;
+  const { from, to } = goalYearRange(goals, now);
+  for (let y = year + 1; y <= to; y++) if (goalsInYear(goals, y).length > 0) return y;
+  for (let y = year - 1; y >= from; y--) if (goalsInYear(goals, y).length > 0) return y;
+  return year;
 }
