@@ -1,8 +1,8 @@
-import { ArrowLeft, Check } from 'lucide-react';
-import { useMemo, useState, type CSSProperties } from 'react';
+import { ArrowLeft, Check, RotateCcw, Share2, Target } from 'lucide-react';
+import { Suspense, useMemo, useState, type CSSProperties } from 'react';
 import { t } from '../i18n';
-import { bucketGoals, bucketSteps, type List } from '../model';
-import { uiStore, useNow } from '../shell';
+import { bucketGoals, bucketSteps, todayStr, type Goal, type List } from '../model';
+import { pageLinks, uiStore, useNow, type GoalsIntent } from '../shell';
 import { store, useVesk } from '../store';
 import { BucketDialog } from './BucketDialog';
 import { bucketLine } from './bucketCards';
@@ -10,6 +10,7 @@ import { describeGoalProgress } from './describe';
 import { PhotoThumb } from './PhotoField';
 import { computeGoalProgress } from './progress';
 import { TickOffDialog } from './TickOffDialog';
+import { planningYear } from './yearPlan';
 import './goals.css';
 
 /** Back to the bucket list, in place of a bucket item's title. */
@@ -22,6 +23,16 @@ export function BucketBack() {
   );
 }
 
+/** The year a resolution's page opens on: the one it starts in. */
+function startYearOf(goal: Goal): number {
+  return Number(goal.startDate.slice(0, 4));
+}
+
+/** "Make it a resolution": a new resolution named after the item, in the year being planned, else this one. */
+export function resolutionIntent(item: Pick<List, 'id' | 'name'>, now: number): GoalsIntent {
+  return { year: planningYear(now) ?? Number(todayStr(now).slice(0, 4)), title: item.name, bucketId: item.id };
+}
+
 /** The top of a bucket item's task list: what it is, why, how far along, and what can be done with it. */
 export function BucketBanner({ list }: { readonly list: List }) {
   const tasks = useVesk((s) => s.tasks);
@@ -29,6 +40,8 @@ export function BucketBanner({ list }: { readonly list: List }) {
   const roles = useVesk((s) => s.shareRoles);
   const now = useNow();
   const [dialog, setDialog] = useState<'edit' | 'tick' | null>(null);
+  const [sharing, setSharing] = useState(false);
+  const { CelebrationShare } = pageLinks();
   const steps = useMemo(() => bucketSteps(list, tasks.values()), [list, tasks]);
   const towards = useMemo(() => bucketGoals(goals.values(), list.id), [goals, list.id]);
   const canEdit = !list.shareId || roles.get(list.shareId) !== 'viewer';
@@ -55,9 +68,22 @@ export function BucketBanner({ list }: { readonly list: List }) {
       {canEdit && (
         <div className="bk-banner__actions">
           {ticked ? (
-            <button type="button" className="btn" onClick={() => store.getState().reopenBucket(list.id)}>
-              {t('bucket.backToSomeDay')}
-            </button>
+            <>
+              <button type="button" className="btn" onClick={() => setSharing(true)}>
+                <Share2 size={16} aria-hidden />
+                {t('celebrate.share')}
+              </button>
+              <button type="button" className="btn" onClick={() => void pageLinks().bucketPostcard(list.id)}>
+                {t('bucket.postcard.make')}
+              </button>
+              <button type="button" className="btn" onClick={() => pageLinks().showCelebration('bucket', list.id)}>
+                <RotateCcw size={16} aria-hidden />
+                {t('celebrate.again')}
+              </button>
+              <button type="button" className="btn" onClick={() => store.getState().reopenBucket(list.id)}>
+                {t('bucket.backToSomeDay')}
+              </button>
+            </>
           ) : (
             <button type="button" className="btn btn--primary" onClick={() => setDialog('tick')}>
               <Check size={16} aria-hidden />
@@ -70,6 +96,12 @@ export function BucketBanner({ list }: { readonly list: List }) {
           <button type="button" className="btn" onClick={() => uiStore.getState().openShare(list.id)}>
             {t(list.shareId ? 'sidebar.sharingSettings' : 'sidebar.share')}
           </button>
+          {!ticked && (
+            <button type="button" className="btn" onClick={() => uiStore.getState().openGoals(resolutionIntent(list, now))}>
+              <Target size={16} aria-hidden />
+              {t('bucket.makeResolution')}
+            </button>
+          )}
         </div>
       )}
       {towards.length > 0 && (
@@ -80,8 +112,10 @@ export function BucketBanner({ list }: { readonly list: List }) {
               const progress = computeGoalProgress(goal, tasks, now);
               return (
                 <li key={goal.id}>
-                  <span aria-hidden>{goal.icon}</span> {goal.title} {progress.finished && <Check size={14} aria-label={t('goals.progress.done')} />}
-                  <span className="hint"> {describeGoalProgress(progress)}</span>
+                  <button type="button" className="bk-banner__goal" onClick={() => uiStore.getState().openGoals({ year: startYearOf(goal) })}>
+                    <span aria-hidden>{goal.icon}</span> {goal.title} {progress.finished && <Check size={14} aria-label={t('goals.progress.done')} />}
+                    <span className="hint"> {describeGoalProgress(progress)}</span>
+                  </button>
                 </li>
               );
             })}
@@ -90,6 +124,11 @@ export function BucketBanner({ list }: { readonly list: List }) {
       )}
       {dialog === 'edit' && <BucketDialog open item={list} onClose={() => setDialog(null)} />}
       {dialog === 'tick' && <TickOffDialog item={list} openSteps={steps.open.length} onClose={() => setDialog(null)} />}
+      {sharing && (
+        <Suspense fallback={null}>
+          <CelebrationShare kind="bucket" id={list.id} onClose={() => setSharing(false)} />
+        </Suspense>
+      )}
     </section>
   );
 }

@@ -5,10 +5,10 @@ import { formatDateShort, todayStr, type Goal, type List } from '../model';
 import { pageLinks, uiStore } from '../shell';
 import { store, type TaskSource } from '../store';
 import { Popover, type ArrangeGrip } from '../ui';
-import { goalNumber, goalUnit, formatGoalAmount } from './amounts';
+import { formatGoalAmount, goalNumber, goalUnit, isCurrencyUnit, readWhole } from './amounts';
 import { CARD_STEP_KEYS, cardStep } from './cardKeys';
 import { describeGoalPace, describeGoalProgress } from './describe';
-import { addProgressUndoable, goalStatusLine, unitGoesFirst } from './goalsPage';
+import { addProgressUndoable, goalStatusLine, periodMilestoneDone, unitGoesFirst, unreadableNumberText } from './goalsPage';
 import { nextMilestone, squeeze } from './milestones';
 import { isJustDo } from './periods';
 import { PhotoThumb } from './PhotoField';
@@ -38,8 +38,10 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
   const [anchor, setAnchor] = useState<HTMLElement | null>(null);
   const [amount, setAmount] = useState('1');
   const first = unitGoesFirst(goal.unit);
+  const typed = readWhole(amount);
+  const unreadable = amount.trim() !== '' && typed === null;
   const add = () => {
-    const n = Math.round(Number(amount));
+    const n = typed ?? 0;
     if (!(n >= 1)) return;
     const added = addProgressUndoable(store.getState, goal.id, n, Date.now());
     setAnchor(null);
@@ -49,7 +51,9 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
     // The celebration that follows a finishing addition covers the toast; it comes back once that closes.
     if (added.finished) pageLinks().afterCelebration(goal.id, toast);
   };
-  const unit = <span className="goal__add-unit">{first ? goal.unit : goalUnit(Number(amount) || 0, goal.unit)}</span>;
+  // A money symbol stands on whichever side the language puts it; other units follow the number.
+  const unitText = isCurrencyUnit(goal.unit) ? goal.unit.trim() : goalUnit(typed ?? 0, goal.unit);
+  const unit = <span className="goal__add-unit">{unitText}</span>;
   return (
     <>
       <button type="button" className="btn goal__btn" aria-expanded={anchor !== null} onClick={(e) => setAnchor(anchor ? null : e.currentTarget)}>
@@ -66,11 +70,25 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
             }}
           >
             {first && unit}
-            <input className="field goal__add-field" type="number" min={1} step={1} value={amount} aria-label={t('goals.card.amount')} autoFocus onChange={(e) => setAmount(e.target.value)} />
+            <input
+              className="field goal__add-field"
+              inputMode="numeric"
+              value={amount}
+              aria-label={t('goals.card.amount')}
+              aria-invalid={unreadable}
+              aria-describedby={unreadable ? `goal-add-${goal.id}` : undefined}
+              autoFocus
+              onChange={(e) => setAmount(e.target.value)}
+            />
             {!first && unit}
-            <button type="submit" className="btn btn--primary goal__btn" disabled={!(Number(amount) >= 1)}>
+            <button type="submit" className="btn btn--primary goal__btn" disabled={!((typed ?? 0) >= 1)}>
               {t('goals.card.add')}
             </button>
+            {unreadable && (
+              <p className="goal__add-error" id={`goal-add-${goal.id}`} role="alert">
+                {unreadableNumberText(amount.trim())}
+              </p>
+            )}
           </form>
         </Popover>
       )}
@@ -100,12 +118,11 @@ function PeriodLine({ progress, tasks, now }: { readonly progress: GoalProgress;
   if (isJustDo(goal)) return goal.checkIn ? <p className="goal__line hint">{t('goals.card.checkedIn')}</p> : null;
   const next = nextMilestone(goal, tasks, now);
   const amount = next ? squeeze(`${goalNumber(next.left, goal.unit)} ${goalUnit(next.left, goal.unit)}`) : '';
-  return (
-    <p className="goal__line hint">
-      {t('goals.card.milestoneDone')}
-      {next && <> · {next.date ? t('goals.card.next', { amount, date: formatDateShort(next.date, now) }) : t('goals.card.nextNoDate', { amount })}</>}
-    </p>
-  );
+  const nextText = next ? (next.date ? t('goals.card.next', { amount, date: formatDateShort(next.date, now) }) : t('goals.card.nextNoDate', { amount })) : null;
+  // "Done" only when this period really had a milestone that is done.
+  const doneText = periodMilestoneDone(progress, now) ? t('goals.card.milestoneDone') : null;
+  const line = [doneText, nextText].filter((part): part is string => part !== null).join(' · ');
+  return line ? <p className="goal__line hint">{line}</p> : null;
 }
 
 /** The steps of something to get done, and "Tick it off" once they are all ticked. */

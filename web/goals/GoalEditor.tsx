@@ -21,6 +21,7 @@ import {
   milestonePreview,
   planHint,
   removeHistoryUndoable,
+  typedWhole,
   type GoalForm,
 } from './goalsPage';
 import { goalHistory, milestoneFigures, squeeze, type GoalHistoryEntry } from './milestones';
@@ -264,7 +265,7 @@ export function GoalEditor({ start, year, onClose }: GoalEditorProps) {
   const offered = towards && !items.includes(towards) ? [...items, towards] : items;
   const refusal = goalFormRefusal(form);
   const hint = counting ? planHint(form, now, counted) : null;
-  const currentTotal = goal ? milestoneFigures(goal, tasks).last : Math.max(0, Number(form.startValue) || 0);
+  const currentTotal = goal ? milestoneFigures(goal, tasks).last : Math.max(0, typedWhole(form.startValue) ?? 0);
   const dates = (
     <div className="goal-editor__row">
       <Row label={t('goalEdit.from')}>
@@ -365,7 +366,7 @@ export function GoalEditor({ start, year, onClose }: GoalEditorProps) {
                   className="field"
                   inputMode="numeric"
                   value={form.perWeek}
-                  placeholder={(Number(form.target) || 0) >= 1 ? String(plan.suggested) : ''}
+                  placeholder={(typedWhole(form.target) ?? 0) >= 1 ? String(plan.suggested) : ''}
                   onChange={(e) => set({ perWeek: e.target.value })}
                 />
               </Row>

@@ -40,7 +40,20 @@ function useFinishedInYear(year: number): Finished {
   return finished;
 }
 
-function Shelf({ year, finished, now, onShare }: { readonly year: number; readonly finished: Finished; readonly now: number; readonly onShare: (goalId: string) => void }) {
+function Shelf({
+  year,
+  finished,
+  now,
+  onShare,
+  onOpen,
+}: {
+  readonly year: number;
+  readonly finished: Finished;
+  readonly now: number;
+  readonly onShare: (goalId: string) => void;
+  /** Opens a finished resolution in its editor, where it can be taken back ("Not done yet"). */
+  readonly onOpen: (goal: Goal) => void;
+}) {
   const [choice, setChoice] = useState(readShelfChoice);
   if (finished.length === 0) return null;
   const open = shelfOpen(finished, choice, now);
@@ -65,10 +78,10 @@ function Shelf({ year, finished, now, onShare }: { readonly year: number; readon
               <span className="goal-trophy__ring" aria-hidden>
                 {goal.photo ? <PhotoThumb image={goal.photo} className="goal-trophy__photo" /> : goal.icon}
               </span>
-              <span className="goal-trophy__text">
+              <button type="button" className="goal-trophy__text" onClick={() => onOpen(goal)}>
                 <b>{goal.title}</b>
                 <span className="hint">{line}</span>
-              </span>
+              </button>
               <IconButton label={t('goals.shelf.again', { title: goal.title })} icon={RotateCcw} iconSize={14} onClick={() => pageLinks().showCelebration('goal', goal.id)} />
               <IconButton label={t('goals.shelf.share', { title: goal.title })} icon={Share2} iconSize={14} onClick={() => onShare(goal.id)} />
             </li>
@@ -184,7 +197,7 @@ export function GoalsView() {
           {t('goalEdit.new')}
         </button>
       </header>
-      <Shelf year={year} finished={finished} now={now} onShare={setSharing} />
+      <Shelf year={year} finished={finished} now={now} onShare={setSharing} onOpen={(goal) => setEditing({ goal })} />
       {empty && <StartPanel year={year} planning={planning} onStart={setEditing} />}
       {carrying && <CarryOverList year={year} now={now} title={t('goals.carry.title', { year: year - 1 })} onAgain={(draft) => setEditing({ goal: null, draft })} />}
       {shown.length > 0 && (

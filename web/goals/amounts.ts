@@ -54,3 +54,25 @@ export function formatGoalAmount(n: number, unit: string | null | undefined): st
   if (!u) return formatNumber(n);
   return CLOSE_UNIT.test(u) ? `${formatNumber(n)}${u}` : `${formatNumber(n)} ${u}`;
 }
+
+const SPACE = /[\s\u00a0\u202f]/;
+const SPACES = /[\s\u00a0\u202f]/g;
+
+/**
+ * A whole number as typed in the interface language's own form: plain digits, or digits grouped
+ * in threes by the language's thousands mark (any kind of space also groups). A decimal part, a
+ * mark where the language does not group, or any other text is not read: null, so the form can
+ * say so rather than save another number than the one meant ("2.000" is two thousand in German
+ * and unreadable in English, where "2,000" is).
+ */
+export function readWhole(text: string): number | null {
+  const typed = text.trim();
+  if (/^-?\d+$/.test(typed)) return Number(typed);
+  const group = formatNumber(1234567).replace(/\d/g, '').charAt(0);
+  const spaced = group === '' || SPACE.test(group);
+  const plain = typed.replace(SPACES, ' ');
+  const mark = spaced ? ' ' : group;
+  const escaped = mark.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const grouped = new RegExp(`^(-?)(\\d{1,3}(?:${escaped}\\d{3})+)$`).exec(plain) ?? (spaced ? null : /^(-?)(\d{1,3}(?: \d{3})+)$/.exec(plain));
+  return grouped ? Number(`${grouped[1]}${grouped[2]!.replace(/\D/g, '')}`) : null;
+}

@@ -1,14 +1,14 @@
 // What the resolutions page says and decides without drawing anything: the status line of a card,
 // the choices of the recovery dialog, the shelf's stored choice, and the editor's form with its
 // save rules.
-import { t } from '../i18n';
-import { LIST_COLORS, WEEKDAY_LONG, cleanGoalSteps, formatDateShort, isValidDateStr, type Goal, type GoalEvery, type GoalStep, type ShelfChoice } from '../model';
+import { formatNumber, t } from '../i18n';
+import { LIST_COLORS, WEEKDAY_LONG, cleanGoalSteps, formatDateShort, isValidDateStr, todayStr, type Goal, type GoalEvery, type GoalStep, type ShelfChoice } from '../model';
 import type { GoalInput, GoalPatch, VeskState } from '../store';
-import { goalNumber, goalUnit, isCurrencyUnit, moneySymbolFirst } from './amounts';
+import { goalNumber, goalUnit, isCurrencyUnit, moneySymbolFirst, readWhole } from './amounts';
 import type { GoalHistoryEntry } from './milestones';
 import { describeGoalRate, describePaceGap } from './describe';
 import { squeeze } from './milestones';
-import { goalEvery, isJustDo } from './periods';
+import { goalEvery, isJustDo, periodKeyOf } from './periods';
 import { goalFinishDate, suggestedEvery, suggestedPerWeek, type GoalDraft, type GoalRecovery } from './plan';
 import { computeGoalProgress, doneBeforeApp, loggedProgress, type GoalProgress } from './progress';
 import { paceTolerance } from './readers';
@@ -37,6 +37,12 @@ export function goalStatusLine(progress: GoalProgress, now: number): string {
   const amount = Math.abs(delta);
   const values = { amount: goalNumber(amount, goal.unit), unit: goalUnit(amount, goal.unit), rate, due };
   return squeeze(t(delta > 0 ? 'goals.status.ahead' : 'goals.status.behind', values));
+}
+
+/** Whether the current period has a milestone and it is done. */
+export function periodMilestoneDone(progress: GoalProgress, now: number): boolean {
+  const key = periodKeyOf(progress.goal, todayStr(now));
+  return progress.milestones.some((m) => m.goalWeek === key && m.status === 'done');
 }
 
 /** Whether the amount field puts the unit before the number: a money symbol where symbols go first. */
@@ -195,12 +201,21 @@ export function goalFormFromDraft(draft: GoalDraftFields, base: GoalForm): GoalF
   };
 }
 
-/** A typed whole number, or null when the field is empty or not a number. */
+/** A typed whole number in the language's own form, or null when the field is empty or cannot be read. */
 export function typedWhole(text: string): number | null {
-  const trimmed = text.trim();
-  if (trimmed === '') return null;
-  const n = Number(trimmed);
-  return Number.isFinite(n) ? Math.round(n) : null;
+  return readWhole(text);
+}
+
+/** The first number field of the form with text that cannot be read as a whole number, as typed; or null. */
+export function unreadableNumber(form: GoalForm): string | null {
+  if (form.kind === 'done') return null;
+  for (const text of [form.target, form.startValue, form.perWeek]) if (text.trim() !== '' && readWhole(text) === null) return text.trim();
+  return null;
+}
+
+/** What is said under a number that cannot be read: the text, and a whole number written as the language writes it. */
+export function unreadableNumberText(text: string): string {
+  return t('goalEdit.notANumber', { text, example: formatNumber(2000) });
 }
 
 /**
@@ -222,14 +237,17 @@ export function formPlan(form: GoalForm, now: number, counted = 0): { draft: Goa
   return { draft: { ...base, every, perWeek: perPeriod }, every, suggested, perPeriod };
 }
 
-/** The refusal to show under the dates, or null: a start after the end is never saved. */
+/** The refusal to show under the dates, or null: a number that cannot be read, or a start after the end, is never saved. */
 export function goalFormRefusal(form: GoalForm): string | null {
+  const unreadable = unreadableNumber(form);
+  if (unreadable !== null) return unreadableNumberText(unreadable);
   return isValidDateStr(form.startDate) && isValidDateStr(form.endDate) && form.startDate > form.endDate ? t('goalEdit.startAfterEnd') : null;
 }
 
 /** Whether the form can be saved: a title, sound dates in order, and for counting a target and an amount per period of at least 1. */
 export function goalFormSavable(form: GoalForm, now: number): boolean {
   if (form.title.trim() === '' || !isValidDateStr(form.startDate) || !isValidDateStr(form.endDate) || form.startDate > form.endDate) return false;
+  if (unreadableNumber(form) !== null) return false;
   if (form.kind === 'done') return true;
   return (typedWhole(form.target) ?? 0) >= 1 && formPlan(form, now).perPeriod >= 1;
 }

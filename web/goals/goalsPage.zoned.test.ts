@@ -16,12 +16,15 @@ import {
   goalFormRefusal,
   goalFormSavable,
   goalStatusLine,
+  periodMilestoneDone,
   planHint,
   readShelfChoice,
   recoveryChoices,
   removeHistoryUndoable,
   type GoalForm,
 } from './goalsPage';
+import { readWhole } from './amounts';
+import { resolutionIntent } from './BucketBanner';
 import { goalHistory } from './milestones';
 import { goalRecovery } from './plan';
 import { computeGoalProgress, doneBeforeApp, loggedProgress, type GoalProgress } from './progress';
@@ -265,5 +268,59 @@ describe("the shelf's stored choice", () => {
     [null, null],
   ])('%s reads as %j', (text, choice) => {
     expect(readShelfChoice(storage(text))).toEqual(choice);
+  });
+});
+
+describe('numbers as the language writes them', () => {
+  afterEach(() => setLocale('en', EN_MESSAGES));
+
+  it.each<[string, string, number | null]>([
+    ['en', '2000', 2000],
+    ['en', '2,000', 2000],
+    ['en', '2.000', null],
+    ['en', '2.5', null],
+    ['de', '2.000', 2000],
+    ['de', '2,000', null],
+    ['de', '12.000.000', 12000000],
+    ['fr', '2\u202f000', 2000],
+    ['fr', '2 000', 2000],
+    ['fr', '2.000', null],
+    ['ja', '2,000', 2000],
+    ['en', 'lots', null],
+  ])('%s reads “%s” as %s', (tag, text, value) => {
+    setLocale(tag, EN_MESSAGES);
+    expect(readWhole(text)).toBe(value);
+  });
+
+  it('saves what German reads and says why it cannot save what it cannot read', () => {
+    setLocale('de', EN_MESSAGES);
+    const form = { ...emptyGoalForm({ startDate: '2026-01-01', endDate: '2026-12-31' }), title: 'Sparen', unit: '€', target: '2.000' };
+    expect(goalFormInput(form, 0, NOW).target).toBe(2000);
+    const unreadable = { ...form, target: '2,000' };
+    expect(goalFormSavable(unreadable, NOW)).toBe(false);
+    expect(goalFormRefusal(unreadable)).toBe('“2,000” is not a whole number. Write one like 2.000.');
+    expect(goalFormRefusal({ ...form, perWeek: '1,5' })).toBe('“1,5” is not a whole number. Write one like 2.000.');
+  });
+});
+
+describe('the card’s period line', () => {
+  it('says this period’s milestone is done only when it had one and it is done', () => {
+    const store = makeStore();
+    const goal = store.getState().addGoal({ title: 'Read', unit: 'books', target: 24, perWeek: 1, weekday: 0, startDate: '2026-01-01', endDate: '2026-12-31' })!;
+    const of = () => computeGoalProgress(store.getState().goals.get(goal.id)!, store.getState().tasks, clock);
+    expect(periodMilestoneDone(of(), clock)).toBe(false);
+    store.getState().ensureGoalTasks(clock);
+    const thisWeek = of().thisWeek!;
+    store.getState().completeTask(thisWeek.id);
+    expect(periodMilestoneDone(of(), clock)).toBe(true);
+  });
+});
+
+describe('making a bucket item a resolution', () => {
+  it.each([
+    ['in December, for the year being planned', '2026-12-16', 2027],
+    ['in the middle of the year, for this one', '2026-06-10', 2026],
+  ])('%s', (_name, day, year) => {
+    expect(resolutionIntent({ id: 'bucketItem01', name: 'Run a marathon' }, at(day))).toEqual({ year, title: 'Run a marathon', bucketId: 'bucketItem01' });
   });
 });

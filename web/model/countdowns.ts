@@ -22,11 +22,13 @@ function anniversary(date: string, year: number): string {
 
 /**
  * The day a countdown counts to: its date, or for a yearly one the next anniversary from today on
- * (29 February falls on 28 February in other years).
+ * (29 February falls on 28 February in other years), the first date itself while it lies ahead.
  */
 export function countdownTargetDate(c: Pick<Countdown, 'date' | 'yearly'>, now: number): string {
   if (!c.yearly || !isValidDateStr(c.date)) return c.date;
   const today = todayStr(now);
+  // Nothing to repeat before the first date itself.
+  if (c.date >= today) return c.date;
   const thisYear = anniversary(c.date, yearOf(today));
   return thisYear >= today ? thisYear : anniversary(c.date, yearOf(today) + 1);
 }

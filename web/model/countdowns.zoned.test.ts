@@ -22,6 +22,8 @@ describe('countdown dates', () => {
     ['a yearly one today', '1990-06-15', true, '2026-06-15', '2026-06-15', 0, 36],
     ['a yearly one yesterday rolls a year on', '1990-06-15', true, '2026-06-16', '2027-06-15', 364, 37],
     ['a yearly one tomorrow', '2000-03-29', true, '2026-03-28', '2026-03-29', 1, 26],
+    ['a yearly one whose first date is next year counts to that date', '2027-02-10', true, '2026-12-16', '2027-02-10', 56, 0],
+    ['a yearly one whose first date is later this year', '2026-11-01', true, '2026-03-28', '2026-11-01', 218, 0],
     ['a passed one-off stays past', '2026-03-01', false, '2026-03-29', '2026-03-01', -28, 0],
     ['a one-off yesterday', '2026-03-28', false, '2026-03-29', '2026-03-28', -1, 0],
     ['a one-off today, late on the clock-change day', '2026-03-29', false, '2026-03-29', '2026-03-29', 0, 0],

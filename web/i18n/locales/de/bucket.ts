@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Abgehakt am {date}',
   'bucket.postcard.why': 'Warum: {why}',
   'bucket.postcard.make': 'Postkarte erstellen',
+  'bucket.makeResolution': 'Zum Vorsatz machen',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Format des Bildes',
   'celebrate.iconUnlocked': 'Neues App-Symbol freigeschaltet: {name}',
   'celebrate.iconUnlockedHint': 'Dein erster erreichter Vorsatz bringt dir dieses Symbol. Wähle es unter Darstellung.',
+  'celebrate.again': 'Noch einmal feiern',
 } satisfies TranslationTable;

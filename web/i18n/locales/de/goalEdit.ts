@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Fortsetzen',
   'goalEdit.deleteAsk': 'Diesen Vorsatz löschen?',
   'goalEdit.create': 'Anlegen',
+  'goalEdit.notANumber': '„{text}“ ist keine ganze Zahl. Schreib sie etwa so: {example}.',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Ticked off on {date}',
   'bucket.postcard.why': 'Why: {why}',
   'bucket.postcard.make': 'Make a postcard',
+  'bucket.makeResolution': 'Make it a resolution',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Shape of the picture',
   'celebrate.iconUnlocked': 'New app icon unlocked: {name}',
   'celebrate.iconUnlockedHint': 'Your first finished resolution earns this icon. Choose it in Appearance.',
+  'celebrate.again': 'Celebrate again',
 } satisfies TranslationTable;

@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Resume',
   'goalEdit.deleteAsk': 'Delete this resolution?',
   'goalEdit.create': 'Create',
+  'goalEdit.notANumber': '“{text}” is not a whole number. Write one like {example}.',
 } satisfies TranslationTable;

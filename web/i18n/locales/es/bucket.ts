@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Cumplido el {date}',
   'bucket.postcard.why': 'Por qué: {why}',
   'bucket.postcard.make': 'Crear una postal',
+  'bucket.makeResolution': 'Convertirlo en propósito',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Formato de la imagen',
   'celebrate.iconUnlocked': 'Nuevo icono de la app desbloqueado: {name}',
   'celebrate.iconUnlockedHint': 'Tu primer propósito cumplido te da este icono. Elígelo en Apariencia.',
+  'celebrate.again': 'Celebrar de nuevo',
 } satisfies TranslationTable;

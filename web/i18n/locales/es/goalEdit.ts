@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Reanudar',
   'goalEdit.deleteAsk': '¿Eliminar este propósito?',
   'goalEdit.create': 'Crear',
+  'goalEdit.notANumber': '«{text}» no es un número entero. Escríbelo así: {example}.',
 } satisfies TranslationTable;

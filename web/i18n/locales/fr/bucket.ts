@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Réalisé le {date}',
   'bucket.postcard.why': 'Pourquoi : {why}',
   'bucket.postcard.make': 'Créer une carte postale',
+  'bucket.makeResolution': 'En faire une résolution',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Format de l’image',
   'celebrate.iconUnlocked': 'Nouvelle icône d’app débloquée : {name}',
   'celebrate.iconUnlockedHint': 'Votre première résolution tenue vous vaut cette icône. Choisissez-la dans Apparence.',
+  'celebrate.again': 'Célébrer à nouveau',
 } satisfies TranslationTable;

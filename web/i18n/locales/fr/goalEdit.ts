@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Reprendre',
   'goalEdit.deleteAsk': 'Supprimer cette résolution ?',
   'goalEdit.create': 'Créer',
+  'goalEdit.notANumber': '« {text} » n’est pas un nombre entier. Écrivez-le ainsi : {example}.',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Spuntato il {date}',
   'bucket.postcard.why': 'Perché: {why}',
   'bucket.postcard.make': 'Crea una cartolina',
+  'bucket.makeResolution': 'Farne un proposito',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Formato dell’immagine',
   'celebrate.iconUnlocked': 'Nuova icona dell’app sbloccata: {name}',
   'celebrate.iconUnlockedHint': 'Il tuo primo proposito raggiunto ti fa guadagnare questa icona. Sceglila in Aspetto.',
+  'celebrate.again': 'Festeggia di nuovo',
 } satisfies TranslationTable;

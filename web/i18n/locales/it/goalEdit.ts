@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Riprendi',
   'goalEdit.deleteAsk': 'Eliminare questo proposito?',
   'goalEdit.create': 'Crea',
+  'goalEdit.notANumber': '«{text}» non è un numero intero. Scrivilo così: {example}.',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': '{date}に達成',
   'bucket.postcard.why': '理由：{why}',
   'bucket.postcard.make': 'ポストカードを作る',
+  'bucket.makeResolution': '目標にする',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': '画像の形',
   'celebrate.iconUnlocked': '新しいアプリアイコンを獲得：{name}',
   'celebrate.iconUnlockedHint': 'はじめて達成した目標でこのアイコンを獲得しました。「外観」で選べます。',
+  'celebrate.again': 'もう一度お祝いする',
 } satisfies TranslationTable;

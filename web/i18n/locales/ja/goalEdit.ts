@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': '再開',
   'goalEdit.deleteAsk': 'この目標を削除しますか？',
   'goalEdit.create': '作成',
+  'goalEdit.notANumber': '「{text}」は整数として読めません。{example} のように入力してください。',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': '{date}에 달성',
   'bucket.postcard.why': '이유: {why}',
   'bucket.postcard.make': '엽서 만들기',
+  'bucket.makeResolution': '다짐으로 만들기',
 } satisfies TranslationTable;

@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': '그림 모양',
   'celebrate.iconUnlocked': '새 앱 아이콘 잠금 해제: {name}',
   'celebrate.iconUnlockedHint': '처음 달성한 다짐으로 이 아이콘을 얻었어요. 모양에서 선택하세요.',
+  'celebrate.again': '다시 축하하기',
 } satisfies TranslationTable;

@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': '다시 시작',
   'goalEdit.deleteAsk': '이 다짐을 삭제할까요?',
   'goalEdit.create': '만들기',
+  'goalEdit.notANumber': '“{text}”은(는) 정수가 아니에요. {example}처럼 입력하세요.',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Afgevinkt op {date}',
   'bucket.postcard.why': 'Waarom: {why}',
   'bucket.postcard.make': 'Ansichtkaart maken',
+  'bucket.makeResolution': 'Er een voornemen van maken',
 } satisfies TranslationTable;

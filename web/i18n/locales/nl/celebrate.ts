@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Vorm van de afbeelding',
   'celebrate.iconUnlocked': 'Nieuw app-pictogram vrijgespeeld: {name}',
   'celebrate.iconUnlockedHint': 'Je eerste behaalde voornemen levert dit pictogram op. Kies het bij Weergave.',
+  'celebrate.again': 'Opnieuw vieren',
 } satisfies TranslationTable;

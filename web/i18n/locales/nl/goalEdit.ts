@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Hervatten',
   'goalEdit.deleteAsk': 'Dit voornemen verwijderen?',
   'goalEdit.create': 'Maken',
+  'goalEdit.notANumber': '“{text}” is geen heel getal. Schrijf het zo: {example}.',
 } satisfies TranslationTable;

@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Realizado em {date}',
   'bucket.postcard.why': 'Por quê: {why}',
   'bucket.postcard.make': 'Criar um cartão-postal',
+  'bucket.makeResolution': 'Transformar em meta',
 } satisfies TranslationTable;

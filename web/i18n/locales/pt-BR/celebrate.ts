@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Formato da imagem',
   'celebrate.iconUnlocked': 'Novo ícone do app desbloqueado: {name}',
   'celebrate.iconUnlockedHint': 'Sua primeira meta cumprida rende este ícone. Escolha-o em Aparência.',
+  'celebrate.again': 'Comemorar de novo',
 } satisfies TranslationTable;

@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Retomar',
   'goalEdit.deleteAsk': 'Excluir esta meta?',
   'goalEdit.create': 'Criar',
+  'goalEdit.notANumber': '“{text}” não é um número inteiro. Escreva assim: {example}.',
 } satisfies TranslationTable;

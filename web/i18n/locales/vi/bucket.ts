@@ -42,4 +42,5 @@ export default {
   'bucket.postcard.tickedOffOn': 'Hoàn thành ngày {date}',
   'bucket.postcard.why': 'Vì sao: {why}',
   'bucket.postcard.make': 'Tạo bưu thiếp',
+  'bucket.makeResolution': 'Biến thành mục tiêu',
 } satisfies TranslationTable;

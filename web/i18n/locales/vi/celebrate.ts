@@ -44,4 +44,5 @@ export default {
   'celebrate.shape': 'Khổ hình',
   'celebrate.iconUnlocked': 'Đã mở khóa biểu tượng ứng dụng mới: {name}',
   'celebrate.iconUnlockedHint': 'Mục tiêu đầu tiên bạn hoàn thành mang lại biểu tượng này. Chọn nó trong Giao diện.',
+  'celebrate.again': 'Ăn mừng lần nữa',
 } satisfies TranslationTable;

@@ -56,4 +56,5 @@ export default {
   'goalEdit.resume': 'Tiếp tục',
   'goalEdit.deleteAsk': 'Xóa mục tiêu này?',
   'goalEdit.create': 'Tạo',
+  'goalEdit.notANumber': '“{text}” không phải là số nguyên. Hãy viết như {example}.',
 } satisfies TranslationTable;
