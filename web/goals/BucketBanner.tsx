@@ -112,7 +112,7 @@ export function BucketBanner({ list }: { readonly list: List }) {
               const progress = computeGoalProgress(goal, tasks, now);
               return (
                 <li key={goal.id}>
-                  <button type="button" className="bk-banner__goal" onClick={() => uiStore.getState().openGoals({ year: startYearOf(goal) })}>
+                  <button type="button" className="bk-banner__goal goal-row-button" onClick={() => uiStore.getState().openGoals({ year: startYearOf(goal) })}>
                     <span aria-hidden>{goal.icon}</span> {goal.title} {progress.finished && <Check size={14} aria-label={t('goals.progress.done')} />}
                     <span className="hint"> {describeGoalProgress(progress)}</span>
                   </button>

@@ -78,7 +78,7 @@ function Shelf({
               <span className="goal-trophy__ring" aria-hidden>
                 {goal.photo ? <PhotoThumb image={goal.photo} className="goal-trophy__photo" /> : goal.icon}
               </span>
-              <button type="button" className="goal-trophy__text" onClick={() => onOpen(goal)}>
+              <button type="button" className="goal-trophy__text goal-row-button" onClick={() => onOpen(goal)}>
                 <b>{goal.title}</b>
                 <span className="hint">{line}</span>
               </button>
