@@ -81,7 +81,7 @@ describe('resolutions in the real program', () => {
     const card = await control(d, 'article', title);
     await (await control(d, 'button', 'Add progress', card)).click();
     const adding = await control(d, 'dialog', 'Add progress');
-    const amount = await control(d, 'spinbutton', 'Amount', adding);
+    const amount = await control(d, 'textbox', 'Amount', adding);
     await retype(amount, '3');
     await (await control(d, 'button', 'Add', adding)).click();
     await text(d, `Added 3 books to ${title}`);
@@ -126,7 +126,7 @@ describe('resolutions in the real program', () => {
     // Progress that reaches the target finishes the resolution: the celebration covers the toast,
     // which comes back once it closes.
     await (await control(d, 'button', 'Add progress', await control(d, 'article', title))).click();
-    const finishing = await control(d, 'spinbutton', 'Amount', await control(d, 'dialog', 'Add progress'));
+    const finishing = await control(d, 'textbox', 'Amount', await control(d, 'dialog', 'Add progress'));
     await retype(finishing, '24', Key.ENTER);
     const added = `Added 24 books to ${title}`;
     const celebration = await control(d, 'dialog', title);
@@ -144,5 +144,54 @@ describe('resolutions in the real program', () => {
     await (await control(d, 'button', 'Close', sharing)).click();
     await gone(d, 'dialog', 'Share your resolution');
     await pictures(d, 'resolutions-shelf');
+  }, 240_000);
+
+  it('keeps the milestone tasks when an existing resolution is saved unchanged, and takes a finished one back with "Not done yet"', async () => {
+    const program = await programs.start(freshPlainHome());
+    const d = program.driver;
+    await frameDrawn(d);
+
+    // A weekly resolution made a few days ago, whose upkeep has made its milestones.
+    const goalId = await inPage<string>(
+      d,
+      `const s = ${STORE};
+       const g = s.addGoal({ title: 'Read 40 books', unit: 'books', target: 40, perWeek: 1, weekday: 0, startDate: ${JSON.stringify(dayFromToday(-10))}, endDate: ${JSON.stringify(dayFromToday(300))}, icon: '📚' });
+       s.ensureGoalTasks();
+       return g.id;`,
+    );
+    const openMilestones = (): Promise<string[]> =>
+      inPage<string[]>(
+        d,
+        `const s = ${STORE};
+         return [...s.tasks.values()].filter((t) => t.goalId === ${JSON.stringify(goalId)} && t.status === 'open' && !t.deleted).map((t) => t.id).sort();`,
+      );
+    const before = await openMilestones();
+    expect(before.length).toBeGreaterThan(0);
+
+    // Opened in its editor and saved as it is, it keeps every milestone task.
+    await (await control(d, 'button', 'Resolutions')).click();
+    const card = await control(d, 'article', 'Read 40 books');
+    await (await control(d, 'button', '📚Read 40 books*', card)).click();
+    const editor = await control(d, 'dialog', 'Edit resolution');
+    await (await control(d, 'button', 'Save', editor)).click();
+    await gone(d, 'dialog', 'Edit resolution');
+    expect(await openMilestones()).toEqual(before);
+    await control(d, 'button', "Complete this week's milestone", await control(d, 'article', 'Read 40 books'));
+    expect(await showsText(d, "This week's milestone is done")).toBe(false);
+
+    // Something to get done, ticked off from its card, goes to the shelf; opened from there, its
+    // editor takes it back with "Not done yet" and the card returns.
+    await inPage(d, `${STORE}.addGoal({ title: 'Move house', kind: 'done', startDate: ${JSON.stringify(dayFromToday(-10))}, endDate: ${JSON.stringify(dayFromToday(300))} }); return null;`);
+    await (await control(d, 'button', 'Tick it off', await control(d, 'article', 'Move house'))).click();
+    const celebration = await control(d, 'dialog', 'Move house');
+    await (await control(d, 'button', 'Done', celebration)).click();
+    await gone(d, 'dialog', 'Move house');
+    const shelf = await control(d, 'region', 'Finished in*');
+    await (await control(d, 'button', 'Move house*', shelf)).click();
+    const finished = await control(d, 'dialog', 'Edit resolution');
+    await (await control(d, 'button', 'Not done yet', finished)).click();
+    await (await control(d, 'button', 'Cancel', finished)).click();
+    await gone(d, 'dialog', 'Edit resolution');
+    await control(d, 'button', 'Tick it off', await control(d, 'article', 'Move house'));
   }, 240_000);
 });
