@@ -133,10 +133,31 @@ describe('countdowns and the bucket list in the real program', () => {
     await (await control(d, 'button', 'Done', await control(d, 'dialog', 'See the Northern Lights'))).click();
     await gone(d, 'dialog', 'See the Northern Lights');
     await (await text(d, 'See the Northern Lights')).click();
+    // The ticked-off item's own banner shares the moment and plays the celebration again too.
+    await (await control(d, 'button', 'Share')).click();
+    await (await control(d, 'button', 'Close', await control(d, 'dialog', 'Share your bucket-list moment'))).click();
+    await gone(d, 'dialog', 'Share your bucket-list moment');
+    await control(d, 'button', 'Make a postcard');
+    await (await control(d, 'button', 'Celebrate again')).click();
+    await (await control(d, 'button', 'Done', await control(d, 'dialog', 'See the Northern Lights'))).click();
+    await gone(d, 'dialog', 'See the Northern Lights');
     await (await control(d, 'button', 'Back to some day')).click();
     await control(d, 'button', 'Tick it off');
     const item = () => inPage<{ id: string; bucketDoneAt: number | null; bucketMemory?: string }>(d, `return [...${STORE}.lists.values()].find((l) => l.name === 'See the Northern Lights');`);
     expect(await item()).toMatchObject({ bucketDoneAt: null, bucketMemory: 'Green skies over Tromsø' });
+    // Open again, it can become a resolution, which its banner then lists and opens.
+    await (await control(d, 'button', 'Make it a resolution')).click();
+    const resolution = await control(d, 'dialog', 'New resolution');
+    expect(await (await control(d, 'textbox', 'Title', resolution)).getAttribute('value')).toBe('See the Northern Lights');
+    await (await control(d, 'textbox', 'Target', resolution)).sendKeys('3');
+    await (await control(d, 'button', 'Create', resolution)).click();
+    await gone(d, 'dialog', 'New resolution');
+    await control(d, 'article', 'See the Northern Lights');
+    await (await control(d, 'button', 'Bucket list')).click();
+    await (await control(d, 'button', '🌍See the Northern Lights*')).click();
+    const towards = await control(d, 'region', 'Resolutions towards it*');
+    await (await control(d, 'button', '*', towards)).click();
+    await control(d, 'article', 'See the Northern Lights');
     await (await control(d, 'button', 'Bucket list')).click();
     await text(d, '2 of 2 steps');
     await shots(d, 'bucket');
