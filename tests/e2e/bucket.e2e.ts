@@ -134,6 +134,8 @@ describe('countdowns and the bucket list in the real program', () => {
     await gone(d, 'dialog', 'See the Northern Lights');
     await (await text(d, 'See the Northern Lights')).click();
     // The ticked-off item's own banner shares the moment and plays the celebration again too.
+    await control(d, 'button', 'Celebrate again');
+    await shots(d, 'bucket-banner-ticked');
     await (await control(d, 'button', 'Share')).click();
     await (await control(d, 'button', 'Close', await control(d, 'dialog', 'Share your bucket-list moment'))).click();
     await gone(d, 'dialog', 'Share your bucket-list moment');
@@ -156,6 +158,7 @@ describe('countdowns and the bucket list in the real program', () => {
     await (await control(d, 'button', 'Bucket list')).click();
     await (await control(d, 'button', '🌍See the Northern Lights*')).click();
     const towards = await control(d, 'region', 'Resolutions towards it*');
+    await shots(d, 'bucket-banner-open');
     await (await control(d, 'button', '*', towards)).click();
     await control(d, 'article', 'See the Northern Lights');
     await (await control(d, 'button', 'Bucket list')).click();
