@@ -117,6 +117,8 @@ export interface GoalReview {
   readonly catchUp: number;
   readonly message: string;
   readonly pace: string | null;
+  /** The progress in words, the hint beside the resolution in a review. */
+  readonly progressText: string;
 }
 
 /** How a resolution did in a reviewed week or month. */
@@ -141,7 +143,7 @@ export function reviewGoal(goal: Goal, tasks: TaskSource, range: { start: string
   else if (status === 'ahead') message = squeeze(t('goals.greatJobKeepingUpWithOf', values));
   else if (status === 'onTrack') message = squeeze(t('goals.greatJobKeepingUpWithOf2', values));
   else message = (milestone?.status === 'open' ? t('goals.reviewSlipped') : '') + t('goals.reviewBehind', { count: catchUp });
-  return { goal, progress, forecast, milestone, status, catchUp, message, pace: describeGoalPace(progress, forecast, now) };
+  return { goal, progress, forecast, milestone, status, catchUp, message, pace: describeGoalPace(progress, forecast, now), progressText: describeGoalProgress(progress) };
 }
 
 /** One sentence on the reviewed resolutions, or null for none. */

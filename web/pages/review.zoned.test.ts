@@ -1,14 +1,18 @@
 // The review built with the real habit rules, resolution review and experience rules linked in.
 import { Parser, type Node } from 'commonmark';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { EN_MESSAGES, LANGUAGE_PACKS, setLocale, type TranslationTable } from '../i18n';
 import { defaultSettings, formatWeekdayDate, type Task } from '../model';
-import { computeReview, reviewEstimates, reviewHtml, reviewMarkdown, reviewSections, reviewWindow, type Review } from '../review';
+import { computeReview, progressLine, reviewEstimates, reviewHtml, reviewMarkdown, reviewSections, reviewWindow, type Review } from '../review';
 import { at, done, focus, goal, habit, habitLog, note, stateOf, task } from '../../tests/kit/reviewRecords';
 import { RecordMap } from '../store';
 import { loadReview } from './reviewLinks';
 
+let german: TranslationTable;
+
 beforeAll(async () => {
   await loadReview();
+  german = (await LANGUAGE_PACKS.de!()).default;
 });
 
 const NOW = at('2026-03-30', '12:00');
@@ -226,5 +230,49 @@ describe('the review as a page', () => {
     // Without a usable accent the app icon's top colour stands in.
     expect(html).toContain(`.value{font-size:24px;color:${kept ?? '#3b82f6'}}`);
     expect(html).not.toContain('background:url(');
+  });
+});
+
+describe('amounts in the language of the page', () => {
+  afterEach(() => setLocale('en', EN_MESSAGES));
+  const language = (tag: string) => setLocale(tag, tag === 'de' ? german : EN_MESSAGES);
+
+  it.each([
+    ['en', '$', 50, 200, 500, '+$50 · $200 of $500'],
+    ['en', '€', 1500, 2500, 10000, '+€1,500 · €2,500 of €10,000'],
+    ['en', 'pages', 1, 40, 1200, '+1 page · 40 of 1,200'],
+    ['en', '', 3, 3, 10, '+3 · 3 of 10'],
+    ['de', '$', 50, 200, 500, '+50 $ · 200 $ von 500 $'],
+    ['de', '€', 1500, 2500, 10000, '+1.500 € · 2.500 € von 10.000 €'],
+    ['de', 'Seiten', 12, 40, 1200, '+12 Seiten · 40 von 1.200'],
+  ])('%s: progress of %d… in "%s" reads %s', (tag, unit, made, done, total, text) => {
+    language(tag);
+    expect(progressLine({ kind: 'goal', id: 'g', title: 'Save', icon: null, color: null, made, done, total, unit, fraction: done / total })).toBe(text);
+  });
+
+  const savings = () => {
+    const save = goal('Save', { target: 500, unit: '$', perWeek: 10, icon: '💰', color: '#16a34a' });
+    const read = goal('Read', { target: 1, kind: 'done', icon: '📚', color: 'not a colour' });
+    return stateOf({ goals: [save, read], tasks: [done('Put aside', '2026-03-24', { goalId: save.id, goalAmount: 200 })] });
+  };
+
+  it.each([
+    ['en', ['40% · $200 of $500', 'In progress'], '+$200 · $200 of $500'],
+    ['de', ['40 % · 200 $ von 500 $', 'In Arbeit'], '+200 $ · 200 $ von 500 $'],
+  ])('%s: resolution lines carry their progress as the hint, the progress made its money form', (tag, hints, made) => {
+    language(tag);
+    const review = computeReview(savings(), WEEK, 'week', NOW);
+    const sections = reviewSections(review);
+    const lines = sections.find((s) => s.key === 'resolutions')!.lines;
+    expect(lines.map((l) => [l.text, l.hint])).toEqual([
+      ['💰 Save', hints[0]],
+      ['📚 Read', hints[1]],
+    ]);
+    expect(lines.map((l) => l.bar)).toEqual([
+      { fraction: 0.4, color: '#16a34a' },
+      { fraction: 0, color: 'not a colour' },
+    ]);
+    expect(sections.find((s) => s.key === 'progress')!.lines.map((l) => l.hint)).toEqual([made]);
+    expect(reviewMarkdown(review, NOW, EXPORT)).toContain(`- [x] 💰 Save — ${hints[0]}`);
   });
 });

@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'react';
 import { loadCelebrate } from './celebrateLinks';
 import { yearGoals } from './yearGoals';
-import { goalsHeadline, liveGoals, reviewGoal } from '../goals';
+import { goalNumber, goalUnit, goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { NO_RAIL_MARKS, useNow, type RailMarks } from '../shell';
 import { store } from '../store';
 
@@ -16,6 +16,8 @@ export function loadReview(): Promise<typeof import('../review')> {
       liveGoals,
       reviewGoal,
       goalsHeadline,
+      amountNumber: goalNumber,
+      amountUnit: goalUnit,
       xpEarned: celebrate.xpEarned,
       yearGoals,
       focusXp: celebrate.xpForFocusSession,

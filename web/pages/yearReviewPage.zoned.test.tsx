@@ -21,8 +21,8 @@ const MARCH = at('2027-03-10', '09:00');
 
 const YEAR_2026 = { startDate: '2026-01-01', endDate: '2026-12-31' };
 // Unfinished: offered again. Finished: not. Already taken up in 2027: not again.
-const READING = goalRecord({ id: 'reading', title: 'Read 24 books', startValue: 6, ...YEAR_2026 });
-const SAVING = goalRecord({ id: 'saving', title: 'Save $500', unit: '$', target: 500, startValue: 500, icon: '💰', ...YEAR_2026 });
+const READING = goalRecord({ id: 'reading', title: 'Read 24 books', startValue: 6, finishNote: 'Not finished yet', ...YEAR_2026 });
+const SAVING = goalRecord({ id: 'saving', title: 'Save $500', unit: '$', target: 500, startValue: 500, icon: '💰', color: '#16a34a', finishNote: '  Worth every cent ', ...YEAR_2026 });
 const RUNNING = goalRecord({ id: 'running', title: 'Run 100 km', unit: 'km', target: 100, startValue: 20, icon: '🏃', ...YEAR_2026 });
 const RUNNING_AGAIN = goalRecord({ id: 'running-2027', title: ' run 100 KM', unit: 'km', target: 100, startDate: '2027-01-01', endDate: '2027-12-31' });
 
@@ -96,5 +96,18 @@ describe('the year page looks ahead', () => {
     expect(page).toBe('goals');
     expect(goalsIntent).toMatchObject({ year: 2027 });
     expect(goalsIntent?.draft).toBeUndefined();
+  });
+});
+
+describe("the year page's resolutions", () => {
+  it('draw a bar in each one’s colour and quote the note of a finished one only', async () => {
+    await showYear(DECEMBER);
+    const rows = [...host.querySelectorAll('section[aria-labelledby="year-goals"] li')];
+    const saving = rows.find((li) => li.textContent?.includes('Save $500'))!;
+    const reading = rows.find((li) => li.textContent?.includes('Read 24 books'))!;
+    expect(saving.textContent).toContain('“Worth every cent”');
+    expect(reading.textContent).not.toContain('Not finished yet');
+    const bar = saving.querySelector('[role="progressbar"]')!;
+    expect([bar.getAttribute('aria-valuenow'), (bar.firstElementChild as HTMLElement).style.background]).toEqual(['100', expect.stringMatching(/#16a34a|rgb\(22, 163, 74\)/)]);
   });
 });

@@ -8,6 +8,7 @@ import { IconButton, MenuButton, type MenuItem } from '../ui';
 import { computeReview, settingsOf, type Review } from './compute';
 import { exportReviewMarkdown, exportReviewPdf } from './exportActions';
 import { finishedCard, finishedCardFileName } from './finishedCard';
+import { GoalBar } from './GoalBar';
 import { bestDaySentence, reviewSections, reviewStats, type ReviewSection } from './exportText';
 import { reviewExportOptions, signedInName } from './saving';
 import { firstUseAt } from './schedule';
@@ -53,6 +54,7 @@ function SectionBlock({ section, action }: { readonly section: ReviewSection; re
         {section.count !== undefined && <span className="review-section__count"> · {section.count}</span>}
       </h2>
       {section.note && <p className="review-section__note">{section.note}</p>}
+      {section.key === 'estimates' && section.lines.length > 0 && <p className="review-section__lead">{t('review.ranFurthestOver')}</p>}
       {section.lines.length === 0 ? (
         section.empty && <p className="review-section__empty">{section.empty}</p>
       ) : (
@@ -66,6 +68,7 @@ function SectionBlock({ section, action }: { readonly section: ReviewSection; re
               )}
               <span className="review-line__text">
                 {line.text}
+                {line.bar && <GoalBar label={line.text} fraction={line.bar.fraction} color={line.bar.color} />}
                 {line.sub && <span className="review-line__sub">{line.sub}</span>}
               </span>
               {line.hint && <span className="review-line__hint">{line.hint}</span>}

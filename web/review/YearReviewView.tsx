@@ -8,6 +8,7 @@ import { settingsOf } from './compute';
 import { runExport } from './ReviewView';
 import { exportYearReviewMarkdown, exportYearReviewPdf } from './exportActions';
 import { safeColor } from './exportText';
+import { GoalBar } from './GoalBar';
 import { reviewExportOptions, signedInName } from './saving';
 import { useReviewState } from './useReviewState';
 import { computeYearReview, yearReviewNextYear, yearReviewYears, type YearReview } from './yearReview';
@@ -56,6 +57,11 @@ function Bucket({ review, now }: { readonly review: YearReview; readonly now: nu
   );
 }
 
+/** The line a finished resolution was given to remember it by; null when none. */
+function finishNote(g: YearReview['goals'][number]): string | null {
+  return g.goal.finishNote?.trim() || null;
+}
+
 function Resolutions({ review }: { readonly review: YearReview }) {
   if (review.goals.length === 0) return null;
   return (
@@ -69,10 +75,9 @@ function Resolutions({ review }: { readonly review: YearReview }) {
           <li key={g.goal.id} className="review-line year-goal">
             <span className="review-line__text">
               {g.goal.icon} {g.goal.title}
-              <span className="year-goal__bar" role="progressbar" aria-label={g.goal.title} aria-valuemin={0} aria-valuemax={100} aria-valuenow={Math.round(g.fraction * 100)}>
-                <span style={{ width: `${Math.round(Math.min(1, Math.max(0, g.fraction)) * 100)}%`, background: safeColor(g.goal.color, 'var(--accent)') }} />
-              </span>
+              <GoalBar label={g.goal.title} fraction={g.fraction} color={g.goal.color} />
               <span className={g.finished ? 'review-line__sub year-goal__done' : 'review-line__sub'}>{g.progressText}</span>
+              {g.finished && finishNote(g) && <span className="review-line__sub year-memory">“{finishNote(g)}”</span>}
             </span>
           </li>
         ))}

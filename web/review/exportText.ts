@@ -2,6 +2,7 @@
 import { getLocale, t } from '../i18n';
 import { PRODUCT_NAME, formatDue, formatDuration, formatWeekdayDate, formatDateLong, toDateStr, todayStr, type ReviewExport, type ReviewSection as SectionKey } from '../model';
 import { habitMet, type Review } from './compute';
+import { reviewReaders } from './readers';
 
 export { PRODUCT_NAME };
 
@@ -12,6 +13,8 @@ export interface ReviewLine {
   readonly done?: boolean;
   /** The open task a tidy-up line stands for, which the page offers to finish or delete. */
   readonly taskId?: string;
+  /** How far a resolution has come (0..1) and its colour, drawn as a bar on the page. */
+  readonly bar?: { readonly fraction: number; readonly color: string };
 }
 
 export interface ReviewSection {
@@ -65,8 +68,10 @@ function squeeze(text: string): string {
   return text.replace(/\s+/g, ' ').trim();
 }
 
+/** "+50 pages · 200 of 500"; money in the language's form, which carries the symbol in place of the unit word. */
 export function progressLine(p: Review['progress'][number]): string {
-  return squeeze(t('review.progressLine', { made: p.made, unit: p.unit, done: p.done, total: p.total }));
+  const { amountNumber, amountUnit } = reviewReaders();
+  return squeeze(t('review.progressLine', { made: amountNumber(p.made, p.unit), unit: amountUnit(p.made, p.unit), done: amountNumber(p.done, p.unit), total: amountNumber(p.total, p.unit) }));
 }
 
 export function completedHint(review: Review, task: Review['completed'][number]): string {
@@ -93,7 +98,13 @@ export function reviewSections(review: Review): ReviewSection[] {
     out.push({
       key: 'resolutions',
       title: reviewSectionLabel('resolutions'),
-      lines: review.goals.map((g) => ({ text: `${g.goal.icon} ${g.goal.title}`, sub: g.pace ? `${g.message} ${g.pace}.` : g.message, done: g.status !== 'behind' })),
+      lines: review.goals.map((g) => ({
+        text: `${g.goal.icon} ${g.goal.title}`,
+        hint: g.progressText,
+        sub: g.pace ? `${g.message} ${g.pace}.` : g.message,
+        done: g.status !== 'behind',
+        bar: { fraction: Math.min(1, Math.max(0, g.progress.fraction)), color: g.goal.color },
+      })),
     });
   if (review.targets.length > 0)
     out.push({

@@ -29,6 +29,7 @@ function goal(title: string, fraction: number, status: ReviewedGoal['status'], p
     status,
     message: '',
     pace: null,
+    progressText: '',
   };
 }
 

@@ -10,6 +10,8 @@ export interface ReviewedGoal {
   readonly status: 'done' | 'ahead' | 'onTrack' | 'behind';
   readonly message: string;
   readonly pace: string | null;
+  /** The progress in words (`describeGoalProgress`), the hint of the resolution's line. */
+  readonly progressText: string;
 }
 
 /** A resolution as the year review shows it, with its amounts already in the resolution's form. */
@@ -30,6 +32,10 @@ export interface ReviewReaders {
   liveGoals(goals: ReadonlyMap<string, Goal>): Goal[];
   reviewGoal(goal: Goal, tasks: ReadonlyMap<string, Task>, range: { start: string; end: string }, now: number): ReviewedGoal;
   goalsHeadline(reviews: readonly ReviewedGoal[]): string | null;
+  /** An amount as a resolution writes it: money in the language's form for a currency unit, else the number. */
+  amountNumber(n: number, unit: string | null | undefined): string;
+  /** The unit word after `amountNumber`: none for money or no unit. */
+  amountUnit(n: number, unit: string | null | undefined): string;
   xpEarned(completed: readonly Task[], habitDays: number, sessions: readonly FocusSession[]): number;
   /** The resolutions overlapping a year with their progress at `at`, and how many were finished in it. */
   yearGoals(goals: ReadonlyMap<string, Goal>, tasks: ReadonlyMap<string, Task>, year: number, at: number): { goals: YearGoal[]; finishedInYear: number };

@@ -53,6 +53,7 @@ export default {
   'review.daysOf': '{done} von {due} Tagen',
   'review.targetOf': '{done} von {total} {unit}',
   'review.overrun': 'Geschätzt {estimate} · gedauert {spent}',
+  'review.ranFurthestOver': 'Am weitesten überzogen',
   'review.deadlineRisk': '{days} bei diesem Tempo; {perDay} schafft es',
   'review.daysLate': { one: '{count} Tag zu spät', other: '{count} Tage zu spät' },
   'review.slippingNote': 'Immer wieder auf einen anderen Tag geschoben. Teile es auf, gib ihm einen festen Platz oder lass es los.',

@@ -53,6 +53,7 @@ export default {
   'review.daysOf': '{done} of {due} days',
   'review.targetOf': '{done} of {total} {unit}',
   'review.overrun': 'Estimated {estimate} · took {spent}',
+  'review.ranFurthestOver': 'Ran furthest over',
   'review.deadlineRisk': '{days} at this pace; {perDay} makes it',
   'review.daysLate': { one: '{count} day late', other: '{count} days late' },
   'review.slippingNote': 'Pushed to another day again and again. Break it up, give it a real slot, or let it go.',

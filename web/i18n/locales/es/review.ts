@@ -60,6 +60,7 @@ export default {
   'review.daysOf': '{done} de {due} días',
   'review.targetOf': '{done} de {total} {unit}',
   'review.overrun': 'Estimado {estimate} · llevó {spent}',
+  'review.ranFurthestOver': 'Los que más se pasaron',
   'review.deadlineRisk': '{days} a este ritmo; {perDay} lo consigue',
   'review.daysLate': { one: '{count} día tarde', many: '{count} días tarde', other: '{count} días tarde' },
   'review.slippingNote': 'Aplazada una y otra vez. Divídela, dale un hueco de verdad o déjala ir.',

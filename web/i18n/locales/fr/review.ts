@@ -60,6 +60,7 @@ export default {
   'review.daysOf': '{done} jours sur {due}',
   'review.targetOf': '{done} sur {total} {unit}',
   'review.overrun': 'Estimé {estimate} · a pris {spent}',
+  'review.ranFurthestOver': 'Les plus gros dépassements',
   'review.deadlineRisk': '{days} à ce rythme ; {perDay} suffit',
   'review.daysLate': { one: '{count} jour de retard', many: '{count} jours de retard', other: '{count} jours de retard' },
   'review.slippingNote': 'Repoussée encore et encore. Découpez-la, donnez-lui un vrai créneau, ou laissez tomber.',

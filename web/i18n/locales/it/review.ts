@@ -60,6 +60,7 @@ export default {
   'review.daysOf': '{done} giorni su {due}',
   'review.targetOf': '{done} su {total} {unit}',
   'review.overrun': 'Stima {estimate} · impiegato {spent}',
+  'review.ranFurthestOver': 'Gli sforamenti maggiori',
   'review.deadlineRisk': '{days} a questo ritmo; {perDay} basta',
   'review.daysLate': { one: '{count} giorno di ritardo', many: '{count} giorni di ritardo', other: '{count} giorni di ritardo' },
   'review.slippingNote': 'Rimandata ancora e ancora. Spezzala, dalle uno spazio vero o lasciala andare.',

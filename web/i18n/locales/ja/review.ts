@@ -44,6 +44,7 @@ export default {
   'review.daysOf': '{due}日中{done}日',
   'review.targetOf': '{total} {unit}中{done}',
   'review.overrun': '見積もり{estimate} · 実際{spent}',
+  'review.ranFurthestOver': '見積もりを最も超えたもの',
   'review.deadlineRisk': 'このペースでは{days}。1日{perDay}で間に合います',
   'review.daysLate': { other: '{count}日遅れ' },
   'review.slippingNote': '何度も別の日に回されています。分けるか、きちんと時間を取るか、手放しましょう。',

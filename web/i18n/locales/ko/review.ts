@@ -44,6 +44,7 @@ export default {
   'review.daysOf': '{due}일 중 {done}일',
   'review.targetOf': '{total} {unit} 중 {done}',
   'review.overrun': '예상 {estimate} · 실제 {spent}',
+  'review.ranFurthestOver': '가장 많이 초과한 작업',
   'review.deadlineRisk': '이 속도면 {days}; 하루 {perDay}면 맞춰요',
   'review.daysLate': { other: '{count}일 늦음' },
   'review.slippingNote': '다른 날로 계속 밀리고 있어요. 나누거나, 제대로 시간을 잡거나, 놓아 주세요.',

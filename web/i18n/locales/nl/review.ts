@@ -47,6 +47,7 @@ export default {
   'review.daysOf': '{done} van {due} dagen',
   'review.targetOf': '{done} van {total} {unit}',
   'review.overrun': 'Geschat {estimate} · duurde {spent}',
+  'review.ranFurthestOver': 'Het verst uitgelopen',
   'review.deadlineRisk': '{days} in dit tempo; {perDay} haalt het',
   'review.daysLate': { one: '{count} dag te laat', other: '{count} dagen te laat' },
   'review.slippingNote': 'Steeds weer naar een andere dag geschoven. Deel het op, geef het een echt moment, of laat het los.',

@@ -60,6 +60,7 @@ export default {
   'review.daysOf': '{done} de {due} dias',
   'review.targetOf': '{done} de {total} {unit}',
   'review.overrun': 'Estimado {estimate} · levou {spent}',
+  'review.ranFurthestOver': 'Os que mais passaram do tempo',
   'review.deadlineRisk': '{days} neste ritmo; {perDay} dá conta',
   'review.daysLate': { one: '{count} dia de atraso', many: '{count} dias de atraso', other: '{count} dias de atraso' },
   'review.slippingNote': 'Adiada de novo e de novo. Divida, dê um horário de verdade ou deixe para lá.',

@@ -44,6 +44,7 @@ export default {
   'review.daysOf': '{done}/{due} ngày',
   'review.targetOf': '{done}/{total} {unit}',
   'review.overrun': 'Ước tính {estimate} · thực tế {spent}',
+  'review.ranFurthestOver': 'Vượt dự tính nhiều nhất',
   'review.deadlineRisk': '{days} với tốc độ này; {perDay} là kịp',
   'review.daysLate': { other: 'trễ {count} ngày' },
   'review.slippingNote': 'Bị dời sang ngày khác hết lần này đến lần khác. Chia nhỏ, dành thời gian thật, hoặc bỏ qua.',
