@@ -332,7 +332,8 @@ export interface ExportPage {
 /**
  * The frame every printable export shares: the base style sheet, the brand line, then the body.
  * Sections are kept whole on a page, except those holding lists or cards: a list can run longer
- * than a page, and kept whole it would leave the page before it empty; those break between rows.
+ * than a page, and kept whole it would leave the page before it empty; those break between rows,
+ * never between the heading (and the note under it) and the first row.
  */
 export function exportPage(page: ExportPage): string {
   const e = escapeHtml;
@@ -348,6 +349,7 @@ h1{font-size:26px;margin:16px 0 2px}.muted{color:#6b7280}
 section{break-inside:avoid;page-break-inside:avoid;margin-top:22px}
 section:has(>.lines,>.items,>.story){break-inside:auto;page-break-inside:auto}li,.card{break-inside:avoid;page-break-inside:avoid}
 h2{font-size:12px;text-transform:uppercase;letter-spacing:.06em;margin:0 0 8px;break-after:avoid;page-break-after:avoid}
+section:has(>.lines,>.items,>.story)>h2+p{break-after:avoid;page-break-after:avoid}
 .lines{list-style:none;margin:0;padding:0;border:1px solid #e5e7eb;border-radius:12px;-webkit-box-decoration-break:clone;box-decoration-break:clone}
 .box{flex:none;width:16px;height:16px;border:1.5px solid ${page.accent};border-radius:4px;font-size:11px;line-height:16px;text-align:center;color:#fff}.box.done{background:${page.accent}}
 footer{margin-top:28px;font-size:12px;color:#9ca3af}

@@ -198,18 +198,23 @@ export function bucketPostcardHtml(item: List, steps: readonly Task[], photo: st
   const memory = item.bucketMemory?.trim() ?? '';
   const why = item.bucketNote?.trim() ?? '';
   const front = photo && PHOTO_DATA_URL.test(photo) ? `background:url('${cssUrl(photo)}') center/cover no-repeat` : `background:linear-gradient(150deg,${color},${mix(color, '#1d1c1a', 0.55)})`;
-  // The name and date keep clear of the stamp and the postmark beside them; what follows starts below both.
-  const style = `@page{size:210mm 148mm;margin:0}html,body{margin:0;padding:0;max-width:none}
-body{width:210mm;height:148mm;display:grid;grid-template-columns:1fr 1fr;font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#1d1c1a;overflow:hidden}
-.front{${front};display:flex;align-items:center;justify-content:center;font-size:88px}
-.back{border-left:2px dashed #d8d1c4;background:#fbf8f2;padding:12mm 10mm;position:relative;box-sizing:border-box;display:flex;flex-direction:column}
+  // The page is exactly one sheet: every box has a fixed height and clips what would not fit, so a
+  // long name, memory or note shortens the middle of the back instead of spilling onto a second
+  // page, and the foot always shows. The name and date flow around a block that keeps them clear of
+  // the stamp and the postmark; what follows starts below both.
+  const style = `@page{size:210mm 148mm;margin:0}html,body{margin:0;padding:0;max-width:none;width:210mm;height:148mm;overflow:hidden}
+body{display:grid;grid-template-columns:1fr 1fr;grid-template-rows:148mm;font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#1d1c1a}
+.front{${front};display:flex;align-items:center;justify-content:center;font-size:88px;overflow:hidden}
+.back{border-left:2px dashed #d8d1c4;background:#fbf8f2;padding:12mm 10mm;position:relative;box-sizing:border-box;display:flex;flex-direction:column;height:148mm;min-width:0;overflow:hidden}
 .stamp{position:absolute;top:8mm;right:8mm;width:21mm;height:25mm;border:2px dashed ${color};display:flex;align-items:center;justify-content:center;font-size:34px;background:#fff}
 .postmark{position:absolute;top:14mm;right:24mm;width:26mm;height:26mm;border:2px solid #b7b3ab;border-radius:50%;transform:rotate(-14deg);display:flex;flex-direction:column;align-items:center;justify-content:center;font-size:8px;font-weight:700;letter-spacing:.08em;color:#77736b;text-align:center}
 .label{text-transform:uppercase;letter-spacing:.12em;font-size:10px;color:#6b6558}
-.head{margin-right:42mm;min-height:30mm}h1{font-size:22px;margin:4px 0 2px;overflow-wrap:anywhere}.on{font-size:12px;color:#6b6558}
-.memory{font-family:"Segoe Script","Bradley Hand","Comic Sans MS",cursive;font-size:17px;margin:10px 0}
-.steps{list-style:none;padding:0;margin:4px 0;font-size:12px}.steps li::before{content:"✓ ";color:${color};font-weight:700}
-.why{font-size:12px;color:#4b463c}.foot{margin-top:auto;display:flex;align-items:center;gap:6px;font-size:11px;color:#6b6558}`;
+.head{display:flow-root;flex:none}.clear{float:right;width:42mm;height:30mm}
+h1{font-size:22px;line-height:1.2;margin:4px 0 2px;overflow-wrap:anywhere}.on{font-size:12px;color:#6b6558}
+.middle{flex:1 1 auto;min-height:0;overflow:hidden}
+.memory{font-family:"Segoe Script","Bradley Hand","Comic Sans MS",cursive;font-size:17px;margin:10px 0;overflow-wrap:anywhere}
+.steps{list-style:none;padding:0;margin:4px 0;font-size:12px}.steps li{overflow-wrap:anywhere}.steps li::before{content:"✓ ";color:${color};font-weight:700}
+.why{font-size:12px;color:#4b463c;overflow-wrap:anywhere}.foot{margin-top:auto;padding-top:6px;flex:none;display:flex;align-items:center;gap:6px;font-size:11px;color:#6b6558}`;
   const stepList =
     doneSteps.length > 0
       ? `<div class="label">${e(t('bucket.postcard.alongTheWay'))}</div><ul class="steps">${doneSteps
@@ -219,9 +224,9 @@ body{width:210mm;height:148mm;display:grid;grid-template-columns:1fr 1fr;font-fa
       : '';
   const body = `<div class="front">${e(emoji)}</div><div class="back">
 <div class="stamp">${e(emoji)}</div><div class="postmark"><span>${e(t('bucket.postcard.postmark'))}</span><span>${e(postmarkDate(day))}</span></div>
-<div class="head"><div class="label">${e(t('common.bucketList'))}</div><h1>${e(item.name.trim() || t('common.untitled'))}</h1>
+<div class="head"><div class="clear"></div><div class="label">${e(t('common.bucketList'))}</div><h1>${e(item.name.trim() || t('common.untitled'))}</h1>
 <div class="on">${e(t('bucket.postcard.tickedOffOn', { date: longDateWithYear(day) }))}</div></div>
-${memory ? `<p class="memory">${e(memory)}</p>` : ''}${stepList}${why ? `<p class="why">${e(t('bucket.postcard.why', { why }))}</p>` : ''}
+<div class="middle">${memory ? `<p class="memory">${e(memory)}</p>` : ''}${stepList}${why ? `<p class="why">${e(t('bucket.postcard.why', { why }))}</p>` : ''}</div>
 <div class="foot">${logoSvg(icon ?? DEFAULT_ICON, 14)}<span>${PRODUCT_NAME}</span></div></div>`;
   return `<!doctype html>
 <html lang="${e(getLocale())}"><head><meta charset="utf-8"><title>${e(`${item.name.trim()} — ${PRODUCT_NAME}`)}</title>
