@@ -253,13 +253,14 @@ describe('amounts in the language of the page', () => {
   const savings = () => {
     const save = goal('Save', { target: 500, unit: '$', perWeek: 10, icon: '💰', color: '#16a34a' });
     const read = goal('Read', { target: 1, kind: 'done', icon: '📚', color: 'not a colour' });
-    return stateOf({ goals: [save, read], tasks: [done('Put aside', '2026-03-24', { goalId: save.id, goalAmount: 200 })] });
+    const card = task('Pay off the card', { target: 1200, targetUnit: '€', progress: 300 });
+    return stateOf({ goals: [save, read], tasks: [done('Put aside', '2026-03-24', { goalId: save.id, goalAmount: 200 }), card] });
   };
 
   it.each([
-    ['en', ['40% · $200 of $500', 'In progress'], '+$200 · $200 of $500'],
-    ['de', ['40 % · 200 $ von 500 $', 'In Arbeit'], '+200 $ · 200 $ von 500 $'],
-  ])('%s: resolution lines carry their progress as the hint, the progress made its money form', (tag, hints, made) => {
+    ['en', ['40% · $200 of $500', 'In progress'], '+$200 · $200 of $500', '€300 of €1,200'],
+    ['de', ['40 % · 200 $ von 500 $', 'In Arbeit'], '+200 $ · 200 $ von 500 $', '300 € von 1.200 €'],
+  ])('%s: resolution lines carry their progress as the hint, amounts their money form', (tag, hints, made, target) => {
     language(tag);
     const review = computeReview(savings(), WEEK, 'week', NOW);
     const sections = reviewSections(review);
@@ -273,6 +274,7 @@ describe('amounts in the language of the page', () => {
       { fraction: 0, color: 'not a colour' },
     ]);
     expect(sections.find((s) => s.key === 'progress')!.lines.map((l) => l.hint)).toEqual([made]);
+    expect(sections.find((s) => s.key === 'targets')!.lines.map((l) => l.hint)).toEqual([target]);
     expect(reviewMarkdown(review, NOW, EXPORT)).toContain(`- [x] 💰 Save — ${hints[0]}`);
   });
 });

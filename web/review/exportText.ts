@@ -74,6 +74,12 @@ export function progressLine(p: Review['progress'][number]): string {
   return squeeze(t('review.progressLine', { made: amountNumber(p.made, p.unit), unit: amountUnit(p.made, p.unit), done: amountNumber(p.done, p.unit), total: amountNumber(p.total, p.unit) }));
 }
 
+/** "200 of 500 pages"; money in the language's form, as in the progress line. */
+function targetHint(done: number, total: number, unit: string): string {
+  const { amountNumber, amountUnit } = reviewReaders();
+  return squeeze(t('review.targetOf', { done: amountNumber(done, unit), total: amountNumber(total, unit), unit: amountUnit(total, unit) }));
+}
+
 export function completedHint(review: Review, task: Review['completed'][number]): string {
   const parts = [formatDateLong(toDateStr(task.completedAt!))];
   const spent = review.timeSpent.get(task.id) ?? 0;
@@ -112,7 +118,7 @@ export function reviewSections(review: Review): ReviewSection[] {
       title: reviewSectionLabel('targets'),
       lines: review.targets.map((r) => ({
         text: r.task.title,
-        hint: squeeze(t('review.targetOf', { done: r.progress.done, total: r.progress.total, unit: r.task.targetUnit ?? '' })),
+        hint: targetHint(r.progress.done, r.progress.total, r.task.targetUnit ?? ''),
         sub: r.message,
       })),
     });
