@@ -4,7 +4,7 @@ import { t } from '../i18n';
 import { readPref, store, whenHydrated, writePref, type DevicePref } from '../store';
 import { playFocusChime, setAmbientNoise } from './focusAudio';
 import { formatClock } from './focusStats';
-import { createFocusTimer, readFocusSnapshot, type AmbientSound, type FocusPhase, type FocusSessionRecord, type FocusTimerSnapshot, type FocusTimerState } from './focusTimer';
+import { createFocusTimer, readFocusSnapshot, type AmbientSound, type FocusPhase, type FocusSessionRecord, type FocusTimerState, type SavedFocusTimer } from './focusTimer';
 
 export const FOCUS_STORAGE_KEY = 'quorvane.focus.v1';
 export const FOCUS_RING_EVERY_MS = 30_000;
@@ -31,7 +31,7 @@ export const AMBIENT_HINT: Readonly<Record<AmbientSound, string>> = {
 };
 
 /** The timer saved on this device; an unreadable one counts as none (a fresh timer). */
-export const FOCUS_PREF: DevicePref<FocusTimerSnapshot | null> = {
+export const FOCUS_PREF: DevicePref<SavedFocusTimer | null> = {
   key: FOCUS_STORAGE_KEY,
   read: (text) => {
     if (text === null) return null;

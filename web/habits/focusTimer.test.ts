@@ -1,12 +1,12 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { formatClock } from './focusStats';
-import { createFocusTimer, readFocusSnapshot, type FocusSessionRecord, type FocusSettings, type FocusTimerSnapshot } from './focusTimer';
+import { createFocusTimer, readFocusSnapshot, type FocusPhase, type FocusSessionRecord, type FocusSettings, type FocusTimerSnapshot, type SavedFocusTimer } from './focusTimer';
 
 const MIN = 60_000;
 
 /** A timer on a hand-moved clock that keeps what it records and saves. */
-function rig(settings: Partial<FocusSettings> = {}, initial: FocusTimerSnapshot | null = null) {
+function rig(settings: Partial<FocusSettings> = {}, initial: SavedFocusTimer | null = null) {
   let clock = 1_000_000;
   const sessions: FocusSessionRecord[] = [];
   const saves: FocusTimerSnapshot[] = [];
@@ -199,6 +199,28 @@ describe('saving and restoring', () => {
     expect(again.s()).toMatchObject({ status: 'running', taskId: 't' });
     again.advance(25 * MIN);
     expect(again.sessions).toMatchObject([{ plannedMinutes: 25, completed: true }]);
+  });
+
+  // Saved by a version before the phase kept its own length: no `phaseMs`. Started 3 minutes
+  // before the restore, with lengths that differ from the defaults.
+  it.each<[FocusPhase, number]>([
+    ['focus', 40],
+    ['short_break', 7],
+    ['long_break', 20],
+  ])('a running %s phase saved without its length runs its %d minutes to the saved end', (phase, minutes) => {
+    const settings = { focusMinutes: 40, shortBreakMinutes: 7, longBreakMinutes: 20, autoStartBreaks: false };
+    const startedAt = 1_000_000 - 3 * MIN;
+    const saved = { version: 1, phase, status: 'running', taskId: 't', remainingMs: minutes * MIN, endsAt: startedAt + minutes * MIN, phaseStartedAt: startedAt, cycleCount: 1, settings };
+    for (const initial of [readFocusSnapshot(JSON.parse(JSON.stringify(saved))), saved as SavedFocusTimer]) {
+      const r = rig({}, initial);
+      expect(r.s().phaseDurationMs()).toBe(minutes * MIN);
+      expect(r.s().progress()).toBeCloseTo(3 / minutes);
+      r.advance((minutes - 3) * MIN - 1);
+      expect(r.s()).toMatchObject({ phase, status: 'running' });
+      r.advance(1);
+      expect(r.sessions).toEqual([{ taskId: phase === 'focus' ? 't' : null, kind: phase, startedAt, endedAt: startedAt + minutes * MIN, plannedMinutes: minutes, completed: true }]);
+      expect(r.saves.at(-1)?.phaseMs).toBe(r.s().phaseDurationMs());
+    }
   });
 
   it.each<[string, unknown]>([

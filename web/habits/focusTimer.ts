@@ -49,6 +49,12 @@ export interface FocusTimerSnapshot {
   readonly settings: FocusSettings;
 }
 
+/**
+ * A timer as it was saved. Versions before the running phase kept its own length wrote no
+ * `phaseMs`; such a phase takes its length from the settings it is restored with.
+ */
+export type SavedFocusTimer = Omit<FocusTimerSnapshot, 'phaseMs'> & { readonly phaseMs?: number };
+
 /** A finished phase as the store records it. */
 export interface FocusSessionRecord {
   readonly taskId: string | null;
@@ -86,7 +92,7 @@ export type FocusTimer = StoreApi<FocusTimerState>;
 
 export interface FocusTimerOptions {
   readonly now?: () => number;
-  readonly initial?: FocusTimerSnapshot | null;
+  readonly initial?: SavedFocusTimer | null;
   readonly settings?: Partial<FocusSettings>;
   readonly onPhaseEnd?: (session: FocusSessionRecord, completed: boolean) => void;
   readonly persist?: (snapshot: FocusTimerSnapshot) => void;
@@ -125,10 +131,10 @@ function snapshotOf(s: Omit<Fields, 'now'>): FocusTimerSnapshot {
   };
 }
 
-function snapshotFields(s: FocusTimerSnapshot): Omit<Fields, 'now'> {
-  const { version, ...fields } = s;
+function restoredFields(s: SavedFocusTimer, settings: FocusSettings): Omit<Fields, 'now'> {
+  const { version, phaseMs, ...fields } = s;
   void version;
-  return fields;
+  return { ...fields, settings, phaseMs: phaseMs ?? durationOf(settings, s.phase) };
 }
 
 /** The focus timer: phases, pause, skip and auto-start over an injectable clock. */
@@ -138,7 +144,7 @@ export function createFocusTimer(options: FocusTimerOptions = {}): FocusTimer {
   const settings: FocusSettings = { ...DEFAULT_FOCUS_SETTINGS, ...initial?.settings, ...options.settings };
   const startNow = clock();
   const fields: Fields = initial
-    ? { ...snapshotFields(initial), settings, now: startNow }
+    ? { ...restoredFields(initial, settings), now: startNow }
     : {
         phase: 'focus',
         status: 'idle',
@@ -329,7 +335,7 @@ function readSettings(raw: unknown): Partial<FocusSettings> | null {
  * A saved timer, or null when it cannot be used: another version, or any field of the wrong
  * kind. A half-valid timer would otherwise tick with NaN times or an unknown phase.
  */
-export function readFocusSnapshot(raw: unknown): FocusTimerSnapshot | null {
+export function readFocusSnapshot(raw: unknown): SavedFocusTimer | null {
   if (typeof raw !== 'object' || raw === null || Array.isArray(raw)) return null;
   const r = raw as Record<string, unknown>;
   if (r.version !== 1) return null;
@@ -343,19 +349,17 @@ export function readFocusSnapshot(raw: unknown): FocusTimerSnapshot | null {
   if (!finite(r.cycleCount) || !Number.isInteger(r.cycleCount) || r.cycleCount < 0) return null;
   const settings = readSettings(r.settings);
   if (!settings) return null;
-  const full = { ...DEFAULT_FOCUS_SETTINGS, ...settings };
-  // Timers saved before the phase kept its own length take it from the settings.
-  const phaseMs = finite(r.phaseMs) && r.phaseMs > 0 ? r.phaseMs : durationOf(full, r.phase as FocusPhase);
   return {
     version: 1,
     phase: r.phase as FocusPhase,
     status: r.status,
     taskId: r.taskId,
     remainingMs: r.remainingMs,
-    phaseMs,
+    // Left out when missing or unusable: the timer then takes it from the settings it restores.
+    ...(finite(r.phaseMs) && r.phaseMs > 0 ? { phaseMs: r.phaseMs } : {}),
     endsAt: r.endsAt as number | null,
     phaseStartedAt: r.phaseStartedAt as number | null,
     cycleCount: r.cycleCount,
-    settings: full,
+    settings: { ...DEFAULT_FOCUS_SETTINGS, ...settings },
   };
 }
