@@ -47,6 +47,7 @@ export {
   nextSession,
   sessionDay,
   sessionDaysAhead,
+  sessionLocal,
   sessionDue,
   sessionEnd,
   focusSessionMinutes,
@@ -172,6 +173,7 @@ export type { DayUnit } from './days';
 export {
   deviceTimeZone,
   dueInOtherZone,
+  dueFromLocal,
   dueInstant,
   dueOnLocalDay,
   dueSortKey,

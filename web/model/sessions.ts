@@ -64,7 +64,7 @@ export function sessionEnd(session: PlannedSession): number {
 }
 
 /** The local day and time of a session (a zoned one converted). */
-function localOf(session: PlannedSession): { date: string; time: string } {
+export function sessionLocal(session: PlannedSession): { date: string; time: string } {
   if (!session.tz) return session;
   const d = localizeDue(sessionDue(session));
   return { date: d.date, time: d.time ?? session.time };
@@ -72,7 +72,7 @@ function localOf(session: PlannedSession): { date: string; time: string } {
 
 /** The local day of a session. */
 export function sessionDay(session: PlannedSession): string {
-  return session.tz ? localOf(session).date : session.date;
+  return session.tz ? sessionLocal(session).date : session.date;
 }
 
 const bySessionTime = (a: PlannedSession, b: PlannedSession) => sessionStart(a) - sessionStart(b);

@@ -184,11 +184,26 @@ export function dueInOtherZone(due: DueLike | null | undefined): boolean {
   return due.tz !== deviceTimeZone() && isValidTimeZone(due.tz);
 }
 
-/** A due fixed in another zone converted to the local day and time; other dues unchanged. */
+/**
+ * A due fixed in another zone converted to the local day and time; other dues unchanged. Every
+ * view that places a due on a day and an hour reads it through here, so Today, the schedule, the
+ * reminders and the exported calendar agree on where a zoned due lies.
+ */
 export function localizeDue<T extends DueLike>(due: T): T | Due {
   if (!dueInOtherZone(due)) return due;
-  const instant = zonedTimeToInstant(due.date, due.time, due.tz as string);
+  const instant = dueInstant(due);
   return { date: toDateStr(instant), time: toTimeStr(instant) };
+}
+
+/**
+ * The due that shows at the device's day and time `date` `time`, written on the wall clock of
+ * `zone` when there is one: what a drop on a local day and hour gives a task or session fixed to
+ * another zone. Without a zone, or in the device's own, the day and time as they are.
+ */
+export function dueFromLocal(date: string, time: string, zone: string | null | undefined): Due {
+  if (!zone) return { date, time };
+  if (zone === deviceTimeZone() || !isValidTimeZone(zone)) return { date, time, tz: zone };
+  return { ...wallClockIn(localInstant(date, time), zone), tz: zone };
 }
 
 /**

@@ -30,7 +30,7 @@ const DATA = {
   ]),
   events: new Map([['2026-06-03', [event('Standup', '2026-06-03')]]]),
   sessions: new Map([['2026-06-04', [{ task: gym, session: { id: 's1', date: '2026-06-04', time: '14:00', minutes: 60 } }]]]),
-  previews: new Map<string, Preview[]>([['2026-07-02', [{ task: gym, due: { date: '2026-07-02', time: null } }]]]),
+  previews: new Map<string, Preview[]>([['2026-07-02', [{ task: gym, due: { date: '2026-07-02', time: null }, at: { date: '2026-07-02', time: null } }]]]),
 };
 
 const tasks: ScheduleTaskData = {

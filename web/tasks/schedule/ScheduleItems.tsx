@@ -4,12 +4,13 @@
 import { Repeat } from 'lucide-react';
 import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from 'react';
 import { t } from '../../i18n';
-import { formatTime, formatTimeRange, type Due, type PlannedSession, type Task } from '../../model';
+import { formatTime, formatTimeRange, type PlannedSession, type Task } from '../../model';
 import { describeEventTime, dismissKey, useCalendar, type CalendarEvent } from '../../reminders';
 import { toggleEventSelection, uiStore, useUi } from '../../shell';
 import type { DragHandlers } from '../../ui';
 import { openTaskMenu } from '../taskMenuState';
-import { eventLabel, previewLabel, sessionLabel, taskLabel, titleOf } from './scheduleChips';
+import { eventLabel, previewLabel, sessionLabel, sessionTime, taskLabel, taskTime, titleOf } from './scheduleChips';
+import type { Preview } from './scheduleData';
 import type { PlacedBlock } from './scheduleRules';
 
 export type ItemShape = 'chip' | 'block' | 'row';
@@ -95,7 +96,7 @@ const menuAt = (run: (x: number, y: number) => void) => (e: MouseEvent) => {
 export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Task; readonly drag: DragHandlers }) {
   const selected = useUi((s) => s.selectedTaskId === task.id);
   const title = titleOf(task);
-  const time = task.due?.time ? formatTime(task.due.time) : null;
+  const time = taskTime(task);
   return (
     <Item
       {...base}
@@ -109,7 +110,7 @@ export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Ta
     >
       <span className="sched-item__dot" aria-hidden />
       <span className="sched-item__title">{title}</span>
-      {time && <span className="sched-item__time">{time}</span>}
+      {time && <span className="sched-item__time">{formatTime(time)}</span>}
       {task.recurrence && <Repeat className="sched-item__mark" size={11} aria-label={t('schedule.repeats')} />}
     </Item>
   );
@@ -117,7 +118,8 @@ export function TaskItem({ task, drag, ...base }: ItemBase & { readonly task: Ta
 
 export function SessionItem({ task, session, worked, drag, ...base }: ItemBase & { readonly task: Task; readonly session: PlannedSession; readonly worked: boolean; readonly drag: DragHandlers }) {
   const selected = useUi((s) => s.selectedTaskId === task.id);
-  const span = formatTimeRange(session.time, session.minutes);
+  const start = sessionTime(session);
+  const span = formatTimeRange(start, session.minutes);
   const title = titleOf(task);
   return (
     <Item
@@ -132,18 +134,19 @@ export function SessionItem({ task, session, worked, drag, ...base }: ItemBase &
     >
       <span className="sched-item__title">{title}</span>
       {/* A month chip leaves the room to the title: the start is enough there, the label says the span. */}
-      <span className="sched-item__time">{base.shape === 'chip' ? formatTime(session.time) : span}</span>
+      <span className="sched-item__time">{base.shape === 'chip' ? formatTime(start) : span}</span>
     </Item>
   );
 }
 
 /** A day a repeating task comes back on: a click or the context menu opens its menu for that day. */
-export function PreviewItem({ task, due, ...base }: ItemBase & { readonly task: Task; readonly due: Due }) {
+export function PreviewItem({ preview, ...base }: ItemBase & { readonly preview: Preview }) {
+  const { task, due, at } = preview;
   const open = (x: number, y: number) => openTaskMenu(task.id, x, y, { occurrence: due.date });
   const title = titleOf(task);
-  const time = due.time ? formatTime(due.time) : null;
+  const time = at.time ? formatTime(at.time) : null;
   return (
-    <Item {...base} kind="preview" states={{}} label={previewLabel(task, due)} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>
+    <Item {...base} kind="preview" states={{}} label={previewLabel(task, preview)} onActivate={({ x, y }) => open(x, y)} onMenu={menuAt(open)}>
       <Repeat className="sched-item__mark" size={11} aria-hidden />
       <span className="sched-item__title">{title}</span>
       {time && <span className="sched-item__time">{time}</span>}

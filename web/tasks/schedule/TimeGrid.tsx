@@ -3,6 +3,7 @@ import { t } from '../../i18n';
 import { WEEKDAY_SHORT, formatDateLong, formatTime, minutesOfTime, timeOfMinutes, toTimeStr, weekdayOf } from '../../model';
 import { useDragOver, useDragState, type DragHandlers } from '../../ui';
 import { EventItem, PreviewItem, SessionItem, TaskItem } from './ScheduleItems';
+import { sessionTime, taskTime } from './scheduleChips';
 import { sessionDragId } from './scheduleDrop';
 import { eventSpanOn, HOUR_PX, layoutBlocks, OPEN_SCROLL_PX, UNTIMED_BLOCK_MINUTES, type BlockSpan } from './scheduleRules';
 import type { ScheduleEvents, ScheduleTaskData } from './scheduleState';
@@ -30,8 +31,8 @@ function AllDayCell({ day, single, tasks, events, dragHandle }: Pick<TimeGridPro
   for (const task of tasks.data.byDay.get(day) ?? []) {
     if (!task.due?.time) items.push(<TaskItem key={`t${task.id}`} task={task} shape="chip" color={tasks.colorOf(task)} drag={dragHandle(task.id, task.title)} />);
   }
-  for (const { task, due } of tasks.previews.get(day) ?? []) {
-    if (!due.time) items.push(<PreviewItem key={`p${task.id}`} task={task} due={due} shape="chip" color={tasks.colorOf(task)} />);
+  for (const preview of tasks.previews.get(day) ?? []) {
+    if (!preview.at.time) items.push(<PreviewItem key={`p${preview.task.id}`} preview={preview} shape="chip" color={tasks.colorOf(preview.task)} />);
   }
   return (
     <div className={over ? 'sched-allday__cell sched-allday__cell--over' : 'sched-allday__cell'} data-drop-target={target} aria-label={`${t('schedule.allDay')}, ${formatDateLong(day)}`} role="group">
@@ -52,7 +53,7 @@ function DayColumn({ day, today, now, tasks, events, dragHandle }: Omit<TimeGrid
   }
   for (const { task, session } of tasks.sessions.get(day) ?? []) {
     const key = `s${task.id}#${session.id}`;
-    spans.push({ key, start: minutesOfTime(session.time), minutes: session.minutes });
+    spans.push({ key, start: minutesOfTime(sessionTime(session)), minutes: session.minutes });
     nodes.set(key, (block) => (
       <SessionItem
         key={key}
@@ -66,16 +67,18 @@ function DayColumn({ day, today, now, tasks, events, dragHandle }: Omit<TimeGrid
       />
     ));
   }
-  for (const { task, due } of tasks.previews.get(day) ?? []) {
-    if (!due.time) continue;
+  for (const preview of tasks.previews.get(day) ?? []) {
+    const { task, at } = preview;
+    if (!at.time) continue;
     const key = `p${task.id}`;
-    spans.push({ key, start: minutesOfTime(due.time), minutes: task.durationMinutes ?? UNTIMED_BLOCK_MINUTES });
-    nodes.set(key, (block) => <PreviewItem key={key} task={task} due={due} shape="block" block={block} color={tasks.colorOf(task)} />);
+    spans.push({ key, start: minutesOfTime(at.time), minutes: task.durationMinutes ?? UNTIMED_BLOCK_MINUTES });
+    nodes.set(key, (block) => <PreviewItem key={key} preview={preview} shape="block" block={block} color={tasks.colorOf(task)} />);
   }
   for (const task of tasks.data.byDay.get(day) ?? []) {
-    if (!task.due?.time) continue;
+    const time = taskTime(task);
+    if (time === null) continue;
     const key = `t${task.id}`;
-    spans.push({ key, start: minutesOfTime(task.due.time), minutes: task.durationMinutes ?? UNTIMED_BLOCK_MINUTES });
+    spans.push({ key, start: minutesOfTime(time), minutes: task.durationMinutes ?? UNTIMED_BLOCK_MINUTES });
     nodes.set(key, (block) => <TaskItem key={key} task={task} shape="block" block={block} color={tasks.colorOf(task)} drag={dragHandle(task.id, task.title)} />);
   }
   // The drop position while a drag is over this column: its key is the day, ":" and the minutes.

@@ -1,14 +1,15 @@
 // The store changes of the calendar page's drops, each with a toast that undoes it.
 import { t } from '../../i18n';
-import { formatDateLong, formatTime, formatTimeRange, type Due } from '../../model';
+import { formatDateLong, formatTime, formatTimeRange, localizeDue, sessionLocal, type Due } from '../../model';
 import { uiStore } from '../../shell';
 import { store } from '../../store';
 import { changeWithUndo, moveWithUndo } from '../taskActions';
 import type { SchedulePlan } from './scheduleDrop';
 
-/** The long date, and the time when there is one. */
+/** The long date, and the time when there is one, as this device shows them. */
 export function whenText(due: Due): string {
-  return due.time === null ? formatDateLong(due.date) : `${formatDateLong(due.date)}, ${formatTime(due.time)}`;
+  const { date, time } = localizeDue(due);
+  return time === null ? formatDateLong(date) : `${formatDateLong(date)}, ${formatTime(time)}`;
 }
 
 /** Carries out a drop's plan; a change the store refuses shows no success. */
@@ -21,7 +22,8 @@ export function applySchedulePlan(plan: SchedulePlan): void {
       return;
     case 'moveSession': {
       const { task, session, date, time } = plan;
-      const when = `${formatDateLong(date)}, ${formatTimeRange(time, session.minutes)}`;
+      const shown = sessionLocal({ ...session, date, time });
+      const when = `${formatDateLong(shown.date)}, ${formatTimeRange(shown.time, session.minutes)}`;
       changeWithUndo(task, t('sessions.movedTo', { when }), () => store.getState().updateSession(task.id, session.id, { date, time }));
       return;
     }

@@ -1,7 +1,7 @@
 // What the calendar's items say and what a month cell's chips are made of: plain records, so one
 // light chip element can show any kind and a month switch only rewrites its text and classes.
 import { t } from '../../i18n';
-import { formatTime, formatTimeRange, type Due, type PlannedSession, type Task } from '../../model';
+import { formatTime, formatTimeRange, localizeDue, sessionLocal, type PlannedSession, type Task } from '../../model';
 import { describeEventTime, dismissKey, type CalendarEvent } from '../../reminders';
 import type { Preview } from './scheduleData';
 import { sessionDragId } from './scheduleDrop';
@@ -10,17 +10,25 @@ export type ItemKind = 'task' | 'session' | 'preview' | 'event';
 
 export const titleOf = (task: Task): string => task.title || t('taskRow.untitled');
 
+/** The local "HH:MM" a task shows at (a due fixed to another zone converted); null without a time. */
+export function taskTime(task: Task): string | null {
+  return task.due?.time ? localizeDue(task.due).time : null;
+}
+
+/** The local "HH:MM" a session starts at. */
+export const sessionTime = (session: PlannedSession): string => sessionLocal(session).time;
+
 export function taskLabel(task: Task): string {
-  const time = task.due?.time ? formatTime(task.due.time) : null;
-  return time ? `${titleOf(task)}, ${time}` : titleOf(task);
+  const time = taskTime(task);
+  return time ? `${titleOf(task)}, ${formatTime(time)}` : titleOf(task);
 }
 
 export function sessionLabel(task: Task, session: PlannedSession, worked: boolean): string {
-  return `${t('schedule.sessionOf', { title: titleOf(task) })}, ${formatTimeRange(session.time, session.minutes)}${worked ? `, ${t('schedule.worked')}` : ''}`;
+  return `${t('schedule.sessionOf', { title: titleOf(task) })}, ${formatTimeRange(sessionTime(session), session.minutes)}${worked ? `, ${t('schedule.worked')}` : ''}`;
 }
 
-export function previewLabel(task: Task, due: Due): string {
-  return [titleOf(task), due.time ? formatTime(due.time) : null, t('schedule.repeats')].filter(Boolean).join(', ');
+export function previewLabel(task: Task, preview: Preview): string {
+  return [titleOf(task), preview.at.time ? formatTime(preview.at.time) : null, t('schedule.repeats')].filter(Boolean).join(', ');
 }
 
 export function eventLabel(event: CalendarEvent, day: string): string {
@@ -98,7 +106,7 @@ export function cellChips(s: ChipSources): MonthChip[] {
       kind: 'task',
       label: taskLabel(task),
       title: titleOf(task),
-      time: task.due?.time ? formatTime(task.due.time) : null,
+      time: taskTime(task) && formatTime(taskTime(task)!),
       color: s.taskColor(task),
       states: on({ done: task.status === 'done' }),
       mark: task.recurrence ? 'after' : null,
@@ -113,7 +121,7 @@ export function cellChips(s: ChipSources): MonthChip[] {
         label: sessionLabel(task, session, worked),
         title: titleOf(task),
         // A month chip leaves the room to the title: the start is enough there, the label says the span.
-        time: formatTime(session.time),
+        time: formatTime(sessionTime(session)),
         color: s.taskColor(task),
         states: on({ worked }),
         taskId: task.id,
@@ -121,16 +129,16 @@ export function cellChips(s: ChipSources): MonthChip[] {
         sessionId: session.id,
       };
     }),
-    ...s.previews.slice(0, previews).map(({ task, due }): MonthChip => ({
+    ...s.previews.slice(0, previews).map((preview): MonthChip => ({
       ...BASE,
       kind: 'preview',
-      label: previewLabel(task, due),
-      title: titleOf(task),
-      time: due.time ? formatTime(due.time) : null,
-      color: s.taskColor(task),
+      label: previewLabel(preview.task, preview),
+      title: titleOf(preview.task),
+      time: preview.at.time ? formatTime(preview.at.time) : null,
+      color: s.taskColor(preview.task),
       mark: 'before',
-      taskId: task.id,
-      occurrence: due.date,
+      taskId: preview.task.id,
+      occurrence: preview.due.date,
     })),
   ];
 }

@@ -2,8 +2,11 @@
 // repeating task comes back on, planned sessions, the tasks without a date and the overdue ones.
 import {
   addDays,
+  deviceTimeZone,
+  dueDay,
   dueInstant,
   isOverdue,
+  localizeDue,
   openTasks,
   PRIORITY_COLOR,
   occurrenceWalk,
@@ -20,7 +23,7 @@ import {
 export const INBOX_SOURCE = 'inbox';
 
 export interface ScheduleTasks {
-  /** Tasks with a due, by its date: open ones in the open-task order, then done ones by due time. */
+  /** Tasks with a due, by its local day: open ones in the open-task order, then done ones by due time. */
   readonly byDay: ReadonlyMap<string, readonly Task[]>;
   readonly unscheduled: readonly Task[];
   readonly overdue: readonly Task[];
@@ -58,21 +61,25 @@ export function scheduleTasks({ tasks, hidden, showDone, today, now }: ScheduleT
       unscheduled.push(task);
       continue;
     }
-    push(byDay, task.due.date, task);
-    if (task.due.date < today && isOverdue(task.due, now)) overdue.push(task);
+    const day = dueDay(task.due);
+    push(byDay, day, task);
+    if (day < today && isOverdue(task.due, now)) overdue.push(task);
     if (task.recurrence && !task.someday) repeating.push(task);
   }
   if (showDone) {
     const done = [...tasks.values()].filter((task) => !task.deleted && task.status === 'done' && task.due && visible(task));
     done.sort((a, b) => dueInstant(a.due!) - dueInstant(b.due!));
-    for (const task of done) push(byDay, task.due!.date, task);
+    for (const task of done) push(byDay, dueDay(task.due!), task);
   }
   return { byDay, unscheduled, overdue, repeating, shown: open };
 }
 
 export interface Preview {
   readonly task: Task;
+  /** The occurrence as the series counts it: on its own zone's calendar. */
   readonly due: Due;
+  /** Where it shows: its local day and time (one fixed to another zone converted). */
+  readonly at: Due;
 }
 
 /**
@@ -92,8 +99,11 @@ function walkOf(task: Task): OccurrenceWalk {
 export function previewsByDay(repeating: readonly Task[], from: string, to: string, now: number): Map<string, Preview[]> {
   const out = new Map<string, Preview[]>();
   for (const task of repeating) {
-    for (const due of walkOf(task)(from, to, now)) {
-      if (due.date !== task.due?.date) push(out, due.date, { task, due });
+    // The series steps on its own zone's calendar; each occurrence is shown where it falls here.
+    const first = task.due ? dueDay(task.due) : null;
+    for (const due of walkOf(task)(addDays(from, -1), addDays(to, 1), now)) {
+      const at = localizeDue(due) as Due;
+      if (at.date >= from && at.date <= to && at.date !== first) push(out, at.date, { task, due, at });
     }
   }
   return out;
@@ -123,7 +133,8 @@ export function perRange<I extends object, V>(work: (input: I, from: string, to:
   return (input, from, to) => {
     let ranges = memo.get(input);
     if (!ranges) memo.set(input, (ranges = new Map()));
-    const key = `${from}/${to}`;
+    // Days begin at the zone's midnights: after a change of zone the same range is another one.
+    const key = `${deviceTimeZone()}|${from}/${to}`;
     const known = ranges.get(key);
     if (known !== undefined) return known;
     const value = work(input, from, to);

@@ -1,6 +1,6 @@
 // What a drop on the calendar page does, decided apart from the pointer: a dragged task or planned
 // session, the target under it and whether the copy key was held give one store change.
-import { DAY_PATTERN, timeOfMinutes, type Due, type PlannedSession, type Task } from '../../model';
+import { DAY_PATTERN, dueFromLocal, dueOnLocalDay, sessionDue, timeOfMinutes, type Due, type PlannedSession, type Task } from '../../model';
 
 /** The drag id of a planned session: its task's id, "#" and the session's id. */
 export function sessionDragId(taskId: string, sessionId: string): string {
@@ -37,16 +37,21 @@ export type SchedulePlan =
 
 const NOTHING: SchedulePlan = { kind: 'nothing' };
 
-/** The due a task gets on a target; `undefined` where a task cannot go. */
+/**
+ * The due a task gets on a target; `undefined` where a task cannot go. The page shows days and
+ * hours of this device: a due fixed to another zone keeps its zone and gets the day and time that
+ * zone's clock shows at the dropped place.
+ */
 function dueOn(task: Task, target: ScheduleTarget): Due | null | undefined {
-  let due: Due | null;
-  if (target.kind === 'none') due = null;
-  else if (target.kind === 'allDay') due = { date: target.date, time: null };
-  else if (target.kind === 'day') due = { date: target.date, time: target.minutes === undefined ? (task.due?.time ?? null) : timeOfMinutes(target.minutes) };
-  else return undefined;
-  // A time keeps the zone it was set in; a day without a time has none.
-  return due && due.time !== null && task.due?.tz ? { ...due, tz: task.due.tz } : due;
+  if (target.kind === 'none') return null;
+  if (target.kind === 'allDay') return { date: target.date, time: null };
+  if (target.kind !== 'day') return undefined;
+  // A day cell keeps the time: the due moves by whole days of its own calendar.
+  if (target.minutes === undefined) return task.due?.time ? dueOnLocalDay(task.due, target.date) : { date: target.date, time: null };
+  return dueFromLocal(target.date, timeOfMinutes(target.minutes), task.due?.time ? task.due.tz : null);
 }
+
+const sameDue = (a: Due | null, b: Due | null | undefined): boolean => (a?.date ?? null) === (b?.date ?? null) && (a?.time ?? null) === (b?.time ?? null);
 
 /**
  * The one change a drop makes. `item` is a task id, or a task id, "#" and a session id; `copy`
@@ -59,13 +64,13 @@ export function planScheduleDrop(item: string, target: ScheduleTarget | null, co
   if (hash >= 0) {
     const session = task.sessions?.find((s) => s.id === item.slice(hash + 1));
     if (!session || target.kind !== 'day') return NOTHING;
-    const time = target.minutes === undefined ? session.time : timeOfMinutes(target.minutes);
-    return target.date === session.date && time === session.time ? NOTHING : { kind: 'moveSession', task, session, date: target.date, time };
+    const to = target.minutes === undefined ? dueOnLocalDay(sessionDue(session), target.date) : dueFromLocal(target.date, timeOfMinutes(target.minutes), session.tz);
+    return to.date === session.date && to.time === session.time ? NOTHING : { kind: 'moveSession', task, session, date: to.date, time: to.time! };
   }
   if (target.kind === 'list') return target.listId === task.listId ? NOTHING : { kind: 'moveToList', task, listId: target.listId };
   const due = dueOn(task, target);
   if (due === undefined) return NOTHING;
   if (copy && due) return { kind: 'duplicate', task, due };
-  if (due?.date === task.due?.date && (due?.time ?? null) === (task.due?.time ?? null)) return NOTHING;
+  if (sameDue(due, task.due)) return NOTHING;
   return { kind: 'schedule', task, due, clearReminders: due === null || due.time === null };
 }

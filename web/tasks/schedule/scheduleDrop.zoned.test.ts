@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { taskRowFrom, type Due, type PlannedSession, type Task } from '../../model';
+import { addDays, dueInstant, localizeDue, sessionLocal, taskRowFrom, timeOfMinutes, type Due, type PlannedSession, type Task } from '../../model';
 import { uiStore } from '../../shell';
 import { store } from '../../store';
 import { applySchedulePlan } from './scheduleActions';
@@ -28,11 +28,9 @@ describe('what a drop on the calendar page does', () => {
   it.each<Row>([
     // a timed task
     ['timed', '2026-03-29', undefined, false, { kind: 'schedule', due: { date: '2026-03-29', time: '10:00', tz: 'Europe/Berlin' }, clearReminders: false }],
-    ['timed', '2026-03-29', 14 * 60 + 15, false, { kind: 'schedule', due: { date: '2026-03-29', time: '14:15', tz: 'Europe/Berlin' }, clearReminders: false }],
     ['timed', 'allday:2026-03-28', undefined, false, { kind: 'schedule', due: { date: '2026-03-28', time: null }, clearReminders: true }],
     ['timed', 'none', undefined, false, { kind: 'schedule', due: null, clearReminders: true }],
     ['timed', '2026-03-28', undefined, false, { kind: 'nothing' }],
-    ['timed', '2026-03-28', 600, false, { kind: 'nothing' }],
     ['timed', '2026-03-30', undefined, true, { kind: 'duplicate', due: { date: '2026-03-30', time: '10:00', tz: 'Europe/Berlin' } }],
     ['timed', 'allday:2026-03-30', undefined, true, { kind: 'duplicate', due: { date: '2026-03-30', time: null } }],
     ['timed', 'list:work', undefined, false, { kind: 'moveToList', listId: 'work' }],
@@ -60,6 +58,34 @@ describe('what a drop on the calendar page does', () => {
     expect(result).toMatchObject(plan);
     // A task keeps no zone once it has no time.
     if ('due' in result && result.due && result.due.time === null) expect(result.due).not.toHaveProperty('tz');
+  });
+});
+
+describe('a drop on an hour of this device', () => {
+  // The grid shows this device's hours: a task fixed to Berlin lands at the dropped hour here and
+  // keeps its zone, its day and time written as Berlin's clock shows them then.
+  it.each<[string, number]>([
+    ['2026-03-29', 14 * 60 + 15],
+    ['2026-03-29', 2 * 60 + 30],
+    ['2026-03-28', 23 * 60 + 45],
+  ])('onto %s at minute %d', (day, minutes) => {
+    const plan = planScheduleDrop(idOf('timed'), readScheduleTarget(day, minutes), false, (id) => byId.get(id));
+    const dropped = dueInstant({ date: day, time: timeOfMinutes(minutes) });
+    expect(plan).toMatchObject({ kind: 'schedule', due: { tz: 'Europe/Berlin' } });
+    if (plan.kind === 'schedule') expect(dueInstant(plan.due!)).toBe(dropped);
+  });
+
+  it('onto the hour it already shows at changes nothing, for a task and for a session', () => {
+    const here = localizeDue(TASKS.get('timed')!.due!);
+    const minutes = Number(here.time!.slice(0, 2)) * 60 + Number(here.time!.slice(3));
+    expect(planScheduleDrop(idOf('timed'), readScheduleTarget(here.date, minutes), false, (id) => byId.get(id))).toEqual({ kind: 'nothing' });
+    const zoned = { ...TASKS.get('timed')!, sessions: [{ ...SESSION, tz: 'America/New_York' }] };
+    const at = sessionLocal(zoned.sessions[0]!);
+    const session = sessionDragId(zoned.id, 's1');
+    expect(planScheduleDrop(session, readScheduleTarget(at.date, Number(at.time.slice(0, 2)) * 60 + Number(at.time.slice(3))), false, () => zoned)).toEqual({ kind: 'nothing' });
+    // A day cell keeps the session's own time and moves it by whole days.
+    const moved = planScheduleDrop(session, readScheduleTarget(addDays(at.date, 1)), false, () => zoned);
+    expect(moved).toMatchObject({ kind: 'moveSession', date: '2026-03-29', time: '09:00' });
   });
 });
 
