@@ -1,7 +1,7 @@
 // The calendar file of the user's dated tasks, planned sessions and countdowns. Times are written
 // floating on the device's clock, as the user sees them in the lists.
 import { t } from '../i18n';
-import { addDays, countdownTargetDate, dueInstant, toDateStr, toTimeStr, type Countdown, type Due, type PlannedSession, type Recurrence, type Task } from '../model';
+import { addDays, countdownTargetDate, daysBetween, dueInstant, localizeDue, toDateStr, toTimeStr, type Countdown, type Due, type PlannedSession, type Recurrence, type Task } from '../model';
 
 export interface IcsOptions {
   /** The calendar's name; "Quorvane" when absent. */
@@ -73,27 +73,47 @@ function sessionStart(session: PlannedSession): number {
   return dueInstant({ date: session.date, time: session.time, ...(session.tz ? { tz: session.tz } : {}) });
 }
 
+/**
+ * A series as the file writes it: on the device's clock. A due fixed to another zone starts at its
+ * local day and time, which may be a day off its own date; the days the rule names in the task's
+ * zone (its skipped days, its end, its weekdays) move by the same days, so each still meets the
+ * occurrence it means.
+ */
+interface WrittenSeries {
+  readonly due: Due;
+  /** Local day of the start minus the due's own date. */
+  readonly shift: number;
+}
+
+function writtenSeries(due: Due): WrittenSeries {
+  const local = localizeDue(due) as Due;
+  return { due: { date: local.date, time: local.time }, shift: daysBetween(due.date, local.date) };
+}
+
+const weekdayCode = (weekday: number, shift: number): string => DAY_CODES[(((weekday + shift) % 7) + 7) % 7]!;
+
 /** The RRULE line of a task's repeat rule on its due. */
-function ruleLine(rule: Recurrence, due: Due, timed: boolean): string {
+function ruleLine(rule: Recurrence, { due, shift }: WrittenSeries): string {
   const interval = Math.max(1, Math.floor(rule.interval) || 1);
   const nth = rule.byNthWeekday;
+  const days = (weekdays: readonly number[]) => weekdays.map((d) => weekdayCode(d, shift)).join(',');
   let line: string;
-  if (rule.freq === 'weekdays') line = 'RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR';
+  if (rule.freq === 'weekdays') line = `RRULE:FREQ=WEEKLY;BYDAY=${days([1, 2, 3, 4, 5])}`;
   else if (rule.freq === 'weekly' && rule.byWeekday && rule.byWeekday.length > 0) {
-    line = `RRULE:FREQ=WEEKLY;INTERVAL=${interval};BYDAY=${rule.byWeekday.map((d) => DAY_CODES[d]).join(',')}`;
+    line = `RRULE:FREQ=WEEKLY;INTERVAL=${interval};BYDAY=${days(rule.byWeekday)}`;
   } else if ((rule.freq === 'monthly' || rule.freq === 'yearly') && nth) {
     const month = rule.freq === 'yearly' ? `;BYMONTH=${Number(due.date.slice(5, 7))}` : '';
-    line = `RRULE:FREQ=${rule.freq.toUpperCase()};INTERVAL=${interval}${month};BYDAY=${nth.nth}${DAY_CODES[nth.weekday]}`;
+    line = `RRULE:FREQ=${rule.freq.toUpperCase()};INTERVAL=${interval}${month};BYDAY=${nth.nth}${weekdayCode(nth.weekday, shift)}`;
   } else line = `RRULE:FREQ=${rule.freq.toUpperCase()};INTERVAL=${interval}`;
-  if (rule.until) line += `;UNTIL=${compactDate(rule.until)}${timed ? 'T235959' : ''}`;
+  if (rule.until) line += `;UNTIL=${compactDate(addDays(rule.until, shift))}${due.time !== null ? 'T235959' : ''}`;
   return line;
 }
 
-function exceptLine(rule: Recurrence, due: Due): string | null {
+function exceptLine(rule: Recurrence, { due, shift }: WrittenSeries): string | null {
   const except = rule.except ?? [];
   if (except.length === 0) return null;
   if (due.time === null) return `EXDATE;VALUE=DATE:${except.map(compactDate).join(',')}`;
-  return `EXDATE:${except.map((day) => `${compactDate(day)}T${compactTime(due.time!)}`).join(',')}`;
+  return `EXDATE:${except.map((day) => `${compactDate(addDays(day, shift))}T${compactTime(due.time!)}`).join(',')}`;
 }
 
 function withNotes(lines: Lines, notes: string): void {
@@ -117,8 +137,9 @@ function taskEvents(task: Task, stamp: string): Lines {
   else dateEvent(lines, when.date);
   withNotes(lines, task.notes);
   if (task.due && task.recurrence) {
-    lines.push(ruleLine(task.recurrence, task.due, task.due.time !== null));
-    const except = exceptLine(task.recurrence, task.due);
+    const series = writtenSeries(task.due);
+    lines.push(ruleLine(task.recurrence, series));
+    const except = exceptLine(task.recurrence, series);
     if (except) lines.push(except);
   }
   lines.push('END:VEVENT');
