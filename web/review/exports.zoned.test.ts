@@ -1,6 +1,6 @@
 import { parse } from 'csv-parse/sync';
 import { describe, expect, it, vi } from 'vitest';
-import { toCsv, type Tag } from '../model';
+import { formatTime, formatTimeRange, toCsv, toDateStr, toTimeStr, type Tag } from '../model';
 import { at, done, list, task } from '../../tests/kit/reviewRecords';
 import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
 import { seededRandom } from '../../tests/kit/random';
@@ -257,6 +257,21 @@ describe('printing through the browser', () => {
 
 describe('printable pages', () => {
   const text = (html: string) => new DOMParser().parseFromString(html, 'text/html');
+
+  it('a task and a session fixed to New York print on the local day at the local time', () => {
+    // 23:30 in New York on the 11th is 03:30 UTC on the 12th.
+    const instant = Date.parse('2026-03-12T03:30Z');
+    const day = toDateStr(instant);
+    const call = task('Call Ada', { due: { date: '2026-03-11', time: '23:30', tz: 'America/New_York' } });
+    const plan = task('Plan trip', { sessions: [{ id: 's1', date: '2026-03-11', time: '23:30', minutes: 30, tz: 'America/New_York' }] });
+    const state = { tasks: new Map([call, plan].map((t) => [t.id, t])), lists: new Map(), habits: new Map(), habitLogs: new Map(), dayNotes: new Map() };
+    const doc = text(printableDayHtml(state, day, at(day, '00:01')));
+    const slots = [...doc.querySelectorAll('.items li')].flatMap((li) => (li.querySelector('.time') ? [[li.querySelector('.time')!.textContent, li.querySelector('.text')!.textContent]] : []));
+    expect(slots).toEqual([
+      [formatTime(toTimeStr(instant)), 'Call Ada'],
+      [formatTimeRange(toTimeStr(instant), 30), 'Plan trip'],
+    ]);
+  });
 
   it('an empty day says nothing is due and still prints six ruled note lines', () => {
     const state = { tasks: new Map(), lists: new Map(), habits: new Map(), habitLogs: new Map(), dayNotes: new Map() };

@@ -11,6 +11,8 @@ import {
   indexHabitLogs,
   isHabitDoneOn,
   localeTag,
+  localizeDue,
+  sessionLocal,
   toDateStr,
   tasksForView,
   type DayNote,
@@ -63,11 +65,15 @@ function timeline(todo: readonly Task[], date: string, events: readonly Printabl
   const allDay: Slot[] = [];
   const timed: Slot[] = [];
   for (const task of todo) {
-    if (task.due?.date === date && task.due.time) {
+    const due = task.due ? localizeDue(task.due) : null;
+    if (due?.date === date && due.time) {
       const minutes = task.durationMinutes ?? 0;
-      timed.push({ sort: task.due.time, time: minutes > 0 ? formatTimeRange(task.due.time, minutes) : formatTime(task.due.time), title: untitled(task.title) });
+      timed.push({ sort: due.time, time: minutes > 0 ? formatTimeRange(due.time, minutes) : formatTime(due.time), title: untitled(task.title) });
     }
-    for (const session of task.sessions ?? []) if (session.date === date) timed.push({ sort: session.time, time: formatTimeRange(session.time, session.minutes), title: untitled(task.title) });
+    for (const session of task.sessions ?? []) {
+      const at = sessionLocal(session);
+      if (at.date === date) timed.push({ sort: at.time, time: formatTimeRange(at.time, session.minutes), title: untitled(task.title) });
+    }
   }
   for (const event of events) {
     if (event.allDay) {
@@ -110,8 +116,9 @@ export function printableDayHtml(state: PrintableDayState, date: string, now: nu
 
   const todoItems = todo.map((task) => {
     const hints: string[] = [];
-    if (task.due?.date === date && task.due.time) hints.push(formatTime(task.due.time));
-    if (task.due && task.due.date < date) hints.push(t('printDay.since', { date: formatDateShort(task.due.date, now) }));
+    const due = task.due ? localizeDue(task.due) : null;
+    if (due?.date === date && due.time) hints.push(formatTime(due.time));
+    if (due && due.date < date) hints.push(t('printDay.since', { date: formatDateShort(due.date, now) }));
     const subs = task.subtasks.filter((s) => !s.done);
     const subList = subs.length > 0 ? `<ul class="subs">${subs.map((s) => `<li>${tick(false, true)} ${e(untitled(s.title))}</li>`).join('')}</ul>` : '';
     return `<li>${tick(false)}<div class="text">${e(untitled(task.title))}${hints.length > 0 ? ` <span class="hint">${e(hints.join(' · '))}</span>` : ''}${subList}</div></li>`;
