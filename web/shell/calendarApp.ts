@@ -34,6 +34,31 @@ export function keepOneDetail(ui: UiStore = uiStore): () => void {
   };
 }
 
+/**
+ * Refreshes the feeds 15 minutes after the last refresh ended, whatever started it. A fixed
+ * 15-minute timer would meet the 15-minute throttle a few seconds early (the throttle counts from
+ * the end of a refresh) and fetch every half hour. Gives the function that stops it.
+ */
+export function keepFeedsFresh(run: () => void = () => void refresh()): () => void {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const arm = () => {
+    clearTimeout(timer);
+    // A second past the throttle, so that a timer firing a moment early is not turned away.
+    timer = setTimeout(() => {
+      arm();
+      run();
+    }, REFRESH_THROTTLE_MS + 1_000);
+  };
+  const off = calendarStore.subscribe((now, before) => {
+    if (now.fetchedAt !== before.fetchedAt) arm();
+  });
+  arm();
+  return () => {
+    off();
+    clearTimeout(timer);
+  };
+}
+
 let started = false;
 
 /** Wires the calendar store once the data is in: settings, mirrors, focus, visibility, a timer and sign-in. */
@@ -53,7 +78,7 @@ export function startCalendarFeeds(host: CalendarHost = appCalendarHost()): Prom
     const later = () => void refresh();
     window.addEventListener('focus', later);
     document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && later());
-    setInterval(later, REFRESH_THROTTLE_MS);
+    keepFeedsFresh(later);
     authStore.subscribe((now, before) => now.status === 'signed_in' && before.status !== 'signed_in' && later());
   });
 }
