@@ -6,6 +6,7 @@ import {
   addMonths,
   daysBetween,
   focusSessionMinutes,
+  formatDateShort,
   formatDayMonth,
   formatTime,
   isEarnedCompletion,
@@ -195,18 +196,21 @@ function taskLine(task: Task, state: SummaryState, fields: SummaryFields, done: 
   return lines;
 }
 
-function section(heading: string, tasks: readonly Task[], state: SummaryState, options: SummaryOptions, done: (task: Task) => boolean): string[] {
+function section(heading: string, tasks: readonly Task[], state: SummaryState, options: SummaryOptions, done: (task: Task) => boolean, now: number): string[] {
   if (tasks.length === 0) return [];
   const out = [`## ${heading}`, ''];
   const groups = new Map<string, Task[]>();
   if (options.groupBy === 'list' || options.groupBy === 'date') {
+    // By date, a group is one whole date (the same day of two years is two groups), in date order.
+    const byDate = options.groupBy === 'date';
     for (const task of tasks) {
-      const name = options.groupBy === 'list' ? (liveList(state.lists, task.listId)?.name ?? t('common.inbox')) : formatDayMonth(done(task) ? toDateStr(task.completedAt!) : task.due!.date);
-      groups.set(name, [...(groups.get(name) ?? []), task]);
+      const key = byDate ? (done(task) ? toDateStr(task.completedAt!) : task.due!.date) : (liveList(state.lists, task.listId)?.name ?? t('common.inbox'));
+      groups.set(key, [...(groups.get(key) ?? []), task]);
     }
-    const fields = { ...options.fields, [options.groupBy === 'list' ? 'list' : 'date']: false };
-    for (const [name, group] of groups) {
-      out.push(`### ${name}`, '');
+    const fields = { ...options.fields, [byDate ? 'date' : 'list']: false };
+    const ordered = byDate ? [...groups].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)) : [...groups];
+    for (const [key, group] of ordered) {
+      out.push(`### ${byDate ? formatDateShort(key, now) : key}`, '');
       for (const task of group) out.push(...taskLine(task, state, fields, done(task)));
       out.push('');
     }
@@ -229,12 +233,12 @@ export function buildSummary(state: SummaryState, options: SummaryOptions, now: 
   const shownCompleted = options.status === 'open' ? [] : completed;
   const shownOpen = options.status === 'completed' ? [] : open;
   const lines = [`# ${summaryTitle(options)}`, ''];
-  if (options.groupBy === 'none' && options.status === 'all') lines.push(...section(t('summary.tasks'), [...shownCompleted, ...shownOpen], seen, options, isDone));
+  if (options.groupBy === 'none' && options.status === 'all') lines.push(...section(t('summary.tasks'), [...shownCompleted, ...shownOpen], seen, options, isDone, now));
   else {
-    lines.push(...section(t('summary.completed'), shownCompleted, seen, options, isDone));
-    lines.push(...section(t('summary.undone'), shownOpen, seen, options, isDone));
+    lines.push(...section(t('summary.completed'), shownCompleted, seen, options, isDone, now));
+    lines.push(...section(t('summary.undone'), shownOpen, seen, options, isDone, now));
   }
-  if (options.nextPeriod) lines.push(...section(nextHeading(options), next, seen, options, isDone));
+  if (options.nextPeriod) lines.push(...section(nextHeading(options), next, seen, options, isDone, now));
   if (lines.length === 2) lines.push(t('summary.nothingToReport'), '');
   return { markdown: lines.join('\n').replace(/\n*$/, '\n'), completed: shownCompleted, open: shownOpen, next: options.nextPeriod ? next : [] };
 }

@@ -82,6 +82,21 @@ describe('the summary', () => {
     ]);
   });
 
+  it('groups by whole dates in date order: the same day of two years is two groups', () => {
+    const state = stateOf({
+      tasks: [
+        task('Renew passport', { due: { date: '2026-03-05', time: null } }),
+        task('File taxes', { due: { date: '2025-03-05', time: null } }),
+        task('Call bank', { due: { date: '2026-03-01', time: null } }),
+        task('Book flights', { due: { date: '2025-03-05', time: null } }),
+      ],
+    });
+    const md = buildSummary(state, options({ groupBy: 'date', status: 'open', title: 'D', from: '2026-03-01', to: '2026-03-07' }), NOW).markdown;
+    const headings = md.split('\n').filter((line) => line.startsWith('### '));
+    expect(headings).toEqual(['### Mar 5, 2025', '### Mar 1', '### Mar 5']);
+    expect(md).toMatch(/### Mar 5, 2025\n\n- File taxes\n- Book flights\n/);
+  });
+
   it('writes one flat "Tasks" section with subtasks and notes when asked', () => {
     const t = done('Pack', '2026-03-24', { subtasks: [{ id: 's1', title: 'Socks', done: true } as never, { id: 's2', title: 'Hat', done: false } as never], notes: 'two\nlines' });
     const md = buildSummary(
