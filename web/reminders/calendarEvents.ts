@@ -19,20 +19,38 @@ export interface CalendarEvent {
 
 const MAX_EVENT_DAYS = 367;
 
+const HALF_DAY_MS = 43_200_000;
+
+type EventSpan = Pick<CalendarEvent, 'start' | 'end' | 'allDay'>;
+
+/**
+ * The local date an event begins on. An all-day event begins at a midnight of the zone it was
+ * read in, which is no longer this device's once its zone has changed (or when a phone elsewhere
+ * wrote it): it is read to the nearest local midnight, so it keeps its dates, on one day each,
+ * for a change of up to half a day, without waiting for the next refresh.
+ */
+export function eventFirstDay(event: EventSpan): string {
+  return toDateStr(event.allDay ? event.start + HALF_DAY_MS : event.start);
+}
+
+/** The local date an event ends on: that of its last moment; for an all-day one, the day before its end's nearest midnight. */
+export function eventLastDay(event: EventSpan): string {
+  if (!event.allDay) return toDateStr(Math.max(event.start, event.end - 1));
+  const first = eventFirstDay(event);
+  const last = addDays(toDateStr(event.end + HALF_DAY_MS), -1);
+  return last > first ? last : first;
+}
+
 /** The same appointment brought by two calendars has the same key. */
 export function dismissKey(event: CalendarEvent): string {
   const title = event.title.trim().toLowerCase();
-  return event.allDay ? `${toDateStr(event.start)}|allday|${title}` : `${event.start}|${event.end}|${title}`;
-}
-
-function lastDayOf(event: CalendarEvent): string {
-  return toDateStr(Math.max(event.start, event.end - 1));
+  return event.allDay ? `${eventFirstDay(event)}|allday|${title}` : `${event.start}|${event.end}|${title}`;
 }
 
 /** The local dates the event covers, at most 367. */
 export function eventDays(event: CalendarEvent): string[] {
-  const first = toDateStr(event.start);
-  const last = lastDayOf(event);
+  const first = eventFirstDay(event);
+  const last = eventLastDay(event);
   const days: string[] = [];
   for (let day = first; day <= last && days.length < MAX_EVENT_DAYS; day = addDays(day, 1)) days.push(day);
   return days;
@@ -184,8 +202,8 @@ const timeOf = (ms: number): string => formatTime(toTimeStr(ms));
 
 /** The event's time as one of its days shows it, in the clock style the rest of the app writes. */
 export function describeEventTime(event: CalendarEvent, day: string): string {
-  const first = toDateStr(event.start);
-  const last = lastDayOf(event);
+  const first = eventFirstDay(event);
+  const last = eventLastDay(event);
   if (event.allDay) {
     if (first === last) return t('calendarEvents.allDay');
     const days = eventDays(event);
@@ -204,8 +222,8 @@ export function describeEventTime(event: CalendarEvent, day: string): string {
 
 /** The event's date and time in full. */
 export function describeEventWhen(event: CalendarEvent): string {
-  const first = toDateStr(event.start);
-  const last = lastDayOf(event);
+  const first = eventFirstDay(event);
+  const last = eventLastDay(event);
   if (event.allDay) {
     return first === last ? t('calendarEvents.dateAllDay', { date: formatDateLong(first) }) : `${formatDateLong(first)} – ${formatDateLong(last)}`;
   }

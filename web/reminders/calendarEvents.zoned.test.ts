@@ -1,7 +1,7 @@
 // @vitest-environment node
 // Event days and texts on the device's clock, around its clock changes.
 import { describe, expect, it } from 'vitest';
-import { addDays, applyDisplayPreferences, fromDateStr, resetDisplayPreferences } from '../model';
+import { addDays, applyDisplayPreferences, fromDateStr, resetDisplayPreferences, toDateStr, zonedTimeToInstant } from '../model';
 import { daysAroundClockChanges } from '../../tests/kit/clockChanges';
 import { describeEventTime, dismissKey, eventDays, eventReminderAt, eventsByDay, type CalendarEvent } from './calendarEvents';
 
@@ -58,5 +58,36 @@ describe.each(daysAroundClockChanges())('around %s', (day) => {
     expect(eventReminderAt(early, 30, 0)).toBe(at(day, 8) - 30 * 60_000);
     expect(eventReminderAt(early, -5, 0)).toBe(at(day, 8));
     expect(eventReminderAt(early, 30, at(day, 7, 30))).toBeNull();
+  });
+});
+
+describe('an all-day event read on another zone’s clock', () => {
+  // Read before the device's zone changed, or written at midnight by a phone elsewhere: its start
+  // and end are that zone's midnights. Zones up to half a day from the device's keep its dates.
+  const READ_IN = ['UTC', 'Europe/Berlin', 'America/New_York', 'Asia/Tokyo', 'Australia/Lord_Howe', 'America/Los_Angeles'];
+  const DAYS = ['2026-03-08', '2026-03-29', '2026-04-05', '2026-10-04', '2026-10-25', '2026-11-01'];
+  const cases = READ_IN.flatMap((zone) =>
+    DAYS.flatMap((day) => {
+      const start = zonedTimeToInstant(day, null, zone);
+      const end = zonedTimeToInstant(addDays(day, 2), null, zone);
+      const apart = Math.abs(start - fromDateStr(day).getTime());
+      return apart < 12 * 3_600_000 ? [[zone, day, start, end] as const] : [];
+    }),
+  );
+
+  it.each(cases)('in %s, from %s, covers its two dates here and keeps its dismiss key', (_zone, day, start, end) => {
+    const read = event({ title: 'Trip', allDay: true, start, end });
+    const here = event({ title: 'Trip', allDay: true, start: fromDateStr(day).getTime(), end: fromDateStr(addDays(day, 2)).getTime() });
+    expect(eventDays(read)).toEqual([day, addDays(day, 1)]);
+    expect(dismissKey(read)).toBe(dismissKey(here));
+    expect([...eventsByDay([read], addDays(day, -1), addDays(day, 2)).keys()].sort()).toEqual([day, addDays(day, 1)]);
+    expect(describeEventTime(read, addDays(day, 1))).toBe(describeEventTime(here, addDays(day, 1)));
+  });
+
+  it('covers one date when it lasts one day or no time at all', () => {
+    const start = zonedTimeToInstant('2026-03-29', null, 'UTC');
+    const local = toDateStr(start + 12 * 3_600_000);
+    expect(eventDays(event({ allDay: true, start, end: start + 86_400_000 }))).toEqual([local]);
+    expect(eventDays(event({ allDay: true, start, end: start }))).toEqual([local]);
   });
 });

@@ -28,6 +28,8 @@ export {
   dismissKey,
   distinctEvents,
   eventDays,
+  eventFirstDay,
+  eventLastDay,
   eventReminderAt,
   eventStillOn,
   eventsByDay,

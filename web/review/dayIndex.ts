@@ -1,7 +1,7 @@
 // Which day of a range an instant falls on, without building a date for every record: the local
 // midnights of the range are laid out once and searched. Days are local calendar days, so a
 // 23- or 25-hour day is one day like any other.
-import { addDays, daysBetween, fromDateStr } from '../model';
+import { addDays, daysBetween, deviceTimeZone, fromDateStr } from '../model';
 
 const DAY_MS = 86_400_000;
 const HOUR_MS = 3_600_000;
@@ -16,11 +16,12 @@ export interface DayIndex {
 }
 
 // A few ranges are in use at once (a review's week, the statistics' range, the streak's ten years).
+// Kept by zone as well: after the device's zone changes, the same dates begin at other instants.
 const held = new Map<string, DayIndex>();
 const HELD_MAX = 8;
 
 export function dayIndex(from: string, to: string): DayIndex {
-  const key = `${from}/${to}`;
+  const key = `${deviceTimeZone()}|${from}/${to}`;
   const known = held.get(key);
   if (known) return known;
   const length = daysBetween(from, to) + 1;

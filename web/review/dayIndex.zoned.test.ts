@@ -2,7 +2,7 @@
 // A range's days and hours found through its local midnights must be those of one date per
 // instant: checked every seven minutes through the days around each clock change of the test
 // zones and at instants spread over the range and just outside it.
-import { expect, test } from 'vitest';
+import { expect, test, vi } from 'vitest';
 import { addDays, daysBetween, fromDateStr, toDateStr } from '../model';
 import { dayIndex, hourOn } from './dayIndex';
 import { seededRandom } from '../../tests/kit/random';
@@ -42,4 +42,22 @@ test('each day starts at its local midnight, the last one ending where the next 
   const days = dayIndex(FROM, TO);
   const starts = Array.from({ length: days.length + 1 }, (_, i) => days.start(i));
   expect(starts).toEqual(Array.from({ length: days.length + 1 }, (_, i) => fromDateStr(addDays(FROM, i)).getTime()));
+});
+
+test('after the device moves to another zone the same range begins at the new zone’s midnights', () => {
+  const zone = process.env.TZ;
+  vi.useFakeTimers({ toFake: ['Date'] });
+  try {
+    vi.setSystemTime(Date.parse('2026-03-29T12:00:00Z'));
+    const before = dayIndex(FROM, TO).start(0);
+    process.env.TZ = zone === 'America/New_York' ? 'Australia/Lord_Howe' : 'America/New_York';
+    // The zone is read again at most once a second.
+    vi.setSystemTime(Date.now() + 2_000);
+    const after = dayIndex(FROM, TO);
+    expect(after.start(0)).toBe(fromDateStr(FROM).getTime());
+    expect(after.start(0)).not.toBe(before);
+  } finally {
+    process.env.TZ = zone;
+    vi.useRealTimers();
+  }
 });

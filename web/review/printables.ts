@@ -22,6 +22,7 @@ import {
   type Task,
   type ViewState,
 } from '../model';
+import { eventFirstDay, eventLastDay } from '../reminders';
 import { DEFAULT_ACCENT, DEFAULT_ICON, escapeHtml, exportPage, logoSvg, safeColor } from './exportText';
 import { DEFAULT_BUCKET_ICON } from './yearReview';
 
@@ -77,7 +78,7 @@ function timeline(todo: readonly Task[], date: string, events: readonly Printabl
   }
   for (const event of events) {
     if (event.allDay) {
-      if (toDateStr(event.start) <= date && date <= toDateStr(Math.max(event.start, event.end - 1))) allDay.push({ sort: '', time: t('schedule.allDay'), title: untitled(event.title) });
+      if (eventFirstDay(event) <= date && date <= eventLastDay(event)) allDay.push({ sort: '', time: t('schedule.allDay'), title: untitled(event.title) });
       continue;
     }
     if (toDateStr(event.start) !== date) continue;

@@ -1,13 +1,14 @@
 import { CalendarDays, EyeOff, X } from 'lucide-react';
 import { openLink } from '../desktop';
 import { t } from '../i18n';
-import { todayStr, toDateStr } from '../model';
+import { todayStr } from '../model';
 import {
   calendarStore,
   describeEventTime,
   describeEventWhen,
   dismiss,
   dismissKey,
+  eventLastDay,
   eventOfKey,
   mapsUrl,
   restore,
@@ -76,7 +77,7 @@ export function EventDetail({ eventKey }: { readonly eventKey: string }) {
   }
   const color = source?.color ?? 'var(--accent)';
   // Dismissing is offered while the event still covers today or lies ahead.
-  const canDismiss = toDateStr(Math.max(event.start, event.end - 1)) >= todayStr();
+  const canDismiss = eventLastDay(event) >= todayStr();
   return (
     <section className="event-detail" aria-label={event.title}>
       <header className="event-detail__head">
