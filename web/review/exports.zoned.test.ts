@@ -111,6 +111,14 @@ describe('exportTasksCsv', () => {
     ).toEqual(expected);
   });
 
+  it('writes a due fixed to New York at the local day and time', () => {
+    // 23:30 in New York on the 11th is 03:30 UTC on the 12th.
+    const instant = Date.parse('2026-03-12T03:30Z');
+    const [, row] = readBack(exportTasksCsv({ tasks: [task('Call Ada', { due: { date: '2026-03-11', time: '23:30', tz: 'America/New_York' } })], lists: [], tags: [] }));
+    const due = TASK_CSV_HEADER.indexOf('Date');
+    expect(row!.slice(due, due + 2)).toEqual([toDateStr(instant), toTimeStr(instant)]);
+  });
+
   it('fills every column of a full task', () => {
     const row = Object.fromEntries(TASK_CSV_HEADER.map((name, i) => [name, rows[4]![i]]));
     expect(row).toMatchObject({

@@ -1,7 +1,7 @@
 // Every live task as a spreadsheet row. The words are fixed English so that importers, ours
 // included, read the file back whatever the language it was written in.
 import { orderByKeys } from './keyedSort';
-import { csvRow, describeRecurrence, liveTags, type List, type Tag, type Task } from '../model';
+import { csvRow, describeRecurrence, liveTags, localizeDue, type List, type Tag, type Task } from '../model';
 
 export const TASK_CSV_HEADER = [
   'Title',
@@ -158,6 +158,9 @@ export function exportTasksCsv(state: TaskCsvState): string {
       rows = [];
     }
     const hasTarget = task.target !== null && task.target !== undefined;
+    // Dates and times as this device shows them: a due fixed to another zone converted.
+    const due = task.due ? localizeDue(task.due) : null;
+    const deadline = task.deadline ? localizeDue(task.deadline) : null;
     rows.push(
       csvRow([
         task.title,
@@ -166,10 +169,10 @@ export function exportTasksCsv(state: TaskCsvState): string {
         tagsOf(task.tags),
         task.status === 'done' ? 'Completed' : 'Open',
         priorityName(task.priority),
-        task.due?.date ?? '',
-        task.due?.time ?? '',
-        task.deadline?.date ?? '',
-        task.deadline?.time ?? '',
+        due?.date ?? '',
+        due?.time ?? '',
+        deadline?.date ?? '',
+        deadline?.time ?? '',
         task.recurrence ? describeRecurrence(task.recurrence) : '',
         task.durationMinutes ?? '',
         task.target ?? '',
