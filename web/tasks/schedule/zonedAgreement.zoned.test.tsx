@@ -150,3 +150,23 @@ describe('a daily series fixed to New York at 23:30, with skipped days', () => {
     expect(shown).toEqual(kept.slice(1).map((d) => [toDateStr(occurrence(d)), toTimeStr(occurrence(d)), d]));
   });
 });
+
+describe('a weekly series on Tuesdays and Thursdays fixed to Tokyo at 07:00, with a skipped Thursday', () => {
+  // West of Tokyo by more than seven hours the local days are Mondays and Wednesdays.
+  const series = row('weekly0000001', {
+    due: { date: '2026-03-03', time: '07:00', tz: 'Asia/Tokyo' },
+    recurrence: { freq: 'weekly', interval: 1, byWeekday: [2, 4], except: ['2026-03-12'], until: '2026-03-26' },
+  });
+  const kept = ['2026-03-03', '2026-03-05', '2026-03-10', '2026-03-17', '2026-03-19', '2026-03-24', '2026-03-26'];
+  const localDay = (date: string) => toDateStr(Date.parse(`${date}T07:00:00+09:00`));
+
+  it('the exported file repeats on the local days, leaves out the skipped one and ends with the series', () => {
+    const starts = exported([series], kept.length).get(`${series.id}@quorvane`)!;
+    expect(starts.map((s) => s.slice(0, 10))).toEqual([...kept.map(localDay), 'end']);
+  });
+
+  it('the calendar shows the same local days', () => {
+    const previews = previewsByDay([series], '2026-03-01', '2026-03-31', Date.parse('2026-03-01T00:00Z'));
+    expect([...previews.values()].flat().map((p) => p.at.date)).toEqual(kept.slice(1).map(localDay));
+  });
+});
