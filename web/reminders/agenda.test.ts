@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { DEFAULT_DAILY_AGENDA, type DailyAgenda, type Task } from '../model';
+import { DEFAULT_DAILY_AGENDA, formatTimeRange, type DailyAgenda, type Task } from '../model';
 import { dailyAgenda, describeAgenda, describeAgendaNext } from './agenda';
+import { sessionBody } from './texts';
 import { task } from './testHarness';
 
 const DAY = '2026-03-12';
@@ -64,5 +65,20 @@ describe('the daily summary line', () => {
     const counts = dailyAgenda(tasks, { ...all, ...agenda }, DAY, habits);
     expect(describeAgenda(counts, { ...all, ...agenda })).toBe(line);
     expect(describeAgendaNext(counts)).toBe(next);
+  });
+});
+
+describe('a work session fixed to New York', () => {
+  // 23:30 in New York on the 11th is 03:30 on the 12th here (these tests run in UTC).
+  const session = { id: 's1', date: '2026-03-11', time: '23:30', minutes: 60, tz: 'America/New_York' };
+  const planned = t('Plan trip', { sessions: [session] });
+
+  it('counts on the local day, not on its own date', () => {
+    expect(dailyAgenda([planned], all, DAY)).toMatchObject({ timed: 1, next: planned });
+    expect(dailyAgenda([planned], all, '2026-03-11')).toMatchObject({ timed: 0, next: null });
+  });
+
+  it('is announced at the local day and time', () => {
+    expect(sessionBody(session, Date.UTC(2026, 2, 12, 3))).toBe(`Work session Mar 12 · ${formatTimeRange('03:30', 60)}`);
   });
 });

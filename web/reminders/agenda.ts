@@ -1,6 +1,6 @@
 // The daily summary: what today holds, counted and said in one line.
 import { t } from '../i18n';
-import { byTaskId, formatTime12, formatWeekdayDate, isAwayAt, isWaiting, localizeDue, todayStr, weekdayOf, type AwayPeriod, type DailyAgenda, type Due, type Task } from '../model';
+import { byTaskId, formatTime12, formatWeekdayDate, isAwayAt, isWaiting, localizeDue, sessionLocal, todayStr, weekdayOf, type AwayPeriod, type DailyAgenda, type Due, type Task } from '../model';
 
 export interface AgendaCounts {
   readonly timed: number;
@@ -40,7 +40,7 @@ export function dailyAgenda(tasks: readonly Task[], agenda: DailyAgenda, date: s
     if (task.deleted || task.status !== 'open' || isWaiting(task, byId, date)) continue;
     const due = task.due ? localDay(task.due) : null;
     if (due && due.date < date) overdue += 1;
-    const sessionTimes = (task.sessions ?? []).filter((s) => s.date === date).map((s) => s.time);
+    const sessionTimes = (task.sessions ?? []).map(sessionLocal).flatMap((at) => (at.date === date ? [at.time] : []));
     if (sessionTimes.length > 0) {
       compete(task, sessionTimes.sort()[0]!);
       continue;

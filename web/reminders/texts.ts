@@ -1,7 +1,7 @@
 // What a ring says: the hidden texts for tasks whose titles may not be shown, and the body of a
 // planned-session ring.
 import { t } from '../i18n';
-import { formatDateShort, formatTimeRange, isLockedList, type List, type PlannedSession, type Task } from '../model';
+import { formatDateShort, formatTimeRange, isLockedList, sessionLocal, type List, type PlannedSession, type Task } from '../model';
 
 export interface ReminderText {
   readonly title: string;
@@ -20,8 +20,9 @@ export function reminderMayName(task: Task, lists: ReadonlyMap<string, List>, hi
   return !isLockedList(list) || list.lockShowsNames === true;
 }
 
-/** "Work session {date} · {range}", the date relative to `now`. */
+/** "Work session {date} · {range}", the date relative to `now`, on this device's clock. */
 export function sessionBody(session: PlannedSession, now: number): string {
   const minutes = typeof session.minutes === 'number' && session.minutes > 0 ? session.minutes : 30;
-  return t('sessions.reminderBody', { date: formatDateShort(session.date, now), range: formatTimeRange(session.time, minutes) });
+  const at = sessionLocal(session);
+  return t('sessions.reminderBody', { date: formatDateShort(at.date, now), range: formatTimeRange(at.time, minutes) });
 }
