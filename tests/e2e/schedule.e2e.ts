@@ -31,7 +31,7 @@ interface TaskFacts {
   readonly title: string;
   readonly due: Due | null;
   readonly reminders: number[];
-  readonly sessions?: { date: string; time: string }[];
+  readonly sessions?: { date: string; time: string; tz?: string }[];
   readonly deleted: boolean;
 }
 
@@ -58,7 +58,7 @@ async function dropOn(d: WebDriver, from: WebElement, to: WebElement): Promise<v
 
 describe('the calendar page in the real program', () => {
   it(
-    'fills the month from a feed and plans by dragging: days, the all-day row with Undo, a session, and a hidden Inbox',
+    'fills the month from a feed and plans by dragging: days, the all-day row with Undo, a session, one fixed to Tokyo, and a hidden Inbox',
     async () => {
       program = await startProgram(freshHome());
       const d = program.driver;
@@ -177,6 +177,29 @@ describe('the calendar page in the real program', () => {
       expect((await tasksTitled(d, 'Write report'))[0]!.sessions![0]).toMatchObject({ date: today, time: '14:00' });
       await text(d, 'Session moved to');
       await shots(d, 'schedule-day');
+
+      // A session fixed to Tokyo (synced from a computer there) shows at this computer's hour, and
+      // dragged to 16:00 here it is written on Tokyo's clock, still fixed to Tokyo.
+      const tokyoAt = (hour: number) =>
+        inPage<{ date: string; time: string }>(
+          d,
+          `const [y, m, n] = ${JSON.stringify(today)}.split('-').map(Number);
+           const p = Object.fromEntries(new Intl.DateTimeFormat('en-CA', { timeZone: 'Asia/Tokyo', hourCycle: 'h23', year: 'numeric', month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit' })
+             .formatToParts(new Date(y, m - 1, n, ${hour})).map((x) => [x.type, x.value]));
+           return { date: p.year + '-' + p.month + '-' + p.day, time: p.hour + ':' + p.minute };`,
+        );
+      const planned = await tokyoAt(11);
+      await inPage(
+        d,
+        `const s = window.__quorvaneAutomation.store.getState(); const t = s.addTask({ title: 'Tokyo call', listId: null }); s.addSession(t.id, { ...${JSON.stringify(planned)}, minutes: 30, tz: 'Asia/Tokyo' }); return null;`,
+      );
+      const call = await control(d, 'button', 'Work session: Tokyo call, 11:00–11:30*', column);
+      expect(Math.round((await call.getRect()).y - top)).toBe(11 * 56);
+      await dragToPoint(d, call, { x, y: Math.round(top + 16 * 56 + 4) });
+      const moved = await tokyoAt(16);
+      await probeUntil('the Tokyo session moved', 10_000, async () => ((await tasksTitled(d, 'Tokyo call'))[0]?.sessions?.[0]?.time === moved.time ? true : null));
+      expect((await tasksTitled(d, 'Tokyo call'))[0]!.sessions![0]).toMatchObject({ ...moved, tz: 'Asia/Tokyo' });
+      await control(d, 'button', 'Work session: Tokyo call, 16:00–16:30*', column);
 
       // Hiding the Inbox in the list filter hides the tasks without a list, on this device only.
       await (await button(d, 'Month')).click();
