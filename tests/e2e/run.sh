@@ -47,7 +47,9 @@ run_batch() { # index, files…
   # past displays that something else on the machine holds.
   local display=$((140 + index % 50))
   while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 50)); done
-  xvfb-run -n "$display" -s "-screen 0 1920x1080x24" \
+  # Without the keyboard's auto-repeat (-r): typed keys are a press and a release sent apart, and
+  # on a busy machine the release can come late enough for the display to repeat the key.
+  xvfb-run -n "$display" -s "-screen 0 1920x1080x24 -r" \
     dbus-run-session -- scripts/with-login-keyring.sh npx vitest run --config tests/e2e/vitest.config.ts "$@" >"$logs/$index.log" 2>&1
   echo $? >"$logs/$index.rc"
 }
