@@ -1,9 +1,9 @@
 // Mail forwarded to the account's address, sealed by the stand-in on arrival and picked up by a
 // device's store, as the program does after a sync says mail is waiting.
 import { describe, expect, it } from 'vitest';
-import { SETTINGS_ID, mergeSettings, type Task } from '../web/model';
+import { NOTES_MAX, SETTINGS_ID, mergeSettings, type Task } from '../web/model';
 import { createShareKeys } from '../web/sharing';
-import { pickupInbox, type PickupDeps } from '../web/settings';
+import { INBOX_BODY_MAX, keptWithFiles, pickupInbox, type PickupDeps } from '../web/settings';
 import { createVeskStore } from '../web/store';
 import { ApiClient, generateEscrowKeyPair, memoryTokenStore } from '../web/sync';
 import { createDevApi } from '.';
@@ -68,7 +68,7 @@ describe('pickupInbox against the stand-in', () => {
     const added: string[] = [];
     const counts = await pickupInbox(a.deps({ onAdded: (t) => void added.push(t.title) }));
 
-    expect(counts).toEqual({ added: 4, undecryptable: 2, alreadyHere: 1 });
+    expect(counts).toEqual({ added: 4, undecryptable: 2, alreadyHere: 1, tooLarge: 0 });
     expect(added).toEqual(['Minutes', 'call mum', 'Report', 'Paint']);
     expect(a.deletes().sort()).toEqual(
       [
@@ -96,14 +96,66 @@ describe('pickupInbox against the stand-in', () => {
     expect(mergeSettings(a.store.getState().settings.get(SETTINGS_ID)).inboxListId).toBe(errands.id);
   });
 
-  it('keeps the mail on the service until its task is saved, and clears it on the next pickup', async () => {
+  it('keeps the mail on the service until its task is kept, also when found here already, and clears it once it is', async () => {
     const a = await account();
     const sent = await a.mail({ subject: 'water plants' });
-    expect(await pickupInbox(a.deps({ saved: () => Promise.resolve(false) }))).toEqual({ added: 1, undecryptable: 0, alreadyHere: 0 });
+    const asked: string[][] = [];
+    const kept = (answer: boolean) => (ids: readonly string[]) => (asked.push([...ids]), Promise.resolve(answer));
+    expect(await pickupInbox(a.deps({ kept: kept(false) }))).toEqual({ added: 1, undecryptable: 0, alreadyHere: 0, tooLarge: 0 });
+    expect(await pickupInbox(a.deps({ kept: kept(false) }))).toEqual({ added: 0, undecryptable: 0, alreadyHere: 1, tooLarge: 0 });
     expect(a.deletes()).toEqual([]);
-    expect(await pickupInbox(a.deps({ saved: () => Promise.resolve(true) }))).toEqual({ added: 0, undecryptable: 0, alreadyHere: 1 });
+    expect(await pickupInbox(a.deps({ kept: kept(true) }))).toEqual({ added: 0, undecryptable: 0, alreadyHere: 1, tooLarge: 0 });
+    expect(asked).toEqual([[sent.id], [sent.id], [sent.id]]);
     expect(a.deletes()).toEqual([`DELETE /me/inbox/${sent.id}`]);
     expect(live(a.store.getState().tasks).map((t) => t.title)).toEqual(['water plants']);
+  });
+
+  it('a mail too long for a task becomes one, cut and saying so, with its PDF kept; one too large to open stays and is told', async () => {
+    const a = await account();
+    const note = 'This e-mail was longer than a task holds; what did not fit was cut.';
+    const subject = await a.mail({ subject: 'S'.repeat(1024 * 1024), text: 'short' });
+    const body = await a.mail({ subject: 'Big body', text: 'B'.repeat(5 * 1024 * 1024) });
+    const withPdf = await a.mail({ subject: 'Report', text: 'R'.repeat(300 * 1024), attachments: [{ name: 'report.pdf', type: 'application/pdf', data: PDF }] });
+    // Past what a device opens: a body as large as the service could ever hand out.
+    const huge = 'hugeMail0000000000001';
+    a.raw(huge, {
+      v: 1,
+      key: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(64), epk: 'A'.repeat(43), kid: 'k' },
+      body: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(Math.ceil((INBOX_BODY_MAX * 4) / 3) + 8) },
+    });
+    const told: [string, number][] = [];
+    const stored = new Map<string, Task>();
+    const kept = (ids: readonly string[]) => {
+      for (const id of ids) stored.set(id, a.store.getState().tasks.get(id)!);
+      return Promise.resolve(true);
+    };
+
+    const counts = await pickupInbox(a.deps({ kept, onTooLarge: (id, bytes) => void told.push([id, bytes]) }));
+
+    expect(counts).toEqual({ added: 3, undecryptable: 0, alreadyHere: 0, tooLarge: 1 });
+    expect(told).toEqual([[huge, expect.any(Number)]]);
+    expect(told[0]![1]).toBeGreaterThan(INBOX_BODY_MAX);
+    const tasks = new Map(live(a.store.getState().tasks).map((t) => [t.id, t]));
+    expect(tasks.get(subject.id!)!.title).toBe('S'.repeat(500));
+    expect(tasks.get(subject.id!)!.notes).toBe(`short\n\n${note}`);
+    for (const id of [body.id!, withPdf.id!]) {
+      expect(tasks.get(id)!.notes.endsWith(`\n\n${note}`)).toBe(true);
+      expect(tasks.get(id)!.notes.length).toBeLessThanOrEqual(NOTES_MAX);
+    }
+    expect(tasks.get(withPdf.id!)!.attachments).toEqual([expect.objectContaining({ id: withPdf.files![0], name: 'report.pdf' })]);
+    // Each made mail left only once its task was kept, its PDF staying for the task; the huge one waits.
+    expect(a.deletes().sort()).toEqual([subject.id, body.id, withPdf.id].map((id) => `DELETE /me/inbox/${id}`).sort());
+    expect([...stored.keys()].sort()).toEqual([subject.id, body.id, withPdf.id].sort());
+    expect(a.devapi.state.files[withPdf.files![0]!]).toBeDefined();
+    expect(a.devapi.state.inbox[a.user.id]!.map((m) => m.id)).toEqual([huge]);
+  }, 60_000);
+
+  it('keptWithFiles: a task read back without a file it has here is not kept', () => {
+    const file = { id: 'file0000000000000001', key: 'k', name: 'a.pdf', size: 1, type: 'application/pdf', addedAt: 1 };
+    const here = new Map([['t1', { id: 't1', attachments: [file] } as unknown as Task]]);
+    expect(keptWithFiles(['t1'], here, new Map([['t1', { id: 't1', attachments: [file] } as unknown as Task]]))).toBe(true);
+    expect(keptWithFiles(['t1'], here, new Map([['t1', { id: 't1', attachments: [] } as unknown as Task]]))).toBe(false);
+    expect(keptWithFiles(['t1'], here, new Map())).toBe(false);
   });
 
   it('runs once at a time: a second call while one runs gets the running one', async () => {

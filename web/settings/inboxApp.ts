@@ -1,11 +1,12 @@
 // The page's own pickup: on its service client, store and share key, telling the user in a toast.
-import { t } from '../i18n';
+import { getLocale, t } from '../i18n';
 import type { Task } from '../model';
 import { uiStore } from '../shell';
-import { getSharePrivateKey, initShares } from '../sharing';
-import { saveBeforeLeaving, store } from '../store';
+import { formatBytes, getSharePrivateKey, initShares } from '../sharing';
+import { savedTasks, store } from '../store';
 import { api, keyStore } from '../sync';
-import { pickupInbox } from './inboxPickup';
+import { INBOX_TTL_DAYS } from './inboxMail';
+import { keptWithFiles, pickupInbox } from './inboxPickup';
 import type { PickupCounts } from './inboxPickup';
 
 const SAVE_WAIT_MS = 10_000;
@@ -13,6 +14,20 @@ const SAVE_WAIT_MS = 10_000;
 function toastAdded(task: Task): void {
   const ui = uiStore.getState();
   ui.showToast(t('inbox.taskAddedFromEmail', { title: task.title }), { label: t('inbox.open'), run: () => uiStore.getState().selectTask(task.id) });
+}
+
+// Mails already told of as too large: every sync that finds them waiting would tell again.
+const toldTooLarge = new Set<string>();
+
+function toastTooLarge(id: string, bytes: number): void {
+  if (toldTooLarge.has(id)) return;
+  toldTooLarge.add(id);
+  uiStore.getState().showToast(t('inbox.tooLarge', { size: formatBytes(bytes, getLocale()), days: INBOX_TTL_DAYS }));
+}
+
+async function kept(ids: readonly string[]): Promise<boolean> {
+  const stored = await savedTasks(ids, SAVE_WAIT_MS);
+  return stored !== null && keptWithFiles(ids, store.getState().tasks, stored);
 }
 
 /** The share private key, loading the key pair when it is not in memory yet; null without one. */
@@ -26,5 +41,5 @@ export async function pickupInboxNow(): Promise<PickupCounts | null> {
   if (keyStore.getState().status !== 'unlocked') return null;
   const privateKey = await sharePrivateKey();
   if (!privateKey) return null;
-  return pickupInbox({ api, store, privateKey, now: Date.now, onAdded: toastAdded, saved: () => saveBeforeLeaving(SAVE_WAIT_MS) });
+  return pickupInbox({ api, store, privateKey, now: Date.now, onAdded: toastAdded, onTooLarge: toastTooLarge, kept });
 }

@@ -45,6 +45,8 @@ describe('inboxNotes', () => {
     [{ text: '', from: 'ada@example.com' }, 'From: ada@example.com'],
     [{ text: ' body ', from: '' }, 'body'],
     [{ text: '', from: '' }, ''],
+    [{ text: ' body ', from: 'ada@example.com', cut: true }, 'From: ada@example.com\n\nbody\n\nThis e-mail was longer than a task holds; what did not fit was cut.'],
+    [{ text: '', from: '', cut: true }, 'This e-mail was longer than a task holds; what did not fit was cut.'],
   ])('%j', (message, notes) => {
     expect(inboxNotes(message)).toBe(notes);
   });
@@ -59,6 +61,9 @@ describe('validInboxMessage', () => {
     expect(m.date).toBe(0);
     expect(m.messageId).toHaveLength(998);
     expect(m.attachments).toEqual([]);
+    expect(m.cut).toBe(true);
+    // Cut only where a field the task shows was cut.
+    expect(validInboxMessage({ v: 1, subject: 's'.repeat(INBOX_SUBJECT_MAX), text: 't'.repeat(16_448), from: 'f'.repeat(400) })!.cut).toBeUndefined();
   });
 
   it('keeps ten valid attachments and drops invalid ones', () => {

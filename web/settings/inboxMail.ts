@@ -1,7 +1,7 @@
 // Mail forwarded to the account's private address: the sealed envelope the service hands out, the
 // message inside it, and the task text made from it. Pure, so every odd mail can be tried in a table.
 import { t } from '../i18n';
-import { ATTACHMENTS_PER_TASK } from '../model';
+import { ATTACHMENTS_PER_TASK, cutText } from '../model';
 import type { Attachment } from '../model';
 import { validAttachment } from '../sharing';
 import { INBOX_BODY_AAD, LABEL_INBOX_MAIL, KEY_BYTES, decryptBytes, escrowUnwrap, validSealedBlob, validateWrappedKey } from '../sync';
@@ -14,6 +14,12 @@ const FROM_MAX = 320;
 const MESSAGE_ID_MAX = 998;
 const TITLE_FROM_TEXT_MAX = 200;
 const MARKER_ROUNDS = 8;
+
+/**
+ * The largest sealed mail body a device opens: what the service takes in as one mail. A body
+ * past it stays on the service, and the user is told, rather than being taken for unreadable.
+ */
+export const INBOX_BODY_MAX = 32 * 1024 * 1024;
 
 /** How many mails a day the address takes, and how long one waits on the service. */
 export const INBOX_MAX_PER_DAY = 100;
@@ -38,6 +44,8 @@ export interface InboxMessage {
   date: number;
   messageId: string;
   attachments: Attachment[];
+  /** The subject or the text was longer than a task holds and was cut. */
+  cut?: boolean;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
@@ -50,7 +58,7 @@ const textOf = (value: unknown): string => (typeof value === 'string' ? value : 
 export function validInboxEnvelope(value: unknown): InboxEnvelope | null {
   if (!isRecord(value) || value.v !== 1) return null;
   const key = validateWrappedKey(value.key);
-  if (!key || !validSealedBlob(value.body)) return null;
+  if (!key || !validSealedBlob(value.body, INBOX_BODY_MAX)) return null;
   return { v: 1, key, body: { v: 1, iv: value.body.iv, ct: value.body.ct } };
 }
 
@@ -63,15 +71,25 @@ export function validInboxMessage(value: unknown): InboxMessage | null {
     if (attachment && !attachments.some((a) => a.id === attachment.id)) attachments.push(attachment);
     if (attachments.length === ATTACHMENTS_PER_TASK) break;
   }
+  const subject = textOf(value.subject);
+  const text = textOf(value.text);
+  const cut = subject.length > INBOX_SUBJECT_MAX || text.length > TEXT_CUT;
   return {
     v: 1,
-    subject: textOf(value.subject).slice(0, INBOX_SUBJECT_MAX).trim(),
-    text: textOf(value.text).slice(0, TEXT_CUT),
+    subject: cutText(subject, INBOX_SUBJECT_MAX).trim(),
+    text: cutText(text, TEXT_CUT),
     from: textOf(value.from).slice(0, FROM_MAX).trim(),
     date: typeof value.date === 'number' && Number.isFinite(value.date) ? value.date : 0,
     messageId: textOf(value.messageId).slice(0, MESSAGE_ID_MAX),
     attachments,
+    ...(cut ? { cut } : {}),
   };
+}
+
+/** Whether a pending mail's sealed body is larger than a device opens (it is left on the service). */
+export function inboxMailTooLarge(envelope: unknown): boolean {
+  const body = isRecord(envelope) && isRecord(envelope.body) ? envelope.body : null;
+  return typeof body?.ct === 'string' && body.ct.length > Math.ceil((INBOX_BODY_MAX * 4) / 3) + 4;
 }
 
 /** Opens a mail sealed to the account's share key; throws when it is not for that key or not a message. */
@@ -104,10 +122,8 @@ export function inboxTitle(message: Pick<InboxMessage, 'subject' | 'text'>): str
   return t('inbox.noSubject');
 }
 
-/** The mail's text, under a line naming its sender when there is one. */
-export function inboxNotes(message: Pick<InboxMessage, 'text' | 'from'>): string {
-  const text = message.text.trim();
-  if (!message.from) return text;
-  const from = t('inbox.fromLine', { from: message.from });
-  return text ? `${from}\n\n${text}` : from;
+/** The mail's text, under a line naming its sender when there is one, and a word when it was cut. */
+export function inboxNotes(message: Pick<InboxMessage, 'text' | 'from' | 'cut'>): string {
+  const parts = [message.from ? t('inbox.fromLine', { from: message.from }) : '', message.text.trim(), message.cut ? t('inbox.mailCut') : ''];
+  return parts.filter((part) => part !== '').join('\n\n');
 }

@@ -3,7 +3,7 @@ import { buildQuickAddInput } from '../entry';
 import { SETTINGS_ID, isDeviceOnlyList, isLockedList, isValidId, mergeSettings } from '../model';
 import type { List, Task } from '../model';
 import type { VeskStore } from '../store';
-import { inboxNotes, inboxTitle, openInboxEnvelope } from './inboxMail';
+import { inboxMailTooLarge, inboxNotes, inboxTitle, openInboxEnvelope } from './inboxMail';
 import type { InboxMessage } from './inboxMail';
 
 /** The service calls the pickup makes. */
@@ -19,14 +19,21 @@ export interface PickupDeps {
   readonly privateKey: string;
   readonly now: () => number;
   readonly onAdded?: (task: Task) => void;
-  /** Resolves true once the added tasks are written to this device's storage. */
-  readonly saved?: () => Promise<boolean>;
+  /** A mail larger than a device opens: it stays on the service. Told with its sealed size in bytes. */
+  readonly onTooLarge?: (id: string, bytes: number) => void;
+  /**
+   * Resolves true once these tasks, with their files' records, are written to this device's
+   * storage and read back from it.
+   */
+  readonly kept?: (taskIds: readonly string[]) => Promise<boolean>;
 }
 
 export interface PickupCounts {
   added: number;
   undecryptable: number;
   alreadyHere: number;
+  /** Mails left on the service because they are larger than a device opens. */
+  tooLarge: number;
 }
 
 /**
@@ -67,10 +74,17 @@ function addFromMail(deps: PickupDeps, id: string, message: InboxMessage): Task 
   return deps.store.getState().tasks.get(task.id) ?? task;
 }
 
+/** The sealed body's size in bytes, near enough to tell the user. */
+function sealedBytes(envelope: unknown): number {
+  const ct = (envelope as { body?: { ct?: unknown } } | null)?.body?.ct;
+  return typeof ct === 'string' ? Math.floor((ct.length * 3) / 4) : 0;
+}
+
 async function pickupOnce(deps: PickupDeps): Promise<PickupCounts> {
-  const counts: PickupCounts = { added: 0, undecryptable: 0, alreadyHere: 0 };
+  const counts: PickupCounts = { added: 0, undecryptable: 0, alreadyHere: 0, tooLarge: 0 };
   const { messages } = await deps.api.inbox();
-  const added: Task[] = [];
+  // Mails whose tasks are here: they leave the service once those tasks are kept.
+  const done: string[] = [];
   for (const mail of Array.isArray(messages) ? messages : []) {
     const id = typeof mail === 'object' && mail !== null ? (mail as Record<string, unknown>).id : undefined;
     if (!isValidId(id)) continue;
@@ -78,7 +92,13 @@ async function pickupOnce(deps: PickupDeps): Promise<PickupCounts> {
     // Picked up before, here or on another device: the task owns the files now.
     if (deps.store.getState().tasks.has(id)) {
       counts.alreadyHere++;
-      await deps.api.deleteInbox(id, 'keep');
+      done.push(id);
+      continue;
+    }
+    // Too large to open here is not unreadable: it stays, and the user hears of it.
+    if (inboxMailTooLarge(envelope)) {
+      counts.tooLarge++;
+      deps.onTooLarge?.(id, sealedBytes(envelope));
       continue;
     }
     let message: InboxMessage;
@@ -92,15 +112,28 @@ async function pickupOnce(deps: PickupDeps): Promise<PickupCounts> {
     }
     const task = addFromMail(deps, id, message);
     if (!task) continue;
-    added.push(task);
+    done.push(task.id);
     counts.added++;
     deps.onAdded?.(task);
   }
-  // The mail leaves the service only once its task is kept here; until then the next pickup finds
-  // the task and clears the mail then.
-  if (added.length > 0 && deps.saved && !(await deps.saved())) return counts;
-  for (const task of added) await deps.api.deleteInbox(task.id, 'keep');
+  // The mail leaves the service only once its task is kept here, read back from storage; until
+  // then the next pickup finds the task and asks again.
+  if (done.length === 0 || (deps.kept && !(await deps.kept(done)))) return counts;
+  for (const id of done) await deps.api.deleteInbox(id, 'keep');
   return counts;
+}
+
+/**
+ * Whether storage, read back, holds each of these tasks with every file record it has here: the
+ * mail's files belong to the task only once the task's record of them is kept.
+ */
+export function keptWithFiles(ids: readonly string[], here: ReadonlyMap<string, Task>, stored: ReadonlyMap<string, Task>): boolean {
+  return ids.every((id) => {
+    const back = stored.get(id);
+    if (!back) return false;
+    const files = new Set((back.attachments ?? []).map((a) => a.id));
+    return (here.get(id)?.attachments ?? []).every((a) => files.has(a.id));
+  });
 }
 
 let running: Promise<PickupCounts> | null = null;

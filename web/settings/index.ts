@@ -11,6 +11,7 @@ export { describeReceipt } from './receipt';
 export { pickupInboxNow } from './inboxApp';
 export { startNews } from './newsState';
 export { SETTINGS_START_STEPS } from './startSteps';
-export { pickupInbox } from './inboxPickup';
+export { keptWithFiles, pickupInbox } from './inboxPickup';
+export { INBOX_BODY_MAX } from './inboxMail';
 export type { PickupCounts, PickupDeps } from './inboxPickup';
 export { useUnreadNewsCount } from './NewsPage';

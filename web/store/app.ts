@@ -5,7 +5,9 @@ import { collaborators } from './collaborators';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
-import { toSnapshotInSteps } from './snapshot';
+import { snapshotSteps, toSnapshotInSteps } from './snapshot';
+import { runStepsInTurns } from './steps';
+import type { Task } from '../model';
 import type { Persistence, Snapshot } from './types';
 import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
 import { viewFeed } from './viewFeed';
@@ -282,6 +284,28 @@ export async function clearLocalData(): Promise<void> {
   const { store: s, persistence } = app();
   s.getState().reset();
   await persistence.clear();
+}
+
+/**
+ * Saves what waits, within `ms`, then reads the stored snapshot back: the records of these tasks as
+ * storage holds them (absent ones missing), or null when the save did not finish or the read failed.
+ * For callers that delete elsewhere what the tasks now keep.
+ */
+export async function savedTasks(ids: readonly string[], ms: number): Promise<Map<string, Task> | null> {
+  if (!(await saveBeforeLeaving(ms))) return null;
+  try {
+    const raw = await app().persistence.load();
+    if (raw == null) return null;
+    const { tasks } = await runStepsInTurns(snapshotSteps(raw));
+    const found = new Map<string, Task>();
+    for (const id of ids) {
+      const task = tasks.get(id);
+      if (task) found.set(id, task);
+    }
+    return found;
+  } catch {
+    return null;
+  }
 }
 
 /**

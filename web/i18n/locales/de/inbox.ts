@@ -26,4 +26,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Aufgabe aus E-Mail hinzugefügt: {title}',
   'inbox.open': 'Öffnen',
   'inbox.address': 'Deine Eingangsadresse',
+  'inbox.mailCut': 'Diese E-Mail war länger, als eine Aufgabe fasst; was nicht passte, wurde abgeschnitten.',
+  'inbox.tooLarge': 'Eine E-Mail war zu groß für eine Aufgabe ({size}). Sie bleibt auf dem Dienst und wird nach {days} Tagen gelöscht.',
 } satisfies TranslationTable;

@@ -26,4 +26,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Task added from e-mail: {title}',
   'inbox.open': 'Open',
   'inbox.address': 'Your inbox address',
+  'inbox.mailCut': 'This e-mail was longer than a task holds; what did not fit was cut.',
+  'inbox.tooLarge': 'An e-mail was too large to become a task ({size}). It stays on the service and is deleted after {days} days.',
 } satisfies TranslationTable;

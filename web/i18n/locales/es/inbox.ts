@@ -30,4 +30,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Tarea añadida desde el correo: {title}',
   'inbox.open': 'Abrir',
   'inbox.address': 'Tu dirección de entrada',
+  'inbox.mailCut': 'Este correo era más largo de lo que cabe en una tarea; lo que no cabía se ha cortado.',
+  'inbox.tooLarge': 'Un correo era demasiado grande para convertirse en tarea ({size}). Se queda en el servicio y se borra a los {days} días.',
 } satisfies TranslationTable;

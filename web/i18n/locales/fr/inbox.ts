@@ -30,4 +30,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Tâche ajoutée depuis un e-mail : {title}',
   'inbox.open': 'Ouvrir',
   'inbox.address': 'Votre adresse de réception',
+  'inbox.mailCut': 'Cet e-mail était plus long que ce qu’une tâche peut contenir ; ce qui dépassait a été coupé.',
+  'inbox.tooLarge': 'Un e-mail était trop volumineux pour devenir une tâche ({size}). Il reste sur le service et sera supprimé après {days} jours.',
 } satisfies TranslationTable;

@@ -30,4 +30,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Attività aggiunta da e-mail: {title}',
   'inbox.open': 'Apri',
   'inbox.address': 'Il tuo indirizzo di arrivo',
+  'inbox.mailCut': "Questa e-mail era più lunga di quanto un'attività possa contenere; ciò che non ci stava è stato tagliato.",
+  'inbox.tooLarge': "Un'e-mail era troppo grande per diventare un'attività ({size}). Resta sul servizio e viene eliminata dopo {days} giorni.",
 } satisfies TranslationTable;

@@ -25,4 +25,6 @@ export default {
   'inbox.taskAddedFromEmail': 'メールからタスクを追加しました: {title}',
   'inbox.open': '開く',
   'inbox.address': '受信用アドレス',
+  'inbox.mailCut': 'このメールはタスクに収まらない長さだったため、入りきらない部分を切り詰めました。',
+  'inbox.tooLarge': 'メールが大きすぎてタスクにできませんでした（{size}）。サービス上に残り、{days} 日後に削除されます。',
 } satisfies TranslationTable;

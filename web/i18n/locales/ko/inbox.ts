@@ -25,4 +25,6 @@ export default {
   'inbox.taskAddedFromEmail': '이메일에서 할 일을 추가했습니다: {title}',
   'inbox.open': '열기',
   'inbox.address': '받은편지함 주소',
+  'inbox.mailCut': '이 이메일은 할 일에 담을 수 있는 길이보다 길어서 넘치는 부분을 잘랐습니다.',
+  'inbox.tooLarge': '이메일이 너무 커서 할 일로 만들 수 없습니다({size}). 서비스에 남아 있다가 {days}일 후 삭제됩니다.',
 } satisfies TranslationTable;

@@ -26,4 +26,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Taak toegevoegd uit e-mail: {title}',
   'inbox.open': 'Openen',
   'inbox.address': 'Je inboxadres',
+  'inbox.mailCut': 'Deze e-mail was langer dan een taak kan bevatten; wat niet paste, is afgeknipt.',
+  'inbox.tooLarge': 'Een e-mail was te groot om een taak te worden ({size}). Hij blijft op de dienst en wordt na {days} dagen verwijderd.',
 } satisfies TranslationTable;

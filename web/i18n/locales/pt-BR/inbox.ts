@@ -30,4 +30,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Tarefa adicionada do e-mail: {title}',
   'inbox.open': 'Abrir',
   'inbox.address': 'Seu endereço de entrada',
+  'inbox.mailCut': 'Este e-mail era mais longo do que uma tarefa comporta; o que não coube foi cortado.',
+  'inbox.tooLarge': 'Um e-mail era grande demais para virar tarefa ({size}). Ele fica no serviço e é apagado depois de {days} dias.',
 } satisfies TranslationTable;

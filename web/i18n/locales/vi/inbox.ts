@@ -26,4 +26,6 @@ export default {
   'inbox.taskAddedFromEmail': 'Đã thêm việc từ e-mail: {title}',
   'inbox.open': 'Mở',
   'inbox.address': 'Địa chỉ hộp thư của bạn',
+  'inbox.mailCut': 'E-mail này dài hơn mức một việc chứa được; phần không vừa đã bị cắt.',
+  'inbox.tooLarge': 'Một e-mail quá lớn để thành việc ({size}). Nó ở lại trên dịch vụ và bị xóa sau {days} ngày.',
 } satisfies TranslationTable;
