@@ -8,7 +8,7 @@ import { t } from '../i18n';
 import { randomBytes } from '../model';
 import { uiStore } from '../shell';
 import { whenHydrated } from '../store';
-import { createPkce } from '../sync';
+import { JSON_LIMITS, boundedTransport, createPkce } from '../sync';
 import { fetchMicrosoftToDo, importMicrosoftToDoGraph, microsoftAuthorizeUrl, redeemMicrosoftCode, type Fetch } from './msGraph';
 import type { ImportResult } from './types';
 
@@ -154,6 +154,9 @@ function finishDeps(): FinishDeps {
     endpoints: microsoftEndpoints(),
     openDataPage: () => uiStore.getState().setSettingsOpen(true, 'data'),
     timeZone: Intl.DateTimeFormat().resolvedOptions().timeZone,
+    // Each page of lists and the token are read within the service calls' limits: a server that
+    // stalls ends the import with a reason, not a reading that never ends.
+    fetch: boundedTransport((url, init) => globalThis.fetch(url, init), JSON_LIMITS),
   };
 }
 

@@ -1,12 +1,21 @@
 import { getLocale, t } from '../i18n';
 import { ApiError, apiErrorFrom, apiErrorFromResponse, networkError, notSignedIn, parseJsonText } from './apiError';
+import { FEED_LIMITS, FILE_LIMITS, JSON_LIMITS, boundedRequest } from './bounded';
+import type { ReadLimits, Transport } from './bounded';
 import type { SessionTokens, TokenStore } from './tokens';
 import { validTokens } from './tokens';
 import type { AuthResult, FilePutOptions, StorageUsage, SyncRequest, SyncResponse, User } from './types';
 import type { UploadProgress, XhrTransport } from './xhr';
 import { xhrRequest } from './xhr';
 
-export type Transport = (url: string, init: RequestInit) => Promise<Response>;
+export type { Transport };
+
+/** How long and how much each kind of call may read: JSON answers, files, calendar feeds. */
+export interface ClientLimits {
+  readonly json: ReadLimits;
+  readonly file: ReadLimits;
+  readonly feed: ReadLimits;
+}
 
 export interface ApiClientOptions {
   baseUrl: string;
@@ -16,6 +25,8 @@ export interface ApiClientOptions {
   /** Upload transport that reports progress; the platform's XMLHttpRequest unless given or null. */
   xhr?: XhrTransport | null;
   onSignedOut?: () => void;
+  /** The limits of each kind of call; the standard ones unless given. */
+  limits?: Partial<ClientLimits>;
 }
 
 type Method = 'GET' | 'POST' | 'PUT' | 'DELETE';
@@ -43,6 +54,7 @@ export class ApiClient {
   private readonly transport: Transport;
   private readonly xhr: XhrTransport | null;
   private readonly onSignedOut: (() => void) | undefined;
+  private readonly limits: ClientLimits;
   private renewal: Promise<SessionTokens | null> | null = null;
 
   constructor(options: ApiClientOptions) {
@@ -52,6 +64,12 @@ export class ApiClient {
     const platformXhr = typeof XMLHttpRequest === 'undefined' || options.fetch ? null : xhrRequest;
     this.xhr = options.xhr === undefined ? platformXhr : options.xhr;
     this.onSignedOut = options.onSignedOut;
+    this.limits = { json: JSON_LIMITS, file: FILE_LIMITS, feed: FEED_LIMITS, ...options.limits };
+  }
+
+  /** One request, its whole answer read within the limits of its kind. */
+  private send(url: string, init: RequestInit, kind: keyof ClientLimits): Promise<Response> {
+    return boundedRequest(this.transport, url, init, this.limits[kind]);
   }
 
   // ---- request primitives -------------------------------------------------------------------
@@ -65,11 +83,15 @@ export class ApiClient {
     if (token !== undefined) headers.authorization = `Bearer ${token}`;
     let response: Response;
     try {
-      response = await this.transport(this.baseUrl + path, {
-        method,
-        headers,
-        body: body === undefined ? undefined : JSON.stringify(body),
-      });
+      response = await this.send(
+        this.baseUrl + path,
+        {
+          method,
+          headers,
+          body: body === undefined ? undefined : JSON.stringify(body),
+        },
+        'json',
+      );
     } catch (e) {
       throw networkError(e);
     }
@@ -108,9 +130,9 @@ export class ApiClient {
         if (onProgress && body && this.xhr) {
           // The platform computes the length of a progress upload itself and refuses one set by hand.
           const { 'content-length': _length, ...rest } = all;
-          return await this.xhr(method, this.baseUrl + path, rest, body, onProgress);
+          return await this.xhr(method, this.baseUrl + path, rest, body, onProgress, this.limits.file);
         }
-        return await this.transport(this.baseUrl + path, { method, headers: all, body: body as Uint8Array<ArrayBuffer> | undefined });
+        return await this.send(this.baseUrl + path, { method, headers: all, body: body as Uint8Array<ArrayBuffer> | undefined }, 'file');
       } catch (e) {
         throw networkError(e);
       }
@@ -231,11 +253,15 @@ export class ApiClient {
     if (!tokens) throw notSignedIn(t('api.signInFirst'));
     let response: Response;
     try {
-      response = await this.transport(`${this.baseUrl}/me/avatar`, {
-        method: 'PUT',
-        headers: { authorization: `Bearer ${tokens.accessToken}`, 'content-type': type },
-        body: bytes as Uint8Array<ArrayBuffer>,
-      });
+      response = await this.send(
+        `${this.baseUrl}/me/avatar`,
+        {
+          method: 'PUT',
+          headers: { authorization: `Bearer ${tokens.accessToken}`, 'content-type': type },
+          body: bytes as Uint8Array<ArrayBuffer>,
+        },
+        'json',
+      );
     } catch (e) {
       throw networkError(e);
     }
@@ -378,15 +404,19 @@ export class ApiClient {
     let response: Response;
     let text: string;
     try {
-      response = await this.transport(`${this.baseUrl}/calendar/feed`, {
-        method: 'POST',
-        headers: {
-          authorization: `Bearer ${tokens.accessToken}`,
-          accept: 'text/calendar',
-          'content-type': 'application/json',
+      response = await this.send(
+        `${this.baseUrl}/calendar/feed`,
+        {
+          method: 'POST',
+          headers: {
+            authorization: `Bearer ${tokens.accessToken}`,
+            accept: 'text/calendar',
+            'content-type': 'application/json',
+          },
+          body: JSON.stringify({ url }),
         },
-        body: JSON.stringify({ url }),
-      });
+        'feed',
+      );
       text = await response.text();
     } catch (e) {
       throw networkError(e);

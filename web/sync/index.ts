@@ -15,7 +15,9 @@ export type { SessionTokens, TokenStore } from './tokens';
 export { xhrRequest } from './xhr';
 export type { UploadProgress, XhrTransport } from './xhr';
 export { ApiClient } from './apiClient';
-export type { ApiClientOptions, Transport } from './apiClient';
+export type { ApiClientOptions, ClientLimits, Transport } from './apiClient';
+export { FEED_LIMITS, FILE_LIMITS, JSON_LIMITS, ReadLimitError, boundedTransport } from './bounded';
+export type { ReadLimits } from './bounded';
 export { API_BASE_URL, USER_KEY, api, onSignedOut } from './api';
 export type { AuthResult, FilePutOptions, StorageUsage, SyncRequest, SyncResponse, SyncScopeRequest, SyncScopeResponse, User } from './types';
 export {
