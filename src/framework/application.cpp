@@ -154,9 +154,9 @@ int ShellApp::run(int argc, char** argv) {
 
 void ShellApp::on_startup() {
     std::string data_dir = paths_.data_dir() + "/webview";
-    storage_kept_aside_ = !set_aside_damaged_databases(data_dir + "/databases/indexeddb",
-                                                       paths_.data_dir() + "/damaged-storage")
-                               .empty();
+    storage_finding_ = storage_finding_query(
+        check_stored_databases(data_dir + "/databases/indexeddb", paths_.data_dir() + "/damaged-storage")
+            .finding);
     std::string cache_dir = paths_.cache_dir() + "/webview";
     auto manager = Gobj<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
@@ -203,8 +203,8 @@ int ShellApp::on_command_line(GApplicationCommandLine* cmdline) {
     started_ = true;
     const auto& mw = context_.main_window;
     std::string page = mw.page;
-    if (storage_kept_aside_)
-        page += (page.find('?') == std::string::npos ? "?" : "&") + std::string{kStorageKeptAsideQuery};
+    if (!storage_finding_.empty())
+        page += (page.find('?') == std::string::npos ? "?" : "&") + storage_finding_;
     WindowOptions options{.label = mw.label,
                           .page = page,
                           .title = mw.title,

@@ -95,7 +95,7 @@ private:
     std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
     bool started_ = false;
     bool automation_ = false;
-    bool storage_kept_aside_ = false;  // a damaged database was moved aside at this start
+    std::string storage_finding_;  // the address mark of damaged storage found at this start
     int exit_status_ = 0;
 
     friend struct AppSignals;

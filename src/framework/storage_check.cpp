@@ -99,34 +99,71 @@ bool database_sound(const std::string& file) {
     return !creation_cut_short(db.get());
 }
 
-std::vector<std::string> set_aside_damaged_databases(const std::string& indexeddb_dir,
-                                                     const std::string& aside_dir) {
-    std::vector<std::string> kept;
+std::string storage_finding_query(StorageFinding finding) {
+    switch (finding) {
+        case StorageFinding::kept_aside:
+            return std::string{kStorageKeptAsideQuery};
+        case StorageFinding::empty:
+            return "storage=empty";
+        case StorageFinding::log_missing:
+            return "storage=log-missing";
+        case StorageFinding::none:
+            break;
+    }
+    return {};
+}
+
+StorageCheck check_stored_databases(const std::string& indexeddb_dir, const std::string& aside_dir) {
+    StorageCheck check;
     std::error_code ec;
-    std::vector<fs::path> damaged;
+    // Each folder to keep, whether it moves (WebKit then starts it afresh) and what it showed.
+    struct Found {
+        fs::path folder;
+        bool move;
+        StorageFinding finding;
+    };
+    std::vector<Found> found;
     for (auto it = fs::recursive_directory_iterator(indexeddb_dir, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().filename() == kDatabaseFile && !database_sound(it->path().string()))
-            damaged.push_back(it->path().parent_path());
+        if (it->path().filename() != kDatabaseFile) continue;
+        const std::string file = it->path().string();
+        std::error_code size_ec;
+        // Judged before the database is opened: opening makes a new log.
+        const bool log_gone = fs::exists(file + "-shm", size_ec) && !fs::exists(file + "-wal", size_ec);
+        if (fs::file_size(it->path(), size_ec) == 0 && !size_ec)
+            found.push_back({it->path().parent_path(), true, StorageFinding::empty});
+        else if (!database_sound(file))
+            found.push_back({it->path().parent_path(), true, StorageFinding::kept_aside});
+        else if (log_gone)
+            found.push_back({it->path().parent_path(), false, StorageFinding::log_missing});
     }
-    if (damaged.empty()) return kept;
+    if (found.empty()) return check;
     // The process id keeps two starts within one second apart.
     const fs::path target_root = fs::path{aside_dir} / (stamp_now() + "-" + std::to_string(::getpid()));
-    for (const auto& folder : damaged) {
+    for (const auto& [folder, move, finding] : found) {
         fs::path target = target_root / fs::relative(folder, indexeddb_dir, ec);
         if (ec) continue;
         fs::create_directories(target.parent_path(), ec);
-        // A rename keeps the database, its journal and its shared memory together, untouched.
-        if (!ec) fs::rename(folder, target, ec);
+        // A rename keeps the database, its journal and its shared memory together, untouched; a
+        // database that still loads is copied, so that what it held before this start is kept.
+        if (!ec && move) fs::rename(folder, target, ec);
+        if (!ec && !move) fs::copy(folder, target, fs::copy_options::recursive, ec);
         if (ec) {
             std::fprintf(stderr, "Quorvane: a damaged database could not be kept aside: %s\n",
                          ec.message().c_str());
             continue;
         }
         std::fprintf(stderr, "Quorvane: a damaged database was kept in %s\n", target.c_str());
-        kept.push_back(target.string());
+        check.kept.push_back(target.string());
+        // The enumeration runs worst first.
+        if (check.finding == StorageFinding::none || finding < check.finding) check.finding = finding;
     }
-    return kept;
+    return check;
+}
+
+std::vector<std::string> set_aside_damaged_databases(const std::string& indexeddb_dir,
+                                                     const std::string& aside_dir) {
+    return check_stored_databases(indexeddb_dir, aside_dir).kept;
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@ import { describe, expect, it } from 'vitest';
 import { seededRandom } from '../kit/random';
 import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
 import { freshPlainHome, inPage, seedCount, useProgram, type Program } from './harness';
-import { databaseFile, kill9, liveTitles, madeAt, opened, processes, sleep, storedInFile, waitFor, type Target } from './processKit';
+import { addTask, databaseFile, kill9, liveTitles, madeAt, newWorkKept, opened, processes, sleep, storedInFile, toastText, waitFor, waitStored, type Target } from './processKit';
 
 const SEEDS = seedCount('QUORVANE_KILL_SEEDS', 50);
 
@@ -15,27 +15,6 @@ let program: Program | undefined;
 const programs = useProgram();
 
 const random = seededRandom;
-
-const addTask = (p: Program, title: string) => inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
-
-const toastText = (p: Program) => inPage<string | null>(p.driver, 'return window.__quorvaneAutomation.uiStore.getState().toast?.text ?? null;');
-
-/** The task titles the stored snapshot holds right now: what saves have acknowledged. */
-function storedTitles(p: Program): Promise<string[]> {
-  return inPage<string[]>(
-    p.driver,
-    `${STORED}
-     const value = await stored.get();
-     return value ? value.tasks.filter((t) => !t.deleted).map((t) => t.title) : [];`,
-  );
-}
-
-async function waitStored(p: Program, titles: string[], ms = 20_000): Promise<void> {
-  await p.driver.wait(async () => {
-    const stored = new Set(await storedTitles(p));
-    return titles.every((t) => stored.has(t));
-  }, ms);
-}
 
 describe('saving through kill -9', () => {
   it(
@@ -142,11 +121,6 @@ describe('a damaged database', () => {
       const keptInDatabase = (await inPage<string[]>(program.driver, `${STORED} return (await stored.keys()).map(String);`)).some((k) => k.startsWith(`${UNREADABLE_SNAPSHOT_KEY}.`));
       expect(existsSync(aside) || keptInDatabase).toBe(true);
     }
-    await addTask(program, 'made after the damage');
-    await waitStored(program, ['made after the damage']);
-    await program.stop();
-    program = await programs.start(env);
-    await opened(program);
-    expect(await liveTitles(program)).toContain('made after the damage');
+    program = await newWorkKept(programs, program);
   });
 });

@@ -3,7 +3,9 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { descendants, inPage, type Program } from './harness';
+import { expect } from 'vitest';
+import { STORED } from '../kit/storedSnapshot';
+import { descendants, inPage, type Program, type Programs } from './harness';
 import { PATIENCE } from './patience';
 
 /** Waits until the page has loaded what was stored. */
@@ -14,6 +16,38 @@ export async function opened(p: Program): Promise<void> {
 export const liveTitles = (p: Program) => inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].filter((t) => !t.deleted).map((t) => t.title);');
 
 export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+export const addTask = (p: Program, title: string) => inPage(p.driver, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(title)} }); return null;`);
+
+export const toastText = (p: Program) => inPage<string | null>(p.driver, 'return window.__quorvaneAutomation.uiStore.getState().toast?.text ?? null;');
+
+/** The task titles the stored snapshot holds right now: what saves have acknowledged. */
+export function storedTitles(p: Program): Promise<string[]> {
+  return inPage<string[]>(
+    p.driver,
+    `${STORED}
+     const value = await stored.get();
+     return value ? value.tasks.filter((t) => t && !t.deleted).map((t) => t.title) : [];`,
+  );
+}
+
+export async function waitStored(p: Program, titles: string[], ms = PATIENCE): Promise<void> {
+  await p.driver.wait(async () => {
+    const stored = new Set(await storedTitles(p));
+    return titles.every((t) => stored.has(t));
+  }, ms);
+}
+
+/** Work done after a fault is saved and there after a restart; the program it runs in is returned. */
+export async function newWorkKept(programs: Programs, program: Program): Promise<Program> {
+  await addTask(program, 'made after the damage');
+  await waitStored(program, ['made after the damage']);
+  await program.stop();
+  const again = await programs.start(program.env);
+  await opened(again);
+  expect(await liveTitles(again)).toContain('made after the damage');
+  return again;
+}
 
 export type Target = 'program' | 'web' | 'network';
 const PROCESS_NAME: Record<Exclude<Target, 'program'>, string> = { web: 'WebKitWebProcess', network: 'WebKitNetworkProcess' };

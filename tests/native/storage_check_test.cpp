@@ -143,3 +143,44 @@ TEST(StorageCheck, AJournalLeftByAHardStopIsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database file emptied to nothing is moved aside, and one whose write-ahead log went while its
+// shared memory stayed is copied aside and left to load: each is named for the page to tell.
+TEST(StorageCheck, AnEmptyFileOrALostLogIsKeptAsideAndNamed) {
+    const fs::path root = fs::temp_directory_path() / ("quorvane-found-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path idb = root / "indexeddb";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        app::StorageFinding finding;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, app::StorageFinding::empty, false},
+        {"log missing",
+         [](const fs::path& f) { std::ofstream{f.string() + "-shm"} << std::string(32768, '\0'); },
+         app::StorageFinding::log_missing, true},
+        {"sound", [](const fs::path&) {}, app::StorageFinding::none, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        const fs::path file = idb / "v1" / "origin" / "HASH" / "IndexedDB.sqlite3";
+        make_database(file);
+        c.damage(file);
+        auto check = app::check_stored_databases(idb.string(), (root / "aside").string());
+        EXPECT_EQ(check.finding, c.finding);
+        EXPECT_EQ(check.kept.size(), c.finding == app::StorageFinding::none ? 0u : 1u);
+        EXPECT_EQ(fs::exists(file), c.stays);
+        if (!check.kept.empty()) {
+            EXPECT_TRUE(fs::exists(fs::path{check.kept[0]} / "IndexedDB.sqlite3"));
+        }
+    }
+    EXPECT_EQ(app::storage_finding_query(app::StorageFinding::log_missing), "storage=log-missing");
+    fs::remove_all(root);
+}
+
+}  // namespace

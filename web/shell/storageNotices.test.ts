@@ -5,7 +5,7 @@ import { installCloseQuestion, storageKeptAsideInAddress, watchStorage, type Clo
 import { createUiStore } from './uiStore';
 
 function setup(start: Partial<StorageHealth> = {}) {
-  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null, ...start }));
+  const health = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null, recordsSetAside: 0, recordsKept: true, ...start }));
   const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
   const download = vi.fn();
   watchStorage(health, ui, download);
@@ -47,15 +47,37 @@ describe('storage notices', () => {
 });
 
 describe('a database kept aside by the shell', () => {
-  it('tells the user once and takes the mark out of the address', () => {
+  it.each([
+    ['kept-aside', 'could not be opened'],
+    ['empty', 'was found empty'],
+    ['log-missing', 'latest changes may be lost'],
+  ])('storage=%s: tells the user what was found and where it was kept, once, and takes the mark out of the address', (mark, found) => {
     const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
-    window.history.replaceState(null, '', '/index.html?storage=kept-aside&settings=theme');
+    window.history.replaceState(null, '', `/index.html?storage=${mark}&settings=theme`);
     storageKeptAsideInAddress(ui);
     expect(window.location.pathname + window.location.search).toBe('/index.html?settings=theme');
-    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining('damaged-storage'), sticky: true });
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringMatching(new RegExp(`${found}.*damaged-storage`)), sticky: true });
     ui.getState().dismissToast();
     storageKeptAsideInAddress(ui);
     expect(ui.getState().toast).toBeNull();
+  });
+
+  it('leaves an unknown mark alone', () => {
+    const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+    window.history.replaceState(null, '', '/index.html?storage=toString');
+    storageKeptAsideInAddress(ui);
+    expect(ui.getState().toast).toBeNull();
+  });
+});
+
+describe('records left out at load', () => {
+  it.each([
+    [true, '3 saved records could not be read (they have no id or are damaged) and were left out. The data as found was kept aside'],
+    [false, 'changes made now are not saved'],
+  ])('are told with their count and whether the data as found was kept (kept: %s)', (recordsKept, text) => {
+    const { health, ui } = setup();
+    health.setState({ recordsSetAside: 3, recordsKept });
+    expect(ui.getState().toast).toMatchObject({ text: expect.stringContaining(text), sticky: true });
   });
 });
 

@@ -17,6 +17,9 @@ export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore, downl
     if (now.loadProblem && now.loadProblem !== before?.loadProblem) {
       ui.getState().showToast(t(LOAD_PROBLEM_TEXT[now.loadProblem]), undefined, true);
     }
+    if (now.recordsSetAside > 0 && now.recordsSetAside !== before?.recordsSetAside) {
+      ui.getState().showToast(t(now.recordsKept ? 'main.recordsKeptAside' : 'main.recordsNotKept', { count: now.recordsSetAside }), undefined, true);
+    }
     if (now.saveFailing && now.workAtRisk && !before?.workAtRisk) {
       ui.getState().showToast(t('main.workAtRisk'), { label: t('errorBoundary.downloadACopyOfMyData'), run: download }, true);
       failingToast = ui.getState().toast?.id ?? null;
@@ -32,16 +35,21 @@ export function watchStorage(health: StoreApi<StorageHealth>, ui: UiStore, downl
   return health.subscribe((now, before) => tell(now, before));
 }
 
+// What the shell found wrong with the stored database at start, as it marks the address.
+const ADDRESS_FINDINGS = { 'kept-aside': 'main.databaseKeptAside', empty: 'main.databaseEmpty', 'log-missing': 'main.databaseLogMissing' } as const;
+
 /**
- * The shell marks the address ("storage=kept-aside") when it found the database damaged at start
- * and kept it aside; the mark is taken out of the address and the user told.
+ * The shell marks the address ("storage=kept-aside", "storage=empty", "storage=log-missing") when
+ * it found the database damaged at start and kept it aside; the mark is taken out of the address
+ * and the user told what was found and what was kept.
  */
 export function storageKeptAsideInAddress(ui: UiStore, history: History = window.history, location: Location = window.location): void {
   const url = new URL(location.href);
-  if (url.searchParams.get('storage') !== 'kept-aside') return;
+  const found = url.searchParams.get('storage') ?? '';
+  if (!Object.hasOwn(ADDRESS_FINDINGS, found)) return;
   url.searchParams.delete('storage');
   history.replaceState(history.state, '', `${url.pathname}${url.search}${url.hash}`);
-  ui.getState().showToast(t('main.databaseKeptAside'), undefined, true);
+  ui.getState().showToast(t(ADDRESS_FINDINGS[found as keyof typeof ADDRESS_FINDINGS]), undefined, true);
 }
 
 /** How long closing the window, or quitting from the tray, waits for changes to be saved. */

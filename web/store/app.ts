@@ -23,10 +23,14 @@ export interface StorageHealth {
   readonly workAtRisk: boolean;
   /** What loading found: stored data kept aside, or stored data that blocks saving. */
   readonly loadProblem: 'keptAside' | 'saveOff' | null;
+  /** Stored records that could not be read and were left out at load; 0 when none. */
+  readonly recordsSetAside: number;
+  /** Whether the data as found was kept aside before those records went. */
+  readonly recordsKept: boolean;
 }
 
 /** How keeping the application's data goes, for the page to tell the user. */
-export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null }));
+export const storageHealth = createStore<StorageHealth>()(() => ({ saveFailing: false, workAtRisk: false, loadProblem: null, recordsSetAside: 0, recordsKept: true }));
 
 function pageWindow(): Window | null {
   return typeof window !== 'undefined' && typeof window.location?.reload === 'function' ? window : null;
@@ -60,8 +64,9 @@ function reloadWithState(page: Window, reloads: number, state: () => Snapshot): 
 }
 
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
-export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving): void {
+export function noteStorage(event: StorageEvent, data: VeskStore, page: Window | null, saving: PageSaving, count = 0): void {
   if (event === 'keptAside' || event === 'saveOff') return void storageHealth.setState({ loadProblem: event });
+  if (event === 'recordsKeptAside' || event === 'recordsNotKept') return void storageHealth.setState({ recordsSetAside: count, recordsKept: event === 'recordsKeptAside' });
   // A save that hangs may be one that fails: the file keeps the work meanwhile.
   if (event === 'saveSlow') return void saving.file?.saveFailed();
   if (event === 'saved') {
@@ -224,7 +229,7 @@ function app(): { store: VeskStore; persistence: Persistence } {
     const data: VeskStore = createVeskStore({
       persistence: unsaved?.persistence ?? stored,
       unsavedAtLoad: () => unsaved?.loadedUnsaved() ?? false,
-      onStorage: (event) => noteStorage(event, data, page, saving),
+      onStorage: (event, count) => noteStorage(event, data, page, saving, count),
       openingView: (state) => openingView?.(state) ?? null,
     });
     if (file) data.subscribe(() => file.changed());

@@ -45,7 +45,11 @@ export type StorageEvent =
   /** Stored data could not be loaded; it was kept aside and new work is saved. */
   | 'keptAside'
   /** Stored data could not be loaded nor kept aside; nothing is saved over it. */
-  | 'saveOff';
+  | 'saveOff'
+  /** Some stored records could not be read (told with their count); the data as found was kept aside. */
+  | 'recordsKeptAside'
+  /** Some stored records could not be read, and the data as found could not be kept aside: nothing is saved over it. */
+  | 'recordsNotKept';
 
 export interface VeskStoreOptions {
   now?: () => number;
@@ -56,7 +60,7 @@ export interface VeskStoreOptions {
    * sooner where the store's saves have lately been quick.
    */
   saveMaxWaitMs?: number;
-  onStorage?: (event: StorageEvent) => void;
+  onStorage?: (event: StorageEvent, count?: number) => void;
   /**
    * What loading gives is newer than what is stored: it is saved as soon as it is in. Asked once
    * loading is over when a function.
@@ -316,7 +320,13 @@ function startSaving(
  * Loads the stored data into the store (a first screen first where there is one) and hands over
  * whether saving may begin and whether anything was edited meanwhile.
  */
-function startLoading(store: VeskStore, persistence: Persistence, now: () => number, tell: (event: StorageEvent) => void, loaded: (canSave: boolean, edited: boolean, loadMs: number) => void): void {
+function startLoading(
+  store: VeskStore,
+  persistence: Persistence,
+  now: () => number,
+  tell: (event: StorageEvent, count?: number) => void,
+  loaded: (canSave: boolean, edited: boolean, loadMs: number) => void,
+): void {
   const finish = (canSave: boolean, edited: boolean, loadMs: number) => {
     if (!store.getState().hydrated) store.setState({ hydrated: true });
     loaded(canSave, edited, loadMs);
@@ -358,11 +368,12 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
       // Without a first screen the data shows when it is loaded.
     }
     const loadStarted = Date.now();
+    const dropped = { count: 0 };
     const loading = persistence.load().then(
       async (raw) => {
         mark('read');
         if (raw == null) return noData();
-        const data = keepingShownRecords(await runStepsInTurns(snapshotSteps(raw)), base);
+        const data = keepingShownRecords(await runStepsInTurns(snapshotSteps(raw, dropped)), base);
         mark('checked');
         await prepareViews(data);
         return data;
@@ -385,21 +396,31 @@ function startLoading(store: VeskStore, persistence: Persistence, now: () => num
     }
     mark('loaded');
     const loadMs = Date.now() - loadStarted;
-    if (!loadFailed) return finish(true, edited, loadMs);
-    // Never overwrite data we could not read until a copy of it is safe.
-    let kept = !persistence.rescue;
-    if (persistence.rescue) {
-      try {
-        kept = await persistence.rescue();
-      } catch {
-        kept = false;
-      }
+    if (!loadFailed && dropped.count === 0) return finish(true, edited, loadMs);
+    if (!loadFailed) {
+      // The next save would leave out the records that could not be read: the data as found is
+      // kept aside first, and the rest is then saved without them.
+      const kept = await keptAside(persistence);
+      tell(kept ? 'recordsKeptAside' : 'recordsNotKept', dropped.count);
+      return finish(kept, true, loadMs);
     }
+    // Never overwrite data we could not read until a copy of it is safe.
+    const kept = await keptAside(persistence);
     if (!kept) warn('saving is off for this session so that the unreadable data is not overwritten');
     if (persistence.rescue) tell(kept ? 'keptAside' : 'saveOff');
     // What was edited meanwhile stays; a first screen shown meanwhile goes with the data.
     finish(kept, settle(noData(), base), loadMs);
   })();
+}
+
+/** Keeps the stored value aside where the persistence can; true once it is safe to write over it. */
+async function keptAside(persistence: Persistence): Promise<boolean> {
+  if (!persistence.rescue) return true;
+  try {
+    return await persistence.rescue();
+  } catch {
+    return false;
+  }
 }
 
 /**

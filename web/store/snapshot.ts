@@ -109,8 +109,11 @@ export function snapshotToData(raw: unknown): SnapshotData {
   return runSteps(snapshotSteps(raw));
 }
 
-/** `snapshotToData` in steps, so that a large snapshot can be loaded in short turns. */
-export function* snapshotSteps(raw: unknown): Steps<SnapshotData> {
+/**
+ * `snapshotToData` in steps, so that a large snapshot can be loaded in short turns. `dropped`,
+ * when given, counts the records left out (no id, or not to be made sound).
+ */
+export function* snapshotSteps(raw: unknown, dropped?: { count: number }): Steps<SnapshotData> {
   if (!isRecord(raw)) throw new UnreadableSnapshot('snapshot is not an object');
   for (const kind of FIRST_KINDS) if (!Array.isArray(raw[kind])) throw new UnreadableSnapshot(`snapshot has no ${kind}`);
   const maps = {} as Record<ChangeKind, RecordMap<Entity>>;
@@ -124,12 +127,16 @@ export function* snapshotSteps(raw: unknown): Steps<SnapshotData> {
     for (let i = 0; i < arr.length; i++) {
       if (i % RECORDS_PER_STEP === RECORDS_PER_STEP - 1) yield;
       const item: unknown = arr[i];
-      if (!isRecord(item) || typeof item.id !== 'string') continue;
+      if (!isRecord(item) || typeof item.id !== 'string') {
+        if (dropped) dropped.count++;
+        continue;
+      }
       if (kind === 'tasks' || kind === 'goals') {
         try {
           if (kind === 'tasks') normalizeTask(item as unknown as Task);
           else normalizeGoal(item as unknown as Goal);
         } catch {
+          if (dropped) dropped.count++;
           continue;
         }
       }

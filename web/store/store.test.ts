@@ -518,6 +518,26 @@ describe('persistence', () => {
     expect(store.getState().tasks.get('binnedtask1')).toMatchObject({ title: '', binnedAt: null });
   });
 
+  it.each<[kept: boolean, event: StorageEvent, saves: boolean]>([
+    [true, 'recordsKeptAside', true],
+    [false, 'recordsNotKept', false],
+  ])('counts records without an id (kept aside: %s), tells %s with the count, and saves the rest only once kept', async (kept, event, saves) => {
+    const good = { id: 'goodtask001', title: 'good', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
+    const noId = { title: 'no id', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
+    const persistence = { ...memoryPersistence({ ...base, tasks: [good, noId, noId, 'text'] as unknown as Task[], lists: [{ name: 'no id' }] as unknown as List[] }), rescue: vi.fn(async () => kept) };
+    const save = vi.spyOn(persistence, 'save');
+    const told: [StorageEvent, number | undefined][] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e, n) => told.push([e, n]) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    expect([...store.getState().tasks.keys()]).toEqual(['goodtask001']);
+    expect(persistence.rescue).toHaveBeenCalledTimes(1);
+    expect(told).toEqual([[event, 4]]);
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(save.mock.calls.length > 0).toBe(saves);
+    errors.mockRestore();
+  });
+
   it('does not save over a snapshot that could not be kept aside', async () => {
     const persistence = { ...memoryPersistence({ tasks: 'broken' } as unknown as Snapshot), rescue: async () => false };
     const save = vi.spyOn(persistence, 'save');

@@ -9,4 +9,10 @@ export default {
   'main.dataKeptAside': '저장된 데이터 일부를 읽을 수 없었습니다. 따로 보관했으며 변경 사항은 저장됩니다.',
   'main.dataNotSaved': '저장된 데이터를 열 수 없었습니다. 덮어쓰지 않으므로 지금 변경한 내용은 저장되지 않습니다.',
   'main.databaseKeptAside': '저장된 데이터를 열 수 없었습니다. Quorvane 데이터 폴더의 “damaged-storage” 폴더에 그대로 보관하고 새로 시작했습니다. 변경 사항은 저장됩니다.',
+  'main.databaseEmpty':
+    '저장된 데이터가 비어 있었습니다. 데이터베이스 파일에 아무것도 없어 불러올 것이 없었습니다. 옆에 남아 있던 것은 Quorvane 데이터 폴더의 "damaged-storage" 폴더에 보관했고 새로 시작했습니다.',
+  'main.databaseLogMissing':
+    '저장된 데이터 옆의 최근 변경 기록이 없어서 마지막 변경 내용이 사라졌을 수 있습니다. 발견된 그대로의 데이터 사본을 Quorvane 데이터 폴더의 "damaged-storage" 폴더에 보관했습니다. 나머지는 불러왔습니다.',
+  'main.recordsKeptAside': { other: '저장된 기록 {count}개를 읽을 수 없어(ID가 없거나 손상됨) 제외했습니다. 발견된 그대로의 데이터는 따로 보관했고, 나머지는 모두 불러와 저장됩니다.' },
+  'main.recordsNotKept': { other: '저장된 기록 {count}개를 읽을 수 없었고, 발견된 그대로의 데이터를 따로 보관할 수도 없었습니다. 덮어쓰지 않으므로 지금 하는 변경은 저장되지 않습니다.' },
 } satisfies TranslationTable;
