@@ -83,6 +83,8 @@ describe('tasks by e-mail and news in the real program', () => {
     // Two mails forwarded: one names a list in its subject, one brings a PDF; a third is sealed to
     // someone else's key.
     const mum = await receive({ to: address, subject: 'Re: Fwd: call mum tomorrow ~Family', text: 'Her new number is in the signature.' });
+    // Longer than a task holds: it becomes one, cut, saying so, with its PDF.
+    const report = await receive({ to: address, subject: 'Quarterly report', text: 'r'.repeat(300 * 1024), attachments: [{ name: 'report.pdf', type: 'application/pdf', data: PDF }] });
     const minutes = await receive({
       to: address,
       subject: 'Board minutes',
@@ -102,9 +104,20 @@ describe('tasks by e-mail and news in the real program', () => {
     await shots(d, 'inbox-toast');
     await (await control(d, 'button', 'Open', toast)).click();
 
-    const tasks = await liveTasks(d);
+    const tasks = await probeUntil('the three mailed tasks', 15_000, async () => {
+      const seen = await liveTasks(d);
+      return seen.length === 3 ? seen : null;
+    });
     expect(tasks).toEqual([
       { id: minutes, title: 'Board minutes', notes: 'From: bob@example.com\n\nSee attached.', list: null, due: null, files: ['minutes.pdf'] },
+      {
+        id: report,
+        title: 'Quarterly report',
+        notes: expect.stringMatching(/^r{16448}\n\nThis e-mail was longer than a task holds; what did not fit was cut\.$/),
+        list: null,
+        due: null,
+        files: ['report.pdf'],
+      },
       { id: mum, title: 'call mum', notes: 'Her new number is in the signature.', list: 'Family', due: isoDay(now + 86_400_000), files: [] },
     ]);
     // "Open" shows the mailed task with its attachment.
@@ -116,7 +129,7 @@ describe('tasks by e-mail and news in the real program', () => {
     // Every mail leaves the service: the two made into tasks only once the tasks were saved, the
     // one sealed to another key dropped.
     await probeUntil('the inbox emptied', 15_000, () => (Object.values(devapi.state.inbox).every((mails) => mails.length === 0) ? true : null));
-    expect(Object.fromEntries(savedWhenDeleted)).toEqual({ [mum]: true, [minutes]: true, [stranger]: false });
+    expect(Object.fromEntries(savedWhenDeleted)).toEqual({ [mum]: true, [minutes]: true, [report]: true, [stranger]: false });
     watched = null;
 
     devapi.state.campaigns = [
