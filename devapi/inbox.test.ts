@@ -110,31 +110,20 @@ describe('pickupInbox against the stand-in', () => {
     expect(live(a.store.getState().tasks).map((t) => t.title)).toEqual(['water plants']);
   });
 
-  it('a mail too long for a task becomes one, cut and saying so, with its PDF kept; one too large to open stays and is told', async () => {
+  it('a mail too long for a task becomes one, cut and saying so, with its PDF kept, and leaves the service once kept', async () => {
     const a = await account();
     const note = 'This e-mail was longer than a task holds; what did not fit was cut.';
     const subject = await a.mail({ subject: 'S'.repeat(1024 * 1024), text: 'short' });
     const body = await a.mail({ subject: 'Big body', text: 'B'.repeat(5 * 1024 * 1024) });
     const withPdf = await a.mail({ subject: 'Report', text: 'R'.repeat(300 * 1024), attachments: [{ name: 'report.pdf', type: 'application/pdf', data: PDF }] });
-    // Past what a device opens: a body as large as the service could ever hand out.
-    const huge = 'hugeMail0000000000001';
-    a.raw(huge, {
-      v: 1,
-      key: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(64), epk: 'A'.repeat(43), kid: 'k' },
-      body: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(Math.ceil((INBOX_BODY_MAX * 4) / 3) + 8) },
-    });
-    const told: [string, number][] = [];
     const stored = new Map<string, Task>();
     const kept = (ids: readonly string[]) => {
       for (const id of ids) stored.set(id, a.store.getState().tasks.get(id)!);
       return Promise.resolve(true);
     };
 
-    const counts = await pickupInbox(a.deps({ kept, onTooLarge: (id, bytes) => void told.push([id, bytes]) }));
+    expect(await pickupInbox(a.deps({ kept }))).toEqual({ added: 3, undecryptable: 0, alreadyHere: 0, tooLarge: 0 });
 
-    expect(counts).toEqual({ added: 3, undecryptable: 0, alreadyHere: 0, tooLarge: 1 });
-    expect(told).toEqual([[huge, expect.any(Number)]]);
-    expect(told[0]![1]).toBeGreaterThan(INBOX_BODY_MAX);
     const tasks = new Map(live(a.store.getState().tasks).map((t) => [t.id, t]));
     expect(tasks.get(subject.id!)!.title).toBe('S'.repeat(500));
     expect(tasks.get(subject.id!)!.notes).toBe(`short\n\n${note}`);
@@ -143,12 +132,30 @@ describe('pickupInbox against the stand-in', () => {
       expect(tasks.get(id)!.notes.length).toBeLessThanOrEqual(NOTES_MAX);
     }
     expect(tasks.get(withPdf.id!)!.attachments).toEqual([expect.objectContaining({ id: withPdf.files![0], name: 'report.pdf' })]);
-    // Each made mail left only once its task was kept, its PDF staying for the task; the huge one waits.
+    // Each mail left only once its task was kept, its PDF staying for the task.
     expect(a.deletes().sort()).toEqual([subject.id, body.id, withPdf.id].map((id) => `DELETE /me/inbox/${id}`).sort());
     expect([...stored.keys()].sort()).toEqual([subject.id, body.id, withPdf.id].sort());
     expect(a.devapi.state.files[withPdf.files![0]!]).toBeDefined();
-    expect(a.devapi.state.inbox[a.user.id]!.map((m) => m.id)).toEqual([huge]);
+    expect(a.devapi.state.inbox[a.user.id]).toEqual([]);
   }, 60_000);
+
+  it('a mail larger than a device opens stays on the service and is told, not dropped as unreadable', async () => {
+    const a = await account();
+    // As large as the service could ever hand out; handed over as the client would, without the stand-in's JSON.
+    const huge = 'hugeMail0000000000001';
+    const envelope = {
+      v: 1,
+      key: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(64), epk: 'A'.repeat(43), kid: 'k' },
+      body: { v: 1, iv: 'A'.repeat(16), ct: 'A'.repeat(Math.ceil((INBOX_BODY_MAX * 4) / 3) + 8) },
+    };
+    const deleted: string[] = [];
+    const api = { inbox: () => Promise.resolve({ messages: [{ id: huge, envelope }] }), deleteInbox: (id: string) => (deleted.push(id), Promise.resolve()) };
+    const told: [string, number][] = [];
+    expect(await pickupInbox(a.deps({ api, onTooLarge: (id, bytes) => void told.push([id, bytes]) }))).toEqual({ added: 0, undecryptable: 0, alreadyHere: 0, tooLarge: 1 });
+    expect(told).toEqual([[huge, expect.any(Number)]]);
+    expect(told[0]![1]).toBeGreaterThan(INBOX_BODY_MAX);
+    expect(deleted).toEqual([]);
+  });
 
   it('keptWithFiles: a task read back without a file it has here is not kept', () => {
     const file = { id: 'file0000000000000001', key: 'k', name: 'a.pdf', size: 1, type: 'application/pdf', addedAt: 1 };

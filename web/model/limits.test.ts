@@ -49,4 +49,10 @@ describe('cutText', () => {
     ['ab👍🏽', 5, 'ab'],
     ['cafe\u0301s', 4, 'caf'],
   ])('%j cut to %i', (text, max, expected) => expect(cutText(text, max)).toBe(expected));
+
+  it('cuts a text of megabytes as it cuts its start, a flag that spans the cut left out whole', () => {
+    const tail = 'B'.repeat(5 * 1024 * 1024);
+    expect(cutText(`${'x'.repeat(16_446)}🇩🇪${tail}`, 16_448)).toBe('x'.repeat(16_446));
+    expect(cutText(tail, 16_448)).toBe('B'.repeat(16_448));
+  });
 });

@@ -18,6 +18,9 @@ export function graphemes(text: string): string[] {
   return segmenter ? Array.from(segmenter.segment(text), (s) => s.segment) : Array.from(text);
 }
 
+// Code units past the cut that are looked at, enough for any character that spans the cut.
+const CUT_LOOKAHEAD = 64;
+
 /**
  * The longest start of `text` within `max` code units that ends on a whole character as a person
  * sees it: an emoji with its modifiers, a flag or a letter with its accents is kept or left whole,
@@ -27,7 +30,10 @@ export function cutText(text: string, max: number): string {
   if (text.length <= max) return text;
   const n = Math.max(0, max);
   let end = 0;
-  for (const character of graphemes(text)) {
+  // Only the characters up to the cut are looked at: splitting the whole of a long text (a pasted
+  // book, a forwarded mail) takes minutes, and where characters break near the cut does not depend
+  // on text far beyond it.
+  for (const character of graphemes(text.slice(0, n + CUT_LOOKAHEAD))) {
     if (end + character.length > n) break;
     end += character.length;
   }
