@@ -29,6 +29,32 @@ const FLOORS = [
   ['pages'],
 ];
 
+// The store's whole state, closed locked lists included, is reached only through web/store/raw.ts,
+// and only from here: the floors that keep and carry everything, and the few readers that must
+// know of a closed list's tasks without showing anything of them. Every other reader takes the
+// locked view from the store's index, so a new page cannot show a closed list by forgetting it.
+const RAW_STORE_FOLDERS = new Set(['store', 'sync', 'atrest']);
+const RAW_STORE_FILES = new Map([
+  // the crash screen's copy is a backup: every list, to restore from
+  ['shell/crashReport.ts', 'backup'],
+  // reminders of closed lists still ring, with the hidden texts
+  ['reminders/app.ts', 'rings'],
+  // asks for notifications when any reminder may ring; names nothing
+  ['reminders/ReminderBanner.tsx', 'rings'],
+  // a restore is planned against every record it may replace
+  ['import/BackupRows.tsx', 'restore'],
+  // the mail pickup brings tasks in, like sync, and must know those it brought before
+  ['settings/inboxApp.ts', 'pickup'],
+  // the clean-up deletes the service's files no task refers to: every task counts
+  ['settings/StoragePage.tsx', 'files'],
+]);
+// Tests and benchmarks set up whole states on purpose.
+const RAW_STORE_TEST = /\.(test|bench)\.tsx?$/;
+
+function mayReadRawStore(from) {
+  return RAW_STORE_FOLDERS.has(from.name) || RAW_STORE_FILES.has(`${from.name}/${from.rest}`) || RAW_STORE_TEST.test(from.rest);
+}
+
 // Folders under web/ that hold no code of a subsystem (styles, static files, build output).
 const NOT_SUBSYSTEMS = new Set(['styles', 'public', 'dist']);
 
@@ -64,6 +90,7 @@ const layersRule = {
       sideways: '{{from}} must not import {{to}}: feature pages do not import each other; move what they share down a floor',
       unknown: "'{{name}}' has no floor; add it to FLOORS in eslint.config.js",
       devapi: 'the pages must not import the stand-in service',
+      rawStore: 'only the store, sync, at-rest and backup floors read the whole store; read through the locked view of the store index (named exceptions: RAW_STORE_FILES in eslint.config.js)',
     },
   },
   create(context) {
@@ -75,7 +102,9 @@ const layersRule = {
       const to = placeIn(target);
       if (!to || to.name === from.name || NOT_SUBSYSTEMS.has(to.name)) return;
       if (to.name === 'devapi') return context.report({ node, messageId: 'devapi' });
-      if (!isIndex(to.rest)) return context.report({ node, messageId: 'internals', data: { source, to: to.name } });
+      if (to.name === 'store' && /^raw(\.ts)?$/.test(to.rest)) {
+        if (!mayReadRawStore(from)) return context.report({ node, messageId: 'rawStore' });
+      } else if (!isIndex(to.rest)) return context.report({ node, messageId: 'internals', data: { source, to: to.name } });
       if (from.name === 'devapi') return;
       const fromFloor = floorOf.get(from.name);
       const toFloor = floorOf.get(to.name);

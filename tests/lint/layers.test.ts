@@ -43,6 +43,16 @@ describe('the layers rule', () => {
     ['web/sync/a.ts', "export { notices } from '../atrest';", null],
     // a folder nobody placed
     ['web/shell/a.ts', "export { x } from '../nowhere';", 'no floor'],
+    // the whole store, closed locked lists included: only the floors that keep and carry
+    // everything, the exceptions named in the config, and tests
+    ['web/sync/a.ts', "export { rawStore } from '../store/raw';", null],
+    ['web/atrest/a.ts', "export { rawStore } from '../store/raw.ts';", null],
+    ['web/reminders/app.ts', "export { rawStore } from '../store/raw';", null],
+    ['web/review/a.test.ts', "export { rawStore } from '../store/raw';", null],
+    ['web/review/a.ts', "export { rawStore } from '../store/raw';", 'locked view'],
+    ['web/reminders/runtime.ts', "export { useVeskAll } from '../store/raw';", 'locked view'],
+    ['web/pages/a.ts', "export const s = () => import('../store/raw');", 'locked view'],
+    ['web/shell/a.ts', "export { rawStore } from '../store/app';", 'internals'],
     // the stand-in service is never part of the pages
     ['web/shell/a.ts', "export { serve } from '../../devapi';", 'stand-in'],
   ])('%s: %s', async (file, code, problem) => {

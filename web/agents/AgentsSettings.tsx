@@ -2,7 +2,7 @@ import { Bot } from 'lucide-react';
 import { useId, useState, type FormEvent } from 'react';
 import { formatNumber, t } from '../i18n';
 import { formatDateShort, toDateStr, type List } from '../model';
-import { useVeskAll } from '../store';
+import { useVesk } from '../store';
 import { AccessEditor } from './AccessEditor';
 import { accessOf, accessSummary, NEW_AGENT_ACCESS, type AgentAccessChoice } from './accessForm';
 import { AgentSetupGuide } from './AgentSetupGuide';
@@ -83,7 +83,7 @@ export function AgentsSettings() {
   const on = useAgents((s) => s.on);
   const agents = useAgents((s) => s.agents);
   const error = useAgents((s) => s.error);
-  const lists = useVeskAll((s) => s.lists);
+  const lists = useVesk((s) => s.lists);
   const [guideFor, setGuideFor] = useState<string | null>(null);
   const titleId = useId();
   return (

@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useSyncExternalStore } from 'react';
 import { uiStore } from '../shell';
-import { store, useVeskAll } from '../store';
+import { store, useVesk } from '../store';
 import { syncStore, useSync } from '../sync';
 import { bucketCelebration, bucketCelebrationsDue, celebrationsDue, goalCelebration, goalFinish, type Celebration } from './celebrations';
 import { celebrationStore, closeCelebration, showCelebration, useCelebration, type Showing } from './celebrationStore';
@@ -41,10 +41,10 @@ export function celebrationOf(showing: Showing): Celebration | null {
 
 /** Opens due celebrations one at a time, and the one asked for again. */
 export function CelebrationHost() {
-  const hydrated = useVeskAll((s) => s.hydrated);
-  const goals = useVeskAll((s) => s.goals);
-  const lists = useVeskAll((s) => s.lists);
-  const tasks = useVeskAll((s) => s.tasks);
+  const hydrated = useVesk((s) => s.hydrated);
+  const goals = useVesk((s) => s.goals);
+  const lists = useVesk((s) => s.lists);
+  const tasks = useVesk((s) => s.tasks);
   const showing = useCelebration((s) => s.showing);
   const syncing = useSync((s) => s.status === 'syncing');
   const pageVisible = useSyncExternalStore(subscribeVisibility, visible);

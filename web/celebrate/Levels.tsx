@@ -3,7 +3,7 @@ import { useMemo } from 'react';
 import { formatNumber, t } from '../i18n';
 import { formatDateShort, IMPORTED_FROM_KEY, toDateStr } from '../model';
 import { Avatar, useNow } from '../shell';
-import { useVeskAll } from '../store';
+import { useVesk } from '../store';
 import { useAuth, useKeys } from '../sync';
 import { computeAchievements, type Achievement, type AchievementIcon } from './achievements';
 import { MAX_LEVEL, computeXp, levelOf, nextLevelReward, type XpProgress, type XpState } from './xp';
@@ -23,12 +23,12 @@ const ICONS: Readonly<Record<AchievementIcon, LucideIcon>> = {
 
 /** The six collections the level reads, each kept by identity so a view redraws only when one changes. */
 function useXpState(): XpState {
-  const tasks = useVeskAll((s) => s.tasks);
-  const lists = useVeskAll((s) => s.lists);
-  const habits = useVeskAll((s) => s.habits);
-  const habitLogs = useVeskAll((s) => s.habitLogs);
-  const focusSessions = useVeskAll((s) => s.focusSessions);
-  const goals = useVeskAll((s) => s.goals);
+  const tasks = useVesk((s) => s.tasks);
+  const lists = useVesk((s) => s.lists);
+  const habits = useVesk((s) => s.habits);
+  const habitLogs = useVesk((s) => s.habitLogs);
+  const focusSessions = useVesk((s) => s.focusSessions);
+  const goals = useVesk((s) => s.goals);
   return useMemo(() => ({ tasks, lists, habits, habitLogs, focusSessions, goals }), [tasks, lists, habits, habitLogs, focusSessions, goals]);
 }
 

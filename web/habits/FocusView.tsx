@@ -3,7 +3,7 @@ import { useEffect, useState } from 'react';
 import { t } from '../i18n';
 import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
 import { DrawerButton, ask } from '../shell';
-import { store, useVeskAll } from '../store';
+import { store, useVesk } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
 import { focusByGroup, focusStats, formatClock, type FocusGroup } from './focusStats';
 import { TaskChoice } from './TaskChoice';
@@ -168,10 +168,10 @@ function formatWhen(at: number): string {
 }
 
 function Side() {
-  const sessions = useVeskAll((s) => s.focusSessions);
-  const tasks = useVeskAll((s) => s.tasks);
-  const lists = useVeskAll((s) => s.lists);
-  const firstWeekday = useVeskAll((s) => {
+  const sessions = useVesk((s) => s.focusSessions);
+  const tasks = useVesk((s) => s.tasks);
+  const lists = useVesk((s) => s.lists);
+  const firstWeekday = useVesk((s) => {
     const w = s.settings.get(SETTINGS_ID)?.weekStartsOn;
     return typeof w === 'number' && w >= 0 && w <= 6 ? w : 1;
   });

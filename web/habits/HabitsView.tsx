@@ -3,7 +3,7 @@ import { useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { SETTINGS_ID, addDays, formatWeekRange, toDateStr, weekdayOf, WEEKDAY_NARROW, type AwayPeriod, type Habit } from '../model';
 import { DrawerButton, useNow } from '../shell';
-import { store, useVeskAll } from '../store';
+import { store, useVesk } from '../store';
 import { useDragHandles } from '../ui';
 import { HabitDetail } from './HabitDetail';
 import { HabitMonths } from './HabitMonths';
@@ -75,9 +75,9 @@ function Rows({ habits, index, weeks, today, now, selectedId, onSelect, away, sk
 export function HabitsView() {
   const now = useNow();
   const today = toDateStr(now);
-  const habitMap = useVeskAll((s) => s.habits);
-  const logMap = useVeskAll((s) => s.habitLogs);
-  const settings = useVeskAll((s) => s.settings.get(SETTINGS_ID));
+  const habitMap = useVesk((s) => s.habits);
+  const logMap = useVesk((s) => s.habitLogs);
+  const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const away = Array.isArray(settings?.awayPeriods) ? settings.awayPeriods : NO_AWAY;
   const skipsPause = settings?.habitSkipsPause === true;
   const habits = useMemo(() => liveHabits(habitMap.values()), [habitMap]);

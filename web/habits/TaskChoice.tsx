@@ -2,7 +2,7 @@ import { useCallback, useId, useMemo, useRef, useState, type KeyboardEvent, type
 import { ChevronDown } from 'lucide-react';
 import { t } from '../i18n';
 import type { Task } from '../model';
-import { useVeskAll } from '../store';
+import { useVesk } from '../store';
 import { Floating, placeUnder } from '../ui';
 import { focusTimer, useFocusTimer } from './focusApp';
 import { pickableTasksOf } from './focusStats';
@@ -19,7 +19,7 @@ const NONE: readonly Task[] = [];
  */
 export function TaskChoice() {
   const taskId = useFocusTimer((s) => s.taskId);
-  const tasks = useVeskAll((s) => s.tasks);
+  const tasks = useVesk((s) => s.tasks);
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState('');
   const [highlight, setHighlight] = useState(0);

@@ -6,6 +6,7 @@ import { formatDateShort, toDateStr, type List } from '../model';
 import { ModalDialog, exportFileName, pageLinks, uiStore } from '../shell';
 import { PasscodeForm, closedListIds, saveTextFile, unlockList, useOpenLists } from '../sharing';
 import { exportJson, store } from '../store';
+import { rawStore } from '../store/raw';
 import { describeBackupProblem, describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
 
 /** Lets the page show the "Reading…" status before a large file blocks it. */
@@ -89,7 +90,7 @@ export function ExportLockedDialog({ lists, onExport, onClose }: { readonly list
 type RestorePhase = { kind: 'choosing' } | { kind: 'reading' } | { kind: 'problem'; message: string } | { kind: 'ready'; backup: ReadBackup; plan: RestorePlan } | { kind: 'done'; message: string };
 
 function planNow(backup: ReadBackup): RestorePlan {
-  return planRestore(backup, restoreCurrent(store.getState()), Date.now());
+  return planRestore(backup, restoreCurrent(rawStore.getState()), Date.now());
 }
 
 function restoredMessage(plan: RestorePlan): string {

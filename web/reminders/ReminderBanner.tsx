@@ -1,7 +1,7 @@
 import { BellOff, X } from 'lucide-react';
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import { useVeskAll } from '../store';
+import { useVeskAll } from '../store/raw';
 import { IconButton } from '../ui';
 import { dismissReminderBanner, mapHasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
 

@@ -1,5 +1,5 @@
 // The main window's one reminder runtime, over the application's store.
-import { store } from '../store';
+import { rawStore as store } from '../store/raw';
 import { createReminderRuntime, type ReminderHost, type ReminderRuntime } from './runtime';
 
 let runtime: ReminderRuntime | null = null;

@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { t } from '../i18n';
 import { REVIEW_SECTIONS, type MonthlyReview, type ReviewExport, type WeeklyReview } from '../model';
 import { uiStore } from '../shell';
-import { store, useVeskAll } from '../store';
+import { store, useVesk } from '../store';
 import { settingsOf } from './compute';
 import { reviewSectionLabel } from './exportText';
 import { describeMonthReviewSchedule, describeReviewSchedule, ordinal, weekdayName } from './scheduleText';
@@ -58,7 +58,7 @@ function TimeInput({ label, hour, minute, onChange }: { readonly label: string; 
 
 /** When the weekly and monthly reviews are offered, and what an exported review holds. */
 export function ReviewSettingsPage() {
-  const stored = useVeskAll((s) => s.settings);
+  const stored = useVesk((s) => s.settings);
   const settings = settingsOf({ settings: stored });
   const weekly = settings.weeklyReview;
   const monthly = settings.monthlyReview;

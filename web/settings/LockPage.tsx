@@ -3,7 +3,7 @@ import { t } from '../i18n';
 import { SETTINGS_ID, validPasscodeHash } from '../model';
 import { ask } from '../shell';
 import { LockResetPanel, PasscodeFields, PasscodeForm, RELOCK_AFTER, isAppPasscode, lockNow, relockLabel, removeAppPasscode, setAppLockPrefs, setAppPasscode, useAppLock } from '../sharing';
-import { useVeskAll } from '../store';
+import { useVesk } from '../store';
 import { SettingBlock, SettingGroup, SettingRow, Switch } from './rows';
 
 const APP_RESET = { kind: 'app' } as const;
@@ -81,7 +81,7 @@ export function LockPage() {
   const app = useAppLock((s) => s.app);
   const hideNames = useAppLock((s) => s.hideNames);
   const relockAfter = useAppLock((s) => s.relockAfter);
-  const hasPasscode = useVeskAll((s) => validPasscodeHash(s.settings.get(SETTINGS_ID)?.lockPasscode));
+  const hasPasscode = useVesk((s) => validPasscodeHash(s.settings.get(SETTINGS_ID)?.lockPasscode));
   const [step, setStep] = useState<Step>(IDLE);
   const on = app && hasPasscode;
 

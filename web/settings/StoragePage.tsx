@@ -15,7 +15,8 @@ import {
 } from '../sharing';
 import type { TaskBytes } from '../sharing';
 import { ask, uiStore } from '../shell';
-import { collaborators, store, useVesk } from '../store';
+import { store, useVesk } from '../store';
+import { rawStore } from '../store/raw';
 import { api, useAuth } from '../sync';
 
 /** Until the service has answered, the device's own sum stands in, against the usual quota. */
@@ -32,8 +33,7 @@ function today(): string {
 async function downloadEverything(): Promise<void> {
   const writer = await pickFolderWriter(`quorvane-attachments-${today()}`);
   if (!writer) return;
-  // Tasks of closed locked lists stay out, as they are out of every other view.
-  const state = collaborators().lockedView(store.getState());
+  const state = store.getState();
   const items = attachmentsToDownload(state.tasks, state.lists, { inbox: t('common.inbox'), untitled: t('common.untitled') });
   const { done, missing, unwritten } = await downloadAll(
     items,
@@ -46,7 +46,8 @@ async function downloadEverything(): Promise<void> {
 }
 
 async function cleanUp(): Promise<void> {
-  const { found, deleted } = await cleanUpFiles(store, {
+  // A file of a closed locked list's task is still referred to: the clean-up reads the whole store.
+  const { found, deleted } = await cleanUpFiles(rawStore, {
     listFiles: (kind, cursor) => api.listFiles(kind, cursor),
     deleteFile: (id) => api.deleteFile(id),
     confirm: async (count) => (await ask({ title: t('storage.cleanUpFound', { count }), message: t('storage.cleanUpHint'), confirmLabel: t('storage.delete'), danger: true })) !== false,

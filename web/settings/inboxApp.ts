@@ -3,7 +3,7 @@ import { getLocale, t } from '../i18n';
 import type { Task } from '../model';
 import { uiStore } from '../shell';
 import { formatBytes, getSharePrivateKey, initShares } from '../sharing';
-import { savedTasks, store } from '../store';
+import { rawStore, savedTasks } from '../store/raw';
 import { api, keyStore } from '../sync';
 import { INBOX_TTL_DAYS } from './inboxMail';
 import { keptWithFiles, pickupInbox } from './inboxPickup';
@@ -27,7 +27,7 @@ function toastTooLarge(id: string, bytes: number): void {
 
 async function kept(ids: readonly string[]): Promise<boolean> {
   const stored = await savedTasks(ids, SAVE_WAIT_MS);
-  return stored !== null && keptWithFiles(ids, store.getState().tasks, stored);
+  return stored !== null && keptWithFiles(ids, rawStore.getState().tasks, stored);
 }
 
 /** The share private key, loading the key pair when it is not in memory yet; null without one. */
@@ -41,5 +41,5 @@ export async function pickupInboxNow(): Promise<PickupCounts | null> {
   if (keyStore.getState().status !== 'unlocked') return null;
   const privateKey = await sharePrivateKey();
   if (!privateKey) return null;
-  return pickupInbox({ api, store, privateKey, now: Date.now, onAdded: toastAdded, onTooLarge: toastTooLarge, kept });
+  return pickupInbox({ api, store: rawStore, privateKey, now: Date.now, onAdded: toastAdded, onTooLarge: toastTooLarge, kept });
 }

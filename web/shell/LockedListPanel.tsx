@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { t } from '../i18n';
 import { SETTINGS_ID, isLockedList, listLock, validPasscodeHash, type List } from '../model';
 import { LockResetPanel, PasscodeForm, unlockList, useOpenLists } from '../sharing';
-import { store, useVeskAll } from '../store';
+import { store, useVesk } from '../store';
 import { ask } from './ask';
 import { uiStore, useUi } from './uiStore';
 import { TODAY_VIEW } from './views';
@@ -11,7 +11,7 @@ import { TODAY_VIEW } from './views';
 /** The list the page shows when it is locked and not opened in this session, else null. */
 export function useClosedList(): List | null {
   const listId = useUi((s) => (s.view.kind === 'list' ? s.view.id : null));
-  const list = useVeskAll((s) => (listId ? s.lists.get(listId) : undefined));
+  const list = useVesk((s) => (listId ? s.lists.get(listId) : undefined));
   const open = useOpenLists();
   return isLockedList(list) && !open.has(list.id) ? list : null;
 }
@@ -26,7 +26,7 @@ async function deleteLockedList(list: List): Promise<void> {
 /** Shown instead of a closed locked list's tasks: the way to open it, or to reset or delete it. */
 export function LockedListPanel({ list }: { readonly list: List }) {
   const lock = listLock(list);
-  const hasAppPasscode = useVeskAll((s) => validPasscodeHash(s.settings.get(SETTINGS_ID)?.lockPasscode));
+  const hasAppPasscode = useVesk((s) => validPasscodeHash(s.settings.get(SETTINGS_ID)?.lockPasscode));
   const [forgot, setForgot] = useState(false);
   const reset = { kind: 'openList', id: list.id } as const;
   const open = (passcode: string) => unlockList(list, passcode);

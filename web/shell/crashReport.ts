@@ -1,4 +1,5 @@
-import { exportJson, store, whenHydrated, type BackupSource } from '../store';
+import { exportJson, whenHydrated, type BackupSource } from '../store';
+import { rawStore as store } from '../store/raw';
 
 /** The maker's support address shown on the crash screen. */
 export const SUPPORT_EMAIL = 'support@quorvane.app';

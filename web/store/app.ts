@@ -5,7 +5,7 @@ import { collaborators } from './collaborators';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskState, type VeskStore } from './createVeskStore';
 import { idbPersistence, type AtRestCodec, type SnapshotWorker } from './idbPersistence';
 import type { OpeningView } from './firstScreen';
-import { snapshotSteps, toSnapshotInSteps } from './snapshot';
+import { snapshotSteps, toSnapshot, toSnapshotInSteps } from './snapshot';
 import { runStepsInTurns } from './steps';
 import type { Task } from '../model';
 import type { Persistence, Snapshot } from './types';
@@ -238,8 +238,12 @@ function app(): { store: VeskStore; persistence: Persistence } {
   return instance;
 }
 
-/** The application's one store, saved in IndexedDB. */
-export const store: VeskStore = {
+/**
+ * The application's one store, saved in IndexedDB, whole: closed locked lists included. Only the
+ * floors that keep and carry everything (saving, sync, at rest, backup) and the few readers named
+ * beside them in the lint config read it; it is reached through './raw', never the index.
+ */
+export const rawStore: VeskStore = {
   getState: () => app().store.getState(),
   getInitialState: () => app().store.getInitialState(),
   setState: ((...args: Parameters<VeskStore['setState']>) => app().store.setState(...args)) as VeskStore['setState'],
@@ -247,7 +251,7 @@ export const store: VeskStore = {
 };
 
 // The page's views hear of the store's changes through this feed.
-const views = viewFeed(store);
+const views = viewFeed(rawStore);
 
 /** Runs a large write whose drawing waits for a turn of its own after the next frame (an import's batch). */
 export function drawnAfter<T>(write: () => T): T {
@@ -259,29 +263,48 @@ export function viewsDrawn(): Promise<void> {
   return views.drawn();
 }
 
+// Opening or closing a list writes the store (the lock watch touches it), so a state's view never
+// goes stale while the state is current.
 const viewCache = new WeakMap<VeskState, VeskState>();
 
-function lockedView(state: VeskState): VeskState {
+/**
+ * The state as every reader above the store sees it: the tasks and tags of closed locked lists
+ * left out, and its snapshot taken of what is left, so that no copy or file made from it holds
+ * them either. The state itself when nothing is closed.
+ */
+export function lockedView(state: VeskState): VeskState {
   let view = viewCache.get(state);
   if (!view) {
-    view = collaborators().lockedView(state);
+    const seen = collaborators().lockedView(state);
+    view = seen === state ? state : { ...seen, toSnapshot: () => toSnapshot(seen) };
     viewCache.set(state, view);
   }
   return view;
 }
+
+/**
+ * The application's one store as its readers see it: every state it gives, and every state its
+ * listeners hear of, is the locked view. Its actions are the store's own and write the whole.
+ */
+export const store: VeskStore = {
+  getState: () => lockedView(rawStore.getState()),
+  getInitialState: () => lockedView(rawStore.getInitialState()),
+  setState: rawStore.setState,
+  subscribe: (listener) => rawStore.subscribe((state, prev) => listener(lockedView(state), lockedView(prev))),
+};
 
 /** Selects from the state with the tasks and tags of closed locked lists hidden. */
 export function useVesk<T>(select: (state: VeskState) => T): T {
   return useStore(views, (s) => select(lockedView(s)));
 }
 
-/** Selects from the whole state. */
+/** Selects from the whole state, closed locked lists included. */
 export function useVeskAll<T>(select: (state: VeskState) => T): T {
   return useStore(views, select);
 }
 
 export function whenHydrated(): Promise<void> {
-  return whenStoreHydrated(store);
+  return whenStoreHydrated(rawStore);
 }
 
 /** Empties the store and deletes the stored snapshot. */

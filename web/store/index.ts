@@ -1,4 +1,4 @@
-export { boundStashedStart, clearLocalData, drawnAfter, saveBeforeLeaving, savedTasks, setSnapshotCodec, storageHealth, store, useVesk, useVeskAll, viewsDrawn, whenHydrated } from './app';
+export { boundStashedStart, clearLocalData, drawnAfter, saveBeforeLeaving, setSnapshotCodec, storageHealth, store, useVesk, viewsDrawn, whenHydrated } from './app';
 export type { StorageHealth } from './app';
 export { BIN_DAYS, BIN_MS, FILE_DELETE_GRACE_MS, binDaysLeft, binListName, binnedTasks } from './binActions';
 export { NO_GOAL_RULES, collaborators, setCollaborators } from './collaborators';

@@ -3,7 +3,7 @@
 import { forgetAtRestRecovery, recoverAtRestWithAccount } from '../atrest';
 import { within } from '../framework';
 import { inDesktopShell } from '../desktop';
-import { store } from '../store';
+import { rawStore as store } from '../store/raw';
 import { api } from './api';
 import { TRAY_MAX_INTERVAL_MS, SyncEngine } from './engine';
 import type { ShareScope, SyncApi, SyncEngineOptions } from './engine';
