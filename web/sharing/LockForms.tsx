@@ -1,6 +1,6 @@
 // The passcode fields and forms shared by the cover, the locked-list panel, the list editor and
 // the settings page, and the panel that undoes a forgotten passcode through a fresh sign-in.
-import { useEffect, useId, useRef, useState, type ComponentType, type FormEvent } from 'react';
+import { useEffect, useId, useRef, useState, type ComponentType, type FormEvent, type SyntheticEvent } from 'react';
 import { t } from '../i18n';
 import { cancelReauth, useAuth } from '../sync';
 import { requestLockReset, type LockReset } from './appLock';
@@ -62,15 +62,17 @@ export interface PasscodeFormProps {
   /** Answers whether the passcode was right; a wrong one clears the field and says so. */
   readonly onSubmit: (passcode: string) => Promise<boolean>;
   readonly autoFocus?: boolean;
+  /** Inside another form (an editor): a group whose Enter and button answer here, never the outer form. */
+  readonly nested?: boolean;
 }
 
 /** One password field and its button. */
-export function PasscodeForm({ label, submitLabel, onSubmit, autoFocus }: PasscodeFormProps) {
+export function PasscodeForm({ label, submitLabel, onSubmit, autoFocus, nested }: PasscodeFormProps) {
   const [value, setValue] = useState('');
   const [wrong, setWrong] = useState(false);
   const [busy, setBusy] = useState(false);
   const field = useRef<HTMLInputElement>(null);
-  const submit = async (event: FormEvent) => {
+  const submit = async (event: SyntheticEvent) => {
     event.preventDefault();
     if (busy || value === '') return;
     setBusy(true);
@@ -81,8 +83,9 @@ export function PasscodeForm({ label, submitLabel, onSubmit, autoFocus }: Passco
     setWrong(true);
     field.current?.focus();
   };
+  const Frame = nested ? 'div' : 'form';
   return (
-    <form className="passcode-form" onSubmit={(e) => void submit(e)}>
+    <Frame className="passcode-form" role={nested ? 'group' : undefined} onSubmit={nested ? undefined : (e: FormEvent) => void submit(e)}>
       <label className="passcode-form__field">
         <span>{label}</span>
         <input
@@ -95,15 +98,16 @@ export function PasscodeForm({ label, submitLabel, onSubmit, autoFocus }: Passco
             setValue(e.target.value);
             setWrong(false);
           }}
+          onKeyDown={nested ? (e) => e.key === 'Enter' && void submit(e) : undefined}
         />
       </label>
-      <button type="submit" className="btn btn--primary" disabled={busy || value === ''}>
+      <button type={nested ? 'button' : 'submit'} className="btn btn--primary" disabled={busy || value === ''} onClick={nested ? (e) => void submit(e) : undefined}>
         {submitLabel ?? t('lock.unlock')}
       </button>
       <p className="passcode-form__wrong" role="alert">
         {wrong && t('lock.wrong')}
       </p>
-    </form>
+    </Frame>
   );
 }
 

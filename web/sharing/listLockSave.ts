@@ -40,20 +40,22 @@ export function lockChange(list: List | null, draft: LockDraft): 'lock' | 'remov
 /** Writes the draft: a new app passcode into the settings first, then the list's lock. */
 export async function saveListLock(list: List, draft: LockDraft, isNew: boolean): Promise<void> {
   const change = lockChange(list, draft);
-  const s = store.getState();
+  // Hashing waits: every write reads the store again after it.
+  const s = () => store.getState();
   if (draft.choice === 'app' && draft.appPasscode !== null && appPasscode() === null) {
-    s.updateSettings({ lockPasscode: await hashPasscode(draft.appPasscode) });
+    const lockPasscode = await hashPasscode(draft.appPasscode);
+    s().updateSettings({ lockPasscode });
   }
   if (draft.choice === 'off') {
     if (change === 'remove') {
-      s.updateList(list.id, { lock: undefined, lockShowsNames: undefined });
+      s().updateList(list.id, { lock: undefined, lockShowsNames: undefined });
       lockUi().toast(t('lock.toastRemoved'));
     }
     return;
   }
   const current = listLock(list);
   const lock = draft.choice === 'app' ? { kind: 'app' as const } : draft.ownPasscode !== null ? { kind: 'passcode' as const, ...(await hashPasscode(draft.ownPasscode)) } : current;
-  s.updateList(list.id, { lock, lockShowsNames: draft.showNames });
+  s().updateList(list.id, { lock, lockShowsNames: draft.showNames });
   if (isNew) openLockedList(list.id);
   else if (change === 'lock') lockUi().toast(t('lock.toastLocked'));
 }

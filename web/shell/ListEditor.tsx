@@ -43,6 +43,7 @@ export const ListEditor = memo(function ListEditor({ open, list, folderId, onClo
   const [folder, setFolder] = useState<string>('');
   const [deviceOnly, setDeviceOnly] = useState(false);
   const [lockDraft, setLockDraft] = useState<LockDraft>(() => lockDraftOf(list));
+  const [lockOpened, setLockOpened] = useState(false);
   const hasAppPasscode = validPasscodeHash(settings.get(SETTINGS_ID)?.lockPasscode);
   const ids = useId();
 
@@ -54,6 +55,7 @@ export const ListEditor = memo(function ListEditor({ open, list, folderId, onClo
     setFolder(list ? (holder?.id ?? '') : (folderId ?? ''));
     setDeviceOnly(false);
     setLockDraft(lockDraftOf(list));
+    setLockOpened(false);
     // Seeded once per opening; later store changes do not overwrite what is being typed.
   }, [open, list?.id]);
 
@@ -130,7 +132,7 @@ export const ListEditor = memo(function ListEditor({ open, list, folderId, onClo
           ) : isDeviceOnlyList(list) ? (
             <p className="editor__hint">{t('deviceOnly.isSet')}</p>
           ) : null}
-          <ListLockSection list={list} draft={lockDraft} hasAppPasscode={hasAppPasscode} onChange={setLockDraft} />
+          <ListLockSection list={list} draft={lockDraft} hasAppPasscode={hasAppPasscode} onChange={setLockDraft} opened={lockOpened} onOpened={() => setLockOpened(true)} />
         </details>
         <footer className="editor__actions">
           <button type="button" className="btn" onClick={onClose}>

@@ -1,7 +1,7 @@
 import { useId } from 'react';
 import { t } from '../i18n';
 import { listLock, type List } from '../model';
-import { PasscodeFields, type LockChoice, type LockDraft } from '../sharing';
+import { PasscodeFields, PasscodeForm, unlockList, type LockChoice, type LockDraft } from '../sharing';
 
 const CHOICES: readonly (readonly [LockChoice, string])[] = [
   ['off', 'lock.list.off'],
@@ -14,14 +14,38 @@ export interface ListLockSectionProps {
   readonly draft: LockDraft;
   readonly hasAppPasscode: boolean;
   readonly onChange: (draft: LockDraft) => void;
+  /** The list's passcode was given in this editor: its lock may be changed. */
+  readonly opened: boolean;
+  readonly onOpened: () => void;
 }
 
 /** The list editor's lock: off, the app passcode or a passcode of its own, and whether rings name tasks. */
-export function ListLockSection({ list, draft, hasAppPasscode, onChange }: ListLockSectionProps) {
+export function ListLockSection({ list, draft, hasAppPasscode, onChange, opened, onOpened }: ListLockSectionProps) {
   const ids = useId();
   if (list?.shareId) return <p className="editor__hint">{t('lock.list.shared')}</p>;
+  const lock = listLock(list);
+  // A lock is changed or removed only by someone who can open it: its passcode comes first, the
+  // app passcode for a list the app passcode opens.
+  if (list && lock && !opened) {
+    return (
+      <div className="list-lock" role="group" aria-labelledby={`${ids}-title`}>
+        <span className="field-row__label" id={`${ids}-title`}>
+          {t('lock.list.title')}: {t(lock.kind === 'app' ? 'lock.list.app' : 'lock.list.own')}
+        </span>
+        <PasscodeForm
+          nested
+          label={t(lock.kind === 'app' ? 'lock.passcodeTitle' : 'lock.listPasscode')}
+          onSubmit={async (passcode) => {
+            const right = await unlockList(list, passcode);
+            if (right) onOpened();
+            return right;
+          }}
+        />
+      </div>
+    );
+  }
   const set = (patch: Partial<LockDraft>) => onChange({ ...draft, ...patch });
-  const ownExists = listLock(list)?.kind === 'passcode';
+  const ownExists = lock?.kind === 'passcode';
   return (
     <div className="list-lock" role="group" aria-labelledby={`${ids}-title`}>
       <label className="field-row field-row--stacked">
