@@ -3,6 +3,7 @@ import { useEffect, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { useReminderPermission } from '../reminders';
 import { LockResetPanel, PasscodeForm, unlockApp, useAppLock } from '../sharing';
+import { holdInputBehind } from './coverGate';
 
 const APP_RESET = { kind: 'app' } as const;
 
@@ -19,6 +20,11 @@ export function AppCover() {
     if (locked && !dialog.open) dialog.showModal();
     else if (!locked && dialog.open) dialog.close();
     if (!locked) setForgot(false);
+  }, [locked]);
+
+  useEffect(() => {
+    const dialog = ref.current;
+    return locked && dialog ? holdInputBehind(dialog) : undefined;
   }, [locked]);
 
   return (

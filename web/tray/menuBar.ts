@@ -23,6 +23,7 @@ import {
 } from '../model';
 import { calendarStore, dismissKey, sourceOfEvent, visibleCalendarEvents } from '../reminders';
 import { findHabitLog, followSettings, store, whenHydrated } from '../store';
+import { appLockStore } from '../sharing';
 import { replanSync, syncNow } from '../sync';
 import { showSystemNotification } from '../desktop';
 import { currentQuickAddShortcut, onQuickAddShortcutApplied, pageLanguage, themeSnapshot } from './quickAdd';
@@ -180,12 +181,30 @@ function priorityColor(priority: number): string | null {
   return PRIORITY_COLOR[priority as 0 | 1 | 2 | 3] || null;
 }
 
-/** The panel's day at the instant, and how many rows it holds. */
+/** The panel's frame: its day, its buttons' words, the theme and the language. */
+function panelFeed(today: string, now: number, sections: PanelSection[], empty: string): PanelFeed {
+  return {
+    title: t('common.today'),
+    date: formatDateLong(today, now),
+    sections,
+    empty,
+    strings: { add: t('menuBar.addPlaceholder'), openApp: t('menuBar.open'), markDone: t('common.markAsDone') },
+    theme: themeSnapshot(),
+    lang: pageLanguage(),
+  };
+}
+
+/**
+ * The panel's day at the instant, and how many rows it holds. While the app lock covers the main
+ * window the panel holds no rows and no counts: only that the app is locked, its button to open the
+ * main window (to the cover) and the add field, which reads nothing back.
+ */
 export function buildPanelFeed(now: number = Date.now()): { feed: PanelFeed; count: number } {
   const today = toDateStr(now);
   const state = store.getState();
   const settings = state.settings.get(SETTINGS_ID);
   applyDisplayPreferences(settings);
+  if (appLockStore.getState().appLocked) return { feed: panelFeed(today, now, [], t('lock.appLocked')), count: 0 };
   // The rules look back a week (weekly targets) and to the start of the month (monthly targets).
   const monthStart = `${today.slice(0, 8)}01`;
   const since = [addDays(today, -8), monthStart].sort()[0]!;
@@ -232,15 +251,7 @@ export function buildPanelFeed(now: number = Date.now()): { feed: PanelFeed; cou
     { key: 'today' as const, title: widget.strings.today, rows: todays },
     { key: 'habits' as const, title: widget.strings.habits, rows: habits },
   ].filter((section) => section.rows.length > 0);
-  const feed: PanelFeed = {
-    title: widget.strings.today,
-    date: formatDateLong(today, now),
-    sections,
-    empty: todayClearLine(tasksDoneToday(state.tasks.values(), now).length, today),
-    strings: { add: t('menuBar.addPlaceholder'), openApp: t('menuBar.open'), markDone: t('common.markAsDone') },
-    theme: themeSnapshot(),
-    lang: pageLanguage(),
-  };
+  const feed = panelFeed(today, now, sections, todayClearLine(tasksDoneToday(state.tasks.values(), now).length, today));
   return { feed, count: overdue.length + todays.length + habits.length };
 }
 
@@ -278,6 +289,11 @@ function addForToday(text: string, now: number): void {
 }
 
 export function runPanelCommand(command: PanelCommand, now: number = Date.now()): void {
+  // Under the app cover the panel shows no rows, and a tick or an open sent before it was covered
+  // does not act on what the cover hides.
+  const covered = appLockStore.getState().appLocked;
+  if (covered && (command.kind === 'tick' || command.kind === 'habit')) return;
+  if (covered && command.kind === 'open') return void invoke('menu_bar_open_main').catch(() => undefined);
   switch (command.kind) {
     case 'ready':
       lastFeed = null;
@@ -349,6 +365,7 @@ export async function initMenuBar(trayHost: TrayHost): Promise<() => void> {
     listen(PANEL_EVENTS.hidden, () => void noteStillRunning()),
     store.subscribe(schedulePanelFeed),
     calendarStore.subscribe(schedulePanelFeed),
+    appLockStore.subscribe((now, before) => now.appLocked !== before.appLocked && schedulePanelFeed()),
     () => observer.disconnect(),
     () => clearInterval(refresh),
   ];
