@@ -1,8 +1,9 @@
 // Passcode locks in the real program: a locked list leaves Today, search, the sidebar counts and
 // its reminder's text; it closes again when the window is hidden; the app lock covers the window
-// after hiding and at the next start, and only the right passcode lifts the cover.
+// after hiding and at the next start, and only the right passcode lifts the cover. A list's lock is
+// changed only with its passcode, and nothing typed under the cover reaches the page behind it.
 import { spawnSync } from 'node:child_process';
-import { By, Key, type WebDriver } from 'selenium-webdriver';
+import { By, Key, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, gone, retype, shot, text } from './find';
 import { EXE, exitProgram, find, freshHome, inPage, invoke, useProgram, type Program } from './harness';
@@ -56,6 +57,24 @@ async function hideAndShow(p: Program): Promise<void> {
   await sleep(1_500);
   expect(spawnSync(EXE, [], { env: { ...process.env, ...p.env }, timeout: 30_000 }).status).toBe(0);
   await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'visible', 10_000, 'the window to show');
+}
+
+/** On the app lock's settings page: turns the lock on with a new passcode. */
+async function turnAppLockOn(d: WebDriver, passcode: string): Promise<void> {
+  await (await control(d, 'switch', 'Lock Quorvane on this computer')).click();
+  await typeInto(d, 'New passcode', passcode);
+  await typeInto(d, 'Repeat the passcode', passcode);
+  await (await control(d, 'button', 'Save')).click();
+  await text(d, 'A passcode is set.');
+}
+
+/** In the open list editor: a lock with a passcode of its own, saved and confirmed. */
+async function lockWithOwnPasscode(d: WebDriver, editor: WebElement, passcode: string): Promise<void> {
+  await pick(d, 'Lock*', 'With its own passcode');
+  await typeInto(d, 'New passcode', passcode);
+  await typeInto(d, 'Repeat the passcode', passcode);
+  await (await control(d, 'button', 'Save', editor)).click();
+  await (await control(d, 'button', 'Lock')).click();
 }
 
 async function openSettingsPage(d: WebDriver, page: string): Promise<void> {
@@ -138,11 +157,7 @@ describe('passcode locks', () => {
     // The app lock: a passcode chosen when it is turned on; hiding covers the window.
     await openSettingsPage(d, 'App lock');
     await shot(d, 'settings-lock-light');
-    await (await control(d, 'switch', 'Lock Quorvane on this computer')).click();
-    await typeInto(d, 'New passcode', '1357');
-    await typeInto(d, 'Repeat the passcode', '1357');
-    await (await control(d, 'button', 'Save')).click();
-    await text(d, 'A passcode is set.');
+    await turnAppLockOn(d, '1357');
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setTheme('dark');`);
     await shot(d, 'settings-lock-dark');
     await closeSettings(d);
@@ -172,4 +187,86 @@ describe('passcode locks', () => {
     await openSidebarItem(d, 'Diary');
     await text(d, 'Diary is locked');
   }, 420_000);
+
+  it('keeps a list’s lock behind its passcode in the list editor, and lets no key through the cover', async () => {
+    const env = freshHome();
+    const p = await startHydrated(env);
+    const d = p.driver;
+    await inPage(
+      d,
+      `const s = window.__quorvaneAutomation.store.getState();
+         const diary = s.addList('Diary');
+         const work = s.addList('Work');
+         const two = (n) => String(n).padStart(2, '0');
+         const now = new Date();
+         const date = now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
+         s.addTask({ title: 'Dear diary', listId: diary.id, due: { date, time: null } });
+         s.addTask({ title: 'Write report', listId: work.id, due: { date, time: null } });
+         return null;`,
+    );
+    await openSidebarItem(d, 'Today');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'Today drawn');
+    const editList = async () => {
+      await (await control(d, 'button', 'Options for Diary')).click();
+      await (await control(d, 'menuitem', 'Edit list')).click();
+      const editor = await control(d, 'dialog', 'Edit list');
+      await (await find(d, "//dialog[@open]//summary[contains(., 'Privacy')]")).click();
+      return editor;
+    };
+
+    // Lock the diary with its own passcode, open it, and lock again with "Lock now".
+    await lockWithOwnPasscode(d, await editList(), '2468');
+    await d.wait(async () => (await toasts(d)).includes('List locked'), 10_000, 'the locked toast');
+    await openSidebarItem(d, 'Diary');
+    await typeInto(d, 'List passcode', '2468');
+    await (await control(d, 'button', 'Unlock')).click();
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary opened');
+    await openSettingsPage(d, 'App lock');
+    await (await control(d, 'button', 'Lock now')).click();
+    await closeSettings(d);
+    await text(d, 'Diary is locked');
+
+    // The editor of the closed list offers no choice of lock until its passcode is given.
+    const editor = await editList();
+    expect(await controls(d, 'combobox', 'Lock*', editor)).toHaveLength(0);
+    await shot(d, 'list-editor-lock-asks');
+    await (await control(d, 'textbox', 'List passcode', editor)).sendKeys('1111');
+    await (await control(d, 'button', 'Unlock', editor)).click();
+    await text(d, "That's not it.");
+    expect(await controls(d, 'combobox', 'Lock*', editor)).toHaveLength(0);
+    await (await control(d, 'textbox', 'List passcode', editor)).sendKeys('2468', Key.ENTER);
+    await pick(d, 'Lock*', 'Off');
+    await (await control(d, 'button', 'Save', editor)).click();
+    await (await control(d, 'button', 'Remove lock')).click();
+    await d.wait(async () => (await toasts(d)).includes('Lock removed'), 10_000, 'the lock removed');
+
+    // Lock it again, then turn the app lock on and choose a task before covering the window.
+    await lockWithOwnPasscode(d, await editList(), '1234');
+    await openSettingsPage(d, 'App lock');
+    await turnAppLockOn(d, '1357');
+    await closeSettings(d);
+    await openSidebarItem(d, 'Today');
+    await (await find(d, "//li[@data-task-id][@aria-label='Write report']")).click();
+    await d.wait(async () => (await inPage<string | null>(d, 'return window.__quorvaneAutomation.uiStore.getState().selectedTaskId;')) !== null, 10_000, 'the task chosen');
+    await openSettingsPage(d, 'App lock');
+    await (await control(d, 'button', 'Lock now')).click();
+    await control(d, 'dialog', 'Quorvane is locked');
+
+    // Under the cover: Delete, n and Ctrl+K with the focus on the page, and a drag over it.
+    await inPage(d, '(document.activeElement instanceof HTMLElement) && document.activeElement.blur(); return null;');
+    await d.actions().sendKeys(Key.DELETE).perform();
+    await d.actions().sendKeys('n').perform();
+    await d.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
+    const cover = await control(d, 'dialog', 'Quorvane is locked');
+    await d.actions().move({ origin: cover, x: 10, y: 10 }).press().move({ origin: cover, x: 200, y: 200 }).release().perform();
+    await sleep(1_000);
+    const behind = () => inPage<string[]>(d, `return [...document.querySelectorAll('dialog[open]')].map((el) => el.getAttribute('aria-label') || el.textContent.slice(0, 40));`);
+    expect(await behind()).toEqual(['Quorvane is locked']);
+    await unlockCover(d, '1357');
+    await gone(d, 'dialog', 'Quorvane is locked');
+    await sleep(500);
+    expect(await behind()).toEqual([]);
+    expect(await rowTitles(d)).toContain('Write report');
+    expect(await controls(d, 'dialog', 'Delete this task?')).toHaveLength(0);
+  }, 300_000);
 });
