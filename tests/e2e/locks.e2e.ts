@@ -77,6 +77,9 @@ async function lockWithOwnPasscode(d: WebDriver, editor: WebElement, passcode: s
   await (await control(d, 'button', 'Lock')).click();
 }
 
+/** Waits until the page has drawn what the input so far would have opened: a task and two frames. */
+const drawn = (d: WebDriver) => inPage(d, 'await new Promise((r) => setTimeout(r, 0)); await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))); return null;');
+
 async function openSettingsPage(d: WebDriver, page: string): Promise<void> {
   await (await control(d, 'button', 'Settings')).click();
   await (await control(d, 'button', page)).click();
@@ -259,12 +262,12 @@ describe('passcode locks', () => {
     await d.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
     const cover = await control(d, 'dialog', 'Quorvane is locked');
     await d.actions().move({ origin: cover, x: 10, y: 10 }).press().move({ origin: cover, x: 200, y: 200 }).release().perform();
-    await sleep(1_000);
+    await drawn(d);
     const behind = () => inPage<string[]>(d, `return [...document.querySelectorAll('dialog[open]')].map((el) => el.getAttribute('aria-label') || el.textContent.slice(0, 40));`);
     expect(await behind()).toEqual(['Quorvane is locked']);
     await unlockCover(d, '1357');
     await gone(d, 'dialog', 'Quorvane is locked');
-    await sleep(500);
+    await drawn(d);
     expect(await behind()).toEqual([]);
     expect(await rowTitles(d)).toContain('Write report');
     expect(await controls(d, 'dialog', 'Delete this task?')).toHaveLength(0);
