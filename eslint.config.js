@@ -45,8 +45,9 @@ const RAW_STORE_FILES = new Map([
   ['import/BackupRows.tsx', 'restore'],
   // the mail pickup brings tasks in, like sync, and must know those it brought before
   ['settings/inboxApp.ts', 'pickup'],
-  // the clean-up deletes the service's files no task refers to: every task counts
+  // the clean-up and the file queue delete the service's files no record refers to: every task counts
   ['settings/StoragePage.tsx', 'files'],
+  ['sharing/filesApp.ts', 'files'],
 ]);
 // Tests and benchmarks set up whole states on purpose.
 const RAW_STORE_TEST = /\.(test|bench)\.tsx?$/;

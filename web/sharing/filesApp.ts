@@ -1,7 +1,7 @@
 // The page's file features on the page's service client, store and session.
 import { resolveDirectory } from '../framework';
 import { t } from '../i18n';
-import { store } from '../store';
+import { rawStore as store } from '../store/raw';
 import { api, authStore } from '../sync';
 import type { SyncWiring } from '../sync';
 import { shareFor } from './app';
