@@ -16,10 +16,12 @@ export default {
     'Faltaba el registro de cambios recientes junto a tus datos guardados, así que los últimos cambios pueden haberse perdido. Se guardó una copia de los datos tal como se encontraron en la carpeta «damaged-storage» de la carpeta de datos de Quorvane; el resto está cargado.',
   'main.recordsKeptAside': {
     one: 'No se pudo leer {count} registro guardado (no tiene id o está dañado) y se dejó fuera. Los datos tal como se encontraron se apartaron; todo lo demás está cargado y se guarda.',
+    many: 'No se pudieron leer {count} de registros guardados (no tienen id o están dañados) y se dejaron fuera. Los datos tal como se encontraron se apartaron; todo lo demás está cargado y se guarda.',
     other: 'No se pudieron leer {count} registros guardados (no tienen id o están dañados) y se dejaron fuera. Los datos tal como se encontraron se apartaron; todo lo demás está cargado y se guarda.',
   },
   'main.recordsNotKept': {
     one: 'No se pudo leer {count} registro guardado y no se pudieron apartar los datos tal como se encontraron. No se escribe nada encima, así que los cambios de ahora no se guardan.',
+    many: 'No se pudieron leer {count} de registros guardados y no se pudieron apartar los datos tal como se encontraron. No se escribe nada encima, así que los cambios de ahora no se guardan.',
     other: 'No se pudieron leer {count} registros guardados y no se pudieron apartar los datos tal como se encontraron. No se escribe nada encima, así que los cambios de ahora no se guardan.',
   },
 } satisfies TranslationTable;

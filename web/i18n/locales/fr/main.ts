@@ -16,11 +16,13 @@ export default {
     'Le journal des modifications récentes à côté de vos données enregistrées manquait : les dernières modifications sont peut-être perdues. Une copie des données telles que trouvées a été conservée dans le dossier « damaged-storage » du dossier de données de Quorvane ; le reste est chargé.',
   'main.recordsKeptAside': {
     one: '{count} enregistrement sauvegardé n’a pas pu être lu (sans identifiant ou endommagé) et a été laissé de côté. Les données telles que trouvées ont été mises de côté ; tout le reste est chargé et enregistré.',
+    many: '{count} d’enregistrements sauvegardés n’ont pas pu être lus (sans identifiant ou endommagés) et ont été laissés de côté. Les données telles que trouvées ont été mises de côté ; tout le reste est chargé et enregistré.',
     other:
       '{count} enregistrements sauvegardés n’ont pas pu être lus (sans identifiant ou endommagés) et ont été laissés de côté. Les données telles que trouvées ont été mises de côté ; tout le reste est chargé et enregistré.',
   },
   'main.recordsNotKept': {
     one: '{count} enregistrement sauvegardé n’a pas pu être lu, et les données telles que trouvées n’ont pas pu être mises de côté. Rien n’est écrit par-dessus : les modifications faites maintenant ne sont pas enregistrées.',
+    many: '{count} d’enregistrements sauvegardés n’ont pas pu être lus, et les données telles que trouvées n’ont pas pu être mises de côté. Rien n’est écrit par-dessus : les modifications faites maintenant ne sont pas enregistrées.',
     other:
       '{count} enregistrements sauvegardés n’ont pas pu être lus, et les données telles que trouvées n’ont pas pu être mises de côté. Rien n’est écrit par-dessus : les modifications faites maintenant ne sont pas enregistrées.',
   },

@@ -17,10 +17,12 @@ export default {
     'Mancava il registro delle modifiche recenti accanto ai tuoi dati salvati, quindi le ultime modifiche potrebbero essere perse. Una copia dei dati così come trovati è stata conservata nella cartella «damaged-storage» della cartella dati di Quorvane; il resto è caricato.',
   'main.recordsKeptAside': {
     one: '{count} record salvato non è stato letto (senza id o danneggiato) ed è stato escluso. I dati così come trovati sono stati messi da parte; tutto il resto è caricato e salvato.',
+    many: '{count} di record salvati non sono stati letti (senza id o danneggiati) e sono stati esclusi. I dati così come trovati sono stati messi da parte; tutto il resto è caricato e salvato.',
     other: '{count} record salvati non sono stati letti (senza id o danneggiati) e sono stati esclusi. I dati così come trovati sono stati messi da parte; tutto il resto è caricato e salvato.',
   },
   'main.recordsNotKept': {
     one: '{count} record salvato non è stato letto e i dati così come trovati non sono stati messi da parte. Non si scrive nulla sopra, quindi le modifiche fatte ora non vengono salvate.',
+    many: '{count} di record salvati non sono stati letti e i dati così come trovati non sono stati messi da parte. Non si scrive nulla sopra, quindi le modifiche fatte ora non vengono salvate.',
     other: '{count} record salvati non sono stati letti e i dati così come trovati non sono stati messi da parte. Non si scrive nulla sopra, quindi le modifiche fatte ora non vengono salvate.',
   },
 } satisfies TranslationTable;

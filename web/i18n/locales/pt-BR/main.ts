@@ -16,10 +16,12 @@ export default {
     'Faltava o registro de alterações recentes ao lado dos seus dados salvos, então as últimas alterações podem ter se perdido. Uma cópia dos dados como foram encontrados foi guardada na pasta “damaged-storage” da pasta de dados do Quorvane; o resto está carregado.',
   'main.recordsKeptAside': {
     one: '{count} registro salvo não pôde ser lido (sem id ou danificado) e ficou de fora. Os dados como foram encontrados foram guardados à parte; todo o resto está carregado e é salvo.',
+    many: '{count} de registros salvos não puderam ser lidos (sem id ou danificados) e ficaram de fora. Os dados como foram encontrados foram guardados à parte; todo o resto está carregado e é salvo.',
     other: '{count} registros salvos não puderam ser lidos (sem id ou danificados) e ficaram de fora. Os dados como foram encontrados foram guardados à parte; todo o resto está carregado e é salvo.',
   },
   'main.recordsNotKept': {
     one: '{count} registro salvo não pôde ser lido, e os dados como foram encontrados não puderam ser guardados à parte. Nada é gravado por cima, então as alterações feitas agora não são salvas.',
+    many: '{count} de registros salvos não puderam ser lidos, e os dados como foram encontrados não puderam ser guardados à parte. Nada é gravado por cima, então as alterações feitas agora não são salvas.',
     other:
       '{count} registros salvos não puderam ser lidos, e os dados como foram encontrados não puderam ser guardados à parte. Nada é gravado por cima, então as alterações feitas agora não são salvas.',
   },
