@@ -3,6 +3,7 @@ import { getLocale, t } from '../i18n';
 import type { Task } from '../model';
 import { uiStore } from '../shell';
 import { formatBytes, getSharePrivateKey, initShares } from '../sharing';
+import { store } from '../store';
 import { rawStore, savedTasks } from '../store/raw';
 import { api, keyStore } from '../sync';
 import { INBOX_TTL_DAYS } from './inboxMail';
@@ -11,7 +12,10 @@ import type { PickupCounts } from './inboxPickup';
 
 const SAVE_WAIT_MS = 10_000;
 
-function toastAdded(task: Task): void {
+export function toastAdded(task: Task): void {
+  // The pickup writes through the whole store; a task that went into a closed locked list is not
+  // told of, since its title would show what the lock keeps closed.
+  if (!store.getState().tasks.has(task.id)) return;
   const ui = uiStore.getState();
   ui.showToast(t('inbox.taskAddedFromEmail', { title: task.title }), { label: t('inbox.open'), run: () => uiStore.getState().selectTask(task.id) });
 }
