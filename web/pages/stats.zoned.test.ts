@@ -83,6 +83,22 @@ describe('the figures', () => {
     ]);
   });
 
+  it('counts an open task overdue once its day or its time has passed', () => {
+    const due = (date: string, time: string | null) => task(`${date} ${time}`, { due: { date, time } });
+    const state = stateOf({
+      tasks: [
+        due(TODAY, '11:00'),
+        due('2026-03-29', null),
+        due(TODAY, '17:59'),
+        due(TODAY, '18:30'),
+        due(TODAY, null),
+        due('2026-03-31', '08:00'),
+        done('late but done', TODAY, { due: { date: '2026-03-20', time: null } }),
+      ],
+    });
+    expect([computeStats(state, 7, NOW).overdue, computeStats(state, 7, NOW).openTotal]).toEqual([3, 6]);
+  });
+
   it('counts due habit days up to today, from the day each habit existed', () => {
     const water = habit('Water', { createdAt: at('2026-03-27') });
     const state = stateOf({ habits: [water], habitLogs: [habitLog(water, '2026-03-27'), habitLog(water, '2026-03-29')] });

@@ -9,6 +9,7 @@ import {
   isEarnedCompletion,
   isHabitDoneOn,
   isHabitDue,
+  isOverdue,
   isValidDateStr,
   weekdayOf,
   todayStr,
@@ -225,7 +226,7 @@ export function computeStats(state: StatsState, range: StatsRange, now: number, 
     } else {
       openTotal++;
       listEntry(task.listId).open++;
-      if (task.due && task.due.date < today) overdue++;
+      if (isOverdue(task.due, now)) overdue++;
       if ((task.postponeCount || 0) > 0 && (!mostPostponed || task.postponeCount > mostPostponed.count)) mostPostponed = { title: task.title, count: task.postponeCount };
     }
   }
