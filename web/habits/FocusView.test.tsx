@@ -70,3 +70,17 @@ describe("the focus page's task choice", () => {
     expect(field().value).toBe('Task 0001');
   });
 });
+
+describe("the focus page's history", () => {
+  it('writes every figure in one form and calls a task without a list in the Inbox', async () => {
+    const inbox = store.getState().addTask({ title: 'Read the post' })!;
+    // Early today, so that the session falls on today whenever the test runs.
+    const start = new Date().setHours(0, 30, 0, 0);
+    store.getState().addFocusSession({ taskId: inbox.id, kind: 'focus', startedAt: start, endedAt: start + 25 * 60_000, plannedMinutes: 25, completed: true });
+    await act(async () => root.render(<FocusView />));
+    const side = host.querySelector('[aria-label="Focus history"]')!;
+    expect([...side.querySelectorAll('.focus-figures strong')].map((s) => s.textContent)).toEqual(['25m', '25m', '25m']);
+    expect(side.textContent).toContain('Inbox25m');
+    expect(side.textContent).not.toContain('No list');
+  });
+});

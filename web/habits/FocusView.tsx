@@ -1,7 +1,7 @@
 import { Pause, Play, RotateCcw, SkipForward, Square, Trash2 } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { t } from '../i18n';
-import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, localeTag, toDateStr, weekdayOf } from '../model';
+import { SETTINGS_ID, WEEKDAY_SHORT, addDays, focusSessionMinutes, formatDayMonth, formatMinutes, localeTag, toDateStr, weekdayOf } from '../model';
 import { DrawerButton, ask } from '../shell';
 import { store, useVesk } from '../store';
 import { AMBIENT_HINT, AMBIENT_LABEL, FOCUS_KIND_LABEL, askNotificationRight, focusTimer, useFocusTimer } from './focusApp';
@@ -151,7 +151,7 @@ function GroupBars({ title, groups, largest, hint }: { readonly title: string; r
         <div key={g.key} className="focus-group" title={t('focus.sessionCount', { count: g.sessions })}>
           <span className="focus-group__label">{g.label}</span>
           <span className="focus-group__bar" style={{ width: `${(g.minutes / largest) * 100}%` }} />
-          <span className="focus-group__minutes small">{t('focus.minutes', { count: g.minutes })}</span>
+          <span className="focus-group__minutes small">{formatMinutes(g.minutes)}</span>
         </div>
       ))}
       {hint && <p className="focus-toggle__hint small">{hint}</p>}
@@ -191,15 +191,15 @@ function Side() {
     <aside className="focus-side" aria-label={t('focus.history')}>
       <div className="focus-figures">
         <div>
-          <strong>{t('focus.minutes', { count: stats.todayMinutes })}</strong>
+          <strong>{formatMinutes(stats.todayMinutes)}</strong>
           <span className="small">{t('focus.todaySessions', { count: stats.todayCount })}</span>
         </div>
         <div>
-          <strong>{t('focus.minutes', { count: stats.weekMinutes })}</strong>
+          <strong>{formatMinutes(stats.weekMinutes)}</strong>
           <span className="small">{t('focus.thisWeek')}</span>
         </div>
         <div>
-          <strong>{t('focus.hours', { count: Math.round(stats.totalMinutes / 60) })}</strong>
+          <strong>{formatMinutes(stats.totalMinutes)}</strong>
           <span className="small">{t('focus.allTime')}</span>
         </div>
       </div>

@@ -54,7 +54,7 @@ describe('focusByGroup', () => {
     expect(groups.totalMinutes).toBe(75);
     expect(groups.byList.map((g) => [g.label, g.minutes, g.sessions])).toEqual([
       ['Work', 30, 1],
-      ['No list', 20, 1],
+      ['Inbox', 20, 1],
       ['Deleted list', 15, 1],
       ['No task', 10, 1],
     ]);

@@ -147,7 +147,8 @@ export function focusByGroup(
       continue;
     }
     if (!task.listId) {
-      addTo(byList, 'no-list', t('focus.noList'), minutes);
+      // A task without a list is in the Inbox, and is called so here as everywhere else.
+      addTo(byList, 'inbox', t('common.inbox'), minutes);
     } else {
       const list = lists.get(task.listId);
       if (!list || list.deleted) addTo(byList, 'deleted-list', t('focus.deletedList'), minutes);

@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { REVIEW_SECTIONS, type MonthlyReview, type ReviewExport, type WeeklyReview } from '../model';
 import { uiStore } from '../shell';
 import { store, useVesk } from '../store';
+import { TimeField } from '../ui';
 import { settingsOf } from './compute';
 import { reviewSectionLabel } from './exportText';
 import { describeMonthReviewSchedule, describeReviewSchedule, ordinal, weekdayName } from './scheduleText';
@@ -44,12 +45,11 @@ function ControlRow({ label, children }: { readonly label: string; readonly chil
 
 function TimeInput({ label, hour, minute, onChange }: { readonly label: string; readonly hour: number; readonly minute: number; readonly onChange: (hour: number, minute: number) => void }) {
   return (
-    <input
-      type="time"
+    <TimeField
       aria-label={label}
       value={`${pad(hour)}:${pad(minute)}`}
-      onChange={(e) => {
-        const m = /^(\d{2}):(\d{2})$/.exec(e.target.value);
+      onChange={(time) => {
+        const m = /^(\d{2}):(\d{2})$/.exec(time);
         if (m) onChange(Number(m[1]), Number(m[2]));
       }}
     />

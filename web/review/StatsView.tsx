@@ -2,6 +2,7 @@ import { useMemo, useState } from 'react';
 import { formatNumber, t } from '../i18n';
 import { addDays, daysBetween, formatDateLong, formatMinutes, formatTime, isValidDateStr, liveLists, todayStr } from '../model';
 import { useNow } from '../shell';
+import { DateField } from '../ui';
 import { settingsOf } from './compute';
 import { ALL_STATS, STATS_PRESETS, STATS_SCOPE_KEY, computeStats, statsRange, validStatsScope, type StatsPreset, type StatsScope } from './stats';
 import { bucketBars, bucketOf, foldersOf, type Bar } from './statsBuckets';
@@ -131,11 +132,11 @@ export function StatsView() {
           <p className="stats-page__custom">
             <label className="stats-page__date">
               {t('stats.from')}
-              <input type="date" value={custom.from} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, from: e.target.value })} />
+              <DateField value={custom.from} onChange={(from) => isValidDateStr(from) && setCustom({ ...custom, from })} />
             </label>
             <label className="stats-page__date">
               {t('stats.to')}
-              <input type="date" value={custom.to} onChange={(e) => isValidDateStr(e.target.value) && setCustom({ ...custom, to: e.target.value })} />
+              <DateField value={custom.to} onChange={(to) => isValidDateStr(to) && setCustom({ ...custom, to })} />
             </label>
             <span className="stats-page__days">{t('stats.days', { count: days })}</span>
           </p>

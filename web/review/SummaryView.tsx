@@ -3,6 +3,7 @@ import { t } from '../i18n';
 import { isValidDateStr, liveLists } from '../model';
 import { uiStore, useNow } from '../shell';
 import { saveTextFile } from '../sharing';
+import { DateField } from '../ui';
 import { buildSummary, readSummaryOptions, summaryCsv, summaryRange, SUMMARY_KEY, SUMMARY_PRESETS, type SummaryFields, type SummaryOptions, type SummaryPreset } from './summary';
 import { summaryHtml } from './summaryPreview';
 import { useReviewState } from './useReviewState';
@@ -134,11 +135,11 @@ export function SummaryView() {
           <>
             <label className="summary-page__field">
               <span>{t('stats.from')}</span>
-              <input type="date" value={options.from} onChange={(e) => isValidDateStr(e.target.value) && setRange({ from: e.target.value })} />
+              <DateField value={options.from} onChange={(from) => isValidDateStr(from) && setRange({ from })} />
             </label>
             <label className="summary-page__field">
               <span>{t('stats.to')}</span>
-              <input type="date" value={options.to} onChange={(e) => isValidDateStr(e.target.value) && setRange({ to: e.target.value })} />
+              <DateField value={options.to} onChange={(to) => isValidDateStr(to) && setRange({ to })} />
             </label>
           </>
         )}
