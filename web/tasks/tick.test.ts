@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { uiStore } from '../shell';
+import { addDays, formatDateShort, todayStr } from '../model';
 import { store } from '../store';
 import { completeWithUndo } from './tick';
 
@@ -21,5 +22,18 @@ describe('completing a task from its row', () => {
     completeWithUndo(blocker!.id);
     expect(uiStore.getState().toast?.text).toBe(toast);
     expect(s().tasks.get(blocker!.id)?.status).toBe('done');
+  });
+
+  it.each([
+    ['by its due day', 'due'],
+    ['by its deadline', 'deadline'],
+  ] as const)('a repeating task anchored %s names the day it comes back', (_name, field) => {
+    const today = todayStr();
+    const [task] = store.getState().addTasks([{ title: 'Water the plants' }]);
+    store.getState().updateTask(task!.id, { recurrence: { freq: 'daily', interval: 1 } as never, [field]: { date: today, time: null } });
+    completeWithUndo(task!.id);
+    const next = addDays(today, 1);
+    expect(store.getState().tasks.get(task!.id)?.[field]?.date).toBe(next);
+    expect(uiStore.getState().toast?.text).toBe(`Task completed. It comes back on ${formatDateShort(next)}`);
   });
 });

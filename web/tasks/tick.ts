@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { t } from '../i18n';
-import { blockerOf, completionSnapshot, describeTick, SETTINGS_ID, taskIndex, tickAddsProgress, waitingFor, type Task } from '../model';
+import { blockerOf, completionSnapshot, describeTick, formatDateShort, SETTINGS_ID, taskIndex, tickAddsProgress, waitingFor, type Task } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
 import { playCompletionSound } from './focusPageLinks';
@@ -18,6 +18,14 @@ export function blockedBySubtasks(task: Task): boolean {
   return !!settings?.subtasksFirst && task.status === 'open' && task.subtasks.some((s) => !s.done);
 }
 
+/** "Task completed", naming the day a repeating task comes back when it rolled forward. */
+function completedText(before: Task, after: Task | undefined): string {
+  const next = after?.status === 'open' ? (after.due ?? after.deadline) : null;
+  const was = before.due ?? before.deadline;
+  if (!next || next.date === was?.date) return t('taskRow.completed');
+  return t('taskRow.completedComesBack', { date: formatDateShort(next.date) });
+}
+
 /** Completes a task now, with a toast that undoes it; a refused or missing task does nothing. */
 export function completeWithUndo(id: string): void {
   const before = store.getState();
@@ -33,7 +41,7 @@ export function completeWithUndo(id: string): void {
     const now = after.tasks.get(w.id);
     return now && blockerOf(now, after.tasks) === null;
   });
-  const text = ready ? t('taskRow.readyNow', { title: ready.title || t('taskRow.untitled') }) : t('taskRow.completed');
+  const text = ready ? t('taskRow.readyNow', { title: ready.title || t('taskRow.untitled') }) : completedText(task, after.tasks.get(id));
   uiStore.getState().showToast(
     text,
     undoAction(() => store.getState().undoComplete(id, snapshot, doneId)),

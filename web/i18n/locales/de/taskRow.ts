@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Hake zuerst ihre Unteraufgaben ab',
   'taskRow.targetReached': 'Ziel erreicht',
   'taskRow.completed': 'Aufgabe erledigt',
+  'taskRow.completedComesBack': 'Aufgabe erledigt. Sie kommt am {date} wieder',
   'taskRow.readyNow': 'Jetzt bereit: „{title}“',
   'taskRow.after': 'Nach „{title}“',
   'taskRow.afterHint': 'Wartet, bis diese Aufgabe erledigt ist',

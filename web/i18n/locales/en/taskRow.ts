@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Tick off its subtasks first',
   'taskRow.targetReached': 'Target reached',
   'taskRow.completed': 'Task completed',
+  'taskRow.completedComesBack': 'Task completed. It comes back on {date}',
   'taskRow.readyNow': 'Ready now: “{title}”',
   'taskRow.after': 'After “{title}”',
   'taskRow.afterHint': 'Waits until that task is done',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Marca antes sus subtareas',
   'taskRow.targetReached': 'Objetivo alcanzado',
   'taskRow.completed': 'Tarea completada',
+  'taskRow.completedComesBack': 'Tarea completada. Vuelve el {date}',
   'taskRow.readyNow': 'Ya se puede hacer: «{title}»',
   'taskRow.after': 'Después de «{title}»',
   'taskRow.afterHint': 'Espera a que esa tarea esté hecha',

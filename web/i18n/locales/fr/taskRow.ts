@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Cochez d’abord ses sous-tâches',
   'taskRow.targetReached': 'Objectif atteint',
   'taskRow.completed': 'Tâche terminée',
+  'taskRow.completedComesBack': 'Tâche terminée. Elle revient le {date}',
   'taskRow.readyNow': 'Prête maintenant : « {title} »',
   'taskRow.after': 'Après « {title} »',
   'taskRow.afterHint': 'Attend que cette tâche soit terminée',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Prima spunta le sue sottoattività',
   'taskRow.targetReached': 'Obiettivo raggiunto',
   'taskRow.completed': 'Attività completata',
+  'taskRow.completedComesBack': 'Attività completata. Torna il {date}',
   'taskRow.readyNow': 'Ora puoi farla: «{title}»',
   'taskRow.after': 'Dopo «{title}»',
   'taskRow.afterHint': 'Aspetta che quell’attività sia completata',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': '先にサブタスクを完了してください',
   'taskRow.targetReached': '目標達成',
   'taskRow.completed': 'タスクを完了しました',
+  'taskRow.completedComesBack': 'タスクを完了しました。次は{date}です',
   'taskRow.readyNow': '着手できます: 「{title}」',
   'taskRow.after': '「{title}」の後',
   'taskRow.afterHint': 'そのタスクが終わるまで待機します',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': '하위 할 일을 먼저 완료하세요',
   'taskRow.targetReached': '목표 달성',
   'taskRow.completed': '할 일 완료',
+  'taskRow.completedComesBack': '할 일 완료. {date}에 다시 나타납니다',
   'taskRow.readyNow': '이제 시작 가능: “{title}”',
   'taskRow.after': '“{title}” 다음',
   'taskRow.afterHint': '그 할 일이 끝날 때까지 기다립니다',

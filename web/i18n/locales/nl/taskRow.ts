@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Vink eerst de subtaken af',
   'taskRow.targetReached': 'Doel bereikt',
   'taskRow.completed': 'Taak afgevinkt',
+  'taskRow.completedComesBack': 'Taak afgevinkt. Komt terug op {date}',
   'taskRow.readyNow': 'Nu te doen: ‘{title}’',
   'taskRow.after': 'Na ‘{title}’',
   'taskRow.afterHint': 'Wacht tot die taak klaar is',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Marque as subtarefas primeiro',
   'taskRow.targetReached': 'Meta atingida',
   'taskRow.completed': 'Tarefa concluída',
+  'taskRow.completedComesBack': 'Tarefa concluída. Ela volta em {date}',
   'taskRow.readyNow': 'Já pode fazer: “{title}”',
   'taskRow.after': 'Depois de “{title}”',
   'taskRow.afterHint': 'Espera até essa tarefa ser concluída',

@@ -7,6 +7,7 @@ export default {
   'taskRow.subtasksFirst': 'Hãy hoàn thành các công việc con trước',
   'taskRow.targetReached': 'Đã đạt mục tiêu',
   'taskRow.completed': 'Đã hoàn thành công việc',
+  'taskRow.completedComesBack': 'Đã hoàn thành công việc. Việc này quay lại vào {date}',
   'taskRow.readyNow': 'Có thể làm ngay: “{title}”',
   'taskRow.after': 'Sau “{title}”',
   'taskRow.afterHint': 'Chờ đến khi việc đó xong',
