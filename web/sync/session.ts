@@ -59,6 +59,8 @@ export function connectSessionUi(next: SessionUi): void {
 }
 
 function errorText(error: unknown): string {
+  // The platform's own words for a failed request ("Load failed") tell nobody what to do.
+  if (error instanceof ApiError && error.code === 'network') return t('auth.signInOffline');
   return error instanceof Error && error.message ? error.message : String(error);
 }
 

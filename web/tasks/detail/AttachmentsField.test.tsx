@@ -2,7 +2,7 @@ import { act } from 'react';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Attachment } from '../../model';
 import { store, whenHydrated } from '../../store';
-import { api } from '../../sync';
+import { api, authStore } from '../../sync';
 import { AttachmentsField } from './AttachmentsField';
 import { host, root, useReactHost } from '../../../tests/kit/reactHost';
 
@@ -40,5 +40,18 @@ describe('the task panel’s attachments', () => {
     act(() => toasts.at(-1)!.run!());
     expect(store.getState().tasks.get(id)!.attachments).toEqual(before);
     expect(store.getState().fileOps.some((op) => op.fileId === good.id && op.op === 'delete')).toBe(false);
+  });
+
+  it('signed out, says that files need an account before offering to add one', () => {
+    const task = store.getState().addTask({ title: 'Receipts' })!;
+    const addButton = () => [...host.querySelectorAll('button')].find((b) => b.textContent === 'Add file');
+    authStore.setState({ status: 'signed_out' });
+    act(() => root.render(<AttachmentsField task={task} showToast={() => undefined} mayEdit />));
+    expect(addButton()).toBeUndefined();
+    expect(host.textContent).toContain('Sign in to attach files.');
+    act(() => authStore.setState({ status: 'signed_in' }));
+    expect(addButton()).toBeDefined();
+    expect(host.textContent).not.toContain('Sign in');
+    act(() => authStore.setState({ status: 'signed_out' }));
   });
 });

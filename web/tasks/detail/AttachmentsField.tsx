@@ -23,6 +23,7 @@ import {
 import type { AttachmentFamily } from '../../sharing';
 import { ModalDialog } from '../../shell';
 import { store } from '../../store';
+import { useAuth } from '../../sync';
 import { IconButton } from '../../ui';
 
 const FAMILY_ICONS: Readonly<Record<AttachmentFamily, LucideIcon>> = {
@@ -123,6 +124,8 @@ export function AttachmentsField({ task, showToast, mayEdit }: { readonly task: 
   const [preview, setPreview] = useState<{ attachment: Attachment; url: string } | null>(null);
   const files = task.attachments ?? [];
   const canAdd = mayEdit && files.length < ATTACHMENTS_PER_TASK;
+  // Files are stored with the account: signed out, the section says so before anyone reaches for it.
+  const signedIn = useAuth((s) => s.status === 'signed_in');
 
   const add = (chosen: readonly globalThis.File[]) => {
     if (chosen.length === 0) return;
@@ -167,7 +170,8 @@ export function AttachmentsField({ task, showToast, mayEdit }: { readonly task: 
           <span>{Math.round(upload.fraction * 100)}%</span>
         </div>
       )}
-      {canAdd && (
+      {canAdd && !signedIn && <p className="hint attachments__hint">{t('attachments.signIn')}</p>}
+      {canAdd && signedIn && (
         <div className="attachments__add">
           <button type="button" className="btn" onClick={() => void choose()} disabled={upload !== null}>
             {t('attachments.addFile')}
