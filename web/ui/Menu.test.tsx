@@ -32,8 +32,11 @@ describe('a menu', () => {
     const button = open([{ kind: 'action', label: 'Rename', run }]);
     press(button);
     expect(menus()).toEqual(['Options']);
+    // No tooltip over the open menu; it names the button again once the menu is gone.
+    expect(button.title).toBe('');
     press(host.querySelector('p')!);
     expect(menus()).toEqual([]);
+    expect(button.title).toBe('Options');
 
     act(() => button.click());
     key(item('Rename'), 'Escape');

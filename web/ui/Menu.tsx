@@ -269,7 +269,7 @@ export function Menu({ label, items, onClose, anchor, align = 'end', header }: M
 }
 
 export interface MenuButtonProps {
-  /** The button's and the menu's accessible name, shown as the button's tooltip. */
+  /** The button's and the menu's accessible name, shown as the button's tooltip while the menu is closed. */
   readonly label: string;
   readonly items: readonly MenuItem[];
   /** What the button shows (an icon). */
@@ -284,7 +284,17 @@ export function MenuButton({ label, items, children, className, align = 'end' }:
   const [button, setButton] = useState<HTMLButtonElement | null>(null);
   return (
     <>
-      <button ref={setButton} type="button" className={className ?? 'icon-btn'} aria-label={label} title={label} aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen(!open)}>
+      {/* The tooltip is the label again, and while the menu is open it would only cover it. */}
+      <button
+        ref={setButton}
+        type="button"
+        className={className ?? 'icon-btn'}
+        aria-label={label}
+        title={open ? undefined : label}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        onClick={() => setOpen(!open)}
+      >
         {children}
       </button>
       {open && button && <Menu label={label} items={items} anchor={button} align={align} onClose={() => setOpen(false)} />}
