@@ -61,7 +61,7 @@ describe('habits and the focus timer in the real program', () => {
 
     const todayButton = await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')));
     await todayButton.click();
-    await d.wait(async () => ((await todayButton.getAttribute('title')) ?? '').startsWith('1/2'), 5_000);
+    await d.wait(async () => ((await todayButton.getAttribute('aria-label')) ?? '').includes(': 1/2 '), 5_000);
     await todayButton.click();
     await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', 5_000);
     expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');

@@ -72,7 +72,7 @@ export function HabitRow({ habit, index, weeks, today, streak, selected, onSelec
                   style={{ '--habit-color': habit.color } as CSSProperties}
                   disabled={day > today}
                   title={shown.title}
-                  aria-label={`${habit.name}, ${formatWeekdayDateLong(day)}: ${shown.title}`}
+                  aria-label={`${habit.name}, ${formatWeekdayDateLong(day)}: ${shown.label}`}
                   aria-current={day === today ? 'date' : undefined}
                   aria-pressed={shown.state === 'done'}
                   onClick={() => onDay(habit, day)}

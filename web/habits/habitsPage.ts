@@ -60,7 +60,12 @@ export type DayState = 'done' | 'skipped' | 'partial' | 'empty';
 export interface DayButton {
   readonly state: DayState;
   readonly count: number;
+  /** The tooltip: what a click and a right-click do, without the day's count, which the button
+      shows itself. A tooltip stays up unchanged while the pointer rests after a click, so a count
+      in it would be out of date at once. */
   readonly title: string;
+  /** The accessible name's part: the tooltip with the day's count. */
+  readonly label: string;
 }
 
 /** A day button's look and its title (which also tells what a click and a right-click do). */
@@ -70,18 +75,24 @@ export function dayButton(habit: Habit, index: HabitLogIndex, day: string): DayB
   const goal = habitGoal(habit);
   let state: DayState;
   let title: string;
+  let label: string;
   if (isHabitDoneOn(habit, logs, day)) {
     state = 'done';
-    title = t('habits.doneClickToClear');
+    title = label = t('habits.doneClickToClear');
   } else if (isHabitSkippedOn(habit, logs, day)) {
     state = 'skipped';
-    title = t('habits.skippedClickToClear');
+    title = label = t('habits.skippedClickToClear');
   } else {
     state = count > 0 ? 'partial' : 'empty';
-    title = goal > 1 ? t('habits.countClickToAdd', { count, goal }) : t('habits.clickToMarkDone');
+    title = goal > 1 ? t('habits.clickToAddOne') : t('habits.clickToMarkDone');
+    label = goal > 1 ? t('habits.countClickToAdd', { count, goal }) : title;
   }
-  if (!habit.archived) title = `${title} · ${t('habits.rightClickToSkip')}`;
-  return { state, count, title };
+  if (!habit.archived) {
+    const skip = ` · ${t('habits.rightClickToSkip')}`;
+    title += skip;
+    label += skip;
+  }
+  return { state, count, title, label };
 }
 
 export function calendarCellTitle(cell: HabitCalendarDay): string {

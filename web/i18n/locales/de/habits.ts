@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Erledigt — klicken zum Zurücksetzen',
   'habits.skippedClickToClear': 'Ausgelassen — klicken zum Zurücksetzen',
   'habits.countClickToAdd': '{count}/{goal} — klicken für eins mehr',
+  'habits.clickToAddOne': 'Klicken für eins mehr',
   'habits.clickToMarkDone': 'Klicken zum Abhaken',
   'habits.rightClickToSkip': 'Rechtsklick lässt den Tag aus',
   'habits.noHabitsYet': 'Noch keine Gewohnheiten.',

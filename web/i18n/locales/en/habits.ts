@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Done — click to clear',
   'habits.skippedClickToClear': 'Skipped — click to clear',
   'habits.countClickToAdd': '{count}/{goal} — click to add one',
+  'habits.clickToAddOne': 'Click to add one',
   'habits.clickToMarkDone': 'Click to mark done',
   'habits.rightClickToSkip': 'Right-click to skip the day',
   'habits.noHabitsYet': 'No habits yet.',

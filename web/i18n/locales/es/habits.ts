@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Hecho — clic para borrar',
   'habits.skippedClickToClear': 'Omitido — clic para borrar',
   'habits.countClickToAdd': '{count}/{goal} — clic para sumar uno',
+  'habits.clickToAddOne': 'Clic para sumar uno',
   'habits.clickToMarkDone': 'Clic para marcar como hecho',
   'habits.rightClickToSkip': 'Clic derecho para omitir el día',
   'habits.noHabitsYet': 'Aún no hay hábitos.',

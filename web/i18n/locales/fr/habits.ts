@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Fait — cliquer pour effacer',
   'habits.skippedClickToClear': 'Sauté — cliquer pour effacer',
   'habits.countClickToAdd': '{count}/{goal} — cliquer pour en ajouter un',
+  'habits.clickToAddOne': 'Cliquer pour en ajouter un',
   'habits.clickToMarkDone': 'Cliquer pour cocher',
   'habits.rightClickToSkip': 'Clic droit pour sauter le jour',
   'habits.noHabitsYet': 'Aucune habitude pour l’instant.',

@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Fatto — clic per annullare',
   'habits.skippedClickToClear': 'Saltato — clic per annullare',
   'habits.countClickToAdd': '{count}/{goal} — clic per aggiungerne uno',
+  'habits.clickToAddOne': 'Clic per aggiungerne uno',
   'habits.clickToMarkDone': 'Clic per segnare come fatto',
   'habits.rightClickToSkip': 'Clic destro per saltare il giorno',
   'habits.noHabitsYet': 'Ancora nessuna abitudine.',

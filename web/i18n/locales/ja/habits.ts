@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': '完了 — クリックで取り消し',
   'habits.skippedClickToClear': 'スキップ — クリックで取り消し',
   'habits.countClickToAdd': '{count}/{goal} — クリックで1つ追加',
+  'habits.clickToAddOne': 'クリックで1つ追加',
   'habits.clickToMarkDone': 'クリックで完了',
   'habits.rightClickToSkip': '右クリックでこの日をスキップ',
   'habits.noHabitsYet': 'まだ習慣がありません。',

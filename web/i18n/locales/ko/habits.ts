@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': '완료 — 클릭하면 지움',
   'habits.skippedClickToClear': '건너뜀 — 클릭하면 지움',
   'habits.countClickToAdd': '{count}/{goal} — 클릭하면 하나 추가',
+  'habits.clickToAddOne': '클릭하면 하나 추가',
   'habits.clickToMarkDone': '클릭하여 완료',
   'habits.rightClickToSkip': '오른쪽 클릭으로 이날 건너뛰기',
   'habits.noHabitsYet': '아직 습관이 없습니다.',

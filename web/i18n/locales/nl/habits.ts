@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Gedaan — klik om te wissen',
   'habits.skippedClickToClear': 'Overgeslagen — klik om te wissen',
   'habits.countClickToAdd': '{count}/{goal} — klik voor één meer',
+  'habits.clickToAddOne': 'Klik voor één meer',
   'habits.clickToMarkDone': 'Klik om af te vinken',
   'habits.rightClickToSkip': 'Rechtsklik slaat de dag over',
   'habits.noHabitsYet': 'Nog geen gewoonten.',

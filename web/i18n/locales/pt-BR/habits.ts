@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Feito — clique para limpar',
   'habits.skippedClickToClear': 'Pulado — clique para limpar',
   'habits.countClickToAdd': '{count}/{goal} — clique para somar um',
+  'habits.clickToAddOne': 'Clique para somar um',
   'habits.clickToMarkDone': 'Clique para marcar como feito',
   'habits.rightClickToSkip': 'Clique com o botão direito para pular o dia',
   'habits.noHabitsYet': 'Nenhum hábito ainda.',

@@ -14,6 +14,7 @@ export default {
   'habits.doneClickToClear': 'Đã xong — bấm để xóa',
   'habits.skippedClickToClear': 'Đã bỏ qua — bấm để xóa',
   'habits.countClickToAdd': '{count}/{goal} — bấm để thêm một',
+  'habits.clickToAddOne': 'Bấm để thêm một',
   'habits.clickToMarkDone': 'Bấm để đánh dấu xong',
   'habits.rightClickToSkip': 'Chuột phải để bỏ qua ngày này',
   'habits.noHabitsYet': 'Chưa có thói quen nào.',
