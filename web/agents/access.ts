@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { isInInbox, liveLists, liveTasks } from '../model';
+import { isInInbox, liveLists, liveTasks, taskIndex } from '../model';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
 
@@ -29,6 +29,11 @@ export function agentAccess(agentId: string, agents: readonly AgentRecord[] = ag
   };
 }
 
+/** Finds one of the tasks a view holds by its id. */
+export interface TaskLookup {
+  get(id: string): Task | undefined;
+}
+
 /** The lists and live tasks one agent sees. */
 export interface AgentView {
   /** Its live lists in list order. */
@@ -36,22 +41,58 @@ export interface AgentView {
   readonly listById: ReadonlyMap<string, List>;
   /** Its live tasks: the open ones in the open-task order, then the done ones newest first. */
   readonly tasks: readonly Task[];
-  readonly taskById: ReadonlyMap<string, Task>;
+  /** The open ones alone, in the open-task order. */
+  readonly open: readonly Task[];
+  /** The done ones alone, newest first. */
+  readonly done: readonly Task[];
+  readonly taskById: TaskLookup;
   readonly inbox: boolean;
 }
 
 type ViewData = Pick<VeskData, 'tasks' | 'lists'>;
 
+/**
+ * An agent that may see every list, with no list behind a passcode, sees every live task: its view
+ * is the store's own index, which follows each change instead of being made again. A view made
+ * afresh costs a pass over every task and a map of them all, and with agents adding and reading in
+ * turns at a hundred thousand tasks, every read after a write paid it.
+ */
+function wholeView(data: ViewData, lists: readonly List[], listById: ReadonlyMap<string, List>, inbox: boolean): AgentView {
+  const index = taskIndex(data.tasks);
+  const taskById: TaskLookup = {
+    get: (id) => {
+      const task = data.tasks.get(id);
+      return task && !task.deleted ? task : undefined;
+    },
+  };
+  return {
+    lists,
+    listById,
+    get tasks() {
+      return index.live;
+    },
+    open: index.open,
+    get done() {
+      return index.done;
+    },
+    taskById,
+    inbox,
+  };
+}
+
 function buildView(data: ViewData, access: AgentAccess, locked: ReadonlySet<string>): AgentView {
   const lists = liveLists(data.lists).filter((l) => !locked.has(l.id) && (access.listIds === null || access.listIds.has(l.id)));
   const listById = new Map(lists.map((l) => [l.id, l]));
+  if (access.listIds === null && access.inbox && locked.size === 0) return wholeView(data, lists, listById, access.inbox);
   const tasks: Task[] = [];
   for (const task of liveTasks(data)) {
     if (task.listId !== null && listById.has(task.listId)) tasks.push(task);
     else if (task.listId !== null && locked.has(task.listId)) continue;
     else if (access.inbox && isInInbox(task, data.lists)) tasks.push(task);
   }
-  return { lists, listById, tasks, taskById: new Map(tasks.map((t) => [t.id, t])), inbox: access.inbox };
+  const open = tasks.filter((t) => t.status === 'open');
+  const done = tasks.filter((t) => t.status !== 'open');
+  return { lists, listById, tasks, open, done, taskById: new Map(tasks.map((t) => [t.id, t])), inbox: access.inbox };
 }
 
 function accessKey(access: AgentAccess, locked: ReadonlySet<string>): string {

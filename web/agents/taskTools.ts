@@ -104,27 +104,17 @@ function dueTest(due: unknown, today: string): DueTest | null {
   }
 }
 
-/** One half of a view's tasks (open or done) in listing order, with each task's due day beside it. */
-interface Listing {
-  readonly tasks: readonly Task[];
-  readonly days: readonly (string | null)[];
-}
+// A due day with its own zone is worked out for the device's zone once per due (and zone): a
+// listing then only compares texts.
+const localDays = new WeakMap<Due, { readonly zone: string; readonly day: string }>();
 
-// Per view (itself memoised per task map) and device zone: a listing call then only compares
-// texts instead of working out every task's due day again.
-const listings = new WeakMap<AgentView, { readonly zone: string; readonly open: Listing; readonly done: Listing }>();
-
-function listingsOf(view: AgentView, now: number): { readonly open: Listing; readonly done: Listing } {
-  const zone = deviceTimeZone(now);
-  const known = listings.get(view);
-  if (known && known.zone === zone) return known;
-  const open: Task[] = [];
-  const done: Task[] = [];
-  for (const t of view.tasks) (t.status === 'done' ? done : open).push(t);
-  const daysOf = (tasks: readonly Task[]) => tasks.map((t) => (t.due ? dueDay(t.due) : null));
-  const made = { zone, open: { tasks: open, days: daysOf(open) }, done: { tasks: done, days: daysOf(done) } };
-  listings.set(view, made);
-  return made;
+function dueDayIn(due: Due, zone: string): string {
+  if (!due.tz) return due.date;
+  const known = localDays.get(due);
+  if (known && known.zone === zone) return known.day;
+  const day = dueDay(due);
+  localDays.set(due, { zone, day });
+  return day;
 }
 
 const listTasks: Tool = (call, args) => {
@@ -136,14 +126,14 @@ const listTasks: Tool = (call, args) => {
   const byDue = dueTest(args.due, call.today);
   const inList = list === false ? null : list === null ? (t: Task) => !view.listById.has(t.listId ?? '') : (t: Task) => t.listId === list.id;
   // The view holds its tasks in the order listings give them, so nothing is sorted per call.
-  const { tasks, days } = listingsOf(view, call.now)[done ? 'done' : 'open'];
+  const tasks = done ? view.done : view.open;
+  const zone = deviceTimeZone(call.now);
   // Every match is counted; only those the answer shows are kept.
   const room = limitOf(args.limit);
   const first: Task[] = [];
   let count = 0;
-  for (let i = 0; i < tasks.length; i++) {
-    const t = tasks[i]!;
-    if ((inList && !inList(t)) || (tag && !t.tags.some((x) => x.toLowerCase() === tag)) || (byDue && !byDue(days[i] ?? null))) continue;
+  for (const t of tasks) {
+    if ((inList && !inList(t)) || (tag && !t.tags.some((x) => x.toLowerCase() === tag)) || (byDue && !byDue(t.due ? dueDayIn(t.due, zone) : null))) continue;
     if (count < room) first.push(t);
     count += 1;
   }

@@ -1,0 +1,128 @@
+// Run with: npx vitest bench --run --project UTC bench/agentLoad.bench.ts
+// Agents working on a big store: 50 clients at once, each adding a task and then listing and
+// searching, through the page's agent server, on a store that saves to (fake) IndexedDB the way
+// the program does (the changes handed to the writer, here a stand-in that copies each message
+// as postMessage would and answers after a while) and keeps the file of unsaved work. Printed per
+// store size: the longest stretch the page's thread was held (the longest gap between turns of a
+// timer that asks for every turn), the median and longest call, the adds per second, and how many
+// saves and store changes the burst caused.
+import 'fake-indexeddb/auto';
+import { createStore as createIdbStore } from 'idb-keyval';
+import { bench, describe } from 'vitest';
+import { agentsStore, handleMcpMessage, setAgentEnv, type AgentRecord } from '../web/agents';
+import { addDays, todayStr } from '../web/model';
+import { createVeskStore, idbPersistence, whenStoreHydrated, type SnapshotWorker, type VeskStore } from '../web/store';
+import { savingOf } from '../web/store/createVeskStore';
+
+const T0 = Date.UTC(2026, 2, 10, 12);
+const AGENTS = 50;
+const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 6);
+const SIZES = (process.env.BENCH_TASKS ?? '0,100000').split(',').map(Number);
+
+/** The writer worker's page side: postMessage copies what it is given; a write is answered later. */
+function standInWriter(): SnapshotWorker {
+  const listeners: ((event: { data: { seq: number } }) => void)[] = [];
+  return {
+    postMessage(message) {
+      structuredClone(message);
+      if (message.op === 'write') setTimeout(() => listeners.forEach((l) => l({ data: { seq: message.seq } })), 20);
+    },
+    addEventListener(type: string, listener: unknown) {
+      if (type === 'message') listeners.push(listener as (event: { data: { seq: number } }) => void);
+    },
+  } as SnapshotWorker;
+}
+
+interface Loaded {
+  readonly store: VeskStore;
+  readonly saves: () => number;
+}
+
+async function loaded(count: number, name: string): Promise<Loaded> {
+  let saves = 0;
+  const persistence = idbPersistence({ db: createIdbStore(`load-${name}`, 'keyval'), worker: standInWriter });
+  const counting = { ...persistence, saveState: (data: Parameters<NonNullable<typeof persistence.saveState>>[0]) => (saves++, persistence.saveState!(data)) };
+  const store = createVeskStore({ persistence: counting, saveDelayMs: 250, now: () => Date.now() });
+  await whenStoreHydrated(store);
+  const today = todayStr(T0);
+  if (count > 0) {
+    store.getState().addTasks(
+      Array.from({ length: count }, (_, i) => ({
+        title: `Task number ${i} with a fairly ordinary title`,
+        notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
+        due: i % 3 === 0 ? null : { date: addDays(today, (i % 60) - 30), time: null },
+        priority: i % 4,
+        tags: i % 7 === 0 ? ['work'] : [],
+      })),
+    );
+  }
+  await saved(store);
+  return { store, saves: () => saves };
+}
+
+/** Saves what is waiting and waits until it is stored. */
+async function saved(store: VeskStore): Promise<void> {
+  const saving = savingOf(store);
+  saving?.flush();
+  while (saving?.unsaved()) await new Promise((resolve) => setTimeout(resolve, 10));
+}
+
+const agent = (id: string): AgentRecord => ({ id, name: id, token: id.padStart(64, '0'), createdAt: T0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false });
+const call = (name: string, args: object) => JSON.stringify({ jsonrpc: '2.0', id: 1, method: 'tools/call', params: { name, arguments: args } });
+
+/** Watches the page's thread: the longest time between two turns of a timer due at once. */
+function watchTurns(): () => number {
+  let last = performance.now();
+  let longest = 0;
+  let on = true;
+  const tick = () => {
+    const t = performance.now();
+    longest = Math.max(longest, t - last);
+    last = t;
+    if (on) setTimeout(tick, 0);
+  };
+  setTimeout(tick, 0);
+  return () => ((on = false), longest);
+}
+
+const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] ?? 0;
+
+async function burst(size: number): Promise<void> {
+  const { store, saves } = await loaded(size, String(size));
+  agentsStore.setState({ on: true, agents: Array.from({ length: AGENTS }, (_, i) => agent(`a${i}`)) });
+  setAgentEnv({ store, now: () => Date.now(), signedInUserId: () => null, inShell: () => false });
+  let changes = 0;
+  const stop = store.subscribe(() => changes++);
+  const savesBefore = saves();
+  const times: number[] = [];
+  // Each request reaches the page as an event of its own, as the shell's endpoint hands it over.
+  const timed = async (id: string, body: string) => {
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const t = performance.now();
+    await handleMcpMessage(id, body);
+    times.push(performance.now() - t);
+  };
+  let adds = 0;
+  const longest = watchTurns();
+  const started = performance.now();
+  await Promise.all(
+    Array.from({ length: AGENTS }, async (_, i) => {
+      for (let r = 0; r < ROUNDS; r++) {
+        await timed(`a${i}`, call('add_task', { title: `From agent ${i}, round ${r}` }));
+        adds++;
+        await timed(`a${i}`, call(r % 2 === 0 ? 'list_tasks' : 'search_tasks', r % 2 === 0 ? { due: 'today', limit: 20 } : { query: `agent ${i}`, limit: 20 }));
+      }
+    }),
+  );
+  const seconds = (performance.now() - started) / 1000;
+  await saved(store);
+  stop();
+  console.log(
+    `${size.toLocaleString('en')} tasks: longest stretch ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
+      `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds`,
+  );
+}
+
+describe('50 agents adding, listing and searching', () => {
+  for (const size of SIZES) bench(`${size.toLocaleString('en')} tasks`, () => burst(size), { iterations: 1, warmupIterations: 0, time: 0, warmupTime: 0, throws: true });
+});
