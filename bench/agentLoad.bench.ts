@@ -7,10 +7,11 @@
 // timer that asks for every turn), the median and longest call, the adds per second, and how many
 // saves and store changes the burst caused.
 import 'fake-indexeddb/auto';
+import { createHook } from 'node:async_hooks';
 import { createStore as createIdbStore } from 'idb-keyval';
 import { bench, describe } from 'vitest';
 import { agentsStore, handleMcpMessage, setAgentEnv, type AgentRecord } from '../web/agents';
-import { addDays, todayStr } from '../web/model';
+import { addDays, openTasks, todayStr } from '../web/model';
 import { createVeskStore, idbPersistence, whenStoreHydrated, type SnapshotWorker, type VeskStore } from '../web/store';
 import { savingOf } from '../web/store/createVeskStore';
 
@@ -57,6 +58,8 @@ async function loaded(count: number, name: string): Promise<Loaded> {
     );
   }
   await saved(store);
+  // The program's views have put the tasks in order long before an agent asks: so does this.
+  openTasks(store.getState());
   return { store, saves: () => saves };
 }
 
@@ -70,19 +73,48 @@ async function saved(store: VeskStore): Promise<void> {
 const agent = (id: string): AgentRecord => ({ id, name: id, token: id.padStart(64, '0'), createdAt: T0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false });
 const call = (name: string, args: object) => JSON.stringify({ jsonrpc: '2.0', id: 1, method: 'tools/call', params: { name, arguments: args } });
 
-/** Watches the page's thread: the longest time between two turns of a timer due at once. */
-function watchTurns(): () => number {
-  let last = performance.now();
+/**
+ * Watches the page's thread: the longest task (a timer's, an immediate's or a message's callback
+ * with the promise jobs it sets off). Node runs every due timer of a turn in one go, which a page
+ * would run as tasks of their own, so the gaps between turns would overstate it.
+ */
+function watchTasks(): () => number {
+  const tasks = new Set<number>();
+  let depth = 0;
+  let started = performance.now();
   let longest = 0;
+  // A task's promise jobs run after its callback returns, so a task lasts until the next begins;
+  // requests are handed in on every turn, so the loop never sits idle in between.
+  const hook = createHook({
+    init(id, type) {
+      if (type === 'Timeout' || type === 'Immediate' || type === 'MESSAGEPORT') tasks.add(id);
+    },
+    before(id) {
+      if (!tasks.has(id) || depth++ !== 0) return;
+      const now = performance.now();
+      longest = Math.max(longest, now - started);
+      started = now;
+    },
+    after(id) {
+      if (tasks.has(id)) depth--;
+    },
+    destroy(id) {
+      tasks.delete(id);
+    },
+  }).enable();
+  return () => (hook.disable(), longest);
+}
+
+/** Hands the requests in one per turn of the event loop, in the order they were asked. */
+function oneRequestPerTurn(): { readonly next: () => Promise<void>; readonly stop: () => void } {
+  const waiting: (() => void)[] = [];
   let on = true;
-  const tick = () => {
-    const t = performance.now();
-    longest = Math.max(longest, t - last);
-    last = t;
-    if (on) setTimeout(tick, 0);
+  const turn = () => {
+    waiting.shift()?.();
+    if (on) setImmediate(turn);
   };
-  setTimeout(tick, 0);
-  return () => ((on = false), longest);
+  setImmediate(turn);
+  return { next: () => new Promise<void>((resolve) => waiting.push(resolve)), stop: () => (on = false) };
 }
 
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] ?? 0;
@@ -95,15 +127,22 @@ async function burst(size: number): Promise<void> {
   const stop = store.subscribe(() => changes++);
   const savesBefore = saves();
   const times: number[] = [];
-  // Each request reaches the page as an event of its own, as the shell's endpoint hands it over.
+  const turns = oneRequestPerTurn();
   const timed = async (id: string, body: string) => {
-    await new Promise((resolve) => setTimeout(resolve, 0));
+    await turns.next();
     const t = performance.now();
     await handleMcpMessage(id, body);
     times.push(performance.now() - t);
   };
   let adds = 0;
-  const longest = watchTurns();
+  const { Session } = await import('node:inspector/promises');
+  const session = new Session();
+  if (process.env.BENCH_PROFILE && size > 0) {
+    session.connect();
+    await session.post('Profiler.enable');
+    await session.post('Profiler.start');
+  }
+  const longest = watchTasks();
   const started = performance.now();
   await Promise.all(
     Array.from({ length: AGENTS }, async (_, i) => {
@@ -115,10 +154,15 @@ async function burst(size: number): Promise<void> {
     }),
   );
   const seconds = (performance.now() - started) / 1000;
+  turns.stop();
   await saved(store);
+  if (process.env.BENCH_PROFILE && size > 0) {
+    const { profile } = await session.post('Profiler.stop');
+    (await import('node:fs')).writeFileSync(process.env.BENCH_PROFILE, JSON.stringify(profile));
+  }
   stop();
   console.log(
-    `${size.toLocaleString('en')} tasks: longest stretch ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
+    `${size.toLocaleString('en')} tasks: longest task ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
       `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds`,
   );
 }

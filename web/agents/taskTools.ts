@@ -1,9 +1,9 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
-import type { Due, List, Task } from '../model';
+import type { Due, List, Steps, Task } from '../model';
 import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
-import { moveRefusal } from '../store';
+import { moveRefusal, runStepsInTurns } from '../store';
 import { buildQuickAddInput } from '../entry';
 import type { AgentAccess, AgentView } from './access';
 import { AgentError, englishNumber, quoted } from './agentError';
@@ -140,14 +140,30 @@ const listTasks: Tool = (call, args) => {
   return Promise.resolve(answered(call, count, first));
 };
 
-const searchTasks: Tool = (call, args) => {
+const searchTasks: Tool = async (call, args) => {
   const query = typeof args.query === 'string' ? args.query : '';
   if (query.trim() === '') throw new AgentError('Give a query.');
   const withDone = args.include_done === true;
   const found = searchMatcher(query);
-  const matching = call.view().tasks.filter((t) => (withDone || t.status === 'open') && found(t));
-  return Promise.resolve(listed(call, sortOpenTasks(matching), args.limit));
+  const tasks = withDone ? call.view().tasks : call.view().open;
+  const matching = await runStepsInTurns(matchesInSteps(tasks, found));
+  return listed(call, sortOpenTasks(matching), args.limit);
 };
+
+/** Tasks searched per step: a search of a hundred thousand tasks lets the page draw between steps. */
+const SEARCH_STEP = 2_000;
+
+// The view's arrays are never changed in place, so a search spread over turns reads the store as
+// it was when the call came in, whatever is written meanwhile.
+function* matchesInSteps(tasks: readonly Task[], found: (task: Task) => boolean): Steps<Task[]> {
+  const out: Task[] = [];
+  for (let start = 0; start < tasks.length; start += SEARCH_STEP) {
+    const end = Math.min(tasks.length, start + SEARCH_STEP);
+    for (let i = start; i < end; i++) if (found(tasks[i]!)) out.push(tasks[i]!);
+    yield;
+  }
+  return out;
+}
 
 // ---- adding -------------------------------------------------------------------------------------
 
