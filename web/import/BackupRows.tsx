@@ -1,16 +1,14 @@
 import { Check } from 'lucide-react';
-import { useRef, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState, type ReactNode } from 'react';
 import './import.css';
-import { t } from '../i18n';
 import { formatDateShort, toDateStr, type List } from '../model';
+import { getLocale, t } from '../i18n';
 import { ModalDialog, exportFileName, pageLinks, uiStore } from '../shell';
-import { PasscodeForm, closedListIds, saveTextFile, unlockList, useOpenLists } from '../sharing';
-import { exportJson, store } from '../store';
+import { PasscodeForm, closedListIds, formatBytes, saveTextFile, unlockList, useOpenLists } from '../sharing';
+import { BACKUP_VERSION, exportJson, store } from '../store';
 import { rawStore } from '../store/raw';
-import { describeBackupProblem, describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
-
-/** Lets the page show the "Reading…" status before a large file blocks it. */
-const READ_PAUSE_MS = 30;
+import { describeBackupProblem, describeRestore, describeRestoreOutcome, planRestore, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
+import { RESTORE_FILE_MAX, readBackupFile, type RestoreReading } from './restoreReading';
 
 function Row({ label, hint, children }: { readonly label: string; readonly hint: string; readonly children: ReactNode }) {
   return (
@@ -87,41 +85,50 @@ export function ExportLockedDialog({ lists, onExport, onClose }: { readonly list
   );
 }
 
-type RestorePhase = { kind: 'choosing' } | { kind: 'reading' } | { kind: 'problem'; message: string } | { kind: 'ready'; backup: ReadBackup; plan: RestorePlan } | { kind: 'done'; message: string };
+type RestorePhase =
+  { kind: 'choosing' } | { kind: 'reading'; percent: number } | { kind: 'problem'; message: string } | { kind: 'ready'; backup: ReadBackup; plan: RestorePlan } | { kind: 'done'; message: string };
 
 function planNow(backup: ReadBackup): RestorePlan {
   return planRestore(backup, restoreCurrent(rawStore.getState()), Date.now());
 }
 
-function restoredMessage(plan: RestorePlan): string {
-  const { items } = describeRestore(plan);
-  if (items) return t('restore.restored', { items });
-  return plan.settingsPatch ? t('restore.restoredFolders') : t('restore.nothing');
+function tooLargeMessage(size: number): string {
+  const locale = getLocale();
+  return t('restore.problem.tooLarge', { size: formatBytes(size, locale), max: formatBytes(RESTORE_FILE_MAX, locale) });
 }
 
 /** Reads a backup file, says what it would bring back, and brings it back on confirm. */
 export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
   const [phase, setPhase] = useState<RestorePhase>({ kind: 'choosing' });
   const fileInput = useRef<HTMLInputElement>(null);
+  const reading = useRef<RestoreReading | null>(null);
+  // Closing the dialog stops a reading still under way.
+  useEffect(() => () => reading.current?.cancel(), []);
 
   const read = async (file: File) => {
-    setPhase({ kind: 'reading' });
-    await new Promise((resolve) => setTimeout(resolve, READ_PAUSE_MS));
-    try {
-      const result = readBackup(await file.text());
-      if ('problem' in result) setPhase({ kind: 'problem', message: describeBackupProblem(result.problem) });
-      else setPhase({ kind: 'ready', backup: result.backup, plan: planNow(result.backup) });
-    } catch {
-      setPhase({ kind: 'problem', message: t('restore.readFailed') });
-    }
+    reading.current?.cancel();
+    setPhase({ kind: 'reading', percent: 0 });
+    const current = readBackupFile(file, BACKUP_VERSION, (fraction) => {
+      const percent = Math.floor(fraction * 100);
+      setPhase((was) => (was.kind === 'reading' && was.percent !== percent && reading.current === current ? { kind: 'reading', percent } : was));
+    });
+    reading.current = current;
+    const result = await current.result;
+    if (reading.current !== current || result === null) return;
+    reading.current = null;
+    if (result === 'tooLarge') setPhase({ kind: 'problem', message: tooLargeMessage(file.size) });
+    else if (result === 'failed') setPhase({ kind: 'problem', message: t('restore.readFailed') });
+    else if ('problem' in result) setPhase({ kind: 'problem', message: describeBackupProblem(result.problem) });
+    // The store may have changed while the file was read: plan against what is here now.
+    else setPhase({ kind: 'ready', backup: result.backup, plan: planNow(result.backup) });
   };
 
   const restore = (backup: ReadBackup) => {
     // The store may have changed while the preview was open: plan against what is here now.
     const plan = planNow(backup);
-    store.getState().applyRestore(plan);
-    setPhase({ kind: 'done', message: restoredMessage(plan) });
-    uiStore.getState().showToast(t('restore.toast'));
+    const outcome = store.getState().applyRestore(plan);
+    setPhase({ kind: 'done', message: describeRestoreOutcome(plan, outcome) });
+    if (outcome.failed === null) uiStore.getState().showToast(t('restore.toast'));
   };
 
   const described = phase.kind === 'ready' ? describeRestore(phase.plan) : null;
@@ -148,7 +155,7 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
         </div>
         {phase.kind === 'reading' && (
           <p role="status" aria-live="polite">
-            {t('restore.reading')}
+            {phase.percent > 0 ? t('restore.readingShare', { percent: phase.percent }) : t('restore.reading')}
           </p>
         )}
         {phase.kind === 'problem' && <p role="alert">{phase.message}</p>}

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { List, Task } from '../model';
+import { normalizeRecord, type List, type Task } from '../model';
 import { crashCopy } from '../shell';
 import { createVeskStore, exportJson, type VeskStore } from '../store';
-import { describeRestore, planRestore, readBackup, restoreCurrent, withoutListsOf, RESTORED_KINDS, type ReadBackup, type RestorePlan } from './backup';
+import { describeRestore, describeRestoreOutcome, planRestore, readBackup, restoreCurrent, withoutListsOf, RESTORED_KINDS, type ReadBackup, type RestorePlan } from './backup';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const LATER = T0 + 86_400_000;
@@ -57,11 +57,74 @@ describe('readBackup', () => {
       settings: [null, { id: 'settings', theme: 'dark' }],
     });
     const read = readBackup(text);
-    expect(read).toMatchObject({ backup: { version: 1, exportedAt: null, badIds: 2, settings: { theme: 'dark' } } });
+    expect(read).toMatchObject({ backup: { version: 1, exportedAt: null, badIds: 2, leftOut: 4, settings: { theme: 'dark' } } });
     if (!('backup' in read)) return;
     expect(read.backup.rows.tasks.map((t) => t.id)).toEqual(['task00000001']);
     expect(read.backup.rows.habits).toEqual([]);
     expect(read.backup.rows.dayNotes).toEqual([]);
+  });
+});
+
+/** A value nested `depth` objects deep, as JSON text (built without recursion). */
+const deepJson = (depth: number) => '{"a":'.repeat(depth) + '1' + '}'.repeat(depth);
+
+/** A backup file's text holding the given task texts (JSON) beside one good task. */
+const fileWith = (...tasks: string[]) => `{"version":1,"exportedAt":${T0},"lists":[],"tasks":[{"id":"goodtask0001","title":"good"},${tasks.join(',')}]}`;
+
+describe('a restore of hostile records', () => {
+  it.each<[string, string, { readonly tasks: number; readonly leftOut: number; readonly shape?: Partial<Task> }]>([
+    ['a record nested 60,000 deep', fileWith(`{"id":"deeptask0001","title":"deep","extra":${deepJson(60_000)}}`), { tasks: 1, leftOut: 1 }],
+    ['notes nested 60,000 deep', fileWith(`{"id":"deeptask0002","title":"deep","notes":${deepJson(60_000)}}`), { tasks: 2, leftOut: 0, shape: { notes: '' } }],
+    ['a record of 2 MB', fileWith(`{"id":"hugetask0001","title":"huge","extra":"${'y'.repeat(2_000_000)}"}`), { tasks: 1, leftOut: 1 }],
+    ['a title of 2 MB', fileWith(`{"id":"hugetask0002","title":"${'y'.repeat(2_000_000)}"}`), { tasks: 2, leftOut: 0, shape: { title: 'y'.repeat(500) } }],
+    ['a task without notes or tags', fileWith('{"id":"baretask0001","title":"bare"}'), { tasks: 2, leftOut: 0, shape: { notes: '', tags: [] } }],
+    ['tags and due as text', fileWith('{"id":"texttask0001","title":"t","tags":"work","due":"tomorrow"}'), { tasks: 2, leftOut: 0, shape: { tags: [], due: null } }],
+    ['a number and null among the tasks', fileWith('7', 'null', '"text"'), { tasks: 1, leftOut: 3 }],
+    ['the same id twice', fileWith('{"id":"goodtask0001","title":"again"}', '{"id":"twicetask001","title":"a"}', '{"id":"twicetask001","title":"b"}'), { tasks: 2, leftOut: 2 }],
+  ])('%s: the preview counts what is written, and saving still works', (_, text, want) => {
+    const store = makeStore();
+    store.getState().addTask({ title: 'already here' });
+    const read = readBackup(text);
+    if (!('backup' in read)) throw new Error(read.problem);
+    const plan = planFor(store, read.backup);
+    expect(plan.leftOut).toBe(want.leftOut);
+    expect(plan.rows.tasks).toHaveLength(want.tasks);
+    const outcome = store.getState().applyRestore(plan);
+    expect(outcome).toMatchObject({ written: want.tasks, failed: null });
+    const live = [...store.getState().tasks.values()].filter((task) => !task.deleted);
+    expect(live.map((task) => task.title)).toContain('already here');
+    expect(live).toHaveLength(want.tasks + 1);
+    if (want.shape) expect(live.find((task) => task.id !== 'goodtask0001' && task.title !== 'already here')).toMatchObject(want.shape);
+    if (want.leftOut > 0) expect(describeRestore(plan).notes.join(' ')).toContain(`${want.leftOut} record`);
+    // What a save does with the state: a structured copy and a JSON text.
+    const snapshot = store.getState().toSnapshot();
+    expect(() => structuredClone(snapshot)).not.toThrow();
+    expect(() => JSON.stringify(snapshot)).not.toThrow();
+  });
+
+  it('writes lists before their tasks: a device-only list restored into a fresh store keeps its tasks off the upload', () => {
+    const deviceOnly = list('localonly001', { deviceOnly: true });
+    const text = JSON.stringify({ version: 1, exportedAt: T0, tasks: [{ id: 'localtask001', title: 'mine', listId: deviceOnly.id }], lists: [deviceOnly] });
+    const store = makeStore();
+    const read = readBackup(text);
+    if (!('backup' in read)) throw new Error(read.problem);
+    store.getState().applyRestore(planFor(store, read.backup));
+    expect(store.getState().tasks.get('localtask001')).toMatchObject({ listId: deviceOnly.id, deleted: false });
+    expect([...store.getState().dirty.keys()]).toEqual([]);
+  });
+
+  it('says what came back and what did not when a kind cannot be written, and keeps what was here', () => {
+    const store = makeStore();
+    const here = store.getState().addTask({ title: 'already here' })!;
+    const read = readBackup(JSON.stringify({ version: 1, exportedAt: T0, lists: [list('backlist0001')], tasks: [{ id: 'backtask0001', title: 'a' }], tags: [] }));
+    if (!('backup' in read)) throw new Error(read.problem);
+    const plan = planFor(store, read.backup);
+    // A task write that fails, as a store that cannot take the record would.
+    const broken = { ...plan, rows: { ...plan.rows, tasks: [null as unknown as Task] } };
+    const outcome = store.getState().applyRestore(broken);
+    expect(outcome).toEqual({ written: 1, byKind: { lists: 1 }, failed: 'tasks' });
+    expect(describeRestoreOutcome(broken, outcome)).toBe('The restore stopped part way. Came back: 1 list. Not restored: 1 task. Nothing that was here has changed.');
+    expect(store.getState().tasks.get(here.id)).toEqual(here);
   });
 });
 
@@ -167,6 +230,7 @@ describe('planRestore', () => {
       version: 1,
       exportedAt: T0,
       badIds: 0,
+      leftOut: 0,
       settings: null,
       rows: { ...backupOf(makeStore()).rows, lists: [list('sharedlist01', { shareId: 'sharedlist01' })], tasks: [shared] },
     };
@@ -261,7 +325,9 @@ describe('a whole store', () => {
     expect(describeRestore(planFor(fresh, backupOf(fresh))).headline).toBe('Everything in this backup is already here.');
     const after = fresh.getState().toSnapshot();
     for (const kind of RESTORED_KINDS) {
-      const strip = (records: readonly { id: string; updatedAt: number; deleted: boolean }[]) => records.filter((r) => !r.deleted).map((r) => ({ ...r, updatedAt: 0 }));
+      // Equal in the normal form every record from outside is brought to (as a load would).
+      const strip = (records: readonly { id: string; updatedAt: number; deleted: boolean }[]) =>
+        records.filter((r) => !r.deleted).map((r) => normalizeRecord(kind, { ...structuredClone(r), updatedAt: 0 } as Record<string, unknown>));
       expect(before[kind].length, kind).toBeGreaterThan(0);
       expect(strip(after[kind]).sort(byId), kind).toEqual(strip(before[kind]).sort(byId));
     }

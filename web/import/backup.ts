@@ -1,28 +1,12 @@
 // The JSON backup: its file, reading it back, and the plan of what a restore brings back without
 // changing anything that is still here.
 import { t } from '../i18n';
-import { isValidId, listWithAnd, mergeSettings, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
-import { BACKUP_VERSION, type BackupSource, type RestoreRows, type VeskState } from '../store';
-import { isRecord } from './reading';
+import { listWithAnd, mergeSettings, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
+import { BACKUP_VERSION, type BackupSource, type RestoreOutcome, type RestoreRows, type VeskState } from '../store';
+import { RESTORED_KINDS, readBackupText, type BackupProblem, type ReadBackup, type ReadBackupResult, type RestoredKind } from './backupText';
 
-/** The kinds a restore brings back, in the order it plans and writes them. */
-export const RESTORED_KINDS = ['lists', 'tasks', 'tags', 'habits', 'habitLogs', 'countdowns', 'goals', 'focusSessions', 'dayNotes'] as const;
-export type RestoredKind = (typeof RESTORED_KINDS)[number];
-
-export type BackupRecords = { [K in RestoredKind]: EntityOfKind[K][] };
-
-export type BackupProblem = 'notJson' | 'notABackup' | 'newerVersion';
-
-export interface ReadBackup {
-  readonly version: number;
-  readonly exportedAt: number | null;
-  readonly rows: BackupRecords;
-  readonly settings: Record<string, unknown> | null;
-  /** Records left out because their id could never be synced. */
-  readonly badIds: number;
-}
-
-export type ReadBackupResult = { readonly backup: ReadBackup } | { readonly problem: BackupProblem };
+export { RESTORED_KINDS } from './backupText';
+export type { BackupProblem, BackupRecords, ReadBackup, ReadBackupResult, RestoredKind } from './backupText';
 
 /** A snapshot without the given lists and their tasks (locked lists not opened in this session). */
 export function withoutListsOf(snapshot: BackupSource, listIds: ReadonlySet<string>): BackupSource {
@@ -36,37 +20,7 @@ export function withoutListsOf(snapshot: BackupSource, listIds: ReadonlySet<stri
 
 /** Reads a backup file's text; the problem when it is not one this version can read. */
 export function readBackup(text: string): ReadBackupResult {
-  let value: unknown;
-  try {
-    value = JSON.parse(text);
-  } catch {
-    return { problem: 'notJson' };
-  }
-  if (!isRecord(value) || typeof value.version !== 'number' || !Array.isArray(value.tasks) || !Array.isArray(value.lists)) return { problem: 'notABackup' };
-  if (value.version > BACKUP_VERSION) return { problem: 'newerVersion' };
-  let badIds = 0;
-  const rows = {} as Record<RestoredKind, unknown[]>;
-  for (const kind of RESTORED_KINDS) {
-    const items: unknown = value[kind];
-    rows[kind] = [];
-    if (!Array.isArray(items)) continue;
-    for (const item of items) {
-      if (!isRecord(item) || typeof item.id !== 'string' || item.deleted === true) continue;
-      // A record whose id can never be sealed would stay dirty and stop every later upload.
-      if (!isValidId(item.id)) badIds += 1;
-      else rows[kind].push(item);
-    }
-  }
-  const settings = Array.isArray(value.settings) ? (value.settings.find(isRecord) ?? null) : null;
-  return {
-    backup: {
-      version: value.version,
-      exportedAt: typeof value.exportedAt === 'number' && Number.isFinite(value.exportedAt) ? value.exportedAt : null,
-      rows: rows as unknown as BackupRecords,
-      settings: settings as Record<string, unknown> | null,
-      badIds,
-    },
-  };
+  return readBackupText(text, BACKUP_VERSION);
 }
 
 export function describeBackupProblem(problem: BackupProblem): string {
@@ -97,6 +51,7 @@ export interface RestorePlan extends RestoreRows {
   readonly filesLeftOff: number;
   readonly unshared: number;
   readonly badIds: number;
+  readonly leftOut: number;
   readonly total: number;
 }
 
@@ -228,7 +183,7 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
 
   const settingsPatch = settingsPatchOf(backup.settings, current.settings, restoredLists, cur.lists);
   const written = RESTORED_KINDS.reduce((sum, kind) => sum + rows[kind].length, 0);
-  return { rows, counts, filesLeftOff, unshared, badIds: backup.badIds, settingsPatch, total: written + (settingsPatch ? 1 : 0) };
+  return { rows, counts, filesLeftOff, unshared, badIds: backup.badIds, leftOut: backup.leftOut, settingsPatch, total: written + (settingsPatch ? 1 : 0) };
 }
 
 export interface RestoreDescription {
@@ -246,7 +201,26 @@ export function describeRestore(plan: RestorePlan): RestoreDescription {
   if (plan.unshared > 0) notes.push(t('restore.unshared', { count: plan.unshared }));
   if (plan.filesLeftOff > 0) notes.push(t('restore.filesLeftOff', { count: plan.filesLeftOff }));
   if (plan.badIds > 0) notes.push(t('restore.badIds', { count: plan.badIds }));
+  if (plan.leftOut > 0) notes.push(t('restore.leftOut', { count: plan.leftOut }));
   const rowsWritten = plan.total - (plan.settingsPatch ? 1 : 0);
   const headline = rowsWritten > 0 ? t('restore.comesBack', { items }) : plan.settingsPatch ? t('restore.onlyFolders') : t('restore.nothing');
   return { headline, items, notes };
+}
+
+/** What a restore did in words: what came back and, when it stopped part way, what did not. */
+export function describeRestoreOutcome(plan: RestorePlan, outcome: RestoreOutcome): string {
+  if (outcome.failed === null) {
+    const { items } = describeRestore(plan);
+    if (items) return t('restore.restored', { items });
+    return plan.settingsPatch ? t('restore.restoredFolders') : t('restore.nothing');
+  }
+  const counted = (kinds: readonly RestoredKind[], count: (kind: RestoredKind) => number) => kinds.filter((kind) => count(kind) > 0).map((kind) => t(`restore.count.${kind}`, { count: count(kind) }));
+  const back = counted(RESTORED_KINDS, (kind) => outcome.byKind[kind] ?? 0);
+  const rest = counted(
+    RESTORED_KINDS.filter((kind) => outcome.byKind[kind] === undefined),
+    (kind) => plan.rows[kind].length,
+  );
+  if (plan.settingsPatch) rest.push(t('restore.foldersAndFilters'));
+  if (back.length === 0) return t('restore.failed', { rest: listWithAnd(rest) });
+  return t('restore.stopped', { items: listWithAnd(back), rest: listWithAnd(rest) });
 }

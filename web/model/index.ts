@@ -34,6 +34,8 @@ export { CHANGE_KINDS, KINDS_BEFORE_1_4_2, SHARE_KINDS, SHARE_ONLY_KINDS, USER_K
 export type { ChangeKind, ChangeSet, EntityOfKind } from './kinds';
 export { SETTINGS_ID, activityIdFor, dayNoteId, fnv1a, isValidId, newId, tagIdForName } from './ids';
 export { keepValid } from './keepValid';
+export { RECORD_CHARS_MAX, RECORD_DEPTH_MAX, admitRecord, normalizeRecord, recordFault } from './admit';
+export type { Admitted, RecordFault } from './admit';
 export { LIST_COLORS, PALETTE_OFFSET, PRIORITY_COLOR, PRIORITY_LABEL, paletteColor } from './palette';
 export { AGENT_NEW_TASKS_PER_DAY, AGENT_TEXT_MAX, AGENT_TITLE_MAX, DAY_NOTE_MAX, NOTES_MAX, SECTION_NAME_MAX, TITLE_MAX, cutText, graphemes, limitNotes, limitTitle } from './limits';
 export { ATTACHMENTS_PER_TASK, DEFAULT_MIME, normalizeTask, taskRowFrom } from './tasks';

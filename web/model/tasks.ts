@@ -1,3 +1,4 @@
+import { DAY_PATTERN } from './days';
 import { isValidId, newId } from './ids';
 import { isRecord, keepValid } from './keepValid';
 import { cutText, NOTES_MAX, TITLE_MAX } from './limits';
@@ -153,6 +154,24 @@ function repairAttachment(v: Record<string, unknown>): Attachment | null {
   return out;
 }
 
+/** The array itself when every item passes, else a copy of those that do. */
+function onlyWhen<T>(items: unknown[], ok: (item: unknown) => item is T): T[] {
+  return items.every(ok) ? (items as T[]) : items.filter(ok);
+}
+
+function subtaskOk(value: unknown): value is Subtask {
+  return isRecord(value) && typeof value.id === 'string' && typeof value.title === 'string' && typeof value.done === 'boolean';
+}
+
+/** A day with an optional time (and zone), or null for anything else. */
+function dueOrNull(value: unknown): Due | null {
+  if (!isRecord(value) || typeof value.date !== 'string' || !DAY_PATTERN.test(value.date)) return null;
+  if ((value.time === null || typeof value.time === 'string') && (value.tz === undefined || typeof value.tz === 'string')) return value as unknown as Due;
+  const due: Due = { date: value.date, time: typeof value.time === 'string' ? value.time : null };
+  if (due.time !== null && typeof value.tz === 'string') due.tz = value.tz;
+  return due;
+}
+
 const NULL_WHEN_MISSING = ['durationMinutes', 'goalId', 'goalAmount', 'goalWeek', 'target', 'targetUnit', 'progress', 'deadline', 'shareId', 'assigneeId'] as const;
 
 /**
@@ -168,9 +187,26 @@ export function normalizeTask(task: Task): Task {
   if (t.reminderMinutes === undefined) t.reminderMinutes = (t.reminders as unknown[])[0] ?? null;
   if (t.postponeCount === undefined) t.postponeCount = 0;
   if ('keepReminding' in t && typeof t.keepReminding !== 'boolean') delete t.keepReminding;
-  // Arrays every reader iterates: a wrong type would break them all.
-  if (!Array.isArray(t.tags)) t.tags = [];
-  if (!Array.isArray(t.subtasks)) t.subtasks = [];
+  // Members every reader takes as given: a missing or wrong one would break every page that
+  // draws the task, on every device it reaches.
+  t.title = typeof t.title === 'string' ? cutText(t.title, TITLE_MAX) : '';
+  t.notes = typeof t.notes === 'string' ? cutText(t.notes, NOTES_MAX) : '';
+  if (t.status !== 'open' && t.status !== 'done') t.status = 'open';
+  t.priority = priorityOf(t.priority);
+  if (typeof t.listId !== 'string') t.listId = null;
+  t.due = dueOrNull(t.due);
+  t.deadline = dueOrNull(t.deadline);
+  if (t.recurrence !== null && !(isRecord(t.recurrence) && typeof t.recurrence.freq === 'string' && isNum(t.recurrence.interval))) t.recurrence = null;
+  if (!isNum(t.sortOrder)) t.sortOrder = 0;
+  if (!isNum(t.completedAt)) t.completedAt = null;
+  if (!isNum(t.createdAt)) t.createdAt = 0;
+  if (!isNum(t.updatedAt)) t.updatedAt = 0;
+  if (typeof t.deleted !== 'boolean') t.deleted = t.deleted === true;
+  if ('sectionId' in t && typeof t.sectionId !== 'string') delete t.sectionId;
+  // Arrays every reader iterates: a wrong type, or a wrong item, would break them all.
+  t.tags = Array.isArray(t.tags) ? onlyWhen(t.tags, (tag): tag is string => typeof tag === 'string') : [];
+  t.reminders = onlyWhen(t.reminders as unknown[], isNum);
+  t.subtasks = Array.isArray(t.subtasks) ? onlyWhen(t.subtasks, subtaskOk) : [];
 
   if ('attachments' in t) {
     const a = keepValid(t.attachments, attachmentOk, repairAttachment);

@@ -33,6 +33,7 @@ function AccountEncryption() {
   const escrowKey = useKeys((s) => s.escrowPublicKey);
   const mismatch = useKeys((s) => s.keyMismatch);
   const undecryptable = useSync((s) => s.undecryptable);
+  const keptAside = useSync((s) => s.keptAside);
   const actions = useActions();
   const [form, setForm] = useState<'on' | 'change' | null>(null);
   const [code, setCode] = useState<string | null>(null);
@@ -61,6 +62,11 @@ function AccountEncryption() {
       {undecryptable > 0 && (
         <p className="settings__warning" role="status">
           {t('keys.itemsCouldNotBeDecrypted', { count: undecryptable })}
+        </p>
+      )}
+      {keptAside > 0 && (
+        <p className="settings__warning" role="status">
+          {t('keys.itemsKeptAside', { count: keptAside })}
         </p>
       )}
       <p>

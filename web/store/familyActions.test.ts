@@ -226,7 +226,7 @@ describe('attachments, mirrors and restore', () => {
       rows: { lists: [local], tasks: [restored] },
       settingsPatch: { listFolders: [{ id: 'folder000001', name: 'F', listIds: [], sortOrder: 1 }], savedFilters: [] },
     });
-    expect(written).toBe(3);
+    expect(written).toMatchObject({ written: 3, failed: null });
     const st = store.getState();
     expect([...st.dirty.keys()].sort()).toEqual(['settings:settings', 'tasks:restoredtask1']);
     expect([...st.imported.keys()]).toEqual(['restoredtask1']);

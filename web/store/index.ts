@@ -31,7 +31,7 @@ export type { WriterEndpoint } from './snapshotWriter';
 export type { CountdownInput } from './countdownActions';
 export type { FocusSessionInput } from './focusActions';
 export type { HabitInput } from './habitActions';
-export type { RestoreRows } from './restoreActions';
+export type { RestoreOutcome, RestoreRows } from './restoreActions';
 export type { ShareEventEntry } from './commentActions';
 export type { GoalInput, GoalPatch } from './goalActions';
 export type { AddListOptions, BucketItemInput, ListPatch } from './listActions';

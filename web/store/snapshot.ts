@@ -1,5 +1,5 @@
-import type { ChangeKind, Entity, Goal, Task } from '../model';
-import { CHANGE_KINDS, normalizeGoal, normalizeTask } from '../model';
+import type { ChangeKind, Entity } from '../model';
+import { CHANGE_KINDS, normalizeRecord } from '../model';
 import { upgradeKey } from './keys';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
@@ -131,14 +131,11 @@ export function* snapshotSteps(raw: unknown, dropped?: { count: number }): Steps
         if (dropped) dropped.count++;
         continue;
       }
-      if (kind === 'tasks' || kind === 'goals') {
-        try {
-          if (kind === 'tasks') normalizeTask(item as unknown as Task);
-          else normalizeGoal(item as unknown as Goal);
-        } catch {
-          if (dropped) dropped.count++;
-          continue;
-        }
+      try {
+        normalizeRecord(kind, item);
+      } catch {
+        if (dropped) dropped.count++;
+        continue;
       }
       m.set(item.id, item as unknown as Entity);
     }

@@ -1,5 +1,5 @@
-import type { ChangeKind, ChangeSet, Entity, Goal, Settings, Task } from '../model';
-import { CHANGE_KINDS, SETTINGS_ID, SHARE_KINDS, USER_KINDS, emptyChanges, mergeEntity, normalizeGoal, normalizeTask, sameValue } from '../model';
+import type { ChangeKind, ChangeSet, Entity, Settings, Task } from '../model';
+import { CHANGE_KINDS, SETTINGS_ID, SHARE_KINDS, USER_KINDS, emptyChanges, admitRecord, mergeEntity, sameValue } from '../model';
 import { run, type Ctx } from './context';
 import { isDeviceOnly } from './deviceOnly';
 import { keyOf, splitKey } from './keys';
@@ -129,8 +129,10 @@ export function syncActions(ctx: Ctx) {
       ctx.set({ imported: next });
     },
 
-    applyServerChanges(changes: Partial<ChangeSet>, cursor: number, options: ApplyOptions = {}): void {
+    /** Applies a page of records from the service; the number left out as damaged. */
+    applyServerChanges(changes: Partial<ChangeSet>, cursor: number, options: ApplyOptions = {}): number {
       const shareId = options.shareId ?? null;
+      let refused = 0;
       run(ctx, (tx) => {
         if (shareId) tx.setField('shareCursors', new Map(tx.field('shareCursors')).set(shareId, cursor));
         else tx.setField('cursor', cursor);
@@ -143,10 +145,14 @@ export function syncActions(ctx: Ctx) {
           const incoming = changes[kind];
           if (!Array.isArray(incoming)) continue;
           for (const raw of incoming as unknown[]) {
-            if (typeof raw !== 'object' || raw === null || typeof (raw as Entity).id !== 'string') continue;
-            let r = { ...(raw as Entity) };
-            if (kind === 'tasks') r = normalizeTask(r as Task);
-            if (kind === 'goals') r = normalizeGoal(r as Goal);
+            // A record another device could write may still be one this device cannot draw or
+            // save: it passes the same gate as a restored one.
+            const admitted = admitRecord(kind, raw);
+            if ('fault' in admitted) {
+              refused += 1;
+              continue;
+            }
+            const r = admitted.record as Entity;
             if (SCOPED.has(kind)) (r as { shareId?: string | null }).shareId = shareId;
             const key = keyOf(kind, r.id);
             const local = tx.get(kind, r.id) as Entity | undefined;
@@ -188,6 +194,7 @@ export function syncActions(ctx: Ctx) {
         }
         dedupeTagsTx(tx);
       });
+      return refused;
     },
 
     reconcileAfterResync(seen: SeenIds, shareId: string | null = null): void {

@@ -36,6 +36,8 @@ export interface SyncCounts {
   rejected?: string[];
   /** Records received that did not open; the cursor stays before them, so the next run asks again. */
   undecryptable?: number;
+  /** Records received since the engine started that opened but were too damaged to keep. */
+  keptAside?: number;
 }
 
 export interface ShareScope {
@@ -127,6 +129,8 @@ export class SyncEngine {
   lastError: string | null = null;
   lastSyncedAt: number | null = null;
   undecryptable = 0;
+  /** Received records left out as damaged since the engine started; the cursor goes past them. */
+  keptAside = 0;
   sharesVersion: number | null = null;
   idleRounds = 0;
   stopped = true;
@@ -186,6 +190,7 @@ export class SyncEngine {
     this.again = false;
     this.lastSyncedAt = null;
     this.undecryptable = 0;
+    this.keptAside = 0;
     this.sharesVersion = null;
     this.idleRounds = 0;
     this.copyTargets.clear();
@@ -480,7 +485,7 @@ export class SyncEngine {
     this.undecryptable += unopened;
     counts.received += countOf(changes);
     if (unopened > 0) run.held ??= run.next;
-    state.applyServerChanges(changes, run.held ?? page.cursor, { caughtUp: !page.hasMore, shareId });
+    this.keptAside += state.applyServerChanges(changes, run.held ?? page.cursor, { caughtUp: !page.hasMore, shareId });
     run.next = page.cursor;
     if (page.resync && !run.resync) run.resync = {};
     if (run.resync) {
@@ -516,6 +521,7 @@ export class SyncEngine {
       ...counts,
       ...(rejected.size > 0 ? { rejected: [...rejected] } : {}),
       undecryptable: this.undecryptable,
+      keptAside: this.keptAside,
     });
     if (this.uploadLeft(rejected) || this.copiesOwed()) this.scheduleSoon();
   }

@@ -20,10 +20,12 @@ export interface SyncState {
   lastSyncedAt: number | null;
   /** Records of the last finished run that did not open; they are asked for again. */
   undecryptable: number;
+  /** Records from the service left out as damaged since sync started. */
+  keptAside: number;
   log: SyncLogEntry[];
 }
 
-const EMPTY: SyncState = { status: 'idle', error: null, lastSyncedAt: null, undecryptable: 0, log: [] };
+const EMPTY: SyncState = { status: 'idle', error: null, lastSyncedAt: null, undecryptable: 0, keptAside: 0, log: [] };
 
 export const syncStore = createStore<SyncState>()(() => EMPTY);
 
@@ -43,6 +45,7 @@ export function reportStatus(status: SyncStatus, error: string | undefined, coun
     error: error ?? null,
     lastSyncedAt,
     undecryptable: counts?.undecryptable ?? s.undecryptable,
+    keptAside: counts?.keptAside ?? s.keptAside,
     log: status === 'syncing' ? s.log : [{ id: nextEntryId++, at, status, error: error ?? null, sent: counts?.sent ?? 0, received: counts?.received ?? 0 }, ...s.log].slice(0, SYNC_LOG_MAX),
   }));
 }

@@ -18,4 +18,8 @@ export default {
     other: '{count} Einträge konnten nicht entschlüsselt werden. Die Synchronisierung fragt sie erneut an.',
   },
   'keys.badKeyReply': 'Der Schlüsseldienst hat eine unlesbare Antwort gesendet.',
+  'keys.itemsKeptAside': {
+    one: '{count} Eintrag aus der Synchronisierung war beschädigt und wurde ausgelassen; alles andere ist da.',
+    other: '{count} Einträge aus der Synchronisierung waren beschädigt und wurden ausgelassen; alles andere ist da.',
+  },
 } satisfies TranslationTable;

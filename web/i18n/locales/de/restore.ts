@@ -43,4 +43,13 @@ export default {
   'restore.exportCsv': 'CSV exportieren',
   'restore.saved': 'Sicherung gespeichert',
   'restore.saveFailed': 'Die Sicherung ließ sich nicht speichern: {error}',
+  'restore.leftOut': {
+    one: '{count} Eintrag in der Datei ist beschädigt, zu groß oder doppelt und bleibt weg.',
+    other: '{count} Einträge in der Datei sind beschädigt, zu groß oder doppelt und bleiben weg.',
+  },
+  'restore.problem.tooLarge': 'Diese Datei ist {size} groß. Eine Sicherung kann bis {max} wiederhergestellt werden.',
+  'restore.readingShare': 'Sicherung wird gelesen… {percent} %',
+  'restore.stopped': 'Die Wiederherstellung brach unterwegs ab. Zurück sind: {items}. Nicht wiederhergestellt: {rest}. Was da war, ist unverändert.',
+  'restore.failed': 'Nichts wurde wiederhergestellt: {rest} ließen sich nicht schreiben. Was da war, ist unverändert.',
+  'restore.foldersAndFilters': 'Listenordner und gespeicherte Filter',
 } satisfies TranslationTable;

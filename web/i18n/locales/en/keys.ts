@@ -15,4 +15,8 @@ export default {
   'keys.serverKeyDiffers': 'The service offers a different key than the one this device remembers. This device keeps using its own key.',
   'keys.itemsCouldNotBeDecrypted': { one: '{count} item could not be decrypted. Sync will ask for it again.', other: '{count} items could not be decrypted. Sync will ask for them again.' },
   'keys.badKeyReply': 'The key service sent a reply that could not be read.',
+  'keys.itemsKeptAside': {
+    one: '{count} item from sync was damaged and is left out; everything else is here.',
+    other: '{count} items from sync were damaged and are left out; everything else is here.',
+  },
 } satisfies TranslationTable;

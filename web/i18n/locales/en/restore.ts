@@ -37,4 +37,13 @@ export default {
   'restore.exportCsv': 'Export CSV',
   'restore.saved': 'Backup saved',
   'restore.saveFailed': "The backup couldn't be saved: {error}",
+  'restore.leftOut': {
+    one: '{count} record in the file is damaged, too large or repeated, and is left out.',
+    other: '{count} records in the file are damaged, too large or repeated, and are left out.',
+  },
+  'restore.problem.tooLarge': 'This file is {size}. A backup can be restored up to {max}.',
+  'restore.readingShare': 'Reading the backup… {percent}%',
+  'restore.stopped': 'The restore stopped part way. Came back: {items}. Not restored: {rest}. Nothing that was here has changed.',
+  'restore.failed': 'Nothing was restored: {rest} could not be written. Nothing that was here has changed.',
+  'restore.foldersAndFilters': 'list folders and saved filters',
 } satisfies TranslationTable;

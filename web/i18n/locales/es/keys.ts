@@ -19,4 +19,9 @@ export default {
     other: 'No se pudieron descifrar {count} elementos. La sincronización los volverá a pedir.',
   },
   'keys.badKeyReply': 'El servicio de claves envió una respuesta ilegible.',
+  'keys.itemsKeptAside': {
+    one: '{count} elemento de la sincronización estaba dañado y se dejó fuera; todo lo demás está aquí.',
+    many: '{count} de elementos de la sincronización estaban dañados y se dejaron fuera; todo lo demás está aquí.',
+    other: '{count} elementos de la sincronización estaban dañados y se dejaron fuera; todo lo demás está aquí.',
+  },
 } satisfies TranslationTable;

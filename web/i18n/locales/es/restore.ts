@@ -53,4 +53,14 @@ export default {
   'restore.exportCsv': 'Exportar CSV',
   'restore.saved': 'Copia guardada',
   'restore.saveFailed': 'No se pudo guardar la copia: {error}',
+  'restore.leftOut': {
+    one: '{count} registro del archivo está dañado, es demasiado grande o está repetido, y se deja fuera.',
+    many: '{count} de registros del archivo están dañados, son demasiado grandes o están repetidos, y se dejan fuera.',
+    other: '{count} registros del archivo están dañados, son demasiado grandes o están repetidos, y se dejan fuera.',
+  },
+  'restore.problem.tooLarge': 'Este archivo ocupa {size}. Se pueden restaurar copias de hasta {max}.',
+  'restore.readingShare': 'Leyendo la copia… {percent} %',
+  'restore.stopped': 'La restauración se detuvo a medias. Volvieron: {items}. Sin restaurar: {rest}. Nada de lo que había ha cambiado.',
+  'restore.failed': 'No se restauró nada: no se pudieron escribir {rest}. Nada de lo que había ha cambiado.',
+  'restore.foldersAndFilters': 'carpetas de listas y filtros guardados',
 } satisfies TranslationTable;

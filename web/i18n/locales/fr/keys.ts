@@ -19,4 +19,9 @@ export default {
     other: '{count} éléments n’ont pas pu être déchiffrés. La synchronisation les redemandera.',
   },
   'keys.badKeyReply': 'Le service de clés a envoyé une réponse illisible.',
+  'keys.itemsKeptAside': {
+    one: '{count} élément de la synchronisation était endommagé et a été écarté ; tout le reste est là.',
+    many: '{count} d’éléments de la synchronisation étaient endommagés et ont été écartés ; tout le reste est là.',
+    other: '{count} éléments de la synchronisation étaient endommagés et ont été écartés ; tout le reste est là.',
+  },
 } satisfies TranslationTable;

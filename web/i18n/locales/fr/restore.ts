@@ -53,4 +53,14 @@ export default {
   'restore.exportCsv': 'Exporter en CSV',
   'restore.saved': 'Sauvegarde enregistrée',
   'restore.saveFailed': 'Impossible d’enregistrer la sauvegarde : {error}',
+  'restore.leftOut': {
+    one: '{count} enregistrement du fichier est endommagé, trop gros ou en double, et reste de côté.',
+    many: '{count} d’enregistrements du fichier sont endommagés, trop gros ou en double, et restent de côté.',
+    other: '{count} enregistrements du fichier sont endommagés, trop gros ou en double, et restent de côté.',
+  },
+  'restore.problem.tooLarge': 'Ce fichier fait {size}. Une sauvegarde peut être restaurée jusqu’à {max}.',
+  'restore.readingShare': 'Lecture de la sauvegarde… {percent} %',
+  'restore.stopped': 'La restauration s’est arrêtée en cours de route. Revenus : {items}. Non restaurés : {rest}. Rien de ce qui était là n’a changé.',
+  'restore.failed': 'Rien n’a été restauré : impossible d’écrire {rest}. Rien de ce qui était là n’a changé.',
+  'restore.foldersAndFilters': 'dossiers de listes et filtres enregistrés',
 } satisfies TranslationTable;

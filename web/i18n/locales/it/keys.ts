@@ -19,4 +19,9 @@ export default {
     other: 'Non è stato possibile decifrare {count} elementi. La sincronizzazione li richiederà.',
   },
   'keys.badKeyReply': 'Il servizio delle chiavi ha inviato una risposta illeggibile.',
+  'keys.itemsKeptAside': {
+    one: '{count} elemento della sincronizzazione era danneggiato ed è stato escluso; tutto il resto è qui.',
+    many: '{count} di elementi della sincronizzazione erano danneggiati e sono stati esclusi; tutto il resto è qui.',
+    other: '{count} elementi della sincronizzazione erano danneggiati e sono stati esclusi; tutto il resto è qui.',
+  },
 } satisfies TranslationTable;

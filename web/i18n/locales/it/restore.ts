@@ -53,4 +53,14 @@ export default {
   'restore.exportCsv': 'Esporta CSV',
   'restore.saved': 'Backup salvato',
   'restore.saveFailed': 'Impossibile salvare il backup: {error}',
+  'restore.leftOut': {
+    one: '{count} record del file è danneggiato, troppo grande o ripetuto, e resta fuori.',
+    many: '{count} di record del file sono danneggiati, troppo grandi o ripetuti, e restano fuori.',
+    other: '{count} record del file sono danneggiati, troppo grandi o ripetuti, e restano fuori.',
+  },
+  'restore.problem.tooLarge': 'Questo file è di {size}. Si possono ripristinare backup fino a {max}.',
+  'restore.readingShare': 'Lettura del backup… {percent}%',
+  'restore.stopped': 'Il ripristino si è interrotto a metà. Tornati: {items}. Non ripristinati: {rest}. Nulla di ciò che c’era è cambiato.',
+  'restore.failed': 'Non è stato ripristinato nulla: impossibile scrivere {rest}. Nulla di ciò che c’era è cambiato.',
+  'restore.foldersAndFilters': 'cartelle di liste e filtri salvati',
 } satisfies TranslationTable;

@@ -15,4 +15,5 @@ export default {
   'keys.serverKeyDiffers': 'サービスが提示した鍵は、このデバイスが記憶している鍵と異なります。このデバイスは自分の鍵を使い続けます。',
   'keys.itemsCouldNotBeDecrypted': { other: '{count}件の項目を復号できませんでした。同期で再度取得します。' },
   'keys.badKeyReply': '鍵サービスから読み取れない応答が届きました。',
+  'keys.itemsKeptAside': { other: '同期で受け取った{count}件の項目が破損していたため除外しました。それ以外はすべて揃っています。' },
 } satisfies TranslationTable;

@@ -15,4 +15,5 @@ export default {
   'keys.serverKeyDiffers': '서비스가 이 기기가 기억하는 키와 다른 키를 제공합니다. 이 기기는 자신의 키를 계속 사용합니다.',
   'keys.itemsCouldNotBeDecrypted': { other: '항목 {count}개를 복호화할 수 없습니다. 동기화에서 다시 요청합니다.' },
   'keys.badKeyReply': '키 서비스가 읽을 수 없는 응답을 보냈습니다.',
+  'keys.itemsKeptAside': { other: '동기화로 받은 항목 {count}개가 손상되어 제외했습니다. 나머지는 모두 있습니다.' },
 } satisfies TranslationTable;

@@ -18,4 +18,8 @@ export default {
     other: '{count} items konden niet worden ontsleuteld. Synchronisatie vraagt ze opnieuw op.',
   },
   'keys.badKeyReply': 'De sleuteldienst stuurde een onleesbaar antwoord.',
+  'keys.itemsKeptAside': {
+    one: '{count} item uit de synchronisatie was beschadigd en is weggelaten; al het andere is er.',
+    other: '{count} items uit de synchronisatie waren beschadigd en zijn weggelaten; al het andere is er.',
+  },
 } satisfies TranslationTable;

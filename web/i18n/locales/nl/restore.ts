@@ -37,4 +37,13 @@ export default {
   'restore.exportCsv': 'CSV exporteren',
   'restore.saved': 'Back-up opgeslagen',
   'restore.saveFailed': 'De back-up kon niet worden opgeslagen: {error}',
+  'restore.leftOut': {
+    one: '{count} record in het bestand is beschadigd, te groot of dubbel en blijft weg.',
+    other: '{count} records in het bestand zijn beschadigd, te groot of dubbel en blijven weg.',
+  },
+  'restore.problem.tooLarge': 'Dit bestand is {size}. Een back-up kan tot {max} worden teruggezet.',
+  'restore.readingShare': 'Back-up wordt gelezen… {percent}%',
+  'restore.stopped': 'Het terugzetten stopte halverwege. Terug: {items}. Niet teruggezet: {rest}. Wat er al was, is niet veranderd.',
+  'restore.failed': 'Er is niets teruggezet: {rest} konden niet worden geschreven. Wat er al was, is niet veranderd.',
+  'restore.foldersAndFilters': 'lijstmappen en opgeslagen filters',
 } satisfies TranslationTable;

@@ -19,4 +19,9 @@ export default {
     other: 'Não foi possível descriptografar {count} itens. A sincronização vai pedi-los de novo.',
   },
   'keys.badKeyReply': 'O serviço de chaves enviou uma resposta ilegível.',
+  'keys.itemsKeptAside': {
+    one: '{count} item da sincronização estava danificado e foi deixado de fora; todo o resto está aqui.',
+    many: '{count} de itens da sincronização estavam danificados e foram deixados de fora; todo o resto está aqui.',
+    other: '{count} itens da sincronização estavam danificados e foram deixados de fora; todo o resto está aqui.',
+  },
 } satisfies TranslationTable;

@@ -53,4 +53,14 @@ export default {
   'restore.exportCsv': 'Exportar CSV',
   'restore.saved': 'Backup salvo',
   'restore.saveFailed': 'Não foi possível salvar o backup: {error}',
+  'restore.leftOut': {
+    one: '{count} registro do arquivo está danificado, grande demais ou repetido, e fica de fora.',
+    many: '{count} de registros do arquivo estão danificados, grandes demais ou repetidos, e ficam de fora.',
+    other: '{count} registros do arquivo estão danificados, grandes demais ou repetidos, e ficam de fora.',
+  },
+  'restore.problem.tooLarge': 'Este arquivo tem {size}. Um backup pode ser restaurado até {max}.',
+  'restore.readingShare': 'Lendo o backup… {percent}%',
+  'restore.stopped': 'A restauração parou no meio. Voltaram: {items}. Não restaurados: {rest}. Nada do que estava aqui mudou.',
+  'restore.failed': 'Nada foi restaurado: não foi possível gravar {rest}. Nada do que estava aqui mudou.',
+  'restore.foldersAndFilters': 'pastas de listas e filtros salvos',
 } satisfies TranslationTable;

@@ -15,4 +15,5 @@ export default {
   'keys.serverKeyDiffers': 'Dịch vụ đưa ra một khóa khác với khóa thiết bị này ghi nhớ. Thiết bị này tiếp tục dùng khóa của mình.',
   'keys.itemsCouldNotBeDecrypted': { other: 'Không thể giải mã {count} mục. Đồng bộ sẽ yêu cầu lại.' },
   'keys.badKeyReply': 'Dịch vụ khóa đã gửi một phản hồi không đọc được.',
+  'keys.itemsKeptAside': { other: '{count} mục từ đồng bộ bị hỏng và đã bị bỏ qua; mọi thứ khác vẫn ở đây.' },
 } satisfies TranslationTable;
