@@ -86,6 +86,24 @@ describe('mergeSettings', () => {
   });
 });
 
+describe('calendar texts from another device', () => {
+  it('cuts feed names and dismissal keys to 500 characters, so the record stays small enough to seal', () => {
+    const long = 'x'.repeat(300_000);
+    const merged = mergeSettings({
+      calendarFeeds: [{ id: 'feed_a', url: 'https://a.test/', name: long, color: null, enabled: true }],
+      calendarDismissed: [
+        { id: `1|2|${long}`, at: 5 },
+        { id: 'short', at: 6 },
+      ],
+    });
+    expect(merged.calendarFeeds[0]!.name).toHaveLength(500);
+    expect(merged.calendarDismissed.map((d) => [d.id.length, d.at])).toEqual([
+      [500, 5],
+      [5, 6],
+    ]);
+  });
+});
+
 describe('defaultSettings', () => {
   it('gives fresh arrays each call', () => {
     const a = defaultSettings(1);

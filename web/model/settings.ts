@@ -2,6 +2,7 @@ import { validAwayPeriod } from './away';
 import { EMPTY_FILTER_RULES, filterRulesAreNormal, normalizeFilterRules, type FilterRules } from './filterRules';
 import { isValidId, SETTINGS_ID } from './ids';
 import { isRecord, keepValid } from './keepValid';
+import { TITLE_MAX, cutText } from './limits';
 import { LIST_COLORS } from './palette';
 import type { AwayPeriod, Entity } from './records';
 
@@ -310,7 +311,11 @@ const oneOf = <T extends string>(values: readonly T[], v: unknown, fallback: T):
 function feedOk(v: unknown): boolean {
   if (!isRecord(v)) return false;
   const okReminder = !('reminderMinutes' in v) || v.reminderMinutes === null || (isNum(v.reminderMinutes) && v.reminderMinutes >= 0);
-  return isText(v.id) && isText(v.url) && isText(v.name) && (v.color === null || isText(v.color)) && typeof v.enabled === 'boolean' && okReminder;
+  return isText(v.id) && isText(v.url) && isText(v.name) && v.name.length <= TITLE_MAX && (v.color === null || isText(v.color)) && typeof v.enabled === 'boolean' && okReminder;
+}
+
+function dismissalOk(v: unknown): boolean {
+  return isRecord(v) && isText(v.id) && v.id.length <= TITLE_MAX && isNum(v.at);
 }
 
 function repairFeed(v: Record<string, unknown>): CalendarFeed | null {
@@ -319,7 +324,7 @@ function repairFeed(v: Record<string, unknown>): CalendarFeed | null {
     ...(v as object),
     id: v.id as string,
     url: v.url,
-    name: isText(v.name) ? v.name : '',
+    name: isText(v.name) ? cutText(v.name, TITLE_MAX) : '',
     color: isText(v.color) ? v.color : null,
     enabled: v.enabled !== false,
   };
@@ -400,7 +405,8 @@ export function mergeSettings(stored?: unknown): Settings {
   const crm = raw.calendarReminderMinutes;
   s.calendarReminderMinutes = isNum(crm) && crm >= 0 ? crm : null;
   s.calendarFeeds = keepValid(raw.calendarFeeds, feedOk, repairFeed);
-  s.calendarDismissed = Array.isArray(raw.calendarDismissed) ? raw.calendarDismissed.filter((d): d is CalendarDismissal => isRecord(d) && isText(d.id) && isNum(d.at)) : [];
+  // A dismissal's key carries an event's title: cut as the key is made, so that it still matches.
+  s.calendarDismissed = keepValid(raw.calendarDismissed, dismissalOk, (d) => (isText(d.id) && isNum(d.at) ? { ...(d as object), id: cutText(d.id, TITLE_MAX), at: d.at } : null));
   s.badgeCountsCalendar = raw.badgeCountsCalendar === true;
   s.badgeCountsHabits = raw.badgeCountsHabits !== false;
   s.todayGroupBy = raw.todayGroupBy === 'list' ? 'list' : 'day';

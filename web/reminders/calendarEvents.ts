@@ -1,6 +1,6 @@
 // Calendar events as the lists, the reminders and the day pages read them. Pure functions only.
 import { t } from '../i18n';
-import { addDays, formatDateLong, formatTime, formatTimeRange, localeTag, minutesOfTime, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
+import { TITLE_MAX, addDays, cutText, formatDateLong, formatTime, formatTimeRange, localeTag, minutesOfTime, toDateStr, toTimeStr, weekdayOf, type CalendarFeed } from '../model';
 
 /** One occurrence of an appointment from a feed or a mirror; held in memory only. */
 export interface CalendarEvent {
@@ -43,7 +43,8 @@ export function eventLastDay(event: EventSpan): string {
 
 /** The same appointment brought by two calendars has the same key. */
 export function dismissKey(event: CalendarEvent): string {
-  const title = event.title.trim().toLowerCase();
+  // Kept within the settings' text limit: a feed's titles are anyone's length.
+  const title = cutText(event.title.trim().toLowerCase(), TITLE_MAX);
   return event.allDay ? `${eventFirstDay(event)}|allday|${title}` : `${event.start}|${event.end}|${title}`;
 }
 

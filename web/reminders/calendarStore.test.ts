@@ -177,6 +177,20 @@ describe('addFeed and removeFeed', () => {
     expect(fake.settings.calendarFeeds).toEqual([added]);
   });
 
+  it('a calendar named in 300,000 characters is named in the first 500, and dismissing its long event keeps the key as short', async () => {
+    const long = 'N'.repeat(300_000);
+    fake.feeds['https://long.test/a.ics'] = ics(long, ['l1', '20260611T090000Z', 'T'.repeat(300_000)]);
+    const added = await addFeed('https://long.test/a.ics');
+    expect(added.name).toBe('N'.repeat(500));
+    renameFeed(added.id, long);
+    expect(fake.settings.calendarFeeds[0]!.name).toHaveLength(500);
+    readFeeds();
+    await refresh(true);
+    dismiss(calendarStore.getState().events[0]!);
+    expect(fake.settings.calendarDismissed[0]!.id.length).toBeLessThan(600);
+    expect(JSON.stringify(fake.settings).length).toBeLessThan(5_000);
+  });
+
   it('a failed fetch or a body that is no calendar reaches the caller and adds nothing', async () => {
     await expect(addFeed('https://nowhere.test/x.ics')).rejects.toThrow('That calendar could not be fetched.');
     fake.feeds['https://page.test/'] = '<html></html>';

@@ -3,7 +3,7 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { t } from '../i18n';
-import { addDays, fromDateStr, todayStr, type CalendarDismissal, type CalendarFeed, type CalendarMirror, type Settings } from '../model';
+import { TITLE_MAX, addDays, cutText, fromDateStr, todayStr, type CalendarDismissal, type CalendarFeed, type CalendarMirror, type Settings } from '../model';
 import { DEVICE_PREFS, followSettings, readPref, writePref } from '../store';
 import { dismissKey, distinctEvents, type CalendarEvent } from './calendarEvents';
 import { parseIcs, type IcsWindow, type ParsedCalendar } from './icsRead';
@@ -150,6 +150,11 @@ function pruneDismissals(list: readonly CalendarDismissal[], now: number): Calen
   return list.filter((d) => now - d.at <= DISMISSAL_LIFE_MS);
 }
 
+/** A feed's name as the settings keep it: a calendar names itself at any length. */
+function feedName(name: string): string {
+  return cutText(name, TITLE_MAX);
+}
+
 /** Subscribes to a calendar: the service fetches it first, and a failure goes to the caller. */
 export async function addFeed(url: string): Promise<CalendarFeed> {
   const h = need();
@@ -157,7 +162,7 @@ export async function addFeed(url: string): Promise<CalendarFeed> {
   const text = await h.fetchFeed(link);
   const calendar = parseIcs(text, '', { from: 0, to: -1 });
   const now = h.now();
-  const feed: CalendarFeed = { id: newFeedId(now), url: link, name: calendar.name ?? feedHostName(link) ?? t('common.calendar'), color: calendar.color, enabled: true };
+  const feed: CalendarFeed = { id: newFeedId(now), url: link, name: feedName(calendar.name ?? feedHostName(link) ?? t('common.calendar')), color: calendar.color, enabled: true };
   withFeeds((feeds) => [...feeds, feed]);
   return feed;
 }
@@ -174,7 +179,7 @@ export function setFeedReminder(id: string, minutes: number | null): void {
 }
 
 export function renameFeed(id: string, name: string): void {
-  if (name.trim() !== '') patchFeed(id, { name: name.trim() });
+  if (name.trim() !== '') patchFeed(id, { name: feedName(name.trim()) });
 }
 
 export function setFeedEnabled(id: string, on: boolean): void {
@@ -312,7 +317,7 @@ function adoptCalendarLooks(h: CalendarHost, results: readonly { feed: CalendarF
   const feeds = h.settings().calendarFeeds.map((feed) => {
     const calendar = found.get(feed.id);
     if (!calendar) return feed;
-    const name = calendar.name !== null && feed.name === feedHostName(feed.url) ? calendar.name : feed.name;
+    const name = calendar.name !== null && feed.name === feedHostName(feed.url) ? feedName(calendar.name) : feed.name;
     const color = calendar.color ?? feed.color;
     if (name === feed.name && color === feed.color) return feed;
     changed = true;

@@ -119,6 +119,16 @@ describe('parseIcs', () => {
     else expect(parseIcs(text, 's', window).events).toHaveLength(expected);
   });
 
+  it.each<[string, string, string[]]>([
+    ['monthly from 1776', 'RRULE:FREQ=MONTHLY', ['2026-01-04', '2026-02-04']],
+    ['every third month from 1776', 'RRULE:FREQ=MONTHLY;INTERVAL=3', ['2026-01-04']],
+    ['monthly on the last Friday from 1776', 'RRULE:FREQ=MONTHLY;BYDAY=-1FR', ['2026-01-30', '2026-02-27']],
+    ['yearly in January and February from 1776', 'RRULE:FREQ=YEARLY;BYMONTH=1,2', ['2026-01-04', '2026-02-04']],
+  ])('a series %s reaches the window', (_name, rule, days) => {
+    const events = one(['UID:old', 'DTSTART:17760104T100000Z', rule]);
+    expect(events.map((e) => new Date(e.start).toISOString().slice(0, 10))).toEqual(days);
+  });
+
   it('a seeded run of mangled feeds never throws anything but the refusal', () => {
     const good = calendar(
       ['X-WR-CALNAME:A'],

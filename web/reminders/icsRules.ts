@@ -146,6 +146,16 @@ function weeksBefore(limit: number, monday: number, rule: RecurrenceRule, timeOf
 }
 
 /**
+ * Where the months or years that lie wholly before `lowest` end, when they may be stepped over: a
+ * series of months or years from long ago jumps to the window instead of walking every period
+ * from its start. Null when every period counts (COUNT) or the bound is unreadable.
+ */
+function periodsBefore(lowest: number, start: IcsDate, rule: RecurrenceRule): IcsDate | null {
+  if (rule.count !== null || !Number.isFinite(lowest)) return null;
+  return onDayNumber(start, Math.floor((lowest - MARGIN_MS) / MS_DAY));
+}
+
+/**
  * The starts of a rule's occurrences that lie between `from` − 2 days and `to`. Every candidate
  * counts towards COUNT in order; candidates before DTSTART (and, daily, on other weekdays) do not.
  */
@@ -218,7 +228,9 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
       }
     }
   } else if (rule.freq === 'MONTHLY') {
-    for (let m = 0; m < MAX_PERIODS && !ended; m++) {
+    const low = periodsBefore(lowest, start, rule);
+    const skip = low === null ? 0 : Math.floor(((low.year - start.year) * 12 + low.month - start.month) / rule.interval) - 1;
+    for (let m = Math.max(0, skip), end = m + MAX_PERIODS; m < end && !ended; m++) {
       const index = start.month - 1 + m * rule.interval;
       const year = start.year + Math.floor(index / 12);
       const month = (index % 12) + 1;
@@ -231,7 +243,9 @@ export function expandRule(rule: RecurrenceRule, start: IcsDate, window: { reado
     }
   } else {
     const months = rule.byMonth.length > 0 ? [...new Set(rule.byMonth)].sort((a, b) => a - b) : [start.month];
-    for (let y = 0; y < MAX_PERIODS && !ended; y++) {
+    const low = periodsBefore(lowest, start, rule);
+    const skip = low === null ? 0 : Math.floor((low.year - start.year) / rule.interval) - 1;
+    for (let y = Math.max(0, skip), end = y + MAX_PERIODS; y < end && !ended; y++) {
       const year = start.year + y * rule.interval;
       for (const month of months) {
         if (start.day > daysInMonth(year, month)) continue;

@@ -2,6 +2,7 @@ import { getLocale, t } from '../i18n';
 import { ApiError, apiErrorFrom, apiErrorFromResponse, networkError, notSignedIn, parseJsonText } from './apiError';
 import { FEED_LIMITS, FILE_LIMITS, JSON_LIMITS, boundedRequest } from './bounded';
 import type { ReadLimits, Transport } from './bounded';
+import { unfoldedFeedText } from './feedText';
 import type { SessionTokens, TokenStore } from './tokens';
 import { validTokens } from './tokens';
 import type { AuthResult, FilePutOptions, StorageUsage, SyncRequest, SyncResponse, User } from './types';
@@ -417,7 +418,9 @@ export class ApiClient {
         },
         'feed',
       );
-      text = await response.text();
+      // Folded lines are joined as bytes: a fold may fall inside a character.
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      text = response.ok ? unfoldedFeedText(bytes) : new TextDecoder().decode(bytes);
     } catch (e) {
       throw networkError(e);
     }
