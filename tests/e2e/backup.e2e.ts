@@ -2,12 +2,13 @@
 // A backup saved from the data page and restored after deleting, and To Do lists imported after a
 // sign-in that the test follows through the stand-ins as a browser would.
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
-import { control, frameDrawn, shots, text } from './find';
-import { EXE, desktopHome, inPage, probeUntil, useProgram } from './harness';
+import { control, controls, frameDrawn, shots, text } from './find';
+import { EXE, desktopHome, exitProgram, inPage, probeUntil, useProgram } from './harness';
 
 let service: Listening;
 beforeAll(async () => {
@@ -94,6 +95,49 @@ describe('backups and the To Do import in the real program', () => {
     dialog = await chooseBackup(d, saved);
     await text(d, 'Everything in this backup is already here.');
     expect(await (await control(d, 'button', 'Restore', dialog)).isEnabled()).toBe(false);
+  }, 240_000);
+
+  it('restores a file with a record nested 60,000 deep and a task without notes: the rest comes back, is edited, and is all there after a restart', async () => {
+    const { env } = home();
+    const deep = '{"a":'.repeat(60_000) + '1' + '}'.repeat(60_000);
+    const path = join(env.HOME!, 'hostile.json');
+    writeFileSync(
+      path,
+      `{"version":1,"exportedAt":${Date.UTC(2026, 2, 1)},"lists":[],"tasks":[` +
+        `{"id":"deeptask0001","title":"Too deep","extra":${deep}},` +
+        '{"id":"baretask0001","title":"Bare task"},' +
+        '{"id":"texttask0001","title":"Text tags","tags":"work","due":"tomorrow"}]}',
+    );
+    let program = await programs.start(env);
+    let d = program.driver;
+    await frameDrawn(d);
+    await openDataPage(d);
+    const dialog = await chooseBackup(d, path);
+    await text(d, '2 tasks will come back.');
+    await text(d, '1 record in the file is damaged, too large or repeated, and is left out.');
+    await (await control(d, 'button', 'Restore', dialog)).click();
+    await text(d, 'Restored: 2 tasks came back.');
+    await (await control(d, 'button', 'Close', dialog)).click();
+    await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setSettingsOpen(false);`);
+
+    await (await control(d, 'button', 'Inbox')).click();
+    await control(d, 'listitem', 'Bare task');
+    await control(d, 'listitem', 'Text tags');
+    await inPage(d, `window.__quorvaneAutomation.store.getState().updateTask('baretask0001', { title: 'Bare task, edited' });`);
+    await control(d, 'listitem', 'Bare task, edited');
+    await exitProgram(program);
+
+    program = await programs.start(env);
+    d = program.driver;
+    await frameDrawn(d);
+    await (await control(d, 'button', 'Inbox')).click();
+    await control(d, 'listitem', 'Bare task, edited');
+    await control(d, 'listitem', 'Text tags');
+    expect(await liveTasks(d)).toEqual(['Inbox / Bare task, edited', 'Inbox / Text tags']);
+    expect(await controls(d, 'heading', 'Something went wrong')).toEqual([]);
+    // Saving still works after it all.
+    await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'After the restore' });`);
+    expect(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);')).toBe(true);
   }, 240_000);
 
   it('starts the sign-in from the data page, comes back by the program link and imports the lists', async () => {

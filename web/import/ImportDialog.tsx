@@ -1,4 +1,4 @@
-import { memo, useCallback, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { t } from '../i18n';
 import { formatDateShort } from '../model';
 import { ModalDialog, pageLinks, uiStore } from '../shell';
@@ -140,15 +140,26 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
   }, []);
   useMicrosoftResult(show);
 
+  const readingNow = useRef<AbortController | null>(null);
+  // Closing the dialog stops a reading still under way.
+  useEffect(() => () => readingNow.current?.abort(), []);
+
   const readFiles = async (files: File[]) => {
     if (files.length === 0) return;
+    readingNow.current?.abort();
+    const controller = new AbortController();
+    readingNow.current = controller;
     setReading(true);
     try {
-      show(await readFilesOffPage(source.id, files, { now: Date.now() }), true);
+      const next = await readFilesOffPage(source.id, files, { now: Date.now() }, undefined, controller.signal);
+      if (!controller.signal.aborted) show(next, true);
     } catch {
-      setPhase({ kind: 'failed', error: t('import.readFailed', { name: files.map((f) => f.name).join(', ') }) });
+      if (!controller.signal.aborted) setPhase({ kind: 'failed', error: t('import.readFailed', { name: files.map((f) => f.name).join(', ') }) });
     } finally {
-      setReading(false);
+      if (readingNow.current === controller) {
+        readingNow.current = null;
+        setReading(false);
+      }
     }
   };
 
@@ -165,8 +176,10 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
   };
 
   const busy = phase.kind === 'importing' || reading;
+  // A reading can be cancelled (closing stops it); an import under way cannot.
+  const closable = phase.kind !== 'importing';
   return (
-    <ModalDialog open title={t('import.title')} width={640} onClose={busy ? () => undefined : onClose} staysOpen>
+    <ModalDialog open title={t('import.title')} width={640} onClose={closable ? onClose : () => undefined} staysOpen>
       <div className="import-dialog">
         <div role="tablist" aria-label={t('import.sources')} className="import-dialog__tabs">
           {IMPORT_SOURCES.map((s) => (
@@ -226,7 +239,7 @@ export function ImportDialog({ initialSource, onClose }: { readonly initialSourc
         {phase.kind === 'done' && <p role="status">{phase.summary}</p>}
         {phase.kind === 'failed' && <p role="alert">{phase.error}</p>}
         <div className="confirm__buttons">
-          <button type="button" className="btn" disabled={busy} onClick={onClose}>
+          <button type="button" className="btn" disabled={!closable} onClick={onClose}>
             {phase.kind === 'done' ? t('common.close') : t('common.cancel')}
           </button>
           {phase.kind !== 'done' && (

@@ -87,3 +87,21 @@ describe('addImport', () => {
     expect(localStorage.getItem(IMPORTED_FROM_KEY)).toBe('ticktick');
   });
 });
+
+describe('lists of an import', () => {
+  it('never merge into a bucket-list item of the same name: the tasks get a list of their own', async () => {
+    const bucket = store.getState().addList('Japan');
+    store.setState({ lists: new Map(store.getState().lists).set(bucket.id, { ...bucket, bucket: true }) });
+    await addImport(
+      { tasks: [task('Book flights', { listName: 'Japan' })], lists: ['Japan'], tags: [], skipped: 0, warnings: [] },
+      'ticktick',
+      () => undefined,
+      async () => undefined,
+    );
+    const { tasks, lists } = store.getState();
+    const listId = [...tasks.values()].find((t) => t.title === 'Book flights')!.listId!;
+    expect(listId).not.toBe(bucket.id);
+    expect(lists.get(listId)).toMatchObject({ name: 'Japan' });
+    expect(lists.get(listId)!.bucket).toBeFalsy();
+  });
+});

@@ -34,7 +34,8 @@ export function taskInputOf(task: ImportedTask, listId: string | null): AddTaskI
 
 function liveListsByName(lists: VeskState['lists']): Map<string, List> {
   const byName = new Map<string, List>();
-  for (const list of lists.values()) if (!list.deleted && !byName.has(list.name.toLowerCase())) byName.set(list.name.toLowerCase(), list);
+  // A bucket-list item is a list too, but an import's tasks never become its steps.
+  for (const list of lists.values()) if (!list.deleted && !list.bucket && !byName.has(list.name.toLowerCase())) byName.set(list.name.toLowerCase(), list);
   return byName;
 }
 

@@ -6,6 +6,12 @@ export const HEADER_ROWS = 30;
 export const TEXT_HEADER_ROWS = 5;
 /** Tasks due one step apart that make a repeating task of their own. */
 export const INFERRED_REPEAT_MIN = 5;
+/**
+ * The most occurrences a repeat rule's count is worked out for: each is a step of the calendar,
+ * and a count in the tens of thousands held the reading of one row. A rule counted further is
+ * read as one that does not end, the nearest the app can keep of it.
+ */
+export const REPEAT_COUNT_MAX = 1_000;
 /** Tasks added to the store between two yields to the page. */
 export const IMPORT_BATCH = 2000;
 /** Tasks shown in the preview. */

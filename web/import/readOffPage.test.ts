@@ -98,6 +98,18 @@ describe('reading chosen files off the page', () => {
   });
 });
 
+describe('cancelling a reading', () => {
+  it('stops the worker at once and ends with an AbortError', async () => {
+    // A worker that never answers: a file that takes long to read.
+    const worker = fakeWorker(() => undefined);
+    const controller = new AbortController();
+    const reading = readFilesOffPage('ticktick', [fileOf('ticktick.csv')], { now: NOW }, worker.start, controller.signal);
+    controller.abort();
+    await expect(reading).rejects.toMatchObject({ name: 'AbortError' });
+    expect(worker.seen.terminated).toBe(1);
+  });
+});
+
 describe('joinReplies', () => {
   const read: ReadImport = {
     result: { tasks: [], lists: [], tags: [], skipped: 0, warnings: [] },

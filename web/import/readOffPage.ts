@@ -20,9 +20,10 @@ export const startReadWorker: StartReadWorker = () => (typeof Worker === 'functi
 
 /**
  * The chosen files read by the source, with copies of repeating tasks merged (what is already in
- * the store is still to be left out). Fails as the reading on the page fails: with an error.
+ * the store is still to be left out). Fails as the reading on the page fails: with an error; and
+ * when `signal` aborts, with an "AbortError".
  */
-export function readFilesOffPage(source: ImportSourceId, files: readonly File[], options: ImportOptions, start: StartReadWorker = startReadWorker): Promise<ReadImport> {
+export function readFilesOffPage(source: ImportSourceId, files: readonly File[], options: ImportOptions, start: StartReadWorker = startReadWorker, signal?: AbortSignal): Promise<ReadImport> {
   let port: ReadPort | null;
   try {
     port = start();
@@ -41,6 +42,8 @@ export function readFilesOffPage(source: ImportSourceId, files: readonly File[],
       then();
     };
     const fallBack = () => finish(() => void readMerged(source, files, options).then(resolve, reject));
+    // A cancelled reading stops its worker at once: a large file may take it seconds more.
+    signal?.addEventListener('abort', () => finish(() => reject(new DOMException('the reading was cancelled', 'AbortError'))), { once: true });
     worker.addEventListener('message', ({ data }) => {
       const joined = join(data);
       if (joined === 'failed') finish(() => reject(new Error('the file could not be read')));

@@ -57,6 +57,20 @@ describe('recurrenceFromRrule over the examples of the iCalendar standard', () =
   });
 });
 
+describe('repeat counts', () => {
+  it.each<[string, string | null, Recurrence | null]>([
+    ['RRULE:FREQ=DAILY;COUNT=1000', '2026-03-01', { freq: 'daily', interval: 1, until: '2028-11-24' }],
+    ['RRULE:FREQ=DAILY;COUNT=20000', '2026-03-01', { freq: 'daily', interval: 1 }],
+    ['RRULE:FREQ=DAILY;COUNT=1e9', '2026-03-01', { freq: 'daily', interval: 1 }],
+  ])('%s: up to a thousand times the series ends, above that it is read without an end', (rule, start, expected) => {
+    expect(recurrenceFromRrule(rule, start)).toEqual(expected);
+  });
+
+  it('a Todoist rule counted above a thousand times is read without an end', () => {
+    expect(parseTodoistRecurrence('every day for 20000 times', Date.UTC(2026, 2, 1, 12))?.recurrence).toEqual({ freq: 'daily', interval: 1 });
+  });
+});
+
 describe('parseTodoistRecurrence', () => {
   // Sunday 1 March 2026, noon UTC.
   const NOW = Date.UTC(2026, 2, 1, 12);

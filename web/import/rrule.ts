@@ -1,4 +1,5 @@
 import { dayText, isValidDateStr, untilAfterTimes, type NthWeek, type Recurrence } from '../model';
+import { REPEAT_COUNT_MAX } from './constants';
 
 const DAY_CODES = ['SU', 'MO', 'TU', 'WE', 'TH', 'FR', 'SA'];
 const WORKDAYS = [1, 2, 3, 4, 5];
@@ -91,7 +92,7 @@ export function recurrenceFromRrule(text: string | undefined, startDay?: string 
   if (until !== undefined) {
     const day = dayOf(until);
     if (day) rule.until = day;
-  } else if (startDay && Number.isInteger(count) && count >= 1) {
+  } else if (startDay && Number.isInteger(count) && count >= 1 && count <= REPEAT_COUNT_MAX) {
     rule.until = untilAfterTimes({ date: startDay, time: null }, rule, count);
   }
   const except = exceptDays(lines, parts);

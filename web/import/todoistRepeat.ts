@@ -1,5 +1,6 @@
 import { addDays, addUnit, firstRepeatDay, toDateStr, untilAfterTimes, type DayUnit, type Due, type NthWeek, type Recurrence } from '../model';
 import { parseDateTime, parseTimeToken } from './dates';
+import { REPEAT_COUNT_MAX } from './constants';
 
 const WEEKDAY_NAMES = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
 const SHORT_DAYS = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'];
@@ -114,7 +115,7 @@ export function parseTodoistRecurrence(text: string, now: number = Date.now()): 
   const due: Due = { date: day, time };
   const recurrence: Recurrence = { ...shape.rule };
   if (end !== null && end >= day) recurrence.until = end;
-  else if (count !== null && count >= 1) recurrence.until = untilAfterTimes(due, recurrence, count);
+  else if (count !== null && count >= 1 && count <= REPEAT_COUNT_MAX) recurrence.until = untilAfterTimes(due, recurrence, count);
   else if (span !== null && span.n >= 1) recurrence.until = addDays(addUnit(day, span.unit, span.n), -1);
   return { due, recurrence };
 }
