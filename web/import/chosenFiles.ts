@@ -1,8 +1,9 @@
 import { t } from '../i18n';
 import { notAnExport } from './reading';
 import { detectImportSource, importSource, overridesChosenSource, type ImportSource } from './sources';
-import type { ImportOptions, ImportResult, ImportSourceId } from './types';
-import { csvFilesInZip, looksLikeZip } from './zip';
+import { decodeImportBytes } from './encoding';
+import type { ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
+import { ZIP_ENTRIES_MAX, ZIP_TOTAL_MAX, csvFilesInZip, looksLikeZip } from './zip';
 
 /** What a chosen file or pasted text gave, and from which source it was read. */
 export interface ReadImport {
@@ -14,16 +15,29 @@ export interface ReadImport {
   readonly from: string;
 }
 
-/** A file as the chooser gives it: a name, its bytes and its text. */
+/** A file as the chooser gives it: a name and its bytes. */
 export interface ChosenFile {
   readonly name: string;
   bytes(): Promise<Uint8Array>;
-  text(): Promise<string>;
 }
 
 /** A file of the chooser as the readers take it. */
 export function chosenOf(file: File): ChosenFile {
-  return { name: file.name, bytes: async () => new Uint8Array(await file.arrayBuffer()), text: () => file.text() };
+  return { name: file.name, bytes: async () => new Uint8Array(await file.arrayBuffer()) };
+}
+
+/** Files' texts as the importers take them, with a warning for each that was not Unicode text. */
+function textsOf(files: readonly { readonly name: string; readonly bytes: Uint8Array }[], warnings: string[]): NamedText[] {
+  return files.map(({ name, bytes }) => {
+    const { text, encoding } = decodeImportBytes(bytes);
+    if (encoding === 'windows-1252') warnings.push(t('import.readAsWindows1252', { name }));
+    return { name, text };
+  });
+}
+
+/** A read with the warnings of its reading first. */
+function withWarnings(read: ReadImport, warnings: readonly string[]): ReadImport {
+  return warnings.length === 0 ? read : { ...read, result: { ...read.result, warnings: [...warnings, ...read.result.warnings] } };
 }
 
 /** A text read by the chosen source, or by the source it plainly came from. */
@@ -45,17 +59,20 @@ export async function readChosenFiles(chosen: ImportSource, files: readonly Chos
   const from = fromFiles(files);
   const first = files[0];
   if (!first) return { result: notAnExport('import.nothingFound'), source: chosen.id, detected: null, from };
+  const warnings: string[] = [];
+  const mine = (result: ImportResult): ReadImport => withWarnings({ result, source: chosen.id, detected: null, from }, warnings);
   if (chosen.accepts.includes('.zip') && chosen.filesImporter && files.length === 1) {
     const bytes = await first.bytes();
     if (looksLikeZip(bytes)) {
       const inside = csvFilesInZip(bytes);
-      const result = inside && inside.length > 0 ? chosen.filesImporter(inside, options) : notAnExport('import.zipNoCsv');
-      return { result, source: chosen.id, detected: null, from };
+      if (inside === 'tooLarge') return mine(notAnExport('import.zipTooLarge', { entries: String(ZIP_ENTRIES_MAX), megabytes: String(ZIP_TOTAL_MAX / 1024 / 1024) }));
+      return mine(inside && inside.length > 0 ? chosen.filesImporter(textsOf(inside, warnings), options) : notAnExport('import.zipNoCsv'));
     }
   }
-  if (files.length > 1 && chosen.filesImporter) {
-    const texts = await Promise.all(files.map(async (f) => ({ name: f.name, text: await f.text() })));
-    return { result: chosen.filesImporter(texts, options), source: chosen.id, detected: null, from };
-  }
-  return readText(chosen.id, await first.text(), first.name, from, options);
+  const texts = textsOf(await Promise.all(files.map(async (f) => ({ name: f.name, bytes: await f.bytes() }))), warnings);
+  if (files.length > 1 && chosen.filesImporter) return mine(chosen.filesImporter(texts, options));
+  const { name, text } = texts[0]!;
+  // A source whose files name their lists reads one file as it reads several: by its name.
+  if (chosen.filesImporter && !overridesChosenSource(chosen.id, detectImportSource(text, name))) return mine(chosen.filesImporter(texts, options));
+  return withWarnings(readText(chosen.id, text, name, from, options), warnings);
 }

@@ -46,9 +46,11 @@ describe('readers of each source', () => {
   });
 
   it('reads a zip of project files, one list per file, warnings named by file', () => {
-    const files = csvFilesInZip(new Uint8Array(readFileSync(join(FIXTURES, 'todoist.zip'))));
-    expect(files?.map((f) => f.name)).toEqual(['Writing [2287].csv', 'Home [991].csv']);
-    const result = importTodoistCsvFiles(files!, { now: NOW });
+    const entries = csvFilesInZip(new Uint8Array(readFileSync(join(FIXTURES, 'todoist.zip'))));
+    if (!Array.isArray(entries)) throw new Error('not read');
+    const files = entries.map(({ name, bytes }) => ({ name, text: new TextDecoder().decode(bytes) }));
+    expect(files.map((f) => f.name)).toEqual(['Writing [2287].csv', 'Home [991].csv']);
+    const result = importTodoistCsvFiles(files, { now: NOW });
     expect(result.lists).toEqual(['Writing', 'Home']);
     expect(result.warnings[0]).toMatch(/^Writing \[2287\]\.csv: Row 9/);
     expect(csvFilesInZip(new TextEncoder().encode('PK\u0003\u0004 not really'))).toBeNull();

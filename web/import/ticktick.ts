@@ -1,4 +1,5 @@
 import type { Priority } from '../model';
+import { t } from '../i18n';
 import { cellReader, dataRows, findHeader, parseCsv } from './csv';
 import { dayFirstOf, instantOf, parseDateTime } from './dates';
 import { importedTask, importTags, newSubtask, notAnExport, parseBool, resultOf, splitCell, Warnings, withoutBom } from './reading';
@@ -91,17 +92,60 @@ export function importTickTickCsv(text: string, options: ImportOptions = {}): Im
     if (parent) task.parentId = parent;
     tasks.push(task);
   }
-  return resultOf(nestChildren(tasks), warnings, skipped);
+  return resultOf(nestChildren(tasks, warnings), warnings, skipped);
 }
 
-/** Tasks whose parent is among the tasks become its subtasks. */
-function nestChildren(tasks: ImportedTask[]): ImportedTask[] {
+/**
+ * Tasks whose parent is among the tasks become its subtasks. Subtasks have no subtasks of their
+ * own: a task further down becomes a subtask of the task at the top of its line, and a line of
+ * parents that comes back to itself is broken at its first task in the file, which stays a task.
+ * Either is told in a warning that counts the tasks.
+ */
+function nestChildren(tasks: ImportedTask[], warnings: Warnings): ImportedTask[] {
   const byId = new Map(tasks.flatMap((t) => (t.taskId ? [[t.taskId, t] as const] : [])));
+  const order = new Map(tasks.map((t, i) => [t, i]));
+  const broken = new Set<ImportedTask>();
+  const parentOf = (task: ImportedTask) => (broken.has(task) || !task.parentId ? undefined : byId.get(task.parentId));
+  const seen = new Set<ImportedTask>();
+  for (const task of tasks) {
+    const line: ImportedTask[] = [];
+    const onLine = new Set<ImportedTask>();
+    for (let cur: ImportedTask | undefined = task; cur && !seen.has(cur); cur = parentOf(cur)) {
+      if (onLine.has(cur)) {
+        const loop = line.slice(line.indexOf(cur));
+        broken.add(loop.reduce((a, b) => (order.get(a)! <= order.get(b)! ? a : b)));
+        break;
+      }
+      onLine.add(cur);
+      line.push(cur);
+    }
+    for (const member of line) seen.add(member);
+  }
+  const tops = new Map<ImportedTask, ImportedTask>();
+  const topOf = (task: ImportedTask): ImportedTask => {
+    const line: ImportedTask[] = [];
+    let cur = task;
+    for (let up = parentOf(cur); up && !tops.has(cur); up = parentOf(cur)) {
+      line.push(cur);
+      cur = up;
+    }
+    const top = tops.get(cur) ?? cur;
+    for (const member of line) tops.set(member, top);
+    return top;
+  };
+  let flattened = 0;
   const out: ImportedTask[] = [];
   for (const task of tasks) {
-    const parent = task.parentId ? byId.get(task.parentId) : undefined;
-    if (parent && parent !== task) parent.subtasks.push(newSubtask(task.title, task.status === 'done'));
-    else out.push(task);
+    const parent = parentOf(task);
+    if (!parent) {
+      out.push(task);
+      continue;
+    }
+    const top = topOf(task);
+    if (top !== parent) flattened += 1;
+    top.subtasks.push(newSubtask(task.title, task.status === 'done'));
   }
+  if (flattened > 0) warnings.add(t('import.nestingFlattened', { count: flattened }));
+  if (broken.size > 0) warnings.add(t('import.parentLoopBroken', { count: broken.size }));
   return out;
 }

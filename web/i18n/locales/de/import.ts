@@ -84,4 +84,14 @@ export default {
   'import.msOrByHand': 'Oder von Hand:',
   'import.msYours': 'Dein Microsoft To Do',
   'import.msSaid': 'Microsoft antwortete {status}',
+  'import.readAsWindows1252': '{name} ist kein Unicode-Text und wurde daher als Westeuropäisch (Windows-1252) gelesen. Prüfe Umlaute und Akzente in der Vorschau.',
+  'import.zipTooLarge': 'Diese ZIP-Datei ist größer als ein Export: Sie enthält mehr als {entries} Dateien oder mehr als {megabytes} MB CSV-Text. Es wurde nichts gelesen.',
+  'import.nestingFlattened': {
+    one: '{count} Aufgabe war mehr als eine Ebene tief verschachtelt; sie wurde ein Schritt der obersten Aufgabe.',
+    other: '{count} Aufgaben waren mehr als eine Ebene tief verschachtelt; sie wurden Schritte der obersten Aufgabe.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} Aufgabe nannte sich über ihre Eltern selbst als Elternaufgabe; die Schleife wurde dort getrennt und sie blieb eine Aufgabe.',
+    other: '{count} Aufgaben nannten sich über ihre Eltern selbst als Elternaufgabe; jede Schleife wurde dort getrennt und sie blieben Aufgaben.',
+  },
 } satisfies TranslationTable;

@@ -83,4 +83,14 @@ export default {
   'import.msOrByHand': 'Or by hand:',
   'import.msYours': 'Your Microsoft To Do',
   'import.msSaid': 'Microsoft said {status}',
+  'import.readAsWindows1252': '{name} is not Unicode text, so it was read as Western European (Windows-1252). Check accented letters in the preview.',
+  'import.zipTooLarge': 'This zip is larger than an export: it holds more than {entries} files or more than {megabytes} MB of CSV text. Nothing was read.',
+  'import.nestingFlattened': {
+    one: '{count} task was nested more than one level deep; it became a step of the task at the top.',
+    other: '{count} tasks were nested more than one level deep; they became steps of the task at the top.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} task named, through its parents, itself as its parent; the loop was broken there and it was kept as a task.',
+    other: '{count} tasks named, through their parents, themselves as their parent; each loop was broken there and they were kept as tasks.',
+  },
 } satisfies TranslationTable;

@@ -103,4 +103,16 @@ export default {
   'import.msOrByHand': 'O a mano:',
   'import.msYours': 'Tu Microsoft To Do',
   'import.msSaid': 'Microsoft respondió {status}',
+  'import.readAsWindows1252': '{name} no es texto Unicode, así que se leyó como europeo occidental (Windows-1252). Revisa las letras acentuadas en la vista previa.',
+  'import.zipTooLarge': 'Este zip es más grande que una exportación: contiene más de {entries} archivos o más de {megabytes} MB de texto CSV. No se leyó nada.',
+  'import.nestingFlattened': {
+    one: '{count} tarea estaba anidada a más de un nivel; pasó a ser un paso de la tarea superior.',
+    many: '{count} de tareas estaban anidadas a más de un nivel; pasaron a ser pasos de la tarea superior.',
+    other: '{count} tareas estaban anidadas a más de un nivel; pasaron a ser pasos de la tarea superior.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} tarea se nombraba a sí misma como madre a través de sus madres; el bucle se rompió ahí y se mantuvo como tarea.',
+    many: '{count} de tareas se nombraban a sí mismas como madre a través de sus madres; cada bucle se rompió ahí y se mantuvieron como tareas.',
+    other: '{count} tareas se nombraban a sí mismas como madre a través de sus madres; cada bucle se rompió ahí y se mantuvieron como tareas.',
+  },
 } satisfies TranslationTable;

@@ -106,4 +106,16 @@ export default {
   'import.msOrByHand': 'Ou à la main :',
   'import.msYours': 'Votre Microsoft To Do',
   'import.msSaid': 'Microsoft a répondu {status}',
+  'import.readAsWindows1252': '{name} n’est pas du texte Unicode : il a été lu comme Europe occidentale (Windows-1252). Vérifiez les lettres accentuées dans l’aperçu.',
+  'import.zipTooLarge': 'Ce zip est plus gros qu’une exportation : il contient plus de {entries} fichiers ou plus de {megabytes} Mo de texte CSV. Rien n’a été lu.',
+  'import.nestingFlattened': {
+    one: '{count} tâche était imbriquée sur plus d’un niveau ; elle est devenue une étape de la tâche du haut.',
+    many: '{count} de tâches étaient imbriquées sur plus d’un niveau ; elles sont devenues des étapes de la tâche du haut.',
+    other: '{count} tâches étaient imbriquées sur plus d’un niveau ; elles sont devenues des étapes de la tâche du haut.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} tâche se désignait elle-même comme parente par ses parentes ; la boucle a été coupée là et elle est restée une tâche.',
+    many: '{count} de tâches se désignaient elles-mêmes comme parentes par leurs parentes ; chaque boucle a été coupée là et elles sont restées des tâches.',
+    other: '{count} tâches se désignaient elles-mêmes comme parentes par leurs parentes ; chaque boucle a été coupée là et elles sont restées des tâches.',
+  },
 } satisfies TranslationTable;

@@ -103,4 +103,16 @@ export default {
   'import.msOrByHand': 'Oppure a mano:',
   'import.msYours': 'Il tuo Microsoft To Do',
   'import.msSaid': 'Microsoft ha risposto {status}',
+  'import.readAsWindows1252': '{name} non è testo Unicode, quindi è stato letto come europeo occidentale (Windows-1252). Controlla le lettere accentate nell’anteprima.',
+  'import.zipTooLarge': 'Questo zip è più grande di un’esportazione: contiene più di {entries} file o più di {megabytes} MB di testo CSV. Non è stato letto nulla.',
+  'import.nestingFlattened': {
+    one: '{count} attività era annidata su più di un livello; è diventata un passaggio dell’attività in cima.',
+    many: '{count} di attività erano annidate su più di un livello; sono diventate passaggi dell’attività in cima.',
+    other: '{count} attività erano annidate su più di un livello; sono diventate passaggi dell’attività in cima.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} attività indicava sé stessa come genitore attraverso i suoi genitori; il ciclo è stato interrotto lì ed è rimasta un’attività.',
+    many: '{count} di attività indicavano sé stesse come genitore attraverso i loro genitori; ogni ciclo è stato interrotto lì e sono rimaste attività.',
+    other: '{count} attività indicavano sé stesse come genitore attraverso i loro genitori; ogni ciclo è stato interrotto lì e sono rimaste attività.',
+  },
 } satisfies TranslationTable;

@@ -83,4 +83,8 @@ export default {
   'import.msOrByHand': 'または手動で:',
   'import.msYours': 'あなたのMicrosoft To Do',
   'import.msSaid': 'Microsoftの応答: {status}',
+  'import.readAsWindows1252': '{name}はUnicodeのテキストではないため、西ヨーロッパ言語(Windows-1252)として読み込みました。プレビューでアクセント付きの文字を確認してください。',
+  'import.zipTooLarge': 'このZIPはエクスポートとしては大きすぎます。{entries}個を超えるファイル、または{megabytes} MBを超えるCSVテキストが含まれています。何も読み込んでいません。',
+  'import.nestingFlattened': { other: '{count}件のタスクが2階層以上入れ子になっていたため、最上位のタスクのステップにしました。' },
+  'import.parentLoopBroken': { other: '{count}件のタスクが親をたどると自分自身を親にしていました。そこで循環を切り、タスクとして残しました。' },
 } satisfies TranslationTable;

@@ -82,4 +82,8 @@ export default {
   'import.msOrByHand': '또는 직접:',
   'import.msYours': '내 Microsoft To Do',
   'import.msSaid': 'Microsoft 응답: {status}',
+  'import.readAsWindows1252': '{name}은(는) 유니코드 텍스트가 아니어서 서유럽어(Windows-1252)로 읽었습니다. 미리 보기에서 악센트가 있는 글자를 확인하세요.',
+  'import.zipTooLarge': '이 ZIP은 내보내기 파일보다 큽니다. 파일이 {entries}개를 넘거나 CSV 텍스트가 {megabytes}MB를 넘습니다. 아무것도 읽지 않았습니다.',
+  'import.nestingFlattened': { other: '작업 {count}개가 두 단계 이상 중첩되어 있어 맨 위 작업의 단계로 바꿨습니다.' },
+  'import.parentLoopBroken': { other: '작업 {count}개가 상위 작업을 따라가면 자기 자신을 상위 작업으로 지정하고 있었습니다. 그 지점에서 순환을 끊고 작업으로 남겼습니다.' },
 } satisfies TranslationTable;

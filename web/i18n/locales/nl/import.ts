@@ -83,4 +83,14 @@ export default {
   'import.msOrByHand': 'Of met de hand:',
   'import.msYours': 'Je Microsoft To Do',
   'import.msSaid': 'Microsoft antwoordde {status}',
+  'import.readAsWindows1252': '{name} is geen Unicode-tekst en is daarom gelezen als West-Europees (Windows-1252). Controleer letters met accenten in het voorbeeld.',
+  'import.zipTooLarge': 'Deze zip is groter dan een export: er zitten meer dan {entries} bestanden of meer dan {megabytes} MB CSV-tekst in. Er is niets gelezen.',
+  'import.nestingFlattened': {
+    one: '{count} taak was meer dan één niveau diep genest; die is een stap van de bovenste taak geworden.',
+    other: '{count} taken waren meer dan één niveau diep genest; die zijn stappen van de bovenste taak geworden.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} taak noemde zichzelf via haar bovenliggende taken als bovenliggende taak; de lus is daar doorbroken en de taak is gebleven.',
+    other: '{count} taken noemden zichzelf via hun bovenliggende taken als bovenliggende taak; elke lus is daar doorbroken en de taken zijn gebleven.',
+  },
 } satisfies TranslationTable;

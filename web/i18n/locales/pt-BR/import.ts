@@ -107,4 +107,16 @@ export default {
   'import.msOrByHand': 'Ou manualmente:',
   'import.msYours': 'Seu Microsoft To Do',
   'import.msSaid': 'A Microsoft respondeu {status}',
+  'import.readAsWindows1252': '{name} não é texto Unicode, então foi lido como europeu ocidental (Windows-1252). Confira as letras acentuadas na prévia.',
+  'import.zipTooLarge': 'Este zip é maior que uma exportação: tem mais de {entries} arquivos ou mais de {megabytes} MB de texto CSV. Nada foi lido.',
+  'import.nestingFlattened': {
+    one: '{count} tarefa estava aninhada em mais de um nível; virou uma etapa da tarefa do topo.',
+    many: '{count} de tarefas estavam aninhadas em mais de um nível; viraram etapas da tarefa do topo.',
+    other: '{count} tarefas estavam aninhadas em mais de um nível; viraram etapas da tarefa do topo.',
+  },
+  'import.parentLoopBroken': {
+    one: '{count} tarefa se indicava, por meio das tarefas-mãe, como sua própria mãe; o ciclo foi quebrado ali e ela ficou como tarefa.',
+    many: '{count} de tarefas se indicavam, por meio das tarefas-mãe, como suas próprias mães; cada ciclo foi quebrado ali e elas ficaram como tarefas.',
+    other: '{count} tarefas se indicavam, por meio das tarefas-mãe, como suas próprias mães; cada ciclo foi quebrado ali e elas ficaram como tarefas.',
+  },
 } satisfies TranslationTable;

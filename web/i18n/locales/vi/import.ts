@@ -83,4 +83,8 @@ export default {
   'import.msOrByHand': 'Hoặc thủ công:',
   'import.msYours': 'Microsoft To Do của bạn',
   'import.msSaid': 'Microsoft trả lời {status}',
+  'import.readAsWindows1252': '{name} không phải văn bản Unicode nên đã được đọc theo bảng mã Tây Âu (Windows-1252). Hãy kiểm tra các chữ có dấu trong bản xem trước.',
+  'import.zipTooLarge': 'Tệp zip này lớn hơn một bản xuất: chứa hơn {entries} tệp hoặc hơn {megabytes} MB văn bản CSV. Chưa đọc gì cả.',
+  'import.nestingFlattened': { other: '{count} việc được lồng sâu hơn một cấp; chúng đã thành bước của việc ở trên cùng.' },
+  'import.parentLoopBroken': { other: '{count} việc tự lấy chính mình làm việc cha qua chuỗi việc cha; vòng lặp đã được cắt tại đó và chúng được giữ lại làm việc.' },
 } satisfies TranslationTable;
