@@ -5,6 +5,7 @@
 import { bench, describe } from 'vitest';
 import { planRestore, readBackup, restoreCurrent, type ReadBackup } from '../web/import';
 import { createVeskStore, exportJson } from '../web/store';
+import { joinRestoreReplies, restoreReplies } from '../web/import/restoreReading';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const SIZE = 100_000;
@@ -20,7 +21,8 @@ source.getState().addTasks(
   })),
 );
 const snapshot = source.getState().toSnapshot();
-const read = readBackup(exportJson(snapshot, { exportedAt: T0 }));
+const text = exportJson(snapshot, { exportedAt: T0 });
+const read = readBackup(text);
 if (!('backup' in read)) throw new Error('the backup does not read back');
 const backup: ReadBackup = read.backup;
 
@@ -41,6 +43,17 @@ describe(`${SIZE.toLocaleString('en')} tasks`, () => {
       store.getState().applyRestore(planRestore(backup, restoreCurrent(store.getState()), T0));
     },
     { iterations: 5 },
+  );
+  // Reading the file (parse and gate) runs in a worker; the page only joins its slices, one turn each.
+  bench('readBackup of the file text, every record through the gate (in the worker)', () => void readBackup(text), { iterations: 3 });
+  const replies = [...restoreReplies(read)];
+  bench(
+    'joining every slice on the page (longest turn = one slice)',
+    () => {
+      const join = joinRestoreReplies(() => undefined);
+      for (const reply of replies) join(structuredClone(reply));
+    },
+    { iterations: 3 },
   );
   bench(
     'planRestore against the same store (nothing to bring back)',
