@@ -8,7 +8,7 @@ import { By, Capabilities, WebDriver, until, type WebElement } from 'selenium-we
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 import { afterAll, afterEach, beforeAll } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
-import { control, frameDrawn, text } from './find';
+import { control, controls, frameDrawn, text } from './find';
 import { PATIENCE } from './patience';
 
 export { seededRandom } from '../kit/random';
@@ -507,6 +507,21 @@ export async function button(d: WebDriver, name: string): Promise<WebElement> {
   const el = await control(d, 'button', name);
   await d.wait(until.elementIsEnabled(el), PATIENCE);
   return el;
+}
+
+/** Starts a program for the test with its frame drawn, in the window size the settings tests use. */
+export async function startedDrawn(programs: Programs, env: Record<string, string>): Promise<Program> {
+  const program = await programs.start(env);
+  await frameDrawn(program.driver);
+  await program.driver.manage().window().setRect({ width: 1280, height: 820 });
+  return program;
+}
+
+/** Opens the settings dialog, when it is not open yet, on `page`, once its heading shows. */
+export async function openSettingsPage(d: WebDriver, page: string): Promise<void> {
+  if ((await controls(d, 'navigation', 'Settings sections')).length === 0) await (await button(d, 'Settings')).click();
+  await (await control(d, 'button', page, await control(d, 'navigation', 'Settings sections'))).click();
+  await control(d, 'heading', page);
 }
 
 /** A shown text field by its accessible name. */

@@ -2,25 +2,14 @@
 // The settings dialog in the real program: the privacy receipt against the stand-in service.
 import type { WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, controls, frameDrawn, shots } from './find';
-import { button, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
+import { control, shots } from './find';
+import { button, freshHome, inPage, openSettingsPage, signInWithEmail, startedDrawn, text, useProgram } from './harness';
 import { useStandIn } from './standIn';
 
 const devapi = useStandIn();
 const programs = useProgram();
 
-async function started(env: Record<string, string>): Promise<Program> {
-  const program = await programs.start(env);
-  await frameDrawn(program.driver);
-  await program.driver.manage().window().setRect({ width: 1280, height: 820 });
-  return program;
-}
-
-async function openSettings(d: WebDriver, page: string): Promise<void> {
-  if ((await controls(d, 'navigation', 'Settings sections')).length === 0) await (await button(d, 'Settings')).click();
-  await (await control(d, 'button', page, await control(d, 'navigation', 'Settings sections'))).click();
-  await control(d, 'heading', page);
-}
+const started = (env: Record<string, string>) => startedDrawn(programs, env);
 
 const addTasks = (d: WebDriver, titles: string[]) => inPage(d, `for (const title of ${JSON.stringify(titles)}) window.__quorvaneAutomation.store.getState().addTask({ title }); return null;`);
 
@@ -35,7 +24,7 @@ describe('the settings dialog', () => {
     const stored = () => Object.values(devapi.state.scopes[`u:${user().id}`]?.records ?? {}).filter((r) => r.kind === 'tasks' && !r.record.deleted).length;
     await d.wait(async () => stored() >= 3, 30_000, 'the tasks to reach the service');
 
-    await openSettings(d, 'Data');
+    await openSettingsPage(d, 'Data');
     await (await button(d, 'Open')).click();
     const dialog = await control(d, 'dialog', 'What we hold about you');
     await text(d, 'Stored records');

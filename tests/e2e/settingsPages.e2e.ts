@@ -2,8 +2,8 @@
 // appearance kept over a restart, and removing the local data behind its question.
 import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
-import { control, frameDrawn, gone, shots, text } from './find';
-import { button, exitProgram, freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { control, gone, shots, text } from './find';
+import { button, exitProgram, freshDesktopHome, inPage, savedHas, startedDrawn, useProgram } from './harness';
 import { PATIENCE } from './patience';
 
 const programs = useProgram();
@@ -30,12 +30,7 @@ const PAGES = [
   'Updates',
 ];
 
-async function started(env: Record<string, string>): Promise<Program> {
-  const program = await programs.start(env);
-  await frameDrawn(program.driver);
-  await program.driver.manage().window().setRect({ width: 1280, height: 820 });
-  return program;
-}
+const started = (env: Record<string, string>) => startedDrawn(programs, env);
 
 const sections = (d: WebDriver) => control(d, 'navigation', 'Settings sections');
 

@@ -4,7 +4,7 @@
 import type { WebDriver, WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
-import { button, exitProgram, freshDesktopHome, inPage, useProgram, type Program } from './harness';
+import { button, exitProgram, freshDesktopHome, inPage, openSettingsPage, startedDrawn, useProgram } from './harness';
 import { PATIENCE } from './patience';
 
 const programs = useProgram();
@@ -21,19 +21,11 @@ interface Choice {
   readonly value: string;
 }
 
-async function started(env: Record<string, string>): Promise<Program> {
-  const program = await programs.start(env);
-  await frameDrawn(program.driver);
-  await program.driver.manage().window().setRect({ width: 1280, height: 820 });
-  return program;
-}
+const started = (env: Record<string, string>) => startedDrawn(programs, env);
 
-const sections = (d: WebDriver) => control(d, 'navigation', 'Settings sections');
-
+/** The settings dialog open on `page`. */
 async function openPage(d: WebDriver, page: string): Promise<WebElement> {
-  if ((await controls(d, 'navigation', 'Settings sections')).length === 0) await (await button(d, 'Settings')).click();
-  await (await control(d, 'button', page, await sections(d))).click();
-  await control(d, 'heading', page);
+  await openSettingsPage(d, page);
   return control(d, 'dialog', '*');
 }
 
