@@ -66,10 +66,11 @@ describe('an agent changing tasks beside the person', () => {
     const eggs = call(client, 'add_task', { text: 'Eggs ~groceries' });
     await counted(before + 2);
     devapi.release();
-    expect(await Promise.all([milk, eggs])).toEqual([
-      { added: [expect.objectContaining({ title: 'Milk', list: 'Groceries' })] },
-      { added: [expect.objectContaining({ title: 'Eggs', list: 'Groceries' })] },
-    ]);
+    // The call the service answers first makes the list, in its own spelling; the other finds it.
+    const answers = (await Promise.all([milk, eggs])) as { added: { list: string }[] }[];
+    const made = answers[0]!.added[0]!.list;
+    expect(['Groceries', 'groceries']).toContain(made);
+    expect(answers).toEqual([{ added: [expect.objectContaining({ title: 'Milk', list: made })] }, { added: [expect.objectContaining({ title: 'Eggs', list: made })] }]);
     expect(await inPage(d, `return [...${STORE}.lists.values()].filter((l) => !l.deleted && l.name.toLowerCase() === 'groceries').length;`)).toBe(1);
 
     // A time alone, given while the service holds its answer and the person moves the day.
