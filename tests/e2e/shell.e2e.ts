@@ -5,6 +5,7 @@ import { describe, expect, it } from 'vitest';
 import { STORED } from '../kit/storedSnapshot';
 import { EXE, exitProgram, freshHome, inPage, invoke, programsOnThisBus, refusal, useProgram, type Program } from './harness';
 import { control } from './find';
+import { opened } from './processKit';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -97,7 +98,9 @@ describe('the desktop program', () => {
   it('keeps IndexedDB and local storage across a quit and a new start', async () => {
     const env = freshHome();
     program = await programs.start(env);
-    await waitForRender(program);
+    // The program's own values are sealed at rest: they read as nothing until the stored data is
+    // open, which on a busy machine can come well after the first drawing.
+    await opened(program);
     await inPage(
       program.driver,
       `${STORED}
@@ -109,7 +112,7 @@ describe('the desktop program', () => {
     await program.stop();
 
     program = await programs.start(env);
-    await waitForRender(program);
+    await opened(program);
     const kept = await inPage(program.driver, `${STORED} return [localStorage.getItem('quorvane.e2e'), await stored.get('e2e')];`);
     expect(kept).toEqual(['kept', { n: 42 }]);
   });
