@@ -3,7 +3,7 @@
 // searching, through the page's agent server, on a store that saves to (fake) IndexedDB the way
 // the program does (the changes handed to the writer, here a stand-in that copies each message
 // as postMessage would and answers after a while) and keeps the file of unsaved work. Printed per
-// store size: the longest stretch the page's thread was held (the longest gap between turns of a
+// store size and kind of access: the longest stretch the page's thread was held (the longest gap between turns of a
 // timer that asks for every turn), the median and longest call, the adds per second, and how many
 // saves and store changes the burst caused.
 import 'fake-indexeddb/auto';
@@ -11,7 +11,7 @@ import { createHook } from 'node:async_hooks';
 import { createStore as createIdbStore } from 'idb-keyval';
 import { bench, describe } from 'vitest';
 import { agentsStore, handleMcpMessage, setAgentEnv, type AgentRecord } from '../web/agents';
-import { addDays, openTasks, todayStr } from '../web/model';
+import { addDays, lockedListIds, openTasks, todayStr } from '../web/model';
 import { createVeskStore, idbPersistence, whenStoreHydrated, type SnapshotWorker, type VeskStore } from '../web/store';
 import { savingOf } from '../web/store/createVeskStore';
 
@@ -19,6 +19,7 @@ const T0 = Date.UTC(2026, 2, 10, 12);
 const AGENTS = 50;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 6);
 const SIZES = (process.env.BENCH_TASKS ?? '0,100000').split(',').map(Number);
+const ACCESS = (process.env.BENCH_ACCESS ?? 'full,limited').split(',') as Access[];
 
 /** The writer worker's page side: postMessage copies what it is given; a write is answered later. */
 function standInWriter(): SnapshotWorker {
@@ -37,18 +38,29 @@ function standInWriter(): SnapshotWorker {
 interface Loaded {
   readonly store: VeskStore;
   readonly saves: () => number;
+  /** The list the agents limited to some lists may see besides the inbox. */
+  readonly home: string | null;
 }
 
-async function loaded(count: number, name: string): Promise<Loaded> {
+/**
+ * Who the agents are: with full access, or each limited to the inbox and one list while another
+ * list has a passcode (their view is then the store's tasks through that gate, not its own index).
+ */
+type Access = 'full' | 'limited';
+
+async function loaded(count: number, name: string, access: Access): Promise<Loaded> {
   let saves = 0;
   const persistence = idbPersistence({ db: createIdbStore(`load-${name}`, 'keyval'), worker: standInWriter });
   const counting = { ...persistence, saveState: (data: Parameters<NonNullable<typeof persistence.saveState>>[0]) => (saves++, persistence.saveState!(data)) };
   const store = createVeskStore({ persistence: counting, saveDelayMs: 250, now: () => Date.now() });
   await whenStoreHydrated(store);
   const today = todayStr(T0);
+  const lists = access === 'limited' ? ['Home', 'Work', 'Diary'].map((n) => store.getState().addList(n).id) : [];
+  if (lists[2]) store.getState().updateList(lists[2], { lock: { kind: 'app' } });
   if (count > 0) {
     store.getState().addTasks(
       Array.from({ length: count }, (_, i) => ({
+        listId: lists.length > 0 && i % 4 !== 0 ? lists[i % 3]! : null,
         title: `Task number ${i} with a fairly ordinary title`,
         notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
         due: i % 3 === 0 ? null : { date: addDays(today, (i % 60) - 30), time: null },
@@ -60,7 +72,7 @@ async function loaded(count: number, name: string): Promise<Loaded> {
   await saved(store);
   // The program's views have put the tasks in order long before an agent asks: so does this.
   openTasks(store.getState());
-  return { store, saves: () => saves };
+  return { store, saves: () => saves, home: lists[0] ?? null };
 }
 
 /** Saves what is waiting and waits until it is stored. */
@@ -70,7 +82,17 @@ async function saved(store: VeskStore): Promise<void> {
   while (saving?.unsaved()) await new Promise((resolve) => setTimeout(resolve, 10));
 }
 
-const agent = (id: string): AgentRecord => ({ id, name: id, token: id.padStart(64, '0'), createdAt: T0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false });
+const agent = (id: string, lists: string[] | null): AgentRecord => ({
+  id,
+  name: id,
+  token: id.padStart(64, '0'),
+  createdAt: T0,
+  lastUsedAt: null,
+  readOnly: false,
+  lists,
+  canDelete: false,
+  canReadJournal: false,
+});
 const call = (name: string, args: object) => JSON.stringify({ jsonrpc: '2.0', id: 1, method: 'tools/call', params: { name, arguments: args } });
 
 /**
@@ -119,10 +141,10 @@ function oneRequestPerTurn(): { readonly next: () => Promise<void>; readonly sto
 
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] ?? 0;
 
-async function burst(size: number): Promise<void> {
-  const { store, saves } = await loaded(size, String(size));
-  agentsStore.setState({ on: true, agents: Array.from({ length: AGENTS }, (_, i) => agent(`a${i}`)) });
-  setAgentEnv({ store, now: () => Date.now(), signedInUserId: () => null, inShell: () => false });
+async function burst(size: number, access: Access): Promise<void> {
+  const { store, saves, home } = await loaded(size, `${size}-${access}`, access);
+  agentsStore.setState({ on: true, agents: Array.from({ length: AGENTS }, (_, i) => agent(`a${i}`, home ? ['inbox', home] : null)) });
+  setAgentEnv({ store, now: () => Date.now(), signedInUserId: () => null, inShell: () => false, isAppLocked: () => false, lockedListIds: () => lockedListIds(store.getState().lists) });
   let changes = 0;
   const stop = store.subscribe(() => changes++);
   const savesBefore = saves();
@@ -162,11 +184,13 @@ async function burst(size: number): Promise<void> {
   }
   stop();
   console.log(
-    `${size.toLocaleString('en')} tasks: longest task ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
+    `${size.toLocaleString('en')} tasks, ${access} access: longest task ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
       `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds`,
   );
 }
 
 describe('50 agents adding, listing and searching', () => {
-  for (const size of SIZES) bench(`${size.toLocaleString('en')} tasks`, () => burst(size), { iterations: 1, warmupIterations: 0, time: 0, warmupTime: 0, throws: true });
+  for (const access of ACCESS) {
+    for (const size of SIZES) bench(`${size.toLocaleString('en')} tasks, ${access} access`, () => burst(size, access), { iterations: 1, warmupIterations: 0, time: 0, warmupTime: 0, throws: true });
+  }
 });

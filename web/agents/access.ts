@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { isInInbox, liveLists, liveTasks, taskIndex } from '../model';
+import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchSorted, taskChanges, taskIndex } from '../model';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
 
@@ -51,48 +51,106 @@ export interface AgentView {
 
 type ViewData = Pick<VeskData, 'tasks' | 'lists'>;
 
+/** A task's way into an agent's view: the one test every view is made and read through. */
+type Gate = (task: Task) => boolean;
+
 /**
- * An agent that may see every list, with no list behind a passcode, sees every live task: its view
- * is the store's own index, which follows each change instead of being made again. A view made
- * afresh costs a pass over every task and a map of them all, and with agents adding and reading in
- * turns at a hundred thousand tasks, every read after a write paid it.
+ * Whether a task reaches the agent: live, and in one of its lists, or in the inbox when it sees the
+ * inbox. A task in a list with a passcode never does, whatever list it came from.
  */
-function wholeView(data: ViewData, lists: readonly List[], listById: ReadonlyMap<string, List>, inbox: boolean): AgentView {
-  const index = taskIndex(data.tasks);
-  const taskById: TaskLookup = {
-    get: (id) => {
-      const task = data.tasks.get(id);
-      return task && !task.deleted ? task : undefined;
-    },
-  };
-  return {
-    lists,
-    listById,
-    get tasks() {
-      return index.live;
-    },
-    open: index.open,
-    get done() {
-      return index.done;
-    },
-    taskById,
-    inbox,
+function gateOf(access: AgentAccess, locked: ReadonlySet<string>, lists: ReadonlyMap<string, List>, listById: ReadonlyMap<string, List>): Gate {
+  return (task) => {
+    if (task.deleted) return false;
+    if (task.listId !== null && listById.has(task.listId)) return true;
+    if (task.listId !== null && locked.has(task.listId)) return false;
+    return access.inbox && isInInbox(task, lists);
   };
 }
 
-function buildView(data: ViewData, access: AgentAccess, locked: ReadonlySet<string>): AgentView {
+/** What a view is made of besides its tasks: the same while the lists and the agent's access are. */
+interface Frame {
+  readonly lists: readonly List[];
+  readonly listById: ReadonlyMap<string, List>;
+  readonly gate: Gate;
+  readonly inbox: boolean;
+  /** Sees every live task: its view is the store's own index. */
+  readonly whole: boolean;
+}
+
+function frameOf(data: ViewData, access: AgentAccess, locked: ReadonlySet<string>): Frame {
   const lists = liveLists(data.lists).filter((l) => !locked.has(l.id) && (access.listIds === null || access.listIds.has(l.id)));
   const listById = new Map(lists.map((l) => [l.id, l]));
-  if (access.listIds === null && access.inbox && locked.size === 0) return wholeView(data, lists, listById, access.inbox);
-  const tasks: Task[] = [];
-  for (const task of liveTasks(data)) {
-    if (task.listId !== null && listById.has(task.listId)) tasks.push(task);
-    else if (task.listId !== null && locked.has(task.listId)) continue;
-    else if (access.inbox && isInInbox(task, data.lists)) tasks.push(task);
+  const whole = access.listIds === null && access.inbox && locked.size === 0;
+  return { lists, listById, gate: gateOf(access, locked, data.lists, listById), inbox: access.inbox, whole };
+}
+
+function viewOf(data: ViewData, frame: Frame, open: readonly Task[], done: () => readonly Task[]): AgentView {
+  let all: readonly Task[] | null = null;
+  return {
+    lists: frame.lists,
+    listById: frame.listById,
+    get tasks() {
+      all ??= open.concat(done());
+      return all;
+    },
+    open,
+    get done() {
+      return done();
+    },
+    taskById: {
+      get: (id) => {
+        const task = data.tasks.get(id);
+        return task && frame.gate(task) ? task : undefined;
+      },
+    },
+    inbox: frame.inbox,
+  };
+}
+
+/**
+ * An agent that may see every list, with no list behind a passcode, sees every live task: its view
+ * is the store's own index, which follows each change instead of being made again. A view made
+ * afresh costs a pass over every task, and with agents adding and reading in turns at a hundred
+ * thousand tasks, every read after a write paid it.
+ */
+function wholeView(data: ViewData, frame: Frame): AgentView {
+  const index = taskIndex(data.tasks);
+  return viewOf(data, frame, index.open, () => index.done);
+}
+
+function madeView(data: ViewData, frame: Frame): AgentView {
+  const index = taskIndex(data.tasks);
+  const open = index.open.filter(frame.gate);
+  const done = index.done.filter(frame.gate);
+  return viewOf(data, frame, open, () => done);
+}
+
+/**
+ * The view of an agent that sees only some tasks, after a change, from its view before it: the
+ * changed tasks leave it and those the gate lets through come back in their places. Null when the
+ * store cannot tell what changed (a load, a sync of many).
+ */
+function patchedView(data: ViewData, frame: Frame, before: Made): AgentView | null {
+  const changes = taskChanges(before.tasks, data.tasks);
+  if (!changes) return null;
+  const gone: Record<'open' | 'done', Task[]> = { open: [], done: [] };
+  const come: Record<'open' | 'done', Task[]> = { open: [], done: [] };
+  for (const change of changes) {
+    if (change.before && frame.gate(change.before)) gone[change.before.status === 'open' ? 'open' : 'done'].push(change.before);
+    if (change.after && frame.gate(change.after)) come[change.after.status === 'open' ? 'open' : 'done'].push(change.after);
   }
-  const open = tasks.filter((t) => t.status === 'open');
-  const done = tasks.filter((t) => t.status !== 'open');
-  return { lists, listById, tasks, open, done, taskById: new Map(tasks.map((t) => [t.id, t])), inbox: access.inbox };
+  const open = patchSorted(before.view.open, gone.open, come.open, bySmartOrder, bySmartOrder);
+  const done = patchSorted(before.view.done, gone.done, come.done, byCompletionNewest, byCompletionNewest);
+  return viewOf(data, frame, open, () => done);
+}
+
+interface Made {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly lists: ReadonlyMap<string, List>;
+  /** The device's zone the open tasks were put in order for. */
+  readonly zone: string;
+  readonly frame: Frame;
+  readonly view: AgentView;
 }
 
 function accessKey(access: AgentAccess, locked: ReadonlySet<string>): string {
@@ -100,22 +158,26 @@ function accessKey(access: AgentAccess, locked: ReadonlySet<string>): string {
   return `${ids}|${access.inbox ? 1 : 0}|${[...locked].sort().join(',')}`;
 }
 
-// Each agent's view is worked out once per store change: a client that pages through tasks asks
-// many times over the same data.
-const views = new WeakMap<ReadonlyMap<string, Task>, { lists: ReadonlyMap<string, List>; byKey: Map<string, AgentView> }>();
+// Each kind of access keeps its last view: a client that pages through tasks asks many times over
+// the same data, and after a change the next view is patched from it. A change of access or of the
+// locked lists is a new kind; the oldest kinds are let go.
+const made = new Map<string, Made>();
+const KINDS_KEPT = 32;
 
 /** The store as the agent sees it: lists with a passcode are always out, opened on screen or not. */
 export function agentVisibleData(data: ViewData, access: AgentAccess, locked: ReadonlySet<string>): AgentView {
-  let entry = views.get(data.tasks);
-  if (!entry || entry.lists !== data.lists) {
-    entry = { lists: data.lists, byKey: new Map() };
-    views.set(data.tasks, entry);
-  }
   const key = accessKey(access, locked);
-  let view = entry.byKey.get(key);
-  if (!view) {
-    view = buildView(data, access, locked);
-    entry.byKey.set(key, view);
-  }
+  const zone = deviceTimeZone();
+  const last = made.get(key);
+  if (last && last.tasks === data.tasks && last.lists === data.lists && last.zone === zone) return last.view;
+  const sameFrame = last && last.lists === data.lists;
+  const frame = sameFrame ? last.frame : frameOf(data, access, locked);
+  let view: AgentView | null = null;
+  if (frame.whole) view = wholeView(data, frame);
+  else if (sameFrame && last.zone === zone) view = patchedView(data, frame, last);
+  view ??= madeView(data, frame);
+  made.delete(key);
+  made.set(key, { tasks: data.tasks, lists: data.lists, zone, frame, view });
+  if (made.size > KINDS_KEPT) made.delete(made.keys().next().value!);
   return view;
 }
