@@ -1,5 +1,6 @@
 import type { List, Task } from '../model';
-import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchSorted, taskChanges, taskIndex } from '../model';
+import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchSorted, taskChanges, taskIndex, type TaskChange } from '../model';
+import { countedOpen, patchedCounts, type OpenCounts } from './openCounts';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
 
@@ -47,6 +48,8 @@ export interface AgentView {
   readonly done: readonly Task[];
   readonly taskById: TaskLookup;
   readonly inbox: boolean;
+  /** How many open tasks it holds per list and due day, worked out for the given zone. */
+  openCounts(zone: string): OpenCounts;
 }
 
 type ViewData = Pick<VeskData, 'tasks' | 'lists'>;
@@ -84,7 +87,12 @@ function frameOf(data: ViewData, access: AgentAccess, locked: ReadonlySet<string
   return { lists, listById, gate: gateOf(access, locked, data.lists, listById), inbox: access.inbox, whole };
 }
 
-function viewOf(data: ViewData, frame: Frame, open: readonly Task[], done: () => readonly Task[]): AgentView {
+/** A view's counts, once worked out: the next view's are patched from them. */
+interface Counted {
+  value: OpenCounts | null;
+}
+
+function viewOf(data: ViewData, frame: Frame, counted: Counted, open: readonly Task[], done: () => readonly Task[]): AgentView {
   let all: readonly Task[] | null = null;
   return {
     lists: frame.lists,
@@ -104,6 +112,10 @@ function viewOf(data: ViewData, frame: Frame, open: readonly Task[], done: () =>
       },
     },
     inbox: frame.inbox,
+    openCounts: (zone) => {
+      if (counted.value?.zone !== zone) counted.value = countedOpen(open, frame.listById, zone);
+      return counted.value;
+    },
   };
 }
 
@@ -113,26 +125,23 @@ function viewOf(data: ViewData, frame: Frame, open: readonly Task[], done: () =>
  * afresh costs a pass over every task, and with agents adding and reading in turns at a hundred
  * thousand tasks, every read after a write paid it.
  */
-function wholeView(data: ViewData, frame: Frame): AgentView {
+function wholeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
   const index = taskIndex(data.tasks);
-  return viewOf(data, frame, index.open, () => index.done);
+  return viewOf(data, frame, counted, index.open, () => index.done);
 }
 
-function madeView(data: ViewData, frame: Frame): AgentView {
+function madeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
   const index = taskIndex(data.tasks);
   const open = index.open.filter(frame.gate);
   const done = index.done.filter(frame.gate);
-  return viewOf(data, frame, open, () => done);
+  return viewOf(data, frame, counted, open, () => done);
 }
 
 /**
  * The view of an agent that sees only some tasks, after a change, from its view before it: the
- * changed tasks leave it and those the gate lets through come back in their places. Null when the
- * store cannot tell what changed (a load, a sync of many).
+ * changed tasks leave it and those the gate lets through come back in their places.
  */
-function patchedView(data: ViewData, frame: Frame, before: Made): AgentView | null {
-  const changes = taskChanges(before.tasks, data.tasks);
-  if (!changes) return null;
+function patchedView(data: ViewData, frame: Frame, counted: Counted, before: Made, changes: readonly TaskChange[]): AgentView {
   const gone: Record<'open' | 'done', Task[]> = { open: [], done: [] };
   const come: Record<'open' | 'done', Task[]> = { open: [], done: [] };
   for (const change of changes) {
@@ -141,7 +150,7 @@ function patchedView(data: ViewData, frame: Frame, before: Made): AgentView | nu
   }
   const open = patchSorted(before.view.open, gone.open, come.open, bySmartOrder, bySmartOrder);
   const done = patchSorted(before.view.done, gone.done, come.done, byCompletionNewest, byCompletionNewest);
-  return viewOf(data, frame, open, () => done);
+  return viewOf(data, frame, counted, open, () => done);
 }
 
 interface Made {
@@ -151,6 +160,7 @@ interface Made {
   readonly zone: string;
   readonly frame: Frame;
   readonly view: AgentView;
+  readonly counted: Counted;
 }
 
 function accessKey(access: AgentAccess, locked: ReadonlySet<string>): string {
@@ -170,14 +180,17 @@ export function agentVisibleData(data: ViewData, access: AgentAccess, locked: Re
   const zone = deviceTimeZone();
   const last = made.get(key);
   if (last && last.tasks === data.tasks && last.lists === data.lists && last.zone === zone) return last.view;
-  const sameFrame = last && last.lists === data.lists;
-  const frame = sameFrame ? last.frame : frameOf(data, access, locked);
-  let view: AgentView | null = null;
-  if (frame.whole) view = wholeView(data, frame);
-  else if (sameFrame && last.zone === zone) view = patchedView(data, frame, last);
-  view ??= madeView(data, frame);
+  const follows = last && last.lists === data.lists && last.zone === zone ? last : null;
+  const frame = follows ? follows.frame : frameOf(data, access, locked);
+  const changes = follows && taskChanges(follows.tasks, data.tasks);
+  const before = follows?.counted.value;
+  const counted: Counted = { value: changes && before ? patchedCounts(before, changes, (t) => t.status === 'open' && frame.gate(t), frame.listById) : null };
+  let view: AgentView;
+  if (frame.whole) view = wholeView(data, frame, counted);
+  else if (follows && changes) view = patchedView(data, frame, counted, follows, changes);
+  else view = madeView(data, frame, counted);
   made.delete(key);
-  made.set(key, { tasks: data.tasks, lists: data.lists, zone, frame, view });
+  made.set(key, { tasks: data.tasks, lists: data.lists, zone, frame, view, counted });
   if (made.size > KINDS_KEPT) made.delete(made.keys().next().value!);
   return view;
 }

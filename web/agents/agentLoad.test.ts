@@ -6,6 +6,7 @@ import { derivationOf, taskIndex, type Task } from '../model';
 import { createVeskStore, memoryPersistence, whenStoreHydrated, type AddTaskInput } from '../store';
 import { agentAccess, agentVisibleData } from './access';
 import { agentsStore } from './agentsStore';
+import { countedOpen, type OpenCounts } from './openCounts';
 import { resetAgentEnv, setAgentEnv } from './env';
 import { LISTS, NOW, agent, rpc, world } from './testFixture';
 
@@ -61,8 +62,8 @@ describe('the view of an agent that sees only some tasks, following the store', 
     const s = () => w.store.getState();
     const ids = new Map<string, string>();
     const add = (title: string, listId: string | null, extra: Partial<AddTaskInput> = {}) => ids.set(title, s().addTask({ title, listId, ...extra })!.id);
-    add('Paint the fence', 'home0001', { priority: 1 });
-    add('Send the report', 'work0001');
+    add('Paint the fence', 'home0001', { priority: 1, due: { date: '2026-03-12', time: null } });
+    add('Send the report', 'work0001', { due: { date: '2026-03-12', time: '09:00' } });
     add('Call the bank', null);
     add('Secret plan', 'locked01');
     add('Water the plants', 'home0001');
@@ -150,7 +151,8 @@ describe('the view of an agent that sees only some tasks, following the store', 
     const c = setUp();
     const views = (who: string) => agentVisibleData(c.s(), agentAccess(who), c.w.locked.lists);
     const titles = (tasks: readonly Task[]) => tasks.map((t) => t.title);
-    for (const who of ['some', 'all']) views(who);
+    const flat = (counts: OpenCounts) => [...counts.byList].flatMap(([list, days]) => [...days].map(([day, n]) => `${list}|${day}|${n}`)).sort();
+    for (const who of ['some', 'all']) views(who).openCounts('UTC');
     for (const step of steps) {
       step.act(c);
       const index = taskIndex(c.s().tasks);
@@ -167,6 +169,8 @@ describe('the view of an agent that sees only some tasks, following the store', 
         expect(titles(view.tasks)).toEqual(expected.flat());
         const held = new Set(view.tasks.map((t) => t.id));
         for (const task of c.s().tasks.values()) expect(view.taskById.get(task.id) !== undefined, `${who} finds ${task.title}`).toBe(held.has(task.id));
+        // The counts a listing reads, patched from the last view's, as counted afresh.
+        expect(flat(view.openCounts('UTC')), `${who}'s counts after ${step.does}`).toEqual(flat(countedOpen(view.open, view.listById, 'UTC')));
       }
     }
   });

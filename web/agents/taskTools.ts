@@ -1,7 +1,7 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
 import type { Due, List, Steps, Task } from '../model';
-import { addDays, deviceTimeZone, dueDay, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
+import { addDays, deviceTimeZone, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { moveRefusal, runStepsInTurns } from '../store';
 import { buildQuickAddInput } from '../entry';
@@ -10,6 +10,7 @@ import { AgentError, englishNumber, quoted } from './agentError';
 import { agentTask, type AgentTask } from './agentTask';
 import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityArg, tagsArg, type Args } from './args';
 import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
+import { countOpen, dueDayIn } from './openCounts';
 import { spendAgentChanges, type GiveBack } from './spend';
 
 /** One tool call: who asks, what it may do, and the store as it sees it. */
@@ -104,19 +105,6 @@ function dueTest(due: unknown, today: string): DueTest | null {
   }
 }
 
-// A due day with its own zone is worked out for the device's zone once per due (and zone): a
-// listing then only compares texts.
-const localDays = new WeakMap<Due, { readonly zone: string; readonly day: string }>();
-
-function dueDayIn(due: Due, zone: string): string {
-  if (!due.tz) return due.date;
-  const known = localDays.get(due);
-  if (known && known.zone === zone) return known.day;
-  const day = dueDay(due);
-  localDays.set(due, { zone, day });
-  return day;
-}
-
 const listTasks: Tool = (call, args) => {
   const view = call.view();
   const done = args.done === true;
@@ -128,14 +116,18 @@ const listTasks: Tool = (call, args) => {
   // The view holds its tasks in the order listings give them, so nothing is sorted per call.
   const tasks = done ? view.done : view.open;
   const zone = deviceTimeZone(call.now);
-  // Every match is counted; only those the answer shows are kept.
   const room = limitOf(args.limit);
+  const matches = (t: Task) => !((inList && !inList(t)) || (tag && !t.tags.some((x) => x.toLowerCase() === tag)) || (byDue && !byDue(t.due ? dueDayIn(t.due, zone) : null)));
+  // Open tasks by list and due day are counted from the view's counts: only the first matches
+  // the answer shows are looked for.
+  const counts = !done && !tag ? view.openCounts(zone) : null;
   const first: Task[] = [];
-  let count = 0;
+  let count = counts ? countOpen(counts, list === false ? undefined : (list?.id ?? ''), byDue) : 0;
   for (const t of tasks) {
-    if ((inList && !inList(t)) || (tag && !t.tags.some((x) => x.toLowerCase() === tag)) || (byDue && !byDue(t.due ? dueDayIn(t.due, zone) : null))) continue;
-    if (count < room) first.push(t);
-    count += 1;
+    if (counts && first.length >= Math.min(room, count)) break;
+    if (!matches(t)) continue;
+    if (first.length < room) first.push(t);
+    if (!counts) count += 1;
   }
   return Promise.resolve(answered(call, count, first));
 };
