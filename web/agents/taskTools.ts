@@ -1,7 +1,7 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
 import type { Due, List, Steps, Task } from '../model';
-import { addDays, deviceTimeZone, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
+import { addDays, byLiveOrder, deviceTimeZone, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { moveRefusal, runStepsInTurns } from '../store';
 import { buildQuickAddInput } from '../entry';
@@ -12,6 +12,7 @@ import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityAr
 import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
 import { countOpen, dueDayIn } from './openCounts';
 import { spendAgentChanges, type GiveBack } from './spend';
+import { searchCandidates, wordIndexReady } from './wordIndex';
 
 /** One tool call: who asks, what it may do, and the store as it sees it. */
 export interface ToolCall {
@@ -137,8 +138,16 @@ const searchTasks: Tool = async (call, args) => {
   if (query.trim() === '') throw new AgentError('Give a query.');
   const withDone = args.include_done === true;
   const found = searchMatcher(query);
-  const tasks = withDone ? call.view().tasks : call.view().open;
-  const matching = await runStepsInTurns(matchesInSteps(tasks, found));
+  await wordIndexReady(() => call.state().tasks);
+  // The store as it is after the wait: the index is brought to it and the view read again.
+  const view = call.view();
+  const candidates = searchCandidates(call.state().tasks, query);
+  if (candidates) {
+    // In the view's order first, so that ties fall as they do in a search of the whole view.
+    const matching = [...candidates].filter((t) => (withDone || t.status === 'open') && view.taskById.get(t.id) === t && found(t)).sort(byLiveOrder);
+    return listed(call, sortOpenTasks(matching), args.limit);
+  }
+  const matching = await runStepsInTurns(matchesInSteps(withDone ? view.tasks : view.open, found));
   return listed(call, sortOpenTasks(matching), args.limit);
 };
 

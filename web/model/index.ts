@@ -289,7 +289,7 @@ export {
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';
-export { byCompletionNewest, bySmartOrder, changedTaskIds, taskChanges, taskIndex, type TaskChange } from './taskIndex';
+export { byCompletionNewest, byLiveOrder, bySmartOrder, changedTaskIds, taskChanges, taskIndex, type TaskChange } from './taskIndex';
 export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
 export { firstDrawInSteps } from './firstDraw';
 export type { TaskIndex } from './taskIndex';
