@@ -92,16 +92,18 @@ interface Counted {
   value: OpenCounts | null;
 }
 
-function viewOf(data: ViewData, frame: Frame, counted: Counted, open: readonly Task[], done: () => readonly Task[]): AgentView {
+function viewOf(data: ViewData, frame: Frame, counted: Counted, open: () => readonly Task[], done: () => readonly Task[]): AgentView {
   let all: readonly Task[] | null = null;
   return {
     lists: frame.lists,
     listById: frame.listById,
     get tasks() {
-      all ??= open.concat(done());
+      all ??= open().concat(done());
       return all;
     },
-    open,
+    get open() {
+      return open();
+    },
     get done() {
       return done();
     },
@@ -113,7 +115,7 @@ function viewOf(data: ViewData, frame: Frame, counted: Counted, open: readonly T
     },
     inbox: frame.inbox,
     openCounts: (zone) => {
-      if (counted.value?.zone !== zone) counted.value = countedOpen(open, frame.listById, zone);
+      if (counted.value?.zone !== zone) counted.value = countedOpen(open(), frame.listById, zone);
       return counted.value;
     },
   };
@@ -121,20 +123,34 @@ function viewOf(data: ViewData, frame: Frame, counted: Counted, open: readonly T
 
 /**
  * An agent that may see every list, with no list behind a passcode, sees every live task: its view
- * is the store's own index, which follows each change instead of being made again. A view made
+ * is the store's own index, which follows each change instead of being made again, and whose
+ * parts are patched only when read (an add reads none of them: a listing after several adds
+ * patches the open tasks once). A view made
  * afresh costs a pass over every task, and with agents adding and reading in turns at a hundred
  * thousand tasks, every read after a write paid it.
  */
 function wholeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
   const index = taskIndex(data.tasks);
-  return viewOf(data, frame, counted, index.open, () => index.done);
+  return viewOf(
+    data,
+    frame,
+    counted,
+    () => index.open,
+    () => index.done,
+  );
 }
 
 function madeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
   const index = taskIndex(data.tasks);
   const open = index.open.filter(frame.gate);
   const done = index.done.filter(frame.gate);
-  return viewOf(data, frame, counted, open, () => done);
+  return viewOf(
+    data,
+    frame,
+    counted,
+    () => open,
+    () => done,
+  );
 }
 
 /**
@@ -150,7 +166,13 @@ function patchedView(data: ViewData, frame: Frame, counted: Counted, before: Mad
   }
   const open = patchSorted(before.view.open, gone.open, come.open, bySmartOrder, bySmartOrder);
   const done = patchSorted(before.view.done, gone.done, come.done, byCompletionNewest, byCompletionNewest);
-  return viewOf(data, frame, counted, open, () => done);
+  return viewOf(
+    data,
+    frame,
+    counted,
+    () => open,
+    () => done,
+  );
 }
 
 interface Made {
