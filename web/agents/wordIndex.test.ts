@@ -7,7 +7,7 @@ import type { AddTaskInput } from '../store';
 import { agentAccess, agentVisibleData } from './access';
 import { resetAgentEnv } from './env';
 import { agent, tool, world } from './testFixture';
-import { searchCandidates } from './wordIndex';
+import { CANDIDATES_MAX, searchCandidates } from './wordIndex';
 
 afterEach(() => resetAgentEnv());
 
@@ -53,5 +53,21 @@ describe('searches through the word index', () => {
         }
       }
     }
+  });
+
+  it('still answers for words too common to keep, and finds what an edit makes rare', async () => {
+    const w = world();
+    const s = () => w.store.getState();
+    s().addTasks(Array.from({ length: CANDIDATES_MAX + 1 }, (_, i) => ({ title: `Common chore ${i}`, listId: 'home0001' })));
+    const rare = s().addTask({ title: 'Rare errand', listId: 'home0001' })!;
+    const count = async (query: string) => ((await tool('all', 'search_tasks', { query, limit: 1 })).value as { count: number }).count;
+    expect(await count('common')).toBe(CANDIDATES_MAX + 1);
+    expect(await count('common chore 1')).toBe(1 + 10 + 100 + 1000);
+    expect(await count('rare')).toBe(1);
+    const chore = [...s().tasks.values()].find((t) => t.title === 'Common chore 7')!;
+    s().updateTask(chore.id, { title: 'Rare chore' });
+    s().deleteTasks([rare.id]);
+    expect(await count('rare')).toBe(1);
+    expect(await count('common')).toBe(CANDIDATES_MAX);
   });
 });
