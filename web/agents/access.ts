@@ -123,9 +123,7 @@ function viewOf(data: ViewData, frame: Frame, counted: Counted, open: () => read
 
 /**
  * An agent that may see every list, with no list behind a passcode, sees every live task: its view
- * is the store's own index, which follows each change instead of being made again, and whose
- * parts are patched only when read (an add reads none of them: a listing after several adds
- * patches the open tasks once). A view made
+ * is the store's own index, which follows each change instead of being made again. A view made
  * afresh costs a pass over every task, and with agents adding and reading in turns at a hundred
  * thousand tasks, every read after a write paid it.
  */
@@ -140,38 +138,59 @@ function wholeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
   );
 }
 
-function madeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
-  const index = taskIndex(data.tasks);
-  const open = index.open.filter(frame.gate);
-  const done = index.done.filter(frame.gate);
-  return viewOf(
-    data,
-    frame,
-    counted,
-    () => open,
-    () => done,
-  );
+/** The tasks of an agent that sees only some, in order, and the tasks map they were worked out for. */
+interface Sorted {
+  readonly tasks: ReadonlyMap<string, Task>;
+  readonly open: readonly Task[];
+  readonly done: readonly Task[];
 }
 
-/**
- * The view of an agent that sees only some tasks, after a change, from its view before it: the
- * changed tasks leave it and those the gate lets through come back in their places.
- */
-function patchedView(data: ViewData, frame: Frame, counted: Counted, before: Made, changes: readonly TaskChange[]): AgentView {
+/** Where one kind of access keeps the tasks it last put in order: the next view starts from them. */
+interface SortedHeld {
+  value: Sorted | null;
+}
+
+function madeSorted(tasks: ReadonlyMap<string, Task>, frame: Frame): Sorted {
+  const index = taskIndex(tasks);
+  return { tasks, open: index.open.filter(frame.gate), done: index.done.filter(frame.gate) };
+}
+
+/** The sorted tasks after a change: the changed tasks leave and those the gate lets through come back in their places. */
+function patchedSorted(before: Sorted, tasks: ReadonlyMap<string, Task>, changes: readonly TaskChange[], frame: Frame): Sorted {
   const gone: Record<'open' | 'done', Task[]> = { open: [], done: [] };
   const come: Record<'open' | 'done', Task[]> = { open: [], done: [] };
   for (const change of changes) {
     if (change.before && frame.gate(change.before)) gone[change.before.status === 'open' ? 'open' : 'done'].push(change.before);
     if (change.after && frame.gate(change.after)) come[change.after.status === 'open' ? 'open' : 'done'].push(change.after);
   }
-  const open = patchSorted(before.view.open, gone.open, come.open, bySmartOrder, bySmartOrder);
-  const done = patchSorted(before.view.done, gone.done, come.done, byCompletionNewest, byCompletionNewest);
+  return {
+    tasks,
+    open: patchSorted(before.open, gone.open, come.open, bySmartOrder, bySmartOrder),
+    done: patchSorted(before.done, gone.done, come.done, byCompletionNewest, byCompletionNewest),
+  };
+}
+
+/**
+ * The view of an agent that sees only some tasks. Its tasks are put in order when a tool first
+ * reads them, from the last tasks put in order for the same access, patched by what changed since:
+ * an add reads none of them, and a listing after several adds patches once.
+ */
+function partView(data: ViewData, frame: Frame, counted: Counted, held: SortedHeld): AgentView {
+  let sorted: Sorted | null = null;
+  const get = (): Sorted => {
+    if (sorted) return sorted;
+    const last = held.value;
+    const changes = last && last.tasks !== data.tasks ? taskChanges(last.tasks, data.tasks) : null;
+    sorted = last?.tasks === data.tasks ? last : last && changes ? patchedSorted(last, data.tasks, changes, frame) : madeSorted(data.tasks, frame);
+    held.value = sorted;
+    return sorted;
+  };
   return viewOf(
     data,
     frame,
     counted,
-    () => open,
-    () => done,
+    () => get().open,
+    () => get().done,
   );
 }
 
@@ -183,6 +202,7 @@ interface Made {
   readonly frame: Frame;
   readonly view: AgentView;
   readonly counted: Counted;
+  readonly sorted: SortedHeld;
 }
 
 function accessKey(access: AgentAccess, locked: ReadonlySet<string>): string {
@@ -207,12 +227,10 @@ export function agentVisibleData(data: ViewData, access: AgentAccess, locked: Re
   const changes = follows && taskChanges(follows.tasks, data.tasks);
   const before = follows?.counted.value;
   const counted: Counted = { value: changes && before ? patchedCounts(before, changes, (t) => t.status === 'open' && frame.gate(t), frame.listById) : null };
-  let view: AgentView;
-  if (frame.whole) view = wholeView(data, frame, counted);
-  else if (follows && changes) view = patchedView(data, frame, counted, follows, changes);
-  else view = madeView(data, frame, counted);
+  const sorted: SortedHeld = follows ? follows.sorted : { value: null };
+  const view = frame.whole ? wholeView(data, frame, counted) : partView(data, frame, counted, sorted);
   made.delete(key);
-  made.set(key, { tasks: data.tasks, lists: data.lists, zone, frame, view, counted });
+  made.set(key, { tasks: data.tasks, lists: data.lists, zone, frame, view, counted, sorted });
   if (made.size > KINDS_KEPT) made.delete(made.keys().next().value!);
   return view;
 }

@@ -177,9 +177,12 @@ describe('the view of an agent that sees only some tasks, following the store', 
 
   it('is patched after an edit rather than made again', () => {
     const c = setUp();
-    const before = agentVisibleData(c.s(), agentAccess('some'), c.w.locked.lists);
+    const before = agentVisibleData(c.s(), agentAccess('some'), c.w.locked.lists).open;
     c.add('Fix the tap', 'home0001');
+    c.add('Oil the hinge', 'home0001');
+    // An add reads nothing of the view; the next read patches the open tasks once for both.
     const after = agentVisibleData(c.s(), agentAccess('some'), c.w.locked.lists);
-    expect(derivationOf(after.open)?.from).toBe(before.open);
+    expect(derivationOf(after.open)?.from).toBe(before);
+    expect(after.open.filter((t) => t.title === 'Fix the tap' || t.title === 'Oil the hinge')).toHaveLength(2);
   });
 });
