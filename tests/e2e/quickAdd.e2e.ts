@@ -37,12 +37,17 @@ interface Chip {
 }
 
 /**
- * The chips of the main page's answer to the whole text typed, once it came: an answer to the text
- * part-typed can have as many chips (a date, a tag and "!" read on its own), so the title must be
- * the whole text's too.
+ * The chips of the main page's answer to the whole text typed, once it came. An answer to the text
+ * part-typed can look alike (the same title, and "!" read on its own is a priority too), so the
+ * answer is found by the number of the request that carried the whole text.
  */
-const chipsOf = (p: Program, title: string) =>
-  inPage<Chip[] | null>(p.driver, `const last = window.__previews.at(-1); return last && last.title === ${JSON.stringify(title)} && last.chips.length === 3 ? last.chips : null;`);
+const chipsOf = (p: Program, text: string) =>
+  inPage<Chip[] | null>(
+    p.driver,
+    `const asked = window.__asked.findLast((c) => c.kind === 'preview' && c.text === ${JSON.stringify(text)});
+     const answer = asked && window.__previews.find((a) => a.seq === asked.seq);
+     return answer ? answer.chips : null;`,
+  );
 
 describe('quick add from anywhere', () => {
   it('shows the chips while typing, adds on Return and closes; the main window shows the task', async () => {
@@ -53,7 +58,11 @@ describe('quick add from anywhere', () => {
     await opened(program);
     await inPage(
       d,
-      `window.__previews = []; window.__setups = 0; window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p)); window.__QUORVANE__.listen('quickadd:setup', () => window.__setups++); return null;`,
+      `window.__previews = []; window.__asked = []; window.__setups = 0;
+       window.__QUORVANE__.listen('quickadd:cmd', (c) => window.__asked.push(c));
+       window.__QUORVANE__.listen('quickadd:preview', (p) => window.__previews.push(p));
+       window.__QUORVANE__.listen('quickadd:setup', () => window.__setups++);
+       return null;`,
     );
 
     for (const theme of ['dark', 'light']) {
@@ -64,10 +73,11 @@ describe('quick add from anywhere', () => {
       // shown (it then asks the main page for its setup): keys typed before would go elsewhere.
       await until('the focus', () => hasFocus(id));
       await until('the field to take keys', () => inPage<boolean>(d, 'return window.__setups > 0 || null;'));
-      // Only this opening's answers count: the last one's would match at once.
-      await inPage(d, 'window.__previews.length = 0; return null;');
-      keys('type', '--delay', '30', 'Call mum tomorrow 5pm #family !2');
-      const chips = await until('the chips of the whole text', () => chipsOf(program!, 'Call mum'));
+      // Only this opening's requests and answers count: the numbers may start again with each opening.
+      await inPage(d, 'window.__previews.length = 0; window.__asked.length = 0; return null;');
+      const typed = 'Call mum tomorrow 5pm #family !2';
+      keys('type', '--delay', '30', typed);
+      const chips = await until('the chips of the whole text', () => chipsOf(program!, typed));
       expect(chips!.map((c) => [c.kind, c.kind === 'tag' ? c.text : '', c.level ?? 0])).toEqual([
         ['date', '', 0],
         ['tag', 'family', 0],
