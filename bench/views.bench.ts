@@ -2,7 +2,7 @@
 // Every iteration edits one task first, so each view is worked out for a new tasks map, as after
 // a change in the program; the edit itself costs a few microseconds.
 import { bench, describe } from 'vitest';
-import { groupTasksByDay, normalizeFilterRules, savedFiltersOf, sidebarCounts, taskIndex, tasksForView, type SavedFilter, type View } from '../web/model';
+import { groupTasksByDay, normalizeFilterRules, savedFiltersOf, sidebarCounts, taskIndex, viewTasks, type SavedFilter, type View } from '../web/model';
 import { pickableTasks, pickableTasksOf } from '../web/habits/focusStats';
 import { createVeskStore, type VeskState, type VeskStore } from '../web/store';
 
@@ -72,17 +72,18 @@ for (const size of [1_000, 10_000, 100_000]) {
 
     bench('the edit alone', edit);
     // The first half of All tasks' figure: the index's open tasks in order, patched by the edit
-    // (a copy of the whole sorted array each time); the rest is the day groups.
+    // in the pieces they are held in; the rest is the day groups.
     bench('patched: the open tasks in order alone', () => {
       edit();
-      void taskIndex(s().tasks).open;
+      void taskIndex(s().tasks).openRun;
     });
     for (const [way, stateOf] of WAYS) {
       for (const [name, view] of VIEWS) {
         const v: View = view.kind === 'list' ? { kind: 'list', id: listId } : view;
+        // The tasks as the list page reads them: a large view in pieces, not copied into an array.
         bench(`${way}: tasksForView + groupTasksByDay: ${name}`, () => {
           edit();
-          groupTasksByDay(tasksForView(stateOf(s()), v, NOW), NOW);
+          groupTasksByDay(viewTasks(stateOf(s()), v, NOW), NOW);
         });
       }
       bench(`${way}: sidebarCounts with 20 saved filters`, () => {

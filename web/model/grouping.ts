@@ -8,7 +8,8 @@ import { dueDay, nextRelevantDate } from './sessions';
 import type { ListFolder } from './settings';
 import { isTaskMap, taskChanges } from './taskIndex';
 import { isInInbox } from './views';
-import { derivationOf, insertSorted, removeSorted, type Derivation } from './viewPatch';
+import { TaskRun, type TaskSeq } from './taskRun';
+import { derivationOf, type Derivation } from './viewPatch';
 
 export const INBOX_GROUP_KEY = 'list:inbox';
 
@@ -22,7 +23,8 @@ export interface ListGroup {
 export interface DayGroup {
   readonly key: string;
   readonly label: string;
-  readonly tasks: Task[];
+  /** Read by range: a large group is held in pieces that an edit patches. */
+  readonly tasks: TaskSeq;
 }
 
 export interface SectionGroup {
@@ -69,7 +71,7 @@ export function listsInSidebarOrder(lists: readonly List[], folders: readonly Li
 }
 
 /** The Inbox group first, then one group per list in sidebar order; only groups with tasks. */
-export function groupTasksByList(tasks: readonly Task[], lists: readonly List[], folders: readonly ListFolder[]): ListGroup[] {
+export function groupTasksByList(tasks: Iterable<Task>, lists: readonly List[], folders: readonly ListFolder[]): ListGroup[] {
   const byList = new Map(lists.map((l) => [l.id, l]));
   const buckets = new Map<string, Task[]>();
   for (const task of tasks) {
@@ -121,43 +123,48 @@ function dayLabel(key: string): string {
   }
 }
 
-type DayBuckets = readonly (readonly [string, Task[]])[];
+type DayBuckets = readonly (readonly [string, TaskRun])[];
 
-// The day groups of the last day asked, per array of tasks: views hand back the same array while
+// The day groups of the last day asked, per run of tasks: views hand back the same run while
 // the tasks map and the day stay, and a page draws its groups on every render.
-const bucketsByTasks = new WeakMap<readonly Task[], { today: string; buckets: DayBuckets }>();
+const bucketsByTasks = new WeakMap<TaskSeq, { today: string; buckets: DayBuckets }>();
 
 function dayOf(task: Task, today: string): string | null {
   return task.sessions?.length ? nextRelevantDate(task, today) : task.due ? dueDay(task.due) : null;
 }
 
-function sortedBuckets(byKey: ReadonlyMap<string, Task[]>): DayBuckets {
+function sortedBuckets(byKey: ReadonlyMap<string, TaskRun>): DayBuckets {
   return [...byKey.keys()].sort().map((key) => [key, byKey.get(key)!] as const);
 }
 
-/** The groups of an array patched from another, made from the other's groups: each group is a run of the array in its order. */
+/**
+ * The groups of a run patched from another, made from the other's groups: each group is a run
+ * of the tasks in their order, and only the groups the edit touched are patched.
+ */
 function patchedBuckets(buckets: DayBuckets, d: Derivation, today: string): DayBuckets {
   const byKey = new Map(buckets);
-  const copied = new Set<string>();
-  const bucket = (task: Task) => {
+  const edits = new Map<string, { gone: Task[]; come: Task[] }>();
+  const editOf = (task: Task) => {
     const key = dayKey(dayOf(task, today), today);
-    if (!copied.has(key)) {
-      byKey.set(key, byKey.get(key)?.slice() ?? []);
-      copied.add(key);
-    }
-    return byKey.get(key)!;
+    let edit = edits.get(key);
+    if (!edit) edits.set(key, (edit = { gone: [], come: [] }));
+    return edit;
   };
-  for (const task of d.removed) removeSorted(bucket(task), task, d.oldOrder);
-  for (const task of d.added) insertSorted(bucket(task), task, d.newOrder);
-  for (const key of copied) if (byKey.get(key)!.length === 0) byKey.delete(key);
+  for (const task of d.removed) editOf(task).gone.push(task);
+  for (const task of d.added) editOf(task).come.push(task);
+  for (const [key, { gone, come }] of edits) {
+    const run = (byKey.get(key) ?? TaskRun.of([])).patched(gone, come, d.oldOrder, d.newOrder).run;
+    if (run.length === 0) byKey.delete(key);
+    else byKey.set(key, run);
+  }
   return sortedBuckets(byKey);
 }
 
 /**
- * The tasks' day groups worked out in steps and kept for the array, so that a view drawn with
- * them finds them at once. Groups share their task arrays between calls: read them only.
+ * The tasks' day groups worked out in steps and kept for the tasks, so that a view drawn with
+ * them finds them at once. Groups are shared between calls: read them only.
  */
-export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<DayBuckets> {
+export function* dayGroupsInSteps(tasks: TaskSeq, today: string): Steps<DayBuckets> {
   const kept = bucketsByTasks.get(tasks);
   if (kept && kept.today === today) return kept.buckets;
   const d = derivationOf(tasks);
@@ -171,8 +178,8 @@ export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<
   // Tasks mostly come in due order, so the last day's bucket is usually the next one's too.
   let lastDay: string | null | undefined;
   let lastBucket: Task[] = [];
-  for (let i = 0; i < tasks.length; i++) {
-    const task = tasks[i]!;
+  let i = 0;
+  for (const task of tasks) {
     const day = dayOf(task, today);
     if (day !== lastDay) {
       const key = dayKey(day, today);
@@ -185,15 +192,15 @@ export function* dayGroupsInSteps(tasks: readonly Task[], today: string): Steps<
       lastBucket = bucket;
     }
     lastBucket.push(task);
-    if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+    if (i++ % STEP_RECORDS === STEP_RECORDS - 1) yield;
   }
-  const buckets = sortedBuckets(byKey);
+  const buckets = sortedBuckets(new Map([...byKey].map(([key, bucket]) => [key, TaskRun.of(bucket)])));
   bucketsByTasks.set(tasks, { today, buckets });
   return buckets;
 }
 
 /** Tasks grouped by their next relevant day; groups ordered by key. */
-export function groupTasksByDay(tasks: readonly Task[], now: number): DayGroup[] {
+export function groupTasksByDay(tasks: TaskSeq, now: number): DayGroup[] {
   return runSteps(dayGroupsInSteps(tasks, todayStr(now))).map(([key, list]) => ({ key, label: dayLabel(key), tasks: list }));
 }
 

@@ -286,11 +286,13 @@ export {
   subtaskParents,
   tasksForView,
   tasksForViewInSteps,
+  viewTasks,
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';
 export { byCompletionNewest, byLiveOrder, bySmartOrder, changedTaskIds, taskChanges, taskIndex, type TaskChange } from './taskIndex';
 export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
+export { asArray, TaskRun, type TaskSeq } from './taskRun';
 export { firstDrawInSteps } from './firstDraw';
 export type { TaskIndex } from './taskIndex';
 export { INBOX_GROUP_KEY, folderOfList, groupBySection, groupDay, groupListsByFolder, groupTasksByDay, groupTasksByList, listsInSidebarOrder, orderedTags, tagUseInSteps } from './grouping';

@@ -4,6 +4,7 @@
 import type { Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, type Steps } from './steps';
+import { TaskRun } from './taskRun';
 import { patchSorted } from './viewPatch';
 import { deviceTimeZone, dueSortKey } from './zones';
 
@@ -77,6 +78,8 @@ export function dueKeyOf(task: Task): number {
 export interface TaskIndex {
   /** Live open tasks in the open-task order. */
   readonly open: readonly Task[];
+  /** The same, in pieces: read by range, it is not copied whole after each edit. */
+  readonly openRun: TaskRun;
   /** Live done tasks, newest completion first. */
   readonly done: readonly Task[];
   /** Open tasks with planned sessions, in the open-task order. */
@@ -132,24 +135,31 @@ function emptyParts(): Record<Part, Task[]> {
   return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };
 }
 
+/** The parts' runs, each sorted first unless it already is. */
+function runsOf(parts: Record<Part, Task[]>, sort = true): Record<Part, TaskRun> {
+  const runs = {} as Record<Part, TaskRun>;
+  for (const part of PARTS) runs[part] = TaskRun.of(sort ? parts[part].sort(ORDER[part]) : parts[part]);
+  return runs;
+}
+
 /** A part made for one tasks map: the start a later map's part is patched from. */
 interface PartAt {
-  readonly sorted: readonly Task[];
+  readonly sorted: TaskRun;
   readonly map: ReadonlyMap<string, Task>;
 }
 
 // Each index's parts, made or to be patched from an earlier map's part when first read: after
 // an edit only the parts something reads are copied and patched, and a part read after several
 // edits is patched once, from the last map it was made for.
-const partsOfIndex = new WeakMap<TaskIndex, { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, Task[]>>; readonly from: Partial<Record<Part, PartAt>> }>();
+const partsOfIndex = new WeakMap<TaskIndex, { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, TaskRun>>; readonly from: Partial<Record<Part, PartAt>> }>();
 
-function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): Task[] {
+function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): TaskRun {
   const sorted: Task[] = [];
   for (const task of tasks.values()) if (partsOf(task).includes(part)) sorted.push(task);
-  return sorted.sort(ORDER[part]);
+  return TaskRun.of(sorted.sort(ORDER[part]));
 }
 
-function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): Task[] {
+function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): TaskRun {
   const changes = taskChanges(from.map, after);
   if (!changes) return builtPart(part, after);
   const gone: Task[] = [];
@@ -158,7 +168,7 @@ function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>)
     if (old && partsOf(old).includes(part)) gone.push(old);
     if (task && partsOf(task).includes(part)) come.push(task);
   }
-  return patchSorted(from.sorted, gone, come, ORDER[part], ORDER[part]) as Task[];
+  return patchSorted(from.sorted, gone, come, ORDER[part], ORDER[part]);
 }
 
 /** The size of a part patched from `from`, without patching it. */
@@ -170,8 +180,8 @@ function patchedSize(part: Part, from: PartAt, after: ReadonlyMap<string, Task>)
   return n;
 }
 
-function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Task[]>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
-  const part = (name: Part): Task[] => {
+function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, TaskRun>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
+  const part = (name: Part): TaskRun => {
     if (made[name]) return made[name];
     made[name] = patchedPart(name, from[name]!, map);
     // A made part no longer needs the earlier map's: held on, it would chain every earlier map,
@@ -183,25 +193,28 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
   let openCount: number | null = null;
   const index: TaskIndex = {
     get open() {
+      return part('open').toArray();
+    },
+    get openRun() {
       return part('open');
     },
     get done() {
-      return part('done');
+      return part('done').toArray();
     },
     get withSessions() {
-      return part('withSessions');
+      return part('withSessions').toArray();
     },
     get mayWait() {
-      return part('mayWait');
+      return part('mayWait').toArray();
     },
     get withDeadline() {
-      return part('withDeadline');
+      return part('withDeadline').toArray();
     },
     get binned() {
-      return part('binned');
+      return part('binned').toArray();
     },
     get live() {
-      live ??= part('open').concat(part('done'));
+      live ??= part('open').toArray().concat(part('done').toArray());
       return live;
     },
     get openCount() {
@@ -216,8 +229,7 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
 function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
   const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
-  for (const part of PARTS) parts[part].sort(ORDER[part]);
-  return makeIndex(tasks, parts);
+  return makeIndex(tasks, runsOf(parts));
 }
 
 /**
@@ -382,7 +394,7 @@ export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskI
     }
     for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
     // An index made meanwhile for the same map is the same: that one is kept.
-    index = indexes.get(tasks) ?? makeIndex(tasks, parts);
+    index = indexes.get(tasks) ?? makeIndex(tasks, runsOf(parts, false));
     // The device moved to another zone meanwhile: this order is not kept for the new one.
     if (keyZone !== zone) return index;
   }

@@ -3,20 +3,9 @@
 // groups, its counts) follows the same way, from a note of how the array was derived.
 import type { Task } from './records';
 import { STEP_RECORDS, type Steps } from './steps';
+import { slotIn, TaskRun, type TaskOrder, type TaskSeq } from './taskRun';
 
-export type TaskOrder = (a: Task, b: Task) => number;
-
-/** The place of `task` in an array sorted by `compare` (the first slot not before it). */
-export function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder): number {
-  let lo = 0;
-  let hi = sorted.length;
-  while (lo < hi) {
-    const mid = (lo + hi) >>> 1;
-    if (compare(sorted[mid]!, task) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
-}
+export { slotIn, type TaskOrder };
 
 /** Takes `task` out of a sorted array; false when it was not there. */
 export function removeSorted(sorted: Task[], task: Task, compare: TaskOrder): boolean {
@@ -34,7 +23,7 @@ export function insertSorted(sorted: Task[], task: Task, compare: TaskOrder): vo
 
 /** How one sorted array was made from another: the records taken out and those put in, and the orders of each. */
 export interface Derivation {
-  readonly from: readonly Task[];
+  readonly from: TaskSeq;
   readonly removed: readonly Task[];
   readonly added: readonly Task[];
   readonly oldOrder: TaskOrder;
@@ -44,34 +33,43 @@ export interface Derivation {
 // Only the last step is kept: an array's derivation holds the array it came from, so keeping that
 // one's derivation too would chain every version of a view since it was first made (a whole copy
 // of the view's array at every edit, never collected while the newest lives).
-const derivations = new WeakMap<readonly Task[], Derivation>();
+const derivations = new WeakMap<TaskSeq, Derivation>();
 
 /** How an array was patched from an earlier one, when it was. */
-export function derivationOf(tasks: readonly Task[]): Derivation | undefined {
+export function derivationOf(tasks: TaskSeq): Derivation | undefined {
   return derivations.get(tasks);
 }
 
 /**
  * `prev` without the `gone` records that were in it and with the `come` records put in their
- * places; `prev` itself when nothing moved, so that what is kept per array stays valid.
+ * places; `prev` itself when nothing moved, so that what is kept per array stays valid. A run is
+ * patched as a run.
  */
-export function patchSorted(prev: readonly Task[], gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): readonly Task[] {
+export function patchSorted<S extends TaskSeq>(prev: S, gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): S;
+export function patchSorted(prev: TaskSeq, gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): TaskSeq {
   if (gone.length === 0 && come.length === 0) return prev;
-  const next = prev.slice();
-  const removed = gone.filter((task) => removeSorted(next, task, oldOrder));
-  for (const task of come) insertSorted(next, task, newOrder);
+  let next: TaskSeq;
+  let removed: readonly Task[];
+  if (prev instanceof TaskRun) {
+    ({ run: next, removed } = prev.patched(gone, come, oldOrder, newOrder));
+  } else {
+    const copy = (prev as readonly Task[]).slice();
+    removed = gone.filter((task) => removeSorted(copy, task, oldOrder));
+    for (const task of come) insertSorted(copy, task, newOrder);
+    next = copy;
+  }
   derivations.set(next, { from: prev, removed, added: come, oldOrder, newOrder });
   derivations.delete(prev);
   return next;
 }
 
-const counts = new WeakMap<readonly Task[], Map<string, number>>();
+const counts = new WeakMap<TaskSeq, Map<string, number>>();
 
 /**
  * How many of `tasks` pass `test`, kept per array and key. An array patched from one already
  * counted under the same key is counted from the records that left and came.
  */
-export function* countInSteps(tasks: readonly Task[], key: string, test: (task: Task) => boolean): Steps<number> {
+export function* countInSteps(tasks: TaskSeq, key: string, test: (task: Task) => boolean): Steps<number> {
   let byKey = counts.get(tasks);
   const kept = byKey?.get(key);
   if (kept !== undefined) return kept;
@@ -83,9 +81,10 @@ export function* countInSteps(tasks: readonly Task[], key: string, test: (task: 
     for (const task of d.removed) if (test(task)) n--;
     for (const task of d.added) if (test(task)) n++;
   } else {
-    for (let i = 0; i < tasks.length; i++) {
-      if (test(tasks[i]!)) n++;
-      if (i % STEP_RECORDS === STEP_RECORDS - 1) yield;
+    let i = 0;
+    for (const task of tasks) {
+      if (test(task)) n++;
+      if (i++ % STEP_RECORDS === STEP_RECORDS - 1) yield;
     }
   }
   if (!byKey) counts.set(tasks, (byKey = new Map()));

@@ -68,7 +68,7 @@ const day = (d: number) => `2026-03-${String(d).padStart(2, '0')}`;
 const allDay = (d: number) => ({ date: day(d), time: null });
 const at = (d: number, time: string) => ({ date: day(d), time });
 const doneAt = (d: number, hour = 12) => new Date(2026, 2, d, hour).getTime();
-const ids = (tasks: readonly Task[]) => tasks.map((t) => t.id);
+const ids = (tasks: Iterable<Task>) => [...tasks].map((t) => t.id);
 
 function world(): ViewState {
   const tasks = [
@@ -411,7 +411,7 @@ function placesEveryDueOnItsDay(): void {
       }
       for (const group of groupTasksByDay(tasksForView(state, { kind: 'smart', id: 'upcoming' }, now), now)) {
         const day = groupDay(group.key, now);
-        if (day !== null) expect(group.tasks.map((t) => dueDay(t.due!))).toEqual(group.tasks.map(() => day));
+        if (day !== null) expect([...group.tasks].map((t) => dueDay(t.due!))).toEqual([...group.tasks].map(() => day));
       }
       const lengths = { today: views.today.length, tomorrow: views.tomorrow.length, next3: views.next3.length, upcoming: views.upcoming.length };
       expect(countsOfDayViews(state, now)).toEqual(lengths);

@@ -12,6 +12,7 @@ import type { SavedFilter } from './settings';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';
+import { asArray, type TaskSeq } from './taskRun';
 import { countInSteps, patchSorted, type TaskOrder } from './viewPatch';
 import { localMidnight } from './days';
 import { deviceTimeZone } from './zones';
@@ -61,12 +62,12 @@ function inInbox(lists: ReadonlyMap<string, List>): (task: Pick<Task, 'listId'>)
 }
 
 /** How many of a view's tasks are open, kept per array: views hand back the same array while nothing changes. */
-export function openCountOf(tasks: readonly Task[]): number {
+export function openCountOf(tasks: TaskSeq): number {
   return runSteps(openCountInSteps(tasks));
 }
 
 /** `openCountOf` in steps, for a view of many tasks counted ahead of its first draw. */
-export function openCountInSteps(tasks: readonly Task[]): Steps<number> {
+export function openCountInSteps(tasks: TaskSeq): Steps<number> {
   return countInSteps(tasks, 'open', (t) => t.status === 'open');
 }
 
@@ -238,8 +239,7 @@ export function searchFirstTasks(state: ViewState, query: string, now: number, c
   return null;
 }
 
-function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly Task[] {
-  const open = openTasks(state);
+function smartTasks(state: ViewState, id: SmartViewId, today: string): TaskSeq {
   switch (id) {
     case 'inbox':
       return runSteps(inboxInSteps(state, today));
@@ -259,8 +259,11 @@ function smartTasks(state: ViewState, id: SmartViewId, today: string): readonly 
       return dayView(state, today, null, today, addDays(today, 3));
     case 'upcoming':
       return dayView(state, today, null, today, addDays(today, 7));
-    case 'all':
-      return readyLast(state, open, today);
+    case 'all': {
+      // Without waiting tasks the view is the index's open tasks as they are held, in pieces.
+      const index = indexOf(state.tasks);
+      return waitingOn(index, state.tasks, today).size === 0 ? index.openRun : readyLast(state, index.open, today);
+    }
     case 'completed':
       return indexOf(state.tasks).done;
   }
@@ -274,7 +277,7 @@ export interface ViewOptions {
 interface Memo {
   readonly lists: ReadonlyMap<string, List>;
   readonly filters: readonly SavedFilter[];
-  readonly tasks: readonly Task[];
+  readonly tasks: TaskSeq;
 }
 
 /** A view's answer with what it was worked out from, so that the next tasks map's answer can be patched from it. */
@@ -300,11 +303,24 @@ function viewKey(state: ViewState, view: View, today: string, done: boolean): st
  * and the week's first day stay.
  */
 export function tasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] {
-  return runSteps(tasksForViewInSteps(state, view, now, options));
+  return asArray(viewTasks(state, view, now, options));
 }
 
 /** `tasksForView` in steps: the Inbox, which goes through every open task, in bounded ones. */
 export function* tasksForViewInSteps(state: ViewState, view: View, now: number, options: ViewOptions = {}): Steps<readonly Task[]> {
+  return asArray(yield* viewTasksInSteps(state, view, now, options));
+}
+
+/**
+ * `tasksForView` as they are held: a large view comes in pieces that an edit patches, to be read
+ * by range rather than copied whole into an array on every edit.
+ */
+export function viewTasks(state: ViewState, view: View, now: number, options: ViewOptions = {}): TaskSeq {
+  return runSteps(viewTasksInSteps(state, view, now, options));
+}
+
+/** `viewTasks` in steps. */
+export function* viewTasksInSteps(state: ViewState, view: View, now: number, options: ViewOptions = {}): Steps<TaskSeq> {
   const today = todayStr(now);
   const filters = savedFiltersOf(state);
   let byView = memos.get(state.tasks);
@@ -331,7 +347,7 @@ export function* tasksForViewInSteps(state: ViewState, view: View, now: number, 
 }
 
 /** A view's tasks when they are already worked out for this state; null when they would have to be. */
-export function madeTasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): readonly Task[] | null {
+export function madeTasksForView(state: ViewState, view: View, now: number, options: ViewOptions = {}): TaskSeq | null {
   const hit = memos.get(state.tasks)?.get(viewKey(state, view, todayStr(now), options.done === true));
   return hit && hit.lists === state.lists && hit.filters === savedFiltersOf(state) ? hit.tasks : null;
 }
@@ -471,7 +487,7 @@ function editSince(prev: Since, state: ViewState, view: View, now: number, today
 }
 
 /** A view's answer for a new tasks map patched from its answer for an earlier one; null when it cannot be. */
-function patchedView(prev: Made, state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] | null {
+function patchedView(prev: Made, state: ViewState, view: View, now: number, today: string, options: ViewOptions): TaskSeq | null {
   if (prev.map === state.tasks) return prev.tasks;
   const edit = editSince(prev, state, view, now, today, options);
   return edit && patchSorted(prev.tasks, edit.gone, edit.come, edit.oldRule.order, edit.newRule.order);
@@ -511,7 +527,7 @@ export function* viewCountInSteps(state: ViewState, view: View, now: number, tes
     }
   }
   if (n === null) {
-    const tasks = yield* tasksForViewInSteps(state, view, now);
+    const tasks = yield* viewTasksInSteps(state, view, now);
     n = test ? yield* countInSteps(tasks, test.key, test.holds) : tasks.length;
   }
   if (counted.size >= MEMO_MAX) counted = new Map();
@@ -519,7 +535,7 @@ export function* viewCountInSteps(state: ViewState, view: View, now: number, tes
   return n;
 }
 
-function computeView(state: ViewState, view: View, now: number, today: string, options: ViewOptions): readonly Task[] {
+function computeView(state: ViewState, view: View, now: number, today: string, options: ViewOptions): TaskSeq {
   switch (view.kind) {
     case 'smart':
       return smartTasks(state, view.id, today);

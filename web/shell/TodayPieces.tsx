@@ -15,7 +15,9 @@ import {
   plannedAfterDeadline,
   toTimeStr,
   todayStr,
+  asArray,
   type Task,
+  type TaskSeq,
 } from '../model';
 import { store, useVesk } from '../store';
 import { weekNoteWeek } from './todayRules';
@@ -59,13 +61,13 @@ export function WeekNote() {
 }
 
 /** The tasks the deadlines-soon card lists: close deadlines the page does not already show. */
-export function useDeadlinesSoon(shown: readonly Task[], on = true): Task[] {
+export function useDeadlinesSoon(shown: TaskSeq, on = true): Task[] {
   const now = useNow();
   const tasks = useVesk((s) => s.tasks);
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   return useMemo(() => {
     if (!on || !deadlinePaceOn(settings)) return [];
-    return notDismissedToday(deadlinesSoon(tasks, shown, now), settings?.deadlinesSoonDismissed, now);
+    return notDismissedToday(deadlinesSoon(tasks, asArray(shown), now), settings?.deadlinesSoonDismissed, now);
   }, [on, settings, shown, tasks, now]);
 }
 

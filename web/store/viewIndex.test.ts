@@ -77,7 +77,7 @@ describe('views and counts after edits', () => {
         soonOfRecords: deadlinesSoon([...state.tasks.values()], [], NOW).map((t) => t.id),
         binned: binnedTasks(m ? new Map(state.tasks) : state.tasks, NOW).map((t) => t.id),
         load: model.dayLoad({ tasks }, day(0), NOW),
-        groups: model.groupTasksByDay(today, NOW).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+        groups: model.groupTasksByDay(today, NOW).map((g) => [g.key, [...g.tasks].map((t) => t.id)]),
       };
     };
     for (const view of VIEWS) tasksForView(s(), view, NOW);

@@ -156,9 +156,9 @@ function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scrat
       where,
     ).toBe(true);
     expect(
-      groupTasksByDay(mine, now).map((g) => [g.key, g.tasks.map((t) => t.id)]),
+      groupTasksByDay(mine, now).map((g) => [g.key, [...g.tasks].map((t) => t.id)]),
       where,
-    ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, g.tasks.map((t) => t.id)]));
+    ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, [...g.tasks].map((t) => t.id)]));
     expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
     if (derivationOf(mine)) patched++;
   }

@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import type { View } from '../model';
+import { asArray, type View } from '../model';
 import { CalendarDayEvents } from '../shell';
 import { AddTaskField } from './AddTaskField';
 import { BOARD_COLUMN_FIRST, type DayColumn } from './layout';
@@ -22,7 +22,7 @@ export function DayBoard({ columns, now }: DayBoardProps) {
   return (
     <div className="board board--days">
       {columns.map((c) => {
-        const open = c.tasks.filter((task) => task.status === 'open').length;
+        const open = asArray(c.tasks).filter((task) => task.status === 'open').length;
         const classes = ['board__column', c.today && 'board__column--today', c.overdue && 'board__column--overdue'].filter(Boolean).join(' ');
         return (
           <section key={c.key} className={classes} aria-label={c.label} data-drop-target={`section:${c.key}`} data-task-zone={c.day ?? c.key}>

@@ -1,7 +1,7 @@
 import { ChevronDown, ChevronRight } from 'lucide-react';
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import type { List, Task } from '../model';
+import type { List, TaskSeq } from '../model';
 import { uiStore } from '../shell';
 import { store } from '../store';
 import { toggleCollapsed, useListPrefs } from './listPrefs';
@@ -12,7 +12,7 @@ import { drawnIds, useSelectable } from './useSelectable';
 export interface RowGroup {
   readonly key: string;
   readonly label: string;
-  readonly tasks: readonly Task[];
+  readonly tasks: TaskSeq;
   readonly list?: List | null;
   /** The day the group stands for, left out of its rows' dates. */
   readonly day: string | null;

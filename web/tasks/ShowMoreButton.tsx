@@ -5,7 +5,7 @@ import { drawnCounts, FIRST_FRAME_ROWS, PAGE_FIRST, showMoreText, SHOW_MORE_STEP
 
 export interface ShowMoreGroup {
   readonly key: string;
-  readonly tasks: readonly unknown[];
+  readonly tasks: { readonly length: number };
 }
 
 /**

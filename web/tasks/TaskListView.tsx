@@ -3,6 +3,7 @@ import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'rea
 import { t } from '../i18n';
 import {
   addDays,
+  asArray,
   defaultSettings,
   describeFilter,
   isDeviceOnlyList,
@@ -27,6 +28,7 @@ import {
   type SavedFilter,
   type Settings,
   type Task,
+  type TaskSeq,
   type View,
   type ViewState,
 } from '../model';
@@ -76,7 +78,7 @@ export function addDefaults(view: View, now: number): QuickAddOptions {
 }
 
 /** The groups a grouped layout draws, with the day each stands for. */
-function rowGroups(layout: Layout, view: View, shown: readonly Task[], lists: readonly List[], state: ViewState, now: number, showDates: boolean): RowGroup[] {
+function rowGroups(layout: Layout, view: View, shown: TaskSeq, lists: readonly List[], state: ViewState, now: number, showDates: boolean): RowGroup[] {
   const today = todayStr(now);
   if (layout === 'byList') return groupTasksByList(shown, lists, listFoldersOf(state)).map((g) => ({ ...g, day: showDates ? null : today }));
   if (layout === 'byDay') return groupTasksByDay(shown, now).map((g) => ({ ...g, day: showDates ? null : groupDay(g.key, now) }));
@@ -140,7 +142,7 @@ export function TaskListView() {
   // The chip belongs to the view it was set in.
   const assignedToMe = mineOnly.on && mineOnly.view === view && shared && me !== null;
   const { tasks: forView, partial } = useViewTasks(state, view, now, liveList?.showDone === true);
-  const shown = useMemo(() => (assignedToMe ? forView.filter((task) => task.assigneeId === me) : forView), [assignedToMe, forView, me]);
+  const shown = useMemo<TaskSeq>(() => (assignedToMe ? asArray(forView).filter((task) => task.assigneeId === me) : forView), [assignedToMe, forView, me]);
   const sharedListId = shared ? liveList!.id : null;
   useEffect(() => {
     if (sharedListId) uiStore.getState().markListSeen(sharedListId);
@@ -199,7 +201,7 @@ export function TaskListView() {
   place.current = { view, shownIds: [], root: scroll.current, sideBySide: layout === 'board' || layout === 'dayBoard', dayBoard: layout === 'dayBoard' };
   // Only a drop reads the shown ids: an edit on a view of thousands does not list them each time.
   let ids: string[] | null = null;
-  Object.defineProperty(place.current, 'shownIds', { get: () => (ids ??= shown.map((task) => task.id)), enumerable: true });
+  Object.defineProperty(place.current, 'shownIds', { get: () => (ids ??= asArray(shown).map((task) => task.id)), enumerable: true });
   const dragHandle = useDragHandles({ accepts: acceptsOnListPage, onDrop: (id, target) => dropOnListPage(id, target, { ...place.current, root: scroll.current }) });
   const slotAt = useCallback((id: string, x: number, y: number) => listSlot(id, x, y, { ...place.current, root: scroll.current }), []);
   const addHere = layout !== 'completed' && view.kind !== 'search' && canEdit && !(view.kind === 'list' && !liveList);
@@ -289,7 +291,7 @@ export function TaskListView() {
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
             {view.kind === 'smart' && view.id === 'today' && <CalendarDayEvents day={today} label={t('calendar.eventsToday')} />}
             {strip && <TodayCountdowns {...strip} />}
-            {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
+            {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={asArray(shown)} />}
             {view.kind === 'smart' && view.id === 'today' && <TodayResolutions />}
             {view.kind === 'smart' && view.id === 'today' && (
               <Suspense fallback={null}>
@@ -305,9 +307,9 @@ export function TaskListView() {
             ) : layout === 'dayBoard' ? (
               <DayBoard columns={dayBoardColumns(groupTasksByDay(shown, now), today, smartListHorizon(dayView ?? 'upcoming') ?? 7)} view={view} now={now} />
             ) : layout === 'board' && liveList ? (
-              <BoardView list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+              <BoardView list={liveList} tasks={asArray(shown)} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
             ) : layout === 'sections' && liveList ? (
-              <SectionsLayout list={liveList} tasks={shown} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
+              <SectionsLayout list={liveList} tasks={asArray(shown)} canEdit={canEdit} now={now} addPlace={addPlace} setAddPlace={setAddPlace} />
             ) : shown.length === 0 ? (
               !othersShow && (!pillsShow || emptyTextBesideCountdowns(view)) && <p className="task-list__empty">{t(emptyTextKey(view))}</p>
             ) : (

@@ -1,11 +1,11 @@
 import { useContext, useLayoutEffect, useRef } from 'react';
-import type { Task } from '../model';
+import { asArray, type TaskSeq } from '../model';
 import { DragHandleContext } from '../ui';
 import { ShowMoreButton } from './ShowMoreButton';
 import { TaskRow } from './TaskRow';
 
 export interface TaskRowsProps {
-  readonly tasks: readonly Task[];
+  readonly tasks: TaskSeq;
   readonly drawn: number;
   readonly onShowMore: () => void;
   readonly dayShown: string | null;
@@ -20,7 +20,7 @@ export interface TaskRowsProps {
 /** The drawn rows of one group and the button that draws more. */
 export function TaskRows({ tasks, drawn, onShowMore, dayShown, showList = false, keepsDone = false, now, label }: TaskRowsProps) {
   const handle = useContext(DragHandleContext);
-  const shown = drawn >= tasks.length ? tasks : tasks.slice(0, drawn);
+  const shown = drawn >= tasks.length ? asArray(tasks) : tasks.slice(0, drawn);
   // One holder for the group's lifetime: when tasks come into the group, the memoised rows that
   // stay are not drawn again (an import's batch brings hundreds at once).
   const siblings = useRef<readonly string[]>([]);

@@ -1,10 +1,11 @@
 import { useEffect, useReducer, useRef } from 'react';
-import { madeTasksForView, searchFirstTasks, tasksForView, tasksForViewInSteps, type Steps, type Task, type View, type ViewState } from '../model';
+import { madeTasksForView, searchFirstTasks, tasksForViewInSteps, viewTasks, type Steps, type TaskSeq, type View, type ViewState } from '../model';
 import { nextTask, runStepsInTurns } from '../store';
 import { FIRST_FRAME_ROWS } from './layout';
 
 export interface ViewTasks {
-  readonly tasks: readonly Task[];
+  /** Read by range: a large view comes in pieces. */
+  readonly tasks: TaskSeq;
   /** Whether `tasks` are only the first screenful of the view's tasks, the rest still being worked out. */
   readonly partial: boolean;
 }
@@ -45,5 +46,5 @@ export function useViewTasks(state: ViewState, view: View, now: number, done: bo
       live = false;
     };
   }, [partial, state, view, now, done]);
-  return first ? { tasks: first, partial: true } : { tasks: tasksForView(state, view, now, { done }), partial: false };
+  return first ? { tasks: first, partial: true } : { tasks: viewTasks(state, view, now, { done }), partial: false };
 }
