@@ -75,7 +75,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
   const tagNames = useMemo(() => liveTags(tagMap).map((tag) => tag.name), [tagMap]);
   const tasksMade = useMemo(() => {
     const index = taskIndex(tasks);
-    return index.openCount + index.done.length;
+    return index.openCount + index.doneCount;
   }, [tasks]);
 
   useEffect(() => {

@@ -94,6 +94,8 @@ export interface TaskIndex {
   readonly live: readonly Task[];
   /** How many open tasks there are, told without making their sorted array. */
   readonly openCount: number;
+  /** How many done tasks there are, told without making their array. */
+  readonly doneCount: number;
 }
 
 type Part = 'open' | 'done' | 'withSessions' | 'mayWait' | 'withDeadline' | 'binned';
@@ -220,6 +222,9 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
     get openCount() {
       openCount ??= made.open?.length ?? patchedSize('open', from.open!, map) ?? part('open').length;
       return openCount;
+    },
+    get doneCount() {
+      return part('done').length;
     },
   };
   partsOfIndex.set(index, { map, made, from });

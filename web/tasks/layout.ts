@@ -1,5 +1,5 @@
 import { formatNumber, t } from '../i18n';
-import { addDays, listSections, WEEKDAY_SHORT, weekdayOf, type DayGroup, type List, type Task, type TaskSeq, type View } from '../model';
+import { addDays, listSections, WEEKDAY_SHORT, weekdayOf, type DayGroup, type List, type TaskSeq, type View } from '../model';
 
 export type Layout = 'completed' | 'loading' | 'dayBoard' | 'board' | 'sections' | 'byList' | 'byDay' | 'flat';
 

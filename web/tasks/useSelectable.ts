@@ -10,6 +10,9 @@ export function useSelectable(ids: readonly string[]): void {
 }
 
 /** The ids of the rows drawn in each group, in order (a collapsed group draws none). */
-export function drawnIds(groups: readonly { readonly key: string; readonly tasks: { slice(start: number, end: number): readonly { readonly id: string }[] } }[], counts: Readonly<Record<string, number>>): string[] {
+export function drawnIds(
+  groups: readonly { readonly key: string; readonly tasks: { slice(start: number, end: number): readonly { readonly id: string }[] } }[],
+  counts: Readonly<Record<string, number>>,
+): string[] {
   return groups.flatMap((g) => g.tasks.slice(0, counts[g.key] ?? 0).map((task) => task.id));
 }

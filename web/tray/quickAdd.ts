@@ -179,7 +179,7 @@ export function addFromQuickAdd(text: string, now: number = Date.now()): string 
 
 function tasksMade(): number {
   const index = taskIndex(store.getState().tasks);
-  return index.openCount + index.done.length;
+  return index.openCount + index.doneCount;
 }
 
 function send(event: string, payload: unknown): void {

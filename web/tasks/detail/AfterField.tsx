@@ -1,6 +1,6 @@
 import { Fragment, useMemo, useState, type ReactNode } from 'react';
 import { t } from '../../i18n';
-import { afterCandidates, liveTasks, localeTag, waitingFor, type Task } from '../../model';
+import { afterCandidates, liveTasks, localeTag, taskIndex, waitingFor, type Task } from '../../model';
 import { uiStore } from '../../shell';
 import { store, useVesk } from '../../store';
 import { afterOptions, movedHighlight, type AfterOption } from './detailRules';
@@ -89,11 +89,11 @@ function AfterPicker({ task, tasks, onClose }: { readonly task: Task; readonly t
 /** What the task waits for, and which tasks wait for it. */
 export function AfterField({ task, mayEdit }: { readonly task: Task; readonly mayEdit: boolean }) {
   const taskMap = useVesk((s) => s.tasks);
-  const tasks = useMemo(() => liveTasks({ tasks: taskMap }), [taskMap]);
   const [open, setOpen] = useState(false);
   const blocker = task.afterId ? taskMap.get(task.afterId) : undefined;
   const live = blocker && !blocker.deleted ? blocker : null;
-  const waiting = waitingFor(task.id, tasks);
+  // Only open tasks may wait, and those that may are kept apart: every task is not read after each edit.
+  const waiting = waitingFor(task.id, taskIndex(taskMap).mayWait);
   return (
     <>
       {live ? (
@@ -111,7 +111,7 @@ export function AfterField({ task, mayEdit }: { readonly task: Task; readonly ma
         task.status === 'open' &&
         mayEdit &&
         (open ? (
-          <AfterPicker task={task} tasks={tasks} onClose={() => setOpen(false)} />
+          <AfterPicker task={task} tasks={liveTasks({ tasks: taskMap })} onClose={() => setOpen(false)} />
         ) : (
           <button type="button" className="link-button" onClick={() => setOpen(true)}>
             {t('detail.waitFor')}
