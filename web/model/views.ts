@@ -12,7 +12,7 @@ import type { SavedFilter } from './settings';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
 import { savedFiltersOf, weekStartOf, type SmartViewId, type View, type ViewState } from './view';
 import { isWaiting } from './waiting';
-import { asArray, type TaskSeq } from './taskRun';
+import { asArray, TaskRun, type TaskSeq } from './taskRun';
 import { countInSteps, patchSorted, type TaskOrder } from './viewPatch';
 import { localMidnight } from './days';
 import { deviceTimeZone } from './zones';
@@ -260,9 +260,10 @@ function smartTasks(state: ViewState, id: SmartViewId, today: string): TaskSeq {
     case 'upcoming':
       return dayView(state, today, null, today, addDays(today, 7));
     case 'all': {
-      // Without waiting tasks the view is the index's open tasks as they are held, in pieces.
+      // Without waiting tasks the view is the index's open tasks as they are held, in pieces; with
+      // them it is held in pieces of its own, so that an edit patches it without a whole copy.
       const index = indexOf(state.tasks);
-      return waitingOn(index, state.tasks, today).size === 0 ? index.openRun : readyLast(state, index.open, today);
+      return waitingOn(index, state.tasks, today).size === 0 ? index.openRun : TaskRun.of(readyLast(state, index.open, today));
     }
     case 'completed':
       return indexOf(state.tasks).done;

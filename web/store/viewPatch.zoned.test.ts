@@ -15,7 +15,7 @@ import {
   orderedTags,
   sidebarCounts,
   taskChanges,
-  tasksForView,
+  viewTasks,
   todayStr,
   type ListSortMode,
   type SavedFilter,
@@ -144,7 +144,9 @@ function viewsOf(lists: readonly string[]): Shown {
 function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scratch, views: Shown, now: number, step: string): number {
   let patched = 0;
   for (const { view, done } of views) {
-    const mine = tasksForView(s(), view, now, { done });
+    // Read as the list page reads them: a large view comes in pieces, patched after each edit.
+    const held = viewTasks(s(), view, now, { done });
+    const mine = [...held];
     const theirs = scratch.tasksForView(fresh(s()), view, now, { done });
     const where = `${JSON.stringify(view)} done ${done} after ${step}`;
     expect(
@@ -156,11 +158,11 @@ function expectViewsFresh(s: ReturnType<typeof filledStore>['s'], scratch: Scrat
       where,
     ).toBe(true);
     expect(
-      groupTasksByDay(mine, now).map((g) => [g.key, [...g.tasks].map((t) => t.id)]),
+      groupTasksByDay(held, now).map((g) => [g.key, [...g.tasks].map((t) => t.id)]),
       where,
     ).toEqual(scratch.groupTasksByDay(theirs, now).map((g) => [g.key, [...g.tasks].map((t) => t.id)]));
-    expect(openCountOf(mine), where).toBe(scratch.openCountOf(theirs));
-    if (derivationOf(mine)) patched++;
+    expect(openCountOf(held), where).toBe(scratch.openCountOf(theirs));
+    if (derivationOf(held)) patched++;
   }
   expect(sidebarCounts(s(), now), `counts after ${step}`).toEqual(scratch.sidebarCounts(fresh(s()), now));
   for (const day of [todayStr(now), addDays(todayStr(now), 1)]) {
