@@ -1,30 +1,88 @@
 // Run with: npx vitest bench bench/restore.bench.ts --run
-// A restore into an empty store against loading the same records from a snapshot: planning and
-// applying run in one go on the page (the dialog's Restore), so the whole of it is the longest
-// stall. Aim: within twice the snapshot load.
-import { bench, describe } from 'vitest';
+// A restore into an empty store against loading the same records from a snapshot. Aim: within
+// twice the snapshot load. The dialog's Restore plans and applies in steps, run in turns of 8 ms
+// as on the page: the longest of those turns (the last one sets the store) is the stall it leaves,
+// logged after the run for 100,000 and 150,000 tasks. Aim: 100 ms.
+import { afterAll, bench, describe } from 'vitest';
 import { planRestore, readBackup, restoreCurrent, type ReadBackup } from '../web/import';
-import { createVeskStore, exportJson } from '../web/store';
+import { planRestoreInSteps } from '../web/import/backup';
+import { createVeskStore, exportJson, type VeskStore } from '../web/store';
+import type { Steps } from '../web/model';
 import { joinRestoreReplies, restoreReplies } from '../web/import/restoreReading';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const SIZE = 100_000;
+/** As the page runs steps: a turn ends at the first step boundary 8 ms after it began. */
+const TURN_MS = 8;
 
-const source = createVeskStore({ now: () => T0 });
-const lists = Array.from({ length: 20 }, (_, i) => source.getState().addList(`List ${i}`));
-source.getState().addTasks(
-  Array.from({ length: SIZE }, (_, i) => ({
-    title: `Task number ${i} with a fairly ordinary title`,
-    notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
-    listId: i % 4 === 0 ? null : lists[i % lists.length]!.id,
-    tags: i % 7 === 0 ? ['work'] : [],
-  })),
-);
+function sourceOf(size: number): VeskStore {
+  const source = createVeskStore({ now: () => T0 });
+  const lists = Array.from({ length: 20 }, (_, i) => source.getState().addList(`List ${i}`));
+  source.getState().addTasks(
+    Array.from({ length: size }, (_, i) => ({
+      title: `Task number ${i} with a fairly ordinary title`,
+      notes: i % 5 === 0 ? 'Some notes that say a little more about the task.' : '',
+      listId: i % 4 === 0 ? null : lists[i % lists.length]!.id,
+      tags: i % 7 === 0 ? ['work'] : [],
+    })),
+  );
+  return source;
+}
+
+function backupOf(text: string): ReadBackup {
+  const read = readBackup(text);
+  if (!('backup' in read)) throw new Error('the backup does not read back');
+  return read.backup;
+}
+
+const source = sourceOf(SIZE);
 const snapshot = source.getState().toSnapshot();
 const text = exportJson(snapshot, { exportedAt: T0 });
 const read = readBackup(text);
-if (!('backup' in read)) throw new Error('the backup does not read back');
-const backup: ReadBackup = read.backup;
+const backup = backupOf(text);
+
+/** Runs steps in turns as the page would, without the pauses: the turns' count and the longest. */
+function turnsOf<T>(steps: Steps<T>): { readonly turns: number; readonly longest: number } {
+  let turns = 0;
+  let longest = 0;
+  let start = performance.now();
+  for (;;) {
+    const next = steps.next();
+    const now = performance.now();
+    if (next.done || now - start >= TURN_MS) {
+      turns += 1;
+      longest = Math.max(longest, now - start);
+      start = now;
+    }
+    if (next.done) return { turns, longest };
+  }
+}
+
+const longestTurns = new Map<number, number[]>();
+
+/** The dialog's Restore into an empty store, in turns; its longest turn noted by size. */
+function restoreInTurns(size: number, from: ReadBackup): void {
+  const store = createVeskStore({ now: () => T0 });
+  const planned = store.getState();
+  const { turns, longest } = turnsOf(
+    (function* () {
+      const plan = yield* planRestoreInSteps(from, restoreCurrent(planned), T0);
+      const outcome = yield* store.getState().applyRestoreInSteps(plan, planned);
+      if (outcome?.failed !== null) throw new Error('the restore did not finish');
+    })(),
+  );
+  if (turns < 2) throw new Error('the restore ran in one turn');
+  longestTurns.set(size, [...(longestTurns.get(size) ?? []), longest]);
+}
+
+afterAll(() => {
+  for (const [size, turns] of longestTurns) {
+    const sorted = [...turns].sort((a, b) => a - b);
+    console.log(
+      `restore of ${size.toLocaleString('en')} tasks in turns: longest turn median ${sorted[sorted.length >> 1]!.toFixed(0)} ms, highest ${sorted[sorted.length - 1]!.toFixed(0)} ms (${turns.length} runs)`,
+    );
+  }
+});
 
 describe(`${SIZE.toLocaleString('en')} tasks`, () => {
   bench(
@@ -55,6 +113,7 @@ describe(`${SIZE.toLocaleString('en')} tasks`, () => {
     },
     { iterations: 3 },
   );
+  bench('planRestoreInSteps + applyRestoreInSteps in turns (longest turn logged)', () => restoreInTurns(SIZE, backup), { iterations: 5 });
   bench(
     'planRestore against the same store (nothing to bring back)',
     () => {
@@ -62,4 +121,14 @@ describe(`${SIZE.toLocaleString('en')} tasks`, () => {
     },
     { iterations: 5 },
   );
+});
+
+const LARGER = 150_000;
+describe(`${LARGER.toLocaleString('en')} tasks`, () => {
+  // Made when its bench starts, so that it does not weigh on the heap of the benches above.
+  let larger: ReadBackup | null = null;
+  bench('planRestoreInSteps + applyRestoreInSteps in turns (longest turn logged)', () => restoreInTurns(LARGER, larger!), {
+    iterations: 3,
+    setup: () => void (larger ??= backupOf(exportJson(sourceOf(LARGER).getState().toSnapshot(), { exportedAt: T0 }))),
+  });
 });

@@ -7,8 +7,9 @@ import { ModalDialog, exportFileName, pageLinks, uiStore } from '../shell';
 import { PasscodeForm, closedListIds, formatBytes, saveTextFile, unlockList, useOpenLists } from '../sharing';
 import { BACKUP_VERSION, exportJson, store } from '../store';
 import { rawStore } from '../store/raw';
-import { describeBackupProblem, describeRestore, describeRestoreOutcome, planRestore, restoreCurrent, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
+import { describeBackupProblem, describeRestore, describeRestoreOutcome, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
 import { RESTORE_FILE_MAX, readBackupFile, type RestoreReading } from './restoreReading';
+import { planBackup, restoreBackup, type InTurns, type RestoreDone } from './restoreWriting';
 
 function Row({ label, hint, children }: { readonly label: string; readonly hint: string; readonly children: ReactNode }) {
   return (
@@ -86,11 +87,12 @@ export function ExportLockedDialog({ lists, onExport, onClose }: { readonly list
 }
 
 type RestorePhase =
-  { kind: 'choosing' } | { kind: 'reading'; percent: number } | { kind: 'problem'; message: string } | { kind: 'ready'; backup: ReadBackup; plan: RestorePlan } | { kind: 'done'; message: string };
-
-function planNow(backup: ReadBackup): RestorePlan {
-  return planRestore(backup, restoreCurrent(rawStore.getState()), Date.now());
-}
+  | { kind: 'choosing' }
+  | { kind: 'reading'; percent: number }
+  | { kind: 'problem'; message: string }
+  | { kind: 'ready'; backup: ReadBackup; plan: RestorePlan }
+  | { kind: 'restoring'; percent: number }
+  | { kind: 'done'; message: string };
 
 function tooLargeMessage(size: number): string {
   const locale = getLocale();
@@ -101,17 +103,31 @@ function tooLargeMessage(size: number): string {
 export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
   const [phase, setPhase] = useState<RestorePhase>({ kind: 'choosing' });
   const fileInput = useRef<HTMLInputElement>(null);
-  const reading = useRef<RestoreReading | null>(null);
-  // Closing the dialog stops a reading still under way.
-  useEffect(() => () => reading.current?.cancel(), []);
+  const reading = useRef<RestoreReading | InTurns<RestorePlan> | null>(null);
+  const writing = useRef<InTurns<RestoreDone> | null>(null);
+  // Closing the dialog stops a reading or a restore still under way (a restore changes nothing then).
+  useEffect(
+    () => () => {
+      reading.current?.cancel();
+      writing.current?.cancel();
+    },
+    [],
+  );
+
+  /** Shows the share done in the phase of `kind` while the work it is told of is the one under way. */
+  const showShare = (kind: 'reading' | 'restoring', ours: () => boolean) => (fraction: number) => {
+    const percent = Math.floor(fraction * 100);
+    setPhase((was) => (was.kind === kind && was.percent !== percent && ours() ? { kind, percent } : was));
+  };
 
   const read = async (file: File) => {
     reading.current?.cancel();
     setPhase({ kind: 'reading', percent: 0 });
-    const current = readBackupFile(file, BACKUP_VERSION, (fraction) => {
-      const percent = Math.floor(fraction * 100);
-      setPhase((was) => (was.kind === 'reading' && was.percent !== percent && reading.current === current ? { kind: 'reading', percent } : was));
-    });
+    const current: RestoreReading = readBackupFile(
+      file,
+      BACKUP_VERSION,
+      showShare('reading', () => reading.current === current),
+    );
     reading.current = current;
     const result = await current.result;
     if (reading.current !== current || result === null) return;
@@ -119,16 +135,33 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
     if (result === 'tooLarge') setPhase({ kind: 'problem', message: tooLargeMessage(file.size) });
     else if (result === 'failed') setPhase({ kind: 'problem', message: t('restore.readFailed') });
     else if ('problem' in result) setPhase({ kind: 'problem', message: describeBackupProblem(result.problem) });
-    // The store may have changed while the file was read: plan against what is here now.
-    else setPhase({ kind: 'ready', backup: result.backup, plan: planNow(result.backup) });
+    else await preview(result.backup);
   };
 
-  const restore = (backup: ReadBackup) => {
-    // The store may have changed while the preview was open: plan against what is here now.
-    const plan = planNow(backup);
-    const outcome = store.getState().applyRestore(plan);
-    setPhase({ kind: 'done', message: describeRestoreOutcome(plan, outcome) });
-    if (outcome.failed === null) uiStore.getState().showToast(t('restore.toast'));
+  const preview = async (backup: ReadBackup) => {
+    // The store may have changed while the file was read: plan against what is here now.
+    const planning = planBackup(rawStore, backup);
+    reading.current = planning;
+    const plan = await planning.result;
+    if (reading.current !== planning || plan === null) return;
+    reading.current = null;
+    setPhase({ kind: 'ready', backup, plan });
+  };
+
+  const restore = async (backup: ReadBackup) => {
+    setPhase({ kind: 'restoring', percent: 0 });
+    // The store may have changed while the preview was open: the restore plans against what is here then.
+    const current: InTurns<RestoreDone> = restoreBackup(
+      rawStore,
+      backup,
+      showShare('restoring', () => writing.current === current),
+    );
+    writing.current = current;
+    const done = await current.result;
+    if (writing.current !== current || done === null) return;
+    writing.current = null;
+    setPhase({ kind: 'done', message: describeRestoreOutcome(done.plan, done.outcome) });
+    if (done.outcome.failed === null) uiStore.getState().showToast(t('restore.toast'));
   };
 
   const described = phase.kind === 'ready' ? describeRestore(phase.plan) : null;
@@ -137,7 +170,7 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
       <div className="restore-dialog">
         <p className="import-dialog__how">{t('restore.rowHint')}</p>
         <div>
-          <button type="button" className="btn" disabled={phase.kind === 'reading'} onClick={() => fileInput.current?.click()}>
+          <button type="button" className="btn" disabled={phase.kind === 'reading' || phase.kind === 'restoring'} onClick={() => fileInput.current?.click()}>
             {t('restore.chooseFile')}
           </button>
           <input
@@ -158,6 +191,11 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
             {phase.percent > 0 ? t('restore.readingShare', { percent: phase.percent }) : t('restore.reading')}
           </p>
         )}
+        {phase.kind === 'restoring' && (
+          <p role="status" aria-live="polite">
+            {t('restore.restoringShare', { percent: phase.percent })}
+          </p>
+        )}
         {phase.kind === 'problem' && <p role="alert">{phase.message}</p>}
         {phase.kind === 'ready' && described && (
           <section className="import-dialog__preview" aria-label={t('restore.button')}>
@@ -176,7 +214,7 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
             {phase.kind === 'done' ? t('common.close') : t('common.cancel')}
           </button>
           {phase.kind !== 'done' && (
-            <button type="button" className="btn btn--primary" disabled={phase.kind !== 'ready' || phase.plan.total === 0} onClick={() => phase.kind === 'ready' && restore(phase.backup)}>
+            <button type="button" className="btn btn--primary" disabled={phase.kind !== 'ready' || phase.plan.total === 0} onClick={() => phase.kind === 'ready' && void restore(phase.backup)}>
               {t('restore.restore')}
             </button>
           )}

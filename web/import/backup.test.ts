@@ -113,17 +113,20 @@ describe('a restore of hostile records', () => {
     expect([...store.getState().dirty.keys()]).toEqual([]);
   });
 
-  it('says what came back and what did not when a kind cannot be written, and keeps what was here', () => {
+  it('writes nothing when a kind cannot be written, says so, and keeps what was here', () => {
     const store = makeStore();
     const here = store.getState().addTask({ title: 'already here' })!;
     const read = readBackup(JSON.stringify({ version: 1, exportedAt: T0, lists: [list('backlist0001')], tasks: [{ id: 'backtask0001', title: 'a' }], tags: [] }));
     if (!('backup' in read)) throw new Error(read.problem);
     const plan = planFor(store, read.backup);
+    const before = store.getState();
     // A task write that fails, as a store that cannot take the record would.
     const broken = { ...plan, rows: { ...plan.rows, tasks: [null as unknown as Task] } };
     const outcome = store.getState().applyRestore(broken);
-    expect(outcome).toEqual({ written: 1, byKind: { lists: 1 }, failed: 'tasks' });
-    expect(describeRestoreOutcome(broken, outcome)).toBe('The restore stopped part way. Came back: 1 list. Not restored: 1 task. Nothing that was here has changed.');
+    expect(outcome).toEqual({ written: 0, byKind: {}, failed: 'tasks' });
+    expect(describeRestoreOutcome(broken, outcome)).toBe('Nothing was restored: 1 list and 1 task could not be written. Nothing that was here has changed.');
+    // The list written before the failing tasks is not left behind on its own.
+    expect(store.getState()).toBe(before);
     expect(store.getState().tasks.get(here.id)).toEqual(here);
   });
 });

@@ -1,7 +1,7 @@
 // The JSON backup: its file, reading it back, and the plan of what a restore brings back without
 // changing anything that is still here.
 import { t } from '../i18n';
-import { listWithAnd, mergeSettings, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings } from '../model';
+import { listWithAnd, mergeSettings, runSteps, withoutLists, type EntityOfKind, type ListFolder, type SavedFilter, type Settings, type Steps } from '../model';
 import { BACKUP_VERSION, type BackupSource, type RestoreOutcome, type RestoreRows, type VeskState } from '../store';
 import { RESTORED_KINDS, readBackupText, type BackupProblem, type ReadBackup, type ReadBackupResult, type RestoredKind } from './backupText';
 
@@ -98,6 +98,29 @@ function settingsPatchOf(
  * backup (with its id, live, changed now), so that nothing still here is touched.
  */
 export function planRestore(backup: ReadBackup, current: CurrentRecords, now: number): RestorePlan {
+  return runSteps(planRestoreInSteps(backup, current, now));
+}
+
+/** Records of a backup looked at between two yields of `planRestoreInSteps`. */
+const PLAN_STEP_RECORDS = 2_000;
+
+/**
+ * `planRestore` in steps, so that a backup of a hundred thousand tasks is planned in short turns;
+ * `progress` hears the share of the backup's records looked at so far.
+ */
+export function* planRestoreInSteps(backup: ReadBackup, current: CurrentRecords, now: number, progress: (fraction: number) => void = () => undefined): Steps<RestorePlan> {
+  const all = Math.max(
+    1,
+    RESTORED_KINDS.reduce((sum, kind) => sum + backup.rows[kind].length, 0),
+  );
+  let seen = 0;
+  /** Counts a record looked at; true when a step is done and the steps may give way. */
+  const step = (): boolean => {
+    seen += 1;
+    if (seen % PLAN_STEP_RECORDS !== 0) return false;
+    progress(seen / all);
+    return true;
+  };
   const rows = {} as { [K in RestoredKind]: EntityOfKind[K][] };
   const counts = {} as { [K in RestoredKind]: RestoreCounts };
   for (const kind of RESTORED_KINDS) {
@@ -119,6 +142,7 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
 
   const lists = [...backup.rows.lists].sort((a, b) => (Number(a.sortOrder) || 0) - (Number(b.sortOrder) || 0));
   for (const list of lists) {
+    if (step()) yield;
     if (!take('lists', list.id)) continue;
     if (list.shareId) unshared += 1;
     rows.lists.push(revive(list.shareId ? unshare(list) : list));
@@ -127,6 +151,7 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
   const restoredLists = new Set(rows.lists.map((list) => list.id));
 
   for (const task of backup.rows.tasks) {
+    if (step()) yield;
     if (!take('tasks', task.id)) continue;
     let next = revive(task.shareId ? unshare(task) : task);
     if (Array.isArray(next.attachments)) {
@@ -144,6 +169,7 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
   const tagNames = new Set<string>();
   for (const tag of cur.tags.values()) if (!tag.deleted && typeof tag.name === 'string') tagNames.add(tag.name.toLowerCase());
   for (const tag of backup.rows.tags) {
+    if (step()) yield;
     const name = typeof tag.name === 'string' ? tag.name.toLowerCase() : '';
     const status = statusOf(cur.tags, tag.id);
     if (status === 'here' || tagNames.has(name)) {
@@ -155,11 +181,15 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
     rows.tags.push(revive(tag));
   }
 
-  for (const habit of backup.rows.habits) if (take('habits', habit.id)) rows.habits.push(revive(habit));
+  for (const habit of backup.rows.habits) {
+    if (step()) yield;
+    if (take('habits', habit.id)) rows.habits.push(revive(habit));
+  }
   const restoredHabits = new Set(rows.habits.map((habit) => habit.id));
   const loggedDays = new Set<string>();
   for (const log of cur.habitLogs.values()) if (!log.deleted) loggedDays.add(`${log.habitId}|${log.date}`);
   for (const log of backup.rows.habitLogs) {
+    if (step()) yield;
     const status = statusOf(cur.habitLogs, log.id);
     if (status === 'here') {
       counts.habitLogs.here += 1;
@@ -176,11 +206,15 @@ export function planRestore(backup: ReadBackup, current: CurrentRecords, now: nu
     rows.habitLogs.push(revive(log));
   }
 
-  for (const record of backup.rows.countdowns) if (take('countdowns', record.id)) rows.countdowns.push(revive(record));
-  for (const record of backup.rows.goals) if (take('goals', record.id)) rows.goals.push(revive(record));
-  for (const record of backup.rows.focusSessions) if (take('focusSessions', record.id)) rows.focusSessions.push(revive(record));
-  for (const record of backup.rows.dayNotes) if (take('dayNotes', record.id)) rows.dayNotes.push(revive(record));
+  for (const kind of ['countdowns', 'goals', 'focusSessions', 'dayNotes'] as const) {
+    const kept = rows[kind] as { deleted: boolean; updatedAt: number }[];
+    for (const record of backup.rows[kind]) {
+      if (step()) yield;
+      if (take(kind, record.id)) kept.push(revive(record));
+    }
+  }
 
+  progress(1);
   const settingsPatch = settingsPatchOf(backup.settings, current.settings, restoredLists, cur.lists);
   const written = RESTORED_KINDS.reduce((sum, kind) => sum + rows[kind].length, 0);
   return { rows, counts, filesLeftOff, unshared, badIds: backup.badIds, leftOut: backup.leftOut, settingsPatch, total: written + (settingsPatch ? 1 : 0) };

@@ -18,7 +18,8 @@ export interface Ctx extends TxHost {
 /** The records written while recording, by key, each with its copy from before the first write. */
 export type Recording = Map<string, { readonly kind: ChangeKind; readonly id: string; readonly before: Entity | undefined }>;
 
-function noteWrites(recording: Recording, tx: Tx): void {
+/** Notes in the recording each record the transaction wrote, with its copy from before. */
+export function noteWrites(recording: Recording, tx: Tx): void {
   for (const [key, { kind, id }] of tx.written) {
     if (!recording.has(key)) recording.set(key, { kind, id, before: (tx.base[kind] as ReadonlyMap<string, Entity>).get(id) });
   }

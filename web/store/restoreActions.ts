@@ -1,8 +1,10 @@
 // Writing the records of a restore.
 import type { ChangeKind, Entity, EntityOfKind, ListFolder, SavedFilter } from '../model';
-import { CHANGE_KINDS } from '../model';
-import { run, type Ctx } from './context';
+import { CHANGE_KINDS, firstDrawInSteps, runSteps, type Steps } from '../model';
+import { noteWrites, type Ctx } from './context';
 import { updateSettingsTx } from './settingsActions';
+import { Tx } from './tx';
+import type { VeskData } from './types';
 
 /** What a restore writes: records per kind and, maybe, new folders and filters. */
 export interface RestoreRows {
@@ -25,45 +27,80 @@ export interface RestoreOutcome {
  */
 const RESTORE_ORDER: readonly ChangeKind[] = ['lists', ...CHANGE_KINDS.filter((kind) => kind !== 'lists')];
 
+/** Records written between two yields of `applyRestoreInSteps`. */
+const WRITE_STEP_RECORDS = 2_000;
+
+/** What a restore's plan was made from and its writes are built on: a change to any of it makes them stale. */
+const PLANNED_FROM: readonly (keyof VeskData)[] = [...CHANGE_KINDS, 'dirty', 'shadow', 'imported', 'shareRoles', 'currentUserId', 'firstScreen'];
+
+function sameData(a: VeskData, b: VeskData): boolean {
+  return PLANNED_FROM.every((field) => a[field] === b[field]);
+}
+
 export function restoreActions(ctx: Ctx) {
+  /**
+   * The restore's writes built off to the side, a slice of records per step, and set in one state
+   * change at the end: saving, views and undo see the whole restore or nothing of it, and steps
+   * left unrun change nothing. A kind that cannot be written stops the restore with nothing set.
+   * Null, with nothing set, when the store is no longer the state `planned` (the plan was made
+   * from it; a change since may have brought back what the plan would write).
+   */
+  function* applyRestoreInSteps(plan: RestoreRows, planned: VeskData = ctx.get(), progress: (fraction: number) => void = () => undefined): Steps<RestoreOutcome | null> {
+    if (!sameData(ctx.get(), planned)) return null;
+    const tx = new Tx(ctx);
+    const all = Math.max(
+      1,
+      RESTORE_ORDER.reduce((sum, kind) => sum + (plan.rows[kind]?.length ?? 0), 0),
+    );
+    let done = 0;
+    const byKind: Partial<Record<ChangeKind, number>> = {};
+    const fail = (failed: RestoreOutcome['failed']): RestoreOutcome => ({ written: 0, byKind: {}, failed });
+    let imported: Map<string, true> | null = null;
+    for (const kind of RESTORE_ORDER) {
+      const rows = plan.rows[kind] as readonly Entity[] | undefined;
+      if (!rows || rows.length === 0) continue;
+      let count = 0;
+      for (let at = 0; at < rows.length; at += WRITE_STEP_RECORDS) {
+        try {
+          const stored = tx.writeAll(kind, rows.slice(at, at + WRITE_STEP_RECORDS) as never[]) as readonly Entity[];
+          if (kind === 'tasks' && stored.length > 0) {
+            imported ??= new Map(tx.field('imported'));
+            for (const row of stored) imported.set(row.id, true);
+          }
+          count += stored.length;
+        } catch {
+          return fail(kind);
+        }
+        done += Math.min(WRITE_STEP_RECORDS, rows.length - at);
+        progress(done / all);
+        yield;
+      }
+      byKind[kind] = count;
+    }
+    if (imported && imported.size !== tx.field('imported').size) tx.setField('imported', imported);
+    if (plan.settingsPatch) {
+      const patch = plan.settingsPatch;
+      try {
+        updateSettingsTx(tx, { listFolders: patch.listFolders, savedFilters: patch.savedFilters });
+      } catch {
+        return fail('settings');
+      }
+    }
+    // What the views work out first for a store this size, done in steps before the change
+    // rather than all at once in the render after it.
+    yield* firstDrawInSteps({ tasks: tx.map('tasks'), lists: tx.map('lists'), settings: tx.map('settings') }, ctx.clock());
+    if (!sameData(ctx.get(), planned)) return null;
+    tx.commit();
+    if (ctx.recording) noteWrites(ctx.recording, tx);
+    const written = Object.values(byKind).reduce((sum, count) => sum + count, 0) + (plan.settingsPatch ? 1 : 0);
+    return { written, byKind, failed: null };
+  }
+
   return {
-    /**
-     * Writes restored records kind by kind, each kind in one state change. A kind that cannot be
-     * written stops the restore there: what was written before it stays, nothing here is changed.
-     */
+    applyRestoreInSteps,
+    /** `applyRestoreInSteps` at once. */
     applyRestore(plan: RestoreRows): RestoreOutcome {
-      let written = 0;
-      const byKind: Partial<Record<ChangeKind, number>> = {};
-      for (const kind of RESTORE_ORDER) {
-        const rows = plan.rows[kind] as readonly Entity[] | undefined;
-        if (!rows || rows.length === 0) continue;
-        let count: number;
-        try {
-          count = run(ctx, (tx) => {
-            const stored = tx.writeAll(kind, rows as never[]) as readonly Entity[];
-            if (kind === 'tasks' && stored.length > 0) {
-              const imported = new Map(tx.field('imported'));
-              for (const row of stored) imported.set(row.id, true);
-              if (imported.size !== tx.field('imported').size) tx.setField('imported', imported);
-            }
-            return stored.length;
-          });
-        } catch {
-          return { written, byKind, failed: kind };
-        }
-        byKind[kind] = count ?? 0;
-        written += count ?? 0;
-      }
-      if (plan.settingsPatch) {
-        const patch = plan.settingsPatch;
-        try {
-          run(ctx, (tx) => updateSettingsTx(tx, { listFolders: patch.listFolders, savedFilters: patch.savedFilters }));
-        } catch {
-          return { written, byKind, failed: 'settings' };
-        }
-        written += 1;
-      }
-      return { written, byKind, failed: null };
+      return runSteps(applyRestoreInSteps(plan))!;
     },
   };
 }
