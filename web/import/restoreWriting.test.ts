@@ -42,7 +42,21 @@ describe('restoreBackup', () => {
     const told: number[] = [];
     let pauses = 0;
     const pause = () => ((pauses += 1), Promise.resolve());
-    const { result, states } = await statesDuring(store, () => restoreBackup(store, backup, (f) => told.push(f), { pause, turnMs: 0, now: () => LATER }).result);
+    // The views draw the change in a turn of their own: it is made inside the write they hold.
+    let holding = false;
+    let heldChanges = 0;
+    const stop = store.subscribe(() => void (holding && (heldChanges += 1)));
+    const drawnAfter = <T>(write: () => T): T => {
+      holding = true;
+      try {
+        return write();
+      } finally {
+        holding = false;
+      }
+    };
+    const { result, states } = await statesDuring(store, () => restoreBackup(store, backup, (f) => told.push(f), { pause, turnMs: 0, now: () => LATER, drawnAfter }).result);
+    stop();
+    expect(heldChanges).toBe(1);
     expect(result?.outcome).toEqual({ written: TASKS + 1, byKind: { lists: 1, tasks: TASKS }, failed: null });
     expect(result?.plan.rows.tasks).toHaveLength(TASKS);
     expect(pauses).toBeGreaterThan(4);

@@ -3,7 +3,7 @@
 // told and a cancel heard at every pause. The store changes once, at the last step; a store that
 // changed meanwhile (a sync, an edit) is planned against again, since the plan was made from it.
 import { runSteps, type Steps } from '../model';
-import { nextTask, runStepsInTurns, whenStoreHydrated, type RestoreOutcome, type VeskStore } from '../store';
+import { drawnAfter, nextTask, runStepsInTurns, whenStoreHydrated, type RestoreOutcome, type VeskStore } from '../store';
 import { planRestoreInSteps, restoreCurrent, type ReadBackup, type RestorePlan } from './backup';
 
 /** Share of the progress that planning takes; writing and preparing the views take the rest. */
@@ -28,6 +28,8 @@ export interface Turns {
   readonly now?: () => number;
   readonly pause?: () => Promise<void>;
   readonly turnMs?: number;
+  /** Runs a step whose store change the views draw in a turn of their own after it. */
+  readonly drawnAfter?: <T>(write: () => T) => T;
 }
 
 /** Stops the steps at a pause once the work is cancelled. */
@@ -70,11 +72,25 @@ function* restoreSteps(store: VeskStore, backup: ReadBackup, now: number, progre
 }
 
 /**
+ * The steps, each run so that a store change it makes (the restore's last) is drawn in a turn of
+ * its own: the turn that sets a hundred thousand records does not also draw them.
+ */
+function* drawnLater<T>(steps: Steps<T>, drawn: <R>(write: () => R) => R): Steps<T> {
+  for (;;) {
+    const next = drawn(() => steps.next());
+    if (next.done) return next.value;
+    yield;
+  }
+}
+
+/**
  * Brings back what the backup holds and the store (the whole store, closed lists included) lacks,
  * in turns; `progress` hears the share done. Cancelling before the store is set changes nothing.
  */
 export function restoreBackup(store: VeskStore, backup: ReadBackup, progress: (fraction: number) => void, turns: Turns = {}): InTurns<RestoreDone> {
   const now = turns.now ?? Date.now;
+  const drawn = turns.drawnAfter ?? drawnAfter;
+  const steps = () => drawnLater(restoreSteps(store, backup, now(), rising), drawn);
   // A try begun again starts its progress afresh: what is told only rises.
   let told = 0;
   const rising = (fraction: number) => {
@@ -87,9 +103,9 @@ export function restoreBackup(store: VeskStore, backup: ReadBackup, progress: (f
     await whenStoreHydrated(store);
     for (let tries = 0; tries < TRIES_IN_TURNS; tries++) {
       if (cancelled()) return null;
-      const done = await inTurns(restoreSteps(store, backup, now(), rising));
+      const done = await inTurns(steps());
       if (done) return done;
     }
-    return cancelled() ? null : runSteps(restoreSteps(store, backup, now(), rising));
+    return cancelled() ? null : runSteps(steps());
   }, turns);
 }
