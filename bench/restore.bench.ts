@@ -41,30 +41,41 @@ const text = exportJson(snapshot, { exportedAt: T0 });
 const read = readBackup(text);
 const backup = backupOf(text);
 
-/** Runs steps in turns as the page would, without the pauses: the turns' count and the longest. */
-function turnsOf<T>(steps: Steps<T>): { readonly turns: number; readonly longest: number } {
+/** Milliseconds of processor time this process has used (on a loaded machine, wall time is not the work's). */
+const cpuMs = () => {
+  const { user, system } = process.cpuUsage();
+  return (user + system) / 1000;
+};
+
+/** Runs steps in turns as the page would, without the pauses: the turns' count and the longest, by the clock and in processor time. */
+function turnsOf<T>(steps: Steps<T>): { readonly turns: number; readonly longest: number; readonly longestCpu: number } {
   let turns = 0;
   let longest = 0;
+  let longestCpu = 0;
   let start = performance.now();
+  let startCpu = cpuMs();
   for (;;) {
     const next = steps.next();
     const now = performance.now();
     if (next.done || now - start >= TURN_MS) {
+      const cpu = cpuMs();
       turns += 1;
       longest = Math.max(longest, now - start);
-      start = now;
+      longestCpu = Math.max(longestCpu, cpu - startCpu);
+      start = performance.now();
+      startCpu = cpu;
     }
-    if (next.done) return { turns, longest };
+    if (next.done) return { turns, longest, longestCpu };
   }
 }
 
-const longestTurns = new Map<number, number[]>();
+const longestTurns = new Map<number, { wall: number; cpu: number }[]>();
 
 /** The dialog's Restore into an empty store, in turns; its longest turn noted by size. */
 function restoreInTurns(size: number, from: ReadBackup): void {
   const store = createVeskStore({ now: () => T0 });
   const planned = store.getState();
-  const { turns, longest } = turnsOf(
+  const { turns, longest, longestCpu } = turnsOf(
     (function* () {
       const plan = yield* planRestoreInSteps(from, restoreCurrent(planned), T0);
       const outcome = yield* store.getState().applyRestoreInSteps(plan, planned);
@@ -72,14 +83,18 @@ function restoreInTurns(size: number, from: ReadBackup): void {
     })(),
   );
   if (turns < 2) throw new Error('the restore ran in one turn');
-  longestTurns.set(size, [...(longestTurns.get(size) ?? []), longest]);
+  longestTurns.set(size, [...(longestTurns.get(size) ?? []), { wall: longest, cpu: longestCpu }]);
 }
 
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1]!;
+
 afterAll(() => {
-  for (const [size, turns] of longestTurns) {
-    const sorted = [...turns].sort((a, b) => a - b);
+  for (const [size, runs] of longestTurns) {
+    const wall = runs.map((run) => run.wall);
+    const cpu = runs.map((run) => run.cpu);
     console.log(
-      `restore of ${size.toLocaleString('en')} tasks in turns: longest turn median ${sorted[sorted.length >> 1]!.toFixed(0)} ms, highest ${sorted[sorted.length - 1]!.toFixed(0)} ms (${turns.length} runs)`,
+      `restore of ${size.toLocaleString('en')} tasks in turns, longest turn (${runs.length} runs): clock median ${median(wall).toFixed(0)} ms, highest ${Math.max(...wall).toFixed(0)} ms; ` +
+        `processor time median ${median(cpu).toFixed(0)} ms, highest ${Math.max(...cpu).toFixed(0)} ms`,
     );
   }
 });
