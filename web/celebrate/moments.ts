@@ -45,9 +45,20 @@ export interface MomentState {
   readonly dirty: ReadonlyMap<string, true>;
 }
 
+// The goals' and the bucket list's moments both ask about the same change: where the maps cannot
+// tell which tasks it touched (a restore of a hundred thousand), the look goes through every mark.
+let lastTicked: { readonly prev: MomentState; readonly next: MomentState; readonly ticked: Task[] } | null = null;
+
 /** The tasks a local edit of this change ticked off; an import's finished tasks were not ticked here. */
 function tickedLocally(prev: MomentState, next: MomentState): Task[] {
   if (prev.tasks === next.tasks) return [];
+  if (lastTicked?.prev === prev && lastTicked.next === next) return lastTicked.ticked;
+  const ticked = tickedIn(prev, next);
+  lastTicked = { prev, next, ticked };
+  return ticked;
+}
+
+function tickedIn(prev: MomentState, next: MomentState): Task[] {
   const out: Task[] = [];
   // The task's own state first: an import's batch is thousands of open or imported-done tasks,
   // each then settled without a look into the other map or the marks.
