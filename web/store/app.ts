@@ -9,7 +9,7 @@ import { snapshotSteps, toSnapshot, toSnapshotInSteps } from './snapshot';
 import { runStepsInTurns } from './steps';
 import type { Task } from '../model';
 import type { Persistence, Snapshot } from './types';
-import { afterSaveFailed, dropStash, reloadPause, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { afterSaveFailed, dropStash, reloadPause, stashMark, stashUnsaved, stashedUnsaved, type Stash, type StashMark } from './unsavedStash';
 import { viewFeed } from './viewFeed';
 import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
 
@@ -38,7 +38,7 @@ function pageWindow(): Window | null {
 
 /** How this page's saving stands: the stash it was loaded with, and whether a save has worked since. */
 export interface PageSaving {
-  readonly restored: Stash | null;
+  readonly restored: StashMark | null;
   saved: boolean;
   /** A reload waiting for its turn, dropped when a save works first. */
   reload: ReturnType<typeof setTimeout> | null;
@@ -122,11 +122,15 @@ export const STASHED_START_BOUND_MS = 20_000;
  * has loaded, its saves tell how storage goes and take over.
  */
 export function boundStashedStart(page: Window | null = pageWindow(), hydrated: () => boolean = () => instance?.store.getState().hydrated === true): void {
-  const stash = page ? stashedUnsaved(page) : null;
+  // Only the stash's time is held while waiting: its state is read from the window again if it is
+  // needed, so the page does not keep a second copy of it beside the store's.
+  const stash = page ? stashMark(stashedUnsaved(page)) : null;
   if (!page || !stash) return;
   setTimeout(
     () => {
-      if (!hydrated() && stashedUnsaved(page)?.at === stash.at) reloadWithState(page, stash.reloads + 1, () => stash.snapshot);
+      if (hydrated()) return;
+      const still = stashedUnsaved(page);
+      if (still?.at === stash.at) reloadWithState(page, stash.reloads + 1, () => still.snapshot);
     },
     Math.max(STASHED_START_BOUND_MS, reloadPause(stash.reloads)),
   );
@@ -185,17 +189,28 @@ export function loadingUnsaved(
   file: UnsavedFileKeeper | undefined,
   loaded: () => Promise<void>,
 ): { persistence: Persistence; loadedUnsaved: () => boolean } {
-  const unsaved: Promise<Snapshot | null> = file ? file.take().then((kept) => newerUnsaved(restored, kept)) : Promise.resolve(restored?.snapshot ?? null);
+  // The state to load is let go once it is handed over: the store holds it from then on, and a
+  // page that kept it too would hold a whole second copy of a large store for as long as it runs.
+  let unsaved: Promise<{ snapshot: Snapshot; stashed: boolean } | null> | null = file
+    ? file.take().then((kept) => pick(newerUnsaved(restored, kept)))
+    : Promise.resolve(pick(restored?.snapshot ?? null));
+  function pick(snapshot: Snapshot | null) {
+    const stashed = snapshot !== null && snapshot === restored?.snapshot;
+    restored = null;
+    return snapshot === null ? null : { snapshot, stashed };
+  }
+  const found: Promise<boolean> = unsaved.then((u) => u !== null);
   let loadedUnsaved = false;
   const persistence: Persistence = {
     ...stored,
     load: async () => {
-      const snapshot = await unsaved;
-      loadedUnsaved = snapshot !== null;
-      if (file && snapshot !== null && snapshot === restored?.snapshot) void loaded().then(() => file.saveFailed());
-      return snapshot ?? stored.load();
+      const taken = await unsaved;
+      unsaved = null;
+      loadedUnsaved = !!taken;
+      if (file && taken?.stashed) void loaded().then(() => file.saveFailed());
+      return taken ? taken.snapshot : stored.load();
     },
-    loadFirstScreen: async () => ((await unsaved) ? null : (stored.loadFirstScreen?.() ?? null)),
+    loadFirstScreen: async () => ((await found) ? null : (stored.loadFirstScreen?.() ?? null)),
   };
   return { persistence, loadedUnsaved: () => loadedUnsaved };
 }
@@ -222,7 +237,7 @@ function app(): { store: VeskStore; persistence: Persistence } {
           state: () => ({ snapshot: toSnapshotInSteps(data.getState()), changes: savingOf(data)?.changes() ?? 0 }),
         })
       : undefined;
-    const saving: PageSaving = { restored, saved: false, reload: null, ...(file ? { file } : {}) };
+    const saving: PageSaving = { restored: stashMark(restored), saved: false, reload: null, ...(file ? { file } : {}) };
     // A state brought along by a reload, or kept in the file by a program that ended while saves
     // failed, is newer than the stored one: it is loaded and saved.
     const unsaved = file || restored ? loadingUnsaved(stored, restored, file, () => whenStoreHydrated(data)) : null;

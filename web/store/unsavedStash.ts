@@ -28,6 +28,14 @@ export interface Stash {
   readonly snapshot: Snapshot;
 }
 
+/** What a page keeps of the stash it was loaded with once its store holds the state: the whole state is not kept twice. */
+export type StashMark = Pick<Stash, 'at' | 'reloads'>;
+
+/** The stash's time and count of reloads, without its state. */
+export function stashMark(stash: Stash | null): StashMark | null {
+  return stash ? { at: stash.at, reloads: stash.reloads } : null;
+}
+
 // A window being torn down (a test's, or a page that is going) may no longer have a name.
 function holdsStash(holder: NameHolder): boolean {
   return typeof holder.name === 'string' && holder.name.startsWith(PREFIX);
@@ -77,7 +85,7 @@ export function reloadPause(reloads: number): number {
   return Math.min(RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS * 2 ** (reloads - QUICK_RELOADS));
 }
 
-export function afterSaveFailed(restored: Stash | null, saved: boolean, now: number): AfterSaveFailed {
+export function afterSaveFailed(restored: StashMark | null, saved: boolean, now: number): AfterSaveFailed {
   if (!restored || saved) return { reloads: 1, at: now, atRisk: false };
   return { reloads: restored.reloads + 1, at: Math.max(now, restored.at + reloadPause(restored.reloads)), atRisk: restored.reloads >= QUICK_RELOADS };
 }
