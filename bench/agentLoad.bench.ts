@@ -5,15 +5,28 @@
 // as postMessage would and answers after a while) and keeps the file of unsaved work. Printed per
 // store size and kind of access: the longest stretch the page's thread was held (the longest gap between turns of a
 // timer that asks for every turn), the median and longest call, the adds per second, and how many
-// saves and store changes the burst caused.
+// saves and store changes the burst caused, and the heap in use after a full collection at rest
+// (the store loaded, its views made, the agents set up) and after the burst's saves, with the
+// highest heap in use seen during the burst, uncollected.
 import 'fake-indexeddb/auto';
 import { createHook } from 'node:async_hooks';
+import { getHeapStatistics, setFlagsFromString } from 'node:v8';
+import { runInNewContext } from 'node:vm';
 import { createStore as createIdbStore } from 'idb-keyval';
 import { bench, describe } from 'vitest';
 import { agentsStore, handleMcpMessage, setAgentEnv, type AgentRecord } from '../web/agents';
 import { addDays, lockedListIds, openTasks, todayStr } from '../web/model';
 import { createVeskStore, idbPersistence, whenStoreHydrated, type SnapshotWorker, type VeskStore } from '../web/store';
 import { savingOf } from '../web/store/createVeskStore';
+
+setFlagsFromString('--expose-gc');
+const collect = runInNewContext('gc') as () => void;
+
+/** The heap in use after a full collection, in MB. */
+function heapAtRest(): number {
+  collect();
+  return getHeapStatistics().used_heap_size / 1e6;
+}
 
 const T0 = Date.UTC(2026, 2, 10, 12);
 const AGENTS = 50;
@@ -150,11 +163,14 @@ async function burst(size: number, access: Access): Promise<void> {
   const savesBefore = saves();
   const times: number[] = [];
   const turns = oneRequestPerTurn();
+  const rest = heapAtRest();
+  let highest = 0;
   const timed = async (id: string, body: string) => {
     await turns.next();
     const t = performance.now();
     await handleMcpMessage(id, body);
     times.push(performance.now() - t);
+    highest = Math.max(highest, process.memoryUsage().heapUsed / 1e6);
   };
   let adds = 0;
   const { Session } = await import('node:inspector/promises');
@@ -183,9 +199,11 @@ async function burst(size: number, access: Access): Promise<void> {
     (await import('node:fs')).writeFileSync(process.env.BENCH_PROFILE, JSON.stringify(profile));
   }
   stop();
+  const after = heapAtRest();
   console.log(
     `${size.toLocaleString('en')} tasks, ${access} access: longest task ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
-      `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds`,
+      `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds; ` +
+      `heap after a collection ${rest.toFixed(0)} MB at rest, ${after.toFixed(0)} MB after (${(after / rest).toFixed(2)}×), highest uncollected ${highest.toFixed(0)} MB (${(highest / rest).toFixed(2)}×)`,
   );
 }
 
