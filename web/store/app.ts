@@ -192,7 +192,7 @@ export function loadingUnsaved(
   // The state to load is let go once it is handed over: the store holds it from then on, and a
   // page that kept it too would hold a whole second copy of a large store for as long as it runs.
   let unsaved: Promise<{ snapshot: Snapshot; stashed: boolean } | null> | null = file
-    ? file.take().then((kept) => pick(newerUnsaved(restored, kept)))
+    ? file.take(restored?.at).then((kept) => pick(newerUnsaved(restored, kept)))
     : Promise.resolve(pick(restored?.snapshot ?? null));
   function pick(snapshot: Snapshot | null) {
     const stashed = snapshot !== null && snapshot === restored?.snapshot;

@@ -343,6 +343,24 @@ describe('the file at start', () => {
     expect(f.calls).toEqual(['remove']);
   });
 
+  // A page loaded again over a reload brings its own state: a file taken no later is not opened.
+  it.each<[string, number, KeptUnsaved | null]>([
+    ["taken before the page's state", 76, null],
+    ["taken when the page's state was", 77, null],
+    ["taken after the page's state", 78, { at: 78, snapshot: snap('kept') }],
+  ])('a file %s', async (_name, fileAt, expected) => {
+    const f = fakeShell();
+    f.put(unsavedFileText(fileAt, snap('kept')));
+    const open = vi.fn(plain.read);
+    const { keeper } = keeperOn(f, { ...plain, read: open });
+    expect(await keeper.take(77)).toEqual(expected);
+    expect(open).toHaveBeenCalledTimes(expected ? 1 : 0);
+    // Loaded or not, the first save that works makes it needless.
+    keeper.saved(1);
+    await Promise.resolve();
+    expect(f.calls).toEqual(['remove']);
+  });
+
   it.each<[string, string, (typeof plain & { open?: (v: unknown) => Promise<unknown> }) | undefined]>([
     ['damaged text', '{"v":1,"at":5,"value":{"tit', undefined],
     ['a value the key does not open', unsavedFileText(5, { qvenc: 1 }), { ...plain, open: async () => Promise.reject(new Error('wrong key')) }],

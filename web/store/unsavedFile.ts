@@ -160,6 +160,12 @@ export function unsavedFileText(at: number, stored: unknown): string {
   return runSteps(unsavedFileTextSteps(at, stored)).join('');
 }
 
+/** The time the file's state was taken, read from the head of its text alone; null when the head is not a file's. */
+export function fileTime(text: string): number | null {
+  const head = /^\{"v":1,"at":(\d+),/.exec(text.slice(0, 40));
+  return head ? Number(head[1]) : null;
+}
+
 /** The time and stored value of a file's text; throws when the text is not such a file. */
 export function readUnsavedFileText(text: string): { at: number; value: unknown } {
   const form = JSON.parse(text) as Partial<FileForm> | null;
@@ -188,9 +194,10 @@ export interface UnsavedFileOptions {
 export interface UnsavedFileKeeper {
   /**
    * The kept state, read once at start before the store loads; null when there is none or it
-   * cannot be opened (then it is set aside, and nothing is written over it this session).
+   * cannot be opened (then it is set aside, and nothing is written over it this session), or when
+   * it was taken no later than `after` (the time of a state the page already has).
    */
-  take(): Promise<KeptUnsaved | null>;
+  take(after?: number): Promise<KeptUnsaved | null>;
   /** A save failed: the state goes to the file now, unless a write since this streak began is under way. Resolves once written (or failed). */
   saveFailed(): Promise<void>;
   /** The saved state changed: while saves fail, it goes to the file within the bound. */
@@ -274,7 +281,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
   };
 
   return {
-    async take() {
+    async take(after) {
       let text: string | null;
       try {
         text = await inTurn(() => shell.read());
@@ -282,6 +289,14 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
         return setAside(error);
       }
       if (text === null) return null;
+      // A page loaded again brings a state at least as new as the file's, as a rule: the file is
+      // then not opened, since opening a large store's file makes several copies of the whole of it
+      // (its text, its bytes, its state) only to drop them. The next save that works removes it.
+      const at = fileTime(text);
+      if (after !== undefined && at !== null && at <= after) {
+        fileHolds = 0;
+        return null;
+      }
       try {
         const { at, value } = readUnsavedFileText(text);
         // Opened without the store's setting aside of its own value: this is not that value.
