@@ -57,9 +57,19 @@ export const FILE_BEFORE_RELOAD_MS = 1_000;
 // what it takes in meanwhile (an agent's tasks) goes along too. The stash is stamped with the
 // time its state was taken: the file of unsaved work may be written after the reload was asked
 // for, and the next page loads whichever of the two is newer.
-function reloadWithState(page: Window, reloads: number, state: () => Snapshot): void {
-  stashUnsaved(page, { at: Date.now(), reloads, snapshot: state() });
-  page.addEventListener('pagehide', () => stashUnsaved(page, { at: Date.now(), reloads, snapshot: state() }), { once: true });
+function reloadWithState(page: Window, reloads: number, state: () => { toSnapshot(): Snapshot }): void {
+  const taken = state();
+  stashUnsaved(page, { at: Date.now(), reloads, snapshot: taken.toSnapshot() });
+  page.addEventListener(
+    'pagehide',
+    () => {
+      // With nothing taken in since, the stash holds the state already: the text of a large one is
+      // not made a second time, on a page being torn down whose memory is not yet given back.
+      const last = state();
+      if (last !== taken) stashUnsaved(page, { at: Date.now(), reloads, snapshot: last.toSnapshot() });
+    },
+    { once: true },
+  );
   page.location.reload();
 }
 
@@ -83,7 +93,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   storageHealth.setState({ saveFailing: true, workAtRisk: next.atRisk });
   const written = saving.file?.saveFailed();
   if (!page || saving.reload !== null) return;
-  const state = () => data.getState().toSnapshot();
+  const state = () => data.getState();
   if (!written && next.at <= now) return reloadWithState(page, next.reloads, state);
   // Saves go on failing meanwhile, each told; the reload comes on time whatever they do, once the
   // file is written or has had its time.
@@ -130,7 +140,9 @@ export function boundStashedStart(page: Window | null = pageWindow(), hydrated: 
     () => {
       if (hydrated()) return;
       const still = stashedUnsaved(page);
-      if (still?.at === stash.at) reloadWithState(page, stash.reloads + 1, () => still.snapshot);
+      if (still?.at !== stash.at) return;
+      const carried = { toSnapshot: () => still.snapshot };
+      reloadWithState(page, stash.reloads + 1, () => carried);
     },
     Math.max(STASHED_START_BOUND_MS, reloadPause(stash.reloads)),
   );

@@ -81,6 +81,17 @@ describe('the page after its saves fail', () => {
     expect(JSON.stringify(stashedUnsaved(slow.win)!.snapshot)).toContain('typed while saving failed');
   });
 
+  it('leaves the stash as it is when the page goes with nothing taken in since', () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    const idle = page(null);
+    idle.tell('saveFailing');
+    const stashed = idle.win.name;
+    vi.advanceTimersByTime(700);
+    idle.win.dispatchEvent(new Event('pagehide'));
+    expect(idle.win.name).toBe(stashed);
+    expect(stashedUnsaved(idle.win)!.at).toBe(5_000_000);
+  });
+
   it('drops a waiting reload and the stash once a save works', () => {
     vi.useFakeTimers({ now: 5_000_000 });
     const p = page({ at: Date.now(), reloads: QUICK_RELOADS, snapshot: {} as Stash['snapshot'] });
