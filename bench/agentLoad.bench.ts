@@ -7,7 +7,8 @@
 // timer that asks for every turn), the median and longest call, the adds per second, and how many
 // saves and store changes the burst caused, and the heap in use after a full collection at rest
 // (the store loaded, its views made, the agents set up) and after the burst's saves, with the
-// highest heap in use seen during the burst, uncollected.
+// highest heap in use seen during the burst, uncollected. `BENCH_PROFILE=<file>` writes a profile
+// of the page's thread during the burst, `BENCH_ALLOC=<file>` a sampled profile of what it allocates.
 import 'fake-indexeddb/auto';
 import { createHook } from 'node:async_hooks';
 import { getHeapStatistics, setFlagsFromString } from 'node:v8';
@@ -180,6 +181,11 @@ async function burst(size: number, access: Access): Promise<void> {
     await session.post('Profiler.enable');
     await session.post('Profiler.start');
   }
+  if (process.env.BENCH_ALLOC && size > 0) {
+    session.connect();
+    await session.post('HeapProfiler.enable');
+    await session.post('HeapProfiler.startSampling', { samplingInterval: 32768, includeObjectsCollectedByMajorGC: true, includeObjectsCollectedByMinorGC: true } as never);
+  }
   const longest = watchTasks();
   const started = performance.now();
   await Promise.all(
@@ -197,6 +203,10 @@ async function burst(size: number, access: Access): Promise<void> {
   if (process.env.BENCH_PROFILE && size > 0) {
     const { profile } = await session.post('Profiler.stop');
     (await import('node:fs')).writeFileSync(process.env.BENCH_PROFILE, JSON.stringify(profile));
+  }
+  if (process.env.BENCH_ALLOC && size > 0) {
+    const { profile } = await session.post('HeapProfiler.stopSampling');
+    (await import('node:fs')).writeFileSync(process.env.BENCH_ALLOC, JSON.stringify(profile));
   }
   stop();
   const after = heapAtRest();
