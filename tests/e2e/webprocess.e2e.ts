@@ -3,7 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { EXE, descendants, freshHome, inPage, seededRandom, text, useProgram, type Program } from './harness';
+import { EXE, descendants, freshHome, inPage, savedHas, seededRandom, text, useProgram, type Program } from './harness';
 import { startedMsAgo } from './processKit';
 import { mainWindowId } from './x11';
 import { PATIENCE } from './patience';
@@ -56,7 +56,7 @@ function keepPictures(what: string, pictures: Buffer[]): void {
 }
 
 /** Waits until the window shows one of `references`; answers which. */
-async function showsOneOf(references: Buffer[], what: string, ms = 20_000): Promise<number> {
+async function showsOneOf(references: Buffer[], what: string, ms = PATIENCE): Promise<number> {
   const deadline = Date.now() + ms;
   let last = 255;
   while (Date.now() < deadline) {
@@ -70,10 +70,10 @@ async function showsOneOf(references: Buffer[], what: string, ms = 20_000): Prom
   throw new Error(`${what}: the window still differs by ${last.toFixed(1)}`);
 }
 
-const shows = (reference: Buffer, what: string, ms = 20_000) => showsOneOf([reference], what, ms);
+const shows = (reference: Buffer, what: string, ms = PATIENCE) => showsOneOf([reference], what, ms);
 
 /** The window's picture once it holds still (two pictures in a row the same), however slow the machine. */
-async function settledPicture(ms = 20_000): Promise<Buffer> {
+async function settledPicture(ms = PATIENCE): Promise<Buffer> {
   const deadline = Date.now() + ms;
   let before = picture();
   while (Date.now() < deadline) {
@@ -119,18 +119,25 @@ async function killWebProcess(p: Program): Promise<void> {
 }
 
 async function rendered(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, 30_000);
+  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.querySelectorAll(".app .rail__item").length;')) > 0, PATIENCE);
 }
 
 /**
  * The page with its first start behind it: WebDriver's session ends with the page, so a page
  * brought back holds no session and would add the newcomer's sample tasks, which a session's page
  * leaves out. The pictures are taken with the samples in.
+ *
+ * For the same reason the season's decoration is switched off, and saved so before any end: a
+ * session's page never plays the day's snowfall, so the first page brought back still owes it and
+ * plays it over the window, for seconds that stretch far on a busy machine (its clock moves at most
+ * a step per frame drawn).
  */
 async function firstStartDone(p: Program): Promise<void> {
   await p.driver.get('quorvane-app://localhost/index.html?samples=1');
   await rendered(p);
   await text(p.driver, "Tick this off — that's the whole app");
+  await inPage(p.driver, 'window.__quorvaneAutomation.uiStore.getState().setSeasonal(false); return null;');
+  await savedHas(p.driver, '"seasonal":false');
 }
 
 /** The window and its pictures: the page as drawn, and its crash screen. */
@@ -139,7 +146,7 @@ async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buf
   await firstStartDone(p);
   const frame = await settledPicture();
   await d.get('quorvane-app://localhost/index.html?crashed=1');
-  await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), 30_000);
+  await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Something went wrong'), PATIENCE);
   const crashScreen = await settledPicture();
   expect(difference(crashScreen, frame)).toBeGreaterThan(SAME * 2);
   await d.get('quorvane-app://localhost/index.html');
