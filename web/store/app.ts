@@ -117,7 +117,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   });
 }
 
-let instance: { store: VeskStore; persistence: Persistence } | null = null;
+let instance: { store: VeskStore; persistence: Persistence; file?: UnsavedFileKeeper } | null = null;
 
 /**
  * How long a page loaded again with unsaved state may take to load it. Its start reads storage
@@ -237,7 +237,7 @@ export function setSnapshotCodec(c: AtRestCodec, worker?: () => SnapshotWorker |
 }
 
 // Made on first use, so that importing the store loads nothing.
-function app(): { store: VeskStore; persistence: Persistence } {
+function app(): { store: VeskStore; persistence: Persistence; file?: UnsavedFileKeeper } {
   if (!instance) {
     const stored = idbPersistence({ ...(codec ? { codec, ...(sealingWorker ? { worker: sealingWorker } : {}) } : {}), firstRead: takeHanded });
     const page = pageWindow();
@@ -260,7 +260,7 @@ function app(): { store: VeskStore; persistence: Persistence } {
       openingView: (state) => openingView?.(state) ?? null,
     });
     if (file) data.subscribe(() => file.changed());
-    instance = { store: data, persistence: stored };
+    instance = { store: data, persistence: stored, ...(file ? { file } : {}) };
   }
   return instance;
 }
@@ -334,11 +334,12 @@ export function whenHydrated(): Promise<void> {
   return whenStoreHydrated(rawStore);
 }
 
-/** Empties the store and deletes the stored snapshot. */
+/** Empties the store and deletes the stored snapshot, and the file of unsaved work with it. */
 export async function clearLocalData(): Promise<void> {
-  const { store: s, persistence } = app();
+  const { store: s, persistence, file } = app();
   s.getState().reset();
   await persistence.clear();
+  await file?.forget();
 }
 
 /**
@@ -368,10 +369,14 @@ export async function savedTasks(ids: readonly string[], ms: number): Promise<Ma
  * then without losing work.
  */
 export async function saveBeforeLeaving(ms: number): Promise<boolean> {
-  const saving = savingOf(app().store);
+  const { store: s, file } = app();
+  const saving = savingOf(s);
   if (!saving) return true;
   saving.flush();
   const deadline = Date.now() + ms;
   while (saving.unsaved() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
-  return !saving.unsaved();
+  if (saving.unsaved()) return false;
+  // The saves' removal of the file of unsaved work, within what is left of the wait.
+  if (file) await within(file.settled(), Math.max(0, deadline - Date.now()), undefined);
+  return true;
 }

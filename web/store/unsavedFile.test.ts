@@ -307,6 +307,47 @@ describe('keeping the unsaved state in the file while saves fail', () => {
     expect(f.calls.at(-1)).toBe('remove');
   });
 
+  it('is settled once the removal the last save asked for is done, after the write under way', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    await keeper.settled();
+    change('one');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    keeper.saved(1);
+    let settled = false;
+    void keeper.settled().then(() => (settled = true));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(settled).toBe(false);
+    await f.land();
+    expect(f.calls).toEqual(['write one', 'remove']);
+    expect(settled).toBe(true);
+  });
+
+  it('goes with the local data, after a write under way of the state before lands', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('the data removed');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    let gone = false;
+    void keeper.forget().then(() => (gone = true));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(f.calls).toEqual(['write the data removed']);
+    expect(gone).toBe(false);
+    await f.land();
+    expect(f.calls).toEqual(['write the data removed', 'remove']);
+    expect(f.content()).toBeNull();
+    expect(gone).toBe(true);
+    // Saves still failing: what the page holds after the removal is kept from then on.
+    change('after');
+    await vi.advanceTimersByTimeAsync(UNSAVED_FILE_EVERY_MS);
+    await f.land();
+    expect(f.content()).toBe('after');
+  });
+
   it('seals the file as the store seals its data', async () => {
     vi.useFakeTimers({ now: 1_000_000 });
     const f = fakeShell();
@@ -434,6 +475,8 @@ describe('the page loaded with unsaved work', () => {
       changed: () => undefined,
       saved: () => undefined,
       flush: async () => undefined,
+      settled: async () => undefined,
+      forget: async () => undefined,
     };
     const unsaved = loadingUnsaved(memoryPersistence(withTask('stored')), stash, file, () => whenStoreHydrated(data!));
     data = createVeskStore({ persistence: unsaved.persistence, unsavedAtLoad: unsaved.loadedUnsaved });
@@ -451,7 +494,7 @@ describe('a reload after a failed save', () => {
   function page(write: () => Promise<void>, flush: () => Promise<void> = async () => undefined) {
     const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
     const data = createVeskStore();
-    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn(), flush: vi.fn(flush) };
+    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn(), flush: vi.fn(flush), settled: async () => undefined, forget: async () => undefined };
     const saving: PageSaving = { restored: null, saved: false, reload: null, file };
     return { win, file, tell: (event: StorageEvent) => noteStorage(event, data, win as unknown as Window, saving) };
   }

@@ -210,6 +210,14 @@ export interface UnsavedFileKeeper {
   flush(): Promise<void>;
   /** A save carrying the first `savedChanges` changes worked: the file goes once it holds no more than that. */
   saved(savedChanges: number): void;
+  /**
+   * Resolves once the writes and the removal asked for so far are done. A removal asked for by
+   * the last save is made on the page's way out: a file left behind by a program that ended first
+   * would be loaded at the next start instead of the data just saved.
+   */
+  settled(): Promise<void>;
+  /** The local data is removed: the file goes too, once a write under way has landed. */
+  forget(): Promise<void>;
 }
 
 function defaultLog(text: string, error?: unknown): void {
@@ -332,9 +340,26 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       timer = null;
       if (fileHolds === null || savedChanges < fileHolds) return;
       fileHolds = null;
-      void inTurn(() => shell.remove()).catch((error: unknown) => log("the file of unsaved work couldn't be removed", error));
+      void removeFile();
+    },
+    async settled() {
+      if (writing) await writing;
+      await chain;
+    },
+    async forget() {
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
+      again = false;
+      // A write under way took the state from before the removal: it lands first, then goes.
+      if (writing) await writing;
+      fileHolds = null;
+      await removeFile();
     },
   };
+
+  function removeFile(): Promise<unknown> {
+    return inTurn(() => shell.remove()).catch((error: unknown) => log("the file of unsaved work couldn't be removed", error));
+  }
 
   async function setAside(why: unknown): Promise<null> {
     try {
