@@ -85,6 +85,15 @@ async function settledPicture(ms = PATIENCE): Promise<Buffer> {
   throw new Error('the window never held still');
 }
 
+/**
+ * Starts the program a second time, as the user does, and waits for that start to hand over to the
+ * running one and end; what it printed goes with a failure.
+ */
+function secondStart(env: Record<string, string>): void {
+  const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: PATIENCE, encoding: 'utf8' });
+  expect(second.status, `the second start (${second.signal ?? 'no signal'}): ${second.stderr?.slice(-2000) ?? ''}`).toBe(0);
+}
+
 function kill9(pids: number[]): void {
   for (const pid of pids) {
     try {
@@ -183,8 +192,7 @@ describe('the web process of the main window', () => {
     kill9(webProcesses(program));
     await sleep(1500);
     expect(difference(picture(), frame)).toBeGreaterThan(SAME);
-    const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
-    expect(second.status).toBe(0);
+    secondStart(env);
     await shows(frame, 'the page after a second start');
   });
 
@@ -212,9 +220,8 @@ describe('the web process of the main window', () => {
         // The load bound and a slow start, with room.
         const shown = await showsOneOf([frame, crashScreen], `seed ${seed}, ${kills} ends: neither the page nor the crash screen`, 60_000);
         if (kills < 3) expect(shown, `seed ${seed}: ${kills} ends bring the page back`).toBe(0);
-        const second = spawnSync(EXE, [], { env: { ...process.env, ...env }, timeout: 30_000 });
-        expect(second.status).toBe(0);
-        await shows(frame, `seed ${seed}: the page after a second start`, 60_000);
+        secondStart(env);
+        await shows(frame, `seed ${seed}: the page after a second start`);
         await program.stop();
         program = undefined;
       }
