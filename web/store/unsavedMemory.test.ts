@@ -34,7 +34,15 @@ it.each([
       kept = null;
       return read;
     };
-    const file = { take, saveFailed: async () => undefined, changed: () => undefined, saved: () => undefined, flush: async () => undefined };
+    const file = {
+      take,
+      saveFailed: async () => undefined,
+      changed: () => undefined,
+      saved: () => undefined,
+      flush: async () => undefined,
+      settled: async () => undefined,
+      forget: async () => undefined,
+    };
     return {
       loaded,
       unsaved: loadingUnsaved(memoryPersistence(snapshotWith('stored')), stash, file, () => whenStoreHydrated(data!)),
