@@ -6,10 +6,10 @@
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { By } from 'selenium-webdriver';
 import { expect, it } from 'vitest';
 import { control, frameDrawn } from '../../tests/e2e/find';
 import { EXE, freshPlainHome, inPage, startProgram } from '../../tests/e2e/harness';
+import { takeInThroughDialog, type DialogRun } from './dialogRun';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 1);
 const SIZES = (process.env.BENCH_ROWS ?? '150000').split(',').map(Number);
@@ -45,23 +45,7 @@ function backupOf(count: number): string {
   return JSON.stringify({ version: 1, exportedAt: T0, tasks, lists });
 }
 
-interface Half {
-  readonly ms: number;
-  readonly stallMs: number;
-}
-
-interface Run {
-  readonly read: Half;
-  readonly restoring: Half;
-  readonly after: Half;
-  readonly summary: string;
-  /** When Restore was pressed, each stall over 50 ms as [start, length], and when the store changed (page clock, ms). */
-  readonly t0: number;
-  readonly gaps: readonly [number, number][];
-  readonly changedAt: readonly number[];
-}
-
-async function oneRestore(path: string): Promise<Run> {
+async function oneRestore(path: string): Promise<DialogRun> {
   const p = await startProgram(freshPlainHome());
   try {
     const d = p.driver;
@@ -71,35 +55,7 @@ async function oneRestore(path: string): Promise<Run> {
     await inPage(d, `window.__quorvaneAutomation.uiStore.getState().setSettingsOpen(true, 'data');`);
     await (await control(d, 'button', 'Restore…')).click();
     const dialog = await control(d, 'dialog', 'Restore from a backup');
-    await d.executeScript(
-      `const w = (window.__restoreWatch = { longest: 0, last: performance.now(), chosenAt: 0, on: true, gaps: [], changedAt: [] });
-       window.__quorvaneAutomation.store.subscribe(() => w.changedAt.push(Math.round(performance.now())));
-       const tick = () => { const t = performance.now(); if (t - w.last > 50) w.gaps.push([Math.round(w.last), Math.round(t - w.last)]); w.longest = Math.max(w.longest, t - w.last); w.last = t; if (w.on) setTimeout(tick, 0); };
-       setTimeout(tick, 0);
-       document.addEventListener('change', () => { w.chosenAt = performance.now(); w.longest = 0; w.last = w.chosenAt; }, { capture: true, once: true });`,
-    );
-    await (await dialog.findElement(By.css('input[type="file"]'))).sendKeys(path);
-    return await inPage<Run>(
-      d,
-      `const w = window.__restoreWatch;
-       const until = async (found) => { for (;;) { const v = found(); if (v) return v; await new Promise((r) => setTimeout(r, 10)); } };
-       const phase = () => { const t = performance.now(); return Math.max(w.longest, t - w.last); };
-       const dialog = document.querySelector('input[type="file"]').closest('dialog, [role="dialog"]');
-       const button = await until(() => [...dialog.querySelectorAll('button')].find((b) => b.textContent === 'Restore' && !b.disabled));
-       await until(() => w.chosenAt > 0);
-       const read = { ms: performance.now() - w.chosenAt, stallMs: phase() };
-       w.longest = 0; w.last = performance.now();
-       const t0 = performance.now();
-       button.click();
-       const status = await until(() => [...dialog.querySelectorAll('[role="status"]')].find((s) => s.textContent.startsWith('Restored')));
-       const restoring = { ms: performance.now() - t0, stallMs: phase() };
-       w.longest = 0; w.last = performance.now();
-       const t1 = performance.now();
-       await new Promise((r) => setTimeout(r, 2000));
-       const after = { ms: performance.now() - t1, stallMs: phase() };
-       w.on = false;
-       return { read, restoring, after, summary: status.textContent, t0: Math.round(t0), gaps: w.gaps, changedAt: w.changedAt };`,
-    );
+    return await takeInThroughDialog(d, dialog, path, /^Restore$/, 'Restored');
   } finally {
     await p.stop();
   }
