@@ -10,6 +10,7 @@ import { createDevApi, listen, type Listening } from '../../devapi';
 import { control, retype, shots } from './find';
 import { EXE, button, field, find, freshHome, inPage, signInWithEmail, text, useProgram, type Program } from './harness';
 import { frameDrawn } from './find';
+import { PATIENCE } from './patience';
 
 const EMAIL = 'ada@example.com';
 const PASSPHRASE = 'correct horse battery';
@@ -90,7 +91,7 @@ describe('account and encryption', () => {
     await (await button(d, 'Use recovery code instead')).click();
     await (await field(d, 'Recovery code (XXXXX-XXXXX-…)')).sendKeys(code.toLowerCase().replaceAll('-', ' '));
     await (await button(d, 'Unlock')).click();
-    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, 20_000);
+    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, PATIENCE);
   }, 240_000);
 
   it('signs in through the browser when the program is handed its sign-in link', async () => {
@@ -101,7 +102,7 @@ describe('account and encryption', () => {
     // The desktop opener takes only https and localhost addresses, so the test build cannot hand
     // the loopback stand-in's page to a browser; the test plays that browser with the started
     // sign-in's challenge (the SHA-256 of the verifier kept on this computer).
-    await d.wait(async () => (await inPage(d, 'return localStorage.getItem("quorvane.pkce");')) !== null, 20_000);
+    await d.wait(async () => (await inPage(d, 'return localStorage.getItem("quorvane.pkce");')) !== null, PATIENCE);
     const verifier = await inPage<string>(d, 'return localStorage.getItem("quorvane.pkce");');
     const authorize = new URL('http://127.0.0.1:8787/auth/google/authorize');
     authorize.searchParams.set('redirect_uri', 'quorvane://auth');

@@ -8,6 +8,7 @@ import { describe, expect, it } from 'vitest';
 import { frameDrawn } from './find';
 import { inPage, probeUntil, signedInComputer, useProgram } from './harness';
 import { useStandIn } from './standIn';
+import { PATIENCE } from './patience';
 
 const devapi = useStandIn();
 const programs = useProgram();
@@ -32,7 +33,7 @@ const spent = (): number => Object.values(devapi.state.users).reduce((n, user) =
 
 /** Waits until the stand-in has counted `n` changes: the page is then waiting on its held answer. */
 async function counted(n: number): Promise<void> {
-  await probeUntil(`the service asked for ${n} changes`, 20_000, () => (spent() >= n ? true : null));
+  await probeUntil(`the service asked for ${n} changes`, PATIENCE, () => (spent() >= n ? true : null));
 }
 
 describe('an agent changing tasks beside the person', () => {
@@ -42,7 +43,7 @@ describe('an agent changing tasks beside the person', () => {
     await inPage(d, `localStorage.setItem('quorvane.mcp.on', '1'); localStorage.setItem('quorvane.mcp.agents', ${JSON.stringify(JSON.stringify([WRITER]))}); return null;`);
     await d.navigate().refresh();
     await frameDrawn(d);
-    const client = await probeUntil('the assistant connected', 20_000, () => connected().catch(() => null));
+    const client = await probeUntil('the assistant connected', PATIENCE, () => connected().catch(() => null));
 
     // A task with files cannot go into a list kept on this device only: refused, nothing spent.
     const scan = await inPage<string>(

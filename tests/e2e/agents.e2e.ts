@@ -11,6 +11,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone } from './find';
 import { EXE, freshHome, inPage, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 const ENDPOINT = 'http://127.0.0.1:27827/mcp';
@@ -117,7 +118,7 @@ describe('the page answers agents', () => {
     await d.wait(async () => {
       stdio = await connected(overStdio(WRITER.token)).catch(() => undefined);
       return stdio !== undefined;
-    }, 20_000);
+    }, PATIENCE);
     await planTheDay(d, stdio!, ['Water the plants', 'Call the bank', 'Sort the post']);
     await stdio!.close();
 

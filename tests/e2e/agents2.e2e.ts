@@ -6,11 +6,12 @@ import { By, until, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, shots } from './find';
 import { freshHome, inPage, probeUntil, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 const STORE = 'window.__quorvaneAutomation.store.getState()';
 // Each exchange with the program is bounded, so a stuck one fails with its own message.
-const EXCHANGE_MS = 20_000;
+const EXCHANGE_MS = PATIENCE;
 
 /** A client connected the way the guide's command line says: the program path, --mcp, the token. */
 async function connect(program: string, token: string): Promise<Client> {
@@ -85,7 +86,7 @@ describe('agents set up in the settings', () => {
     const token = match![2]!;
 
     // The assistant sees that one list's tasks and is refused everything else.
-    const client = await probeUntil('the assistant connected', 20_000, () => connect(exe, token).catch(() => null));
+    const client = await probeUntil('the assistant connected', PATIENCE, () => connect(exe, token).catch(() => null));
     const tasks = (await call(client, 'list_tasks')) as { tasks: { title: string }[] };
     expect(tasks.tasks.map((t) => t.title)).toEqual(['Buy stamps']);
     expect(await call(client, 'add_task', { title: 'Nope' })).toEqual({ refused: 'This agent can only read. The person can let it make changes in Quorvane: Settings → AI agents.' });

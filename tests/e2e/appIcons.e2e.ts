@@ -8,6 +8,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, shots, text } from './find';
 import { exitProgram, freshHome, inPage, probeUntil, useProgram, type Program } from './harness';
 import { mainWindowId } from './x11';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -26,7 +27,7 @@ function windowIcon(sx: number, sy: number): { size: [number, number]; rgb: [num
 
 /** Waits until the window carries the page's icon (128 pixels first) whose background above the mark is mostly `channel`. */
 function iconTurns(channel: 'green' | 'blue'): Promise<true> {
-  return probeUntil(`a ${channel} window icon`, 20_000, () => {
+  return probeUntil(`a ${channel} window icon`, PATIENCE, () => {
     const icon = windowIcon(0.5, 0.2);
     if (!icon || icon.size[0] !== 128) return null;
     const [r, g, b] = icon.rgb;

@@ -15,6 +15,7 @@ import { seededRandom } from '../kit/random';
 import { STORED } from '../kit/storedSnapshot';
 import { EXE, busWithoutKeyring, descendants, freshHome, inPage, seedCount, startProgram, type Program } from './harness';
 import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, seedPlain, sleep, storedKeys, taskTitles } from './atRestKit';
+import { PATIENCE } from './patience';
 
 const MIGRATION_SEEDS = seedCount('QUORVANE_AT_REST_SEEDS', 64);
 const SAVE_SEEDS = seedCount('QUORVANE_AT_REST_SAVE_SEEDS', 40);
@@ -220,7 +221,7 @@ async function saveSeed(seed: number, file: string): Promise<void> {
   const before = await storedSealedSize(p);
   await addTasks(p, 'kept');
   // Stored: a sealed snapshot written after the tasks were added (the page saves its whole state).
-  await p.driver.wait(async () => (await storedSealedSize(p)) > before, 20_000);
+  await p.driver.wait(async () => (await storedSealedSize(p)) > before, PATIENCE);
   await addTasks(p, 'maybe');
   // The save waits a quarter second for more changes, then seals and writes in its worker: the
   // kill lands before, during or after that write.

@@ -59,7 +59,7 @@ export async function pageStarted(program: Program, ms = 30_000): Promise<void> 
 export const mode = (p: Program) => inPage<string>(p.driver, 'return window.__quorvaneAutomation.atRestMode();');
 
 export const taskTitles = async (p: Program) => {
-  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation.store.getState().hydrated === true;'), 20_000);
+  await p.driver.wait(() => inPage<boolean>(p.driver, 'return window.__quorvaneAutomation.store.getState().hydrated === true;'), PATIENCE);
   return inPage<string[]>(p.driver, 'return [...window.__quorvaneAutomation.store.getState().tasks.values()].map((t) => t.title).sort();');
 };
 
@@ -135,7 +135,7 @@ export async function addTask(d: WebDriver, title: string): Promise<void> {
   const before = await storedIv(d);
   const input = await find(d, "//input[@aria-label='Add a task to Today']");
   await input.sendKeys(title, Key.ENTER);
-  await d.wait(async () => (await storedIv(d)) !== before, 20_000, `a save after "${title}"`);
+  await d.wait(async () => (await storedIv(d)) !== before, PATIENCE, `a save after "${title}"`);
 }
 
 /** Whether the page answers and its application is drawn; false while it reloads. */

@@ -9,6 +9,7 @@ import { By, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { addTask, appShown, dataDir, mode, storedKeys, taskTitles } from './atRestKit';
 import { button, find, freshHome, inPage, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 const TITLES = ['Book the dentist', 'Mend the bike', 'Plant the tulips', 'Sort the receipts'];
 const NOTICE = '//h1[normalize-space()="Your tasks don\'t open with the key in the keychain"]';
@@ -40,10 +41,10 @@ describe('a key in the keychain that does not open the data', () => {
     d = program.driver;
     await find(d, NOTICE);
     // Kept aside, nothing deleted; the application's saves wait while the notice stands.
-    await d.wait(async () => (await storedKeys(program)).includes('quorvane.snapshot.v1.unreadable'), 20_000, 'the copy set aside');
+    await d.wait(async () => (await storedKeys(program)).includes('quorvane.snapshot.v1.unreadable'), PATIENCE, 'the copy set aside');
     expect(await taskTitles(program)).toEqual([]);
     await (await button(d, 'Continue without them')).click();
-    await d.wait(async () => !(await noticeShown(d)), 20_000, 'the notice gone');
+    await d.wait(async () => !(await noticeShown(d)), PATIENCE, 'the notice gone');
     expect(keptFiles(home)).toHaveLength(1);
     // The copy that opens with no key at hand stays kept, and the encryption page lists it.
     await (await button(d, 'Settings')).click();

@@ -9,6 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { control, controls, frameDrawn, shots, text } from './find';
 import { EXE, desktopHome, exitProgram, inPage, probeUntil, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 let service: Listening;
 beforeAll(async () => {
@@ -148,7 +149,7 @@ describe('backups and the To Do import in the real program', () => {
     const dialog = await control(d, 'dialog', 'Import tasks');
     await (await control(d, 'button', 'Sign in with Microsoft', dialog)).click();
     await text(d, 'Finish signing in to Microsoft in your browser, then come back here.');
-    const signIn = await probeUntil('the opener to get the sign-in link', 20_000, () => (existsSync(opened) ? readFileSync(opened, 'utf8').trim() || null : null));
+    const signIn = await probeUntil('the opener to get the sign-in link', PATIENCE, () => (existsSync(opened) ? readFileSync(opened, 'utf8').trim() || null : null));
     expect(signIn).toMatch(/^http:\/\/localhost:8787\/microsoft\/oauth2\/v2\.0\/authorize\?client_id=quorvane-test-client&response_type=code&/);
 
     const link = await follow(await follow(signIn));

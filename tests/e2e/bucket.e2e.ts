@@ -12,6 +12,7 @@ import { control, frameDrawn, gone, retype, shots } from './find';
 import { exitProgram, freshHome, inPage, reloadSaved, signedInComputer, text, useProgram } from './harness';
 import { drag } from './pointer';
 import { useStandIn } from './standIn';
+import { PATIENCE } from './patience';
 
 /** One red pixel, as a PNG. */
 const PIXEL = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
@@ -176,7 +177,7 @@ describe('countdowns and the bucket list in the real program', () => {
           .connect(new StreamableHTTPClientTransport(new URL('http://127.0.0.1:27827/mcp'), { requestInit: { headers: { authorization: `Bearer ${AGENT.token}` } } }))
           .then(() => true)
           .catch(() => false),
-      20_000,
+      PATIENCE,
     );
     const value = async (name: string, args: Record<string, unknown>) => {
       const result = await client.callTool({ name, arguments: args });
@@ -207,7 +208,7 @@ describe('countdowns and the bucket list in the real program', () => {
     d = program.driver;
     await frameDrawn(d);
     await (await control(d, 'button', 'Countdowns')).click();
-    await d.wait(async () => (await countdownTitles(d)).join() === 'Leap day party,Dentist', 20_000, 'the countdowns after the restart');
+    await d.wait(async () => (await countdownTitles(d)).join() === 'Leap day party,Dentist', PATIENCE, 'the countdowns after the restart');
     await (await control(d, 'button', 'Bucket list')).click();
     await text(d, 'See the Northern Lights');
     expect(await item()).toMatchObject({ bucketDoneAt: null, bucketMemory: 'Green skies over Tromsø' });

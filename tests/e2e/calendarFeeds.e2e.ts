@@ -12,6 +12,7 @@ import { storedIv } from './atRestKit';
 import { control, frameDrawn } from './find';
 import { button, freshHome, inPage, probeUntil, signInWithEmail, startProgram, text, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
+import { PATIENCE } from './patience';
 
 const FEED = 'webcal://calendar.example.test/team.ics';
 const devapi = createDevApi();
@@ -109,7 +110,7 @@ describe('calendar feeds in the real program', () => {
       const savedBefore = await storedIv(d);
       await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'Send slides', due: { date: ${JSON.stringify(today)}, time: '16:30' } }); return null;`);
       // The snapshot is sealed at rest: a save after the task shows as a fresh IV.
-      await d.wait(async () => (await storedIv(d)) !== savedBefore, 20_000, 'a save after the task');
+      await d.wait(async () => (await storedIv(d)) !== savedBefore, PATIENCE, 'a save after the task');
 
       await program!.stop();
       d = await start();

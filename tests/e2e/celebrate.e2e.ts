@@ -10,6 +10,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, gone, shots, text } from './find';
 import { exitProgram, freshHome, inPage, probeUntil, signedInComputer, useProgram } from './harness';
 import { useStandIn } from './standIn';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 useStandIn();
@@ -86,7 +87,7 @@ describe('celebrations in the real program', () => {
     await control(d, 'img', `My ${new Date().getFullYear()} resolution, ${GOAL}, I did it!*`, share);
     await shots(d, 'celebrate-share');
     const savedAs = (width: number, height: number, name: string) =>
-      probeUntil(`the ${name} picture`, 20_000, () => {
+      probeUntil(`the ${name} picture`, PATIENCE, () => {
         const size = existsSync(saved) ? jpegSize(readFileSync(saved)) : null;
         if (size?.width !== width || size.height !== height) return null;
         if (shotsDir) {

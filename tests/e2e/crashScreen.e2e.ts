@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, gone, text } from './find';
 import { freshHome, inPage, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -11,7 +12,7 @@ describe('the application frame when something breaks', () => {
     // Another script in the page takes the detail column away. The frame's next change there has
     // React remove or fill it, which fails inside the frame: a page switch, unless a later draw of
     // the starting page (its detail loading) meets it first and the rail is gone already.
-    await d.wait(() => inPage<boolean>(d, 'const column = document.querySelector("aside.detail"); column?.remove(); return !!column;'), 20_000, 'the detail column');
+    await d.wait(() => inPage<boolean>(d, 'const column = document.querySelector("aside.detail"); column?.remove(); return !!column;'), PATIENCE, 'the detail column');
     for (const habits of await controls(d, 'button', 'Habits')) await habits.click().catch(() => undefined);
 
     await control(d, 'heading', 'Something went wrong');

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
 import { freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
 import { drag } from './pointer';
+import { PATIENCE } from './patience';
 
 // A habit ticked to its daily goal and a short focus session, both still there after a restart.
 
@@ -71,7 +72,7 @@ describe('habits and the focus timer in the real program', () => {
     await (await control(d, 'button', 'New habit')).click();
     await (await control(d, 'button', 'Custom habit')).click();
     // The first habit's closing dialog may still hold a field of that name: type into the newest.
-    await d.wait(async () => (await controls(d, 'textbox', 'Name')).length > 0, 20_000, 'textbox "Name"');
+    await d.wait(async () => (await controls(d, 'textbox', 'Name')).length > 0, PATIENCE, 'textbox "Name"');
     await (await controls(d, 'textbox', 'Name')).at(-1)!.sendKeys('Walk');
     await (await control(d, 'button', 'Create habit')).click();
     await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', 5_000, 'the new habit last');

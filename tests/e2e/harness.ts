@@ -439,7 +439,7 @@ export async function inPage<T>(driver: WebDriver, body: string): Promise<T> {
 
 /** Once the page bridge is there: the page has started and can call the program. */
 export async function ready(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, 20_000);
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return !!window.__QUORVANE__;')) === true, PATIENCE);
 }
 
 const call = (cmd: string, args: Record<string, unknown>) => `window.__QUORVANE__.invoke(${JSON.stringify(cmd)}, ${JSON.stringify(args)})`;

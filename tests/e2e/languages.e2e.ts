@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { control, retype, shots, text } from './find';
 import { freshHome, inPage, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -14,7 +15,7 @@ describe('dates and times in the language of the environment', () => {
     const program = await programs.start({ ...freshHome(), LANG: lang });
     const d = program.driver;
     await d.manage().window().setRect({ width: 1280, height: 800 });
-    await d.wait(() => inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 20_000);
+    await d.wait(() => inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), PATIENCE);
     expect(await inPage(d, 'return [navigator.language, new Intl.DateTimeFormat().resolvedOptions().locale];')).toEqual([locale, locale]);
 
     const id = await inPage<string>(
@@ -26,7 +27,7 @@ describe('dates and times in the language of the environment', () => {
       if (uiStore.getState().view.id !== 'all') uiStore.getState().setView({ kind: 'smart', id: 'all' });
       if (uiStore.getState().selectedTaskId !== ${JSON.stringify(id)}) uiStore.getState().selectTask(${JSON.stringify(id)});
       return document.body.innerText.includes('14:30');`;
-    await d.wait(() => inPage<boolean>(d, show), 20_000, 'the task in All tasks');
+    await d.wait(() => inPage<boolean>(d, show), PATIENCE, 'the task in All tasks');
     // The 24-hour clock of both languages, on the row and in the detail.
     await text(d, '14:30');
     expect(await inPage<string>(d, 'return document.body.innerText;')).not.toMatch(/\b(AM|PM)\b|午後/);

@@ -9,6 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
 import { button, deleteAtRestKey, field, find, freshHome, inPage, signInOnAccountPage, signInWithEmail, useProgram, type Program } from './harness';
 import { addTask, appShown } from './atRestKit';
+import { PATIENCE } from './patience';
 
 const EMAIL = 'kit@example.com';
 const TITLES = ['Renew the passport', 'Water the fern'];
@@ -42,7 +43,7 @@ describe('recovery through the account', () => {
     expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
     await signInWithEmail(d, EMAIL);
     // Signed in with the data key: this computer's key is kept for the account.
-    await d.wait(async () => recordFiles(home).length === 1, 20_000, 'a recovery record');
+    await d.wait(async () => recordFiles(home).length === 1, PATIENCE, 'a recovery record');
     const firstRecord = recordFiles(home)[0];
     await (await button(d, 'Close settings')).click();
 
@@ -76,7 +77,7 @@ describe('recovery through the account', () => {
       (await appShown(d)) && JSON.stringify(await liveTitles(d)) === JSON.stringify([...TITLES].sort()) && (await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')) === 'on';
     await d.wait(() => back().catch(() => false), 60_000, 'the tasks back, kept sealed');
     // The old key's record is spent; the new key's is kept in its place.
-    await d.wait(async () => recordFiles(home).length === 1 && recordFiles(home)[0] !== firstRecord, 20_000, 'the new record');
+    await d.wait(async () => recordFiles(home).length === 1 && recordFiles(home)[0] !== firstRecord, PATIENCE, 'the new record');
     expect(readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n))).toEqual([]);
     expect((await d.findElements(By.xpath("//h1[normalize-space()='Sign in to open your tasks']"))).length).toBe(0);
   }, 240_000);

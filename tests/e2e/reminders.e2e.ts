@@ -7,6 +7,7 @@ import { By } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { freshHome, inPage, probeUntil, startProgram, type Program } from './harness';
 import { buildNotificationServer, notificationLines, startNotificationServer } from './notifications';
+import { PATIENCE } from './patience';
 
 const TITLE = 'Water the ferns';
 let work: Record<string, string>;
@@ -27,7 +28,7 @@ afterAll(async () => {
 
 async function startReady(): Promise<Program> {
   const p = await startProgram(work);
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) === true, 20_000);
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;')) === true, PATIENCE);
   return p;
 }
 

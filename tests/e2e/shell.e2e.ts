@@ -6,12 +6,13 @@ import { STORED } from '../kit/storedSnapshot';
 import { EXE, exitProgram, freshHome, inPage, invoke, programsOnThisBus, refusal, useProgram, type Program } from './harness';
 import { control } from './find';
 import { opened } from './processKit';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
 
 async function waitForRender(p: Program): Promise<void> {
-  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0, 20_000);
+  await p.driver.wait(async () => (await inPage<number>(p.driver, 'return document.getElementById("root").childElementCount;')) > 0, PATIENCE);
 }
 
 describe('the desktop program', () => {
@@ -57,7 +58,7 @@ describe('the desktop program', () => {
     expect(first).toEqual([1280, 800]);
     await d.manage().window().setRect({ width: 300, height: 200 });
     // The window reaches its smallest size when the window system has answered, however long that takes.
-    await d.wait(async () => (await inPage<number>(d, 'return window.innerWidth;')) < 1280, 20_000);
+    await d.wait(async () => (await inPage<number>(d, 'return window.innerWidth;')) < 1280, PATIENCE);
     const [w, h] = await inPage<[number, number]>(d, 'return [window.innerWidth, window.innerHeight];');
     expect(w).toBeGreaterThanOrEqual(720);
     expect(h).toBeGreaterThanOrEqual(480);

@@ -2,6 +2,7 @@ import { By, Key, Origin, type WebDriver, type WebElement } from 'selenium-webdr
 import { describe, expect, it } from 'vitest';
 import { control, gone, retype, shots } from './find';
 import { freshDesktopHome, inPage, savedHas, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -141,7 +142,7 @@ describe('the task detail and the journal in the real program', () => {
     program = await programs.start(env);
     d = program.driver;
     await control(d, 'heading', 'Today');
-    await d.wait(async () => (await seen(d, title)).open !== null, 20_000);
+    await d.wait(async () => (await seen(d, title)).open !== null, PATIENCE);
     now = await seen(d, title);
     expect(now.open).toMatchObject({ recurrence: { byWeekday: [1, 4] }, tags: ['garden'], notes: 'Before noon:\n\n- [x] check the tap', due: { time: '09:00', tz: 'Asia/Tokyo' } });
     expect(now.done).toBe(1);

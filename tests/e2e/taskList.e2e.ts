@@ -2,6 +2,7 @@ import { Key, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, gone, retype, shot, shots } from './find';
 import { freshDesktopHome, inPage, savedText, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -69,12 +70,12 @@ describe('the task list page in the real program', () => {
     await shot(d, 'today-light');
 
     // The store saves shortly after a change; quit once the board is in the stored copy.
-    await d.wait(async () => (await storedLists(d)).some((l) => l.name === 'Holiday' && l.view === 'board' && l.sections?.[0]?.name === 'Packing'), 20_000);
+    await d.wait(async () => (await storedLists(d)).some((l) => l.name === 'Holiday' && l.view === 'board' && l.sections?.[0]?.name === 'Packing'), PATIENCE);
     await program.stop();
     program = await programs.start(env);
     d = program.driver;
     await control(d, 'heading', 'Today');
-    await d.wait(async () => (await rowTitles(d)).length === 2, 20_000);
+    await d.wait(async () => (await rowTitles(d)).length === 2, PATIENCE);
     expect((await rowTitles(d)).sort()).toEqual(['Book the ferry', 'Call the bank']);
     await open(d, 'Holiday');
     await control(d, 'region', 'Packing, as a board');

@@ -9,6 +9,7 @@ import { button, endedBy, freshHome, inPage, probeUntil, ready, useProgram, type
 import { opened } from './processKit';
 import { startTrayHost, type TrayHost, type TrayItem } from './trayHost';
 import { hasFocus, keys, picture, shownWindowOfSize, startWindowManager } from './x11';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 let wm: ChildProcess | undefined;
@@ -21,7 +22,7 @@ afterEach(() => {
 });
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, 20_000, probe);
+const until = <T>(what: string, probe: () => Promise<T | null> | T | null) => probeUntil(what, PATIENCE, probe);
 
 /** The panel window's X id while it shows. */
 const panelWindow = () => shownWindowOfSize(340, 520);

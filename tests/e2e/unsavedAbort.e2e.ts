@@ -8,6 +8,7 @@ import { describe, expect, it } from 'vitest';
 import { addThroughAgent, withWriterAgent } from './agentWriter';
 import { freshHome, freshPlainHome, useProgram } from './harness';
 import { kill9, liveTitles, opened, processes, sleep, waitFor } from './processKit';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -110,7 +111,7 @@ describe('the program aborted while saves fail', () => {
     expect(after.lostMsBefore.filter((ms) => ms > BOUND_MS)).toEqual([]);
     // Loaded and saved at the restart: the file goes once the stored data holds it.
     const left = () => readdirSync(dataFolder(env)).filter((n) => n.startsWith('unsaved-work'));
-    await waitFor(() => left().length === 0, `the file of unsaved work stayed after a save: ${left().join(', ')}`, 20_000);
+    await waitFor(() => left().length === 0, `the file of unsaved work stayed after a save: ${left().join(', ')}`, PATIENCE);
   }, 180_000);
 
   it('keeps the file sealed when the data is sealed', async () => {
