@@ -1,5 +1,5 @@
 import { Check } from 'lucide-react';
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
 import './import.css';
 import { formatDateShort, toDateStr, type List } from '../model';
 import { getLocale, t } from '../i18n';
@@ -8,8 +8,8 @@ import { PasscodeForm, closedListIds, formatBytes, saveTextFile, unlockList, use
 import { BACKUP_VERSION, exportJson, store } from '../store';
 import { rawStore } from '../store/raw';
 import { describeBackupProblem, describeRestore, describeRestoreOutcome, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
-import { RESTORE_FILE_MAX, readBackupFile, type RestoreReading } from './restoreReading';
-import { planBackup, restoreBackup, type InTurns, type RestoreDone } from './restoreWriting';
+import { RESTORE_FILE_MAX, readBackupFile } from './restoreReading';
+import { planBackup, restoreBackup, type InTurns } from './restoreWriting';
 
 function Row({ label, hint, children }: { readonly label: string; readonly hint: string; readonly children: ReactNode }) {
   return (
@@ -103,8 +103,9 @@ function tooLargeMessage(size: number): string {
 export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
   const [phase, setPhase] = useState<RestorePhase>({ kind: 'choosing' });
   const fileInput = useRef<HTMLInputElement>(null);
-  const reading = useRef<RestoreReading | InTurns<RestorePlan> | null>(null);
-  const writing = useRef<InTurns<RestoreDone> | null>(null);
+  // The reading and the preview's planning share one slot: a new file stops both.
+  const reading = useRef<InTurns<unknown> | null>(null);
+  const writing = useRef<InTurns<unknown> | null>(null);
   // Closing the dialog stops a reading or a restore still under way (a restore changes nothing then).
   useEffect(
     () => () => {
@@ -114,24 +115,27 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
     [],
   );
 
-  /** Shows the share done in the phase of `kind` while the work it is told of is the one under way. */
-  const showShare = (kind: 'reading' | 'restoring', ours: () => boolean) => (fraction: number) => {
-    const percent = Math.floor(fraction * 100);
-    setPhase((was) => (was.kind === kind && was.percent !== percent && ours() ? { kind, percent } : was));
+  /**
+   * Starts work in `slot`, its share told in the phase of `kind` while it is the work under way
+   * there: its result, or null once it was cancelled or other work took the slot.
+   */
+  const follow = async <T,>(slot: RefObject<InTurns<unknown> | null>, kind: 'reading' | 'restoring', start: (share: (fraction: number) => void) => InTurns<T>): Promise<T | null> => {
+    const current: InTurns<T> = start((fraction) => {
+      const percent = Math.floor(fraction * 100);
+      setPhase((was) => (was.kind === kind && was.percent !== percent && slot.current === current ? { kind, percent } : was));
+    });
+    slot.current = current;
+    const result = await current.result;
+    if (slot.current !== current) return null;
+    slot.current = null;
+    return result;
   };
 
   const read = async (file: File) => {
     reading.current?.cancel();
     setPhase({ kind: 'reading', percent: 0 });
-    const current: RestoreReading = readBackupFile(
-      file,
-      BACKUP_VERSION,
-      showShare('reading', () => reading.current === current),
-    );
-    reading.current = current;
-    const result = await current.result;
-    if (reading.current !== current || result === null) return;
-    reading.current = null;
+    const result = await follow(reading, 'reading', (share) => readBackupFile(file, BACKUP_VERSION, share));
+    if (result === null) return;
     if (result === 'tooLarge') setPhase({ kind: 'problem', message: tooLargeMessage(file.size) });
     else if (result === 'failed') setPhase({ kind: 'problem', message: t('restore.readFailed') });
     else if ('problem' in result) setPhase({ kind: 'problem', message: describeBackupProblem(result.problem) });
@@ -140,26 +144,15 @@ export function RestoreDialog({ onClose }: { readonly onClose: () => void }) {
 
   const preview = async (backup: ReadBackup) => {
     // The store may have changed while the file was read: plan against what is here now.
-    const planning = planBackup(rawStore, backup);
-    reading.current = planning;
-    const plan = await planning.result;
-    if (reading.current !== planning || plan === null) return;
-    reading.current = null;
-    setPhase({ kind: 'ready', backup, plan });
+    const plan = await follow(reading, 'reading', () => planBackup(rawStore, backup));
+    if (plan !== null) setPhase({ kind: 'ready', backup, plan });
   };
 
   const restore = async (backup: ReadBackup) => {
     setPhase({ kind: 'restoring', percent: 0 });
     // The store may have changed while the preview was open: the restore plans against what is here then.
-    const current: InTurns<RestoreDone> = restoreBackup(
-      rawStore,
-      backup,
-      showShare('restoring', () => writing.current === current),
-    );
-    writing.current = current;
-    const done = await current.result;
-    if (writing.current !== current || done === null) return;
-    writing.current = null;
+    const done = await follow(writing, 'restoring', (share) => restoreBackup(rawStore, backup, share));
+    if (done === null) return;
     setPhase({ kind: 'done', message: describeRestoreOutcome(done.plan, done.outcome) });
     if (done.outcome.failed === null) uiStore.getState().showToast(t('restore.toast'));
   };
