@@ -226,9 +226,14 @@ export interface RestoreDescription {
   readonly notes: string[];
 }
 
+/** The records the plan brings back, counted kind by kind in words. */
+function countsOf(plan: RestorePlan): string[] {
+  return RESTORED_KINDS.filter((kind) => plan.rows[kind].length > 0).map((kind) => t(`restore.count.${kind}`, { count: plan.rows[kind].length }));
+}
+
 /** The plan in words: what comes back, and what stays as it is. */
 export function describeRestore(plan: RestorePlan): RestoreDescription {
-  const items = listWithAnd(RESTORED_KINDS.filter((kind) => plan.rows[kind].length > 0).map((kind) => t(`restore.count.${kind}`, { count: plan.rows[kind].length })));
+  const items = listWithAnd(countsOf(plan));
   const here = RESTORED_KINDS.reduce((sum, kind) => sum + plan.counts[kind].here, 0);
   const notes: string[] = [];
   if (here > 0) notes.push(t('restore.alreadyHere', { count: here }));
@@ -241,20 +246,15 @@ export function describeRestore(plan: RestorePlan): RestoreDescription {
   return { headline, items, notes };
 }
 
-/** What a restore did in words: what came back and, when it stopped part way, what did not. */
+/** What a restore did in words: what came back or, when a kind could not be written, what was not restored. */
 export function describeRestoreOutcome(plan: RestorePlan, outcome: RestoreOutcome): string {
   if (outcome.failed === null) {
-    const { items } = describeRestore(plan);
+    const items = listWithAnd(countsOf(plan));
     if (items) return t('restore.restored', { items });
     return plan.settingsPatch ? t('restore.restoredFolders') : t('restore.nothing');
   }
-  const counted = (kinds: readonly RestoredKind[], count: (kind: RestoredKind) => number) => kinds.filter((kind) => count(kind) > 0).map((kind) => t(`restore.count.${kind}`, { count: count(kind) }));
-  const back = counted(RESTORED_KINDS, (kind) => outcome.byKind[kind] ?? 0);
-  const rest = counted(
-    RESTORED_KINDS.filter((kind) => outcome.byKind[kind] === undefined),
-    (kind) => plan.rows[kind].length,
-  );
+  // A failed restore sets nothing: all it would have brought back is told as not restored.
+  const rest = countsOf(plan);
   if (plan.settingsPatch) rest.push(t('restore.foldersAndFilters'));
-  if (back.length === 0) return t('restore.failed', { rest: listWithAnd(rest) });
-  return t('restore.stopped', { items: listWithAnd(back), rest: listWithAnd(rest) });
+  return t('restore.failed', { rest: listWithAnd(rest) });
 }

@@ -12,12 +12,12 @@ export interface RestoreRows {
   settingsPatch: { listFolders: ListFolder[]; savedFilters: SavedFilter[] } | null;
 }
 
-/** What a restore wrote: records per kind, and the step it stopped at when one failed. */
+/** What a restore wrote: records per kind, or the step that failed, with nothing written. */
 export interface RestoreOutcome {
   /** Records written, the settings patch counting one. */
   readonly written: number;
   readonly byKind: Partial<Record<ChangeKind, number>>;
-  /** The kind (or the settings patch) whose write failed; nothing after it was written. */
+  /** The kind (or the settings patch) whose write failed; the restore then set nothing. */
   readonly failed: ChangeKind | 'settings' | null;
 }
 

@@ -50,7 +50,6 @@ export default {
   'restore.problem.tooLarge': 'Diese Datei ist {size} groß. Eine Sicherung kann bis {max} wiederhergestellt werden.',
   'restore.readingShare': 'Sicherung wird gelesen… {percent} %',
   'restore.restoringShare': 'Wird wiederhergestellt… {percent} %',
-  'restore.stopped': 'Die Wiederherstellung brach unterwegs ab. Zurück sind: {items}. Nicht wiederhergestellt: {rest}. Was da war, ist unverändert.',
   'restore.failed': 'Nichts wurde wiederhergestellt: {rest} ließen sich nicht schreiben. Was da war, ist unverändert.',
   'restore.foldersAndFilters': 'Listenordner und gespeicherte Filter',
 } satisfies TranslationTable;

@@ -44,7 +44,6 @@ export default {
   'restore.problem.tooLarge': 'This file is {size}. A backup can be restored up to {max}.',
   'restore.readingShare': 'Reading the backup… {percent}%',
   'restore.restoringShare': 'Restoring… {percent}%',
-  'restore.stopped': 'The restore stopped part way. Came back: {items}. Not restored: {rest}. Nothing that was here has changed.',
   'restore.failed': 'Nothing was restored: {rest} could not be written. Nothing that was here has changed.',
   'restore.foldersAndFilters': 'list folders and saved filters',
 } satisfies TranslationTable;

@@ -61,7 +61,6 @@ export default {
   'restore.problem.tooLarge': 'Este archivo ocupa {size}. Se pueden restaurar copias de hasta {max}.',
   'restore.readingShare': 'Leyendo la copia… {percent} %',
   'restore.restoringShare': 'Restaurando… {percent} %',
-  'restore.stopped': 'La restauración se detuvo a medias. Volvieron: {items}. Sin restaurar: {rest}. Nada de lo que había ha cambiado.',
   'restore.failed': 'No se restauró nada: no se pudieron escribir {rest}. Nada de lo que había ha cambiado.',
   'restore.foldersAndFilters': 'carpetas de listas y filtros guardados',
 } satisfies TranslationTable;

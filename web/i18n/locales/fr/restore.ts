@@ -61,7 +61,6 @@ export default {
   'restore.problem.tooLarge': 'Ce fichier fait {size}. Une sauvegarde peut être restaurée jusqu’à {max}.',
   'restore.readingShare': 'Lecture de la sauvegarde… {percent} %',
   'restore.restoringShare': 'Restauration… {percent} %',
-  'restore.stopped': 'La restauration s’est arrêtée en cours de route. Revenus : {items}. Non restaurés : {rest}. Rien de ce qui était là n’a changé.',
   'restore.failed': 'Rien n’a été restauré : impossible d’écrire {rest}. Rien de ce qui était là n’a changé.',
   'restore.foldersAndFilters': 'dossiers de listes et filtres enregistrés',
 } satisfies TranslationTable;

@@ -61,7 +61,6 @@ export default {
   'restore.problem.tooLarge': 'Questo file è di {size}. Si possono ripristinare backup fino a {max}.',
   'restore.readingShare': 'Lettura del backup… {percent}%',
   'restore.restoringShare': 'Ripristino in corso… {percent}%',
-  'restore.stopped': 'Il ripristino si è interrotto a metà. Tornati: {items}. Non ripristinati: {rest}. Nulla di ciò che c’era è cambiato.',
   'restore.failed': 'Non è stato ripristinato nulla: impossibile scrivere {rest}. Nulla di ciò che c’era è cambiato.',
   'restore.foldersAndFilters': 'cartelle di liste e filtri salvati',
 } satisfies TranslationTable;

@@ -41,7 +41,6 @@ export default {
   'restore.problem.tooLarge': 'このファイルは{size}です。復元できるバックアップは{max}までです。',
   'restore.readingShare': 'バックアップを読み込み中… {percent}%',
   'restore.restoringShare': '復元中… {percent}%',
-  'restore.stopped': '復元は途中で止まりました。戻ったもの: {items}。復元されなかったもの: {rest}。既存のデータは変わっていません。',
   'restore.failed': '何も復元されませんでした: {rest}を書き込めませんでした。既存のデータは変わっていません。',
   'restore.foldersAndFilters': 'リストフォルダーと保存したフィルター',
 } satisfies TranslationTable;

@@ -41,7 +41,6 @@ export default {
   'restore.problem.tooLarge': '이 파일은 {size}입니다. 백업은 {max}까지 복원할 수 있습니다.',
   'restore.readingShare': '백업을 읽는 중… {percent}%',
   'restore.restoringShare': '복원하는 중… {percent}%',
-  'restore.stopped': '복원이 도중에 멈췄습니다. 돌아온 항목: {items}. 복원되지 않은 항목: {rest}. 기존 데이터는 바뀌지 않았습니다.',
   'restore.failed': '아무것도 복원되지 않았습니다: {rest}을(를) 쓸 수 없었습니다. 기존 데이터는 바뀌지 않았습니다.',
   'restore.foldersAndFilters': '목록 폴더와 저장된 필터',
 } satisfies TranslationTable;

@@ -44,7 +44,6 @@ export default {
   'restore.problem.tooLarge': 'Dit bestand is {size}. Een back-up kan tot {max} worden teruggezet.',
   'restore.readingShare': 'Back-up wordt gelezen… {percent}%',
   'restore.restoringShare': 'Bezig met terugzetten… {percent}%',
-  'restore.stopped': 'Het terugzetten stopte halverwege. Terug: {items}. Niet teruggezet: {rest}. Wat er al was, is niet veranderd.',
   'restore.failed': 'Er is niets teruggezet: {rest} konden niet worden geschreven. Wat er al was, is niet veranderd.',
   'restore.foldersAndFilters': 'lijstmappen en opgeslagen filters',
 } satisfies TranslationTable;

@@ -61,7 +61,6 @@ export default {
   'restore.problem.tooLarge': 'Este arquivo tem {size}. Um backup pode ser restaurado até {max}.',
   'restore.readingShare': 'Lendo o backup… {percent}%',
   'restore.restoringShare': 'Restaurando… {percent}%',
-  'restore.stopped': 'A restauração parou no meio. Voltaram: {items}. Não restaurados: {rest}. Nada do que estava aqui mudou.',
   'restore.failed': 'Nada foi restaurado: não foi possível gravar {rest}. Nada do que estava aqui mudou.',
   'restore.foldersAndFilters': 'pastas de listas e filtros salvos',
 } satisfies TranslationTable;

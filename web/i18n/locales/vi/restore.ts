@@ -41,7 +41,6 @@ export default {
   'restore.problem.tooLarge': 'Tệp này có dung lượng {size}. Chỉ khôi phục được bản sao lưu tối đa {max}.',
   'restore.readingShare': 'Đang đọc bản sao lưu… {percent}%',
   'restore.restoringShare': 'Đang khôi phục… {percent}%',
-  'restore.stopped': 'Quá trình khôi phục dừng giữa chừng. Đã quay lại: {items}. Chưa khôi phục: {rest}. Không có gì hiện có bị thay đổi.',
   'restore.failed': 'Không khôi phục được gì: không thể ghi {rest}. Không có gì hiện có bị thay đổi.',
   'restore.foldersAndFilters': 'thư mục danh sách và bộ lọc đã lưu',
 } satisfies TranslationTable;
