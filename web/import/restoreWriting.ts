@@ -3,7 +3,7 @@
 // told and a cancel heard at every pause. The store changes once, at the last step; a store that
 // changed meanwhile (a sync, an edit) is planned against again, since the plan was made from it.
 import { runSteps, type Steps } from '../model';
-import { drawnAfter, nextTask, runStepsInTurns, whenStoreHydrated, type RestoreOutcome, type VeskStore } from '../store';
+import { drawnAfter, nextTask, runStepsInTurns, whenStoreHydrated, whileLive, type RestoreOutcome, type VeskStore } from '../store';
 import { planRestoreInSteps, restoreCurrent, type ReadBackup, type RestorePlan } from './backup';
 
 /** Share of the progress that planning takes; writing and preparing the views take the rest. */
@@ -32,29 +32,18 @@ export interface Turns {
   readonly drawnAfter?: <T>(write: () => T) => T;
 }
 
-/** Stops the steps at a pause once the work is cancelled. */
-class Cancelled extends Error {}
+/** Runs steps in turns, as work under way is given to run them: null once the work is cancelled. */
+type RunInTurns = <S>(steps: Steps<S>) => Promise<S | null>;
 
-/** Runs steps in turns, as work under way is given to run them. */
-type RunInTurns = <S>(steps: Steps<S>) => Promise<S>;
-
-/** Runs `work`, whose steps run in turns as it is given: a pause after a cancel stops them. */
+/** Runs `work`, whose steps run in turns as it is given and stop at the first pause after a cancel. */
 function cancellable<T>(work: (inTurns: RunInTurns, cancelled: () => boolean) => Promise<T | null>, turns: Turns): InTurns<T> {
   let cancelled = false;
-  const pause = turns.pause ?? nextTask;
-  const pauseOrStop = async () => {
-    await pause();
-    if (cancelled) throw new Cancelled();
-  };
-  const inTurns: RunInTurns = (steps) => runStepsInTurns(steps, turns.turnMs, pauseOrStop);
-  const result = work(inTurns, () => cancelled).catch((error: unknown) => {
-    if (error instanceof Cancelled) return null;
-    throw error;
-  });
-  return { result, cancel: () => void (cancelled = true) };
+  const live = () => !cancelled;
+  const inTurns: RunInTurns = (steps) => runStepsInTurns(whileLive(steps, live), turns.turnMs, turns.pause ?? nextTask);
+  return { result: work(inTurns, () => cancelled), cancel: () => void (cancelled = true) };
 }
 
-/** What a restore of the backup would bring back into the store as it is now, planned in turns. */
+/** What a restore of the backup would bring back into the whole store as it is now (see `restoreBackup`), planned in turns. */
 export function planBackup(store: VeskStore, backup: ReadBackup, turns: Turns = {}): InTurns<RestorePlan> {
   const now = turns.now ?? Date.now;
   return cancellable(async (inTurns) => {
@@ -84,8 +73,10 @@ function* drawnLater<T>(steps: Steps<T>, drawn: <R>(write: () => R) => R): Steps
 }
 
 /**
- * Brings back what the backup holds and the store (the whole store, closed lists included) lacks,
- * in turns; `progress` hears the share done. Cancelling before the store is set changes nothing.
+ * Brings back what the backup holds and the store lacks, in turns; `progress` hears the share done.
+ * Cancelling before the store is set changes nothing. The store is read whole, closed locked lists
+ * included: a record the plan did not see would count as missing and be written over, and the
+ * plan only ever shows counts, never the records of a closed list.
  */
 export function restoreBackup(store: VeskStore, backup: ReadBackup, progress: (fraction: number) => void, turns: Turns = {}): InTurns<RestoreDone> {
   const now = turns.now ?? Date.now;

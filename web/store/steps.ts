@@ -49,6 +49,16 @@ export function nextTask(): Promise<void> {
   });
 }
 
+/** Steps that end early, with null, once `live` says their answer is no longer wanted. */
+export function* whileLive<T>(steps: Steps<T>, live: () => boolean): Steps<T | null> {
+  for (;;) {
+    if (!live()) return null;
+    const next = steps.next();
+    if (next.done) return next.value;
+    yield;
+  }
+}
+
 export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS, pause: () => Promise<void> = nextTask): Promise<T> {
   let start = performance.now();
   for (;;) {

@@ -1,6 +1,6 @@
 import { useEffect, useReducer, useRef } from 'react';
-import { madeTasksForView, searchFirstTasks, tasksForViewInSteps, viewTasks, type Steps, type TaskSeq, type View, type ViewState } from '../model';
-import { nextTask, runStepsInTurns } from '../store';
+import { madeTasksForView, searchFirstTasks, tasksForViewInSteps, viewTasks, type TaskSeq, type View, type ViewState } from '../model';
+import { nextTask, runStepsInTurns, whileLive } from '../store';
 import { FIRST_FRAME_ROWS } from './layout';
 
 export interface ViewTasks {
@@ -8,16 +8,6 @@ export interface ViewTasks {
   readonly tasks: TaskSeq;
   /** Whether `tasks` are only the first screenful of the view's tasks, the rest still being worked out. */
   readonly partial: boolean;
-}
-
-/** Steps that end early, with null, once `live` says their answer is no longer wanted. */
-function* whileLive<T>(steps: Steps<T>, live: () => boolean): Steps<T | null> {
-  for (;;) {
-    if (!live()) return null;
-    const next = steps.next();
-    if (next.done) return next.value;
-    yield;
-  }
 }
 
 /**
