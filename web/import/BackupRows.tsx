@@ -6,6 +6,7 @@ import { getLocale, t } from '../i18n';
 import { ModalDialog, exportFileName, pageLinks, uiStore } from '../shell';
 import { PasscodeForm, closedListIds, formatBytes, saveTextFile, unlockList, useOpenLists } from '../sharing';
 import { BACKUP_VERSION, exportJson, store } from '../store';
+// A restore plans against every record, closed lists included, and shows counts only.
 import { rawStore } from '../store/raw';
 import { describeBackupProblem, describeRestore, describeRestoreOutcome, withoutListsOf, type ReadBackup, type RestorePlan } from './backup';
 import { RESTORE_FILE_MAX, readBackupFile } from './restoreReading';
