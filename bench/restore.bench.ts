@@ -5,7 +5,7 @@
 // logged after the run for 100,000 and 150,000 tasks. Aim: 100 ms.
 import { afterAll, bench, describe } from 'vitest';
 import { planRestore, readBackup, restoreCurrent, type ReadBackup } from '../web/import';
-import { planRestoreInSteps } from '../web/import/backup';
+import { restoreSteps } from '../web/import/restoreWriting';
 import { createVeskStore, exportJson, type VeskStore } from '../web/store';
 import type { Steps } from '../web/model';
 import { joinRestoreReplies, restoreReplies } from '../web/import/restoreReading';
@@ -48,7 +48,7 @@ const cpuMs = () => {
 };
 
 /** Runs steps in turns as the page would, without the pauses: the turns' count and the longest, by the clock and in processor time. */
-function turnsOf<T>(steps: Steps<T>): { readonly turns: number; readonly longest: number; readonly longestCpu: number } {
+function turnsOf<T>(steps: Steps<T>): { readonly done: T; readonly turns: number; readonly longest: number; readonly longestCpu: number } {
   let turns = 0;
   let longest = 0;
   let longestCpu = 0;
@@ -65,7 +65,7 @@ function turnsOf<T>(steps: Steps<T>): { readonly turns: number; readonly longest
       start = performance.now();
       startCpu = cpu;
     }
-    if (next.done) return { turns, longest, longestCpu };
+    if (next.done) return { done: next.value, turns, longest, longestCpu };
   }
 }
 
@@ -74,14 +74,8 @@ const longestTurns = new Map<number, { wall: number; cpu: number }[]>();
 /** The dialog's Restore into an empty store, in turns; its longest turn noted by size. */
 function restoreInTurns(size: number, from: ReadBackup): void {
   const store = createVeskStore({ now: () => T0 });
-  const planned = store.getState();
-  const { turns, longest, longestCpu } = turnsOf(
-    (function* () {
-      const plan = yield* planRestoreInSteps(from, restoreCurrent(planned), T0);
-      const outcome = yield* store.getState().applyRestoreInSteps(plan, planned);
-      if (outcome?.failed !== null) throw new Error('the restore did not finish');
-    })(),
-  );
+  const { done, turns, longest, longestCpu } = turnsOf(restoreSteps(store, from, T0, () => undefined));
+  if (done?.outcome.failed !== null) throw new Error('the restore did not finish');
   if (turns < 2) throw new Error('the restore ran in one turn');
   longestTurns.set(size, [...(longestTurns.get(size) ?? []), { wall: longest, cpu: longestCpu }]);
 }

@@ -53,7 +53,7 @@ export function planBackup(store: VeskStore, backup: ReadBackup, turns: Turns = 
 }
 
 /** Plans the restore against the store as it is and applies it; null when the store changed meanwhile. */
-function* restoreSteps(store: VeskStore, backup: ReadBackup, now: number, progress: (fraction: number) => void): Steps<RestoreDone | null> {
+export function* restoreSteps(store: VeskStore, backup: ReadBackup, now: number, progress: (fraction: number) => void): Steps<RestoreDone | null> {
   const planned = store.getState();
   const plan = yield* planRestoreInSteps(backup, restoreCurrent(planned), now, (fraction) => progress(fraction * PLAN_SHARE));
   const outcome = yield* planned.applyRestoreInSteps(plan, planned, (fraction) => progress(PLAN_SHARE + fraction * (1 - PLAN_SHARE)));
