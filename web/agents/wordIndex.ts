@@ -6,7 +6,6 @@ import { taskChanges } from '../model';
 import { runStepsInTurns } from '../store';
 
 const WORD = /[\p{L}\p{N}]+/gu;
-const BETWEEN_WORDS = /[^\p{L}\p{N}]+/u;
 
 /** Past this many tasks that may match, a search tries the view's tasks in steps instead. */
 export const CANDIDATES_MAX = 5_000;
@@ -21,16 +20,11 @@ const COMMON = 0;
 /** Tasks read per step while the index is made. */
 const STEP = 500;
 
-function wordsOf(task: Task): string[] {
-  const words: string[] = [];
-  const take = (text: string | undefined) => {
-    if (!text) return;
-    for (const word of text.toLowerCase().split(BETWEEN_WORDS)) if (word !== '' && !words.includes(word)) words.push(word);
-  };
-  take(task.title);
-  take(task.notes);
-  for (const tag of task.tags) take(tag);
-  for (const subtask of task.subtasks) take(subtask.title);
+function wordsOf(task: Task): Set<string> {
+  const words = new Set<string>();
+  for (const text of [task.title, task.notes, ...task.tags, ...task.subtasks.map((s) => s.title)]) {
+    if (text) for (const word of text.toLowerCase().match(WORD) ?? []) words.add(word);
+  }
   return words;
 }
 
