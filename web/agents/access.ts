@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchSorted, taskChanges, taskIndex, type TaskChange } from '../model';
+import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchedByChanges, taskChanges, taskIndex, type TaskChange } from '../model';
 import { countedOpen, patchedCounts, type OpenCounts } from './openCounts';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
@@ -157,16 +157,10 @@ function madeSorted(tasks: ReadonlyMap<string, Task>, frame: Frame): Sorted {
 
 /** The sorted tasks after a change: the changed tasks leave and those the gate lets through come back in their places. */
 function patchedSorted(before: Sorted, tasks: ReadonlyMap<string, Task>, changes: readonly TaskChange[], frame: Frame): Sorted {
-  const gone: Record<'open' | 'done', Task[]> = { open: [], done: [] };
-  const come: Record<'open' | 'done', Task[]> = { open: [], done: [] };
-  for (const change of changes) {
-    if (change.before && frame.gate(change.before)) gone[change.before.status === 'open' ? 'open' : 'done'].push(change.before);
-    if (change.after && frame.gate(change.after)) come[change.after.status === 'open' ? 'open' : 'done'].push(change.after);
-  }
   return {
     tasks,
-    open: patchSorted(before.open, gone.open, come.open, bySmartOrder, bySmartOrder),
-    done: patchSorted(before.done, gone.done, come.done, byCompletionNewest, byCompletionNewest),
+    open: patchedByChanges(before.open, changes, (t) => t.status === 'open' && frame.gate(t), bySmartOrder),
+    done: patchedByChanges(before.done, changes, (t) => t.status !== 'open' && frame.gate(t), byCompletionNewest),
   };
 }
 

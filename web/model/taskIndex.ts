@@ -4,8 +4,8 @@
 import type { Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, type Steps } from './steps';
-import { TaskRun } from './taskRun';
-import { patchSorted } from './viewPatch';
+import { TaskRun, type TaskSeq } from './taskRun';
+import { patchSorted, type TaskOrder } from './viewPatch';
 import { deviceTimeZone, dueSortKey } from './zones';
 
 interface SortKey {
@@ -161,16 +161,24 @@ function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): TaskRun {
   return TaskRun.of(sorted.sort(ORDER[part]));
 }
 
+/**
+ * A sorted array after a change: the records before it that `holds` took in leave, and the records
+ * after it that `holds` takes in come back in their places.
+ */
+export function patchedByChanges<S extends TaskSeq>(sorted: S, changes: readonly TaskChange[], holds: (task: Task) => boolean, order: TaskOrder): S {
+  const gone: Task[] = [];
+  const come: Task[] = [];
+  for (const { before, after } of changes) {
+    if (before && holds(before)) gone.push(before);
+    if (after && holds(after)) come.push(after);
+  }
+  return patchSorted(sorted, gone, come, order, order);
+}
+
 function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): TaskRun {
   const changes = taskChanges(from.map, after);
   if (!changes) return builtPart(part, after);
-  const gone: Task[] = [];
-  const come: Task[] = [];
-  for (const { before: old, after: task } of changes) {
-    if (old && partsOf(old).includes(part)) gone.push(old);
-    if (task && partsOf(task).includes(part)) come.push(task);
-  }
-  return patchSorted(from.sorted, gone, come, ORDER[part], ORDER[part]);
+  return patchedByChanges(from.sorted, changes, (task) => partsOf(task).includes(part), ORDER[part]);
 }
 
 /** The size of a part patched from `from`, without patching it. */
