@@ -164,6 +164,13 @@ function patchedSorted(before: Sorted, tasks: ReadonlyMap<string, Task>, changes
   };
 }
 
+/** The sorted tasks for a tasks map: the last ones when they are for it, else patched from them where the map tells what changed. */
+function sortedFrom(last: Sorted | null, tasks: ReadonlyMap<string, Task>, frame: Frame): Sorted {
+  if (last?.tasks === tasks) return last;
+  const changes = last && taskChanges(last.tasks, tasks);
+  return last && changes ? patchedSorted(last, tasks, changes, frame) : madeSorted(tasks, frame);
+}
+
 /**
  * The view of an agent that sees only some tasks. Its tasks are put in order when a tool first
  * reads them, from the last tasks put in order for the same access, patched by what changed since:
@@ -172,11 +179,10 @@ function patchedSorted(before: Sorted, tasks: ReadonlyMap<string, Task>, changes
 function partView(data: ViewData, frame: Frame, counted: Counted, held: SortedHeld): AgentView {
   let sorted: Sorted | null = null;
   const get = (): Sorted => {
-    if (sorted) return sorted;
-    const last = held.value;
-    const changes = last && last.tasks !== data.tasks ? taskChanges(last.tasks, data.tasks) : null;
-    sorted = last?.tasks === data.tasks ? last : last && changes ? patchedSorted(last, data.tasks, changes, frame) : madeSorted(data.tasks, frame);
-    held.value = sorted;
+    if (!sorted) {
+      sorted = sortedFrom(held.value, data.tasks, frame);
+      held.value = sorted;
+    }
     return sorted;
   };
   return viewOf(
@@ -218,9 +224,9 @@ export function agentVisibleData(data: ViewData, access: AgentAccess, locked: Re
   if (last && last.tasks === data.tasks && last.lists === data.lists && last.zone === zone) return last.view;
   const follows = last && last.lists === data.lists && last.zone === zone ? last : null;
   const frame = follows ? follows.frame : frameOf(data, access, locked);
-  const changes = follows && taskChanges(follows.tasks, data.tasks);
   const before = follows?.counted.value;
-  const counted: Counted = { value: changes && before ? patchedCounts(before, changes, (t) => t.status === 'open' && frame.gate(t), frame.listById) : null };
+  const changes = before && taskChanges(follows.tasks, data.tasks);
+  const counted: Counted = { value: before && changes ? patchedCounts(before, changes, (t) => t.status === 'open' && frame.gate(t), frame.listById) : null };
   const sorted: SortedHeld = follows ? follows.sorted : { value: null };
   const view = frame.whole ? wholeView(data, frame, counted) : partView(data, frame, counted, sorted);
   made.delete(key);
