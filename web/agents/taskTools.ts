@@ -142,12 +142,10 @@ const searchTasks: Tool = async (call, args) => {
   // The store as it is after the wait: the index is brought to it and the view read again.
   const view = call.view();
   const candidates = searchCandidates(call.state().tasks, query);
-  if (candidates) {
-    // In the view's order first, so that ties fall as they do in a search of the whole view.
-    const matching = [...candidates].filter((t) => (withDone || t.status === 'open') && view.taskById.get(t.id) === t && found(t)).sort(byLiveOrder);
-    return listed(call, sortOpenTasks(matching), args.limit);
-  }
-  const matching = await runStepsInTurns(matchesInSteps(withDone ? view.tasks : view.open, found));
+  // Candidates are put in the view's order first, so that ties fall as they do in a search of the whole view.
+  const matching = candidates
+    ? [...candidates].filter((t) => (withDone || t.status === 'open') && view.taskById.get(t.id) === t && found(t)).sort(byLiveOrder)
+    : await runStepsInTurns(matchesInSteps(withDone ? view.tasks : view.open, found));
   return listed(call, sortOpenTasks(matching), args.limit);
 };
 
