@@ -10,7 +10,7 @@ import { AgentError, englishNumber, quoted } from './agentError';
 import { agentTask, type AgentTask } from './agentTask';
 import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityArg, tagsArg, type Args } from './args';
 import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
-import { countOpen, dueDayIn } from './openCounts';
+import { countOpen, dueDayIn, listKeyIn } from './openCounts';
 import { spendAgentChanges, type GiveBack } from './spend';
 import { searchCandidates, wordIndexReady } from './wordIndex';
 
@@ -113,7 +113,9 @@ const listTasks: Tool = (call, args) => {
   if (list === undefined) throw new AgentError(`No list called ${quoted(args.list)} that this agent can see.`);
   const tag = typeof args.tag === 'string' ? args.tag.replace(/^#/, '').trim().toLowerCase() : '';
   const byDue = dueTest(args.due, call.today);
-  const inList = list === false ? null : list === null ? (t: Task) => !view.listById.has(t.listId ?? '') : (t: Task) => t.listId === list.id;
+  // The list asked about by its key in the view's counts ('' for the inbox); undefined for all.
+  const listKey = list === false ? undefined : (list?.id ?? '');
+  const inList = listKey === undefined ? null : (t: Task) => listKeyIn(view.listById, t) === listKey;
   // The view holds its tasks in the order listings give them, so nothing is sorted per call.
   const tasks = done ? view.done : view.open;
   const zone = deviceTimeZone(call.now);
@@ -123,7 +125,7 @@ const listTasks: Tool = (call, args) => {
   // the answer shows are looked for.
   const counts = !done && !tag ? view.openCounts(zone) : null;
   const first: Task[] = [];
-  let count = counts ? countOpen(counts, list === false ? undefined : (list?.id ?? ''), byDue) : 0;
+  let count = counts ? countOpen(counts, listKey, byDue) : 0;
   for (const t of tasks) {
     if (counts && first.length >= Math.min(room, count)) break;
     if (!matches(t)) continue;
