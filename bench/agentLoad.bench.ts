@@ -11,6 +11,8 @@
 // of the page's thread during the burst, `BENCH_ALLOC=<file>` a sampled profile of what it allocates.
 import 'fake-indexeddb/auto';
 import { createHook } from 'node:async_hooks';
+import { writeFileSync } from 'node:fs';
+import { Session } from 'node:inspector/promises';
 import { getHeapStatistics, setFlagsFromString } from 'node:v8';
 import { runInNewContext } from 'node:vm';
 import { createStore as createIdbStore } from 'idb-keyval';
@@ -23,10 +25,13 @@ import { savingOf } from '../web/store/createVeskStore';
 setFlagsFromString('--expose-gc');
 const collect = runInNewContext('gc') as () => void;
 
+/** The heap in use, in MB. */
+const heapInUse = (): number => getHeapStatistics().used_heap_size / 1e6;
+
 /** The heap in use after a full collection, in MB. */
 function heapAtRest(): number {
   collect();
-  return getHeapStatistics().used_heap_size / 1e6;
+  return heapInUse();
 }
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -171,18 +176,19 @@ async function burst(size: number, access: Access): Promise<void> {
     const t = performance.now();
     await handleMcpMessage(id, body);
     times.push(performance.now() - t);
-    highest = Math.max(highest, process.memoryUsage().heapUsed / 1e6);
+    highest = Math.max(highest, heapInUse());
   };
   let adds = 0;
-  const { Session } = await import('node:inspector/promises');
+  // Profiles are written of a burst on tasks only; one session takes both kinds.
+  const cpuProfile = size > 0 ? process.env.BENCH_PROFILE : undefined;
+  const allocProfile = size > 0 ? process.env.BENCH_ALLOC : undefined;
   const session = new Session();
-  if (process.env.BENCH_PROFILE && size > 0) {
-    session.connect();
+  if (cpuProfile || allocProfile) session.connect();
+  if (cpuProfile) {
     await session.post('Profiler.enable');
     await session.post('Profiler.start');
   }
-  if (process.env.BENCH_ALLOC && size > 0) {
-    session.connect();
+  if (allocProfile) {
     await session.post('HeapProfiler.enable');
     await session.post('HeapProfiler.startSampling', { samplingInterval: 32768, includeObjectsCollectedByMajorGC: true, includeObjectsCollectedByMinorGC: true } as never);
   }
@@ -200,14 +206,8 @@ async function burst(size: number, access: Access): Promise<void> {
   const seconds = (performance.now() - started) / 1000;
   turns.stop();
   await saved(store);
-  if (process.env.BENCH_PROFILE && size > 0) {
-    const { profile } = await session.post('Profiler.stop');
-    (await import('node:fs')).writeFileSync(process.env.BENCH_PROFILE, JSON.stringify(profile));
-  }
-  if (process.env.BENCH_ALLOC && size > 0) {
-    const { profile } = await session.post('HeapProfiler.stopSampling');
-    (await import('node:fs')).writeFileSync(process.env.BENCH_ALLOC, JSON.stringify(profile));
-  }
+  if (cpuProfile) writeFileSync(cpuProfile, JSON.stringify((await session.post('Profiler.stop')).profile));
+  if (allocProfile) writeFileSync(allocProfile, JSON.stringify((await session.post('HeapProfiler.stopSampling')).profile));
   stop();
   const after = heapAtRest();
   console.log(
