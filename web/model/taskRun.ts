@@ -18,7 +18,7 @@ export interface TaskSeq extends Iterable<Task> {
 const PIECE = 256;
 
 /** The place of `task` in an array sorted by `compare` (the first slot not before it). */
-export function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder): number {
+function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder): number {
   let lo = 0;
   let hi = sorted.length;
   while (lo < hi) {
@@ -100,39 +100,66 @@ export class TaskRun implements TaskSeq {
    */
   patched(gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): { run: TaskRun; removed: readonly Task[] } {
     if (gone.length === 0 && come.length === 0) return { run: this, removed: [] };
-    const pieces = this.pieces.slice();
-    const own = new Set<readonly Task[]>();
-    const mine = (p: number): Task[] => {
-      let piece = pieces[p]!;
-      if (!own.has(piece)) {
-        pieces[p] = piece = piece.slice();
-        own.add(piece);
-      }
-      return piece as Task[];
-    };
-    const removed: Task[] = [];
-    for (const task of gone) {
-      const found = findIn(pieces, task, oldOrder);
-      if (!found) continue;
-      const piece = mine(found.piece);
-      piece.splice(found.at, 1);
-      if (piece.length === 0) pieces.splice(found.piece, 1);
-      removed.push(task);
-    }
-    for (const task of come) {
-      if (pieces.length === 0) {
-        const piece = [task];
-        own.add(piece);
-        pieces.push(piece);
-        continue;
-      }
-      const p = Math.min(firstPieceNotBefore(pieces, task, newOrder), pieces.length - 1);
-      const piece = mine(p);
-      piece.splice(slotIn(piece, task, newOrder), 0, task);
-      if (piece.length > 2 * PIECE) pieces.splice(p, 1, piece.slice(0, PIECE), piece.slice(PIECE));
-    }
+    const { pieces, removed } = patchPieces(this.pieces, gone, come, oldOrder, newOrder, 2 * PIECE);
     return { run: new TaskRun(pieces, startsOf(pieces), null), removed };
   }
+}
+
+/**
+ * A sorted array without the `gone` records that were in it and with the `come` records put in
+ * their places, always a new array, and the `gone` records that were found.
+ */
+export function patchedArray(sorted: readonly Task[], gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): { array: readonly Task[]; removed: readonly Task[] } {
+  // The array is one piece that never splits.
+  const { pieces, removed } = patchPieces(sorted.length === 0 ? [] : [sorted], gone, come, oldOrder, newOrder, Infinity);
+  const array = pieces[0] ?? [];
+  return { array: array === sorted ? sorted.slice() : array, removed };
+}
+
+/**
+ * Sorted pieces with the `gone` records taken out and the `come` records put in: the list of
+ * pieces and the pieces it changes are copied, empty pieces dropped and those past `longest` split.
+ */
+function patchPieces(
+  from: readonly (readonly Task[])[],
+  gone: readonly Task[],
+  come: readonly Task[],
+  oldOrder: TaskOrder,
+  newOrder: TaskOrder,
+  longest: number,
+): { pieces: readonly (readonly Task[])[]; removed: readonly Task[] } {
+  const pieces = from.slice();
+  const own = new Set<readonly Task[]>();
+  const mine = (p: number): Task[] => {
+    let piece = pieces[p]!;
+    if (!own.has(piece)) {
+      pieces[p] = piece = piece.slice();
+      own.add(piece);
+    }
+    return piece as Task[];
+  };
+  const removed: Task[] = [];
+  for (const task of gone) {
+    const found = findIn(pieces, task, oldOrder);
+    if (!found) continue;
+    const piece = mine(found.piece);
+    piece.splice(found.at, 1);
+    if (piece.length === 0) pieces.splice(found.piece, 1);
+    removed.push(task);
+  }
+  for (const task of come) {
+    if (pieces.length === 0) {
+      const piece = [task];
+      own.add(piece);
+      pieces.push(piece);
+      continue;
+    }
+    const p = Math.min(firstPieceNotBefore(pieces, task, newOrder), pieces.length - 1);
+    const piece = mine(p);
+    piece.splice(slotIn(piece, task, newOrder), 0, task);
+    if (piece.length > longest) pieces.splice(p, 1, piece.slice(0, PIECE), piece.slice(PIECE));
+  }
+  return { pieces, removed };
 }
 
 function startsOf(pieces: readonly (readonly Task[])[]): number[] {

@@ -3,23 +3,9 @@
 // groups, its counts) follows the same way, from a note of how the array was derived.
 import type { Task } from './records';
 import { STEP_RECORDS, type Steps } from './steps';
-import { slotIn, TaskRun, type TaskOrder, type TaskSeq } from './taskRun';
+import { patchedArray, TaskRun, type TaskOrder, type TaskSeq } from './taskRun';
 
-export { slotIn, type TaskOrder };
-
-/** Takes `task` out of a sorted array; false when it was not there. */
-export function removeSorted(sorted: Task[], task: Task, compare: TaskOrder): boolean {
-  const at = slotIn(sorted, task, compare);
-  // An order that a record's later change moved is still found, at the cost of a scan.
-  const i = sorted[at] === task ? at : sorted.indexOf(task);
-  if (i < 0) return false;
-  sorted.splice(i, 1);
-  return true;
-}
-
-export function insertSorted(sorted: Task[], task: Task, compare: TaskOrder): void {
-  sorted.splice(slotIn(sorted, task, compare), 0, task);
-}
+export type { TaskOrder };
 
 /** How one sorted array was made from another: the records taken out and those put in, and the orders of each. */
 export interface Derivation {
@@ -53,10 +39,7 @@ export function patchSorted(prev: TaskSeq, gone: readonly Task[], come: readonly
   if (prev instanceof TaskRun) {
     ({ run: next, removed } = prev.patched(gone, come, oldOrder, newOrder));
   } else {
-    const copy = (prev as readonly Task[]).slice();
-    removed = gone.filter((task) => removeSorted(copy, task, oldOrder));
-    for (const task of come) insertSorted(copy, task, newOrder);
-    next = copy;
+    ({ array: next, removed } = patchedArray(prev as readonly Task[], gone, come, oldOrder, newOrder));
   }
   derivations.set(next, { from: prev, removed, added: come, oldOrder, newOrder });
   derivations.delete(prev);
