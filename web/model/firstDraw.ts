@@ -4,7 +4,7 @@ import { todayStr } from './days';
 import { dayGroupsInSteps, tagUseInSteps } from './grouping';
 import type { Steps } from './steps';
 import type { SmartViewId, ViewState } from './view';
-import { openCountInSteps, tasksForViewInSteps } from './views';
+import { openCountInSteps, viewTasksInSteps } from './views';
 
 /** The smart views whose tasks the sidebar's counts find, and those of them drawn in day groups. */
 const COUNTED: readonly SmartViewId[] = ['today', 'tomorrow', 'next3', 'upcoming', 'inbox', 'someday'];
@@ -23,7 +23,7 @@ export function* firstDrawInSteps(state: ViewState, now: number, options: CountO
   const today = todayStr(now);
   yield* dayLoadInSteps(state.tasks, today);
   for (const id of COUNTED) {
-    const tasks = yield* tasksForViewInSteps(state, { kind: 'smart', id }, now);
+    const tasks = yield* viewTasksInSteps(state, { kind: 'smart', id }, now);
     yield* openCountInSteps(tasks);
     if (DAY_GROUPED.includes(id)) yield* dayGroupsInSteps(tasks, today);
     yield;

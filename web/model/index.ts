@@ -285,8 +285,8 @@ export {
   smartListHorizon,
   subtaskParents,
   tasksForView,
-  tasksForViewInSteps,
   viewTasks,
+  viewTasksInSteps,
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';

@@ -307,11 +307,6 @@ export function tasksForView(state: ViewState, view: View, now: number, options:
   return asArray(viewTasks(state, view, now, options));
 }
 
-/** `tasksForView` in steps: the Inbox, which goes through every open task, in bounded ones. */
-export function* tasksForViewInSteps(state: ViewState, view: View, now: number, options: ViewOptions = {}): Steps<readonly Task[]> {
-  return asArray(yield* viewTasksInSteps(state, view, now, options));
-}
-
 /**
  * `tasksForView` as they are held: a large view comes in pieces that an edit patches, to be read
  * by range rather than copied whole into an array on every edit.
@@ -320,7 +315,7 @@ export function viewTasks(state: ViewState, view: View, now: number, options: Vi
   return runSteps(viewTasksInSteps(state, view, now, options));
 }
 
-/** `viewTasks` in steps. */
+/** `viewTasks` in steps: the Inbox, which goes through every open task, in bounded ones. */
 export function* viewTasksInSteps(state: ViewState, view: View, now: number, options: ViewOptions = {}): Steps<TaskSeq> {
   const today = todayStr(now);
   const filters = savedFiltersOf(state);

@@ -1,5 +1,5 @@
 import { useEffect, useReducer, useRef } from 'react';
-import { madeTasksForView, searchFirstTasks, tasksForViewInSteps, viewTasks, type TaskSeq, type View, type ViewState } from '../model';
+import { madeTasksForView, searchFirstTasks, viewTasks, viewTasksInSteps, type TaskSeq, type View, type ViewState } from '../model';
 import { nextTask, runStepsInTurns, whileLive } from '../store';
 import { FIRST_FRAME_ROWS } from './layout';
 
@@ -28,7 +28,7 @@ export function useViewTasks(state: ViewState, view: View, now: number, done: bo
     }
     let live = true;
     void nextTask()
-      .then(() => runStepsInTurns(whileLive(tasksForViewInSteps(state, view, now, { done }), () => live)))
+      .then(() => runStepsInTurns(whileLive(viewTasksInSteps(state, view, now, { done }), () => live)))
       .then((tasks) => {
         if (tasks && live) answered();
       });
