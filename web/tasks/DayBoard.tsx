@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { t } from '../i18n';
-import { asArray, type View } from '../model';
+import { openCountOf, type View } from '../model';
 import { CalendarDayEvents } from '../shell';
 import { AddTaskField } from './AddTaskField';
 import { BOARD_COLUMN_FIRST, type DayColumn } from './layout';
@@ -22,7 +22,7 @@ export function DayBoard({ columns, now }: DayBoardProps) {
   return (
     <div className="board board--days">
       {columns.map((c) => {
-        const open = asArray(c.tasks).filter((task) => task.status === 'open').length;
+        const open = openCountOf(c.tasks);
         const classes = ['board__column', c.today && 'board__column--today', c.overdue && 'board__column--overdue'].filter(Boolean).join(' ');
         return (
           <section key={c.key} className={classes} aria-label={c.label} data-drop-target={`section:${c.key}`} data-task-zone={c.day ?? c.key}>
