@@ -72,7 +72,7 @@ export function useDeadlinesSoon(shown: TaskSeq, on = true): Task[] {
 }
 
 /** Deadlines of the next days that the page does not already show. */
-export function DeadlinesSoon({ shown }: { readonly shown: readonly Task[] }) {
+export function DeadlinesSoon({ shown }: { readonly shown: TaskSeq }) {
   const now = useNow();
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const soon = useDeadlinesSoon(shown);

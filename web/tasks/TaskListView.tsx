@@ -291,7 +291,7 @@ export function TaskListView() {
             {view.kind === 'smart' && view.id === 'today' && <DayLoadLine />}
             {view.kind === 'smart' && view.id === 'today' && <CalendarDayEvents day={today} label={t('calendar.eventsToday')} />}
             {strip && <TodayCountdowns {...strip} />}
-            {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={asArray(shown)} />}
+            {view.kind === 'smart' && (view.id === 'today' || view.id === 'next3') && <DeadlinesSoon shown={shown} />}
             {view.kind === 'smart' && view.id === 'today' && <TodayResolutions />}
             {view.kind === 'smart' && view.id === 'today' && (
               <Suspense fallback={null}>
