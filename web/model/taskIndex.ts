@@ -137,10 +137,10 @@ function emptyParts(): Record<Part, Task[]> {
   return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };
 }
 
-/** The parts' runs, each sorted first unless it already is. */
-function runsOf(parts: Record<Part, Task[]>, sort = true): Record<Part, TaskRun> {
+/** The runs of parts already sorted. */
+function runsOf(parts: Record<Part, Task[]>): Record<Part, TaskRun> {
   const runs = {} as Record<Part, TaskRun>;
-  for (const part of PARTS) runs[part] = TaskRun.of(sort ? parts[part].sort(ORDER[part]) : parts[part]);
+  for (const part of PARTS) runs[part] = TaskRun.of(parts[part]);
   return runs;
 }
 
@@ -242,6 +242,7 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
 function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
   const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
+  for (const part of PARTS) parts[part].sort(ORDER[part]);
   return makeIndex(tasks, runsOf(parts));
 }
 
@@ -407,7 +408,7 @@ export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskI
     }
     for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
     // An index made meanwhile for the same map is the same: that one is kept.
-    index = indexes.get(tasks) ?? makeIndex(tasks, runsOf(parts, false));
+    index = indexes.get(tasks) ?? makeIndex(tasks, runsOf(parts));
     // The device moved to another zone meanwhile: this order is not kept for the new one.
     if (keyZone !== zone) return index;
   }
