@@ -199,8 +199,10 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
     delete from[name];
     return made[name];
   };
+  // A part's size after an edit is told from the changes alone, while the part is not yet patched.
+  const sizes: Partial<Record<Part, number>> = {};
+  const size = (name: Part): number => (sizes[name] ??= made[name]?.length ?? patchedSize(name, from[name]!, map) ?? part(name).length);
   let live: Task[] | null = null;
-  let openCount: number | null = null;
   const index: TaskIndex = {
     get open() {
       return part('open').toArray();
@@ -228,11 +230,10 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
       return live;
     },
     get openCount() {
-      openCount ??= made.open?.length ?? patchedSize('open', from.open!, map) ?? part('open').length;
-      return openCount;
+      return size('open');
     },
     get doneCount() {
-      return part('done').length;
+      return size('done');
     },
   };
   partsOfIndex.set(index, { map, made, from });
