@@ -57,6 +57,16 @@ describe('applySettingsToUi', () => {
     stop();
   });
 
+  it('leaves a person where they went while the stored data was on its way', () => {
+    data.setState({ hydrated: false });
+    data.getState().updateSettings({ startScreen: 'habits' });
+    const stop = applySettingsToUi(data, ui, root);
+    ui.getState().setPage('countdown');
+    data.setState({ hydrated: true });
+    expect(ui.getState().page).toBe('countdown');
+    stop();
+  });
+
   it('turning appearance sync on writes the local theme into the settings', () => {
     ui.getState().setSyncAppearance(false);
     ui.getState().setTheme('dark');

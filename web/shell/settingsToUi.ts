@@ -75,6 +75,11 @@ export function applySettingsToUi(data: VeskStore, ui: UiStore, root: HTMLElemen
     startScreenDone = true;
     applyStartScreen(state, ui);
   };
+  // The start screen is where the window opens: once the person has gone somewhere of their own
+  // while the stored data was still on its way, it no longer moves them.
+  const stopWentSomewhere = ui.subscribe((next, prev) => {
+    if (next.page !== prev.page || next.view !== prev.view) startScreenDone = true;
+  });
 
   fromSettings();
   maybeStartScreen();
@@ -100,5 +105,6 @@ export function applySettingsToUi(data: VeskStore, ui: UiStore, root: HTMLElemen
   return () => {
     stopData();
     stopUi();
+    stopWentSomewhere();
   };
 }
