@@ -84,7 +84,7 @@ describe('account and encryption', () => {
     expect(await inPage(d, 'return localStorage.getItem("quorvane.dek.v1");')).toBeNull();
     await retype(passphrase, PASSPHRASE);
     await (await button(d, 'Unlock')).click();
-    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, 60_000);
+    await d.wait(async () => (await d.findElements(By.xpath("//*[normalize-space(.)='Unlock your tasks']"))).length === 0, PATIENCE);
 
     await (await button(d, 'Encryption')).click();
     await (await button(d, 'Lock this device')).click();

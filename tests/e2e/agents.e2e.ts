@@ -152,6 +152,6 @@ describe('the page answers agents', () => {
     // page has closed it, the page refuses; a request handed over in the moment the old page went
     // and the new one was not yet listening waits out the endpoint's 30 seconds.
     await agentsOn(d, false);
-    await d.wait(async () => (await relay(WRITER.token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n')).out.includes("Quorvane isn't running, or AI agents are off in its Settings."), 45_000);
+    await d.wait(async () => (await relay(WRITER.token, '{"jsonrpc":"2.0","id":9,"method":"ping"}\n')).out.includes("Quorvane isn't running, or AI agents are off in its Settings."), PATIENCE);
   }, 180_000);
 });

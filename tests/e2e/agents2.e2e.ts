@@ -107,13 +107,13 @@ describe('agents set up in the settings', () => {
     // The habits page shows the tick.
     await (await control(d, 'button', 'Close settings')).click();
     await (await control(d, 'button', 'Habits')).click();
-    const todayButton = await d.wait(until.elementLocated(By.css('button[aria-current=date][aria-label^="Stretch, "]')), 10_000);
-    await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', 10_000, 'the habit ticked');
+    const todayButton = await d.wait(until.elementLocated(By.css('button[aria-current=date][aria-label^="Stretch, "]')), PATIENCE);
+    await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', PATIENCE, 'the habit ticked');
 
     // Removed, its token is refused at once.
     expect(await statusFor(token)).toBe(200);
     await openIntegrations(d);
     await (await control(d, 'button', 'Remove')).click();
-    await d.wait(async () => (await statusFor(token)) === 401, 5_000, 'the token refused');
+    await d.wait(async () => (await statusFor(token)) === 401, PATIENCE, 'the token refused');
   }, 180_000);
 });

@@ -4,6 +4,7 @@ import { By } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { busWithoutKeyring, deleteAtRestKey, freshHome, inPage } from './harness';
 import { TITLES, dataDir, filesHolding, handOverDone, localValueOnDisk, mode, pageStarted, programsOfThisFile, seedPlain, taskTitles } from './atRestKit';
+import { PATIENCE } from './patience';
 
 // The local copy at rest in the real program, with the real keyring of the test bus: plain data
 // moves to sealed storage through one restart, the files keep no title in the clear, a lost key
@@ -51,7 +52,7 @@ describe('the local copy at rest', () => {
   it('a lost key shows the missing-key screen; starting fresh keeps the old copy in a file', async () => {
     deleteAtRestKey(home);
     await withProgram(home, async (p) => {
-      await p.driver.wait(async () => (await p.driver.findElements(By.xpath('//h1[normalize-space()="Quorvane can\'t find the key to your tasks"]'))).length > 0, 30_000);
+      await p.driver.wait(async () => (await p.driver.findElements(By.xpath('//h1[normalize-space()="Quorvane can\'t find the key to your tasks"]'))).length > 0, PATIENCE);
       expect(await mode(p).catch(() => 'no handle')).not.toBe('on');
       await p.driver.findElement(By.xpath("//button[normalize-space()='Start fresh']")).click();
       await p.driver.wait(async () => {

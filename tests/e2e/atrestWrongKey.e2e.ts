@@ -30,7 +30,7 @@ describe('a key in the keychain that does not open the data', () => {
     const home = freshHome();
     let program: Program = await programs.start(home);
     let d = program.driver;
-    await d.wait(() => appShown(d), 30_000);
+    await d.wait(() => appShown(d), PATIENCE);
     expect(await mode(program)).toBe('on');
     for (const title of TITLES) await addTask(d, title);
     await program.stop();
@@ -71,7 +71,7 @@ describe('a key in the keychain that does not open the data', () => {
     keyItem(home, 'set', rightKey);
     program = await programs.start(home);
     d = program.driver;
-    await d.wait(() => appShown(d), 30_000);
+    await d.wait(() => appShown(d), PATIENCE);
     expect(await noticeShown(d)).toBe(false);
     expect(await taskTitles(program)).toEqual([...TITLES, 'Call the plumber'].sort());
     expect((await storedKeys(program)).filter((k) => k.includes('unreadable'))).toEqual([]);

@@ -10,6 +10,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type DevApi, type Listening } from '../../devapi';
 import { control, gone, shots } from './find';
 import { freshHome, inPage, probeUntil, signedInComputer, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 let devapi: DevApi;
 let service: Listening;
@@ -96,8 +97,8 @@ describe('attachments in the real program', () => {
     // The photo opens in the preview, decoded from the sealed copy.
     await (await control(d, 'button', 'Shelf.png*', section)).click();
     // The picture is named by its text alternative, the file's name.
-    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), 15_000);
-    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, 10_000);
+    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), PATIENCE);
+    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, PATIENCE);
     await (await control(d, 'button', 'Close preview')).click();
 
     // The PDF is written to the cache folder's "opened" folder, named by its id, and handed to the opener.
@@ -110,7 +111,7 @@ describe('attachments in the real program', () => {
     const meter = await control(d, 'meter', 'Storage used');
     const held2 = Object.values(devapi.state.files).filter((f) => !f.purged);
     const total = held2.reduce((sum, f) => sum + f.size, 0);
-    await d.wait(async () => Number(await meter.getAttribute('aria-valuenow')) === total, 15_000, 'the meter shows the service’s figure');
+    await d.wait(async () => Number(await meter.getAttribute('aria-valuenow')) === total, PATIENCE, 'the meter shows the service’s figure');
     await shots(d, 'attachments-storage');
     // The task goes to the service a moment after its last change; the computer stays until it has.
     await probeUntil('the task sent', 30_000, async () => ((await inPage<number>(d, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0 ? true : null));
@@ -201,7 +202,7 @@ describe('attachments in the real program', () => {
     await (await control(d, 'button', 'All tasks')).click();
     await (await control(d, 'listitem', 'Hang the shelf')).click();
     await (await control(d, 'button', 'Shelf.png*', await control(d, 'region', 'Attachments'))).click();
-    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), 15_000);
-    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, 10_000);
+    const preview = await d.wait(until.elementLocated(By.xpath(`//img[@alt='Shelf.png']`)), PATIENCE);
+    await d.wait(async () => (await d.executeScript('return arguments[0].naturalWidth;', preview)) === 2, PATIENCE);
   }, 180_000);
 });

@@ -64,7 +64,7 @@ describe('countdowns and the bucket list in the real program', () => {
     await choosePhoto(d, 'New countdown', picture);
     expect(filesOnService()).toBe(before + 1);
     await (await control(d, 'button', 'Cancel', await control(d, 'dialog', 'New countdown'))).click();
-    await d.wait(() => filesOnService() === before, 10_000, 'the unsaved upload to be deleted');
+    await d.wait(() => filesOnService() === before, PATIENCE, 'the unsaved upload to be deleted');
 
     // A yearly countdown on 29 February with a photo, and one for today.
     await (await control(d, 'button', 'New countdown')).click();
@@ -88,7 +88,7 @@ describe('countdowns and the bucket list in the real program', () => {
 
     // Dragged above the other: the order becomes the user's own.
     await drag(d, await text(d, 'Leap day party'), await text(d, 'Dentist'));
-    await d.wait(async () => (await countdownTitles(d))[0] === 'Leap day party', 10_000, 'the dragged order');
+    await d.wait(async () => (await countdownTitles(d))[0] === 'Leap day party', PATIENCE, 'the dragged order');
     expect(await inPage<string>(d, `return ${STORE}.getSettings().countdownOrder;`)).toBe('manual');
 
     // Today shows the pill of the countdown that is today.

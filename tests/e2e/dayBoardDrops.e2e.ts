@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
 import { freshHome, inPage, useProgram } from './harness';
 import { centreOf, dragToPoint } from './pointer';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -39,7 +40,7 @@ describe('the day board of "Next 7 days" in the real program', () => {
     await (await control(d, 'button', 'Next 7 days')).click();
     await control(d, 'heading', 'Next 7 days');
     await (await control(d, 'button', 'Show as a board')).click();
-    await d.wait(async () => (await columnOf(d, 'Stretch')) !== null, 10_000, 'the board');
+    await d.wait(async () => (await columnOf(d, 'Stretch')) !== null, PATIENCE, 'the board');
 
     for (const title of ['Water plants', 'Stretch', 'Pack bags', 'Call dentist', 'Call home']) {
       const [card] = await controls(d, 'listitem', title);
@@ -48,7 +49,7 @@ describe('the day board of "Next 7 days" in the real program', () => {
       await d.executeScript('for (const el of arguments) el.scrollIntoView({ inline: "center", block: "nearest" });', column, card);
       expect(await columnOf(d, title), title).not.toBe(target);
       await dragToPoint(d, card!, await centreOf(column, 30));
-      await d.wait(async () => (await columnOf(d, title)) === target, 5_000, `${title} in the column it was dropped on`);
+      await d.wait(async () => (await columnOf(d, title)) === target, PATIENCE, `${title} in the column it was dropped on`);
     }
     expect(await controls(d, 'heading', 'Something went wrong')).toHaveLength(0);
     await control(d, 'heading', 'Next 7 days');

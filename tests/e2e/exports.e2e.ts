@@ -11,6 +11,7 @@ import { describe, expect, it } from 'vitest';
 import { yearReviewYear } from '../../web/model/yearOffer';
 import { control, frameDrawn, text } from './find';
 import { desktopHome, inPage, useProgram, type DesktopHome } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -82,7 +83,7 @@ async function menuEntry(d: WebDriver, menu: string, ...path: string[]): Promise
 
 /** Waits for the file the save dialog answered with, reads it and clears the place for the next save. */
 async function takeSaved(d: WebDriver, path: string): Promise<string> {
-  await d.wait(() => existsSync(path) && statSync(path).size > 0, 15_000, 'the file saved where the dialog answered');
+  await d.wait(() => existsSync(path) && statSync(path).size > 0, PATIENCE, 'the file saved where the dialog answered');
   const body = readFileSync(path, 'utf8');
   rmSync(path);
   return body;
@@ -92,7 +93,7 @@ const openedLines = (h: Home) => (existsSync(h.opened) ? readFileSync(h.opened, 
 
 /** The page handed to the opener after `before` calls: a file in the cache's exports folder. */
 async function openedPage(d: WebDriver, h: Home, before: number): Promise<string> {
-  await d.wait(() => openedLines(h).length > before, 15_000, 'the opener to be handed a page');
+  await d.wait(() => openedLines(h).length > before, PATIENCE, 'the opener to be handed a page');
   const path = openedLines(h)[before]!;
   expect(path.startsWith(`${h.exports}/`)).toBe(true);
   expect(path.endsWith('.html')).toBe(true);

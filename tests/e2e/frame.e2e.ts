@@ -5,6 +5,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { afterEach, describe, expect, it } from 'vitest';
 import { freshHome, inPage, reloadSaved, text, useProgram, type Program } from './harness';
 import { control, frameDrawn } from './find';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -40,12 +41,12 @@ describe('the application frame', () => {
     expect(await inPage(d, 'return getComputedStyle(document.body).backgroundColor;')).not.toBe('rgba(0, 0, 0, 0)');
 
     await (await control(d, 'button', 'Habits')).click();
-    await d.wait(async () => (await currentPage(d)) === 'Habits', 5_000);
+    await d.wait(async () => (await currentPage(d)) === 'Habits', PATIENCE);
     expect(await inPage(d, 'return localStorage.getItem("quorvane.page");')).toBe('habits');
     // The start screen (Today by default) wins over the page restored from the last visit.
     await d.navigate().refresh();
     await waitForFrame(program);
-    await d.wait(async () => (await currentPage(d)) === 'Tasks', 5_000);
+    await d.wait(async () => (await currentPage(d)) === 'Tasks', PATIENCE);
     expect(await inPage(d, 'return JSON.parse(localStorage.getItem("quorvane.view"));')).toEqual({ kind: 'smart', id: 'today' });
   });
 
@@ -64,7 +65,7 @@ describe('the application frame', () => {
     expect(dark).toMatchObject({ theme: 'dark', dark: true });
 
     portal.stdin!.write('2\n');
-    await d.wait(async () => (await look()).theme === 'light', 5_000);
+    await d.wait(async () => (await look()).theme === 'light', PATIENCE);
     const light = await look();
     expect(light.dark).toBe(false);
     expect(light.background).not.toBe(dark.background);
@@ -76,7 +77,7 @@ describe('the application frame', () => {
     const d = program.driver;
     await d.get('quorvane-app://localhost/index.html?keep=1&settings=theme');
     await waitForFrame(program);
-    await d.wait(async () => !(await d.getCurrentUrl()).includes('settings='), 5_000);
+    await d.wait(async () => !(await d.getCurrentUrl()).includes('settings='), PATIENCE);
     expect(await d.getCurrentUrl()).toBe('quorvane-app://localhost/index.html?keep=1');
   });
 

@@ -62,9 +62,9 @@ describe('habits and the focus timer in the real program', () => {
 
     const todayButton = await findSoon(d, () => d.findElement(By.css('button[aria-current=date][aria-label^="Read, "]')));
     await todayButton.click();
-    await d.wait(async () => ((await todayButton.getAttribute('aria-label')) ?? '').includes(': 1/2 '), 5_000);
+    await d.wait(async () => ((await todayButton.getAttribute('aria-label')) ?? '').includes(': 1/2 '), PATIENCE);
     await todayButton.click();
-    await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', 5_000);
+    await d.wait(async () => (await todayButton.getAttribute('aria-pressed')) === 'true', PATIENCE);
     expect(await textSoon(d, 'main [aria-pressed]', /🔥 1 day/)).toContain('Every day · 2× a day · 🔥 1 day');
     expect(await textSoon(d, 'main header', /1\/1 today/)).toContain('1/1 today');
 
@@ -75,10 +75,10 @@ describe('habits and the focus timer in the real program', () => {
     await d.wait(async () => (await controls(d, 'textbox', 'Name')).length > 0, PATIENCE, 'textbox "Name"');
     await (await controls(d, 'textbox', 'Name')).at(-1)!.sendKeys('Walk');
     await (await control(d, 'button', 'Create habit')).click();
-    await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', 5_000, 'the new habit last');
+    await d.wait(async () => (await habitOrder(d)).join() === 'Read,Walk', PATIENCE, 'the new habit last');
     const head = (name: string) => d.findElement(By.xpath(`//main//button[@aria-pressed][.//span[normalize-space()=${JSON.stringify(name)}]]`));
     await drag(d, await head('Walk'), await head('Read'));
-    await d.wait(async () => (await habitOrder(d)).join() === 'Walk,Read', 5_000, 'the dragged habit first');
+    await d.wait(async () => (await habitOrder(d)).join() === 'Walk,Read', PATIENCE, 'the dragged habit first');
 
     await (await control(d, 'button', 'Focus')).click();
     expect(await textSoon(d, '[role=timer]', /0:30/)).toContain('0:30');
@@ -112,7 +112,7 @@ describe('habits and the focus timer in the real program', () => {
     await control(d, 'option', 'Write the report');
     expect(await controls(d, 'option', 'Water the plants')).toEqual([]);
     await choice.sendKeys(Key.ENTER);
-    await d.wait(async () => (await choice.getAttribute('value')) === 'Write the report', 5_000, 'the chosen task in the field');
+    await d.wait(async () => (await choice.getAttribute('value')) === 'Write the report', PATIENCE, 'the chosen task in the field');
     expect(await inPage<string | null>(d, `return JSON.parse(localStorage.getItem('quorvane.focus.v1')).taskId;`)).toBeTruthy();
   }, 150_000);
 });

@@ -3,6 +3,7 @@ import { By, Key, until, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, shot, text } from './find';
 import { freshPlainHome, inPage, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 const FIXTURES = join(process.cwd(), 'web/import/fixtures');
@@ -33,11 +34,11 @@ async function confirmImport(d: WebDriver): Promise<void> {
   const dialog = await control(d, 'dialog', 'Import tasks');
   // The file is read off the page: the button can be pressed once its tasks are shown.
   const start = await control(d, 'button', 'Import *', dialog);
-  await d.wait(until.elementIsEnabled(start), 30_000);
+  await d.wait(until.elementIsEnabled(start), PATIENCE);
   await start.click();
   // The dialog's own summary: the data page behind it reads "Imported history" all along, and the
   // dialog does not close while it still imports.
-  await d.wait(async () => /Imported \d/.test(await dialog.getText()), 60_000, 'the import summary');
+  await d.wait(async () => /Imported \d/.test(await dialog.getText()), PATIENCE, 'the import summary');
   await (await control(d, 'button', 'Close', dialog)).click();
 }
 
@@ -100,6 +101,6 @@ describe('importing other programs’ files in the real program', () => {
     expect((await storedTasks(d)).length).toBe(before + 7);
     expect(await storedTasks(d)).toContain('Groceries / Apples |  | Green ones');
     await (await control(d, 'button', 'Undo')).click();
-    await d.wait(async () => (await storedTasks(d)).length === before, 10_000);
+    await d.wait(async () => (await storedTasks(d)).length === before, PATIENCE);
   });
 });

@@ -9,6 +9,7 @@ import { generateEscrowKeyPair } from '../../web/sync';
 import { control, controls, frameDrawn, shots, text } from './find';
 import { button, freshPlainHome, inPage, probeUntil, savedText, signInWithEmail, useProgram } from './harness';
 import { useStandIn } from './standIn';
+import { PATIENCE } from './patience';
 
 const EMAIL = 'ada@example.com';
 const PDF = Buffer.from('%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n').toString('base64');
@@ -97,7 +98,7 @@ describe('tasks by e-mail and news in the real program', () => {
     await (await button(d, 'Account')).click();
     const syncNow = await button(d, 'Sync now');
     // The button rests while a sync runs; pressed after it, the answer says mail waits.
-    await d.wait(() => syncNow.isEnabled(), 30_000, 'Sync now pressable');
+    await d.wait(() => syncNow.isEnabled(), PATIENCE, 'Sync now pressable');
     const now = Date.now();
     await syncNow.click();
     const toast = await control(d, 'status', 'Task added from e-mail: Board minutes*');

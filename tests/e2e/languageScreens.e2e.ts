@@ -4,6 +4,7 @@ import { control, frameDrawn } from './find';
 import { freshHome, inPage, useProgram } from './harness';
 import { cutOff, englishLeftIn, englishShown, packOf, shownTexts } from './screenTexts';
 import { mainWindowId, picture } from './x11';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -57,7 +58,7 @@ describe('every screen in German, Japanese and Vietnamese', () => {
     const left = englishLeftIn(tag, pack);
     const program = await programs.start({ ...freshHome(), LANG: lang });
     const d = program.driver;
-    await d.wait(() => inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), 45_000, 'the local copy');
+    await d.wait(() => inPage<boolean>(d, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;'), PATIENCE, 'the local copy');
     await frameDrawn(d, pack['appRail.sections'] as string);
     await inPage(d, MAKE_LIST);
     const found: string[] = [];

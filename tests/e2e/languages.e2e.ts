@@ -38,7 +38,7 @@ describe('dates and times in the language of the environment', () => {
     expect(await field.getAttribute('value')).toBe(day);
     await retype(field, day.replace('03', '04'));
     await (await control(d, 'textbox', deadlineTime)).click();
-    await d.wait(() => inPage<boolean>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.deadline?.date === '2027-01-04');`), 5_000, 'the typed deadline');
+    await d.wait(() => inPage<boolean>(d, `return [...window.__quorvaneAutomation.store.getState().tasks.values()].some((t) => t.deadline?.date === '2027-01-04');`), PATIENCE, 'the typed deadline');
     await shots(d, `language-${locale}`);
   });
 });

@@ -8,13 +8,14 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, gone, retype, shot, text } from './find';
 import { EXE, exitProgram, find, freshHome, inPage, invoke, useProgram, type Program } from './harness';
 import { askToClose, mainWindowId } from './x11';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 async function startHydrated(env: Record<string, string>): Promise<Program> {
   const p = await programs.start(env);
-  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;').catch(() => false)) === true, 30_000);
+  await p.driver.wait(async () => (await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;').catch(() => false)) === true, PATIENCE);
   return p;
 }
 
@@ -53,10 +54,10 @@ async function hideAndShow(p: Program): Promise<void> {
   expect(await invoke(p, 'set_menu_bar', { on: true, labels: { open: 'Open', quit: 'Quit', tooltip: 'Quorvane' } })).toBeNull();
   askToClose(mainWindowId()!);
   for (let i = 0; i < 200 && mainWindowId(); i++) await sleep(100);
-  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'hidden', 10_000, 'the window to hide');
+  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'hidden', PATIENCE, 'the window to hide');
   await sleep(1_500);
   expect(spawnSync(EXE, [], { env: { ...process.env, ...p.env }, timeout: 30_000 }).status).toBe(0);
-  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'visible', 10_000, 'the window to show');
+  await p.driver.wait(async () => (await inPage<string>(p.driver, 'return document.visibilityState;')) === 'visible', PATIENCE, 'the window to show');
 }
 
 /** On the app lock's settings page: turns the lock on with a new passcode. */
@@ -112,7 +113,7 @@ describe('passcode locks', () => {
          return null;`,
     );
     await openSidebarItem(d, 'Today');
-    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary task on Today');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), PATIENCE, 'the diary task on Today');
     const todayBefore = await sidebarCount(d, 'Today');
 
     // Lock the diary with a passcode of its own, from the list editor.
@@ -127,10 +128,10 @@ describe('passcode locks', () => {
     await typeInto(d, 'Repeat the passcode', '2468');
     await (await control(d, 'button', 'Save')).click();
     await (await control(d, 'button', 'Lock')).click();
-    await d.wait(async () => (await toasts(d)).includes('List locked'), 10_000, 'the locked toast');
+    await d.wait(async () => (await toasts(d)).includes('List locked'), PATIENCE, 'the locked toast');
 
     // Gone from Today, its count and search.
-    await d.wait(async () => !(await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary task to leave Today');
+    await d.wait(async () => !(await rowTitles(d)).includes('Dear diary'), PATIENCE, 'the diary task to leave Today');
     expect(await rowTitles(d)).toContain('Write report');
     expect(await sidebarCount(d, 'Today')).toBe(todayBefore - 1);
     await (await control(d, 'textbox', 'Search')).sendKeys('Dear', Key.ENTER);
@@ -153,7 +154,7 @@ describe('passcode locks', () => {
     await text(d, "That's not it.");
     await typeInto(d, 'List passcode', '2468');
     await (await control(d, 'button', 'Unlock')).click();
-    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary opened');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), PATIENCE, 'the diary opened');
     await hideAndShow(p);
     await text(d, 'Diary is locked');
 
@@ -185,7 +186,7 @@ describe('passcode locks', () => {
     await unlockCover(d, '1357');
     await gone(d, 'dialog', 'Quorvane is locked');
     await openSidebarItem(d, 'Today');
-    await d.wait(async () => (await rowTitles(d)).includes('Write report'), 10_000, 'Today drawn');
+    await d.wait(async () => (await rowTitles(d)).includes('Write report'), PATIENCE, 'Today drawn');
     expect(await rowTitles(d)).not.toContain('Dear diary');
     await openSidebarItem(d, 'Diary');
     await text(d, 'Diary is locked');
@@ -208,7 +209,7 @@ describe('passcode locks', () => {
          return null;`,
     );
     await openSidebarItem(d, 'Today');
-    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'Today drawn');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), PATIENCE, 'Today drawn');
     const editList = async () => {
       await (await control(d, 'button', 'Options for Diary')).click();
       await (await control(d, 'menuitem', 'Edit list')).click();
@@ -219,11 +220,11 @@ describe('passcode locks', () => {
 
     // Lock the diary with its own passcode, open it, and lock again with "Lock now".
     await lockWithOwnPasscode(d, await editList(), '2468');
-    await d.wait(async () => (await toasts(d)).includes('List locked'), 10_000, 'the locked toast');
+    await d.wait(async () => (await toasts(d)).includes('List locked'), PATIENCE, 'the locked toast');
     await openSidebarItem(d, 'Diary');
     await typeInto(d, 'List passcode', '2468');
     await (await control(d, 'button', 'Unlock')).click();
-    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), 10_000, 'the diary opened');
+    await d.wait(async () => (await rowTitles(d)).includes('Dear diary'), PATIENCE, 'the diary opened');
     await openSettingsPage(d, 'App lock');
     await (await control(d, 'button', 'Lock now')).click();
     await closeSettings(d);
@@ -241,7 +242,7 @@ describe('passcode locks', () => {
     await pick(d, 'Lock*', 'Off');
     await (await control(d, 'button', 'Save', editor)).click();
     await (await control(d, 'button', 'Remove lock')).click();
-    await d.wait(async () => (await toasts(d)).includes('Lock removed'), 10_000, 'the lock removed');
+    await d.wait(async () => (await toasts(d)).includes('Lock removed'), PATIENCE, 'the lock removed');
 
     // Lock it again, then turn the app lock on and choose a task before covering the window.
     await lockWithOwnPasscode(d, await editList(), '1234');
@@ -250,7 +251,7 @@ describe('passcode locks', () => {
     await closeSettings(d);
     await openSidebarItem(d, 'Today');
     await (await find(d, "//li[@data-task-id][@aria-label='Write report']")).click();
-    await d.wait(async () => (await inPage<string | null>(d, 'return window.__quorvaneAutomation.uiStore.getState().selectedTaskId;')) !== null, 10_000, 'the task chosen');
+    await d.wait(async () => (await inPage<string | null>(d, 'return window.__quorvaneAutomation.uiStore.getState().selectedTaskId;')) !== null, PATIENCE, 'the task chosen');
     await openSettingsPage(d, 'App lock');
     await (await control(d, 'button', 'Lock now')).click();
     await control(d, 'dialog', 'Quorvane is locked');

@@ -39,7 +39,7 @@ describe('recovery through the account', () => {
     const home = freshHome();
     let program: Program = await programs.start(home);
     let d = program.driver;
-    await d.wait(() => appShown(d), 30_000);
+    await d.wait(() => appShown(d), PATIENCE);
     expect(await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')).toBe('on');
     await signInWithEmail(d, EMAIL);
     // Signed in with the data key: this computer's key is kept for the account.
@@ -62,7 +62,7 @@ describe('recovery through the account', () => {
     await find(d, "//h1[normalize-space()='Sign in to open your tasks']");
     await (await button(d, 'Sign in')).click();
     // The page starts empty under a new key, on the account page.
-    await d.wait(() => appShown(d), 30_000);
+    await d.wait(() => appShown(d), PATIENCE);
     await field(d, 'E-mail address');
     expect(await liveTitles(d)).toEqual([]);
     // Closed without signing in, the settings give way to the offer, which leads back to them.
@@ -75,7 +75,7 @@ describe('recovery through the account', () => {
     // Read as one, each try whole: a read that meets the page while it reloads tries again.
     const back = async () =>
       (await appShown(d)) && JSON.stringify(await liveTitles(d)) === JSON.stringify([...TITLES].sort()) && (await inPage(d, 'return window.__quorvaneAutomation.atRestMode();')) === 'on';
-    await d.wait(() => back().catch(() => false), 60_000, 'the tasks back, kept sealed');
+    await d.wait(() => back().catch(() => false), PATIENCE, 'the tasks back, kept sealed');
     // The old key's record is spent; the new key's is kept in its place.
     await d.wait(async () => recordFiles(home).length === 1 && recordFiles(home)[0] !== firstRecord, PATIENCE, 'the new record');
     expect(readdirSync(dataDir(home)).filter((n) => /^unreadable-\d+\.json$/.test(n))).toEqual([]);

@@ -6,6 +6,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn, gone, retype } from './find';
 import { freshPlainHome, inPage, text, useProgram } from './harness';
 import { mainWindowId, picture } from './x11';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 const STORE = 'window.__quorvaneAutomation.store.getState()';
@@ -117,9 +118,9 @@ describe('resolutions in the real program', () => {
     expect(await cardOrder(d)).toEqual([title, 'Run 52 km']);
     const runCard = await control(d, 'button', '🏃Run 52 km*', await control(d, 'article', 'Run 52 km'));
     await runCard.sendKeys(Key.chord(Key.ALT, Key.ARROW_LEFT));
-    await d.wait(async () => (await cardOrder(d))[0] === 'Run 52 km', 10_000, 'the card moved first');
+    await d.wait(async () => (await cardOrder(d))[0] === 'Run 52 km', PATIENCE, 'the card moved first');
     await d.switchTo().activeElement().sendKeys(Key.chord(Key.ALT, Key.ARROW_RIGHT));
-    await d.wait(async () => (await cardOrder(d))[0] === title, 10_000, 'the card moved back');
+    await d.wait(async () => (await cardOrder(d))[0] === title, PATIENCE, 'the card moved back');
     await d.switchTo().activeElement().sendKeys(Key.chord(Key.ALT, Key.ARROW_RIGHT));
     expect(await cardOrder(d)).toEqual([title, 'Run 52 km']);
 
@@ -130,7 +131,7 @@ describe('resolutions in the real program', () => {
     await retype(finishing, '24', Key.ENTER);
     const added = `Added 24 books to ${title}`;
     const celebration = await control(d, 'dialog', title);
-    await d.wait(async () => !(await showsText(d, added)), 10_000, 'the toast to give way to the celebration');
+    await d.wait(async () => !(await showsText(d, added)), PATIENCE, 'the toast to give way to the celebration');
     await (await control(d, 'button', 'Done', celebration)).click();
     await text(d, added);
 

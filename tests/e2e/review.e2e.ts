@@ -4,6 +4,7 @@ import { By, type WebDriver } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, frameDrawn, gone, shots, text } from './find';
 import { freshPlainHome, inPage, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 // Six weeks of work put in the store, then the weekly review, the statistics and a summary read
 // as a person reads them.
@@ -101,10 +102,10 @@ describe('reviews, statistics and summaries in the real program', () => {
     await period.findElement(By.css('option[value="last_week"]')).click();
     await text(d, '7 done · 0 undone');
     await (await control(d, 'button', 'Copy')).click();
-    await d.wait(async () => (await inPage<string>(d, `return document.body.innerText;`)).match(/Copied|Copy failed/) !== null, 10_000, 'the copy to be told');
+    await d.wait(async () => (await inPage<string>(d, `return document.body.innerText;`)).match(/Copied|Copy failed/) !== null, PATIENCE, 'the copy to be told');
     await shots(d, 'summary');
     await (await control(d, 'button', 'Save as')).click();
-    await d.wait(() => existsSync(saved), 10_000, 'the summary saved where the dialog answered');
+    await d.wait(() => existsSync(saved), PATIENCE, 'the summary saved where the dialog answered');
     expect(readFileSync(saved, 'utf8')).toMatch(/Finished \d+ days ago/);
   }, 180_000);
 });

@@ -5,6 +5,7 @@ import { describe, expect, it } from 'vitest';
 import { addThroughAgent, restartedTitles, withWriterAgent } from './agentWriter';
 import { freshPlainHome, useProgram } from './harness';
 import { databaseFile, kill9, madeAt, opened, processes, sleep, storedInFile, waitFor } from './processKit';
+import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
@@ -23,7 +24,7 @@ describe('saving while the network process dies again and again', () => {
       const diedAt = Date.now();
       kill9(processes(program, 'network'));
       // Saving came back: a task made after this death reaches the file.
-      await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `nothing saved after the death at ${at} ms`, 30_000);
+      await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `nothing saved after the death at ${at} ms`, PATIENCE);
     }
     stop = true;
     const acknowledged = await adding;

@@ -5,6 +5,7 @@ import { describe, expect, it } from 'vitest';
 import { control, shots } from './find';
 import { button, freshHome, inPage, openSettingsPage, signInWithEmail, startedDrawn, text, useProgram } from './harness';
 import { useStandIn } from './standIn';
+import { PATIENCE } from './patience';
 
 const devapi = useStandIn();
 const programs = useProgram();
@@ -22,7 +23,7 @@ describe('the settings dialog', () => {
     await (await control(d, 'button', 'Synced*')).click();
     const user = () => Object.values(devapi.state.users).find((u) => u.email === 'receipt@example.com')!;
     const stored = () => Object.values(devapi.state.scopes[`u:${user().id}`]?.records ?? {}).filter((r) => r.kind === 'tasks' && !r.record.deleted).length;
-    await d.wait(async () => stored() >= 3, 30_000, 'the tasks to reach the service');
+    await d.wait(async () => stored() >= 3, PATIENCE, 'the tasks to reach the service');
 
     await openSettingsPage(d, 'Data');
     await (await button(d, 'Open')).click();

@@ -87,7 +87,7 @@ describe('the settings dialog, page by page', () => {
     await openPage(d, 'Appearance');
     await (await control(d, 'radio', 'Dark', await control(d, 'radiogroup', 'Theme'))).click();
     await (await control(d, 'switch', 'True black')).click();
-    await d.wait(async () => (await looks(d)).background === '#000000', 10_000, 'true black');
+    await d.wait(async () => (await looks(d)).background === '#000000', PATIENCE, 'true black');
     const presetAccent = (await looks(d)).accent;
     // The colour chooser is the desktop's own dialog: pick in it as its answer would.
     await d.executeScript(
@@ -119,7 +119,7 @@ describe('the settings dialog, page by page', () => {
     d = (await started(env)).driver;
     // The theme is this computer's and comes at once; the tick box's look comes with the stored data.
     let after: Looks | undefined;
-    await d.wait(async () => JSON.stringify(Object.entries((after = await looks(d))).sort()) === JSON.stringify(Object.entries(chosen!).sort()), 15_000).catch(() => expect(after).toEqual(chosen));
+    await d.wait(async () => JSON.stringify(Object.entries((after = await looks(d))).sort()) === JSON.stringify(Object.entries(chosen!).sort()), PATIENCE).catch(() => expect(after).toEqual(chosen));
     expect(await tickOf(d, TASK)).toEqual({ radius: '2px', beforeTitle: true });
     await openSettings(d);
     await openPage(d, 'Appearance');

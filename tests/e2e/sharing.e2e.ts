@@ -7,6 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { button, busWithKeyring, field, find, freshHome, inPage, signedInComputer, text, useProgram, type KeyringBus } from './harness';
 import { control, controls, shots } from './find';
+import { PATIENCE } from './patience';
 
 const LIST = 'Groceries';
 
@@ -39,7 +40,7 @@ const hasList = (d: WebDriver) => inPage<boolean>(d, `return [...${STORE}.lists.
 /** The sidebar's sync button, named by what sync is doing and then "click to sync now", once it can be pressed. */
 async function syncButton(d: WebDriver): Promise<WebElement> {
   const el = await find(d, `//button[contains(@aria-label, 'click to sync now')]`);
-  await d.wait(until.elementIsEnabled(el), 30_000);
+  await d.wait(until.elementIsEnabled(el), PATIENCE);
   return el;
 }
 
@@ -59,13 +60,13 @@ async function syncUntil(d: WebDriver, holds: () => Promise<boolean>, what: stri
 /** Syncs once and waits until nothing is left to send. */
 async function syncOnce(d: WebDriver): Promise<void> {
   await (await syncButton(d)).click();
-  await d.wait(async () => (await inPage<number>(d, `return ${STORE}.dirty.size;`)) === 0, 30_000, 'the changes sent');
+  await d.wait(async () => (await inPage<number>(d, `return ${STORE}.dirty.size;`)) === 0, PATIENCE, 'the changes sent');
 }
 
 async function addTask(d: WebDriver, title: string): Promise<void> {
   const add = await field(d, `Add a task to ${LIST}`);
   await add.sendKeys(title, Key.ENTER);
-  await d.wait(async () => (await tasksOfList(d)).includes(title), 10_000, `"${title}" added`);
+  await d.wait(async () => (await tasksOfList(d)).includes(title), PATIENCE, `"${title}" added`);
 }
 
 async function openList(d: WebDriver): Promise<void> {
@@ -147,7 +148,7 @@ describe('a shared list between two programs', () => {
     await listMenuEntry(owner, 'Sharing settings…');
     const settings = await dialog(owner, `Sharing “${LIST}”`);
     await new Select(await control(owner, 'combobox', 'What bob may do', settings)).selectByVisibleText('Can view');
-    await owner.wait(async () => (await (await control(owner, 'combobox', 'What bob may do', settings)).getAttribute('value')) === 'viewer', 15_000, 'the role changed');
+    await owner.wait(async () => (await (await control(owner, 'combobox', 'What bob may do', settings)).getAttribute('value')) === 'viewer', PATIENCE, 'the role changed');
     await syncUntil(member, async () => (await controls(member, 'textbox', `Add a task to ${LIST}`)).length === 0, 'the add field gone for a viewer');
     await control(member, 'button', 'Shared · read-only');
     expect(await (await control(member, 'checkbox', 'Complete “Milk”')).isEnabled()).toBe(false);
@@ -156,7 +157,7 @@ describe('a shared list between two programs', () => {
     await (await button(owner, 'Remove bob')).click();
     await text(owner, 'Remove bob?');
     await (await button(owner, 'Remove')).click();
-    await owner.wait(async () => (await controls(owner, 'button', 'Remove bob')).length === 0, 30_000, 'bob removed');
+    await owner.wait(async () => (await controls(owner, 'button', 'Remove bob')).length === 0, PATIENCE, 'bob removed');
     await (await button(owner, 'Done')).click();
     await syncUntil(member, async () => !(await hasList(member)), 'the list gone from the removed member');
     await addTask(owner, 'Butter');

@@ -91,7 +91,7 @@ describe('the desktop program', () => {
     // Without a configured downloads folder the desktop's rule is the home folder.
     const saved = join(env.HOME!, 'quorvane-e2e.json');
     // The file shows up as the download begins and is filled as it goes: wait for its bytes.
-    await program.driver.wait(async () => existsSync(saved) && statSync(saved).size > 0, 10_000);
+    await program.driver.wait(async () => existsSync(saved) && statSync(saved).size > 0, PATIENCE);
     expect(readFileSync(saved, 'utf8')).toBe('{"kept":true}');
     expect(await program.driver.getCurrentUrl()).toMatch(/^quorvane-app:\/\/localhost\//);
   });

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { control, controls, gone, shot } from './find';
 import { freshDesktopHome, inPage, savedText, useProgram, type Program } from './harness';
 import { drag } from './pointer';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -43,7 +44,7 @@ describe('the add field and the sidebar in the real program', () => {
     // Chips appear while typing; the task lands in Tomorrow with its tag and priority.
     const field = await control(d, 'textbox', 'Add a task to Today');
     await field.sendKeys('Call mum tomorrow at 5pm #family !high');
-    await d.wait(async () => (await chips(d)).length >= 4, 5_000, 'chips');
+    await d.wait(async () => (await chips(d)).length >= 4, PATIENCE, 'chips');
     const read = await chips(d);
     expect(read[0]).toBe('Call mum');
     expect(read).toContain('#family');
@@ -51,19 +52,19 @@ describe('the add field and the sidebar in the real program', () => {
     expect(read.some((c) => c.startsWith('Tomorrow'))).toBe(true);
     await shot(d, 'smart-input-light');
     await field.sendKeys(' ', Key.ENTER);
-    await d.wait(async () => (await field.getAttribute('value')) === '', 5_000);
+    await d.wait(async () => (await field.getAttribute('value')) === '', PATIENCE);
     // Due tomorrow, so not on Today: the toast offers to open it.
     await control(d, 'button', 'Open');
     expect(await chips(d)).toEqual([]);
 
     // Undoing the date chip keeps the word in the title; the task then takes Today's day.
     await field.sendKeys('Meet Friday');
-    await d.wait(async () => (await chips(d)).length === 2, 5_000, 'date chip');
+    await d.wait(async () => (await chips(d)).length === 2, PATIENCE, 'date chip');
     const keep = (await d.executeScript(`return [...document.querySelectorAll('button')].find((b) => (b.getAttribute('aria-label') || '').startsWith('Keep as text'));`)) as WebElement;
     await keep.click();
-    await d.wait(async () => (await chips(d)).length === 0, 5_000, 'chip undone');
+    await d.wait(async () => (await chips(d)).length === 0, PATIENCE, 'chip undone');
     await field.sendKeys(Key.ENTER);
-    await d.wait(async () => (await rowTitles(d)).includes('Meet Friday'), 5_000);
+    await d.wait(async () => (await rowTitles(d)).includes('Meet Friday'), PATIENCE);
 
     await open(d, 'Tomorrow');
     expect(await rowTitles(d)).toEqual(['Call mum']);
@@ -79,7 +80,7 @@ describe('the add field and the sidebar in the real program', () => {
     await (await control(d, 'textbox', 'Folder name')).sendKeys('Home', Key.ENTER);
     const folder = await control(d, 'button', 'Home, 0 lists');
     // The question's dialog must be gone: while it closes, the window behind it takes no pointer.
-    await d.wait(async () => (await inPage<number>(d, `return document.querySelectorAll('dialog[open]').length;`)) === 0, 5_000);
+    await d.wait(async () => (await inPage<number>(d, `return document.querySelectorAll('dialog[open]').length;`)) === 0, PATIENCE);
     await drag(d, await control(d, 'button', 'Garden'), folder);
     await control(d, 'button', 'Home, 1 list');
     await control(d, 'button', 'Undo');
@@ -111,7 +112,7 @@ describe('the add field and the sidebar in the real program', () => {
     await (await control(d, 'button', 'What you can type')).click();
 
     // The store saves a moment after the last change; the next start reads what it saved.
-    await d.wait(storedSettingsHave(d, ['"name":"Family"', '"name":"Home","listIds":["']), 15_000, 'the saved snapshot');
+    await d.wait(storedSettingsHave(d, ['"name":"Family"', '"name":"Home","listIds":["']), PATIENCE, 'the saved snapshot');
     await program.stop();
     program = await programs.start(env);
     d = program.driver;
@@ -129,7 +130,7 @@ describe('the add field and the sidebar in the real program', () => {
     await (await control(d, 'button', 'Open the sidebar')).click();
     await control(d, 'button', 'Garden');
     // It slides in; a click lands where it comes to rest.
-    await d.wait(async () => (await inPage<number>(d, 'return document.getAnimations().length;')) === 0, 5_000);
+    await d.wait(async () => (await inPage<number>(d, 'return document.getAnimations().length;')) === 0, PATIENCE);
     await (await control(d, 'button', 'Close menu')).click();
     await gone(d, 'button', 'Garden');
   });

@@ -5,6 +5,7 @@ import type { WebDriver } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { button, inPage, signedInComputer, text, useProgram } from './harness';
+import { PATIENCE } from './patience';
 
 const EMAIL = 'grace@example.com';
 const TITLE = 'Buy oat milk';
@@ -27,13 +28,13 @@ describe('sync between two computers', () => {
     const first = firstProgram.driver;
     await inPage(first, `window.__quorvaneAutomation.store.getState().addTask({ title: ${JSON.stringify(TITLE)} }); return null;`);
     await (await button(first, 'Sync now')).click();
-    await first.wait(async () => (await inPage<number>(first, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0, 30_000);
+    await first.wait(async () => (await inPage<number>(first, 'return window.__quorvaneAutomation.store.getState().dirty.size;')) === 0, PATIENCE);
 
     // One program per session: the first computer is shut before the second starts.
     await firstProgram.stop();
     const second = (await signedInComputer(programs, EMAIL)).driver;
     await text(second, 'Last synced');
-    await second.wait(() => hasTask(second), 30_000);
+    await second.wait(() => hasTask(second), PATIENCE);
     expect(await hasTask(second)).toBe(true);
   }, 180_000);
 });

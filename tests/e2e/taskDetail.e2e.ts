@@ -70,7 +70,7 @@ describe('the task detail and the journal in the real program', () => {
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Buy seeds', Key.ENTER);
     await (await control(d, 'textbox', 'Add a subtask')).sendKeys('Fix the hose', Key.ENTER);
     // The list of subtasks grows under the button's row; the press waits for it to settle.
-    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, 5_000);
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, PATIENCE);
     // Three numbered beds at once; Undo takes back just those, the dialog again brings them.
     const severalBeds = async () => {
       // The panel scrolls as the subtasks grow; the button is brought to the middle, as a person would.
@@ -79,16 +79,16 @@ describe('the task detail and the journal in the real program', () => {
       await several.click();
       await (await control(d, 'textbox', 'What should they be called?*')).sendKeys('Weed bed #');
       await retype(await control(d, 'spinbutton', 'How many?'), '3');
-      await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Weed bed 1 … Weed bed 3'), 5_000, 'the preview');
+      await d.wait(async () => (await inPage<string>(d, 'return document.body.innerText;')).includes('Weed bed 1 … Weed bed 3'), PATIENCE, 'the preview');
     };
     await severalBeds();
     await (await control(d, 'button', 'Add')).click();
     await (await control(d, 'button', 'Undo')).click();
-    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, 5_000);
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 2, PATIENCE);
     await severalBeds();
     await shots(d, 'several-subtasks');
     await (await control(d, 'button', 'Add')).click();
-    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 5 && (await inPage<boolean>(d, `return !document.querySelector('dialog[open]');`)), 5_000);
+    await d.wait(async () => (await seen(d, title)).open!.subtasks.length === 5 && (await inPage<boolean>(d, `return !document.querySelector('dialog[open]');`)), PATIENCE);
     // The panel has scrolled down to the subtasks; the notes are scrolled back into view, as a person would.
     const notes = await control(d, 'button', 'Edit notes');
     await d.executeScript(`arguments[0].scrollIntoView({ block: 'center' });`, notes);
@@ -115,7 +115,7 @@ describe('the task detail and the journal in the real program', () => {
 
     // Completing moves the task on to Thursday of the same week.
     await (await control(d, 'checkbox', 'Complete task')).click();
-    await d.wait(async () => (await seen(d, title)).open?.due.date !== monday, 10_000);
+    await d.wait(async () => (await seen(d, title)).open?.due.date !== monday, PATIENCE);
     const thursday = new Date(`${monday}T00:00:00Z`);
     thursday.setUTCDate(thursday.getUTCDate() + 3);
     expect((await seen(d, title)).open!.due).toMatchObject({ date: thursday.toISOString().slice(0, 10), time: '09:00', tz: 'Asia/Tokyo' });
@@ -126,11 +126,11 @@ describe('the task detail and the journal in the real program', () => {
     await inPage(d, ui(`setView({ kind: 'smart', id: 'today' })`));
     await (await control(d, 'textbox', 'Journal')).sendKeys('Pruned the roses by the fence');
     await (await control(d, 'heading', 'Today')).click();
-    await d.wait(async () => (await seen(d, title)).journal === 'Pruned the roses by the fence', 5_000);
+    await d.wait(async () => (await seen(d, title)).journal === 'Pruned the roses by the fence', PATIENCE);
     await shots(d, 'today');
     await inPage(d, ui(`setView({ kind: 'search', query: 'roses' })`));
     const matches = await control(d, 'region', 'Journal');
-    await d.wait(async () => (await inPage<string | null>(d, `return document.querySelector('section[aria-label="Journal"] mark')?.textContent ?? null;`)) === 'roses', 10_000);
+    await d.wait(async () => (await inPage<string | null>(d, `return document.querySelector('section[aria-label="Journal"] mark')?.textContent ?? null;`)) === 'roses', PATIENCE);
     // No task matches, but the day note does: the page does not call itself empty.
     expect(await inPage<string>(d, 'return document.body.innerText;')).not.toContain('No matches.');
     await (await matches.findElement(By.css('button'))).click();

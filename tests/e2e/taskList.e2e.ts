@@ -14,7 +14,7 @@ async function rowTitles(d: WebDriver): Promise<string[]> {
 async function addTask(d: WebDriver, field: string, text: string): Promise<void> {
   const input = await control(d, 'textbox', field);
   await input.sendKeys(text, Key.ENTER);
-  await d.wait(async () => (await input.getAttribute('value')) === '', 5_000);
+  await d.wait(async () => (await input.getAttribute('value')) === '', PATIENCE);
 }
 
 async function open(d: WebDriver, view: string): Promise<void> {
@@ -40,7 +40,7 @@ describe('the task list page in the real program', () => {
     await addTask(d, 'Add a task to Today', 'Call the bank');
     await addTask(d, 'Add a task to Today', 'Book the ferry ~Holiday ');
     // Tasks typed on Today are due today unless the text names a day; tomorrow's is not here.
-    await d.wait(async () => (await rowTitles(d)).length === 2, 5_000);
+    await d.wait(async () => (await rowTitles(d)).length === 2, PATIENCE);
     expect((await rowTitles(d)).sort()).toEqual(['Book the ferry', 'Call the bank']);
 
     await open(d, 'Inbox');

@@ -2,6 +2,7 @@ import { Key, Origin, type WebDriver, type WebElement } from 'selenium-webdriver
 import { describe, expect, it } from 'vitest';
 import { control, gone, shot } from './find';
 import { freshHome, inPage, useProgram, type Program } from './harness';
+import { PATIENCE } from './patience';
 
 let program: Program | undefined;
 const programs = useProgram();
@@ -11,13 +12,13 @@ async function rowTitles(d: WebDriver): Promise<string[]> {
 }
 
 async function toast(d: WebDriver, text: string): Promise<void> {
-  await d.wait(async () => ((await inPage<string | null>(d, `return document.querySelector('[role="status"]')?.textContent ?? null;`)) ?? '').includes(text), 10_000, `toast "${text}"`);
+  await d.wait(async () => ((await inPage<string | null>(d, `return document.querySelector('[role="status"]')?.textContent ?? null;`)) ?? '').includes(text), PATIENCE, `toast "${text}"`);
 }
 
 async function addTask(d: WebDriver, field: string, text: string): Promise<void> {
   const input = await control(d, 'textbox', field);
   await input.sendKeys(text, Key.ENTER);
-  await d.wait(async () => (await input.getAttribute('value')) === '', 5_000);
+  await d.wait(async () => (await input.getAttribute('value')) === '', PATIENCE);
 }
 
 /** A real pointer drag: press on one element, move in steps, release over another (offset from its centre). */
@@ -57,9 +58,9 @@ describe('task rows in the real program', () => {
     await addTask(d, 'Add a task to Today', 'Water the plants');
     await (await control(d, 'checkbox', 'Complete “Water the plants”')).click();
     await toast(d, 'Task completed');
-    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000);
+    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), PATIENCE);
     await (await control(d, 'button', 'Undo')).click();
-    await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), 5_000);
+    await d.wait(async () => (await rowTitles(d)).includes('Water the plants'), PATIENCE);
 
     // The row's date (an icon shown under the pointer: the day is the view's own) opens the date
     // picker under it; a picked day moves the task.
@@ -75,13 +76,13 @@ describe('task rows in the real program', () => {
     }
     await (await control(d, 'button', 'Tomorrow', picker)).click();
     await gone(d, 'dialog', 'Date and time');
-    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), 5_000, 'the row moved to tomorrow');
+    await d.wait(async () => !(await rowTitles(d)).includes('Water the plants'), PATIENCE, 'the row moved to tomorrow');
 
     // Dragging a row before another changes the list's order.
     for (const title of ['Pack bags', 'Book hotel', 'Buy tickets']) await addTask(d, 'Add a task to Today', `${title} ~Trip `);
     await (await control(d, 'button', 'Trip')).click();
     await control(d, 'heading', 'Trip');
-    await d.wait(async () => (await rowTitles(d)).length === 3, 5_000);
+    await d.wait(async () => (await rowTitles(d)).length === 3, PATIENCE);
     // The menu (here from the keyboard) "Pick a date…" opens the task with its date picker; "Add
     // subtask" with the subtask field. (A right click would leave WebKit's driver holding the right
     // button, which turns the drags below into chorded moves without a press.)
@@ -94,7 +95,7 @@ describe('task rows in the real program', () => {
     await (await control(d, 'listitem', 'Pack bags')).sendKeys(Key.chord(Key.SHIFT, Key.F10));
     await (await control(d, 'menuitem', 'Add subtask')).click();
     const subtask = await control(d, 'textbox', 'Add a subtask');
-    await d.wait(async () => (await d.switchTo().activeElement().getId()) === (await subtask.getId()), 5_000, 'the subtask field focused');
+    await d.wait(async () => (await d.switchTo().activeElement().getId()) === (await subtask.getId()), PATIENCE, 'the subtask field focused');
     await subtask.sendKeys('passports', Key.ENTER);
     await d.wait(
       async () => inPage<boolean>(d, `return document.body.innerText.includes('passports') || [...document.querySelectorAll('input')].some((el) => el.value === 'passports');`),
@@ -104,7 +105,7 @@ describe('task rows in the real program', () => {
 
     const before = await rowTitles(d);
     await drag(d, await control(d, 'listitem', before[2]!), await control(d, 'listitem', before[0]!), -8);
-    await d.wait(async () => (await rowTitles(d))[0] === before[2], 5_000, 'the dragged row first');
+    await d.wait(async () => (await rowTitles(d))[0] === before[2], PATIENCE, 'the dragged row first');
     expect(await rowTitles(d)).toEqual([before[2], before[0], before[1]]);
 
     // Dropped on a section, a row joins it.
@@ -125,7 +126,7 @@ describe('task rows in the real program', () => {
     await (await control(d, 'textbox', 'Section name')).sendKeys('Ideas', Key.ENTER);
     await drag(d, await control(d, 'heading', 'Ideas'), await control(d, 'heading', 'Booked'), -10);
     const sections = () => inPage<string[]>(d, `return [...document.querySelectorAll('section[data-section-slot]')].map((s) => s.getAttribute('aria-label'));`);
-    await d.wait(async () => (await sections()).join() === 'Ideas,Booked', 5_000, 'Ideas before Booked');
+    await d.wait(async () => (await sections()).join() === 'Ideas,Booked', PATIENCE, 'Ideas before Booked');
 
     // Three rows picked with Ctrl move to the Inbox together.
     for (const title of before) {
@@ -142,17 +143,17 @@ describe('task rows in the real program', () => {
     // The toast and the bar, both shown, leave each other's buttons free.
     expect(await onTop(d, await control(d, 'button', 'Undo'))).toBe(true);
     expect(await onTop(d, await control(d, 'button', 'Clear selection'))).toBe(true);
-    await d.wait(async () => (await rowTitles(d)).length === 0, 5_000);
+    await d.wait(async () => (await rowTitles(d)).length === 0, PATIENCE);
 
     // Dropped on a list in the sidebar, a row moves into that list.
     await (await control(d, 'button', 'Inbox')).click();
-    await d.wait(async () => (await rowTitles(d)).includes('Buy tickets'), 5_000);
+    await d.wait(async () => (await rowTitles(d)).includes('Buy tickets'), PATIENCE);
     await drag(d, await control(d, 'listitem', 'Buy tickets'), await control(d, 'button', 'Trip'));
     await toast(d, 'Moved to Trip');
-    await d.wait(async () => !(await rowTitles(d)).includes('Buy tickets'), 5_000, 'the row gone from the Inbox');
+    await d.wait(async () => !(await rowTitles(d)).includes('Buy tickets'), PATIENCE, 'the row gone from the Inbox');
     await (await control(d, 'button', 'Trip')).click();
     await control(d, 'heading', 'Trip');
-    await d.wait(async () => (await rowTitles(d)).join() === 'Buy tickets', 5_000, 'the row in Trip');
+    await d.wait(async () => (await rowTitles(d)).join() === 'Buy tickets', PATIENCE, 'the row in Trip');
 
     // A task dropped on a quadrant takes its priority and date.
     await (await control(d, 'button', 'Matrix')).click();
@@ -182,6 +183,6 @@ describe('task rows in the real program', () => {
     await shot(d, 'bin-dark');
     await (await control(d, 'button', 'Restore “Book hotel”')).click();
     await toast(d, 'Restored to Inbox');
-    await d.wait(async () => inPage<boolean>(d, `return document.body.textContent.includes('Nothing deleted in the last 30 days.');`), 5_000);
+    await d.wait(async () => inPage<boolean>(d, `return document.body.textContent.includes('Nothing deleted in the last 30 days.');`), PATIENCE);
   });
 });
