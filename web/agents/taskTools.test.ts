@@ -395,3 +395,39 @@ describe('after the service has answered, the store as it is then', () => {
     expect(spentByAll()).toBe(spentBefore);
   });
 });
+
+describe('a burst of adds from several agents', () => {
+  type Added = { added: { id: string; title: string; list: string }[] };
+
+  it('is one change of the store, in the order asked; each answer holds its own tasks, a refusal only its own', async () => {
+    // How many tasks each change of the store added.
+    const grew: number[] = [];
+    const stop = w.store.subscribe((s, prev) => s.tasks.size !== prev.tasks.size && grew.push(s.tasks.size - prev.tasks.size));
+    const calls = [
+      tool('all', 'add_task', { title: 'First' }),
+      tool('home', 'add_task', { title: 'Second' }),
+      tool('all', 'add_task', { title: 'Into work', list: 'Work' }),
+      tool('two', 'add_task', {
+        tasks: [
+          { title: 'Third', list: 'Home' },
+          { title: 'Fourth', list: 'Home' },
+        ],
+      }),
+      tool('all', 'add_task', { text: 'Fifth ~Home' }),
+    ];
+    // Before the burst is made (the calls wait one turn of the page), Work goes: that add alone is refused.
+    setTimeout(() => w.store.getState().deleteList('work0001'), 0);
+    const answers = await Promise.all(calls);
+    stop();
+    expect(answers[2]?.error).toBe('No list called Work that this agent can use. Nothing was added.');
+    const titles = answers.map((a) => (a.error ? null : (a.value as Added).added.map((t) => `${t.title} in ${t.list}`)));
+    expect(titles).toEqual([['First in Inbox'], ['Second in Home'], null, ['Third in Home', 'Fourth in Home'], ['Fifth in Home']]);
+    // Each answer shows the task as the store holds it.
+    for (const a of answers) for (const t of a.error ? [] : (a.value as Added).added) expect(w.store.getState().tasks.get(t.id)?.title).toBe(t.title);
+    expect(byTitle('Into work')).toBeUndefined();
+    expect(grew).toEqual([5]);
+    // Home's tasks in the order they were asked for.
+    const home = ['Second', 'Third', 'Fourth', 'Fifth'].map((t) => byTitle(t)!.sortOrder);
+    expect(home).toEqual([...home].sort((a, b) => a - b));
+  });
+});

@@ -11,6 +11,7 @@ import { agentTask, type AgentTask } from './agentTask';
 import { dueDateArg, dueTimeArg, given, isObject, limitOf, namedList, priorityArg, tagsArg, type Args } from './args';
 import { AGENT_BATCH_MAX, AGENT_TITLE_MAX } from './constants';
 import { countOpen, dueDayIn, listKeyIn } from './openCounts';
+import { addGathered } from './gatheredAdds';
 import { spendAgentChanges, type GiveBack } from './spend';
 import { searchCandidates, wordIndexReady } from './wordIndex';
 
@@ -288,18 +289,17 @@ const addTask: Tool = async (call, args) => {
   });
   const before = call.state();
   const giveBack = await spendAgentChanges(call.agentId, prepared.filter((p) => p.newList !== null || counted(before, p.input.listId)).length);
-  let listIds: (string | null)[];
-  try {
-    listIds = listsNow(call, prepared, view);
-  } catch (e) {
-    giveBack();
-    throw nothingAdded(e);
-  }
-  const added: Task[] = [];
-  prepared.forEach((p, i) => {
-    const task = call.state().addTask({ ...p.input, listId: listIds[i] ?? null });
-    if (task) added.push(task);
+  // The lists are checked again when the burst this call joins is made, on the store as it is then.
+  const made = await addGathered(call.state, () => {
+    try {
+      const listIds = listsNow(call, prepared, view);
+      return prepared.map((p, i) => ({ ...p.input, listId: listIds[i] ?? null }));
+    } catch (e) {
+      giveBack();
+      throw nothingAdded(e);
+    }
   });
+  const added = made.filter((t): t is Task => t !== undefined);
   if (added.length === 0) {
     giveBack();
     throw new AgentError("Quorvane couldn't add that right now. Try again in a moment. Nothing was added.");

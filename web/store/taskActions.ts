@@ -246,6 +246,13 @@ export function taskActions(ctx: Ctx) {
     addTask(input: AddTaskInput): Task | undefined {
       return run(ctx, (tx) => addTaskTx(tx, input));
     },
+    /**
+     * Several adds in one change of the store: each input's task as made, or undefined where the
+     * store refused it (a list the person only views), in the order given.
+     */
+    addEachTask(inputs: readonly AddTaskInput[]): (Task | undefined)[] {
+      return run(ctx, (tx) => inputs.map((input) => addTaskTx(tx, input)));
+    },
     addTasks(inputs: readonly AddTaskInput[], options: { imported?: boolean } = {}): Task[] {
       return run(ctx, (tx) => {
         const orders = new Map(maxOrders(tx.map('tasks')));
