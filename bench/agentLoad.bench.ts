@@ -21,6 +21,7 @@ import { agentsStore, handleMcpMessage, setAgentEnv, type AgentRecord } from '..
 import { addDays, lockedListIds, openTasks, todayStr } from '../web/model';
 import { createVeskStore, idbPersistence, whenStoreHydrated, type SnapshotWorker, type VeskStore } from '../web/store';
 import { savingOf } from '../web/store/createVeskStore';
+import { wordIndexReady } from '../web/agents/wordIndex';
 
 setFlagsFromString('--expose-gc');
 const collect = runInNewContext('gc') as () => void;
@@ -89,8 +90,10 @@ async function loaded(count: number, name: string, access: Access): Promise<Load
     );
   }
   await saved(store);
-  // The program's views have put the tasks in order long before an agent asks: so does this.
+  // The program's views have put the tasks in order long before an agent asks, and the page makes
+  // the agents' word index once agents are on: so does this.
   openTasks(store.getState());
+  await wordIndexReady(() => store.getState().tasks);
   return { store, saves: () => saves, home: lists[0] ?? null };
 }
 

@@ -1,5 +1,5 @@
 import type { List, Task } from '../model';
-import { byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchedByChanges, taskChanges, taskIndex, type TaskChange } from '../model';
+import { asArray, byCompletionNewest, bySmartOrder, deviceTimeZone, isInInbox, liveLists, patchedByChanges, taskChanges, taskIndex, TaskRun, type TaskChange, type TaskSeq } from '../model';
 import { countedOpen, patchedCounts, type OpenCounts } from './openCounts';
 import type { VeskData } from '../store';
 import { agentsStore, type AgentRecord } from './agentsStore';
@@ -42,8 +42,11 @@ export interface AgentView {
   readonly listById: ReadonlyMap<string, List>;
   /** Its live tasks: the open ones in the open-task order, then the done ones newest first. */
   readonly tasks: readonly Task[];
-  /** The open ones alone, in the open-task order. */
-  readonly open: readonly Task[];
+  /**
+   * The open ones alone, in the open-task order, as a run: after a change it is patched piece by
+   * piece, and a reader that wants its first few reads no copy of the whole.
+   */
+  readonly open: TaskSeq;
   /** The done ones alone, newest first. */
   readonly done: readonly Task[];
   readonly taskById: TaskLookup;
@@ -92,13 +95,13 @@ interface Counted {
   value: OpenCounts | null;
 }
 
-function viewOf(data: ViewData, frame: Frame, counted: Counted, open: () => readonly Task[], done: () => readonly Task[]): AgentView {
+function viewOf(data: ViewData, frame: Frame, counted: Counted, open: () => TaskSeq, done: () => readonly Task[]): AgentView {
   let all: readonly Task[] | null = null;
   return {
     lists: frame.lists,
     listById: frame.listById,
     get tasks() {
-      all ??= open().concat(done());
+      all ??= asArray(open()).concat(done());
       return all;
     },
     get open() {
@@ -133,7 +136,7 @@ function wholeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
     data,
     frame,
     counted,
-    () => index.open,
+    () => index.openRun,
     () => index.done,
   );
 }
@@ -141,7 +144,7 @@ function wholeView(data: ViewData, frame: Frame, counted: Counted): AgentView {
 /** The tasks of an agent that sees only some, in order, and the tasks map they were worked out for. */
 interface Sorted {
   readonly tasks: ReadonlyMap<string, Task>;
-  readonly open: readonly Task[];
+  readonly open: TaskRun;
   readonly done: readonly Task[];
 }
 
@@ -152,7 +155,7 @@ interface SortedHeld {
 
 function madeSorted(tasks: ReadonlyMap<string, Task>, frame: Frame): Sorted {
   const index = taskIndex(tasks);
-  return { tasks, open: index.open.filter(frame.gate), done: index.done.filter(frame.gate) };
+  return { tasks, open: TaskRun.of(index.open.filter(frame.gate)), done: index.done.filter(frame.gate) };
 }
 
 /** The sorted tasks after a change: the changed tasks leave and those the gate lets through come back in their places. */

@@ -47,7 +47,7 @@ describe('the view of an agent that sees every list', () => {
     const whole = agentVisibleData(state, agentAccess('all'), new Set());
     const made = agentVisibleData(state, agentAccess('some'), new Set());
     expect(whole).not.toBe(made);
-    for (const part of ['tasks', 'open', 'done'] as const) expect(whole[part].map((t) => t.id)).toEqual(made[part].map((t) => t.id));
+    for (const part of ['tasks', 'open', 'done'] as const) expect([...whole[part]].map((t) => t.id)).toEqual([...made[part]].map((t) => t.id));
     expect(whole.lists).toEqual(made.lists);
     for (const task of state.tasks.values()) expect(whole.taskById.get(task.id)).toBe(made.taskById.get(task.id));
     expect(whole.taskById.get(gone.id)).toBeUndefined();
@@ -165,7 +165,7 @@ describe('the view of an agent that sees only some tasks, following the store', 
           expected.map((e) => e.length),
           `${who} after ${step.does}: the table names live tasks`,
         ).toEqual(step[who].map((t) => t.length));
-        expect([titles(view.open), titles(view.done)], `${who} after ${step.does}`).toEqual(expected);
+        expect([titles([...view.open]), titles(view.done)], `${who} after ${step.does}`).toEqual(expected);
         expect(titles(view.tasks)).toEqual(expected.flat());
         const held = new Set(view.tasks.map((t) => t.id));
         for (const task of c.s().tasks.values()) expect(view.taskById.get(task.id) !== undefined, `${who} finds ${task.title}`).toBe(held.has(task.id));
@@ -183,6 +183,6 @@ describe('the view of an agent that sees only some tasks, following the store', 
     // An add reads nothing of the view; the next read patches the open tasks once for both.
     const after = agentVisibleData(c.s(), agentAccess('some'), c.w.locked.lists);
     expect(derivationOf(after.open)?.from).toBe(before);
-    expect(after.open.filter((t) => t.title === 'Fix the tap' || t.title === 'Oil the hinge')).toHaveLength(2);
+    expect([...after.open].filter((t) => t.title === 'Fix the tap' || t.title === 'Oil the hinge')).toHaveLength(2);
   });
 });

@@ -1,8 +1,9 @@
 import { appVersion } from '../framework';
 import { whenHydrated } from '../store';
-import { applyMcpConfig, forgetAgentsReport, reportAgentsOn } from './agentsStore';
+import { agentsStore, applyMcpConfig, forgetAgentsReport, reportAgentsOn } from './agentsStore';
 import { agentEnv, setAgentEnv } from './env';
 import { handleMcpMessage } from './server';
+import { wordIndexReady } from './wordIndex';
 
 const REPORT_EVERY_MS = 3_600_000;
 
@@ -59,6 +60,14 @@ export async function initMcpBridge(): Promise<void> {
   env.listen<unknown>('mcp:request', (payload) => void onRequest(payload));
   await ready;
   await applyMcpConfig();
+  // A search looks its words up in an index of every task. It is made in steps once agents are
+  // on, between the page's other work: made by the first search instead, a burst of agent calls
+  // at a hundred thousand tasks waited on it.
+  const indexWhileOn = () => {
+    if (agentsStore.getState().on) void wordIndexReady(() => agentEnv().store.getState().tasks);
+  };
+  indexWhileOn();
+  agentsStore.subscribe((s, before) => s.on !== before.on && indexWhileOn());
   env.onUserChange(() => {
     forgetAgentsReport();
     void reportAgentsOn();

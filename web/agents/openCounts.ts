@@ -39,7 +39,7 @@ function add(byList: Map<string, Map<string, number>>, list: string, day: string
 
 const dayOf = (task: Task, zone: string): string => (task.due ? dueDayIn(task.due, zone) : '');
 
-export function countedOpen(open: readonly Task[], listById: ReadonlyMap<string, List>, zone: string): OpenCounts {
+export function countedOpen(open: Iterable<Task>, listById: ReadonlyMap<string, List>, zone: string): OpenCounts {
   const byList = new Map<string, Map<string, number>>();
   for (const task of open) add(byList, listKeyIn(listById, task), dayOf(task, zone), 1);
   return { zone, byList };

@@ -1,6 +1,6 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
-import type { Due, List, Steps, Task } from '../model';
+import type { Due, List, Steps, Task, TaskSeq } from '../model';
 import { addDays, byLiveOrder, deviceTimeZone, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { moveRefusal, runStepsInTurns } from '../store';
@@ -155,13 +155,12 @@ const searchTasks: Tool = async (call, args) => {
 /** Tasks searched per step: a search of a hundred thousand tasks lets the page draw between steps. */
 const SEARCH_STEP = 2_000;
 
-// The view's arrays are never changed in place, so a search spread over turns reads the store as
+// The view's runs are never changed in place, so a search spread over turns reads the store as
 // it was when the call came in, whatever is written meanwhile.
-function* matchesInSteps(tasks: readonly Task[], found: (task: Task) => boolean): Steps<Task[]> {
+function* matchesInSteps(tasks: TaskSeq, found: (task: Task) => boolean): Steps<Task[]> {
   const out: Task[] = [];
   for (let start = 0; start < tasks.length; start += SEARCH_STEP) {
-    const end = Math.min(tasks.length, start + SEARCH_STEP);
-    for (let i = start; i < end; i++) if (found(tasks[i]!)) out.push(tasks[i]!);
+    for (const task of tasks.slice(start, start + SEARCH_STEP)) if (found(task)) out.push(task);
     yield;
   }
   return out;

@@ -39,7 +39,7 @@ describe('searches through the word index', () => {
         for (const query of QUERIES) {
           for (const include_done of [false, true]) {
             const found = searchMatcher(query);
-            const expected = sortOpenTasks((include_done ? view.tasks : view.open).filter(found)).map((t: Task) => t.title);
+            const expected = sortOpenTasks((include_done ? view.tasks : [...view.open]).filter(found)).map((t: Task) => t.title);
             const answer = (await tool(who, 'search_tasks', { query, include_done, limit: 500 })).value as { count: number; tasks: { title: string }[] };
             expect(
               answer.tasks.map((t) => t.title),

@@ -20,78 +20,140 @@ const COMMON = 0;
 /** Tasks read per step while the index is made. */
 const STEP = 500;
 
-function wordsOf(task: Task): Set<string> {
-  const words = new Set<string>();
-  for (const text of [task.title, task.notes, ...task.tags, ...task.subtasks.map((s) => s.title)]) {
-    if (text) for (const word of text.toLowerCase().match(WORD) ?? []) words.add(word);
+/**
+ * The postings, and the words in order for a query cut at one side: those a part starts (the
+ * words sorted) or ends (each word spelled backwards, sorted) are found by a binary search
+ * instead of trying every word. Each is sorted when a search first needs it, then kept in order.
+ */
+interface Words {
+  readonly postings: Postings;
+  starts: string[] | null;
+  ends: string[] | null;
+}
+
+/** A word spelled backwards, by UTF-16 units: the ends of words are the starts of these. */
+function backwards(word: string): string {
+  let out = '';
+  for (let i = word.length - 1; i >= 0; i--) out += word[i];
+  return out;
+}
+
+/** The first place in a sorted array of words not before `word`. */
+function firstFrom(sorted: readonly string[], word: string): number {
+  let lo = 0;
+  let hi = sorted.length;
+  while (lo < hi) {
+    const mid = (lo + hi) >>> 1;
+    if (sorted[mid]! < word) lo = mid + 1;
+    else hi = mid;
   }
+  return lo;
+}
+
+function putSorted(sorted: string[] | null, word: string): void {
+  sorted?.splice(firstFrom(sorted, word), 0, word);
+}
+
+function takeSorted(sorted: string[] | null, word: string): void {
+  const at = sorted ? firstFrom(sorted, word) : -1;
+  if (sorted?.[at] === word) sorted.splice(at, 1);
+}
+
+/** Each word of a task's texts, a word met twice listed twice. */
+function wordsOf(task: Task): string[] {
+  const words: string[] = [];
+  const read = (text: string) => {
+    const found = text.toLowerCase().match(WORD);
+    if (found) for (const word of found) words.push(word);
+  };
+  read(task.title);
+  if (task.notes) read(task.notes);
+  for (const tag of task.tags) read(tag);
+  for (const subtask of task.subtasks) read(subtask.title);
   return words;
 }
 
-function put(postings: Postings, task: Task): void {
+function put(index: Words, task: Task): void {
   if (task.deleted) return;
   for (const word of wordsOf(task)) {
-    const tasks = postings.get(word);
-    if (tasks === undefined) postings.set(word, [task]);
-    else if (tasks === COMMON) continue;
-    else if (tasks.length >= CANDIDATES_MAX) postings.set(word, COMMON);
+    const tasks = index.postings.get(word);
+    if (tasks === undefined) {
+      index.postings.set(word, [task]);
+      putSorted(index.starts, word);
+      putSorted(index.ends, backwards(word));
+    } else if (tasks === COMMON || tasks[tasks.length - 1] === task) continue;
+    else if (tasks.length >= CANDIDATES_MAX) index.postings.set(word, COMMON);
     else tasks.push(task);
   }
 }
 
-function take(postings: Postings, task: Task): void {
+function take(index: Words, task: Task): void {
   if (task.deleted) return;
   for (const word of wordsOf(task)) {
-    const tasks = postings.get(word);
+    const tasks = index.postings.get(word);
     if (!tasks) continue;
     const at = tasks.indexOf(task);
     if (at < 0) continue;
     tasks.splice(at, 1);
-    if (tasks.length === 0) postings.delete(word);
+    if (tasks.length > 0) continue;
+    index.postings.delete(word);
+    takeSorted(index.starts, word);
+    takeSorted(index.ends, backwards(word));
   }
 }
 
-function* madeInSteps(tasks: ReadonlyMap<string, Task>): Steps<Postings> {
-  const postings: Postings = new Map();
+const startsOf = (index: Words): string[] => [...index.postings.keys()].sort();
+const endsOf = (index: Words): string[] => [...index.postings.keys()].map(backwards).sort();
+
+function* madeInSteps(tasks: ReadonlyMap<string, Task>): Steps<Words> {
+  const index: Words = { postings: new Map(), starts: null, ends: null };
   let n = 0;
   for (const task of tasks.values()) {
-    put(postings, task);
+    put(index, task);
     if (++n % STEP === 0) yield;
   }
-  return postings;
+  // Each sort is one step: a hundred thousand words take tens of milliseconds.
+  yield;
+  index.starts = startsOf(index);
+  yield;
+  index.ends = endsOf(index);
+  return index;
 }
 
 // One index, for the last tasks map it was brought to: agents read the store as it is now.
-let held: { map: ReadonlyMap<string, Task>; postings: Postings } | null = null;
+let held: { map: ReadonlyMap<string, Task>; index: Words } | null = null;
 let making: Promise<void> | null = null;
 
-/** Makes the index, in steps, unless it is there; it is brought up to date when read. */
+/**
+ * Makes the index, in steps, unless there is one that the changes since tell how to bring to the
+ * store as it is now (it is brought up to date when read).
+ */
 export async function wordIndexReady(tasks: () => ReadonlyMap<string, Task>): Promise<void> {
-  while (!held) {
+  while (!held || !wordsFor(tasks())) {
     making ??= (async () => {
       const map = tasks();
-      const postings = await runStepsInTurns(madeInSteps(map));
-      held = { map, postings };
+      const index = await runStepsInTurns(madeInSteps(map));
+      held = { map, index };
     })().finally(() => (making = null));
     await making;
   }
 }
 
 /** The index for this tasks map, patched from the last one; null when it has to be made again. */
-function postingsFor(map: ReadonlyMap<string, Task>): Postings | null {
+function wordsFor(map: ReadonlyMap<string, Task>): Words | null {
   if (!held) return null;
-  if (held.map === map) return held.postings;
+  if (held.map === map) return held.index;
   const changes = taskChanges(held.map, map);
   if (!changes) {
     held = null;
     return null;
   }
   for (const change of changes) {
-    if (change.before) take(held.postings, change.before);
-    if (change.after) put(held.postings, change.after);
+    if (change.before) take(held.index, change.before);
+    if (change.after) put(held.index, change.after);
   }
   held.map = map;
-  return held.postings;
+  return held.index;
 }
 
 /** The parts of a query each match must hold as a whole word, the start of one, its end, or a piece of one. */
@@ -118,6 +180,23 @@ function wordTests(query: string): WordTest[] {
   });
 }
 
+/** The words of the index that hold a part of a query as the test asks. */
+function* wordsHolding(index: Words, test: WordTest): Iterable<string> {
+  const { part, holds } = test;
+  if (holds === isWhole) {
+    yield part;
+  } else if (holds === isStart) {
+    const starts = (index.starts ??= startsOf(index));
+    for (let i = firstFrom(starts, part); i < starts.length && starts[i]!.startsWith(part); i++) yield starts[i]!;
+  } else if (holds === isEnd) {
+    const ends = (index.ends ??= endsOf(index));
+    const back = backwards(part);
+    for (let i = firstFrom(ends, back); i < ends.length && ends[i]!.startsWith(back); i++) yield backwards(ends[i]!);
+  } else {
+    for (const word of index.postings.keys()) if (holds(word, part)) yield word;
+  }
+}
+
 /**
  * The live tasks that may hold the query, the fewest the words tell (a superset of those that do;
  * every match is still tried in full): null when the query has no word to look up, when every
@@ -127,15 +206,16 @@ export function searchCandidates(map: ReadonlyMap<string, Task>, query: string):
   // A query that starts with # is also met by a tag holding the rest anywhere.
   const tests = wordTests(query.trim().toLowerCase().replace(/^#/, ''));
   if (tests.length === 0) return null;
-  const postings = postingsFor(map);
-  if (!postings) return null;
+  const index = wordsFor(map);
+  if (!index) return null;
   let best: Task[][] | null = null;
   let bestSize = CANDIDATES_MAX + 1;
   for (const test of tests) {
     const sets: Task[][] = [];
     let size = 0;
-    for (const [word, tasks] of test.holds === isWhole ? [[test.part, postings.get(test.part)] as const] : postings) {
-      if (tasks === undefined || !test.holds(word, test.part)) continue;
+    for (const word of wordsHolding(index, test)) {
+      const tasks = index.postings.get(word);
+      if (tasks === undefined) continue;
       size += tasks === COMMON ? Infinity : tasks.length;
       if (size >= bestSize) break;
       sets.push(tasks as Task[]);
