@@ -153,3 +153,27 @@ describe('updating a task', () => {
     expect(s(store).updateTasks([a.id], { addTags: ['home'] })).toBe(0);
   });
 });
+
+describe('several adds in one change', () => {
+  it('gives each input its task as made, or undefined where refused, in order, in one change an undo takes back whole', () => {
+    const store = scopes();
+    let changes = 0;
+    const stop = store.subscribe((next, prev) => void (next.tasks !== prev.tasks && changes++));
+    const { result: made, written } = s(store).recordWrites(() =>
+      s(store).addEachTask([
+        { title: 'one', listId: 'home0001' },
+        { title: 'refused', listId: 'viewed01' },
+        { title: 'two', listId: 'home0001', tags: ['errand'] },
+        { title: 'three', listId: null },
+      ]),
+    );
+    stop();
+    expect(changes).toBe(1);
+    expect(made.map((t) => t?.title)).toEqual(['one', undefined, 'two', 'three']);
+    for (const task of made) if (task) expect(s(store).tasks.get(task.id)).toBe(task);
+    expect(made[0]!.sortOrder).toBeLessThan(made[2]!.sortOrder);
+    expect(made[2]!.tags).toEqual(['errand']);
+    s(store).revertWrites(written);
+    expect([...s(store).tasks.values()].filter((t) => !t.deleted)).toEqual([]);
+  });
+});
