@@ -1,6 +1,6 @@
 // The smaller steps towards a resolution or a bucket-list item that get a burst of sparkles.
 import { t } from '../i18n';
-import { bucketSteps, isEarnedCompletion, taskChanges, type Goal, type List, type Task } from '../model';
+import { bucketSteps, isEarnedCompletion, runSteps, taskChanges, type Goal, type List, type Steps, type Task } from '../model';
 import { celebrateReaders, type GoalStanding } from './readers';
 
 export type GoalMomentKind = 'milestone' | 'backOnPace' | 'halfway';
@@ -45,57 +45,77 @@ export interface MomentState {
   readonly dirty: ReadonlyMap<string, true>;
 }
 
-// The goals' and the bucket list's moments both ask about the same change: where the maps cannot
-// tell which tasks it touched (a restore of a hundred thousand), the look goes through every mark.
-let lastTicked: { readonly prev: MomentState; readonly next: MomentState; readonly ticked: Task[] } | null = null;
-
-/** The tasks a local edit of this change ticked off; an import's finished tasks were not ticked here. */
-function tickedLocally(prev: MomentState, next: MomentState): Task[] {
-  if (prev.tasks === next.tasks) return [];
-  if (lastTicked?.prev === prev && lastTicked.next === next) return lastTicked.ticked;
-  const ticked = tickedIn(prev, next);
-  lastTicked = { prev, next, ticked };
-  return ticked;
+/** What a local edit of a change did that the moments ask about: the tasks it ticked off, the resolutions it moved the start of. */
+interface LocalLook {
+  readonly ticked: readonly Task[];
+  readonly goals: readonly string[];
 }
 
-function tickedIn(prev: MomentState, next: MomentState): Task[] {
-  const out: Task[] = [];
+/** Marks looked at between two yields of `momentLookInSteps`. */
+const LOOK_STEP = 2_000;
+
+// The goals' and the bucket list's moments both ask about the same change: where the maps cannot
+// tell which tasks it touched (a restore of a hundred thousand), the look goes through every mark.
+let lastLook: { readonly prev: MomentState; readonly next: MomentState; readonly look: LocalLook } | null = null;
+
+/** Whether the look at this change goes through every mark: the tasks maps cannot tell which tasks it touched. */
+export function looksThroughMarks(prev: MomentState, next: MomentState): boolean {
+  return prev.tasks !== next.tasks && taskChanges(prev.tasks, next.tasks) === null;
+}
+
+function localLook(prev: MomentState, next: MomentState): LocalLook {
+  return runSteps(momentLookInSteps(prev, next));
+}
+
+/**
+ * The look at a change the moments share, in steps: run in turns after a change of thousands of
+ * marks, the moments then find it made. An import's finished tasks were not ticked here.
+ */
+export function* momentLookInSteps(prev: MomentState, next: MomentState): Steps<LocalLook> {
+  const held = lastLook;
+  if (held?.prev === prev && held.next === next) return held.look;
+  const ticked: Task[] = [];
+  const goals: string[] = [];
   // The task's own state first: an import's batch is thousands of open or imported-done tasks,
   // each then settled without a look into the other map or the marks.
-  const look = (id: string, task: Task | undefined, was: () => Task | undefined, dirty: boolean) => {
+  const tick = (id: string, task: Task | undefined, was: () => Task | undefined, dirty: boolean) => {
     if (!task || task.deleted || !isEarnedCompletion(task)) return;
     const old = was();
-    if (task !== old && old?.status !== 'done' && (dirty || next.dirty.has(`tasks:${id}`))) out.push(task);
+    if (task !== old && old?.status !== 'done' && (dirty || next.dirty.has(`tasks:${id}`))) ticked.push(task);
   };
   // Only records marked as edited here are looked at: data arriving by sync is not dirty. The
   // marks grow with every edit not yet sent (an import of thousands), so where the maps can tell
   // which tasks this change touched, only those are looked at.
-  const changes = taskChanges(prev.tasks, next.tasks);
-  if (changes) {
-    for (const { id, after, before } of changes) look(id, after, () => before, false);
-  } else {
+  const changes = prev.tasks === next.tasks ? [] : taskChanges(prev.tasks, next.tasks);
+  if (changes) for (const { id, after, before } of changes) tick(id, after, () => before, false);
+  const marksOfTasks = changes === null;
+  const marksOfGoals = prev.goals !== next.goals;
+  if (marksOfTasks || marksOfGoals) {
+    let seen = 0;
     for (const key of next.dirty.keys()) {
-      if (!key.startsWith('tasks:')) continue;
-      const id = key.slice(6);
-      look(id, next.tasks.get(id), () => prev.tasks.get(id), true);
+      if (++seen % LOOK_STEP === 0) yield;
+      if (marksOfTasks && key.startsWith('tasks:')) {
+        const id = key.slice(6);
+        tick(id, next.tasks.get(id), () => prev.tasks.get(id), true);
+      } else if (marksOfGoals && key.startsWith('goals:')) {
+        const id = key.slice(6);
+        const goal = next.goals.get(id);
+        const was = prev.goals.get(id);
+        if (goal && was && goal !== was && goal.startValue > was.startValue) goals.push(id);
+      }
     }
   }
-  return out;
+  const look = { ticked, goals };
+  lastLook = { prev, next, look };
+  return look;
 }
 
 /** The resolutions a local edit moved forward, each with its moment. */
 export function goalMomentsBetween(prev: MomentState, next: MomentState, now: number): GoalMoment[] {
+  const look = localLook(prev, next);
   const touched = new Set<string>();
-  for (const task of tickedLocally(prev, next)) if (task.goalId) touched.add(task.goalId);
-  if (prev.goals !== next.goals) {
-    for (const key of next.dirty.keys()) {
-      if (!key.startsWith('goals:')) continue;
-      const id = key.slice(6);
-      const goal = next.goals.get(id);
-      const was = prev.goals.get(id);
-      if (goal && was && goal !== was && goal.startValue > was.startValue) touched.add(id);
-    }
-  }
+  for (const task of look.ticked) if (task.goalId) touched.add(task.goalId);
+  for (const id of look.goals) touched.add(id);
   const readers = celebrateReaders();
   const out: GoalMoment[] = [];
   for (const id of touched) {
@@ -112,7 +132,7 @@ export function goalMomentsBetween(prev: MomentState, next: MomentState, now: nu
 /** The bucket-list items in which a local edit completed a step. */
 export function bucketMomentsBetween(prev: MomentState, next: MomentState): BucketMoment[] {
   const items = new Map<string, List>();
-  for (const task of tickedLocally(prev, next)) {
+  for (const task of localLook(prev, next).ticked) {
     const item = task.listId ? next.lists.get(task.listId) : undefined;
     if (item && item.bucket === true && !item.deleted && item.bucketDoneAt == null) items.set(item.id, item);
   }

@@ -1,8 +1,8 @@
 // Bursts and toasts for the steps towards a resolution or a bucket-list item, on local edits only.
 import { uiStore, type ToastAction } from '../shell';
-import { store, type VeskState } from '../store';
+import { runStepsLater, store, type VeskState } from '../store';
 import { burstConfetti, watchPointerPresses } from './burst';
-import { MOMENT_INTENSITY, bucketMomentsBetween, goalMomentsBetween, strongest } from './moments';
+import { MOMENT_INTENSITY, bucketMomentsBetween, goalMomentsBetween, looksThroughMarks, momentLookInSteps, strongest } from './moments';
 
 const nextTick = (fn: () => void) => setTimeout(fn, 0);
 
@@ -17,6 +17,13 @@ function momentToast(icon: string, text: string, shownBefore: number | null): vo
 function onChange(next: VeskState, prev: VeskState): void {
   if (!next.hydrated || !prev.hydrated) return;
   if (next.goals === prev.goals && next.tasks === prev.tasks) return;
+  // A change of thousands of tasks (a restore) is looked through in turns after the one that made
+  // it, which is the views' to draw: its moments, if any, come a little later.
+  if (looksThroughMarks(prev, next)) void runStepsLater(momentLookInSteps(prev, next)).then(() => celebrate(next, prev));
+  else celebrate(next, prev);
+}
+
+function celebrate(next: VeskState, prev: VeskState): void {
   const now = Date.now();
   const bucket = strongest(bucketMomentsBetween(prev, next));
   const goal = strongest(goalMomentsBetween(prev, next, now));

@@ -6,6 +6,7 @@ import { dueDay } from './sessions';
 import type { DeadlinesSoonDismissal, Settings } from './settings';
 import { taskProgress, withUnit } from './targets';
 import { byDeadline, isTaskMap, taskChanges, taskIndex } from './taskIndex';
+import { runSteps, type Steps } from './steps';
 import { dueInstant } from './zones';
 
 export type DeadlineState = 'none' | 'overdue' | 'today' | 'soon' | 'upcoming';
@@ -56,8 +57,26 @@ export function movedPastDeadline(
   after: ReadonlyMap<string, Task>,
   dirty: ReadonlyMap<string, unknown>,
   dirtyKey: (id: string) => string = (id) => `tasks:${id}`,
-): { task: Task; previousDue: Due | null }[] {
-  const out: { task: Task; previousDue: Due | null }[] = [];
+): MovedPast[] {
+  return runSteps(movedPastDeadlineInSteps(before, after, dirty, dirtyKey));
+}
+
+export interface MovedPast {
+  readonly task: Task;
+  readonly previousDue: Due | null;
+}
+
+/** Tasks looked at between two yields of `movedPastDeadlineInSteps`. */
+const MOVED_STEP = 2_000;
+
+/** `movedPastDeadline` in steps: where the maps cannot tell what changed, every task is looked at. */
+export function* movedPastDeadlineInSteps(
+  before: ReadonlyMap<string, Task>,
+  after: ReadonlyMap<string, Task>,
+  dirty: ReadonlyMap<string, unknown>,
+  dirtyKey: (id: string) => string = (id) => `tasks:${id}`,
+): Steps<MovedPast[]> {
+  const out: MovedPast[] = [];
   const look = (id: string, task: Task | undefined, old: Task | undefined) => {
     if (!task || !old || old === task || sameDue(old.due, task.due) || !dirty.has(dirtyKey(id))) return;
     if (plannedAfterDeadline(task) && !plannedAfterDeadline(old)) out.push({ task, previousDue: old.due });
@@ -65,7 +84,13 @@ export function movedPastDeadline(
   // The store's maps tell what changed, so an edit does not go through every task.
   const changes = taskChanges(before, after);
   if (changes) for (const { id, after: task, before: old } of changes) look(id, task, old);
-  else for (const [id, task] of after) look(id, task, before.get(id));
+  else {
+    let seen = 0;
+    for (const [id, task] of after) {
+      look(id, task, before.get(id));
+      if (++seen % MOVED_STEP === 0) yield;
+    }
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@ import { dayLoadInSteps } from './dayLoad';
 import { todayStr } from './days';
 import { dayGroupsInSteps, tagUseInSteps } from './grouping';
 import type { Steps } from './steps';
+import { timedRemindersInSteps } from './timedReminders';
 import type { SmartViewId, ViewState } from './view';
 import { openCountInSteps, viewTasksInSteps } from './views';
 
@@ -13,7 +14,7 @@ const DAY_GROUPED: readonly SmartViewId[] = ['today', 'next3', 'upcoming'];
 /**
  * What the first draw of a tasks map asks of every task, worked out in steps: the task index,
  * the smart views and the sidebar's counts, the tags' order, today's load, the views' open
- * counts and the day groups of the day views. Each piece is kept for the map, so a page drawn with the map finds it made
+ * counts, the day groups of the day views and whether a reminder's banner shows. Each piece is kept for the map, so a page drawn with the map finds it made
  * instead of holding the page's thread for all of them at once.
  */
 export function* firstDrawInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<void> {
@@ -22,6 +23,7 @@ export function* firstDrawInSteps(state: ViewState, now: number, options: CountO
   yield* tagUseInSteps(state.tasks);
   const today = todayStr(now);
   yield* dayLoadInSteps(state.tasks, today);
+  yield* timedRemindersInSteps(state.tasks);
   for (const id of COUNTED) {
     const tasks = yield* viewTasksInSteps(state, { kind: 'smart', id }, now);
     yield* openCountInSteps(tasks);

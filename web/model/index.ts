@@ -294,6 +294,7 @@ export { byCompletionNewest, byLiveOrder, bySmartOrder, changedTaskIds, patchedB
 export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
 export { asArray, TaskRun, type TaskSeq } from './taskRun';
 export { firstDrawInSteps } from './firstDraw';
+export { hasTimedReminders, mapHasTimedReminders, timedRemindersInSteps } from './timedReminders';
 export type { TaskIndex } from './taskIndex';
 export { INBOX_GROUP_KEY, folderOfList, groupBySection, groupDay, groupListsByFolder, groupTasksByDay, groupTasksByList, listsInSidebarOrder, orderedTags, tagUseInSteps } from './grouping';
 export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';
@@ -328,10 +329,11 @@ export {
   describeMovedPast,
   dismissDeadlinesSoon,
   movedPastDeadline,
+  movedPastDeadlineInSteps,
   notDismissedToday,
   plannedAfterDeadline,
 } from './deadlines';
-export type { DeadlinePace, DeadlineState } from './deadlines';
+export type { DeadlinePace, DeadlineState, MovedPast } from './deadlines';
 export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, severalTaskTitles, spreadTaskDates } from './several';
 export type { SeveralPlan } from './several';
 export { mergeEntity, sameValue } from './merge';

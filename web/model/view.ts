@@ -34,12 +34,17 @@ function settingsOf(state: ViewState): Settings | undefined {
   return state.settings?.get(SETTINGS_ID);
 }
 
+// One empty list for every state without any: the views' and counts' caches compare the filters
+// they were made with by identity, and a fresh empty array each time would never match.
+const NO_FILTERS: readonly SavedFilter[] = Object.freeze([]);
+const NO_FOLDERS: readonly ListFolder[] = Object.freeze([]);
+
 export function savedFiltersOf(state: ViewState): readonly SavedFilter[] {
-  return state.savedFilters ?? settingsOf(state)?.savedFilters ?? [];
+  return state.savedFilters ?? settingsOf(state)?.savedFilters ?? NO_FILTERS;
 }
 
 export function listFoldersOf(state: ViewState): readonly ListFolder[] {
-  return state.listFolders ?? settingsOf(state)?.listFolders ?? [];
+  return state.listFolders ?? settingsOf(state)?.listFolders ?? NO_FOLDERS;
 }
 
 export function weekStartOf(state: ViewState): number {

@@ -5,7 +5,8 @@ import { loadCelebrate } from './celebrateLinks';
 import { yearGoals } from './yearGoals';
 import { goalNumber, goalUnit, goalsHeadline, liveGoals, reviewGoal } from '../goals';
 import { NO_RAIL_MARKS, useNow, type RailMarks } from '../shell';
-import { store } from '../store';
+import { taskChanges } from '../model';
+import { nextTask, store } from '../store';
 
 let loading: Promise<typeof import('../review')> | null = null;
 
@@ -64,7 +65,12 @@ export function useRailMarks(): RailMarks {
     };
     check();
     const stop = store.subscribe((next, before) => {
-      if (next.hydrated !== before.hydrated || next.settings !== before.settings || next.tasks !== before.tasks) check();
+      if (next.hydrated !== before.hydrated || next.settings !== before.settings || next.tasks !== before.tasks) {
+        // A change the tasks maps cannot tell apart (a restore of thousands) has the first use
+        // looked up afresh through every task: in a turn of its own, not the one that made it.
+        if (next.hydrated && before.hydrated && next.tasks !== before.tasks && !taskChanges(before.tasks, next.tasks)) void nextTask().then(() => live && check());
+        else check();
+      }
     });
     return () => {
       live = false;

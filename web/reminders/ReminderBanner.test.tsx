@@ -1,7 +1,8 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { RecordMap, store } from '../store';
-import { hasTimedReminders, mapHasTimedReminders, reminderPermissionStore, type ReminderPermission } from './permission';
+import { hasTimedReminders, mapHasTimedReminders } from '../model';
+import { reminderPermissionStore, type ReminderPermission } from './permission';
 import { ReminderBanner } from './ReminderBanner';
 import { task } from './testHarness';
 import { host, root, useReactHost } from '../../tests/kit/reactHost';

@@ -3,7 +3,8 @@ import { useMemo } from 'react';
 import { t } from '../i18n';
 import { useVeskAll } from '../store/raw';
 import { IconButton } from '../ui';
-import { dismissReminderBanner, mapHasTimedReminders, requestReminderPermission, useReminderPermission } from './permission';
+import { mapHasTimedReminders } from '../model';
+import { dismissReminderBanner, requestReminderPermission, useReminderPermission } from './permission';
 
 /** Asks for notifications while some task has a timed reminder and they may not be shown. */
 export function ReminderBanner() {

@@ -15,7 +15,7 @@ export { COPIES_PER_TASK, COPY_KIND, fnvPair, reminderCopies } from './copies';
 export type { CopyCipher, CopyContext, CopyEntry, ReminderCopy, SealedCopy } from './copies';
 export { agendaRunsToday, agendaTitle, dailyAgenda, describeAgenda, describeAgendaNext } from './agenda';
 export type { AgendaCounts } from './agenda';
-export { dismissReminderBanner, hasTimedReminders, reminderPermissionStore, requestReminderPermission, useReminderPermission } from './permission';
+export { dismissReminderBanner, reminderPermissionStore, requestReminderPermission, useReminderPermission } from './permission';
 export type { ReminderPermission, ReminderPermissionState } from './permission';
 export { hiddenReminderText, reminderMayName } from './texts';
 export { checkReminders, fireReminder, startReminders } from './app';

@@ -2,7 +2,6 @@
 import { useStore } from 'zustand';
 import { createStore } from 'zustand/vanilla';
 import { inDesktopShell, notificationPermission, requestNotificationPermission } from '../desktop';
-import { taskChanges, type Task } from '../model';
 
 export type ReminderPermission = 'granted' | 'default' | 'denied';
 
@@ -61,35 +60,4 @@ export async function requestReminderPermission(): Promise<ReminderPermission> {
 export function dismissReminderBanner(): void {
   keepBannerDismissed();
   reminderPermissionStore.setState({ bannerDismissed: true });
-}
-
-function isTimed(task: Task | undefined): boolean {
-  if (!task || task.deleted || task.status !== 'open' || typeof task.due?.time !== 'string') return false;
-  return (Array.isArray(task.reminders) && task.reminders.length > 0) || task.reminderMinutes != null;
-}
-
-/** Some open task has a due time and at least one reminder. */
-export function hasTimedReminders(tasks: Iterable<Task>): boolean {
-  for (const task of tasks) if (isTimed(task)) return true;
-  return false;
-}
-
-// The banner asks on every change of the tasks: the count of timed tasks is kept for the last map
-// and moved by the tasks that changed since, so an edit does not walk every task again.
-let timedCount: { readonly tasks: ReadonlyMap<string, Task>; readonly count: number } | null = null;
-
-/** `hasTimedReminders` of a tasks map, patched from the last map it was asked of. */
-export function mapHasTimedReminders(tasks: ReadonlyMap<string, Task>): boolean {
-  const held = timedCount;
-  if (held?.tasks === tasks) return held.count > 0;
-  const changes = held ? taskChanges(held.tasks, tasks) : null;
-  let count = 0;
-  if (held && changes) {
-    count = held.count;
-    for (const { before, after } of changes) count += Number(isTimed(after)) - Number(isTimed(before));
-  } else {
-    for (const task of tasks.values()) count += Number(isTimed(task));
-  }
-  timedCount = { tasks, count };
-  return count > 0;
 }

@@ -46,5 +46,5 @@ export type { DuplicateOverrides } from './taskCopyActions';
 export { changedTaskIds } from './undoActions';
 export type { Recorded, Written } from './undoActions';
 export type { ApplyOptions, DirtyLimits, DirtySelection, FileOp, FileOpKind, Persistence, SeenIds, ShareRole, Snapshot, TakeDirtyOptions, VeskData } from './types';
-export { nextTask, nextTimer, runStepsInTurns, whileLive } from './steps';
+export { nextTask, nextTimer, runStepsInTurns, runStepsLater, whileLive } from './steps';
 export { BACKUP_VERSION, exportJson, type BackupSource } from './backupFile';

@@ -70,3 +70,9 @@ export async function runStepsInTurns<T>(steps: Steps<T>, turnMs = TURN_MS, paus
     }
   }
 }
+
+/** `runStepsInTurns` from a later task: the turn that asks for the work goes on with its own first. */
+export async function runStepsLater<T>(steps: Steps<T>, turnMs = TURN_MS, pause: () => Promise<void> = nextTask): Promise<T> {
+  await pause();
+  return runStepsInTurns(steps, turnMs, pause);
+}
