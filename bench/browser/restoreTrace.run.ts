@@ -3,13 +3,13 @@
 // preview; the restore itself is traced with the CPU profiler on, and every task of the page's
 // thread over BENCH_LONG_MS is written out with the functions that took its time. The real
 // program's WebKit cannot be profiled like this; bench/browser/programRestore.run.ts times it there.
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { backupOf } from './backupFile';
-import { longTasksOf, PROFILED_TIMELINE, round, traced, type TraceEvent } from './trace';
+import { longTasksAfterMark, PROFILED_TIMELINE, reportLongTasks, traced } from './trace';
 
 const ROWS = Number(process.env.BENCH_ROWS ?? 150_000);
 const LONG_MS = Number(process.env.BENCH_LONG_MS ?? 50);
@@ -50,27 +50,9 @@ it('the long tasks of a large restore, traced in Chromium', { timeout: 900_000 }
         .waitFor({ timeout: 600_000 });
       await new Promise((r) => setTimeout(r, 2000));
     });
-    const mark = events.find((e) => e.cat.includes('blink.user_timing') && e.name === 'bench:restore');
-    const tasks = mark
-      ? longTasksOf(
-          events,
-          (e: TraceEvent) => e.pid === mark.pid && e.tid === mark.tid,
-          mark.ts,
-          LONG_MS,
-          (ts) => round((ts - mark.ts) / 1000),
-        )
-      : [];
     const changes = await page.evaluate(() => (window as unknown as { __changes: unknown }).__changes);
     console.log('store changes [at, new tasks map, tasks]:', JSON.stringify(changes));
-    mkdirSync(resolve(import.meta.dirname, '../results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, '../results/restore-trace.json'), JSON.stringify({ rows: ROWS, longMs: LONG_MS, tasks }, null, 2));
-    console.log(
-      JSON.stringify(
-        tasks.map((t) => ({ startMs: t.startMs, ms: t.ms, self: Object.entries(t.self).slice(0, 10) })),
-        null,
-        2,
-      ),
-    );
+    reportLongTasks('restore-trace.json', { rows: ROWS, longMs: LONG_MS }, longTasksAfterMark(events, 'bench:restore', LONG_MS));
   } finally {
     await chromium.close();
     await served.close();

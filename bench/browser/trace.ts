@@ -1,5 +1,7 @@
 // Reading a Chromium trace taken with the CPU profiler on: its events, the profiler's samples and
 // the time each function took over a stretch of them.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import type { CDPSession } from 'playwright-core';
 
 export interface TraceEvent {
@@ -119,4 +121,31 @@ export function longTasksOf(events: readonly TraceEvent[], onThread: (e: TraceEv
       const { total, self } = profile(task.ts, task.ts + (task.dur ?? 0));
       return { startMs: at(task.ts), ms: round((task.dur ?? 0) / 1000), total: largest(total, 40), self: largest(self, 20) };
     });
+}
+
+/** The tasks over `longMs` of the thread that made the user-timing mark `name`, after it, timed from it. */
+export function longTasksAfterMark(events: readonly TraceEvent[], name: string, longMs: number): LongTask[] {
+  const mark = events.find((e) => e.cat.includes('blink.user_timing') && e.name === name);
+  if (!mark) return [];
+  return longTasksOf(
+    events,
+    (e) => e.pid === mark.pid && e.tid === mark.tid,
+    mark.ts,
+    longMs,
+    (ts) => round((ts - mark.ts) / 1000),
+  );
+}
+
+/** Writes the long tasks to bench/results/`file` beside `about`, and logs the largest functions of each on its own. */
+export function reportLongTasks(file: string, about: Record<string, unknown>, tasks: readonly LongTask[]): void {
+  const folder = resolve(import.meta.dirname, '../results');
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(resolve(folder, file), JSON.stringify({ ...about, tasks }, null, 2));
+  console.log(
+    JSON.stringify(
+      tasks.map((t) => ({ startMs: t.startMs, ms: t.ms, self: Object.entries(t.self).slice(0, 8) })),
+      null,
+      2,
+    ),
+  );
 }
