@@ -34,7 +34,7 @@ export { afterCelebration, celebrationStore, showBucketCelebration, showGoalCele
 export { CelebrationDialog } from './CelebrationDialog';
 export { CelebrationHost, CelebrationShare } from './CelebrationHost';
 export { AccountBadges, AchievementsPage, LevelBadge, LevelCard } from './Levels';
-export { bucketMomentsBetween, describeGoalMoment, goalMoment, goalMomentsBetween } from './moments';
+export { bucketMomentsBetween, describeGoalMoment, goalMoment, goalMomentsBetween, looksThroughMarks, momentLookInSteps } from './moments';
 export type { BucketMoment, GoalMoment, GoalMomentKind } from './moments';
 export { setCelebrateReaders } from './readers';
 export type { CelebrateReaders, GoalFinished, GoalStanding } from './readers';

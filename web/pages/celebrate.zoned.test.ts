@@ -10,6 +10,8 @@ import {
   goalFinish,
   goalMoment,
   goalMomentsBetween,
+  looksThroughMarks,
+  momentLookInSteps,
   offersTrophyIcon,
   type GoalStanding,
 } from '../celebrate';
@@ -265,5 +267,23 @@ describe('moments on the way', () => {
     const next = { ...base, tasks: before.with(tick.id, tick), dirty: new Map([...marks, [`tasks:${tick.id}`, true as const]]) };
     expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(['milestone']);
     expect(bucketMomentsBetween(prev, { ...next, dirty: marks })).toEqual([]);
+  });
+
+  it('looks through the marks of a change the maps cannot tell apart in steps, and finds the tick among them', () => {
+    const item = bucketItem('Learn piano');
+    const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
+    // A restore of thousands of tasks in the same change as the tick.
+    const restored = Array.from({ length: 5000 }, (_, i) => task(`Restored ${i}`));
+    const tick = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
+    const base = stateOf({ lists: [item] });
+    const prev = { ...base, tasks: RecordMap.from(new Map(steps.map((t) => [t.id, t]))), dirty: new Map<string, true>() };
+    const after = [tick, ...steps.slice(1), ...restored];
+    const next = { ...base, tasks: RecordMap.from(new Map(after.map((t) => [t.id, t]))), dirty: new Map([tick, ...restored].map((t) => [`tasks:${t.id}`, true as const])) };
+    expect(looksThroughMarks(prev, next)).toBe(true);
+    const look = momentLookInSteps(prev, next);
+    let yields = 0;
+    while (!look.next().done) yields++;
+    expect(yields).toBeGreaterThan(1);
+    expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(['milestone']);
   });
 });

@@ -27,6 +27,21 @@ describe('the notice of a task moved past its deadline', () => {
     stop();
   });
 
+  it('comes too after a change of thousands of tasks, whose tasks are looked through in turns after it', async () => {
+    const store = createVeskStore();
+    const ui = createUiStore({ applyTheme: () => undefined, watchSystemScheme: () => () => undefined });
+    const report = store.getState().addTask({ title: 'Report', due: { date: '2026-03-18', time: null }, deadline: { date: '2026-03-19', time: null } })!;
+    const stop = watchDeadlineNotices(store, ui);
+    // One change: thousands of tasks written back, the report among them planned after its deadline.
+    const others = Array.from({ length: 5000 }, (_, i) => ({ ...report, id: `restored${i}`, title: `Restored ${i}`, deadline: null }));
+    store.getState().applyRestore({ rows: { tasks: [{ ...report, due: { date: '2026-03-20', time: null } }, ...others] }, settingsPatch: null });
+    expect(store.getState().tasks.size).toBe(5001);
+    await vi.waitFor(() => expect(ui.getState().toast?.text).toMatch(/^Now planned after its deadline/));
+    ui.getState().toast!.action!.run();
+    expect(store.getState().tasks.get(report.id)!.due).toEqual({ date: '2026-03-18', time: null });
+    stop();
+  });
+
   it.each<[string, (s: ReturnType<typeof setUp>) => void]>([
     [
       'a change that arrives by sync',

@@ -1,5 +1,19 @@
 import { describe, expect, it, vi } from 'vitest';
-import { dayLoad, deadlinesSoon, firstDrawInSteps, groupTasksByDay, liveTags, orderedTags, runSteps, sidebarCounts, sidebarCountsInSteps, tasksForView, type Task, type ViewState } from '../model';
+import {
+  dayLoad,
+  deadlinesSoon,
+  firstDrawInSteps,
+  groupTasksByDay,
+  liveTags,
+  orderedTags,
+  runSteps,
+  sidebarCounts,
+  sidebarCountsInSteps,
+  tasksForView,
+  viewTasksInSteps,
+  type Task,
+  type ViewState,
+} from '../model';
 import { createVeskStore, whenStoreHydrated, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
@@ -83,6 +97,21 @@ describe('views and counts prepared in turns while the data loads', () => {
     };
     expect(drawn(state)).toEqual(fresh);
     expect(fresh.load.open).toBeGreaterThan(0);
+  });
+
+  it('leave the draw nothing to work out again for the store’s own maps, with no settings record', () => {
+    const store = createVeskStore({ now: () => T0 });
+    store.getState().loadSnapshot(structuredClone({ ...SNAPSHOT, settings: [] }));
+    // Each reader makes its own view state of the same maps, as the page's hooks do.
+    const fresh = (): ViewState => ({ tasks: store.getState().tasks, lists: store.getState().lists, settings: store.getState().settings });
+    runSteps(firstDrawInSteps(fresh(), T0));
+    const minute = Math.floor(T0 / 60_000) * 60_000;
+    const stepsLeft = [sidebarCountsInSteps(fresh(), minute), viewTasksInSteps(fresh(), { kind: 'smart', id: 'inbox' }, T0)].map((steps) => {
+      let n = 0;
+      while (!steps.next().done) n++;
+      return n;
+    });
+    expect(stepsLeft).toEqual([0, 0]);
   });
 
   it.each<[string, (store: VeskStore) => void]>([
