@@ -25,7 +25,10 @@ export async function programWithStore(store: VeskStore, size?: { width: number;
   return p;
 }
 
-const hydrated = 'while (!window.__quorvaneAutomation?.store.getState().hydrated) await new Promise((r) => setTimeout(r, 20));';
+/** Waits for the store to load, asking again and again: on a busy machine loading 100,000 sealed tasks outlasts one script's time. */
+async function hydrated(p: Program): Promise<void> {
+  await p.driver.wait(async () => await inPage<boolean>(p.driver, 'return window.__quorvaneAutomation?.store.getState().hydrated === true;').catch(() => false), 600_000, 'the store never loaded');
+}
 
 /**
  * Starts the program on a bus with a keychain, so that its storage is sealed, with `tasks`
@@ -37,10 +40,10 @@ const hydrated = 'while (!window.__quorvaneAutomation?.store.getState().hydrated
 export async function programWithSealedTasks(tasks: number): Promise<Program> {
   const p = await startProgram(freshHome());
   const d = p.driver;
-  await inPage(d, hydrated);
+  await hydrated(p);
   await new Promise((r) => setTimeout(r, 5000));
   await d.navigate().refresh();
-  await inPage(d, hydrated);
+  await hydrated(p);
   const mode = await inPage<string>(d, 'return window.__quorvaneAutomation.atRestMode();');
   if (mode !== 'on') throw new Error(`the storage here is not sealed ("${mode}"): run with an unlocked keyring on the bus`);
   const snapshot = JSON.parse(JSON.stringify(filledStore(tasks, true).getState().toSnapshot())) as unknown;

@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/gobj.hpp"
@@ -154,6 +155,22 @@ void watch_web_process(WebKitWebView* view) {
                            [](gpointer p) { delete static_cast<Watch*>(p); });
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), nullptr);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+}
+
+bool is_reload_mark(std::string_view mark) {
+    if (mark.empty() || mark.size() > 40) return false;
+    return std::all_of(mark.begin(), mark.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+bool reload_in_new_process(WebKitWebView* view, std::string_view query) {
+    Watch* watch = view ? watch_of(view) : nullptr;
+    if (!watch || watch->page_uri.empty() || watch->dead) return false;
+    std::string uri = watch->page_uri + std::string{query};
+    // Ended here, within the page's own call: nothing the page does after asking reaches the
+    // program, and the end is told as one asked for, which the watch leaves alone.
+    webkit_web_view_terminate_web_process(view);
+    load_later(view, std::move(uri));
+    return true;
 }
 
 void revive_web_process(WebKitWebView* view) {

@@ -37,6 +37,15 @@ std::string crash_screen_uri(std::string_view page_uri);
 // Watches the view's web process for as long as the view lives.
 void watch_web_process(WebKitWebView* view);
 
+// Whether `mark` may ride in a page address loaded afresh: 1 to 40 digits and dashes.
+bool is_reload_mark(std::string_view mark);
+
+// Ends the view's web process and loads its page again in a new one, its address given `query`
+// (from its '?'). A page reloaded in its own process leaves there what the engine has not
+// collected or given back yet; a new process leaves nothing. The end is not counted as a death.
+// False when the view has no page to load.
+bool reload_in_new_process(WebKitWebView* view, std::string_view query);
+
 // A second start hands over to the window: a view left without a page, or showing its crash
 // screen, is loaded afresh.
 void revive_web_process(WebKitWebView* view);

@@ -20,6 +20,7 @@ namespace {
 // One row per command; each later subsystem adds its rows here when its body exists.
 constexpr Command commands[] = {
     {"page_ready", Runs::gui, shell::page_ready},
+    {"page_reload_fresh", Runs::gui, shell::page_reload_fresh},
     {"store_notify", Runs::gui, shell::store_notify},
     {"reminder_sound", Runs::gui, shell::reminder_sound},
     {"managed_install", Runs::gui, shell::managed_install},

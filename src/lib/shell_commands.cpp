@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/web_process_watch.hpp"
+#include "framework/window.hpp"
+
 namespace app::shell {
 
 namespace {
@@ -62,6 +65,16 @@ std::vector<std::string> web_view_languages_from(const GetEnv& getenv) {
 }
 
 Result<Json> page_ready(App&, const Args&) { return Json{}; }
+
+Result<Json> page_reload_fresh(App& app, const Args& args) {
+    auto mark = args.text("mark");
+    if (!mark) return mark.failure();
+    if (!is_reload_mark(*mark)) return Failure{"not a reload mark"};
+    Window* main = app.window("main");
+    if (!main || !reload_in_new_process(main->web_view(), "?unsaved=" + *mark))
+        return Failure{"no page to load again"};
+    return Json{};
+}
 
 // Store notifications exist only on Windows; the arguments are still checked first so that a
 // malformed call reports what is wrong with it.

@@ -34,6 +34,9 @@ std::vector<std::string> web_view_languages_from(const GetEnv& getenv);
 
 // The command bodies.
 Result<Json> page_ready(App& app, const Args& args);
+// Loads the main window's page again in a new web process, its address carrying `mark` (the
+// page's count of reloads); the page's unsaved state waits for it in the file of unsaved work.
+Result<Json> page_reload_fresh(App& app, const Args& args);
 Result<Json> store_notify(App& app, const Args& args);
 Result<Json> reminder_sound(App& app, const Args& args);
 Result<Json> managed_install(App& app, const Args& args);

@@ -4,13 +4,13 @@
 import { describe, expect, it } from 'vitest';
 import { addThroughAgent, restartedTitles, withWriterAgent } from './agentWriter';
 import { freshPlainHome, useProgram } from './harness';
-import { databaseFile, kill9, madeAt, opened, processes, sleep, storedInFile, waitFor } from './processKit';
+import { databaseFile, kill9, madeAt, opened, processes, sleep, startedMsAgo, storedInFile, waitFor } from './processKit';
 import { PATIENCE } from './patience';
 
 const programs = useProgram();
 
 describe('saving while the network process dies again and again', () => {
-  it('saves after each of three deaths within a minute, and every acknowledged task is there after a restart', async () => {
+  it('saves after each of three deaths within a minute, each time from a new web process, and every acknowledged task is there after a restart', async () => {
     const env = freshPlainHome();
     const program = await programs.start(env);
     await opened(program);
@@ -25,6 +25,9 @@ describe('saving while the network process dies again and again', () => {
       kill9(processes(program, 'network'));
       // Saving came back: a task made after this death reaches the file.
       await waitFor(() => storedInFile(file).some((t) => madeAt(t) > diedAt + 50), `nothing saved after the death at ${at} ms`, PATIENCE);
+      // The page came back in a web process of its own, not in the one that held the page before:
+      // that one would keep the old page's memory.
+      expect(processes(program, 'web').some((pid) => startedMsAgo(pid) < Date.now() - diedAt)).toBe(true);
     }
     stop = true;
     const acknowledged = await adding;

@@ -76,6 +76,10 @@ TEST(Dispatch, ShellCommandsAnswerBeforeReturning) {
         {"page_ready", R"({"extra":1,"more":[true]})", Json(nullptr)},
         {"reminder_sound", R"({"title":3})", Json(nullptr)},
         {"microsoft_store", "{}", Json(false)},
+        // An address is only ever given the page's own mark; with no window, nothing is loaded.
+        {"page_reload_fresh", R"({"mark":"17-1"})", std::string{"no page to load again"}},
+        {"page_reload_fresh", R"({"mark":"1&crashed=1"})", std::string{"not a reload mark"}},
+        {"page_reload_fresh", R"({"mark":""})", std::string{"not a reload mark"}},
         {"managed_install", "{}", Json(shell::path_exists(std::string{shell::managed_install_marker}))},
         {"system_languages", "{}",
          Json(shell::system_languages_from([](const char* n) { return std::getenv(n); }))},
@@ -144,6 +148,7 @@ TEST(Dispatch, UnknownNamesAreLeftToTheFramework) {
 
 const std::set<std::string> declared_commands = {
     "page_ready",
+    "page_reload_fresh",
     "open_outside",
     "store_notify",
     "reminder_sound",

@@ -45,4 +45,12 @@ TEST(WebProcessWatch, MarksTheCrashScreenAddress) {
     EXPECT_FALSE(app::is_crash_screen_uri("quorvane-app://localhost/?notcrashed=1"));
 }
 
+TEST(WebProcessWatch, TakesOnlyDigitsAndDashesAsAReloadMark) {
+    EXPECT_TRUE(app::is_reload_mark("1765950000000-2"));
+    EXPECT_TRUE(app::is_reload_mark(std::string(40, '9')));
+    for (const char* bad : {"", "1-2#x", "1&crashed=1", "1-2 ", "../x", "%31"})
+        EXPECT_FALSE(app::is_reload_mark(bad)) << bad;
+    EXPECT_FALSE(app::is_reload_mark(std::string(41, '9')));
+}
+
 }  // namespace

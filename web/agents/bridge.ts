@@ -1,5 +1,5 @@
 import { appVersion } from '../framework';
-import { whenHydrated } from '../store';
+import { agentCallsOpen, whenHydrated } from '../store';
 import { agentsStore, applyMcpConfig, forgetAgentsReport, reportAgentsOn } from './agentsStore';
 import { agentEnv, setAgentEnv } from './env';
 import { handleMcpMessage } from './server';
@@ -34,6 +34,8 @@ let ready: Promise<void> = Promise.resolve();
 async function onRequest(payload: unknown): Promise<void> {
   if (!isMcpRequest(payload)) return;
   await ready;
+  // Held while the page makes sure its unsaved work is kept before it is loaded again.
+  await agentCallsOpen();
   const answer = await answerMcpRequest(payload.agent, payload.body);
   try {
     await agentEnv().invoke('mcp_reply', { rid: payload.rid, body: answer });

@@ -9,7 +9,7 @@ import { snapshotSteps, toSnapshot, toSnapshotInSteps } from './snapshot';
 import { runStepsInTurns } from './steps';
 import type { Task } from '../model';
 import type { Persistence, Snapshot } from './types';
-import { afterSaveFailed, dropStash, reloadPause, stashMark, stashUnsaved, stashedUnsaved, type Stash, type StashMark } from './unsavedStash';
+import { afterSaveFailed, dropStash, markText, reloadPause, stashMark, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash, type StashMark } from './unsavedStash';
 import { viewFeed } from './viewFeed';
 import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
 
@@ -44,6 +44,8 @@ export interface PageSaving {
   reload: ReturnType<typeof setTimeout> | null;
   /** The shell's file of unsaved work, in a window that keeps one. */
   readonly file?: UnsavedFileKeeper;
+  /** Loads the page again in a new web process, which takes its state from the file; see `UnsavedFileShell.reloadFresh`. */
+  readonly reloadFresh?: (mark: string) => Promise<unknown>;
 }
 
 /**
@@ -71,6 +73,64 @@ function reloadWithState(page: Window, reloads: number, state: () => { toSnapsho
     { once: true },
   );
   page.location.reload();
+}
+
+/**
+ * How long the page waits for the file to be read back before a reload in a new web process, and
+ * for that reload once asked for; past either, it reloads in its own process with the window's name.
+ */
+export const FRESH_RELOAD_BOUND_MS = 15_000;
+
+// Agents' calls wait while the page makes sure the file holds every change before it goes: a
+// change made after the file was read back would be in neither the file nor the next page.
+let agentsHeld: Promise<void> | null = null;
+
+function holdAgentCalls(): () => void {
+  let open = () => undefined as void;
+  const held = new Promise<void>((resolve) => (open = resolve));
+  agentsHeld = held;
+  return () => {
+    if (agentsHeld === held) agentsHeld = null;
+    open();
+  };
+}
+
+/** Resolves when an agent's call may go on: at once, unless the page is about to be loaded again. */
+export function agentCallsOpen(): Promise<void> {
+  return agentsHeld ?? Promise.resolve();
+}
+
+/**
+ * Asks for a reload in a new web process once the file, read back, holds every change the page
+ * has: a page loaded again in its own process leaves the old page's memory there, a whole store's
+ * worth at each loss of the database, which the engine gives back slowly if at all; a new process
+ * starts empty. The file's state is then the only copy, so nothing may have changed since it was
+ * read back: the check and the request are made in one turn, and the shell ends the process
+ * within the request. Settles when the page stays after all: the file was not sure, the shell
+ * could not, or the process was still there past the bound.
+ */
+async function tryReloadFresh(saving: PageSaving, data: VeskStore, reloads: number, still: () => boolean): Promise<void> {
+  const { file, reloadFresh } = saving;
+  if (!file || !reloadFresh) return;
+  const held = await within(file.readBack(), FRESH_RELOAD_BOUND_MS, null);
+  const changes = savingOf(data)?.changes();
+  if (held === null || changes === undefined || changes > held || !still()) return;
+  const going = reloadFresh(markText({ at: Date.now(), reloads })).then(() => new Promise<void>(() => undefined));
+  await within(going, FRESH_RELOAD_BOUND_MS, undefined).catch(() => undefined);
+}
+
+// Once the file has been written: a reload in a new web process when the file is sure to hold the
+// state, else in this one with the state in the window's name, as before.
+async function reloadAfterFile(saving: PageSaving, data: VeskStore, page: Window, reloads: number, state: () => VeskState, still: () => boolean): Promise<void> {
+  const open = saving.reloadFresh && saving.file ? holdAgentCalls() : () => undefined;
+  try {
+    await tryReloadFresh(saving, data, reloads, still);
+  } finally {
+    open();
+  }
+  await within(saving.file?.flush() ?? Promise.resolve(), FILE_BEFORE_RELOAD_MS, undefined);
+  // A save that worked meanwhile called the reload off.
+  if (still()) reloadWithState(page, reloads, state);
 }
 
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
@@ -105,14 +165,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   void written?.then(() => {
     if (saving.reload !== timer) return;
     clearTimeout(timer);
-    const flushed: ReturnType<typeof setTimeout> = setTimeout(
-      () =>
-        void within(saving.file?.flush() ?? Promise.resolve(), FILE_BEFORE_RELOAD_MS, undefined).then(() => {
-          // A save that worked meanwhile called the reload off.
-          if (saving.reload === flushed) reload();
-        }),
-      Math.max(0, next.at - Date.now()),
-    );
+    const flushed: ReturnType<typeof setTimeout> = setTimeout(() => void reloadAfterFile(saving, data, page, next.reloads, state, () => saving.reload === flushed), Math.max(0, next.at - Date.now()));
     saving.reload = flushed;
   });
 }
@@ -249,7 +302,10 @@ function app(): { store: VeskStore; persistence: Persistence; file?: UnsavedFile
           state: () => ({ snapshot: toSnapshotInSteps(data.getState()), changes: savingOf(data)?.changes() ?? 0 }),
         })
       : undefined;
-    const saving: PageSaving = { restored: stashMark(restored), saved: false, reload: null, ...(file ? { file } : {}) };
+    // A page loaded again in a new web process has only the mark in its address; its state is in the file.
+    const mark = stashMark(restored) ?? (page ? takeAddressMark(page) : null);
+    const reloadFresh = unsavedFileShell?.reloadFresh;
+    const saving: PageSaving = { restored: mark, saved: false, reload: null, ...(file ? { file } : {}), ...(file && reloadFresh ? { reloadFresh } : {}) };
     // A state brought along by a reload, or kept in the file by a program that ended while saves
     // failed, is newer than the stored one: it is loaded and saved.
     const unsaved = file || restored ? loadingUnsaved(stored, restored, file, () => whenStoreHydrated(data)) : null;

@@ -21,7 +21,7 @@ export { readStoredSnapshot } from './snapshotRead';
 export type { SnapshotReader, StoredSnapshotRead } from './snapshotRead';
 export { SNAPSHOT_DB, SNAPSHOT_OBJECT_STORE } from './snapshotKeys';
 export { FIRST_SCREEN_KEY } from './snapshotKeys';
-export { handOverStoredSnapshot, keepUnsavedInFile, setOpeningView } from './app';
+export { agentCallsOpen, handOverStoredSnapshot, keepUnsavedInFile, setOpeningView } from './app';
 export { shellUnsavedFile } from './unsavedFile';
 export type { UnsavedFileShell } from './unsavedFile';
 export type { OpeningView } from './firstScreen';

@@ -1,8 +1,8 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
-import { FILE_BEFORE_RELOAD_MS, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
-import { createVeskStore, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
+import { FILE_BEFORE_RELOAD_MS, FRESH_RELOAD_BOUND_MS, agentCallsOpen, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
+import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
 import { nextTask, type Steps } from './steps';
@@ -59,7 +59,8 @@ function fakeShell() {
   return {
     shell,
     calls,
-    put: (text: string) => (file = text),
+    put: (text: string | null) => (file = text),
+    text: () => file,
     content: () => (file === null ? null : (readUnsavedFileText(file).value as { title: string }).title),
     /** Lets the oldest write under way land. */
     land: async () => {
@@ -369,6 +370,55 @@ describe('keeping the unsaved state in the file while saves fail', () => {
   });
 });
 
+describe('reading the file back before the page goes to a new process', () => {
+  afterEach(() => vi.useRealTimers());
+
+  // The next page loads the file alone: a text that is not the last one written, whole, or one
+  // that lacks a change, must not count as kept.
+  it.each<[string, (f: ReturnType<typeof fakeShell>) => void, boolean]>([
+    ['the last text written, whole', () => undefined, true],
+    ['a text cut short', (f) => f.put(f.text()!.slice(0, -1)), false],
+    ['an older text in its place', (f) => f.put(unsavedFileText(1, snap('older'))), false],
+    ['no file', (f) => f.put(null), false],
+  ])('%s', async (_name, spoil, kept) => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('one');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    await f.land();
+    change('two');
+    const read = f.shell.read;
+    f.shell.read = () => {
+      spoil(f);
+      return read();
+    };
+    const reading = keeper.readBack();
+    await vi.advanceTimersByTimeAsync(0);
+    // What came in since the last write goes to the file before it is read.
+    expect(f.calls).toEqual(['write one', 'write two']);
+    await f.land();
+    expect(await reading).toBe(kept ? 2 : null);
+  });
+
+  it('counts nothing as kept while saves work, or when the file cannot be read', async () => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('one');
+    expect(await keeper.readBack()).toBeNull();
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    await f.land();
+    expect(await keeper.readBack()).toBe(1);
+    f.shell.read = async () => {
+      throw new Error('gone');
+    };
+    expect(await keeper.readBack()).toBeNull();
+  });
+});
+
 describe('the file at start', () => {
   afterEach(() => vi.useRealTimers());
 
@@ -475,6 +525,7 @@ describe('the page loaded with unsaved work', () => {
       changed: () => undefined,
       saved: () => undefined,
       flush: async () => undefined,
+      readBack: async () => null,
       settled: async () => undefined,
       forget: async () => undefined,
     };
@@ -494,7 +545,16 @@ describe('a reload after a failed save', () => {
   function page(write: () => Promise<void>, flush: () => Promise<void> = async () => undefined) {
     const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
     const data = createVeskStore();
-    const file = { take: async () => null, saveFailed: vi.fn(write), changed: () => undefined, saved: vi.fn(), flush: vi.fn(flush), settled: async () => undefined, forget: async () => undefined };
+    const file = {
+      take: async () => null,
+      saveFailed: vi.fn(write),
+      changed: () => undefined,
+      saved: vi.fn(),
+      flush: vi.fn(flush),
+      readBack: async () => null,
+      settled: async () => undefined,
+      forget: async () => undefined,
+    };
     const saving: PageSaving = { restored: null, saved: false, reload: null, file };
     return { win, file, tell: (event: StorageEvent) => noteStorage(event, data, win as unknown as Window, saving) };
   }
@@ -565,6 +625,75 @@ describe('a reload after a failed save', () => {
     await vi.advanceTimersByTimeAsync(FILE_BEFORE_RELOAD_MS * 2);
     expect(p.file.saveFailed).toHaveBeenCalledTimes(1);
     expect(p.win.location.reload).not.toHaveBeenCalled();
+  });
+
+  // A reload in the page's own process leaves the old page's memory there; a new process does
+  // not, but the file is then the only copy of the work.
+  describe('in a new web process', () => {
+    async function freshPage(readBack: (changes: number) => Promise<number | null>, reloadFresh: (mark: string) => Promise<unknown>) {
+      const win = Object.assign(new EventTarget(), { name: '', location: { reload: vi.fn() } });
+      const data = createVeskStore({ persistence: memoryPersistence() });
+      await whenStoreHydrated(data);
+      data.getState().addTask({ title: 'unsaved' });
+      const changes = () => savingOf(data)!.changes();
+      const file = {
+        take: async () => null,
+        saveFailed: async () => undefined,
+        changed: () => undefined,
+        saved: vi.fn(),
+        flush: async () => undefined,
+        readBack: () => readBack(changes()),
+        settled: async () => undefined,
+        forget: async () => undefined,
+      };
+      const fresh = vi.fn(reloadFresh);
+      const saving: PageSaving = { restored: null, saved: false, reload: null, file, reloadFresh: fresh };
+      noteStorage('saveFailing', data, win as unknown as Window, saving);
+      return { win, fresh, data };
+    }
+
+    const agentsWaiting = async () => {
+      let through = false;
+      void agentCallsOpen().then(() => (through = true));
+      await vi.advanceTimersByTimeAsync(0);
+      return !through;
+    };
+
+    it('is asked for once the file holds every change, agents held from the read on', async () => {
+      vi.useFakeTimers({ now: 5_000_000 });
+      let answer = (_: number | null) => undefined as void;
+      const p = await freshPage(
+        (n) => new Promise((resolve) => (answer = () => resolve(n))),
+        () => new Promise(() => undefined),
+      );
+      await vi.advanceTimersByTimeAsync(0);
+      expect(await agentsWaiting()).toBe(true);
+      answer(null);
+      await vi.advanceTimersByTimeAsync(0);
+      expect(p.fresh).toHaveBeenCalledWith(`${Date.now()}-1`);
+      expect(p.win.location.reload).not.toHaveBeenCalled();
+      expect(p.win.name).toBe('');
+      expect(await agentsWaiting()).toBe(true);
+      // Still here long after: the process was not ended, the page reloads in it as before.
+      await vi.advanceTimersByTimeAsync(FRESH_RELOAD_BOUND_MS);
+      expect(p.win.location.reload).toHaveBeenCalledTimes(1);
+      expect(p.win.name).toMatch(/^quorvane-unsaved:/);
+      expect(await agentsWaiting()).toBe(false);
+    });
+
+    it.each<[string, (changes: number) => Promise<number | null>, (mark: string) => Promise<unknown>]>([
+      ['a change came in after the read', async (n) => n - 1, async () => null],
+      ['the file was not as written', async () => null, async () => null],
+      ['the read never ends', () => new Promise(() => undefined), async () => null],
+      ['the shell cannot', async (n) => n, async () => Promise.reject(new Error('no page to load again'))],
+    ])('reloads in its own process with its state when %s', async (_name, readBack, reloadFresh) => {
+      vi.useFakeTimers({ now: 5_000_000 });
+      const p = await freshPage(readBack, reloadFresh);
+      await vi.advanceTimersByTimeAsync(FRESH_RELOAD_BOUND_MS + FILE_BEFORE_RELOAD_MS);
+      expect(p.win.location.reload).toHaveBeenCalledTimes(1);
+      expect(p.win.name).toMatch(/^quorvane-unsaved:/);
+      expect(await agentsWaiting()).toBe(false);
+    });
   });
 
   it('tells the file which changes a save that worked carried', () => {

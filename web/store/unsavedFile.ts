@@ -20,6 +20,11 @@ export interface UnsavedFileShell {
   remove(): Promise<unknown>;
   /** Moves the file out of the way under a name of its own (given back); it is kept, not deleted. */
   setAside(): Promise<unknown>;
+  /**
+   * Ends the page's web process and loads the page again in a new one, `mark` in its address; the
+   * new page loads the file. Never answers when it did; rejects when it could not.
+   */
+  reloadFresh?(mark: string): Promise<unknown>;
 }
 
 /**
@@ -208,6 +213,12 @@ export interface UnsavedFileKeeper {
    * holds them (or its write failed); at once when it already does.
    */
   flush(): Promise<void>;
+  /**
+   * While saves fail: what the file lacks goes to it, and the file is read back. Gives how many
+   * changes the file holds when what was read is the last text written, whole, and that holds
+   * every change made so far; null otherwise.
+   */
+  readBack(): Promise<number | null>;
   /** A save carrying the first `savedChanges` changes worked: the file goes once it holds no more than that. */
   saved(savedChanges: number): void;
   /**
@@ -245,6 +256,8 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
   let again = false;
   let lastStart = -Infinity;
   let lastWriteMs = Infinity;
+  // The last text the shell took whole: when its state was taken, its length, the changes it holds.
+  let written: { at: number; chars: number; changes: number } | null = null;
   let timer: ReturnType<typeof setTimeout> | null = null;
 
   const write = (): Promise<void> => {
@@ -265,6 +278,7 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
         const parts = await runStepsInTurns(unsavedFileTextSteps(at, stored), FILE_TURN_MS, nextTimer);
         await inTurn(() => shell.write(parts));
         lastWriteMs = now() - at;
+        written = { at, chars: parts.reduce((n, part) => n + part.length, 0), changes };
       } catch (error) {
         log("the unsaved work couldn't be written to its file", error);
       }
@@ -326,12 +340,19 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
       return writing ?? Promise.resolve();
     },
     changed: schedule,
-    async flush() {
-      if (blocked || !failing) return;
-      // A write under way may have taken the state before the newest changes.
-      if (writing) await writing;
-      if (fileHolds !== null && options.state().changes <= fileHolds) return;
-      await write();
+    flush,
+    async readBack() {
+      await flush();
+      const last = written;
+      if (blocked || !failing || last === null || options.state().changes > last.changes) return null;
+      let text: string | null;
+      try {
+        text = await inTurn(() => shell.read());
+      } catch {
+        return null;
+      }
+      // A later write that failed half way, or anything else in its place, is not the text written.
+      return text !== null && text.length === last.chars && fileTime(text) === last.at ? last.changes : null;
     },
     saved(savedChanges) {
       failing = false;
@@ -357,7 +378,16 @@ export function unsavedFileKeeper(options: UnsavedFileOptions): UnsavedFileKeepe
     },
   };
 
+  async function flush(): Promise<void> {
+    if (blocked || !failing) return;
+    // A write under way may have taken the state before the newest changes.
+    if (writing) await writing;
+    if (fileHolds !== null && options.state().changes <= fileHolds) return;
+    await write();
+  }
+
   function removeFile(): Promise<unknown> {
+    written = null;
     return inTurn(() => shell.remove()).catch((error: unknown) => log("the file of unsaved work couldn't be removed", error));
   }
 
@@ -450,4 +480,5 @@ export const shellUnsavedFile: UnsavedFileShell = {
   },
   remove: () => invoke<null>('unsaved_remove'),
   setAside: () => invoke<string | null>('unsaved_set_aside'),
+  reloadFresh: (mark) => invoke<null>('page_reload_fresh', { mark }),
 };

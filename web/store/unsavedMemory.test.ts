@@ -40,6 +40,7 @@ it.each([
       changed: () => undefined,
       saved: () => undefined,
       flush: async () => undefined,
+      readBack: async () => null,
       settled: async () => undefined,
       forget: async () => undefined,
     };

@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';
-import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, stashUnsaved, stashedUnsaved, type Stash } from './unsavedStash';
+import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, markText, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash } from './unsavedStash';
 
 describe('the unsaved state carried over a reload', () => {
   it('rides in the window name until dropped, and a foreign or broken name is no stash', () => {
@@ -22,6 +22,25 @@ describe('the unsaved state carried over a reload', () => {
     }
     // A stash from before reloads were counted stands for one reload.
     expect(stashedUnsaved({ name: 'quorvane-unsaved:{"at":1,"snapshot":{}}' })).toMatchObject({ at: 1, reloads: 1 });
+  });
+});
+
+describe('the mark a page loaded again in a new process finds in its address', () => {
+  function pageAt(search: string) {
+    const page = { location: { search, pathname: '/index.html', hash: '#today' }, history: { state: { kept: 1 }, replaceState: vi.fn() } };
+    return { page, mark: () => takeAddressMark(page as unknown as Window) };
+  }
+
+  it('gives the time and count of reloads, and leaves the address without it', () => {
+    const { page, mark } = pageAt(`?lang=de&unsaved=${markText({ at: 1765950000000, reloads: 3 })}`);
+    expect(mark()).toEqual({ at: 1765950000000, reloads: 3 });
+    expect(page.history.replaceState).toHaveBeenCalledWith({ kept: 1 }, '', '/index.html?lang=de#today');
+  });
+
+  it.each(['', '?unsaved=', '?unsaved=12', '?unsaved=1-2-3', '?unsaved=-1-2', '?unsaved=1.5-2', '?other=1-2'])('reads no mark in "%s"', (search) => {
+    const { page, mark } = pageAt(search);
+    expect(mark()).toBeNull();
+    expect(page.history.replaceState).not.toHaveBeenCalled();
   });
 });
 

@@ -36,6 +36,35 @@ export function stashMark(stash: Stash | null): StashMark | null {
   return stash ? { at: stash.at, reloads: stash.reloads } : null;
 }
 
+/**
+ * A page loaded again in a new web process finds its state in the file of unsaved work, not in
+ * the window's name (which stays with the old process): only the stash's time and count of
+ * reloads ride along, in its address.
+ */
+const MARK_PARAM = 'unsaved';
+
+/** The mark as its address carries it. */
+export function markText(mark: StashMark): string {
+  return `${Math.max(0, Math.round(mark.at))}-${Math.max(0, Math.round(mark.reloads))}`;
+}
+
+/** The mark an address's query carries; null when it carries none that can be read. */
+export function markOfQuery(search: string): StashMark | null {
+  const found = /^(\d{1,16})-(\d{1,6})$/.exec(new URLSearchParams(search).get(MARK_PARAM) ?? '');
+  return found ? { at: Number(found[1]), reloads: Number(found[2]) } : null;
+}
+
+/** The mark of the page's address, taken out of it: a reload by hand later does not count again. */
+export function takeAddressMark(page: Pick<Window, 'location' | 'history'>): StashMark | null {
+  const mark = markOfQuery(page.location.search ?? '');
+  if (!mark) return null;
+  const params = new URLSearchParams(page.location.search);
+  params.delete(MARK_PARAM);
+  const query = params.toString();
+  page.history.replaceState(page.history.state, '', `${page.location.pathname}${query ? `?${query}` : ''}${page.location.hash}`);
+  return mark;
+}
+
 // A window being torn down (a test's, or a page that is going) may no longer have a name.
 function holdsStash(holder: NameHolder): boolean {
   return typeof holder.name === 'string' && holder.name.startsWith(PREFIX);
