@@ -373,6 +373,18 @@ describe('keeping the unsaved state in the file while saves fail', () => {
 describe('reading the file back before the page goes to a new process', () => {
   afterEach(() => vi.useRealTimers());
 
+  /** A keeper whose saves failed, with its first state written. */
+  async function writtenOnce() {
+    vi.useFakeTimers({ now: 1_000_000 });
+    const f = fakeShell();
+    const { keeper, change } = keeperOn(f);
+    change('one');
+    void keeper.saveFailed();
+    await vi.advanceTimersByTimeAsync(0);
+    await f.land();
+    return { f, keeper, change };
+  }
+
   // The next page loads the file alone: a text that is not the last one written, whole, or one
   // that lacks a change, must not count as kept.
   it.each<[string, (f: ReturnType<typeof fakeShell>) => void, boolean]>([
@@ -381,13 +393,7 @@ describe('reading the file back before the page goes to a new process', () => {
     ['an older text in its place', (f) => f.put(unsavedFileText(1, snap('older'))), false],
     ['no file', (f) => f.put(null), false],
   ])('%s', async (_name, spoil, kept) => {
-    vi.useFakeTimers({ now: 1_000_000 });
-    const f = fakeShell();
-    const { keeper, change } = keeperOn(f);
-    change('one');
-    void keeper.saveFailed();
-    await vi.advanceTimersByTimeAsync(0);
-    await f.land();
+    const { f, keeper, change } = await writtenOnce();
     change('two');
     const read = f.shell.read;
     f.shell.read = () => {
@@ -402,19 +408,16 @@ describe('reading the file back before the page goes to a new process', () => {
     expect(await reading).toBe(kept ? 2 : null);
   });
 
-  it('counts nothing as kept while saves work, or when the file cannot be read', async () => {
-    vi.useFakeTimers({ now: 1_000_000 });
-    const f = fakeShell();
-    const { keeper, change } = keeperOn(f);
-    change('one');
-    expect(await keeper.readBack()).toBeNull();
-    void keeper.saveFailed();
-    await vi.advanceTimersByTimeAsync(0);
-    await f.land();
+  it('counts nothing as kept when the file cannot be read, or once saves work', async () => {
+    const { f, keeper } = await writtenOnce();
     expect(await keeper.readBack()).toBe(1);
+    const read = f.shell.read;
     f.shell.read = async () => {
       throw new Error('gone');
     };
+    expect(await keeper.readBack()).toBeNull();
+    f.shell.read = read;
+    keeper.saved(1);
     expect(await keeper.readBack()).toBeNull();
   });
 });
