@@ -9,7 +9,7 @@ import { snapshotSteps, toSnapshot, toSnapshotInSteps } from './snapshot';
 import { runStepsInTurns } from './steps';
 import type { Task } from '../model';
 import type { Persistence, Snapshot } from './types';
-import { afterSaveFailed, dropStash, markText, reloadPause, stashMark, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash, type StashMark } from './unsavedStash';
+import { afterSaveFailed, dropStash, markOfQuery, markText, reloadPause, stashMark, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash, type StashMark } from './unsavedStash';
 import { viewFeed } from './viewFeed';
 import { unsavedFileKeeper, type KeptUnsaved, type UnsavedFileKeeper, type UnsavedFileShell } from './unsavedFile';
 
@@ -184,20 +184,29 @@ export const STASHED_START_BOUND_MS = 20_000;
  * its store has not loaded that within the bound (or the back-off, when longer). Once the store
  * has loaded, its saves tell how storage goes and take over.
  */
-export function boundStashedStart(page: Window | null = pageWindow(), hydrated: () => boolean = () => instance?.store.getState().hydrated === true): void {
+export function boundStashedStart(
+  page: Window | null = pageWindow(),
+  hydrated: () => boolean = () => instance?.store.getState().hydrated === true,
+  reloadFresh: ((mark: string) => Promise<unknown>) | undefined = unsavedFileShell?.reloadFresh,
+): void {
   // Only the stash's time is held while waiting: its state is read from the window again if it is
   // needed, so the page does not keep a second copy of it beside the store's.
   const stash = page ? stashMark(stashedUnsaved(page)) : null;
-  if (!page || !stash) return;
+  // A page loaded in a new web process has its state in the file, which it never touched before
+  // its store loaded: it is loaded that way again.
+  const marked = page && !stash && reloadFresh ? markOfQuery(page.location?.search ?? '') : null;
+  const waiting = stash ?? marked;
+  if (!page || !waiting) return;
   setTimeout(
     () => {
       if (hydrated()) return;
+      if (marked) return void reloadFresh?.(markText({ at: Date.now(), reloads: marked.reloads + 1 })).catch(() => undefined);
       const still = stashedUnsaved(page);
-      if (still?.at !== stash.at) return;
+      if (still?.at !== waiting.at) return;
       const carried = { toSnapshot: () => still.snapshot };
-      reloadWithState(page, stash.reloads + 1, () => carried);
+      reloadWithState(page, waiting.reloads + 1, () => carried);
     },
-    Math.max(STASHED_START_BOUND_MS, reloadPause(stash.reloads)),
+    Math.max(STASHED_START_BOUND_MS, reloadPause(waiting.reloads)),
   );
 }
 

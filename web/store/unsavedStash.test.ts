@@ -144,4 +144,17 @@ describe('a page loaded again with unsaved state', () => {
     vi.advanceTimersByTime(RELOAD_PAUSE_MAX_MS);
     expect(loaded.location.reload).not.toHaveBeenCalled();
   });
+
+  // Its state is in the file, which a page whose store never loaded has not touched.
+  it('is loaded again in a new process when it came in one and its start never loads', () => {
+    vi.useFakeTimers({ now: 7_000_000 });
+    for (const loads of [false, true]) {
+      const page = { name: '', location: { search: `?unsaved=${markText({ at: 6_000_000, reloads: 1 })}`, reload: vi.fn() } };
+      const fresh = vi.fn(async () => null);
+      boundStashedStart(page as unknown as Window, () => loads, fresh);
+      vi.advanceTimersByTime(STASHED_START_BOUND_MS);
+      expect(fresh.mock.calls).toEqual(loads ? [] : [[`${Date.now()}-2`]]);
+      expect(page.location.reload).not.toHaveBeenCalled();
+    }
+  });
 });
