@@ -40,6 +40,8 @@ async function hydrated(p: Program): Promise<void> {
 export async function programWithSealedTasks(tasks: number): Promise<Program> {
   const p = await startProgram(freshHome());
   const d = p.driver;
+  // Taking 100,000 tasks in and saving them sealed outlasts a script's usual time on a busy machine.
+  await d.manage().setTimeouts({ script: 600_000 });
   await hydrated(p);
   await new Promise((r) => setTimeout(r, 5000));
   await d.navigate().refresh();
