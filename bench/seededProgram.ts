@@ -43,7 +43,8 @@ export async function programWithSealedTasks(tasks: number): Promise<Program> {
   // Taking 100,000 tasks in and saving them sealed outlasts a script's usual time on a busy machine.
   await d.manage().setTimeouts({ script: 600_000 });
   await hydrated(p);
-  await new Promise((r) => setTimeout(r, 5000));
+  // On a busy machine the storage's setting up takes longer than at rest.
+  await new Promise((r) => setTimeout(r, 20_000));
   await d.navigate().refresh();
   await hydrated(p);
   const mode = await inPage<string>(d, 'return window.__quorvaneAutomation.atRestMode();');
