@@ -160,8 +160,10 @@ describe('backups and the To Do import in the real program', () => {
     await text(d, 'Your Microsoft To Do');
     await text(d, '1 flagged e-mail left out: it stays in Outlook.');
     await shots(d, 'microsoft-import-preview');
-    await (await control(d, 'button', 'Import *', await control(d, 'dialog', 'Import tasks'))).click();
-    await text(d, 'Imported ');
+    const importing = await control(d, 'dialog', 'Import tasks');
+    await (await control(d, 'button', 'Import *', importing)).click();
+    // The summary in the dialog: the data page behind it has an "Imported history" of its own.
+    await d.wait(async () => /Imported \d/.test(await importing.getText()), PATIENCE, 'the import summary');
     expect(await liveTasks(d)).toEqual(expect.arrayContaining(['Groceries / Water the plants', 'Groceries / Weekly shop', 'Inbox / Renew passport']));
   }, 240_000);
 });
