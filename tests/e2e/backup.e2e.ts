@@ -8,7 +8,7 @@ import { By, type WebDriver, type WebElement } from 'selenium-webdriver';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createDevApi, listen, type Listening } from '../../devapi';
 import { control, controls, frameDrawn, shots, text } from './find';
-import { EXE, desktopHome, exitProgram, inPage, probeUntil, useProgram } from './harness';
+import { EXE, desktopHome, exitProgram, inPage, probeUntil, savedBeforeLeaving, useProgram } from './harness';
 import { PATIENCE } from './patience';
 
 let service: Listening;
@@ -138,7 +138,7 @@ describe('backups and the To Do import in the real program', () => {
     expect(await controls(d, 'heading', 'Something went wrong')).toEqual([]);
     // Saving still works after it all.
     await inPage(d, `window.__quorvaneAutomation.store.getState().addTask({ title: 'After the restore' });`);
-    expect(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);')).toBe(true);
+    await savedBeforeLeaving(d);
   }, 240_000);
 
   it('starts the sign-in from the data page, comes back by the program link and imports the lists', async () => {

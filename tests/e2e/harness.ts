@@ -393,7 +393,7 @@ export function programForFile(): () => Program {
 export async function exitProgram(p: Program, ms = 30_000): Promise<void> {
   // The page's own exit does not wait for the save that closing the window and Quit wait for:
   // what waits is saved first, or a change made just before would be lost.
-  await inPage(p.driver, 'return window.__quorvaneAutomation ? window.__quorvaneAutomation.saveBeforeLeaving(10_000) : null;').catch(() => undefined);
+  await savedBeforeLeaving(p.driver).catch(() => undefined);
   await endedBy(p, () => inPage(p.driver, 'setTimeout(() => window.__QUORVANE__.invoke("plugin:process|exit", { code: 0 }), 100); return null;'), ms);
 }
 
@@ -489,11 +489,25 @@ export async function savedHas(d: WebDriver, want: string | ((json: string) => b
 }
 
 /**
+ * Waits until what the page holds is saved, asking it again and again for a few seconds at a time
+ * within the one generous limit: a busy machine's save can take longer than a script may run.
+ */
+export async function savedBeforeLeaving(d: WebDriver): Promise<void> {
+  await d.wait(
+    () => inPage<boolean | null>(d, 'return window.__quorvaneAutomation ? window.__quorvaneAutomation.saveBeforeLeaving(5_000) : null;').then((saved) => saved !== false),
+    PATIENCE,
+    'the page to save',
+  );
+}
+
+/**
  * Reloads the page once what it holds is saved. A reload is no close: the window's own save on
  * closing does not run, and a change still waiting for its save would be gone.
  */
 export async function reloadSaved(d: WebDriver): Promise<void> {
-  if (!(await inPage<boolean>(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);'))) throw new Error('the page could not save before the reload');
+  await savedBeforeLeaving(d).catch(() => {
+    throw new Error('the page could not save before the reload');
+  });
   await d.navigate().refresh();
 }
 

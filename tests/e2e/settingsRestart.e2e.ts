@@ -4,7 +4,7 @@
 import type { WebDriver, WebElement } from 'selenium-webdriver';
 import { describe, expect, it } from 'vitest';
 import { control, controls, frameDrawn } from './find';
-import { button, exitProgram, freshDesktopHome, inPage, openSettingsPage, startedDrawn, useProgram } from './harness';
+import { button, exitProgram, freshDesktopHome, inPage, openSettingsPage, savedBeforeLeaving, startedDrawn, useProgram } from './harness';
 import { PATIENCE } from './patience';
 
 const programs = useProgram();
@@ -107,7 +107,7 @@ describe('the settings over a restart with a keychain', () => {
     const chosen = await allChoices(d, await allChoices(d));
     // Something changed on every page that has a choice, so a choice lost falls back visibly.
     expect(chosen.filter((c, i) => c.value !== first[i]?.value).length).toBeGreaterThan(PAGES.length);
-    await inPage(d, 'return window.__quorvaneAutomation.saveBeforeLeaving(10_000);');
+    await savedBeforeLeaving(d);
 
     await exitProgram(program);
     program = await started(env);
