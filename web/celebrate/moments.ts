@@ -43,6 +43,8 @@ export interface MomentState {
   readonly goals: ReadonlyMap<string, Goal>;
   readonly lists: ReadonlyMap<string, List>;
   readonly dirty: ReadonlyMap<string, true>;
+  /** Tasks brought in by an import or a restore and not yet sent. */
+  readonly imported: ReadonlyMap<string, true>;
 }
 
 /** What a local edit of a change did that the moments ask about: the tasks it ticked off, the resolutions it moved the start of. */
@@ -78,8 +80,11 @@ export function* momentLookInSteps(prev: MomentState, next: MomentState): Steps<
   const goals: string[] = [];
   // The task's own state first: an import's batch is thousands of open or imported-done tasks,
   // each then settled without a look into the other map or the marks.
+  // A restore brings finished tasks back finished, marking them as brought in by the change: that
+  // is the person's history coming back, not a tick now.
+  const broughtIn = (id: string) => next.imported !== prev.imported && next.imported.has(id);
   const tick = (id: string, task: Task | undefined, was: () => Task | undefined, dirty: boolean) => {
-    if (!task || task.deleted || !isEarnedCompletion(task)) return;
+    if (!task || task.deleted || !isEarnedCompletion(task) || broughtIn(id)) return;
     const old = was();
     if (task !== old && old?.status !== 'done' && (dirty || next.dirty.has(`tasks:${id}`))) ticked.push(task);
   };

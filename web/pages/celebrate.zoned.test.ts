@@ -16,7 +16,7 @@ import {
   type GoalStanding,
 } from '../celebrate';
 import { addDays, fromDateStr, type Goal, type List, type Task } from '../model';
-import { RecordMap } from '../store';
+import { RecordMap, createVeskStore } from '../store';
 import { at, done, focus, goal, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadCelebrate } from './celebrateLinks';
 
@@ -27,6 +27,9 @@ beforeAll(async () => {
 const NOW = at('2026-03-30', '18:00');
 /** The milestone that finishes a resolution, ticked on a day. */
 const milestone = (of: Goal, day: string, patch: Partial<Task> = {}) => done(`${of.title} step`, day, { goalId: of.id, goalAmount: 1, ...patch });
+
+/** A state the moments compare, with no imports waiting to be sent. */
+const momentsOf = (records: Parameters<typeof stateOf>[0]) => ({ ...stateOf(records), imported: new Map<string, true>() });
 
 const bucketItem = (name: string, patch: Partial<List> = {}) => list(name, { bucket: true, icon: '🌌', ...patch });
 
@@ -219,8 +222,8 @@ describe('moments on the way', () => {
     const open = task('Book 5', { goalId: g.id, goalAmount: 1 });
     const earlier = [1, 2, 3, 4].map((n) => milestone(g, '2026-03-01', { title: `Book ${n}` }));
     const ticked = { ...open, status: 'done' as const, completedAt: NOW };
-    const prev = { ...stateOf({ goals: [g], tasks: [...earlier, open] }), dirty: new Map<string, true>() };
-    const next = { ...stateOf({ goals: [g], tasks: [...earlier, ticked] }) };
+    const prev = { ...momentsOf({ goals: [g], tasks: [...earlier, open] }), dirty: new Map<string, true>() };
+    const next = { ...momentsOf({ goals: [g], tasks: [...earlier, ticked] }) };
     const local = goalMomentsBetween(prev, { ...next, dirty: new Map([[`tasks:${open.id}`, true as const]]) }, NOW);
     expect(local.map((m) => [m.moment, m.text])).toEqual([['halfway', 'Halfway there: 5 of 10 runs']]);
     expect(goalMomentsBetween(prev, { ...next, dirty: new Map() }, NOW)).toEqual([]);
@@ -237,8 +240,8 @@ describe('moments on the way', () => {
     const steps = Array.from({ length: total }, (_, i) => (i < doneBefore ? done(`Step ${i}`, '2026-03-01', { listId: item.id }) : task(`Step ${i}`, { listId: item.id })));
     const tick = steps[doneBefore]!;
     const after = steps.map((s) => (s === tick ? { ...s, status: 'done' as const, completedAt: NOW } : s));
-    const prev = { ...stateOf({ lists: [item], tasks: steps }), dirty: new Map<string, true>() };
-    const next = { ...stateOf({ lists: [item], tasks: after }), dirty: new Map([[`tasks:${tick.id}`, true as const]]) };
+    const prev = { ...momentsOf({ lists: [item], tasks: steps }), dirty: new Map<string, true>() };
+    const next = { ...momentsOf({ lists: [item], tasks: after }), dirty: new Map([[`tasks:${tick.id}`, true as const]]) };
     expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(doneBefore + 1 === total ? ['milestone'] : [moment]);
   });
 
@@ -248,8 +251,8 @@ describe('moments on the way', () => {
     const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
     // The import's list of the same name is the item's list; its finished tasks come in finished.
     const imported = [done('Imported step', '2026-03-01', { listId: item.id, importedDone: true }), done('Imported book', '2026-03-01', { goalId: g.id, goalAmount: 1, importedDone: true })];
-    const prev = { ...stateOf({ lists: [item], goals: [g], tasks: steps }), dirty: new Map<string, true>() };
-    const next = { ...stateOf({ lists: [item], goals: [g], tasks: [...steps, ...imported] }), dirty: new Map(imported.map((t) => [`tasks:${t.id}`, true as const])) };
+    const prev = { ...momentsOf({ lists: [item], goals: [g], tasks: steps }), dirty: new Map<string, true>() };
+    const next = { ...momentsOf({ lists: [item], goals: [g], tasks: [...steps, ...imported] }), dirty: new Map(imported.map((t) => [`tasks:${t.id}`, true as const])) };
     expect(bucketMomentsBetween(prev, next)).toEqual([]);
     expect(goalMomentsBetween(prev, next, NOW)).toEqual([]);
   });
@@ -262,11 +265,32 @@ describe('moments on the way', () => {
     const marks = new Map(imported.map((t) => [`tasks:${t.id}`, true as const]));
     const tick = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
     const before = RecordMap.from(new Map([...steps, ...imported].map((t) => [t.id, t])));
-    const base = stateOf({ lists: [item] });
+    const base = momentsOf({ lists: [item] });
     const prev = { ...base, tasks: before, dirty: marks };
     const next = { ...base, tasks: before.with(tick.id, tick), dirty: new Map([...marks, [`tasks:${tick.id}`, true as const]]) };
     expect(bucketMomentsBetween(prev, next).map((m) => m.moment)).toEqual(['milestone']);
     expect(bucketMomentsBetween(prev, { ...next, dirty: marks })).toEqual([]);
+  });
+
+  it.each([
+    ['a few tasks', 3, false],
+    ['thousands of tasks', 5000, true],
+  ])('takes no step from a restore of %s bringing a finished one back, and the next tick counts', (_, restoredCount, throughMarks) => {
+    const store = createVeskStore();
+    const item = store.getState().addBucketItem({ title: 'Learn piano' });
+    const steps = Array.from({ length: 4 }, (_, i) => store.getState().addTask({ title: `Step ${i}`, listId: item.id })!);
+    const before = store.getState();
+    // The backup holds the item's first step finished, and other tasks besides.
+    const finished = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
+    const others = Array.from({ length: restoredCount - 2 }, (_, i) => ({ ...steps[1]!, id: `restored${i}`, title: `Restored ${i}`, listId: null }));
+    expect(store.getState().applyRestore({ rows: { tasks: [finished, steps[1]!, ...others] }, settingsPatch: null }).failed).toBeNull();
+    const restored = store.getState();
+    expect(restored.tasks.get(finished.id)?.status).toBe('done');
+    expect(looksThroughMarks(before, restored)).toBe(throughMarks);
+    expect(bucketMomentsBetween(before, restored)).toEqual([]);
+    // A step ticked afterwards, its task among the restore's marks, is the person's own.
+    store.getState().completeTask(steps[1]!.id);
+    expect(bucketMomentsBetween(restored, store.getState()).map((m) => m.moment)).toEqual(['halfway']);
   });
 
   it('looks through the marks of a change the maps cannot tell apart in steps, and finds the tick among them', () => {
@@ -275,7 +299,7 @@ describe('moments on the way', () => {
     // A restore of thousands of tasks in the same change as the tick.
     const restored = Array.from({ length: 5000 }, (_, i) => task(`Restored ${i}`));
     const tick = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
-    const base = stateOf({ lists: [item] });
+    const base = momentsOf({ lists: [item] });
     const prev = { ...base, tasks: RecordMap.from(new Map(steps.map((t) => [t.id, t]))), dirty: new Map<string, true>() };
     const after = [tick, ...steps.slice(1), ...restored];
     const next = { ...base, tasks: RecordMap.from(new Map(after.map((t) => [t.id, t]))), dirty: new Map([tick, ...restored].map((t) => [`tasks:${t.id}`, true as const])) };
