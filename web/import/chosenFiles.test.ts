@@ -3,7 +3,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { zipSync } from 'fflate';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { readChosenFiles, type ChosenFile } from './chosenFiles';
 import { importFrom, importSource } from './sources';
 import { ZIP_ENTRIES_MAX } from './zip';
@@ -52,9 +52,15 @@ describe('a zip for the source that exports one', () => {
     expect(result.warnings).toEqual(['This zip is larger than an export: it holds more than 2000 files or more than 128 MB of CSV text. Nothing was read.']);
   });
 
-  it('a few kilobytes that would inflate past the total: refused', async () => {
+  // Squeezing 150 MB into the bomb takes seconds of a busy machine: it is made before the test, in
+  // the set-up's own limit.
+  let bomb: Uint8Array;
+  beforeAll(() => {
     const zeros = new Uint8Array(50 * 1024 * 1024);
-    const bomb = zipSync({ 'a.csv': zeros, 'b.csv': zeros, 'c.csv': zeros }, { level: 9 });
+    bomb = zipSync({ 'a.csv': zeros, 'b.csv': zeros, 'c.csv': zeros }, { level: 9 });
+  });
+
+  it('a few kilobytes that would inflate past the total: refused', async () => {
     expect(bomb.length).toBeLessThan(1024 * 1024);
     const { result } = await read('todoist', chosen('bomb.zip', bomb));
     expect(result.warnings[0]).toMatch(/^This zip is larger than an export/);
