@@ -63,18 +63,27 @@ export function askToClose(windowId: string): void {
   expect(r.status, r.stderr).toBe(0);
 }
 
-/** Starts a window manager on the test display; kill the returned process to end it. */
+/**
+ * Starts a window manager on the test display; kill the returned process to end it. One that ends
+ * at its start is started again within the one limit, and what it said goes into the error.
+ */
 export async function startWindowManager(): Promise<ChildProcess> {
-  const wm = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
-  let ended = false;
-  wm.on('exit', () => (ended = true));
   const deadline = Date.now() + PATIENCE;
-  while (!ended && Date.now() < deadline) {
-    if (/window id #/.test(spawnSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { encoding: 'utf8' }).stdout)) return wm;
-    await new Promise((r) => setTimeout(r, 100));
+  let said = '';
+  while (Date.now() < deadline) {
+    const wm = spawn('openbox', ['--sm-disable'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    let ended = false;
+    wm.on('exit', () => (ended = true));
+    wm.stderr!.on('data', (d: Buffer) => (said += d.toString()));
+    while (!ended && Date.now() < deadline) {
+      if (/window id #/.test(spawnSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { encoding: 'utf8' }).stdout)) return wm;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    wm.kill();
+    if (!ended) break;
+    await new Promise((r) => setTimeout(r, 500));
   }
-  wm.kill();
-  throw new Error(ended ? 'the window manager ended at its start' : 'the window manager did not start');
+  throw new Error(`the window manager did not start${said ? `; it said: ${said.trim()}` : ''}`);
 }
 
 /** The main window's X id (the largest visible window named like the program). */
