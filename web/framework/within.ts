@@ -20,3 +20,25 @@ export async function settledWithin<T>(answer: Promise<T>, ms: number, what: str
   if (value === LATE) throw new Error(`${what} did not finish within ${ms} ms`);
   return value;
 }
+
+/**
+ * What `answer` gives, or a failure naming `what` once `clock` has run `ms` past its reading now
+ * without it: for a wait of which only part may never answer, timed by a clock that stands still
+ * through the rest. Looked at again whenever the bound could next be due.
+ */
+export function settledWithinClock<T>(answer: Promise<T>, ms: number, clock: () => number, what: string): Promise<T> {
+  const from = clock();
+  return new Promise<T>((resolve, reject) => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const look = () => {
+      const left = ms - (clock() - from);
+      if (left > 0) timer = setTimeout(look, left);
+      else reject(new Error(`${what} did not finish within ${ms} ms of waiting`));
+    };
+    timer = setTimeout(look, ms);
+    answer.then(
+      (value) => (clearTimeout(timer), resolve(value)),
+      (error: unknown) => (clearTimeout(timer), reject(error)),
+    );
+  });
+}

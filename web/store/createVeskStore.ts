@@ -1,7 +1,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS, firstDrawInSteps } from '../model';
-import { settledWithin } from '../framework';
+import { settledWithinClock } from '../framework';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -240,6 +240,10 @@ function startSaving(
   // How long reading the stored data took: until a save has worked, the measure of this store.
   let loadMs = 0;
   const waits = () => saveWaits(saveTimes, timing.maxWaitMs, loadMs);
+  // A save counts as failed once it has waited on the database too long, where the persistence
+  // tells those waits apart: taking a large store in and sealing it on a busy machine outlasts
+  // any bound fit for a database that stopped answering, and a healthy page was taken for lost.
+  const storageClock = (): number => persistence.storageWaitMs?.() ?? Date.now();
 
   const saveNow = () => {
     if (timer !== null) clearTimeout(timer);
@@ -250,7 +254,7 @@ function startSaving(
     const state = store.getState();
     const started = Date.now();
     const { slowMs, stallMs } = waits();
-    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, 'the save');
+    const saving = settledWithinClock(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, storageClock, 'the save');
     const slow = setTimeout(() => mine === attempt && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(

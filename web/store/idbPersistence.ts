@@ -1,11 +1,12 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
-import { SnapshotDeltas, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { SnapshotDeltas, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
 import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
 import { readStoredSnapshot, type SnapshotReader } from './snapshotRead';
 import { toSnapshot } from './snapshot';
 import { nextTimer } from './steps';
 import type { Persistence, Snapshot, VeskData } from './types';
+import { waitClock, type WaitClock } from './waitClock';
 
 export { SNAPSHOT_KEY };
 
@@ -28,7 +29,7 @@ const plain: AtRestCodec = {
 /** What the persistence needs of the worker that stores the snapshot. */
 export interface SnapshotWorker {
   postMessage(message: WriterMessage): void;
-  addEventListener(type: 'message', listener: (event: { data: WriterReply }) => void): void;
+  addEventListener(type: 'message', listener: (event: { data: WriterNote }) => void): void;
   addEventListener(type: 'error', listener: (event: unknown) => void): void;
   terminate?(): void;
 }
@@ -68,14 +69,16 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
   const startWorker = options.worker ?? (options.codec || options.db ? () => null : defaultWorker);
   const readStored = () => connection.run((db) => get(SNAPSHOT_KEY, db));
   const startReader = options.reader ?? (given ? () => null : undefined);
+  // The saves' waits on the database, here and in the worker.
+  const storage = waitClock(now);
 
   /** Stores a snapshot from the page's thread; rejects when it could not be stored. */
   const saveSnapshot = async (snapshot: Snapshot): Promise<void> => {
     const value = await codec.write(snapshot);
-    await connection.run((db) => set(SNAPSHOT_KEY, value, db));
+    await storage.during(connection.run((db) => set(SNAPSHOT_KEY, value, db)));
   };
 
-  const writer = workerLink(startWorker);
+  const writer = workerLink(startWorker, storage);
   // A hand-over to the worker under way, and the save asked for meanwhile: made once it is
   // over, with the latest state. Saves are not held back while the worker writes; it drops
   // writes that a newer one makes pointless.
@@ -120,6 +123,7 @@ export function idbPersistence(options: IdbPersistenceOptions = {}): Persistence
     },
     save: saveSnapshot,
     saveState,
+    storageWaitMs: () => storage.waited(),
     async loadFirstScreen() {
       try {
         const stored = await connection.run((db) => get(FIRST_SCREEN_KEY, db));
@@ -174,15 +178,22 @@ interface WorkerLink {
  * started or fails, every answer it still owes comes back null, and from then on the snapshot
  * is stored on the page's thread again.
  */
-function workerLink(start: () => SnapshotWorker | null): WorkerLink {
+function workerLink(start: () => SnapshotWorker | null, storage: WaitClock): WorkerLink {
   let worker: SnapshotWorker | null | undefined;
   const deltas = new SnapshotDeltas();
   const waiting = new Map<number, (reply: WriterReply | null) => void>();
   let seq = 0;
+  // The worker's wait on the database under way.
+  let storing: (() => void) | null = null;
+  const stored = () => {
+    storing?.();
+    storing = null;
+  };
 
   const broken = () => {
     worker?.terminate?.();
     worker = null;
+    stored();
     for (const resolve of waiting.values()) resolve(null);
     waiting.clear();
   };
@@ -194,6 +205,11 @@ function workerLink(start: () => SnapshotWorker | null): WorkerLink {
       worker = null;
     }
     worker?.addEventListener('message', ({ data }) => {
+      if ('storing' in data) {
+        stored();
+        if (data.storing) storing = storage.begin();
+        return;
+      }
       waiting.get(data.seq)?.(data);
       waiting.delete(data.seq);
     });

@@ -39,7 +39,7 @@ export interface SaveWaits {
   readonly maxWaitMs: number;
   /** A save not settled after this long is told as slow. */
   readonly slowMs: number;
-  /** A save not settled after this long counts as failed. */
+  /** A save not settled after this long (of waiting on the database, where that is told apart) counts as failed. */
   readonly stallMs: number;
 }
 

@@ -6,7 +6,7 @@ import { createVeskStore, type VeskStore } from './createVeskStore';
 import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersistence';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
-import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
 import { toSnapshot, toSnapshotInSteps } from './snapshot';
 import { recordJson, snapshotJson } from './snapshotJson';
 import { serveSnapshotWriter } from './snapshotWriter';
@@ -219,8 +219,8 @@ describe('SnapshotDeltas and SnapshotMirror', () => {
 });
 
 /** A worker in this process: messages are cloned and delivered on later turns, as between threads. */
-function inProcessWorker(db: ReturnType<typeof createIdbStore>, fail = false): SnapshotWorker {
-  const toPage: ((event: { data: WriterReply }) => void)[] = [];
+function inProcessWorker(db: ReturnType<typeof createIdbStore>, fail = false, seal?: (json: Uint8Array) => Promise<unknown>): SnapshotWorker {
+  const toPage: ((event: { data: WriterNote }) => void)[] = [];
   const toWorker: ((event: { data: WriterMessage }) => void)[] = [];
   const onError: ((event: unknown) => void)[] = [];
   serveSnapshotWriter(
@@ -230,13 +230,14 @@ function inProcessWorker(db: ReturnType<typeof createIdbStore>, fail = false): S
     },
     () => db,
     SNAPSHOT_KEY,
+    seal,
   );
   return {
     postMessage: (message) => {
       const data = structuredClone(message);
       setTimeout(() => (fail ? onError.forEach((l) => l(new Error('worker died'))) : toWorker.forEach((l) => l({ data }))));
     },
-    addEventListener: ((type: string, listener: (event: { data: WriterReply }) => void) => {
+    addEventListener: ((type: string, listener: (event: { data: WriterNote }) => void) => {
       if (type === 'message') toPage.push(listener);
       else onError.push(listener as (event: unknown) => void);
     }) as SnapshotWorker['addEventListener'],
@@ -308,6 +309,42 @@ describe('saving through the writer worker', () => {
     expect(((await get(SNAPSHOT_KEY, db)) as Snapshot).tasks.map((t) => t.title)).toEqual(['kept anyway']);
   });
 
+  it("counts as waiting on the database only the worker's store of the value, not its making", async () => {
+    const db = freshDb();
+    const clock = { now: 0 };
+    const gate = () => {
+      let open = () => undefined as void;
+      return { promise: new Promise<void>((resolve) => (open = resolve)), resolve: () => open() };
+    };
+    const gates = { seal: gate(), store: gate() };
+    const reached = { seal: false, store: false };
+    // The database holds the write back until let go; the sealing likewise.
+    const heldDb: typeof db = (mode, callback) => (mode === 'readwrite' ? ((reached.store = true), gates.store.promise.then(() => db(mode, callback))) : db(mode, callback));
+    const seal = async (json: Uint8Array) => ((reached.seal = true), await gates.seal.promise, json);
+    const persistence = idbPersistence({ db: heldDb, now: () => clock.now, worker: () => inProcessWorker(heldDb, false, seal) });
+    const store = createVeskStore();
+    store.getState().addTask({ title: 'large, on a busy machine' });
+    const saving = persistence.saveState!(store.getState());
+    await vi.waitFor(() => expect(reached.seal).toBe(true));
+    clock.now = 120_000;
+    expect(persistence.storageWaitMs!()).toBe(0);
+    gates.seal.resolve();
+    await vi.waitFor(() => expect(reached.store).toBe(true));
+    // The worker's word that it waits on the database comes a turn later.
+    await vi.waitFor(() => {
+      clock.now += 1_000;
+      expect(persistence.storageWaitMs!()).toBeGreaterThan(0);
+    });
+    const waited = persistence.storageWaitMs!();
+    clock.now += 5_000;
+    expect(persistence.storageWaitMs!()).toBe(waited + 5_000);
+    gates.store.resolve();
+    await saving;
+    await vi.waitFor(() => expect(persistence.storageWaitMs!()).toBe(waited + 5_000));
+    clock.now += 60_000;
+    expect(persistence.storageWaitMs!()).toBe(waited + 5_000);
+  });
+
   it('clears through the worker once it runs, after the writes asked for before', async () => {
     const db = freshDb();
     const persistence = idbPersistence({ db, worker: () => inProcessWorker(db) });
@@ -331,7 +368,7 @@ describe('serveSnapshotWriter', () => {
     };
     let deliver: (event: { data: WriterMessage }) => void = () => undefined;
     const answered: WriterReply[] = [];
-    serveSnapshotWriter({ postMessage: (reply) => answered.push(reply), addEventListener: (_type, l) => (deliver = l) }, () => countingDb, SNAPSHOT_KEY);
+    serveSnapshotWriter({ postMessage: (note) => 'seq' in note && answered.push(note), addEventListener: (_type, l) => (deliver = l) }, () => countingDb, SNAPSHOT_KEY);
     const deltas = new SnapshotDeltas();
     let seq = 0;
     const send = (message: WriterMessage) => deliver({ data: structuredClone(message) });

@@ -34,6 +34,13 @@ export interface WriterReply {
   readonly error?: string;
 }
 
+/**
+ * What the writer tells the page: its answers, and when it starts and stops waiting on the
+ * database, so that the page can tell a database that stopped answering from a writer busy
+ * making the value of a large store.
+ */
+export type WriterNote = WriterReply | { readonly storing: boolean };
+
 /** The fields small enough to send whole with every write (`imported` only when it changed). */
 export interface SnapshotRest {
   readonly kindsKnown: string[] | null;

@@ -1,11 +1,11 @@
 import { del, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
-import { SnapshotMirror, type WriterMessage, type WriterReply } from './snapshotDelta';
+import { SnapshotMirror, type WriterMessage, type WriterNote } from './snapshotDelta';
 import { recordJson, snapshotJson } from './snapshotJson';
 
 /** The two ends of a worker's channel that the writer needs. */
 export interface WriterEndpoint {
-  postMessage(message: WriterReply): void;
+  postMessage(message: WriterNote): void;
   addEventListener(type: 'message', listener: (event: { data: WriterMessage }) => void): void;
 }
 
@@ -52,7 +52,14 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseS
       try {
         // Encoded once per job, so a retry on a new connection stores the same value.
         const value = job.op === 'write' ? await mirror.stored() : undefined;
-        await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
+        // Only this wait can be a database that stopped answering; the encoding before it takes
+        // as long as the store is large and the machine busy.
+        endpoint.postMessage({ storing: true });
+        try {
+          await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
+        } finally {
+          endpoint.postMessage({ storing: false });
+        }
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
       }

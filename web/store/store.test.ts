@@ -511,6 +511,39 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
+  // A persistence that tells its waits on the database apart: a first save (counted as failed after
+  // half a minute of such waiting) that works for `busyMs` (taking a large store in and sealing it
+  // on a busy machine), then waits on the database for `waitMs`, or for ever.
+  it.each<[name: string, busyMs: number, waitMs: number | null, events: StorageEvent[], failedAt: number | null]>([
+    ['busy for two minutes, then stored', 120_000, 2_000, ['saveSlow', 'saved'], null],
+    ['busy for two minutes, then no answer', 120_000, null, ['saveSlow', 'saveFailing'], 150_000],
+    ['no answer from the start', 0, null, ['saveSlow', 'saveFailing'], 30_000],
+  ])('a first save %s: counted as failed only after half a minute of waiting on the database', async (_name, busyMs, waitMs, expected, failedAt) => {
+    const persistence = memoryPersistence(base);
+    let waitingSince: number | null = null;
+    persistence.storageWaitMs = () => (waitingSince === null ? 0 : Date.now() - waitingSince);
+    persistence.save = () =>
+      new Promise<void>((done) => {
+        const wait = () => {
+          waitingSince = Date.now();
+          if (waitMs !== null) setTimeout(done, waitMs);
+        };
+        if (busyMs > 0) setTimeout(wait, busyMs);
+        else wait();
+      });
+    const events: [StorageEvent, number][] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push([e, Date.now()]) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    store.getState().addTask({ title: 'x' });
+    const savedFrom = Date.now() + 250;
+    await vi.advanceTimersByTimeAsync(250 + busyMs + 40_000);
+    // The first save's events (a retry after a failure starts its own).
+    expect(events.slice(0, expected.length).map(([e]) => e)).toEqual(expected);
+    expect(events.find(([e]) => e === 'saveFailing')?.[1] ?? null).toBe(failedAt === null ? null : savedFrom + failedAt);
+    errors.mockRestore();
+  });
+
   it('empties the bin once after loading', async () => {
     const binned = { id: 'binnedtask1', deleted: true, binnedAt: T0 - 40 * 86_400_000, title: 'x', notes: '', subtasks: [], tags: [], listId: null, updatedAt: 0, createdAt: 0 };
     const store = createVeskStore({ persistence: memoryPersistence({ ...base, tasks: [binned as unknown as Task] }), now: () => T0 });

@@ -77,6 +77,12 @@ export interface Persistence {
    * persistence can store only what changed since its last save.
    */
   saveState?(data: VeskData): Promise<void>;
+  /**
+   * How long, in all, saving has waited on the database so far: a clock that stands still while
+   * a save does work of its own (handing over, sealing a large store on a busy machine). A save is
+   * taken for lost by this clock, where there is one, rather than by the time it takes.
+   */
+  storageWaitMs?(): number;
   clear(): Promise<void>;
   /** The first screen saved beside the snapshot; null when there is none or it cannot be read. */
   loadFirstScreen?(): Promise<unknown>;
