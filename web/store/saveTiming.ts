@@ -21,11 +21,13 @@ const STALL_MS = { floor: 8_000, ceiling: 60_000 };
  * times the load (a second at least), so its work goes to the file meanwhile, but the ordinary
  * first save of a large store is not: at a hundred thousand sealed tasks the load takes about three
  * seconds and the first save several, and writing the whole sealed state to the file beside it
- * held the page for seconds. Only a first save unanswered for half a minute is taken for a lost
- * database.
+ * held the page for seconds. Only a first save whose database has not answered for half a minute,
+ * or six times the load when that is longer, is taken for a lost database: on a busy machine the
+ * database took more than half a minute to take a hundred thousand sealed tasks in, and the load
+ * had taken long too.
  */
 const FIRST_SLOW_MS = { floor: 1_000, ceiling: SLOW_MS.ceiling };
-const FIRST_STALL_MS = 30_000;
+const FIRST_STALL_MS = { floor: 30_000, ceiling: 120_000 };
 /** How many of a save's recent times each wait is. */
 const MAX_WAIT_TIMES = 4;
 const SLOW_TIMES = 3;
@@ -54,7 +56,7 @@ function clamp(value: number, bounds: { floor: number; ceiling: number }): numbe
  */
 export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling, loadMs = 0): SaveWaits {
   const maxWait = { floor: Math.min(MAX_WAIT_MS.floor, maxWaitCeilingMs), ceiling: maxWaitCeilingMs };
-  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: clamp(SLOW_TIMES * loadMs, FIRST_SLOW_MS), stallMs: FIRST_STALL_MS };
+  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: clamp(SLOW_TIMES * loadMs, FIRST_SLOW_MS), stallMs: clamp(STALL_TIMES * loadMs, FIRST_STALL_MS) };
   const longest = Math.max(...recentMs);
   return {
     maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait),

@@ -476,13 +476,14 @@ describe('persistence', () => {
 
   // Before any save has worked, the load is the measure of the store: its first save writes what
   // was read.
-  it.each<[loadMs: number, slowAfter: number]>([
-    [0, 1000],
-    [200, 1000],
-    [800, 2400],
-    [2500, 7500],
-    [6000, 10_000],
-  ])('tells a first save that never settles, after a load of %i ms, as slow after %i ms, counts it as failed after half a minute, and tries again', async (loadMs, slowAfter) => {
+  it.each<[loadMs: number, slowAfter: number, failedAfter: number]>([
+    [0, 1000, 30_000],
+    [200, 1000, 30_000],
+    [800, 2400, 30_000],
+    [2500, 7500, 30_000],
+    [6000, 10_000, 36_000],
+    [30_000, 10_000, 120_000],
+  ])('tells a first save that never settles, after a load of %i ms, as slow after %i ms, counts it as failed after %i ms, and tries again', async (loadMs, slowAfter, failedAfter) => {
     const persistence = memoryPersistence(base);
     const stored = persistence.save;
     const read = persistence.load;
@@ -499,7 +500,7 @@ describe('persistence', () => {
     expect(events).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow']);
-    await vi.advanceTimersByTimeAsync(30_000 - slowAfter - 1);
+    await vi.advanceTimersByTimeAsync(failedAfter - slowAfter - 1);
     expect(events).toEqual(['saveSlow']);
     await vi.advanceTimersByTimeAsync(1);
     expect(events).toEqual(['saveSlow', 'saveFailing']);
