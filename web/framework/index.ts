@@ -17,7 +17,7 @@ export { exitProcess, relaunch } from './process';
 export { checkUpdate } from './updater';
 export type { Update } from './updater';
 export { disableBrowserDefaults } from './pageGuard';
-export { settledWithin, settledWithinClock, within } from './within';
+export { settledWithin, within } from './within';
 export { PANEL_EVENTS, QUICK_ADD_EVENTS } from './smallWindows';
 export type {
   PanelAdded,

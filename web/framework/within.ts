@@ -12,28 +12,20 @@ export async function within<T, L>(answer: Promise<T>, ms: number, late: L): Pro
   }
 }
 
-const LATE = Symbol('late');
-
-/** What `answer` gives, or a failure naming `what` once `ms` have passed without it. */
-export async function settledWithin<T>(answer: Promise<T>, ms: number, what: string): Promise<T> {
-  const value = await within(answer, ms, LATE);
-  if (value === LATE) throw new Error(`${what} did not finish within ${ms} ms`);
-  return value;
-}
-
 /**
  * What `answer` gives, or a failure naming `what` once `clock` has run `ms` past its reading now
- * without it: for a wait of which only part may never answer, timed by a clock that stands still
- * through the rest. Looked at again whenever the bound could next be due.
+ * without it. The clock is the wall's unless given: one that stands still through part of the wait
+ * bounds only the rest, for a wait of which only that part may never answer. Looked at again
+ * whenever the bound could next be due.
  */
-export function settledWithinClock<T>(answer: Promise<T>, ms: number, clock: () => number, what: string): Promise<T> {
+export function settledWithin<T>(answer: Promise<T>, ms: number, what: string, clock: () => number = Date.now): Promise<T> {
   const from = clock();
   return new Promise<T>((resolve, reject) => {
     let timer: ReturnType<typeof setTimeout> | undefined;
     const look = () => {
       const left = ms - (clock() - from);
       if (left > 0) timer = setTimeout(look, left);
-      else reject(new Error(`${what} did not finish within ${ms} ms of waiting`));
+      else reject(new Error(`${what} did not finish within ${ms} ms`));
     };
     timer = setTimeout(look, ms);
     answer.then(

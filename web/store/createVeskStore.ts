@@ -1,7 +1,7 @@
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import type { ChangeKind, Entity } from '../model';
 import { CHANGE_KINDS, firstDrawInSteps } from '../model';
-import { settledWithinClock } from '../framework';
+import { settledWithin } from '../framework';
 import { binActions, sweepBinTx } from './binActions';
 import { completionActions } from './completionActions';
 import { sectionActions } from './sectionActions';
@@ -254,7 +254,7 @@ function startSaving(
     const state = store.getState();
     const started = Date.now();
     const { slowMs, stallMs } = waits();
-    const saving = settledWithinClock(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, storageClock, 'the save');
+    const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, 'the save', storageClock);
     const slow = setTimeout(() => mine === attempt && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
