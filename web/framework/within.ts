@@ -13,19 +13,17 @@ export async function within<T, L>(answer: Promise<T>, ms: number, late: L): Pro
 }
 
 /**
- * What `answer` gives, or a failure naming `what` once `clock` has run `ms` past its reading now
- * without it. The clock is the wall's unless given: one that stands still through part of the wait
- * bounds only the rest, for a wait of which only that part may never answer. Looked at again
- * whenever the bound could next be due.
+ * `within`, timed by `clock` instead of the wall: one that stands still through part of the wait
+ * bounds only the rest. Looked at again whenever the bound could next be due.
  */
-export function settledWithin<T>(answer: Promise<T>, ms: number, what: string, clock: () => number = Date.now): Promise<T> {
+function withinClock<T, L>(answer: Promise<T>, ms: number, clock: () => number, late: L): Promise<T | L> {
   const from = clock();
-  return new Promise<T>((resolve, reject) => {
+  return new Promise<T | L>((resolve, reject) => {
     let timer: ReturnType<typeof setTimeout> | undefined;
     const look = () => {
       const left = ms - (clock() - from);
       if (left > 0) timer = setTimeout(look, left);
-      else reject(new Error(`${what} did not finish within ${ms} ms`));
+      else resolve(late);
     };
     timer = setTimeout(look, ms);
     answer.then(
@@ -33,4 +31,16 @@ export function settledWithin<T>(answer: Promise<T>, ms: number, what: string, c
       (error: unknown) => (clearTimeout(timer), reject(error)),
     );
   });
+}
+
+const LATE = Symbol('late');
+
+/**
+ * What `answer` gives, or a failure naming `what` once `ms` have passed without it; by `clock`
+ * where given, for a wait of which only part may never answer.
+ */
+export async function settledWithin<T>(answer: Promise<T>, ms: number, what: string, clock?: () => number): Promise<T> {
+  const value = await (clock ? withinClock(answer, ms, clock, LATE) : within(answer, ms, LATE));
+  if (value === LATE) throw new Error(`${what} did not finish within ${ms} ms`);
+  return value;
 }
