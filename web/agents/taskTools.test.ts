@@ -380,6 +380,18 @@ describe('after the service has answered, the store as it is then', () => {
       'No list called Work that this agent can use. Nothing was added.',
     ],
     ['an add to a list locked meanwhile', (w) => w.locked.lists.add('work0001'), 'add_task', { title: 'New', list: 'Work' }, 'No list called Work that this agent can use. Nothing was added.'],
+    [
+      'an add whose whole burst the store refuses',
+      (w) =>
+        w.store.setState({
+          addEachTask: () => {
+            throw new Error('The store refused the write.');
+          },
+        }),
+      'add_task',
+      { title: 'New', list: 'Work' },
+      'The store refused the write.',
+    ],
   ])('refuses %s, and gives the hour its change back', async (_, meanwhile, name, args, text) => {
     const t = w.task('Task', 'home0001');
     const spentBefore = spentByAll();

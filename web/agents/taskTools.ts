@@ -289,14 +289,18 @@ const addTask: Tool = async (call, args) => {
   const before = call.state();
   const giveBack = await spendAgentChanges(call.agentId, prepared.filter((p) => p.newList !== null || counted(before, p.input.listId)).length);
   // The lists are checked again when the burst this call joins is made, on the store as it is then.
+  // Whatever refuses the call there, its check or the store's write of the whole burst, gives back
+  // what the spend took.
   const made = await addGathered(call.state, () => {
     try {
       const listIds = listsNow(call, prepared, view);
       return prepared.map((p, i) => ({ ...p.input, listId: listIds[i] ?? null }));
     } catch (e) {
-      giveBack();
       throw nothingAdded(e);
     }
+  }).catch((e: unknown) => {
+    giveBack();
+    throw e;
   });
   const added = made.filter((t): t is Task => t !== undefined);
   if (added.length === 0) {
