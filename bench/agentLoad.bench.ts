@@ -8,7 +8,8 @@
 // saves and store changes the burst caused, and the heap in use after a full collection at rest
 // (the store loaded, its views made, the agents set up) and after the burst's saves, with the
 // highest heap in use seen during the burst, uncollected. `BENCH_PROFILE=<file>` writes a profile
-// of the page's thread during the burst, `BENCH_ALLOC=<file>` a sampled profile of what it allocates.
+// of the page's thread during the burst, `BENCH_ALLOC=<file>` a sampled profile of what it allocates
+// and prints what each kind of call allocated, per call, and the functions that allocated most.
 import 'fake-indexeddb/auto';
 import { createHook } from 'node:async_hooks';
 import { writeFileSync } from 'node:fs';
@@ -161,6 +162,48 @@ function oneRequestPerTurn(): { readonly next: () => Promise<void>; readonly sto
   return { next: () => new Promise<void>((resolve) => waiting.push(resolve)), stop: () => (on = false) };
 }
 
+/** A node of a sampled allocation profile. */
+interface AllocNode {
+  readonly callFrame: { readonly functionName: string; readonly url: string; readonly lineNumber: number };
+  readonly selfSize: number;
+  readonly children: readonly AllocNode[];
+}
+
+/**
+ * The bytes a profile holds under each kind of call, by the tool function on its stack (an add's
+ * store change is made for the gathered adds, under `makeGathered`); the rest is 'other' (the
+ * messages' parsing and answers, saves, this bench).
+ */
+const KIND_OF_FRAME: Readonly<Record<string, string>> = { addTask: 'add', makeGathered: 'add', listTasks: 'list', searchTasks: 'search' };
+
+function allocatedByKind(node: AllocNode, kind = 'other', out = new Map<string, number>()): Map<string, number> {
+  const here = KIND_OF_FRAME[node.callFrame.functionName] ?? kind;
+  out.set(here, (out.get(here) ?? 0) + node.selfSize);
+  for (const child of node.children) allocatedByKind(child, here, out);
+  return out;
+}
+
+/** Bytes allocated by each function itself, by name and place. */
+function allocatedByFunction(node: AllocNode, out = new Map<string, number>()): Map<string, number> {
+  const { functionName, url, lineNumber } = node.callFrame;
+  const name = `${functionName || '(anonymous)'} ${url.split('/').slice(-2).join('/')}:${lineNumber + 1}`;
+  out.set(name, (out.get(name) ?? 0) + node.selfSize);
+  for (const child of node.children) allocatedByFunction(child, out);
+  return out;
+}
+
+function allocationSummary(head: AllocNode, calls: Readonly<Record<string, number>>): string {
+  const kb = (bytes: number) => `${(bytes / 1e3).toFixed(0)} KB`;
+  const byKind = allocatedByKind(head);
+  const total = [...byKind.values()].reduce((a, b) => a + b, 0);
+  const perCall = Object.entries(calls).map(([kind, n]) => `${kind} ${kb((byKind.get(kind) ?? 0) / n)}`);
+  const top = [...allocatedByFunction(head)].sort((a, b) => b[1] - a[1]).slice(0, 12);
+  return (
+    `allocated ${(total / 1e6).toFixed(1)} MB; per call ${perCall.join(', ')}, other ${kb((byKind.get('other') ?? 0) / Object.values(calls).reduce((a, b) => a + b, 0))}; most by\n` +
+    top.map(([name, bytes]) => `  ${(bytes / 1e6).toFixed(2)} MB ${name}`).join('\n')
+  );
+}
+
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] ?? 0;
 
 async function burst(size: number, access: Access): Promise<void> {
@@ -182,6 +225,7 @@ async function burst(size: number, access: Access): Promise<void> {
     highest = Math.max(highest, heapInUse());
   };
   let adds = 0;
+  const reads = { list: 0, search: 0 };
   // Profiles are written of a burst on tasks only; one session takes both kinds.
   const cpuProfile = size > 0 ? process.env.BENCH_PROFILE : undefined;
   const allocProfile = size > 0 ? process.env.BENCH_ALLOC : undefined;
@@ -203,6 +247,7 @@ async function burst(size: number, access: Access): Promise<void> {
         await timed(`a${i}`, call('add_task', { title: `From agent ${i}, round ${r}` }));
         adds++;
         await timed(`a${i}`, call(r % 2 === 0 ? 'list_tasks' : 'search_tasks', r % 2 === 0 ? { due: 'today', limit: 20 } : { query: `agent ${i}`, limit: 20 }));
+        reads[r % 2 === 0 ? 'list' : 'search']++;
       }
     }),
   );
@@ -210,13 +255,18 @@ async function burst(size: number, access: Access): Promise<void> {
   turns.stop();
   await saved(store);
   if (cpuProfile) writeFileSync(cpuProfile, JSON.stringify((await session.post('Profiler.stop')).profile));
-  if (allocProfile) writeFileSync(allocProfile, JSON.stringify((await session.post('HeapProfiler.stopSampling')).profile));
+  let allocated = '';
+  if (allocProfile) {
+    const { profile } = await session.post('HeapProfiler.stopSampling');
+    writeFileSync(allocProfile, JSON.stringify(profile));
+    allocated = `\n${allocationSummary(profile.head as AllocNode, { add: adds, ...reads })}`;
+  }
   stop();
   const after = heapAtRest();
   console.log(
     `${size.toLocaleString('en')} tasks, ${access} access: longest task ${longest().toFixed(0)} ms, call median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(0)} ms, ` +
       `${(adds / seconds).toFixed(0)} adds/s, ${changes} store changes, ${saves() - savesBefore} saves for ${adds} adds; ` +
-      `heap after a collection ${rest.toFixed(0)} MB at rest, ${after.toFixed(0)} MB after (${(after / rest).toFixed(2)}×), highest uncollected ${highest.toFixed(0)} MB (${(highest / rest).toFixed(2)}×)`,
+      `heap after a collection ${rest.toFixed(0)} MB at rest, ${after.toFixed(0)} MB after (${(after / rest).toFixed(2)}×), highest uncollected ${highest.toFixed(0)} MB (${(highest / rest).toFixed(2)}×)${allocated}`,
   );
 }
 
