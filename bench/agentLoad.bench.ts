@@ -39,6 +39,12 @@ function heapAtRest(): number {
 const T0 = Date.UTC(2026, 2, 10, 12);
 const AGENTS = 50;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 6);
+/**
+ * The word each agent searches for, followed by its number: its own adds hold 'agent'; a word every
+ * task holds ('number') has the search try the open tasks one by one, as an agent's own word comes to
+ * once it has added more tasks than the word index keeps per word.
+ */
+const QUERY = process.env.BENCH_QUERY ?? 'agent';
 const SIZES = (process.env.BENCH_TASKS ?? '0,100000').split(',').map(Number);
 const ACCESS = (process.env.BENCH_ACCESS ?? 'full,limited').split(',') as Access[];
 
@@ -171,10 +177,11 @@ interface AllocNode {
 
 /**
  * The bytes a profile holds under each kind of call, by the tool function on its stack (an add's
- * store change is made for the gathered adds, under `makeGathered`); the rest is 'other' (the
- * messages' parsing and answers, saves, this bench).
+ * store change is made for the gathered adds, under `makeGathered`; a search's steps in later
+ * turns under `matchesInSteps`); the rest is 'other' (the messages' parsing and answers, saves,
+ * this bench).
  */
-const KIND_OF_FRAME: Readonly<Record<string, string>> = { addTask: 'add', makeGathered: 'add', listTasks: 'list', searchTasks: 'search' };
+const KIND_OF_FRAME: Readonly<Record<string, string>> = { addTask: 'add', makeGathered: 'add', listTasks: 'list', searchTasks: 'search', matchesInSteps: 'search' };
 
 function allocatedByKind(node: AllocNode, kind = 'other', out = new Map<string, number>()): Map<string, number> {
   const here = KIND_OF_FRAME[node.callFrame.functionName] ?? kind;
@@ -246,7 +253,7 @@ async function burst(size: number, access: Access): Promise<void> {
       for (let r = 0; r < ROUNDS; r++) {
         await timed(`a${i}`, call('add_task', { title: `From agent ${i}, round ${r}` }));
         adds++;
-        await timed(`a${i}`, call(r % 2 === 0 ? 'list_tasks' : 'search_tasks', r % 2 === 0 ? { due: 'today', limit: 20 } : { query: `agent ${i}`, limit: 20 }));
+        await timed(`a${i}`, call(r % 2 === 0 ? 'list_tasks' : 'search_tasks', r % 2 === 0 ? { due: 'today', limit: 20 } : { query: `${QUERY} ${i}`, limit: 20 }));
         reads[r % 2 === 0 ? 'list' : 'search']++;
       }
     }),

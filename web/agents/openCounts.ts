@@ -1,8 +1,8 @@
 // How many of an agent's open tasks there are per list and due day: what a listing counts its
 // matches from, without a pass over every open task. Kept with the agent's view and, after a
 // change, worked out from the last view's counts and the changed tasks alone.
-import type { Due, List, Task, TaskChange } from '../model';
-import { dueDay } from '../model';
+import type { Due, List, Task, TaskChange, TaskSeq } from '../model';
+import { dueDay, forEachTaskIn } from '../model';
 
 // A due day with its own zone is worked out for the device's zone once per due (and zone): a
 // listing then only compares texts.
@@ -39,9 +39,9 @@ function add(byList: Map<string, Map<string, number>>, list: string, day: string
 
 const dayOf = (task: Task, zone: string): string => (task.due ? dueDayIn(task.due, zone) : '');
 
-export function countedOpen(open: Iterable<Task>, listById: ReadonlyMap<string, List>, zone: string): OpenCounts {
+export function countedOpen(open: TaskSeq, listById: ReadonlyMap<string, List>, zone: string): OpenCounts {
   const byList = new Map<string, Map<string, number>>();
-  for (const task of open) add(byList, listKeyIn(listById, task), dayOf(task, zone), 1);
+  forEachTaskIn(open, 0, open.length, (task) => add(byList, listKeyIn(listById, task), dayOf(task, zone), 1));
   return { zone, byList };
 }
 

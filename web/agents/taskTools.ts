@@ -1,7 +1,7 @@
 // The tools on tasks and lists. Each one checks everything first, then spends the agent's
 // allowance, then writes through the store's actions; a refusal leaves everything as it was.
 import type { Due, List, Steps, Task, TaskSeq } from '../model';
-import { addDays, byLiveOrder, deviceTimeZone, isDeviceOnlyList, searchMatcher, sortOpenTasks } from '../model';
+import { addDays, byLiveOrder, deviceTimeZone, firstOpenTasks, forEachTaskIn, isDeviceOnlyList, searchMatcher } from '../model';
 import type { AddTaskInput, TaskPatch, VeskState } from '../store';
 import { moveRefusal, runStepsInTurns } from '../store';
 import { buildQuickAddInput } from '../entry';
@@ -65,10 +65,6 @@ function answered(call: ToolCall, count: number, first: readonly Task[]): { coun
   return { count, tasks: first.map((t) => shown(call, t)) };
 }
 
-function listed(call: ToolCall, tasks: readonly Task[], limit: unknown): { count: number; tasks: AgentTask[] } {
-  return answered(call, tasks.length, tasks.slice(0, limitOf(limit)));
-}
-
 // ---- reading ------------------------------------------------------------------------------------
 
 function isOpenIn(view: AgentView, list: List | null) {
@@ -127,12 +123,12 @@ const listTasks: Tool = (call, args) => {
   const counts = !done && !tag ? view.openCounts(zone) : null;
   const first: Task[] = [];
   let count = counts ? countOpen(counts, listKey, byDue) : 0;
-  for (const t of tasks) {
-    if (counts && first.length >= Math.min(room, count)) break;
-    if (!matches(t)) continue;
+  forEachTaskIn(tasks, 0, tasks.length, (t) => {
+    if (counts && first.length >= Math.min(room, count)) return false;
+    if (!matches(t)) return;
     if (first.length < room) first.push(t);
     if (!counts) count += 1;
-  }
+  });
   return Promise.resolve(answered(call, count, first));
 };
 
@@ -148,20 +144,27 @@ const searchTasks: Tool = async (call, args) => {
   // Candidates are put in the view's order first, so that ties fall as they do in a search of the whole view.
   const matching = candidates
     ? [...candidates].filter((t) => (withDone || t.status === 'open') && view.taskById.get(t.id) === t && found(t)).sort(byLiveOrder)
-    : await runStepsInTurns(matchesInSteps(withDone ? view.tasks : view.open, found));
-  return listed(call, sortOpenTasks(matching), args.limit);
+    : await runStepsInTurns(matchesInSteps(withDone ? [view.open, view.done] : [view.open], found));
+  // Only the first matches are shown: they are picked from the matches, not all of them sorted.
+  return answered(call, matching.length, firstOpenTasks(matching, limitOf(args.limit)));
 };
 
 /** Tasks searched per step: a search of a hundred thousand tasks lets the page draw between steps. */
 const SEARCH_STEP = 2_000;
 
 // The view's runs are never changed in place, so a search spread over turns reads the store as
-// it was when the call came in, whatever is written meanwhile.
-function* matchesInSteps(tasks: TaskSeq, found: (task: Task) => boolean): Steps<Task[]> {
+// it was when the call came in, whatever is written meanwhile. They are read where they are,
+// not copied out: a search's garbage is its matches, not the store.
+function* matchesInSteps(parts: readonly TaskSeq[], found: (task: Task) => boolean): Steps<Task[]> {
   const out: Task[] = [];
-  for (let start = 0; start < tasks.length; start += SEARCH_STEP) {
-    for (const task of tasks.slice(start, start + SEARCH_STEP)) if (found(task)) out.push(task);
-    yield;
+  const keep = (task: Task) => {
+    if (found(task)) out.push(task);
+  };
+  for (const tasks of parts) {
+    for (let start = 0; start < tasks.length; start += SEARCH_STEP) {
+      forEachTaskIn(tasks, start, start + SEARCH_STEP, keep);
+      yield;
+    }
   }
   return out;
 }

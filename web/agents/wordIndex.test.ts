@@ -70,4 +70,36 @@ describe('searches through the word index', () => {
     expect(await count('rare')).toBe(1);
     expect(await count('common')).toBe(CANDIDATES_MAX);
   });
+
+  it('answers a search through every task with the first matches of a sort of them all', async () => {
+    const w = world([agent('all'), agent('some', { lists: ['inbox', 'home0001'] })]);
+    const s = () => w.store.getState();
+    // Too many to keep the word, in three lists with the same few dues: many tie on all the order compares.
+    const added = s().addTasks(
+      Array.from({ length: CANDIDATES_MAX + 300 }, (_, i) => ({
+        title: `Common chore ${i}`,
+        listId: [null, 'home0001', 'work0001'][i % 3]!,
+        due: i % 5 === 0 ? null : { date: `2026-03-${String(10 + (i % 4)).padStart(2, '0')}`, time: i % 8 === 1 ? '09:00' : null },
+        priority: i % 2,
+      })),
+    );
+    for (const task of added.filter((_, i) => i % 11 === 0)) s().completeTask(task.id);
+    for (const who of ['all', 'some']) {
+      const view = agentVisibleData(s(), agentAccess(who), w.locked.lists);
+      for (const query of ['common', 'mmon cho']) {
+        expect(searchCandidates(s().tasks, query)).toBeNull();
+        for (const include_done of [false, true]) {
+          const all = sortOpenTasks((include_done ? view.tasks : [...view.open]).filter(searchMatcher(query)));
+          for (const limit of [1, 20, 500]) {
+            const answer = (await tool(who, 'search_tasks', { query, include_done, limit })).value as { count: number; tasks: { id: string }[] };
+            expect(answer.count).toBe(all.length);
+            expect(
+              answer.tasks.map((t) => t.id),
+              `${who}, "${query}"${include_done ? ' with done' : ''}, ${limit}`,
+            ).toEqual(all.slice(0, limit).map((t) => t.id));
+          }
+        }
+      }
+    }
+  });
 });

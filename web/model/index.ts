@@ -268,7 +268,7 @@ export { SMART_VIEW_IDS, listFoldersOf, savedFiltersOf, weekStartOf } from './vi
 export type { SmartViewId, View, ViewKind, ViewState } from './view';
 export { DONE_PERIODS, doneBetween, donePeriodDays, doneSearchPeriod, searchMatcher } from './search';
 export type { DonePeriod } from './search';
-export { sortListTasks, sortOpenTasks } from './order';
+export { firstOpenTasks, sortListTasks, sortOpenTasks } from './order';
 export { describeFilter, filterIsEmpty, matchesFilter, savedFiltersById, tasksMatchingFilter } from './filters';
 export {
   completedTasksForView,
@@ -292,7 +292,7 @@ export {
 export type { ViewOptions } from './views';
 export { byCompletionNewest, byLiveOrder, bySmartOrder, changedTaskIds, patchedByChanges, taskChanges, taskIndex, type TaskChange } from './taskIndex';
 export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
-export { asArray, TaskRun, type TaskSeq } from './taskRun';
+export { asArray, forEachTaskIn, TaskRun, type TaskSeq } from './taskRun';
 export { firstDrawInSteps } from './firstDraw';
 export { hasTimedReminders, mapHasTimedReminders, timedRemindersInSteps } from './timedReminders';
 export type { TaskIndex } from './taskIndex';

@@ -13,7 +13,16 @@ function sortByKey<K>(tasks: readonly Task[], key: (t: Task) => K, compare: (a: 
   return keyed.map((k) => k.task);
 }
 
-function smartCompare(a: { due: number; p: number; o: number; c: number }, b: typeof a): number {
+interface SmartKey {
+  readonly due: number;
+  readonly p: number;
+  readonly o: number;
+  readonly c: number;
+}
+
+const smartKey = (t: Task): SmartKey => ({ due: dueSortKey(t.due), p: t.priority, o: t.sortOrder, c: t.createdAt });
+
+function smartCompare(a: SmartKey, b: SmartKey): number {
   if (a.due !== b.due) return a.due < b.due ? -1 : 1;
   return b.p - a.p || a.o - b.o || a.c - b.c;
 }
@@ -21,7 +30,33 @@ function smartCompare(a: { due: number; p: number; o: number; c: number }, b: ty
 /** Manual: by sort order; otherwise by due (no due last, all day first), priority, sort order. */
 export function sortOpenTasks(tasks: readonly Task[], manual = false): Task[] {
   if (manual) return [...tasks].sort(byManualOrder);
-  return sortByKey(tasks, (t) => ({ due: dueSortKey(t.due), p: t.priority, o: t.sortOrder, c: t.createdAt }), smartCompare);
+  return sortByKey(tasks, smartKey, smartCompare);
+}
+
+/**
+ * The first `count` of `sortOpenTasks(tasks)`, without sorting them all: a search may match
+ * thousands of tasks and show twenty. Only the tasks that may still be among the first are kept;
+ * one whose due comes after the last kept one's is passed over without its key being made.
+ */
+export function firstOpenTasks(tasks: readonly Task[], count: number): Task[] {
+  const first: { readonly task: Task; readonly key: SmartKey }[] = [];
+  for (const task of tasks) {
+    const last = first.length === count ? first[count - 1] : undefined;
+    if (count <= 0 || (last && dueSortKey(task.due) > last.key.due)) continue;
+    const key = smartKey(task);
+    // After every kept task with a key not after its own: ties keep the order given, as the sort does.
+    let at = 0;
+    let end = first.length;
+    while (at < end) {
+      const mid = (at + end) >>> 1;
+      if (smartCompare(first[mid]!.key, key) > 0) end = mid;
+      else at = mid + 1;
+    }
+    if (at === count) continue;
+    first.splice(at, 0, { task, key });
+    if (first.length > count) first.pop();
+  }
+  return first.map((f) => f.task);
 }
 
 let collator: Intl.Collator | null = null;

@@ -1,5 +1,5 @@
 import { addDays, addMonths, dayOfMonth, startOfWeek, toDateStr, yearOf } from './days';
-import type { Task } from './records';
+import type { Subtask, Task } from './records';
 import { byCompletionNewest } from './taskIndex';
 
 // Searches and saved filters test the same records over and over; the lower-cased text of a record
@@ -45,6 +45,10 @@ export function searchMatcher(query: string): (task: Task) => boolean {
   if (q === '') return () => false;
   const needle = needleOf(q);
   const tagNeedle = q.startsWith('#') ? needleOf(q.slice(1)) : needle;
+  // Made once per query: a search tries a hundred thousand tasks, and a test made per task is
+  // garbage per task.
+  const inTag = (tag: string) => holds(tag, tagNeedle);
+  const inSubtask = (s: Subtask) => holds(s.title, needle);
   return (task) => {
     const notes = task.notes ?? '';
     if (PLAIN.test(task.title) && PLAIN.test(notes)) {
@@ -53,8 +57,7 @@ export function searchMatcher(query: string): (task: Task) => boolean {
       const text = lowerOf(task);
       if (text.title.includes(q) || text.notes.includes(q)) return true;
     }
-    if (task.tags.some((tag) => holds(tag, tagNeedle))) return true;
-    return task.subtasks.some((s) => holds(s.title, needle));
+    return task.tags.some(inTag) || task.subtasks.some(inSubtask);
   };
 }
 

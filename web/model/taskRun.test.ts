@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Task } from './records';
-import { TaskRun, asArray } from './taskRun';
+import { TaskRun, asArray, forEachTaskIn } from './taskRun';
 
 // Tasks ordered by a number in their id: enough to hold a run against a plain sorted array.
 const task = (n: number): Task => ({ id: `t${String(n).padStart(6, '0')}` }) as Task;
@@ -20,6 +20,25 @@ function expectSame(run: TaskRun, sorted: readonly Task[]): void {
     [40, 20],
   ] as const) {
     expect(run.slice(from, to)).toEqual(sorted.slice(from, to));
+  }
+  // A walk by range, of the run and of the plain array alike, meets what a slice holds.
+  for (const [from, to] of [
+    [0, sorted.length],
+    [0, 30],
+    [250, 530],
+    [256, 512],
+    [sorted.length - 5, sorted.length + 5],
+    [40, 20],
+  ] as const) {
+    for (const seq of [run, sorted]) {
+      const met: Task[] = [];
+      forEachTaskIn(seq, from, to, (t) => void met.push(t));
+      expect(met).toEqual(sorted.slice(from, to));
+      // Answering false stops it there.
+      const stopped: Task[] = [];
+      forEachTaskIn(seq, from, to, (t) => stopped.push(t) < 3);
+      expect(stopped).toEqual(sorted.slice(from, to).slice(0, 3));
+    }
   }
   expect(run.slice()).toEqual(sorted);
 }

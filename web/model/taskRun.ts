@@ -88,6 +88,17 @@ export class TaskRun implements TaskSeq {
     for (const piece of this.pieces) yield* piece;
   }
 
+  /** `forEachTaskIn` over the run's pieces, without copying them out. */
+  forEachIn(start: number, end: number, fn: (task: Task) => boolean | void): void {
+    const to = Math.min(end, this.length);
+    if (start >= to) return;
+    for (let p = this.pieceAt(start); p < this.pieces.length && this.starts[p]! < to; p++) {
+      const piece = this.pieces[p]!;
+      const at = this.starts[p]!;
+      for (let i = Math.max(0, start - at); i < piece.length && at + i < to; i++) if (fn(piece[i]!) === false) return;
+    }
+  }
+
   /** The run as one plain array, made on the first ask and kept. */
   toArray(): readonly Task[] {
     this.array ??= this.pieces.length === 1 ? this.pieces[0]! : ([] as Task[]).concat(...this.pieces);
@@ -197,6 +208,17 @@ function findIn(pieces: readonly (readonly Task[])[], task: Task, compare: TaskO
     if (at >= 0) return { piece: q, at };
   }
   return null;
+}
+
+/**
+ * Calls `fn` on the tasks from `start` up to `end` of a run or an array, in order, until it answers
+ * false. A walk of a hundred thousand tasks by the run's iterator or by slices leaves garbage in
+ * proportion to their count; this leaves none.
+ */
+export function forEachTaskIn(tasks: TaskSeq, start: number, end: number, fn: (task: Task) => boolean | void): void {
+  if (tasks instanceof TaskRun) return tasks.forEachIn(start, end, fn);
+  const array = tasks as readonly Task[];
+  for (let i = Math.max(0, start); i < Math.min(end, array.length); i++) if (fn(array[i]!) === false) return;
 }
 
 /** A run's plain array, or the array itself. */
