@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Task } from '../model';
+import { agentAccess, agentVisibleData } from './access';
 import { MCP_SPENT_KEY } from './constants';
 import { handleMcpMessage } from './server';
 import { agent, tool, world, type World } from './testFixture';
@@ -17,7 +18,7 @@ const READER = agent('reader', { readOnly: true, canDelete: false });
 const NO_DELETE = agent('nodelete', { canDelete: false });
 
 beforeEach(() => {
-  w = world([agent('all'), ONLY_HOME, HOME_AND_WORK, READER, NO_DELETE]);
+  w = world([agent('all'), ONLY_HOME, HOME_AND_WORK, READER, NO_DELETE, agent('inboxhome', { lists: ['inbox', 'home0001'] })]);
 });
 
 describe('reading tools', () => {
@@ -39,6 +40,36 @@ describe('reading tools', () => {
     w.env({ lockedListIds: () => new Set(['locked01', 'home0001']) });
     expect((await tool('home', 'list_lists')).value).toEqual([]);
     expect((await tool('all', 'search_tasks', { query: 'secret' })).value).toEqual({ count: 0, tasks: [] });
+  });
+
+  it("counts each list's open tasks as a pass over the agent's tasks does, after each change", async () => {
+    const s = () => w.store.getState();
+    const add = (title: string, listId: string | null) => s().addTask({ title, listId })!.id;
+    const ids = ['home0001', 'work0001', 'archive1', 'locked01', 'local001', null, null, 'home0001'].map((listId, i) => add(`Task ${i}`, listId));
+    const steps: readonly [string, () => void][] = [
+      ['nothing yet', () => {}],
+      ['a task ticked off', () => s().completeTask(ids[0]!)],
+      ['a move into the inbox', () => s().moveTaskToList(ids[7]!, null)],
+      ['a move out of the passcode list', () => s().moveTaskToList(ids[3]!, 'work0001')],
+      ['a delete', () => s().deleteTasks([ids[5]!])],
+      ['an add to the archived list', () => add('Late', 'archive1')],
+    ];
+    for (const [step, act] of steps) {
+      act();
+      for (const who of ['all', 'two', 'inboxhome']) {
+        const view = agentVisibleData(s(), agentAccess(who), w.locked.lists);
+        const open = view.tasks.filter((t) => t.status === 'open');
+        const expected = [
+          ...(view.inbox ? [{ id: 'inbox', open_tasks: open.filter((t) => !view.listById.has(t.listId ?? '')).length }] : []),
+          ...view.lists.filter((l) => !l.archived).map((l) => ({ id: l.id, open_tasks: open.filter((t) => t.listId === l.id).length })),
+        ];
+        const answer = (await tool(who, 'list_lists')).value as { id: string; open_tasks: number }[];
+        expect(
+          answer.map(({ id, open_tasks }) => ({ id, open_tasks })),
+          `${who} after ${step}`,
+        ).toEqual(expected);
+      }
+    }
   });
 
   it('narrows list_tasks by list, tag and done, and sorts done ones newest first', async () => {

@@ -67,13 +67,11 @@ function answered(call: ToolCall, count: number, first: readonly Task[]): { coun
 
 // ---- reading ------------------------------------------------------------------------------------
 
-function isOpenIn(view: AgentView, list: List | null) {
-  return (task: Task) => task.status === 'open' && (list === null ? !view.listById.has(task.listId ?? '') : task.listId === list.id);
-}
-
 const listLists: Tool = (call) => {
   const view = call.view();
-  const count = (list: List | null) => view.tasks.filter(isOpenIn(view, list)).length;
+  // From the view's counts of its open tasks per list (the inbox's key is ''), not a pass over them.
+  const counts = view.openCounts(deviceTimeZone(call.now));
+  const count = (list: List | null) => countOpen(counts, list?.id ?? '', null);
   const out: unknown[] = view.inbox ? [{ id: 'inbox', name: 'Inbox', open_tasks: count(null) }] : [];
   for (const list of view.lists) {
     if (list.archived) continue;

@@ -40,9 +40,11 @@ export function sortOpenTasks(tasks: readonly Task[], manual = false): Task[] {
  */
 export function firstOpenTasks(tasks: readonly Task[], count: number): Task[] {
   const first: { readonly task: Task; readonly key: SmartKey }[] = [];
-  for (const task of tasks) {
+  if (count <= 0) return [];
+  for (let i = 0; i < tasks.length; i++) {
+    const task = tasks[i]!;
     const last = first.length === count ? first[count - 1] : undefined;
-    if (count <= 0 || (last && dueSortKey(task.due) > last.key.due)) continue;
+    if (last && dueSortKey(task.due) > last.key.due) continue;
     const key = smartKey(task);
     // After every kept task with a key not after its own: ties keep the order given, as the sort does.
     let at = 0;

@@ -186,7 +186,7 @@ export function viewCases(): void {
     it('picks the first tasks of the smart order as sorting them all does, ties in the order given', () => {
       // Few distinct keys, so that most tasks tie with others on everything the order compares.
       const dues = [null, allDay(15), at(15, '08:00'), allDay(16), at(14, '23:30')];
-      const many = Array.from({ length: 60 }, (_, i) => task(`t${i}`, { due: dues[(i * 7) % dues.length]!, priority: (i * 3) % 2, sortOrder: i % 4, createdAt: i % 2 }));
+      const many = Array.from({ length: 60 }, (_, i) => task(`t${i}`, { due: dues[(i * 7) % dues.length]!, priority: i % 3 === 0 ? 1 : 0, sortOrder: i % 4, createdAt: i % 2 }));
       for (const given of [many, [...many].reverse(), sortOpenTasks(many), [...sortOpenTasks(many)].reverse()]) {
         for (const count of [0, 1, 2, 7, 20, 59, 60, 61, 500]) expect(ids(firstOpenTasks(given, count)), `${count}`).toEqual(ids(sortOpenTasks(given).slice(0, count)));
       }

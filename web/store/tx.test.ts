@@ -65,6 +65,37 @@ describe('writing many records of one kind at once', () => {
     expect(bulk).toEqual(single);
   });
 
+  // The marks of an action's writes are appended together: what the action and its state see must
+  // be the marks as each write left them.
+  it.each<[string, (tx: Tx) => void, string[], string[]]>([
+    ['writes one after another', (tx) => ['n1', 'b', 'n2'].forEach((id) => tx.write('tasks', task(id))), ['tasks:a', 'tasks:n1', 'tasks:b', 'tasks:n2'], ['tasks:a', 'tasks:b']],
+    ['a new task dropped again', (tx) => (tx.write('tasks', task('n1')), tx.drop('tasks', 'n1'), tx.write('tasks', task('n2'))), ['tasks:a', 'tasks:n2'], ['tasks:a']],
+    ['a task moved into a list on this device after a write', (tx) => (tx.write('tasks', task('b', { title: 'B' })), tx.write('tasks', task('b', { listId: PHONE.id }))), ['tasks:a'], ['tasks:a']],
+    ['the marks replaced between writes', (tx) => (tx.write('tasks', task('n1')), tx.replaceDirty(['tasks:c']), tx.write('tasks', task('n2'))), ['tasks:c', 'tasks:n2'], ['tasks:a']],
+    [
+      'a task written twice keeps its first copy as shadow',
+      (tx) => (tx.write('tasks', task('c', { title: 'one' })), tx.write('tasks', task('c', { title: 'two' }))),
+      ['tasks:a', 'tasks:c'],
+      ['tasks:a', 'tasks:c'],
+    ],
+    [
+      'a mark read between writes',
+      (tx) => {
+        tx.write('tasks', task('n1'));
+        expect([...tx.dirty.keys()]).toEqual(['tasks:a', 'tasks:n1']);
+        tx.mark('tasks:b', task('b'));
+        tx.write('tasks', task('n2'));
+      },
+      ['tasks:a', 'tasks:n1', 'tasks:b', 'tasks:n2'],
+      ['tasks:a', 'tasks:b'],
+    ],
+  ])('keeps the marks in the order of the writes: %s', (_name, writes, dirty, shadowed) => {
+    const result = after(writes);
+    expect(result.dirty).toEqual(dirty);
+    expect(Object.keys(result.shadow).sort()).toEqual(shadowed);
+    if (shadowed.includes('tasks:c')) expect(result.shadow['tasks:c']).toEqual(task('c'));
+  });
+
   it('reports every record written in the action, also when asked between writes', () => {
     let asked: string[] = [];
     const result = after((tx) => {

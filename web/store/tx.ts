@@ -30,6 +30,9 @@ export class Tx {
   readonly stamp: number;
   private readonly maps: ChangedMaps = {};
   private dirtyMap: OrderedKeys | null = null;
+  // Keys this action's writes marked, appended to the marks together when they are next read:
+  // each append copies the marks' list of chunks, and a burst of adds would copy it per task.
+  private marking: string[] = [];
   private shadowMap: RecordMap<Entity> | null = null;
   private extra: Partial<VeskData> = {};
   // The ids written, batch by batch: most actions never ask which records they wrote, and a
@@ -85,7 +88,15 @@ export class Tx {
   }
 
   get dirty(): ReadonlyMap<string, true> {
+    this.appendMarks();
     return this.dirtyMap ?? this.base.dirty;
+  }
+
+  private appendMarks(): void {
+    if (this.marking.length === 0) return;
+    const keys = this.marking;
+    this.marking = [];
+    this.setDirty(OrderedKeys.from(this.dirty).withAll(keys));
   }
 
   get shadow(): ReadonlyMap<string, Entity> {
@@ -140,6 +151,7 @@ export class Tx {
 
   /** Replaces the dirty marks wholesale. */
   replaceDirty(keys: Iterable<string>): void {
+    this.marking = [];
     this.dirtyMap = OrderedKeys.from(keys);
     this.changed = true;
   }
@@ -189,7 +201,7 @@ export class Tx {
       const previous = before.get(rec.id);
       if (previous && !this.dirty.has(key)) shadows.push([key, previous]);
     }
-    this.setDirty(OrderedKeys.from(this.dirty).withAll(marked));
+    for (const key of marked) this.marking.push(key);
     if (shadows.length > 0) this.setShadows(RecordMap.from(this.shadow).withAll(shadows));
     return kept;
   }
@@ -246,6 +258,7 @@ export class Tx {
   }
 
   commit(): void {
+    this.appendMarks();
     if (!this.changed) return;
     const partial: Record<string, unknown> = { ...this.extra };
     for (const kind of Object.keys(this.maps)) partial[kind] = this.maps[kind as ChangeKind];
