@@ -259,7 +259,9 @@ function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set:
       bits ^= bit;
       const ca = childAt(a, bit);
       const cb = childAt(b, bit);
-      if (!eachChange(ca, cb, shift + BITS, set, del)) return false;
+      // Shared children are passed over here, not in a call: a call of this function makes its
+      // closures' context whichever way it goes, and most of a branch's children are shared.
+      if (ca !== cb && !eachChange(ca, cb, shift + BITS, set, del)) return false;
     }
     return true;
   }
