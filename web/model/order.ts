@@ -39,8 +39,8 @@ export function sortOpenTasks(tasks: readonly Task[], manual = false): Task[] {
  * one whose due comes after the last kept one's is passed over without its key being made.
  */
 export function firstOpenTasks(tasks: readonly Task[], count: number): Task[] {
-  const first: { readonly task: Task; readonly key: SmartKey }[] = [];
   if (count <= 0) return [];
+  const first: { readonly task: Task; readonly key: SmartKey }[] = [];
   for (let i = 0; i < tasks.length; i++) {
     const task = tasks[i]!;
     const last = first.length === count ? first[count - 1] : undefined;
