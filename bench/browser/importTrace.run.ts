@@ -9,12 +9,20 @@ import { join } from 'node:path';
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
 import { exportOf } from './exportFile';
-import { longTasksAfterMark, PROFILED_TIMELINE, reportLongTasks, traced } from './trace';
+import { largest, longTasksAfterMark, profileOf, PROFILED_TIMELINE, reportLongTasks, traced, type TraceEvent } from './trace';
 
 const ROWS = Number(process.env.BENCH_ROWS ?? 10_000);
 const LONG_MS = Number(process.env.BENCH_LONG_MS ?? 50);
 /** Unminified pages name their functions (`npx vite build --minify false --outDir …`). */
 const PAGES = process.env.BENCH_DIST ?? DIST;
+
+/** The page thread's time by function over the whole import and the 2 s after, long tasks or not. */
+function wholeImport(events: readonly TraceEvent[]): { total: Record<string, number>; self: Record<string, number> } {
+  const mark = events.find((e) => e.cat.includes('blink.user_timing') && e.name === 'bench:import');
+  if (!mark) return { total: {}, self: {} };
+  const { total, self } = profileOf(events, (e) => e.pid === mark.pid && e.tid === mark.tid)(mark.ts, Infinity);
+  return { total: largest(total, 200), self: largest(self, 60) };
+}
 
 it('the long tasks of a large import, traced in Chromium', { timeout: 900_000 }, async () => {
   const folder = mkdtempSync(join(tmpdir(), 'quorvane-import-trace-'));
@@ -44,7 +52,7 @@ it('the long tasks of a large import, traced in Chromium', { timeout: 900_000 },
         .waitFor({ timeout: 600_000 });
       await new Promise((r) => setTimeout(r, 2000));
     });
-    reportLongTasks('import-trace.json', { rows: ROWS, longMs: LONG_MS }, longTasksAfterMark(events, 'bench:import', LONG_MS));
+    reportLongTasks('import-trace.json', { rows: ROWS, longMs: LONG_MS, whole: wholeImport(events) }, longTasksAfterMark(events, 'bench:import', LONG_MS));
   } finally {
     await chromium.close();
     await served.close();

@@ -5,7 +5,8 @@ import { SETTINGS_ID, sampleTitles } from '../model';
 import { uiStore, useNow } from '../shell';
 import { store, useVesk } from '../store';
 import { IconButton } from '../ui';
-import { firstUseOf, showImportCard } from './card';
+import { firstUseOf, hasOwnTasks, showImportCard } from './card';
+import { IMPORT_CARD_TASKS } from './constants';
 import './import.css';
 
 /** "Coming from another app?" on the Today list of someone new, until they import or dismiss it. */
@@ -17,10 +18,14 @@ export function ImportCard() {
   const goals = useVesk((s) => s.goals);
   const settings = useVesk((s) => s.settings);
   const dismissed = settings.get(SETTINGS_ID)?.importCardDismissed === true;
-  const shown = useMemo(
-    () => !dismissed && showImportCard(tasks.values(), () => firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now, sampleTitles()),
-    [dismissed, tasks, lists, habits, goals, settings, now],
-  );
+  const shown = useMemo(() => {
+    if (dismissed) return false;
+    const samples = sampleTitles();
+    // Asked after every change of the tasks: once ten own tasks exist the card is out of play,
+    // told without going through every task.
+    if (hasOwnTasks(tasks, samples, IMPORT_CARD_TASKS)) return false;
+    return showImportCard(tasks.values(), () => firstUseOf(tasks.values(), lists.values(), habits.values(), goals.values(), settings.values()), dismissed, now, samples);
+  }, [dismissed, tasks, lists, habits, goals, settings, now]);
   if (!shown) return null;
   return (
     <section className="import-card" aria-label={t('importCard.title')}>

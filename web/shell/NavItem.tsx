@@ -1,5 +1,5 @@
 import { MoreHorizontal, type LucideIcon } from 'lucide-react';
-import { useId, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
+import { memo, useId, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { LIST_COLORS } from '../model';
 import { MenuButton, useDragOver, type MenuItem } from '../ui';
@@ -33,8 +33,11 @@ export interface RowMenuProps {
   readonly items: readonly MenuItem[];
 }
 
-/** A sidebar row's menu: its colours, then its items, under a button shown on hover or focus. */
-export function RowMenu({ label, colors, items }: RowMenuProps) {
+/**
+ * A sidebar row's menu: its colours, then its items, under a button shown on hover or focus.
+ * Memoised: a row drawn again for a new count keeps its menu where the row keeps its items.
+ */
+export const RowMenu = memo(function RowMenu({ label, colors, items }: RowMenuProps) {
   const all: readonly MenuItem[] = colors
     ? [
         { kind: 'swatches', label: t('list.colour'), value: colors.value, choices: LIST_COLORS.map((c) => ({ value: c, label: t('sidebar.colour', { c }) })), pick: colors.onPick },
@@ -47,7 +50,7 @@ export function RowMenu({ label, colors, items }: RowMenuProps) {
       <MoreHorizontal size={16} aria-hidden />
     </MenuButton>
   );
-}
+});
 
 function defaultDropTarget(view: View): string | undefined {
   if (view.kind === 'list') return `list:${view.id}`;
@@ -55,8 +58,12 @@ function defaultDropTarget(view: View): string | undefined {
   return undefined;
 }
 
-/** One row of the sidebar: a button that shows its view, with its count and an optional menu. */
-export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dropTarget, onPointerDown, nested, dragging, page, title }: NavItemProps) {
+/**
+ * One row of the sidebar: a button that shows its view, with its count and an optional menu.
+ * Memoised: the sidebar is drawn again with every change of the tasks, and a row given the same
+ * view, count and handlers shows the same.
+ */
+export const NavItem = memo(function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dropTarget, onPointerDown, nested, dragging, page, title }: NavItemProps) {
   const active = useUi((s) => (page ? s.page === page : s.page === 'list' && sameView(s.view, view)));
   const target = dropTarget ?? defaultDropTarget(view);
   const over = useDragOver(target);
@@ -86,4 +93,4 @@ export function NavItem({ view, label, icon: Icon, mark, count, badge, menu, dro
       {menu && <RowMenu {...menu} />}
     </li>
   );
-}
+});

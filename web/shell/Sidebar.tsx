@@ -39,16 +39,22 @@ const FALLBACK_SETTINGS = defaultSettings();
 
 type CountKey = 'inbox' | 'today' | 'tomorrow' | 'next3' | 'upcoming' | 'all' | 'someday';
 
-const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon }[] = [
-  { id: 'inbox', icon: Inbox },
-  { id: 'today', icon: Sun },
-  { id: 'tomorrow', icon: CalendarCheck },
-  { id: 'next3', icon: CalendarRange },
-  { id: 'upcoming', icon: CalendarDays },
-  { id: 'all', icon: Layers },
-  { id: 'someday', icon: Moon },
-  { id: 'completed', icon: CheckCheck },
-];
+/** The smart rows, each with its view made once: a row given the same one is not drawn again. */
+const SMART_ROWS: readonly { id: CountKey | 'completed'; icon: LucideIcon; view: View }[] = (
+  [
+    { id: 'inbox', icon: Inbox },
+    { id: 'today', icon: Sun },
+    { id: 'tomorrow', icon: CalendarCheck },
+    { id: 'next3', icon: CalendarRange },
+    { id: 'upcoming', icon: CalendarDays },
+    { id: 'all', icon: Layers },
+    { id: 'someday', icon: Moon },
+    { id: 'completed', icon: CheckCheck },
+  ] as const
+).map((row) => ({ ...row, view: { kind: 'smart', id: row.id } }));
+
+/** The view the bin's row stands on (it opens a page of its own). */
+const BIN_ROW_VIEW: View = { kind: 'smart', id: 'all' };
 
 const NO_FILTERS: readonly never[] = [];
 
@@ -206,13 +212,13 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
         <nav className="sidebar__scroll" aria-label={t('sidebar.views')}>
           <DrawerPages pages={pages} />
           <ul className="sidebar__rows sidebar__smart">
-            {SMART_ROWS.map(({ id, icon }) => {
+            {SMART_ROWS.map(({ id, icon, view }) => {
               if (id === 'someday' && counts.someday === 0) return null;
               return (
                 <NavItem
                   key={id}
-                  view={{ kind: 'smart', id }}
-                  label={viewTitle({ kind: 'smart', id }, listMap, NO_FILTERS)}
+                  view={view}
+                  label={viewTitle(view, listMap, NO_FILTERS)}
                   icon={icon}
                   {...(id === 'completed' ? {} : { count: counts[id] })}
                   badge={
@@ -225,7 +231,7 @@ export function Sidebar({ pages }: { readonly pages: Pick<PageTable, 'has'> }) {
                 />
               );
             })}
-            {(binCount > 0 || page === 'bin') && <NavItem view={{ kind: 'smart', id: 'all' }} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
+            {(binCount > 0 || page === 'bin') && <NavItem view={BIN_ROW_VIEW} page="bin" label={t('bin.title')} icon={Trash2} count={binCount} />}
           </ul>
           <ShareInvitesNote />
           <SidebarLists lists={lists} folders={folders} byList={byList} roles={roles} openListEditor={openListEditor} />

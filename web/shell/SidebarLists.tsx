@@ -1,10 +1,10 @@
 import { Archive, ArchiveRestore, ChevronDown, ChevronRight, Copy, Folder, FolderPlus, Lock, MonitorSmartphone, Pencil, Plus, Trash2, Users } from 'lucide-react';
-import { memo, useEffect, useMemo, type ReactNode } from 'react';
+import { memo, useEffect, useMemo, type PointerEvent as ReactPointerEvent, type ReactNode } from 'react';
 import { t } from '../i18n';
 import { groupListsByFolder, isDeviceOnlyList, lastActivityByOthers, type List, type ListFolder } from '../model';
 import { store, useVesk } from '../store';
 import { IconButton, useDragOver, type MenuItem } from '../ui';
-import { NavItem, RowMenu } from './NavItem';
+import { NavItem, RowMenu, type RowMenuProps } from './NavItem';
 import { applyListDrop, deleteFolderAsking, deleteListAsking, moveFolder, newFolderAsking, renameFolderAsking } from './sidebarActions';
 import { leaveMenuItem, shareMenuItems } from './share/shareMenu';
 import { planListDrop, shownListsOf } from './sidebarDrop';
@@ -131,6 +131,73 @@ function FolderRow({
   );
 }
 
+interface ListRowProps {
+  readonly list: List;
+  readonly nested: boolean;
+  /** Whether this device's person owns the list (always, for a list not shared). */
+  readonly owner: boolean;
+  /** Whether any folder exists to move the list to. */
+  readonly inFolders: boolean;
+  readonly count: number;
+  readonly changed: boolean;
+  readonly dragging: boolean;
+  readonly onPointerDown: (e: ReactPointerEvent<HTMLElement>) => void;
+  readonly openListEditor: SidebarListsProps['openListEditor'];
+}
+
+/**
+ * One list's row with its menu. Memoised on plain props: the lists section is drawn again whenever
+ * the tasks change (the shared lists' news, the counts), and a row is drawn only when what it shows
+ * changed.
+ */
+const ListRow = memo(function ListRow({ list, nested, owner, inFolders, count, changed, dragging, onPointerDown, openListEditor }: ListRowProps) {
+  const menu = useMemo(() => listMenu(list, owner, inFolders, openListEditor), [list, owner, inFolders, openListEditor]);
+  return (
+    <NavItem
+      view={{ kind: 'list', id: list.id }}
+      label={list.name}
+      mark={<span className="dot nav-item__icon" style={{ background: list.color }} aria-hidden />}
+      count={count}
+      badge={<ListBadge list={list} changed={changed} />}
+      nested={nested}
+      dragging={dragging}
+      onPointerDown={onPointerDown}
+      menu={menu}
+    />
+  );
+});
+
+/** A list row's menu: its colour and what may be done with it by its owner or a member. */
+function listMenu(list: List, owner: boolean, inFolders: boolean, openListEditor: SidebarListsProps['openListEditor']): RowMenuProps {
+  const menuItems: MenuItem[] = [
+    ...(owner ? [{ kind: 'action' as const, label: t('sidebar.editList'), icon: Pencil, run: () => openListEditor(list) }] : []),
+    ...(owner && inFolders ? [{ kind: 'action' as const, label: t('sidebar.moveToFolder'), icon: FolderPlus, run: () => openListEditor(list) }] : []),
+    ...shareMenuItems(list),
+    {
+      kind: 'action' as const,
+      label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
+      icon: list.archived ? ArchiveRestore : Archive,
+      run: () => store.getState().updateList(list.id, { archived: !list.archived }),
+    },
+    {
+      kind: 'action' as const,
+      label: t('sidebar.duplicateAsTemplate'),
+      icon: Copy,
+      run: () => {
+        const copy = store.getState().duplicateList(list.id);
+        if (copy) uiStore.getState().setView({ kind: 'list', id: copy.id });
+      },
+    },
+    ...(owner && !list.lock ? [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list) }] : []),
+    ...(owner ? [] : [leaveMenuItem(list)]),
+  ];
+  return {
+    label: t('sections.options', { name: list.name }),
+    ...(owner ? { colors: { value: list.color, onPick: (color: string) => store.getState().updateList(list.id, { color }) } } : {}),
+    items: menuItems,
+  };
+}
+
 /** The lists section: folders with their lists, the loose lists and the archived ones. */
 export const SidebarLists = memo(function SidebarLists({ lists, folders, byList, roles, openListEditor }: SidebarListsProps) {
   const folded = useUi((s) => s.collapsedFolders['@lists'] === true);
@@ -152,49 +219,20 @@ export const SidebarLists = memo(function SidebarLists({ lists, folders, byList,
     },
   );
 
-  const row = (list: List, nested: boolean) => {
-    const owner = !list.shareId || roles.get(list.shareId) === 'owner';
-    const menuItems: MenuItem[] = [
-      ...(owner ? [{ kind: 'action' as const, label: t('sidebar.editList'), icon: Pencil, run: () => openListEditor(list) }] : []),
-      ...(owner && folders.length > 0 ? [{ kind: 'action' as const, label: t('sidebar.moveToFolder'), icon: FolderPlus, run: () => openListEditor(list) }] : []),
-      ...shareMenuItems(list),
-      {
-        kind: 'action' as const,
-        label: t(list.archived ? 'sidebar.unarchive' : 'sidebar.archive'),
-        icon: list.archived ? ArchiveRestore : Archive,
-        run: () => store.getState().updateList(list.id, { archived: !list.archived }),
-      },
-      {
-        kind: 'action' as const,
-        label: t('sidebar.duplicateAsTemplate'),
-        icon: Copy,
-        run: () => {
-          const copy = store.getState().duplicateList(list.id);
-          if (copy) uiStore.getState().setView({ kind: 'list', id: copy.id });
-        },
-      },
-      ...(owner && !list.lock ? [{ kind: 'action' as const, label: t('common.delete'), icon: Trash2, danger: true, run: () => void deleteListAsking(list) }] : []),
-      ...(owner ? [] : [leaveMenuItem(list)]),
-    ];
-    return (
-      <NavItem
-        key={list.id}
-        view={{ kind: 'list', id: list.id }}
-        label={list.name}
-        mark={<span className="dot nav-item__icon" style={{ background: list.color }} aria-hidden />}
-        count={byList[list.id] ?? 0}
-        badge={<ListBadge list={list} changed={changed.has(list.id)} />}
-        nested={nested}
-        dragging={drag.dragging(list.id)}
-        onPointerDown={drag.start(list.id, list.name)}
-        menu={{
-          label: t('sections.options', { name: list.name }),
-          ...(owner ? { colors: { value: list.color, onPick: (color: string) => store.getState().updateList(list.id, { color }) } } : {}),
-          items: menuItems,
-        }}
-      />
-    );
-  };
+  const row = (list: List, nested: boolean) => (
+    <ListRow
+      key={list.id}
+      list={list}
+      nested={nested}
+      owner={!list.shareId || roles.get(list.shareId) === 'owner'}
+      inFolders={folders.length > 0}
+      count={byList[list.id] ?? 0}
+      changed={changed.has(list.id)}
+      dragging={drag.dragging(list.id)}
+      onPointerDown={drag.start(list.id, list.name)}
+      openListEditor={openListEditor}
+    />
+  );
 
   return (
     <div className="sidebar__section" role="group" aria-label={t('common.lists')}>

@@ -35,4 +35,13 @@ it('shows every change to a list, a saved filter or a tag that a task edit or a 
     await act(async () => edit());
     expect(rows(), name).toContain(shown);
   }
+
+  // A list row keeps its menu while only its count changes; a new colour reaches its dot and the
+  // menu's swatches.
+  const color = list.color === '#ef4444' ? '#22c55e' : '#ef4444';
+  await act(async () => s().updateList(list.id, { color }));
+  const row = host.querySelector('button[aria-label="Shopping"]')!.closest('li')!;
+  expect(row.querySelector<HTMLElement>('.dot')!.style.background).toBe(color);
+  await act(async () => row.querySelector<HTMLButtonElement>('button[aria-haspopup="menu"]')!.click());
+  expect(document.querySelector('[role="menu"] [aria-checked="true"]')?.getAttribute('aria-label')).toContain(color);
 });

@@ -1,4 +1,4 @@
-import type { PointerEvent as ReactPointerEvent } from 'react';
+import { useMemo, type PointerEvent as ReactPointerEvent } from 'react';
 import { useDragHandles, useDraggedId } from '../ui';
 
 /**
@@ -14,12 +14,26 @@ export function useSidebarDrag<P>(plan: (id: string, target: string) => P | null
     },
   });
   const dragged = useDraggedId();
+  // One press handler per row and label, as the drag handles keep theirs: memoised rows given
+  // the same handler are not drawn again.
+  const start = useMemo(() => {
+    const made = new Map<string, (e: ReactPointerEvent<HTMLElement>) => void>();
+    return (id: string, label: string) => {
+      const key = `${id}\n${label}`;
+      let press = made.get(key);
+      if (!press) {
+        press = (e) => {
+          if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
+          dragHandle(id, label).onPointerDown(e);
+        };
+        made.set(key, press);
+      }
+      return press;
+    };
+  }, [dragHandle]);
   return {
     dragging: (id: string) => dragged === id,
     /** The press handler of a row; a press on the row's menu button starts no drag. */
-    start: (id: string, label: string) => (e: ReactPointerEvent<HTMLElement>) => {
-      if ((e.target as HTMLElement).closest('.nav-item__menu')) return;
-      dragHandle(id, label).onPointerDown(e);
-    },
+    start,
   };
 }

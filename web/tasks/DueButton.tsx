@@ -28,8 +28,10 @@ export function rowDueText(task: Task, now: number, dayShown: string | null): st
  * where the task cannot be changed.
  */
 export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: number; dayShown: string | null; canEdit: boolean }) {
-  const [open, setOpen] = useState(false);
-  const [button, setButton] = useState<HTMLButtonElement | null>(null);
+  // The button the picker opened from, taken at the click: kept from a ref of the button instead,
+  // every row's button would be drawn a second time as it first shows.
+  const [openAt, setOpenAt] = useState<HTMLButtonElement | null>(null);
+  const open = openAt !== null;
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const openTask = task.status === 'open';
   if (!task.due && !(canEdit && openTask)) return null;
@@ -57,7 +59,6 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
   return (
     <>
       <button
-        ref={setButton}
         type="button"
         className={cls}
         aria-haspopup="dialog"
@@ -67,18 +68,19 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
         onPointerDown={(e) => e.stopPropagation()}
         onClick={(e) => {
           e.stopPropagation();
-          setOpen((was) => !was);
+          const at = e.currentTarget;
+          setOpenAt((was) => (was ? null : at));
         }}
       >
         {quiet ? <CalendarDays size={13} aria-hidden /> : text}
         {marks}
       </button>
-      {open && button && (
-        <Popover anchor={button} width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setOpen(false)}>
+      {openAt && (
+        <Popover anchor={openAt} width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setOpenAt(null)}>
           <DuePicker
             due={task.due}
             onChange={(due) => store.getState().updateTask(task.id, { due })}
-            onPicked={() => setOpen(false)}
+            onPicked={() => setOpenAt(null)}
             showZone
             weekStartsOn={settings?.weekStartsOn ?? 1}
             settingsZone={settings?.timeZone ?? null}

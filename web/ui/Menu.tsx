@@ -280,24 +280,25 @@ export interface MenuButtonProps {
 
 /** A button that opens a menu under itself. */
 export function MenuButton({ label, items, children, className, align = 'end' }: MenuButtonProps) {
-  const [open, setOpen] = useState(false);
-  const [button, setButton] = useState<HTMLButtonElement | null>(null);
+  // The button the menu opened from, taken at the click: kept from a ref of the button instead,
+  // every menu button would be drawn a second time as it first shows.
+  const [openAt, setOpenAt] = useState<HTMLButtonElement | null>(null);
+  const open = openAt !== null;
   return (
     <>
       {/* The tooltip is the label again, and while the menu is open it would only cover it. */}
       <button
-        ref={setButton}
         type="button"
         className={className ?? 'icon-btn'}
         aria-label={label}
         title={open ? undefined : label}
         aria-haspopup="menu"
         aria-expanded={open}
-        onClick={() => setOpen(!open)}
+        onClick={(e) => setOpenAt(open ? null : e.currentTarget)}
       >
         {children}
       </button>
-      {open && button && <Menu label={label} items={items} anchor={button} align={align} onClose={() => setOpen(false)} />}
+      {openAt && <Menu label={label} items={items} anchor={openAt} align={align} onClose={() => setOpenAt(null)} />}
     </>
   );
 }
