@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
+import { importReadToPreview } from './chromiumImport';
 import { exportOf } from './exportFile';
 
 const ROWS = Number(process.env.BENCH_ROWS ?? 10_000);
@@ -116,16 +117,7 @@ it('what React draws again for each batch of a large import, in Chromium', { tim
   try {
     await chromium.browser.addInitScript(renderHook);
     const page = await chromium.browser.newPage();
-    await page.goto(`${served.origin}/index.html`);
-    await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
-    await page.getByRole('region', { name: 'Coming from another app?' }).getByRole('button', { name: 'Import' }).click();
-    await page.getByRole('heading', { name: 'Data' }).waitFor();
-    await page.getByRole('button', { name: 'TickTick' }).click();
-    const dialog = page.getByRole('dialog', { name: 'Import tasks' });
-    await dialog.locator('input[type="file"]').setInputFiles(path);
-    const start = dialog.getByRole('button', { name: /^Import \d/ });
-    await start.waitFor();
-    await new Promise((r) => setTimeout(r, 2000));
+    const { dialog, start } = await importReadToPreview(page, served.origin, path);
     await page.evaluate(() => {
       const w = window as unknown as { __renderProbe: { on: boolean }; __storeChanges: number };
       w.__storeChanges = 0;

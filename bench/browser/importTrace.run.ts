@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { it } from 'vitest';
 import { DIST, serve, startChromium } from '../../tests/browser/chromium';
+import { importReadToPreview } from './chromiumImport';
 import { exportOf } from './exportFile';
 import { largest, longTasksAfterMark, profileOf, PROFILED_TIMELINE, reportLongTasks, traced, type TraceEvent } from './trace';
 
@@ -32,16 +33,7 @@ it('the long tasks of a large import, traced in Chromium', { timeout: 900_000 },
   const chromium = await startChromium();
   try {
     const page = await chromium.browser.newPage();
-    await page.goto(`${served.origin}/index.html`);
-    await page.waitForFunction(() => window.__quorvaneAutomation?.store.getState().hydrated === true, undefined, { timeout: 120_000 });
-    await page.getByRole('region', { name: 'Coming from another app?' }).getByRole('button', { name: 'Import' }).click();
-    await page.getByRole('heading', { name: 'Data' }).waitFor();
-    await page.getByRole('button', { name: 'TickTick' }).click();
-    const dialog = page.getByRole('dialog', { name: 'Import tasks' });
-    await dialog.locator('input[type="file"]').setInputFiles(path);
-    const start = dialog.getByRole('button', { name: /^Import \d/ });
-    await start.waitFor();
-    await new Promise((r) => setTimeout(r, 2000));
+    const { dialog, start } = await importReadToPreview(page, served.origin, path);
     const cdp = await chromium.browser.newCDPSession(page);
     const events = await traced(cdp, PROFILED_TIMELINE, async () => {
       await page.evaluate(() => performance.mark('bench:import'));
