@@ -6,7 +6,7 @@ import { store, useVesk } from '../store';
 import { IconButton, Menu } from '../ui';
 import { buildQuickAddInput } from './quickAdd';
 import { parseTaskInput, warmParser } from './parseTaskInput';
-import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tokenAt, type Suggestion } from './chips';
+import { applySuggestion, chipsOf, dueOnAdd, hiddenFromView, keepingAsText, quickAddPlaceholder, suggestionsFor, tasksMadeForPlaceholder, tokenAt, type Suggestion } from './chips';
 import './smartInput.css';
 
 /** What the field needs of the window: its focus requests, toasts and opening a task. */
@@ -73,10 +73,7 @@ export function SmartInput({ view, defaultDue = null, sectionId, placeholder, on
 
   const lists = useMemo(() => [...listMap.values()].filter((l) => !l.deleted), [listMap]);
   const tagNames = useMemo(() => liveTags(tagMap).map((tag) => tag.name), [tagMap]);
-  const tasksMade = useMemo(() => {
-    const index = taskIndex(tasks);
-    return index.openCount + index.doneCount;
-  }, [tasks]);
+  const tasksMade = useMemo(() => tasksMadeForPlaceholder(taskIndex(tasks)), [tasks]);
 
   useEffect(() => {
     if (main && host.focusNonce > 0) ref.current?.focus();

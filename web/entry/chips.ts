@@ -15,12 +15,25 @@ import {
   type Due,
   type List,
   type Recurrence,
+  type TaskIndex,
   type View,
 } from '../model';
 import type { MatchKind, ParsedTaskInput } from './parseTaskInput';
 
 /** While fewer tasks than this exist, the add field shows an example sentence. */
 export const QUICK_ADD_EXAMPLE_UNTIL = 10;
+
+/**
+ * How many tasks the user has made, as far as the placeholder asks: the open tasks alone once they
+ * reach the example's end, the done ones added only below it. The add field asks after every change;
+ * nothing else reads the done tasks then, and their count, told from where they were last sorted,
+ * ends in sorting them afresh from every task once enough changes come between (every other batch
+ * of a large import).
+ */
+export function tasksMadeForPlaceholder(index: Pick<TaskIndex, 'openCount' | 'doneCount'>): number {
+  const open = index.openCount;
+  return open >= QUICK_ADD_EXAMPLE_UNTIL ? open : open + index.doneCount;
+}
 
 /** The placeholder of an add field for a view, given how many tasks the user has made. */
 export function quickAddPlaceholder(view: View, tasksMade: number, options: { readonly short?: boolean } = {}): string {
