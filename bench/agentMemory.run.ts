@@ -21,6 +21,8 @@ const LOAD_S = Number(process.env.BENCH_SECONDS ?? 90);
 /** How long the page is left alone before memory is read at rest, and after each load. */
 const SETTLE_S = Number(process.env.BENCH_SETTLE_SECONDS ?? 60);
 const KILL_EVERY_MS = Number(process.env.BENCH_KILL_EVERY_MS ?? 5_000);
+/** `agents` runs the agents alone and leaves out the phase with the network process's deaths. */
+const PHASES = process.env.BENCH_PHASES ?? 'agents,deaths';
 const LIST = 'Scratch';
 const ENDPOINT = 'http://127.0.0.1:27827/mcp';
 const AGENT = { id: 'load-agent', name: 'Load', token: '5d'.repeat(32), createdAt: 0, lastUsedAt: null, readOnly: false, lists: null, canDelete: false, canReadJournal: false };
@@ -94,10 +96,12 @@ it('web process memory under agent load and network-process deaths', { timeout: 
     const rest = median(await sampled(p, 15));
     const ratio = (x: number) => Number((x / rest).toFixed(2));
     const phases = [];
+    const wanted = PHASES.split(',');
     for (const [name, kills] of [
       ['agents', false],
       ['agents and network-process deaths', true],
     ] as const) {
+      if (!wanted.includes(kills ? 'deaths' : 'agents')) continue;
       const counts = { adds: 0, reads: 0, failures: 0 };
       let stop = false;
       const clients = Array.from({ length: AGENTS }, (_, n) => agentClient(n, () => stop, counts));

@@ -413,4 +413,43 @@ describe('serveSnapshotWriter', () => {
       expect(await titles(w.db), order.join(',')).toEqual(expected);
     }
   });
+
+  it("sealing, lets go of each save's text and sealed value once stored, and what it stored still reads back", async () => {
+    const db = freshDb();
+    let deliver: (event: { data: WriterMessage }) => void = () => undefined;
+    const answered: WriterReply[] = [];
+    const texts: Uint8Array[] = [];
+    const sealed: { iv: Uint8Array; ct: ArrayBuffer }[] = [];
+    // As the platform's sealing does: the bytes are copied when asked, the result is a new buffer.
+    const seal = async (json: Uint8Array) => {
+      texts.push(json);
+      const value = { iv: new Uint8Array(12), ct: json.slice().buffer };
+      await Promise.resolve();
+      sealed.push(value);
+      return value;
+    };
+    serveSnapshotWriter({ postMessage: (note) => 'seq' in note && answered.push(note), addEventListener: (_type, l) => (deliver = l) }, () => db, SNAPSHOT_KEY, seal);
+    const deltas = new SnapshotDeltas();
+    const store = createVeskStore();
+    const t = store.getState().addTask({ title: 'first' })!;
+    for (const [seq, title] of [
+      [1, 'first'],
+      [2, 'second'],
+    ] as const) {
+      store.getState().updateTask(t.id, { title });
+      for (const message of deltas.messages(store.getState(), seq)) deliver({ data: structuredClone(message) });
+      await vi.waitFor(() => expect(answered.map((a) => a.seq)).toContain(seq));
+      const stored = (await get(SNAPSHOT_KEY, db)) as { ct: ArrayBuffer };
+      expect(
+        (JSON.parse(new TextDecoder().decode(stored.ct)) as Snapshot).tasks.map((x) => x.title),
+        title,
+      ).toEqual([title]);
+    }
+    expect(answered.every((a) => a.error === undefined)).toBe(true);
+    expect(texts.map((x) => x.byteLength)).toEqual([0, 0]);
+    expect(sealed.map((x) => [x.ct.byteLength, x.iv.byteLength])).toEqual([
+      [0, 0],
+      [0, 0],
+    ]);
+  });
 });

@@ -19,17 +19,54 @@ interface Job {
 interface Copy {
   apply(message: WriterMessage): void;
   stored(): Promise<unknown>;
+  /** Lets go of what the value made by `stored` holds, once the database is done with it. */
+  release(value: unknown): void;
 }
 
 function valueCopy(): Copy {
   const mirror = new SnapshotMirror();
-  return { apply: (message) => mirror.apply(message), stored: async () => mirror.snapshot() };
+  return { apply: (message) => mirror.apply(message), stored: async () => mirror.snapshot(), release: () => undefined };
 }
 
-/** Keeps every record as its JSON text, so a save makes text only of the records sent since. */
+/**
+ * Gives a buffer's bytes back at once: a transfer to nothing detaches it and frees them, where
+ * the collector of a worker that has gone quiet may not come for a long time. Engines without
+ * `transfer` get the buffer detached all the same, its bytes left to the collector.
+ */
+export function detachBuffer(buffer: ArrayBufferLike): void {
+  if (!(buffer instanceof ArrayBuffer) || buffer.byteLength === 0) return;
+  const transfer = (buffer as ArrayBuffer & { transfer?: (length: number) => ArrayBuffer }).transfer;
+  if (typeof transfer === 'function') transfer.call(buffer, 0);
+  else structuredClone(buffer, { transfer: [buffer] });
+}
+
+/**
+ * Keeps every record as its JSON text, so a save makes text only of the records sent since. The
+ * snapshot's text and the sealed value are each as large as the store and made afresh for every
+ * save: both are let go as soon as they have been used (the text once sealed, the sealed value's
+ * buffers once stored), so that a quiet worker does not hold the last save's copies.
+ */
 function jsonCopy(seal: (json: Uint8Array) => Promise<unknown>): Copy {
   const mirror = new SnapshotMirror(recordJson);
-  return { apply: (message) => mirror.apply(message), stored: () => seal(snapshotJson(mirror.source())) };
+  return {
+    apply: (message) => mirror.apply(message),
+    stored: async () => {
+      const json = snapshotJson(mirror.source());
+      const value = await seal(json);
+      // Never the buffer the value itself stores, should the sealing have kept the text as it was.
+      if (!buffersOf(value).includes(json.buffer)) detachBuffer(json.buffer);
+      return value;
+    },
+    release: (value) => buffersOf(value).forEach(detachBuffer),
+  };
+}
+
+/** The byte buffers a stored value holds in its own fields. */
+function buffersOf(value: unknown): ArrayBufferLike[] {
+  if (typeof value !== 'object' || value === null) return [];
+  if (value instanceof ArrayBuffer) return [value];
+  if (ArrayBuffer.isView(value)) return [value.buffer];
+  return Object.values(value).flatMap((field: unknown) => (field instanceof ArrayBuffer ? [field] : ArrayBuffer.isView(field) ? [field.buffer] : []));
 }
 
 /**
@@ -49,9 +86,10 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseS
     busy = true;
     for (let job = jobs.shift(); job; job = jobs.shift()) {
       let error: string | undefined;
+      let value: unknown;
       try {
         // Encoded once per job, so a retry on a new connection stores the same value.
-        const value = job.op === 'write' ? await mirror.stored() : undefined;
+        if (job.op === 'write') value = await mirror.stored();
         // Only this wait can be a database that stopped answering; the encoding before it takes
         // as long as the store is large and the machine busy.
         endpoint.postMessage({ storing: true });
@@ -59,6 +97,8 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseS
           await connection.run((db) => (job.op === 'write' ? set(key, value, db) : del(key, db)));
         } finally {
           endpoint.postMessage({ storing: false });
+          // The database took its own copy when it was given the value.
+          if (value !== undefined) mirror.release(value);
         }
       } catch (e) {
         error = e instanceof Error ? `${e.name}: ${e.message}` : String(e);
