@@ -33,7 +33,7 @@ function valueCopy(): Copy {
  * the collector of a worker that has gone quiet may not come for a long time. Engines without
  * `transfer` get the buffer detached all the same, its bytes left to the collector.
  */
-export function detachBuffer(buffer: ArrayBufferLike): void {
+function detachBuffer(buffer: ArrayBufferLike): void {
   if (!(buffer instanceof ArrayBuffer) || buffer.byteLength === 0) return;
   const transfer = (buffer as ArrayBuffer & { transfer?: (length: number) => ArrayBuffer }).transfer;
   if (typeof transfer === 'function') transfer.call(buffer, 0);
