@@ -61,12 +61,14 @@ function jsonCopy(seal: (json: Uint8Array) => Promise<unknown>): Copy {
   };
 }
 
-/** The byte buffers a stored value holds in its own fields. */
+/** The byte buffer a value is or views, if any. */
+const bufferOf = (value: unknown): ArrayBufferLike[] => (value instanceof ArrayBuffer ? [value] : ArrayBuffer.isView(value) ? [value.buffer] : []);
+
+/** The byte buffers a stored value is, or holds in its own fields. */
 function buffersOf(value: unknown): ArrayBufferLike[] {
   if (typeof value !== 'object' || value === null) return [];
-  if (value instanceof ArrayBuffer) return [value];
-  if (ArrayBuffer.isView(value)) return [value.buffer];
-  return Object.values(value).flatMap((field: unknown) => (field instanceof ArrayBuffer ? [field] : ArrayBuffer.isView(field) ? [field.buffer] : []));
+  const own = bufferOf(value);
+  return own.length > 0 ? own : Object.values(value).flatMap(bufferOf);
 }
 
 /**
