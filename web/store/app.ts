@@ -54,6 +54,19 @@ export interface PageSaving {
  */
 export const FILE_BEFORE_RELOAD_MS = 1_000;
 
+// The last reload each page asked for: what its stash was taken from and how to take it again.
+const leaving = new WeakMap<Window, { taken: unknown; reloads: number; state: () => { toSnapshot(): Snapshot } }>();
+
+function stashOnLeaving(page: Window): void {
+  const asked = leaving.get(page);
+  leaving.delete(page);
+  if (!asked) return;
+  // With nothing taken in since, the stash holds the state already: the text of a large one is
+  // not made a second time, on a page being torn down whose memory is not yet given back.
+  const last = asked.state();
+  if (last !== asked.taken) stashUnsaved(page, { at: Date.now(), reloads: asked.reloads, snapshot: last.toSnapshot() });
+}
+
 // A page that lost its database never reaches it again (see unsavedStash.ts); a page loaded
 // again does, and the state goes along. The page runs on until the reload takes it away, and
 // what it takes in meanwhile (an agent's tasks) goes along too. The stash is stamped with the
@@ -62,22 +75,23 @@ export const FILE_BEFORE_RELOAD_MS = 1_000;
 function reloadWithState(page: Window, reloads: number, state: () => { toSnapshot(): Snapshot }): void {
   const taken = state();
   stashUnsaved(page, { at: Date.now(), reloads, snapshot: taken.toSnapshot() });
-  page.addEventListener(
-    'pagehide',
-    () => {
-      // With nothing taken in since, the stash holds the state already: the text of a large one is
-      // not made a second time, on a page being torn down whose memory is not yet given back.
-      const last = state();
-      if (last !== taken) stashUnsaved(page, { at: Date.now(), reloads, snapshot: last.toSnapshot() });
-    },
-    { once: true },
-  );
+  // One listener however often the page asks: a reload that did not happen is asked for again.
+  if (!leaving.has(page)) page.addEventListener('pagehide', () => stashOnLeaving(page), { once: true });
+  leaving.set(page, { taken, reloads, state });
   page.location.reload();
 }
 
 /**
- * How long the page waits for the file to be read back before a reload in a new web process, and
- * for that reload once asked for; past either, it reloads in its own process with the window's name.
+ * How long a reload asked for after failed saves may take before the page counts it as not
+ * happening: a reload whose load fails (WebKit's network process ending as it starts) leaves the
+ * page where it was, its saves still failing. A reload in a new web process is then made in the
+ * page's own; one in its own is asked for again at the next failure.
+ */
+export const RELOAD_BOUND_MS = 15_000;
+
+/**
+ * How long the page waits for the file to be read back before a reload in a new web process; past
+ * it, it reloads in its own process with the window's name.
  */
 export const FRESH_RELOAD_BOUND_MS = 15_000;
 
@@ -116,12 +130,12 @@ async function tryReloadFresh(saving: PageSaving, data: VeskStore, reloads: numb
   const changes = savingOf(data)?.changes();
   if (held === null || changes === undefined || changes > held || !still()) return;
   const going = reloadFresh(markText({ at: Date.now(), reloads })).then(() => new Promise<void>(() => undefined));
-  await within(going, FRESH_RELOAD_BOUND_MS, undefined).catch(() => undefined);
+  await within(going, RELOAD_BOUND_MS, undefined).catch(() => undefined);
 }
 
 // Once the file has been written: a reload in a new web process when the file is sure to hold the
 // state, else in this one with the state in the window's name, as before.
-async function reloadAfterFile(saving: PageSaving, data: VeskStore, page: Window, reloads: number, state: () => VeskState, still: () => boolean): Promise<void> {
+async function reloadAfterFile(saving: PageSaving, data: VeskStore, reloads: number, still: () => boolean, reload: () => void): Promise<void> {
   const open = saving.reloadFresh && saving.file ? holdAgentCalls() : () => undefined;
   try {
     await tryReloadFresh(saving, data, reloads, still);
@@ -130,7 +144,7 @@ async function reloadAfterFile(saving: PageSaving, data: VeskStore, page: Window
   }
   await within(saving.file?.flush() ?? Promise.resolve(), FILE_BEFORE_RELOAD_MS, undefined);
   // A save that worked meanwhile called the reload off.
-  if (still()) reloadWithState(page, reloads, state);
+  if (still()) reload();
 }
 
 /** Tells the page's saving what the store's storage did, and reloads the page when its database is lost. */
@@ -154,10 +168,18 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   const written = saving.file?.saveFailed();
   if (!page || saving.reload !== null) return;
   const state = () => data.getState();
-  if (!written && next.at <= now) return reloadWithState(page, next.reloads, state);
+  // Once asked for, the reload counts as under way for its bound: a page still here after it asks
+  // again at the next failure (saves that fail are tried again, and told each time).
+  const reload = () => {
+    reloadWithState(page, next.reloads, state);
+    const asked: ReturnType<typeof setTimeout> = setTimeout(() => {
+      if (saving.reload === asked) saving.reload = null;
+    }, RELOAD_BOUND_MS);
+    saving.reload = asked;
+  };
+  if (!written && next.at <= now) return reload();
   // Saves go on failing meanwhile, each told; the reload comes on time whatever they do, once the
   // file is written or has had its time.
-  const reload = () => reloadWithState(page, next.reloads, state);
   const timer = setTimeout(reload, Math.max(0, next.at - now) + (written ? FILE_BEFORE_RELOAD_MS : 0));
   saving.reload = timer;
   // The window's name, which carries the state over the reload, goes with the program if it ends
@@ -165,7 +187,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
   void written?.then(() => {
     if (saving.reload !== timer) return;
     clearTimeout(timer);
-    const flushed: ReturnType<typeof setTimeout> = setTimeout(() => void reloadAfterFile(saving, data, page, next.reloads, state, () => saving.reload === flushed), Math.max(0, next.at - Date.now()));
+    const flushed: ReturnType<typeof setTimeout> = setTimeout(() => void reloadAfterFile(saving, data, next.reloads, () => saving.reload === flushed, reload), Math.max(0, next.at - Date.now()));
     saving.reload = flushed;
   });
 }

@@ -234,6 +234,8 @@ function startSaving(
   // save past the bound.
   let firstUnsaved: number | null = null;
   let attempt = 0;
+  // The newest save that worked: an older save's news, good or bad, says nothing after it.
+  let worked = 0;
   let failures = 0;
   // How long the latest saves that worked took, from the call to the commit.
   let saveTimes: number[] = [];
@@ -255,12 +257,13 @@ function startSaving(
     const started = Date.now();
     const { slowMs, stallMs } = waits();
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, 'the save', storageClock);
-    const slow = setTimeout(() => mine === attempt && tell('saveSlow'), slowMs);
+    const slow = setTimeout(() => mine > worked && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
       () => {
         savedChanges = Math.max(savedChanges, carries);
         saveTimes = withSaveTime(saveTimes, Date.now() - started);
+        worked = Math.max(worked, mine);
         if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
         if (persistence.saveFirstScreen) {
@@ -271,13 +274,15 @@ function startSaving(
       },
       (error: unknown) => {
         console.error('persist failed', error);
-        if (mine !== attempt) return;
+        if (mine < worked) return;
         failures += 1;
-        // Told every time: the owner may know a way back that a retry on this page lacks.
+        // Told every time, also when a newer save is under way: under steady changes every save
+        // is followed by another before it fails, and the owner's way back (the file of unsaved
+        // work, a reload) must not wait for the changes to stop.
         tell('saveFailing');
         // The state is still all here: try again (the persistence opens a new connection),
-        // unless a newer change has already asked for a save.
-        if (timer === null) timer = setTimeout(saveNow, Math.min(RETRY_MAX_MS, 500 * 2 ** failures));
+        // unless a newer save or change already has.
+        if (mine === attempt && timer === null) timer = setTimeout(saveNow, Math.min(RETRY_MAX_MS, 500 * 2 ** failures));
       },
     );
   };

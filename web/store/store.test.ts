@@ -433,6 +433,34 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
+  // Under steady edits a new save starts every two seconds, before the one under way has settled:
+  // each failure comes when a newer save is under way.
+  it.each<[name: string, saves: [outcome: 'fails' | 'works', ms: number][], told: StorageEvent[]]>([
+    ['every save fails five seconds after it started', [], ['saveFailing', 'saveFailing', 'saveFailing']],
+    [
+      'a newer save works before an older one fails',
+      [
+        ['fails', 5000],
+        ['works', 1000],
+      ],
+      ['saved', 'saveFailing'],
+    ],
+  ])('under steady edits, %s: each failure told as it comes, unless a newer save worked', async (_name, saves, told) => {
+    const persistence = memoryPersistence(base);
+    const stored = persistence.save;
+    let n = 0;
+    persistence.save = (snapshot) => {
+      const [outcome, ms] = saves[n++] ?? ['fails', 5000];
+      return new Promise<void>((done, fail) => setTimeout(() => (outcome === 'works' ? void stored(snapshot).then(done) : fail(new Error('Connection to Indexed Database server lost'))), ms));
+    };
+    const events: StorageEvent[] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    // Saves start at 2, 4, 6, 8 and 10 s of edits and settle 5 s later, but where told otherwise.
+    await steadyEdits(persistence, 12_000, (e) => events.push(e));
+    expect(events.filter((e) => e !== 'saveSlow')).toEqual(told);
+    errors.mockRestore();
+  });
+
   it.each<[string, boolean]>([
     ['told when the store is made', false],
     ['asked once loading is over', true],

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
+import { RELOAD_BOUND_MS, STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';
 import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, markText, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash } from './unsavedStash';
 
@@ -109,6 +109,28 @@ describe('the page after its saves fail', () => {
     idle.win.dispatchEvent(new Event('pagehide'));
     expect(idle.win.name).toBe(stashed);
     expect(stashedUnsaved(idle.win)!.at).toBe(5_000_000);
+  });
+
+  it('asks again at the next failure once a reload asked for has not happened within its bound', () => {
+    vi.useFakeTimers({ now: 5_000_000 });
+    const stayed = page(null);
+    stayed.tell('saveFailing');
+    // Failures told while the reload may still come do not ask again.
+    vi.advanceTimersByTime(RELOAD_BOUND_MS - 1);
+    stayed.tell('saveFailing');
+    expect(stayed.win.location.reload).toHaveBeenCalledTimes(1);
+    // The page is still here: its load failed. What it took in since goes with the next ask.
+    vi.advanceTimersByTime(1);
+    stayed.data.getState().addTask({ title: 'taken in after the reload failed' });
+    stayed.tell('saveFailing');
+    expect(stayed.win.location.reload).toHaveBeenCalledTimes(2);
+    expect(JSON.stringify(stashedUnsaved(stayed.win)!.snapshot)).toContain('taken in after the reload failed');
+    // When it goes at last, one stash is taken of what came in after the last ask.
+    const stash = vi.spyOn(stayed.win, 'name', 'set');
+    stayed.data.getState().addTask({ title: 'taken in as it went' });
+    stayed.win.dispatchEvent(new Event('pagehide'));
+    expect(stash).toHaveBeenCalledTimes(1);
+    expect(stashedUnsaved({ name: stash.mock.calls[0]![0] })!.snapshot.tasks.map((t) => t.title)).toContain('taken in as it went');
   });
 
   it('drops a waiting reload and the stash once a save works', () => {
