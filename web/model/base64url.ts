@@ -6,23 +6,44 @@ const VALUE_OF: Int8Array = (() => {
   return table;
 })();
 
-/** Unpadded base64url: every byte that travels in a record or a request is written this way. */
+const CODE_OF: Uint8Array = Uint8Array.from(ALPHABET, (c) => c.charCodeAt(0));
+
+// The alphabet is ASCII, which every decoder reads alike.
+const ascii = new TextDecoder('latin1');
+
+/**
+ * Unpadded base64url: every byte that travels in a record or a request is written this way. The
+ * characters go to a byte array read as text once: a string grown four characters at a time costs
+ * an object per group, seconds and hundreds of megabytes for a sealed store.
+ */
 export function toB64url(bytes: Uint8Array): string {
-  let out = '';
-  let i = 0;
-  for (; i + 2 < bytes.length; i += 3) {
+  const whole = bytes.length - (bytes.length % 3);
+  const out = new Uint8Array(Math.ceil((bytes.length * 4) / 3));
+  let at = 0;
+  for (let i = 0; i < whole; i += 3) {
     const n = (bytes[i]! << 16) | (bytes[i + 1]! << 8) | bytes[i + 2]!;
-    out += ALPHABET[n >> 18]! + ALPHABET[(n >> 12) & 63]! + ALPHABET[(n >> 6) & 63]! + ALPHABET[n & 63]!;
+    out[at++] = CODE_OF[n >> 18]!;
+    out[at++] = CODE_OF[(n >> 12) & 63]!;
+    out[at++] = CODE_OF[(n >> 6) & 63]!;
+    out[at++] = CODE_OF[n & 63]!;
   }
-  const left = bytes.length - i;
-  if (left === 1) {
-    const n = bytes[i]! << 16;
-    out += ALPHABET[n >> 18]! + ALPHABET[(n >> 12) & 63]!;
-  } else if (left === 2) {
-    const n = (bytes[i]! << 16) | (bytes[i + 1]! << 8);
-    out += ALPHABET[n >> 18]! + ALPHABET[(n >> 12) & 63]! + ALPHABET[(n >> 6) & 63]!;
+  const left = bytes.length - whole;
+  if (left > 0) {
+    const n = (bytes[whole]! << 16) | (left === 2 ? bytes[whole + 1]! << 8 : 0);
+    out[at] = CODE_OF[n >> 18]!;
+    out[at + 1] = CODE_OF[(n >> 12) & 63]!;
+    if (left === 2) out[at + 2] = CODE_OF[(n >> 6) & 63]!;
   }
-  return out;
+  return ascii.decode(out);
+}
+
+/**
+ * `toB64url` of `bytes` as pieces of at most `chars` characters (a multiple of four), one at a
+ * time: joined, they are the whole text.
+ */
+export function* toB64urlPieces(bytes: Uint8Array, chars: number): Generator<string, void, undefined> {
+  const step = (chars / 4) * 3;
+  for (let i = 0; i < bytes.length; i += step) yield toB64url(bytes.subarray(i, i + step));
 }
 
 /** Strict inverse of `toB64url`: padding and every other character outside the alphabet fail. */

@@ -337,7 +337,7 @@ export type { DeadlinePace, DeadlineState, MovedPast } from './deadlines';
 export { SEVERAL_TASKS_MAX, planSeveralTasks, severalSubtasks, severalTaskDays, severalTaskTitles, spreadTaskDates } from './several';
 export type { SeveralPlan } from './several';
 export { mergeEntity, sameValue } from './merge';
-export { fromB64url, isB64url, toB64url } from './base64url';
+export { fromB64url, isB64url, toB64url, toB64urlPieces } from './base64url';
 export { IV_BYTES, KEY_BYTES, deriveSubkey, gcmOpen, gcmSeal, macHex, utf8, utf8Text } from './sealing';
 export { randomBytes } from './random';
 export type { SealedBytes } from './sealing';

@@ -15,6 +15,7 @@ import {
   shellUnsavedFile,
   unsavedFileKeeper,
   unsavedFileText,
+  unsavedFileTextSteps,
   type KeptUnsaved,
   type UnsavedFileShell,
 } from './unsavedFile';
@@ -73,6 +74,11 @@ function fakeShell() {
 const plain = { read: async (v: unknown) => v, write: async (s: Snapshot) => s as unknown };
 
 /** The base64url text the file gives a field of bytes. */
+// Bytes that make `chars` characters of text, of every value.
+function largeBytes(chars: number): Uint8Array {
+  return Uint8Array.from({ length: Math.floor((chars * 3) / 4) }, (_, i) => (i * 2654435761) >>> 24);
+}
+
 function readBackBytes(bytes: Uint8Array): string {
   return Buffer.from(bytes).toString('base64url');
 }
@@ -107,12 +113,21 @@ describe("the file's text", () => {
     ['members that are not written', { a: undefined, b: [undefined, () => 1, Symbol('s')], c: { d: undefined } }],
     ['values that write themselves', { when: new Date(5), kinds: null, tags: new Map([['a', 1]]), n: 1.5 }],
     ['bytes beside', { tasks: [{ id: 'x' }], iv: new Uint8Array([1, 2]), ct: new Uint8Array([3]).buffer }],
+    ['bytes over several pieces', { qvenc: 1, iv: new Uint8Array(12).fill(7), ct: largeBytes(2.5 * FILE_PIECE_CHARS), tag: largeBytes(FILE_PIECE_CHARS).buffer }],
   ])('writes %s as JSON.stringify writes the whole form', (_name, stored) => {
     const value = Object.fromEntries(Object.entries(stored).filter(([, v]) => !(v instanceof Uint8Array) && !(v instanceof ArrayBuffer)));
     const bytes = Object.fromEntries(Object.entries(stored).flatMap(([k, v]) => (v instanceof Uint8Array ? [[k, readBackBytes(v)]] : [])));
     const buffers = Object.fromEntries(Object.entries(stored).flatMap(([k, v]) => (v instanceof ArrayBuffer ? [[k, readBackBytes(new Uint8Array(v))]] : [])));
     const text = unsavedFileText(42, stored);
     expect(text).toBe(JSON.stringify({ v: 1, at: 42, value, bytes, buffers }));
+  });
+
+  // A sealed store is tens of megabytes of bytes: written at once, they held the page for seconds.
+  it('writes large bytes a piece at a time', () => {
+    const steps = unsavedFileTextSteps(42, { qvenc: 1, ct: largeBytes(10 * FILE_PIECE_CHARS) });
+    let yields = 0;
+    while (!steps.next().done) yields += 1;
+    expect(yields).toBeGreaterThanOrEqual(10);
   });
 
   it.each([

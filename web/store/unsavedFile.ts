@@ -1,5 +1,5 @@
 import { invoke } from '../framework';
-import { fromB64url, runSteps, toB64url, type Steps } from '../model';
+import { fromB64url, runSteps, toB64urlPieces, type Steps } from '../model';
 import type { AtRestCodec } from './idbPersistence';
 import { nextTimer, runStepsInTurns } from './steps';
 import type { Snapshot } from './types';
@@ -142,12 +142,12 @@ export function* unsavedFileTextSteps(at: number, stored: unknown): Steps<string
   if (!isRecord(stored)) throw new Error('the stored form is not a record');
   // The members in the order of `FileForm`.
   const parts = [`{"v":1,"at":${JSON.stringify(at)},"value":{`];
-  const bytes: Record<string, string> = {};
-  const buffers: Record<string, string> = {};
+  const bytes: [string, Uint8Array][] = [];
+  const buffers: [string, Uint8Array][] = [];
   let fields = 0;
   for (const [key, field] of Object.entries(stored)) {
-    if (field instanceof Uint8Array) bytes[key] = toB64url(field);
-    else if (field instanceof ArrayBuffer) buffers[key] = toB64url(new Uint8Array(field));
+    if (field instanceof Uint8Array) bytes.push([key, field]);
+    else if (field instanceof ArrayBuffer) buffers.push([key, new Uint8Array(field)]);
     else if (inSteps(field)) {
       parts.push(`${fields++ > 0 ? ',' : ''}${JSON.stringify(key)}:`);
       yield* jsonInSteps(field, parts);
@@ -156,8 +156,29 @@ export function* unsavedFileTextSteps(at: number, stored: unknown): Steps<string
       if (text !== undefined) parts.push(`${fields++ > 0 ? ',' : ''}${JSON.stringify(key)}:${text}`);
     }
   }
-  parts.push(`},"bytes":${JSON.stringify(bytes)},"buffers":${JSON.stringify(buffers)}}`);
+  parts.push('},"bytes":');
+  yield* bytesInSteps(bytes, parts);
+  parts.push(',"buffers":');
+  yield* bytesInSteps(buffers, parts);
+  parts.push('}');
   return parts;
+}
+
+/**
+ * A record of byte fields as base64url text, exactly as `JSON.stringify` writes it (the alphabet
+ * needs no escapes), a piece at a time: a sealed store is tens of megabytes.
+ */
+function* bytesInSteps(fields: readonly [string, Uint8Array][], out: string[]): Steps<void> {
+  out.push('{');
+  for (const [i, [key, field]] of fields.entries()) {
+    out.push(`${i > 0 ? ',' : ''}${JSON.stringify(key)}:"`);
+    for (const piece of toB64urlPieces(field, FILE_PIECE_CHARS)) {
+      out.push(piece);
+      yield;
+    }
+    out.push('"');
+  }
+  out.push('}');
 }
 
 /** The file's text, made at once. */
