@@ -50,9 +50,11 @@ export interface PageSaving {
 
 /**
  * How long a reload waits for the file of unsaved work to be written: the window's name does not
- * outlive the program, the file does.
+ * outlive the program, the file does, and only a page whose file is written goes to a new web
+ * process, which keeps nothing of the old page's memory. The file of a large store takes seconds
+ * (its sealing, its text, the hand-over to the shell), longer on a busy machine.
  */
-export const FILE_BEFORE_RELOAD_MS = 1_000;
+export const FILE_BEFORE_RELOAD_MS = 10_000;
 
 // The last reload each page asked for: what its stash was taken from and how to take it again.
 const leaving = new WeakMap<Window, { taken: unknown; reloads: number; state: () => { toSnapshot(): Snapshot } }>();
