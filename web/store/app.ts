@@ -85,15 +85,16 @@ function reloadWithState(page: Window, reloads: number, state: () => { toSnapsho
 
 /**
  * How long a reload asked for after failed saves may take before the page counts it as not
- * happening: a reload whose load fails (WebKit's network process ending as it starts) leaves the
- * page where it was, its saves still failing. A reload in a new web process is then made in the
- * page's own; one in its own is asked for again at the next failure.
+ * happening and asks again at the next failure: a reload whose load fails (WebKit's network
+ * process ending as it starts) leaves the page where it was, its saves still failing. Long: a
+ * load that is still to start when asked again is cancelled, and on a page busy with its
+ * storage's failures a reload has taken tens of seconds to start.
  */
-export const RELOAD_BOUND_MS = 15_000;
+export const RELOAD_AGAIN_MS = 60_000;
 
 /**
- * How long the page waits for the file to be read back before a reload in a new web process; past
- * it, it reloads in its own process with the window's name.
+ * How long the page waits for the file to be read back before a reload in a new web process, and
+ * for that reload once asked for; past either, it reloads in its own process with the window's name.
  */
 export const FRESH_RELOAD_BOUND_MS = 15_000;
 
@@ -132,7 +133,7 @@ async function tryReloadFresh(saving: PageSaving, data: VeskStore, reloads: numb
   const changes = savingOf(data)?.changes();
   if (held === null || changes === undefined || changes > held || !still()) return;
   const going = reloadFresh(markText({ at: Date.now(), reloads })).then(() => new Promise<void>(() => undefined));
-  await within(going, RELOAD_BOUND_MS, undefined).catch(() => undefined);
+  await within(going, FRESH_RELOAD_BOUND_MS, undefined).catch(() => undefined);
 }
 
 // Once the file has been written: a reload in a new web process when the file is sure to hold the
@@ -176,7 +177,7 @@ export function noteStorage(event: StorageEvent, data: VeskStore, page: Window |
     reloadWithState(page, next.reloads, state);
     const asked: ReturnType<typeof setTimeout> = setTimeout(() => {
       if (saving.reload === asked) saving.reload = null;
-    }, RELOAD_BOUND_MS);
+    }, RELOAD_AGAIN_MS);
     saving.reload = asked;
   };
   if (!written && next.at <= now) return reload();

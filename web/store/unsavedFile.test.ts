@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { seededRandom } from '../../tests/kit/random';
-import { FILE_BEFORE_RELOAD_MS, FRESH_RELOAD_BOUND_MS, RELOAD_BOUND_MS, agentCallsOpen, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
+import { FILE_BEFORE_RELOAD_MS, FRESH_RELOAD_BOUND_MS, agentCallsOpen, loadingUnsaved, newerUnsaved, noteStorage, type PageSaving } from './app';
 import { createVeskStore, savingOf, whenStoreHydrated, type StorageEvent, type VeskStore } from './createVeskStore';
 import { memoryPersistence } from './memoryPersistence';
 import type { Snapshot } from './types';
@@ -693,7 +693,7 @@ describe('a reload after a failed save', () => {
       expect(p.win.name).toBe('');
       expect(await agentsWaiting()).toBe(true);
       // Still here long after: the process was not ended, the page reloads in it as before.
-      await vi.advanceTimersByTimeAsync(RELOAD_BOUND_MS);
+      await vi.advanceTimersByTimeAsync(FRESH_RELOAD_BOUND_MS);
       expect(p.win.location.reload).toHaveBeenCalledTimes(1);
       expect(p.win.name).toMatch(/^quorvane-unsaved:/);
       expect(await agentsWaiting()).toBe(false);

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { RELOAD_BOUND_MS, STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
+import { RELOAD_AGAIN_MS, STASHED_START_BOUND_MS, boundStashedStart, newerUnsaved, noteStorage, storageHealth, type PageSaving } from './app';
 import { createVeskStore } from './createVeskStore';
 import { QUICK_RELOADS, RELOAD_PAUSE_MAX_MS, RELOAD_PAUSE_MIN_MS, afterSaveFailed, dropStash, markText, stashUnsaved, stashedUnsaved, takeAddressMark, type Stash } from './unsavedStash';
 
@@ -116,7 +116,7 @@ describe('the page after its saves fail', () => {
     const stayed = page(null);
     stayed.tell('saveFailing');
     // Failures told while the reload may still come do not ask again.
-    vi.advanceTimersByTime(RELOAD_BOUND_MS - 1);
+    vi.advanceTimersByTime(RELOAD_AGAIN_MS - 1);
     stayed.tell('saveFailing');
     expect(stayed.win.location.reload).toHaveBeenCalledTimes(1);
     // The page is still here: its load failed. What it took in since goes with the next ask.
