@@ -185,11 +185,24 @@ describe('handing a large text to the shell', () => {
     }
   });
 
-  it('asks the shell for the pieces in order', async () => {
+  it('asks the shell for the pieces in order, each once the one before is answered', async () => {
     const calls: { cmd: string; args: Record<string, unknown> }[] = [];
-    vi.stubGlobal('window', { __QUORVANE__: { invoke: async (cmd: string, args: Record<string, unknown>) => void calls.push({ cmd, args }) } });
+    let answer = () => undefined as void;
+    const invoke = (cmd: string, args: Record<string, unknown>) => {
+      calls.push({ cmd, args });
+      return new Promise<void>((resolve) => (answer = resolve));
+    };
+    vi.stubGlobal('window', { __QUORVANE__: { invoke } });
     const parts = ['x'.repeat(FILE_PIECE_CHARS), 'y'.repeat(FILE_PIECE_CHARS), 'z'];
-    await shellUnsavedFile.write(parts);
+    let done = false;
+    const writing = shellUnsavedFile.write(parts).then(() => (done = true));
+    for (let asked = 1; asked <= 3; asked++) {
+      await vi.waitFor(() => expect(calls).toHaveLength(asked));
+      await nextTask();
+      expect([calls.length, done]).toEqual([asked, false]);
+      answer();
+    }
+    await writing;
     expect(calls.map((c) => [c.cmd, c.args.piece])).toEqual([
       ['unsaved_write', 'first'],
       ['unsaved_write', 'next'],

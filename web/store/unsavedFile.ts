@@ -476,23 +476,14 @@ export function* filePieces(parts: readonly string[], size = FILE_PIECE_CHARS): 
   if (room < size) yield piece();
 }
 
-/**
- * The shell asked for each piece of a text, one a step, without waiting for the answers (the shell
- * keeps their order); the calls under way are the result.
- */
-function* piecesAsked(parts: readonly string[]): Steps<Promise<unknown>[]> {
-  const calls: Promise<unknown>[] = [];
-  for (const piece of filePieces(parts)) {
-    calls.push(invoke<null>('unsaved_write', { ...piece }));
-    yield;
-  }
-  return calls;
-}
-
 /** The shell's commands for the file. */
 export const shellUnsavedFile: UnsavedFileShell = {
+  // A piece at a time, each once the one before is answered: the shell takes the pieces on its
+  // GUI thread, and 60 MB of them asked for at once held up everything else the page and the shell
+  // say to each other (an agent's answers, the page's own reload) for a minute and more on a busy
+  // machine. Each answer comes in a task of its own, so the page runs between the pieces.
   async write(parts) {
-    await Promise.all(await runStepsInTurns(piecesAsked(parts), FILE_TURN_MS, nextTimer));
+    for (const piece of filePieces(parts)) await invoke<null>('unsaved_write', { ...piece });
   },
   async read() {
     const text = await invoke<unknown>('unsaved_read');
