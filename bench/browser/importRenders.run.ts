@@ -6,13 +6,11 @@
 // context). Component names need unminified pages (`npx vite build --minify false --outDir …`).
 // Written to bench/results/import-renders.json: per component, renders and mounts over the import
 // with the reasons most often seen, and the commits counted.
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { it } from 'vitest';
-import { DIST, serve, startChromium } from '../../tests/browser/chromium';
-import { importReadToPreview } from './chromiumImport';
-import { exportOf } from './exportFile';
+import { DIST } from '../../tests/browser/chromium';
+import { withImportPreview } from './chromiumImport';
 
 const ROWS = Number(process.env.BENCH_ROWS ?? 10_000);
 const PAGES = process.env.BENCH_DIST ?? DIST;
@@ -109,48 +107,42 @@ function renderHook(): void {
 }
 
 it('what React draws again for each batch of a large import, in Chromium', { timeout: 900_000 }, async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'quorvane-import-renders-'));
-  const path = join(folder, `ticktick-${ROWS}.csv`);
-  writeFileSync(path, exportOf(ROWS));
-  const served = await serve({ '/': PAGES });
-  const chromium = await startChromium();
-  try {
-    await chromium.browser.addInitScript(renderHook);
-    const page = await chromium.browser.newPage();
-    const { dialog, start } = await importReadToPreview(page, served.origin, path);
-    await page.evaluate(() => {
-      const w = window as unknown as { __renderProbe: { on: boolean }; __storeChanges: number };
-      w.__storeChanges = 0;
-      window.__quorvaneAutomation!.store.subscribe(() => w.__storeChanges++);
-      w.__renderProbe.on = true;
-    });
-    await start.click();
-    await dialog
-      .getByRole('status')
-      .filter({ hasText: /^Imported / })
-      .waitFor({ timeout: 600_000 });
-    const seen = await page.evaluate(() => {
-      const w = window as unknown as { __renderProbe: { on: boolean; commits: number; tallies: Record<string, Tally> }; __storeChanges: number };
-      w.__renderProbe.on = false;
-      return { storeChanges: w.__storeChanges, commits: w.__renderProbe.commits, tallies: w.__renderProbe.tallies };
-    });
-    const components = Object.entries(seen.tallies)
-      .map(([name, t]) => ({
-        name,
-        ...t,
-        reasons: Object.fromEntries(
-          Object.entries(t.reasons)
-            .sort((a, b) => b[1] - a[1])
-            .slice(0, 4),
-        ),
-      }))
-      .sort((a, b) => b.renders + b.mounts - (a.renders + a.mounts));
-    const result = { rows: ROWS, storeChanges: seen.storeChanges, commits: seen.commits, components };
-    mkdirSync(resolve(import.meta.dirname, '../results'), { recursive: true });
-    writeFileSync(resolve(import.meta.dirname, '../results/import-renders.json'), JSON.stringify(result, null, 2));
-    console.log(JSON.stringify({ ...result, components: components.slice(0, 60) }, null, 1));
-  } finally {
-    await chromium.close();
-    await served.close();
-  }
+  await withImportPreview(
+    ROWS,
+    PAGES,
+    async ({ page, dialog, start }) => {
+      await page.evaluate(() => {
+        const w = window as unknown as { __renderProbe: { on: boolean }; __storeChanges: number };
+        w.__storeChanges = 0;
+        window.__quorvaneAutomation!.store.subscribe(() => w.__storeChanges++);
+        w.__renderProbe.on = true;
+      });
+      await start.click();
+      await dialog
+        .getByRole('status')
+        .filter({ hasText: /^Imported / })
+        .waitFor({ timeout: 600_000 });
+      const seen = await page.evaluate(() => {
+        const w = window as unknown as { __renderProbe: { on: boolean; commits: number; tallies: Record<string, Tally> }; __storeChanges: number };
+        w.__renderProbe.on = false;
+        return { storeChanges: w.__storeChanges, commits: w.__renderProbe.commits, tallies: w.__renderProbe.tallies };
+      });
+      const components = Object.entries(seen.tallies)
+        .map(([name, t]) => ({
+          name,
+          ...t,
+          reasons: Object.fromEntries(
+            Object.entries(t.reasons)
+              .sort((a, b) => b[1] - a[1])
+              .slice(0, 4),
+          ),
+        }))
+        .sort((a, b) => b.renders + b.mounts - (a.renders + a.mounts));
+      const result = { rows: ROWS, storeChanges: seen.storeChanges, commits: seen.commits, components };
+      mkdirSync(resolve(import.meta.dirname, '../results'), { recursive: true });
+      writeFileSync(resolve(import.meta.dirname, '../results/import-renders.json'), JSON.stringify(result, null, 2));
+      console.log(JSON.stringify({ ...result, components: components.slice(0, 60) }, null, 1));
+    },
+    renderHook,
+  );
 });

@@ -3,13 +3,9 @@
 // preview; the import itself is traced with the CPU profiler on, and every task of the page's
 // thread over BENCH_LONG_MS is written out with the functions that took its time. The real
 // program's WebKit cannot be profiled like this; bench/browser/programImport.run.ts times it there.
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { it } from 'vitest';
-import { DIST, serve, startChromium } from '../../tests/browser/chromium';
-import { importReadToPreview } from './chromiumImport';
-import { exportOf } from './exportFile';
+import { DIST } from '../../tests/browser/chromium';
+import { withImportPreview } from './chromiumImport';
 import { largest, longTasksAfterMark, profileOf, PROFILED_TIMELINE, reportLongTasks, traced, type TraceEvent } from './trace';
 
 const ROWS = Number(process.env.BENCH_ROWS ?? 10_000);
@@ -26,14 +22,7 @@ function wholeImport(events: readonly TraceEvent[]): { total: Record<string, num
 }
 
 it('the long tasks of a large import, traced in Chromium', { timeout: 900_000 }, async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'quorvane-import-trace-'));
-  const path = join(folder, `ticktick-${ROWS}.csv`);
-  writeFileSync(path, exportOf(ROWS));
-  const served = await serve({ '/': PAGES });
-  const chromium = await startChromium();
-  try {
-    const page = await chromium.browser.newPage();
-    const { dialog, start } = await importReadToPreview(page, served.origin, path);
+  await withImportPreview(ROWS, PAGES, async ({ chromium, page, dialog, start }) => {
     const cdp = await chromium.browser.newCDPSession(page);
     const events = await traced(cdp, PROFILED_TIMELINE, async () => {
       await page.evaluate(() => performance.mark('bench:import'));
@@ -45,8 +34,5 @@ it('the long tasks of a large import, traced in Chromium', { timeout: 900_000 },
       await new Promise((r) => setTimeout(r, 2000));
     });
     reportLongTasks('import-trace.json', { rows: ROWS, longMs: LONG_MS, whole: wholeImport(events) }, longTasksAfterMark(events, 'bench:import', LONG_MS));
-  } finally {
-    await chromium.close();
-    await served.close();
-  }
+  });
 });
