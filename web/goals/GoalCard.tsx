@@ -4,7 +4,7 @@ import { t } from '../i18n';
 import { formatDateShort, todayStr, type Goal, type List } from '../model';
 import { pageLinks, uiStore } from '../shell';
 import { store, type TaskSource } from '../store';
-import { Popover, type ArrangeGrip } from '../ui';
+import { Popover, useOpenedFrom, type ArrangeGrip } from '../ui';
 import { formatGoalAmount, goalNumber, goalUnit, isCurrencyUnit, readWhole } from './amounts';
 import { CARD_STEP_KEYS, cardStep } from './cardKeys';
 import { describeGoalPace, describeGoalProgress } from './describe';
@@ -35,7 +35,7 @@ function completeMilestone(taskId: string): void {
 
 /** "Add progress": a number and Add; the toast takes it back. */
 function AddProgress({ goal }: { readonly goal: Goal }) {
-  const [anchor, setAnchor] = useState<HTMLElement | null>(null);
+  const opened = useOpenedFrom();
   const [amount, setAmount] = useState('1');
   const first = unitGoesFirst(goal.unit);
   const typed = readWhole(amount);
@@ -44,7 +44,7 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
     const n = typed ?? 0;
     if (!(n >= 1)) return;
     const added = addProgressUndoable(store.getState, goal.id, n, Date.now());
-    setAnchor(null);
+    opened.close();
     if (!added) return;
     const toast = () => uiStore.getState().showToast(t('goals.card.added', { amount: formatGoalAmount(n, goal.unit), title: goal.title }), { label: t('common.undo'), run: added.undo });
     toast();
@@ -56,12 +56,12 @@ function AddProgress({ goal }: { readonly goal: Goal }) {
   const unit = <span className="goal__add-unit">{unitText}</span>;
   return (
     <>
-      <button type="button" className="btn goal__btn" aria-expanded={anchor !== null} onClick={(e) => setAnchor(anchor ? null : e.currentTarget)}>
+      <button type="button" className="btn goal__btn" aria-expanded={opened.at !== null} onClick={(e) => opened.toggle(e.currentTarget)}>
         <Plus size={14} aria-hidden />
         {t('goals.card.addProgress')}
       </button>
-      {anchor && (
-        <Popover anchor={anchor} label={t('goals.card.addProgress')} align="start" onClose={() => setAnchor(null)}>
+      {opened.at && (
+        <Popover anchor={opened.at} label={t('goals.card.addProgress')} align="start" onClose={opened.close}>
           <form
             className="goal__add"
             onSubmit={(e) => {

@@ -1,10 +1,9 @@
 import { Bell, CalendarDays, Repeat } from 'lucide-react';
-import { useState } from 'react';
 import { t } from '../i18n';
 import { describeDueSoon, dueInOtherZone, formatDue, formatTimeRange, isOverdue, SETTINGS_ID, todayStr, type Task } from '../model';
 import { store, useVesk } from '../store';
 import { DuePicker } from './detail/DuePicker';
-import { Popover } from '../ui';
+import { Popover, useOpenedFrom } from '../ui';
 
 /**
  * What a row says of its task's due: how soon or late for an open task when that applies, else the
@@ -28,10 +27,8 @@ export function rowDueText(task: Task, now: number, dayShown: string | null): st
  * where the task cannot be changed.
  */
 export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: number; dayShown: string | null; canEdit: boolean }) {
-  // The button the picker opened from, taken at the click: kept from a ref of the button instead,
-  // every row's button would be drawn a second time as it first shows.
-  const [openAt, setOpenAt] = useState<HTMLButtonElement | null>(null);
-  const open = openAt !== null;
+  const opened = useOpenedFrom<HTMLButtonElement>();
+  const open = opened.at !== null;
   const settings = useVesk((s) => s.settings.get(SETTINGS_ID));
   const openTask = task.status === 'open';
   if (!task.due && !(canEdit && openTask)) return null;
@@ -68,19 +65,18 @@ export function DueButton({ task, now, dayShown, canEdit }: { task: Task; now: n
         onPointerDown={(e) => e.stopPropagation()}
         onClick={(e) => {
           e.stopPropagation();
-          const at = e.currentTarget;
-          setOpenAt((was) => (was ? null : at));
+          opened.toggle(e.currentTarget);
         }}
       >
         {quiet ? <CalendarDays size={13} aria-hidden /> : text}
         {marks}
       </button>
-      {openAt && (
-        <Popover anchor={openAt} width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={() => setOpenAt(null)}>
+      {opened.at && (
+        <Popover anchor={opened.at} width={280} placeAgain={[task]} label={t('detail.dueLabel')} onClose={opened.close}>
           <DuePicker
             due={task.due}
             onChange={(due) => store.getState().updateTask(task.id, { due })}
-            onPicked={() => setOpenAt(null)}
+            onPicked={opened.close}
             showZone
             weekStartsOn={settings?.weekStartsOn ?? 1}
             settingsZone={settings?.timeZone ?? null}

@@ -2,6 +2,7 @@ import { Check, ChevronRight, type LucideIcon } from 'lucide-react';
 import { useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { Floating, usePlaced } from './floating';
 import { keepInside, placeBeside, placeUnder, type Align, type Point } from './placement';
+import { useOpenedFrom } from './useOpenedFrom';
 import './ui.css';
 
 /** One entry of a menu, as data. */
@@ -280,10 +281,8 @@ export interface MenuButtonProps {
 
 /** A button that opens a menu under itself. */
 export function MenuButton({ label, items, children, className, align = 'end' }: MenuButtonProps) {
-  // The button the menu opened from, taken at the click: kept from a ref of the button instead,
-  // every menu button would be drawn a second time as it first shows.
-  const [openAt, setOpenAt] = useState<HTMLButtonElement | null>(null);
-  const open = openAt !== null;
+  const opened = useOpenedFrom<HTMLButtonElement>();
+  const open = opened.at !== null;
   return (
     <>
       {/* The tooltip is the label again, and while the menu is open it would only cover it. */}
@@ -294,11 +293,11 @@ export function MenuButton({ label, items, children, className, align = 'end' }:
         title={open ? undefined : label}
         aria-haspopup="menu"
         aria-expanded={open}
-        onClick={(e) => setOpenAt(open ? null : e.currentTarget)}
+        onClick={(e) => opened.toggle(e.currentTarget)}
       >
         {children}
       </button>
-      {openAt && <Menu label={label} items={items} anchor={openAt} align={align} onClose={() => setOpenAt(null)} />}
+      {opened.at && <Menu label={label} items={items} anchor={opened.at} align={align} onClose={opened.close} />}
     </>
   );
 }

@@ -31,5 +31,7 @@ export type { Align, Edges, Point, Size } from './placement';
 export { Popover } from './Popover';
 export type { PopoverProps } from './Popover';
 export { useDismiss } from './useDismiss';
+export { useOpenedFrom } from './useOpenedFrom';
+export type { OpenedFrom } from './useOpenedFrom';
 export { sameItems, useSameItems, useSameRecord } from './useSame';
 export type { DismissOptions } from './useDismiss';
