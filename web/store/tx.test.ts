@@ -1,5 +1,5 @@
 // @vitest-environment node
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { Entity, List, Task } from '../model';
 import { emptyData } from './context';
 import { OrderedKeys } from './orderedKeys';
@@ -107,5 +107,31 @@ describe('writing many records of one kind at once', () => {
     });
     expect(asked).toEqual(['tasks:n1', 'tasks:b']);
     expect(result.written).toEqual(['tasks:n1', 'tasks:b', `lists:${HOME.id}`, 'tasks:n2']);
+  });
+
+  // A restore writes its records in slices, one a turn, and commits at the end: the turn that
+  // commits must not be left to append every mark of the whole restore.
+  it('appends the marks of writes in slices as they come, in order, not all at the commit', () => {
+    const appended: number[] = [];
+    const withAll = OrderedKeys.prototype.withAll;
+    const spy = vi.spyOn(OrderedKeys.prototype, 'withAll').mockImplementation(function (this: OrderedKeys, keys) {
+      const all = [...keys];
+      appended.push(all.length);
+      return withAll.call(this, all);
+    });
+    try {
+      const ids = Array.from({ length: 10_000 }, (_, i) => `n${i}`);
+      const result = after((tx) => {
+        for (let at = 0; at < ids.length; at += 1_000)
+          tx.writeAll(
+            'tasks',
+            ids.slice(at, at + 1_000).map((id) => task(id)),
+          );
+      });
+      expect(result.dirty).toEqual(['tasks:a', ...ids.map((id) => `tasks:${id}`)]);
+      expect(Math.max(...appended)).toBeLessThanOrEqual(2_000);
+    } finally {
+      spy.mockRestore();
+    }
   });
 });

@@ -11,6 +11,13 @@ import { PartLoaded } from './whileLoading';
 /** Ten minutes: edits by one user on one task within this window share an activity entry. */
 export const ACTIVITY_MERGE_MS = 10 * 60 * 1000;
 
+/**
+ * Marks held back before they are appended: a burst of single writes still appends rarely, and an
+ * action written in steps (a restore of a hundred thousand records) appends a step's marks in
+ * that step instead of all of them in the one that commits.
+ */
+const MARKS_HELD = 2_000;
+
 export interface TxHost {
   get(): VeskData;
   set(partial: Partial<VeskData>): void;
@@ -30,8 +37,9 @@ export class Tx {
   readonly stamp: number;
   private readonly maps: ChangedMaps = {};
   private dirtyMap: OrderedKeys | null = null;
-  // Keys this action's writes marked, appended to the marks together when they are next read:
-  // each append copies the marks' list of chunks, and a burst of adds would copy it per task.
+  // Keys this action's writes marked, appended to the marks together when they are next read or
+  // `MARKS_HELD` are waiting: each append copies the marks' list of chunks, and a burst of adds
+  // would copy it per task.
   private marking: string[] = [];
   private shadowMap: RecordMap<Entity> | null = null;
   private extra: Partial<VeskData> = {};
@@ -202,6 +210,7 @@ export class Tx {
       if (previous && !this.dirty.has(key)) shadows.push([key, previous]);
     }
     for (const key of marked) this.marking.push(key);
+    if (this.marking.length >= MARKS_HELD) this.appendMarks();
     if (shadows.length > 0) this.setShadows(RecordMap.from(this.shadow).withAll(shadows));
     return kept;
   }
