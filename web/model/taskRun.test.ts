@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Task } from './records';
-import { TaskRun, asArray, forEachTaskIn } from './taskRun';
+import { TaskRun, asArray, forEachTaskIn, patchedArray } from './taskRun';
 
 // Tasks ordered by a number in their id: enough to hold a run against a plain sorted array.
 const task = (n: number): Task => ({ id: `t${String(n).padStart(6, '0')}` }) as Task;
@@ -109,5 +109,24 @@ describe('a run of tasks in pieces', () => {
     expect(asArray(plain)).toBe(plain);
     const run = TaskRun.of(plain);
     expect(asArray(run)).toBe(plain);
+  });
+
+  // A plain array patched with an import's batch is merged in one pass, a few records are put in
+  // one by one: either way the answer is the run's, ties and missing records alike.
+  it.each<[string, number, number]>([
+    ['a few records', 10, 20],
+    ['a batch of thousands', 1_500, 2_000],
+    ['a batch put in alone', 0, 3_000],
+  ])('patches a plain array as a run: %s', (_name, goneCount, comeCount) => {
+    // Tens of tasks share each place in this order, so where equal ones go is held too.
+    const coarse = (a: Task, b: Task) => Math.floor(Number(a.id.slice(1)) / 70) - Math.floor(Number(b.id.slice(1)) / 70);
+    const sorted = Array.from({ length: 20_000 }, (_, i) => task(i * 3)).sort(coarse);
+    const gone = [...sorted.filter((_, i) => i % 13 === 0).slice(0, goneCount), task(1), sorted[26]!];
+    const come = [...Array.from({ length: comeCount }, (_, i) => task((i * 7919) % 60_000)), ...gone.slice(0, 5)];
+    const { array, removed } = patchedArray(sorted, gone, come, coarse, coarse);
+    const byRun = TaskRun.of(sorted).patched(gone, come, coarse, coarse);
+    expect(array).toEqual(byRun.run.toArray());
+    expect(removed).toEqual(byRun.removed);
+    expect(sorted).toHaveLength(20_000);
   });
 });

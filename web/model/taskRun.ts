@@ -121,10 +121,38 @@ export class TaskRun implements TaskSeq {
  * their places, always a new array, and the `gone` records that were found.
  */
 export function patchedArray(sorted: readonly Task[], gone: readonly Task[], come: readonly Task[], oldOrder: TaskOrder, newOrder: TaskOrder): { array: readonly Task[]; removed: readonly Task[] } {
+  if (gone.length + come.length > MERGE_FROM) return mergedArray(sorted, gone, come, newOrder);
   // The array is one piece that never splits.
   const { pieces, removed } = patchPieces(sorted.length === 0 ? [] : [sorted], gone, come, oldOrder, newOrder, Infinity);
   const array = pieces[0] ?? [];
   return { array: array === sorted ? sorted.slice() : array, removed };
+}
+
+/** Past this many records taken out and put in, a plain array is patched in one pass. */
+const MERGE_FROM = 64;
+
+/**
+ * `patchedArray` in one pass over the array: records put in one at a time would each move the
+ * array's tail, and an import's batch of thousands into a view of a hundred thousand would cost
+ * more than the view made afresh. The same answer, as the array is in the new order apart from
+ * the records taken out and a task put in goes before any equal to it.
+ */
+function mergedArray(sorted: readonly Task[], gone: readonly Task[], come: readonly Task[], newOrder: TaskOrder): { array: readonly Task[]; removed: readonly Task[] } {
+  const leaving = new Set(gone);
+  const found = new Set<Task>();
+  const adding = come.map((task, i) => ({ task, i })).sort((a, b) => newOrder(a.task, b.task) || b.i - a.i);
+  const array: Task[] = [];
+  let c = 0;
+  for (const task of sorted) {
+    if (leaving.has(task)) {
+      found.add(task);
+      continue;
+    }
+    while (c < adding.length && newOrder(adding[c]!.task, task) <= 0) array.push(adding[c++]!.task);
+    array.push(task);
+  }
+  while (c < adding.length) array.push(adding[c++]!.task);
+  return { array, removed: gone.filter((task) => found.delete(task)) };
 }
 
 /**

@@ -436,8 +436,11 @@ function viewRule(state: ViewState, view: View, now: number, today: string, opti
   }
 }
 
-/** Past this many tasks touched by an edit, a view is made afresh rather than patched. */
-const PATCH_MAX = 500;
+/**
+ * Past this many tasks touched by an edit, a view is made afresh rather than patched: as many as
+ * the maps tell changes for, so that each of an import's batches patches the views it touches.
+ */
+const PATCH_MAX = 2_000;
 
 /** What a view's answer was worked out from. */
 interface Since {
@@ -515,12 +518,11 @@ export function* viewCountInSteps(state: ViewState, view: View, now: number, tes
   let n: number | null = null;
   if (prev && prev.lists === state.lists && prev.filters === filters) {
     if (prev.map === state.tasks) return prev.n;
-    const shown = memos.get(state.tasks)?.get(viewAt);
-    if (!shown || shown.lists !== state.lists || shown.filters !== filters) {
-      const edit = editSince(prev, state, view, now, today, {});
-      const holds = test?.holds ?? (() => true);
-      if (edit) n = prev.n - edit.gone.filter(holds).length + edit.come.filter(holds).length;
-    }
+    // Patched from the last count even when a page shows the view: its array may have been
+    // patched from one this count never walked, and would be counted afresh.
+    const edit = editSince(prev, state, view, now, today, {});
+    const holds = test?.holds ?? (() => true);
+    if (edit) n = prev.n - edit.gone.filter(holds).length + edit.come.filter(holds).length;
   }
   if (n === null) {
     const tasks = yield* viewTasksInSteps(state, view, now);

@@ -238,31 +238,33 @@ describe('views and counts patched after edits', () => {
   });
 
   // An import adds its tasks in batches of thousands, each landing all over every view's order
-  // (any due, priority and list, some done); a sync brings as many newer versions at once.
+  // (any due, priority and list, some done); a sync brings as many newer versions at once. A batch
+  // as large as an import's is patched into every view like a small one, not made afresh.
   it.each([4, 5])('equal a fresh start after batches of new and changed tasks (seed %i)', async (seed) => {
     const scratch = await modelFromScratch();
     const rnd = seededRandom(seed);
     const { s, lists, input } = filledStore(rnd);
     const views = viewsOf(lists);
     expectViewsFresh(s, scratch, views, NOW, 'the start');
-    let patched = 0;
+    const patched = new Map<number, number>();
     let cursor = 0;
-    for (const size of [17, 60, 1, 300, 700, 450]) {
+    for (const size of [17, 60, 1, 300, 700, 2_000]) {
       const before = s().tasks;
       s().addTasks(
         Array.from({ length: size }, () => ({ ...input(), done: rnd() < 0.15 })),
         { imported: true },
       );
       expectChangesOf(before, s().tasks);
-      patched += expectViewsFresh(s, scratch, views, NOW, `a batch of ${size}`);
+      patched.set(size, expectViewsFresh(s, scratch, views, NOW, `a batch of ${size}`));
       const newer = [...s().tasks.values()]
         .filter(() => rnd() < 0.2)
         .map((t): Task => ({ ...t, due: rnd() < 0.5 ? t.due : null, priority: pick(rnd, [0, 1, 2, 3] as const), sortOrder: Math.floor(rnd() * 50), updatedAt: t.updatedAt + 60_000 }));
       const was = s().tasks;
       s().applyServerChanges({ tasks: newer }, ++cursor);
       expectChangesOf(was, s().tasks);
-      patched += expectViewsFresh(s, scratch, views, NOW, `${newer.length} newer versions after the batch of ${size}`);
+      expectViewsFresh(s, scratch, views, NOW, `${newer.length} newer versions after the batch of ${size}`);
     }
-    expect(patched).toBeGreaterThan(views.length * 4);
+    expect(patched.get(2_000)).toBeGreaterThanOrEqual(patched.get(17)!);
+    expect(patched.get(2_000)).toBeGreaterThan(views.length / 2);
   });
 });
