@@ -153,7 +153,10 @@ interface PartAt {
 // Each index's parts, made or to be patched from an earlier map's part when first read: after
 // an edit only the parts something reads are copied and patched, and a part read after several
 // edits is patched once, from the last map it was made for.
-const partsOfIndex = new WeakMap<TaskIndex, { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, TaskRun>>; readonly from: Partial<Record<Part, PartAt>> }>();
+const partsOfIndex = new WeakMap<
+  TaskIndex,
+  { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, TaskRun>>; readonly sizes: Readonly<Record<Part, number>>; readonly from: Partial<Record<Part, PartAt>> }
+>();
 
 function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): TaskRun {
   const sorted: Task[] = [];
@@ -181,16 +184,21 @@ function patchedPart(part: Part, from: PartAt, after: ReadonlyMap<string, Task>)
   return patchedByChanges(from.sorted, changes, (task) => partsOf(task).includes(part), ORDER[part]);
 }
 
-/** The size of a part patched from `from`, without patching it. */
-function patchedSize(part: Part, from: PartAt, after: ReadonlyMap<string, Task>): number | null {
-  const changes = taskChanges(from.map, after);
-  if (!changes) return null;
-  let n = from.sorted.length;
-  for (const { before: old, after: task } of changes) n += Number(!!task && partsOf(task).includes(part)) - Number(!!old && partsOf(old).includes(part));
-  return n;
+/**
+ * The parts' sizes after a change, from those before it: told at every change, so a part nobody
+ * reads (the open tasks while an import's batches patch the views instead) is never sorted for its
+ * size alone, however far its last sorting lies behind.
+ */
+function sizesAfter(sizes: Readonly<Record<Part, number>>, changes: readonly TaskChange[]): Record<Part, number> {
+  const next = { ...sizes };
+  for (const { before, after } of changes) {
+    for (const part of partsOf(before)) next[part]--;
+    for (const part of partsOf(after)) next[part]++;
+  }
+  return next;
 }
 
-function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, TaskRun>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
+function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, TaskRun>>, sizes: Readonly<Record<Part, number>>, from: Partial<Record<Part, PartAt>> = {}): TaskIndex {
   const part = (name: Part): TaskRun => {
     if (made[name]) return made[name];
     made[name] = patchedPart(name, from[name]!, map);
@@ -199,9 +207,6 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
     delete from[name];
     return made[name];
   };
-  // A part's size after an edit is told from the changes alone, while the part is not yet patched.
-  const sizes: Partial<Record<Part, number>> = {};
-  const size = (name: Part): number => (sizes[name] ??= made[name]?.length ?? patchedSize(name, from[name]!, map) ?? part(name).length);
   let live: Task[] | null = null;
   const index: TaskIndex = {
     get open() {
@@ -230,13 +235,13 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
       return live;
     },
     get openCount() {
-      return size('open');
+      return sizes.open;
     },
     get doneCount() {
-      return size('done');
+      return sizes.done;
     },
   };
-  partsOfIndex.set(index, { map, made, from });
+  partsOfIndex.set(index, { map, made, sizes, from });
   return index;
 }
 
@@ -244,7 +249,14 @@ function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
   const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
   for (const part of PARTS) parts[part].sort(ORDER[part]);
-  return makeIndex(tasks, runsOf(parts));
+  return indexOfParts(tasks, parts);
+}
+
+/** The index of parts made whole and sorted. */
+function indexOfParts(tasks: ReadonlyMap<string, Task>, parts: Record<Part, Task[]>): TaskIndex {
+  const sizes = {} as Record<Part, number>;
+  for (const part of PARTS) sizes[part] = parts[part].length;
+  return makeIndex(tasks, runsOf(parts), sizes);
 }
 
 /**
@@ -313,14 +325,15 @@ function changesHeld<V>(before: ReadonlyMap<string, V>, after: ReadonlyMap<strin
 /** The index of a later map, each part to be patched from the last map its earlier one was made for. */
 function patch(prev: TaskIndex, before: ReadonlyMap<string, Task>, after: ReadonlyMap<string, Task>): TaskIndex | null {
   // Many changes at once (a load, a sync) are sorted afresh, in steps where the caller can.
-  if (!changedTaskIds(before, after)) return null;
+  const changes = taskChanges(before, after);
+  if (!changes) return null;
   const kept = partsOfIndex.get(prev)!;
   const from: Partial<Record<Part, PartAt>> = {};
   for (const part of PARTS) {
     const sorted = kept.made[part];
     from[part] = sorted ? { sorted, map: kept.map } : kept.from[part];
   }
-  return makeIndex(after, {}, from);
+  return makeIndex(after, {}, sizesAfter(kept.sizes, changes), from);
 }
 
 /** A tasks map rather than a plain run of tasks: only a map has an index. */
@@ -409,7 +422,7 @@ export function* taskIndexInSteps(tasks: ReadonlyMap<string, Task>): Steps<TaskI
     }
     for (const part of PARTS) parts[part] = yield* sortedInSteps(parts[part], ORDER[part]);
     // An index made meanwhile for the same map is the same: that one is kept.
-    index = indexes.get(tasks) ?? makeIndex(tasks, runsOf(parts));
+    index = indexes.get(tasks) ?? indexOfParts(tasks, parts);
     // The device moved to another zone meanwhile: this order is not kept for the new one.
     if (keyZone !== zone) return index;
   }
