@@ -21,6 +21,8 @@ function comparable(snapshot: Snapshot): Snapshot {
   for (const [field, value] of Object.entries(snapshot))
     if (Array.isArray(value) && field !== 'dirty' && field !== 'imported' && field !== 'kindsKnown' && field !== 'fileOps') out[field] = byId(value);
   out.shadow = Object.fromEntries(Object.entries(snapshot.shadow).sort(([a], [b]) => (a < b ? -1 : 1)));
+  // The imported ids are a set: the copy keeps them in the order they came.
+  out.imported = [...snapshot.imported].sort();
   return out as unknown as Snapshot;
 }
 
@@ -178,6 +180,8 @@ describe('SnapshotDeltas and SnapshotMirror', () => {
       ['everything dirty', () => store.getState().markAllDirty()],
       ['a cursor and share cursors', () => store.setState({ cursor: 42, shareCursors: new Map([['share1', 7]]) })],
       ['imports and known kinds', () => store.setState({ imported: new Map([[ids[9]!, true as const]]), kindsKnown: ['tasks', 'lists'] })],
+      ['an import’s first batch', () => store.getState().addTasks([{ title: 'imported one' }, { title: 'imported two' }], { imported: true })],
+      ['an import’s next batch, sent as what it added', () => store.getState().addTasks([{ title: 'imported three' }], { imported: true })],
       ['a plain map in place of a persistent one', () => store.setState({ lists: new Map(store.getState().lists) })],
       ['records removed', () => store.setState({ tasks: (store.getState().tasks as RecordMap<Task>).without(ids[10]!).without(ids[11]!) })],
       ['text JSON escapes, beyond one byte a character', () => store.getState().updateTask(ids[12]!, { title: 'quote " slash \\ tab \t ünï 日本 🦘 \u2028', notes: '</script>' })],
@@ -215,6 +219,15 @@ describe('SnapshotDeltas and SnapshotMirror', () => {
     // The task was dirty already and has no shadow: only its record travels.
     expect(second.map((m) => m.op)).toEqual(['put', 'write']);
     expect(second.find((m) => m.op === 'put' && m.field === 'tasks')).toMatchObject({ entries: [[id, { title: 'edited' }]] });
+    // An import's batches: after the first, only the ids a batch adds travel, not the whole list.
+    store.getState().addTasks(
+      Array.from({ length: 700 }, (_, i) => ({ title: `i${i}` })),
+      { imported: true },
+    );
+    void [...deltas.messages(store.getState(), 3)];
+    const [late] = store.getState().addTasks([{ title: 'late' }], { imported: true });
+    const third = [...deltas.messages(store.getState(), 4)];
+    expect(third.filter((m) => m.op === 'imported')).toEqual([{ op: 'imported', full: false, removed: [], added: [late!.id] }]);
   });
 });
 

@@ -23,6 +23,8 @@ export type WriterMessage =
   | { readonly op: 'delete'; readonly field: MirroredField; readonly keys: readonly string[] }
   /** The dirty keys: `full` replaces them all, otherwise `removed` go and `appended` come last. */
   | { readonly op: 'dirty'; readonly full: boolean; readonly removed: readonly string[]; readonly appended: readonly string[] }
+  /** The ids of imported tasks: `full` replaces them all, otherwise `removed` go and `added` come. */
+  | { readonly op: 'imported'; readonly full: boolean; readonly removed: readonly string[]; readonly added: readonly string[] }
   /** The small fields, then the whole snapshot is stored; answered with the same `seq`. */
   | { readonly op: 'write'; readonly seq: number; readonly rest: SnapshotRest }
   /** Deletes the stored snapshot; answered with the same `seq`. */
@@ -41,12 +43,11 @@ export interface WriterReply {
  */
 export type WriterNote = WriterReply | { readonly storing: boolean };
 
-/** The fields small enough to send whole with every write (`imported` only when it changed). */
+/** The fields small enough to send whole with every write. */
 export interface SnapshotRest {
   readonly kindsKnown: string[] | null;
   readonly cursor: number;
   readonly shareCursors: Record<string, number>;
-  readonly imported?: string[];
   readonly fileOps: FileOp[];
 }
 
@@ -63,7 +64,6 @@ function emptySent(): Sent {
 /** What the writer has been sent so far, and the messages that bring it up to a new state. */
 export class SnapshotDeltas {
   private sent: Sent = emptySent();
-  private importedSent = false;
 
   /**
    * The messages that make the writer's copy equal to `data`, ending with a write. They are
@@ -73,17 +73,16 @@ export class SnapshotDeltas {
   *messages(data: VeskData, seq: number): Generator<WriterMessage, void, undefined> {
     for (const field of MIRRORED_FIELDS) yield* mapMessages(field, this.sent[field], data[field]);
     yield* dirtyMessages(this.sent.dirty, data.dirty);
+    yield* importedMessages(this.sent.imported, data.imported);
     const rest: SnapshotRest = {
       kindsKnown: data.kindsKnown ? [...data.kindsKnown] : null,
       cursor: data.cursor,
       shareCursors: Object.fromEntries(data.shareCursors),
       fileOps: [...data.fileOps],
-      ...(!this.importedSent || data.imported !== this.sent.imported ? { imported: [...data.imported.keys()] } : {}),
     };
     const sent = { dirty: data.dirty, imported: data.imported } as Record<keyof Sent, unknown>;
     for (const field of MIRRORED_FIELDS) sent[field] = data[field];
     this.sent = sent as Sent;
-    this.importedSent = true;
     yield { op: 'write', seq, rest };
   }
 }
@@ -134,12 +133,37 @@ function* dirtyMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<st
     yield { op: 'dirty', full: false, ...change };
     return;
   }
+  yield* wholeInSlices(after.keys(), (full, appended) => ({ op: 'dirty', full, removed: [], appended }));
+}
+
+/** A whole list of keys in slices, the first (or the only one, when there are none) marked `full`. */
+function* wholeInSlices(keys: Iterable<string>, message: (full: boolean, keys: string[]) => WriterMessage): Generator<WriterMessage, void, undefined> {
   let full = true;
-  for (const appended of sliced(after.keys())) {
-    yield { op: 'dirty', full, removed: [], appended };
+  for (const slice of sliced(keys)) {
+    yield message(full, slice);
     full = false;
   }
-  if (full) yield { op: 'dirty', full, removed: [], appended: [] };
+  if (full) yield message(true, []);
+}
+
+/**
+ * The ids of imported tasks, as what changed since the last send: an import adds thousands a batch
+ * to a hundred thousand, and the whole list with every save would be made and copied each time.
+ */
+function* importedMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<string, true>): Generator<WriterMessage, void, undefined> {
+  if (before === after) return;
+  if (before.size > 0 && before instanceof RecordMap && after instanceof RecordMap) {
+    const added: string[] = [];
+    const removed: string[] = [];
+    (after as RecordMap<true>).changesSince(
+      before as RecordMap<true>,
+      (key) => added.push(key),
+      (key) => removed.push(key),
+    );
+    yield { op: 'imported', full: false, removed, added };
+    return;
+  }
+  yield* wholeInSlices(after.keys(), (full, added) => ({ op: 'imported', full, removed: [], added }));
 }
 
 /**
@@ -149,8 +173,8 @@ function* dirtyMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap<st
 export class SnapshotMirror<V = Entity> {
   private readonly maps = new Map<MirroredField, Map<string, V>>(MIRRORED_FIELDS.map((f) => [f, new Map()]));
   private readonly dirty = new Map<string, true>();
-  private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, imported: [], fileOps: [] };
-  private imported: string[] = [];
+  private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, fileOps: [] };
+  private readonly imported = new Map<string, true>();
 
   constructor(private readonly hold: (record: Entity) => V = (record) => record as V) {}
 
@@ -178,9 +202,13 @@ export class SnapshotMirror<V = Entity> {
           this.dirty.set(key, true);
         }
         return;
+      case 'imported':
+        if (message.full) this.imported.clear();
+        for (const key of message.removed) this.imported.delete(key);
+        for (const key of message.added) this.imported.set(key, true);
+        return;
       case 'write':
         this.rest = message.rest;
-        if (message.rest.imported) this.imported = message.rest.imported;
         return;
       case 'clear':
         return;
@@ -195,7 +223,7 @@ export class SnapshotMirror<V = Entity> {
       cursor: this.rest.cursor,
       shareCursors: this.rest.shareCursors,
       dirty: [...this.dirty.keys()],
-      imported: this.imported,
+      imported: [...this.imported.keys()],
       shadow: Object.fromEntries(this.maps.get('shadow')!),
       fileOps: this.rest.fileOps,
     };
