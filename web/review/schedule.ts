@@ -77,44 +77,45 @@ type FirstUseState = {
   readonly settings: ReadonlyMap<string, Dated>;
 };
 
-let firstUseHeld: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readonly at: number } | null = null;
+let firstUseHeld: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readonly firsts: readonly number[] } | null = null;
 
-/** The earliest creation time above 0 over the person's records; 0 when there is none. Remembered for the maps it read. */
+/**
+ * The earliest creation time above 0 over the person's records; 0 when there is none. Remembered
+ * per map it read: a change of the settings or the lists (an import ends with both) looks again
+ * at those alone, not at a hundred thousand tasks.
+ */
 export function firstUseAt(state: FirstUseState): number {
   const maps = [state.tasks, state.lists, state.habits, state.goals, state.settings];
   const held = firstUseHeld;
-  if (held && held.maps.every((map, i) => map === maps[i])) return held.at;
-  const at = (held && earliestAfterTaskEdits(held, maps)) ?? earliestCreation(maps);
-  firstUseHeld = { maps, at };
-  return at;
+  const firsts = maps.map((map, i) => {
+    if (held?.maps[i] === map) return held.firsts[i]!;
+    return (i === 0 && held ? earliestAfterEdits(held.maps[0]!, held.firsts[0]!, map) : null) ?? earliestCreation(map);
+  });
+  firstUseHeld = { maps, firsts };
+  return firsts.reduce((first, at) => (at > 0 && (first === 0 || at < first) ? at : first), 0);
 }
 
 /**
- * The earliest creation time after edits of tasks alone, from the one before and the tasks that
- * changed; null when it needs a fresh look (other records changed, or the earliest one left).
+ * The earliest creation time of a tasks map after edits, from the one before and the tasks that
+ * changed; null when it needs a fresh look (the maps cannot tell, or the earliest one left).
  */
-function earliestAfterTaskEdits(held: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readonly at: number }, maps: readonly ReadonlyMap<string, Dated>[]): number | null {
-  if (maps.some((map, i) => i > 0 && map !== held.maps[i])) return null;
-  const before = held.maps[0]!;
-  const after = maps[0]!;
+function earliestAfterEdits(before: ReadonlyMap<string, Dated>, held: number, after: ReadonlyMap<string, Dated>): number | null {
   const changes = taskChanges(before, after);
   if (!changes) return null;
-  let first = held.at;
+  let first = held;
   for (const change of changes) {
     const was = change.before?.createdAt ?? 0;
     const now = change.after?.createdAt ?? 0;
-    if (was > 0 && was === held.at && now !== was) return null;
+    if (was > 0 && was === held && now !== was) return null;
     if (now > 0 && (first === 0 || now < first)) first = now;
   }
   return first;
 }
 
-function earliestCreation(maps: readonly ReadonlyMap<string, Dated>[]): number {
+function earliestCreation(map: ReadonlyMap<string, Dated>): number {
   let first = 0;
-  for (const map of maps) {
-    for (const record of map.values()) {
-      if (record.createdAt > 0 && (first === 0 || record.createdAt < first)) first = record.createdAt;
-    }
+  for (const record of map.values()) {
+    if (record.createdAt > 0 && (first === 0 || record.createdAt < first)) first = record.createdAt;
   }
   return first;
 }

@@ -1,5 +1,5 @@
 // @vitest-environment node
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { defaultSettings, toDateStr, toTimeStr, type Settings } from '../model';
 import { RecordMap } from '../store';
 import { atTime, firstUseAt, lastMonthReviewAt, lastReviewAt, monthReviewIsDue, monthReviewWindow, monthlyReviewKey, nextMonthReviewAt, nextReviewAt, reviewIsDue, reviewWindow } from './schedule';
@@ -104,6 +104,28 @@ describe('first use', () => {
     for (const [name, step, expected] of steps) {
       tasks = step(tasks);
       expect([name, firstUseAt({ tasks, ...others })]).toEqual([name, expected]);
+    }
+  });
+
+  // An import ends by changing its lists and settings with a hundred thousand tasks in the store.
+  it('looks again at the other records alone when they change, the tasks patched or kept', () => {
+    type Rec = { readonly createdAt: number; readonly deleted: boolean };
+    const rec = (createdAt: number) => new Map<string, Rec>([['x', { createdAt, deleted: false }]]);
+    let tasks = RecordMap.from<Rec>(Array.from({ length: 50 }, (_, i): [string, Rec] => [`t${i}`, { createdAt: 1_000 + i, deleted: false }]));
+    let others = { lists: rec(2_000), habits: new Map<string, Rec>(), goals: new Map<string, Rec>(), settings: rec(0) };
+    expect(firstUseAt({ tasks, ...others })).toBe(1_000);
+    const steps: [string, () => void, number][] = [
+      ['older settings', () => (others = { ...others, settings: rec(900) }), 900],
+      ['newer settings, a newer task', () => ((others = { ...others, settings: rec(3_000) }), (tasks = tasks.with('new', { createdAt: 4_000, deleted: false }))), 1_000],
+      ['an older list, an older task', () => ((others = { ...others, lists: rec(800) }), (tasks = tasks.with('older', { createdAt: 850, deleted: false }))), 800],
+      ['the older list gone', () => (others = { ...others, lists: new Map() }), 850],
+    ];
+    for (const [name, step, expected] of steps) {
+      step();
+      const walked = vi.spyOn(tasks, 'values');
+      expect([name, firstUseAt({ tasks, ...others })]).toEqual([name, expected]);
+      expect(walked, name).not.toHaveBeenCalled();
+      walked.mockRestore();
     }
   });
 });
