@@ -130,8 +130,11 @@ function isDiffable<V>(map: ReadonlyMap<string, V>): map is ReadonlyMap<string, 
   return typeof (map as Partial<Diffable>).changesSince === 'function';
 }
 
-/** Past this many changes a fresh sort is quicker than patching. */
-const PATCH_MAX = 2000;
+/**
+ * Past this many changes a fresh sort is quicker than patching: the most changes two versions of
+ * a tasks map tell, and so the most an index or a view is patched with.
+ */
+export const PATCH_MAX = 2000;
 
 function emptyParts(): Record<Part, Task[]> {
   return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };

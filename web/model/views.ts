@@ -4,7 +4,7 @@ import { normalizeFilterRules } from './filterRules';
 import { filterMatcher } from './filters';
 import { isDeferred } from './later';
 import { byListMode, byManualOrder, sortListTasks } from './order';
-import { byLiveOrder, bySmartKey, bySmartOrder, changedTaskIds, dueKeyOf, taskIndex, type TaskIndex } from './taskIndex';
+import { byLiveOrder, bySmartKey, bySmartOrder, changedTaskIds, dueKeyOf, PATCH_MAX, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, searchMatcher } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
@@ -435,12 +435,6 @@ function viewRule(state: ViewState, view: View, now: number, today: string, opti
     }
   }
 }
-
-/**
- * Past this many tasks touched by an edit, a view is made afresh rather than patched: as many as
- * the maps tell changes for, so that each of an import's batches patches the views it touches.
- */
-const PATCH_MAX = 2_000;
 
 /** What a view's answer was worked out from. */
 interface Since {
