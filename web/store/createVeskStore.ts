@@ -21,7 +21,7 @@ import { emptyData, run, type Ctx } from './context';
 import { settingsActions } from './settingsActions';
 import { firstScreenData, firstScreenPart, type OpeningView } from './firstScreen';
 import { snapshotSteps, snapshotToData, toSnapshot, type SnapshotData } from './snapshot';
-import { saveWaits, withSaveTime } from './saveTiming';
+import { saveWaits, withSaveTime, type SaveTime } from './saveTiming';
 import { nextFrame, nextTask, runStepsInTurns } from './steps';
 import { keepingShownRecords, withEditsWhileLoading } from './whileLoading';
 import { syncActions } from './syncActions';
@@ -238,10 +238,10 @@ function startSaving(
   let worked = 0;
   let failures = 0;
   // How long the latest saves that worked took, from the call to the commit.
-  let saveTimes: number[] = [];
+  let saveTimes: SaveTime[] = [];
   // How long reading the stored data took: until a save has worked, the measure of this store.
-  let loadMs = 0;
-  const waits = () => saveWaits(saveTimes, timing.maxWaitMs, loadMs);
+  let load: SaveTime = { ms: 0, tasks: 0 };
+  const waits = (state: VeskState) => saveWaits(saveTimes, timing.maxWaitMs, load, state.tasks.size);
   // A save counts as failed once it has waited on the database too long, where the persistence
   // tells those waits apart: taking a large store in and sealing it on a busy machine outlasts
   // any bound fit for a database that stopped answering, and a healthy page was taken for lost.
@@ -255,14 +255,14 @@ function startSaving(
     const carries = changes;
     const state = store.getState();
     const started = Date.now();
-    const { slowMs, stallMs } = waits();
+    const { slowMs, stallMs } = waits(state);
     const saving = settledWithin(persistence.saveState ? persistence.saveState(state) : persistence.save(state.toSnapshot()), stallMs, 'the save', storageClock);
     const slow = setTimeout(() => mine > worked && tell('saveSlow'), slowMs);
     void saving.catch(() => undefined).finally(() => clearTimeout(slow));
     saving.then(
       () => {
         savedChanges = Math.max(savedChanges, carries);
-        saveTimes = withSaveTime(saveTimes, Date.now() - started);
+        saveTimes = withSaveTime(saveTimes, { ms: Date.now() - started, tasks: state.tasks.size });
         worked = Math.max(worked, mine);
         if (mine !== attempt) return;
         // The first screen follows the data it was taken from, never runs ahead of it.
@@ -297,7 +297,7 @@ function startSaving(
     const at = Date.now();
     firstUnsaved ??= at;
     if (timer !== null) clearTimeout(timer);
-    timer = setTimeout(saveNow, Math.max(0, Math.min(timing.delayMs, firstUnsaved + waits().maxWaitMs - at)));
+    timer = setTimeout(saveNow, Math.max(0, Math.min(timing.delayMs, firstUnsaved + waits(next).maxWaitMs - at)));
   });
 
   // Edits of the last quarter second would otherwise be lost when the page goes away.
@@ -311,7 +311,7 @@ function startSaving(
   return {
     arm(canSave, edited, loadTookMs) {
       armed = canSave;
-      loadMs = loadTookMs;
+      load = { ms: loadTookMs, tasks: store.getState().tasks.size };
       // Edits made while loading are saved like any others.
       if (canSave && edited) {
         changes += 1;

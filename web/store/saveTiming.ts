@@ -8,6 +8,11 @@
  * keeps the longer waits: saving it more often would keep the writer busy, and calling its ordinary
  * saves slow would have its whole state written a second time, to that file, after every save,
  * holding the page and its memory for as long again.
+ *
+ * A save writes the whole state, so its time grows with the store. A time is therefore kept with
+ * the number of tasks its state held and weighed by how far the store has grown since: an import
+ * that takes a store from nothing to a hundred thousand tasks makes every save several times longer
+ * than the saves before it, and each was called slow and had the whole state written to the file.
  */
 
 /** The bounds of the waits (the longest max wait is also the one before any save has worked). */
@@ -27,6 +32,12 @@ const STALL_MS = { floor: 8_000, ceiling: 60_000 };
  * had taken long too.
  */
 const FIRST_SLOW_MS = { floor: 1_000, ceiling: SLOW_MS.ceiling };
+/**
+ * A store filled since its load (an import into an empty one) has no load to go by: its first save
+ * is called slow only past this much a task. An import's sealed saves took 0.13–0.21 ms a task on a
+ * busy machine.
+ */
+const FIRST_SLOW_MS_PER_TASK = 0.3;
 const FIRST_STALL_MS = { floor: 30_000, ceiling: 120_000 };
 /** How many of a save's recent times each wait is. */
 const MAX_WAIT_TIMES = 4;
@@ -35,6 +46,15 @@ const STALL_TIMES = 6;
 
 /** How many of the latest saves that worked are looked at: a single quick one does not count. */
 const SAVES_LOOKED_AT = 5;
+
+/** Below this many tasks a save's time is mostly its fixed cost: growth from there is growth from this. */
+const TASKS_FLOOR = 1_000;
+
+/** How long a save (or the load) took, and how many tasks its state held. */
+export interface SaveTime {
+  readonly ms: number;
+  readonly tasks: number;
+}
 
 export interface SaveWaits {
   /** A save comes at the latest this long after the first change it carries. */
@@ -49,15 +69,27 @@ function clamp(value: number, bounds: { floor: number; ceiling: number }): numbe
   return Math.min(bounds.ceiling, Math.max(bounds.floor, value));
 }
 
+/** `time` as it would be for a state of `tasks`: never less than it was. */
+function grownTo(time: SaveTime, tasks: number): number {
+  return time.ms * Math.max(1, tasks / Math.max(time.tasks, TASKS_FLOOR));
+}
+
 /**
- * The waits for saves that lately took `recentMs` (the longest of them counts); before any has
- * worked, for a store whose stored data took `loadMs` to read. The max wait never goes past
- * `maxWaitCeilingMs`.
+ * The waits for a state of `tasks`, after saves that lately took `recent` (the longest of them
+ * counts, grown to this state); before any has worked, after a load that took `load`. The max
+ * wait never goes past `maxWaitCeilingMs`.
  */
-export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling, loadMs = 0): SaveWaits {
+export function saveWaits(recent: readonly SaveTime[], maxWaitCeilingMs = MAX_WAIT_MS.ceiling, load: SaveTime = { ms: 0, tasks: 0 }, tasks = 0): SaveWaits {
   const maxWait = { floor: Math.min(MAX_WAIT_MS.floor, maxWaitCeilingMs), ceiling: maxWaitCeilingMs };
-  if (recentMs.length === 0) return { maxWaitMs: maxWait.ceiling, slowMs: clamp(SLOW_TIMES * loadMs, FIRST_SLOW_MS), stallMs: clamp(STALL_TIMES * loadMs, FIRST_STALL_MS) };
-  const longest = Math.max(...recentMs);
+  if (recent.length === 0) {
+    const loadMs = grownTo(load, tasks);
+    return {
+      maxWaitMs: maxWait.ceiling,
+      slowMs: clamp(Math.max(SLOW_TIMES * loadMs, FIRST_SLOW_MS_PER_TASK * tasks), FIRST_SLOW_MS),
+      stallMs: clamp(STALL_TIMES * loadMs, FIRST_STALL_MS),
+    };
+  }
+  const longest = Math.max(...recent.map((time) => grownTo(time, tasks)));
   return {
     maxWaitMs: clamp(MAX_WAIT_TIMES * longest, maxWait),
     slowMs: clamp(SLOW_TIMES * longest, SLOW_MS),
@@ -66,6 +98,6 @@ export function saveWaits(recentMs: readonly number[], maxWaitCeilingMs = MAX_WA
 }
 
 /** The recent save times with the time of a save that just worked. */
-export function withSaveTime(recentMs: readonly number[], ms: number): number[] {
-  return [...recentMs.slice(-(SAVES_LOOKED_AT - 1)), ms];
+export function withSaveTime(recent: readonly SaveTime[], time: SaveTime): SaveTime[] {
+  return [...recent.slice(-(SAVES_LOOKED_AT - 1)), time];
 }

@@ -502,6 +502,41 @@ describe('persistence', () => {
     errors.mockRestore();
   });
 
+  // An import into an empty store adds 500 tasks every 100 ms, and every save writes the whole
+  // state (a fifth of a millisecond a task, as sealed saves took on a busy machine), so each save
+  // takes longer than the ones before it. Those are ordinary saves of a growing store: none is told
+  // slow (that would write the whole state to the file of unsaved work after each), while one that
+  // then hangs still is, after three times what a save of that size has taken.
+  it('does not call the saves of a store an import fills slow, and still tells a hung one', async () => {
+    const stored = memoryPersistence(base);
+    let hang = false;
+    const persistence = {
+      ...stored,
+      save: (snapshot: Snapshot) => (hang ? new Promise<void>(() => undefined) : new Promise<void>((done) => setTimeout(() => void stored.save(snapshot).then(done), snapshot.tasks.length / 5))),
+    };
+    const events: [StorageEvent, number][] = [];
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = createVeskStore({ persistence, now: () => T0, onStorage: (e) => events.push([e, Date.now()]) });
+    await vi.waitFor(() => expect(store.getState().hydrated).toBe(true));
+    for (let batch = 0; batch < 30; batch++) {
+      store.getState().addTasks(
+        Array.from({ length: 500 }, (_, i) => ({ title: `t${batch}-${i}` })),
+        { imported: true },
+      );
+      await vi.advanceTimersByTimeAsync(100);
+    }
+    await vi.advanceTimersByTimeAsync(20_000);
+    expect(stored.stored?.tasks).toHaveLength(15_000);
+    expect(events.map(([e]) => e).filter((e) => e !== 'saved')).toEqual([]);
+    hang = true;
+    store.getState().addTask({ title: 'after the import' });
+    const hungAt = Date.now() + 250;
+    await vi.advanceTimersByTimeAsync(30_000);
+    // A save of 15,000 tasks takes 3 s: told slow after three times that.
+    expect(Math.round(((events.find(([e, at]) => e === 'saveSlow' && at >= hungAt)?.[1] ?? 0) - hungAt) / 1000)).toBe(9);
+    errors.mockRestore();
+  });
+
   // Before any save has worked, the load is the measure of the store: its first save writes what
   // was read.
   it.each<[loadMs: number, slowAfter: number, failedAfter: number]>([
