@@ -4,7 +4,7 @@ import { normalizeFilterRules } from './filterRules';
 import type { List, Task } from './records';
 import { dueDay } from './sessions';
 import { STEP_RECORDS, runSteps, type Steps } from './steps';
-import { changedTaskIds, taskIndex, taskIndexInSteps } from './taskIndex';
+import { taskChanges, taskIndex, taskIndexInSteps } from './taskIndex';
 import type { BadgeMode } from './settings';
 import { savedFiltersOf, type SmartViewId, type View, type ViewState } from './view';
 import { isInInbox, openTasks, viewCountInSteps } from './views';
@@ -126,14 +126,12 @@ function* talliesInSteps(state: ViewState, filters: readonly Matcher[], filtersK
   const zone = deviceTimeZone();
   const same = prev !== null && prev.lists === state.lists && prev.filters === filtersKey && prev.today === today && prev.zone === zone;
   if (same && prev.tasks === state.tasks) return prev.tallies;
-  const changed = same ? changedTaskIds(prev.tasks, state.tasks) : null;
+  const changes = same ? taskChanges(prev.tasks, state.tasks) : null;
   let t: Tallies;
-  if (same && changed) {
+  if (same && changes) {
     t = { byList: { ...prev!.tallies.byList }, byTag: { ...prev!.tallies.byTag }, byFilter: { ...prev!.tallies.byFilter } };
-    for (const id of changed) {
-      const before = prev.tasks.get(id);
+    for (const { before, after } of changes) {
       if (before) tally(t, before, -1, state.lists, filters);
-      const after = state.tasks.get(id);
       if (after) tally(t, after, 1, state.lists, filters);
     }
   } else {

@@ -132,9 +132,12 @@ function isDiffable<V>(map: ReadonlyMap<string, V>): map is ReadonlyMap<string, 
 
 /**
  * Past this many changes a fresh sort is quicker than patching: the most changes two versions of
- * a tasks map tell, and so the most an index or a view is patched with.
+ * a tasks map tell, and so the most an index or a view is patched with. An import writes 2,000
+ * tasks a batch, and a count or a part of the index not read for a few batches while the page was
+ * busy is patched over all of them: sorting a hundred thousand open tasks afresh held the page for
+ * a third of a second.
  */
-export const PATCH_MAX = 2000;
+export const PATCH_MAX = 8000;
 
 function emptyParts(): Record<Part, Task[]> {
   return { open: [], done: [], withSessions: [], mayWait: [], withDeadline: [], binned: [] };
@@ -262,14 +265,6 @@ function indexOfParts(tasks: ReadonlyMap<string, Task>, parts: Record<Part, Task
   return makeIndex(tasks, runsOf(parts), sizes);
 }
 
-/**
- * The ids of the tasks added, changed or removed from one version of a tasks map to a later one;
- * null when the maps cannot tell or when there are more than a patch is worth.
- */
-export function changedTaskIds<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly string[] | null {
-  return changesHeld(before, after)?.ids ?? null;
-}
-
 /** One task's records before and after a change: undefined where it was not, or is no more. */
 export interface TaskChange<V = Task> {
   readonly id: string;
@@ -278,8 +273,8 @@ export interface TaskChange<V = Task> {
 }
 
 /**
- * The records of the tasks changed from one version of a tasks map to a later one (null as for
- * `changedTaskIds`). Each reader of a change (the index's parts, the views, the tags' use, the
+ * The records of the tasks added, changed or removed from one version of a tasks map to a later
+ * one; null when the maps cannot tell or when there are more than a patch is worth. Each reader of a change (the index's parts, the views, the tags' use, the
  * watchers of the store) takes them from here: an import's batch of thousands is looked up in the
  * two maps once, not once per reader.
  */

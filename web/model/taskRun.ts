@@ -18,8 +18,8 @@ export interface TaskSeq extends Iterable<Task> {
 const PIECE = 256;
 
 /** The place of `task` in an array sorted by `compare` (the first slot not before it). */
-function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder): number {
-  let lo = 0;
+function slotIn(sorted: readonly Task[], task: Task, compare: TaskOrder, from = 0): number {
+  let lo = from;
   let hi = sorted.length;
   while (lo < hi) {
     const mid = (lo + hi) >>> 1;
@@ -134,25 +134,34 @@ const MERGE_FROM = 64;
 /**
  * `patchedArray` in one pass over the array: records put in one at a time would each move the
  * array's tail, and an import's batch of thousands into a view of a hundred thousand would cost
- * more than the view made afresh. The same answer, as the array is in the new order apart from
- * the records taken out and a task put in goes before any equal to it.
+ * more than the view made afresh. The array without the records taken out is in the new order, so
+ * each record put in finds its place by halving, from the place of the one before it, and goes
+ * before any equal to it: the records in between are copied without being compared.
  */
 function mergedArray(sorted: readonly Task[], gone: readonly Task[], come: readonly Task[], newOrder: TaskOrder): { array: readonly Task[]; removed: readonly Task[] } {
-  const leaving = new Set(gone);
-  const found = new Set<Task>();
+  let kept = sorted;
+  let removed: readonly Task[] = [];
+  if (gone.length > 0) {
+    const leaving = new Set(gone);
+    const found = new Set<Task>();
+    const rest: Task[] = [];
+    for (const task of sorted) {
+      if (leaving.has(task)) found.add(task);
+      else rest.push(task);
+    }
+    kept = rest;
+    removed = gone.filter((task) => found.delete(task));
+  }
   const adding = come.map((task, i) => ({ task, i })).sort((a, b) => newOrder(a.task, b.task) || b.i - a.i);
   const array: Task[] = [];
-  let c = 0;
-  for (const task of sorted) {
-    if (leaving.has(task)) {
-      found.add(task);
-      continue;
-    }
-    while (c < adding.length && newOrder(adding[c]!.task, task) <= 0) array.push(adding[c++]!.task);
+  let at = 0;
+  for (const { task } of adding) {
+    const slot = slotIn(kept, task, newOrder, at);
+    while (at < slot) array.push(kept[at++]!);
     array.push(task);
   }
-  while (c < adding.length) array.push(adding[c++]!.task);
-  return { array, removed: gone.filter((task) => found.delete(task)) };
+  while (at < kept.length) array.push(kept[at++]!);
+  return { array, removed };
 }
 
 /**

@@ -4,7 +4,7 @@ import { normalizeFilterRules } from './filterRules';
 import { filterMatcher } from './filters';
 import { isDeferred } from './later';
 import { byListMode, byManualOrder, sortListTasks } from './order';
-import { byLiveOrder, bySmartKey, bySmartOrder, changedTaskIds, dueKeyOf, PATCH_MAX, taskIndex, type TaskIndex } from './taskIndex';
+import { byLiveOrder, bySmartKey, bySmartOrder, dueKeyOf, PATCH_MAX, taskChanges, taskIndex, type TaskIndex } from './taskIndex';
 import type { List, Tag, Task } from './records';
 import { doneBetween, donePeriodDays, doneSearchPeriod, searchMatcher } from './search';
 import { dueDay, hasSessionBetween } from './sessions';
@@ -458,24 +458,28 @@ interface Edit {
  * tell their changes, there are too many, or the view has no rule.
  */
 function editSince(prev: Since, state: ViewState, view: View, now: number, today: string, options: ViewOptions): Edit | null {
-  const changed = changedTaskIds(prev.map, state.tasks);
-  if (!changed || changed.length > PATCH_MAX) return null;
+  // Each changed task's two records, read once per change for every view that patches from it.
+  const changes = taskChanges(prev.map, state.tasks);
+  if (!changes || changes.length > PATCH_MAX) return null;
   const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
   const oldRule = viewRule({ ...state, tasks: prev.map }, view, prev.now, today, options, prev.waiting);
   const newRule = viewRule(state, view, now, today, options, waiting);
   if (!oldRule || !newRule) return null;
-  const touched = new Set(changed);
-  for (const t of prev.waiting) if (!waiting.has(t)) touched.add(t.id);
-  for (const t of waiting) if (!prev.waiting.has(t)) touched.add(t.id);
-  if (touched.size > PATCH_MAX) return null;
   const gone: Task[] = [];
   const come: Task[] = [];
-  for (const id of touched) {
-    const old = prev.map.get(id);
-    const task = state.tasks.get(id);
+  const take = (old: Task | undefined, task: Task | undefined) => {
     if (old && oldRule.holds(old)) gone.push(old);
     if (task && newRule.holds(task)) come.push(task);
-  }
+  };
+  for (const { before, after } of changes) take(before, after);
+  // Tasks the edit made wait, or stop waiting, without changing them.
+  const waited = new Set<string>();
+  for (const t of prev.waiting) if (!waiting.has(t)) waited.add(t.id);
+  for (const t of waiting) if (!prev.waiting.has(t)) waited.add(t.id);
+  if (waited.size === 0) return { gone, come, oldRule, newRule };
+  for (const { id } of changes) waited.delete(id);
+  if (changes.length + waited.size > PATCH_MAX) return null;
+  for (const id of waited) take(prev.map.get(id), state.tasks.get(id));
   return { gone, come, oldRule, newRule };
 }
 

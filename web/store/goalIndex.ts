@@ -1,7 +1,7 @@
 // Milestone tasks looked up by their resolution. The index is built once per version of the task
 // map; inside an action only the tasks that action wrote are looked at again, so a milestone tick
 // never walks every task.
-import { changedTaskIds, type Goal, type Task } from '../model';
+import { taskChanges, type Goal, type Task } from '../model';
 import type { Tx } from './tx';
 
 const NONE: readonly Task[] = [];
@@ -23,8 +23,8 @@ function buildIndex(tasks: TaskSource): Map<string, readonly Task[]> {
 
 /** The index of a later task map, patched from an earlier one when only a few tasks changed. */
 function patchIndex(earlier: ReadonlyMap<string, Task>, index: ReadonlyMap<string, readonly Task[]>, later: ReadonlyMap<string, Task>): Map<string, readonly Task[]> | null {
-  const changed = changedTaskIds(earlier, later);
-  if (!changed) return null;
+  const changes = taskChanges(earlier, later);
+  if (!changes) return null;
   const next = new Map(index);
   const touched = new Set<string>();
   const edit = (goalId: string, fn: (list: Task[]) => Task[]) => {
@@ -32,9 +32,7 @@ function patchIndex(earlier: ReadonlyMap<string, Task>, index: ReadonlyMap<strin
     touched.add(goalId);
     next.set(goalId, fn(list));
   };
-  for (const id of changed) {
-    const before = earlier.get(id);
-    const after = later.get(id);
+  for (const { id, before, after } of changes) {
     if (before?.goalId) edit(before.goalId, (list) => list.filter((t) => t.id !== id));
     if (after?.goalId) edit(after.goalId, (list) => (list.push(after), list));
   }

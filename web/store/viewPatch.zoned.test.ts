@@ -239,7 +239,8 @@ describe('views and counts patched after edits', () => {
 
   // An import adds its tasks in batches of thousands, each landing all over every view's order
   // (any due, priority and list, some done); a sync brings as many newer versions at once. A batch
-  // as large as an import's is patched into every view like a small one, not made afresh.
+  // as large as an import's is patched into every view like a small one, not made afresh; so are
+  // three of them at once, as a view not drawn while the page was busy meets them.
   it.each([4, 5])('equal a fresh start after batches of new and changed tasks (seed %i)', async (seed) => {
     const scratch = await modelFromScratch();
     const rnd = seededRandom(seed);
@@ -248,7 +249,7 @@ describe('views and counts patched after edits', () => {
     expectViewsFresh(s, scratch, views, NOW, 'the start');
     const patched = new Map<number, number>();
     let cursor = 0;
-    for (const size of [17, 60, 1, 300, 700, 2_000]) {
+    for (const size of [17, 60, 1, 300, 700, 2_000, 6_000]) {
       const before = s().tasks;
       s().addTasks(
         Array.from({ length: size }, () => ({ ...input(), done: rnd() < 0.15 })),
@@ -264,7 +265,9 @@ describe('views and counts patched after edits', () => {
       expectChangesOf(was, s().tasks);
       expectViewsFresh(s, scratch, views, NOW, `${newer.length} newer versions after the batch of ${size}`);
     }
-    expect(patched.get(2_000)).toBeGreaterThanOrEqual(patched.get(17)!);
-    expect(patched.get(2_000)).toBeGreaterThan(views.length / 2);
+    for (const size of [2_000, 6_000]) {
+      expect(patched.get(size)).toBeGreaterThanOrEqual(patched.get(17)!);
+      expect(patched.get(size)).toBeGreaterThan(views.length / 2);
+    }
   });
 });
