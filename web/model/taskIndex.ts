@@ -274,9 +274,10 @@ export interface TaskChange<V = Task> {
 
 /**
  * The records of the tasks added, changed or removed from one version of a tasks map to a later
- * one; null when the maps cannot tell or when there are more than a patch is worth. Each reader of a change (the index's parts, the views, the tags' use, the
- * watchers of the store) takes them from here: an import's batch of thousands is looked up in the
- * two maps once, not once per reader.
+ * one; null when the maps cannot tell or when there are more than a patch is worth. Each reader of
+ * a change (the index's parts, the views and their counts, the lists' and tags' counts, the tasks
+ * by goal, the watchers of the store) takes them from here: an import's batch of thousands is
+ * looked up in the two maps once, not once per reader.
  */
 export function taskChanges<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly TaskChange<V>[] | null {
   const held = changesHeld(before, after);
