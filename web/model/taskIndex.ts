@@ -164,10 +164,23 @@ const partsOfIndex = new WeakMap<
   { readonly map: ReadonlyMap<string, Task>; readonly made: Partial<Record<Part, TaskRun>>; readonly sizes: Readonly<Record<Part, number>>; readonly from: Partial<Record<Part, PartAt>> }
 >();
 
+/**
+ * `tasks` sorted in the order of `part`, in place. The open-task order compares keys kept in a weak
+ * map: a sort of a hundred thousand tasks looks each one's up once, not at every comparison (in
+ * WebKit the lookups were two thirds of such a sort).
+ */
+function sortedFor(part: Part, tasks: Task[]): Task[] {
+  if (ORDER[part] !== bySmartOrder) return tasks.sort(ORDER[part]);
+  const keyed = tasks.map((task) => ({ task, key: keyOf(task) }));
+  keyed.sort((a, b) => compareKeys(a.key, b.key) || byId(a.task, b.task));
+  for (let i = 0; i < keyed.length; i++) tasks[i] = keyed[i]!.task;
+  return tasks;
+}
+
 function builtPart(part: Part, tasks: ReadonlyMap<string, Task>): TaskRun {
   const sorted: Task[] = [];
   for (const task of tasks.values()) if (partsOf(task).includes(part)) sorted.push(task);
-  return TaskRun.of(sorted.sort(ORDER[part]));
+  return TaskRun.of(sortedFor(part, sorted));
 }
 
 /**
@@ -254,7 +267,7 @@ function makeIndex(map: ReadonlyMap<string, Task>, made: Partial<Record<Part, Ta
 function build(tasks: ReadonlyMap<string, Task>): TaskIndex {
   const parts = emptyParts();
   for (const task of tasks.values()) for (const part of partsOf(task)) parts[part].push(task);
-  for (const part of PARTS) parts[part].sort(ORDER[part]);
+  for (const part of PARTS) sortedFor(part, parts[part]);
   return indexOfParts(tasks, parts);
 }
 
