@@ -15,7 +15,7 @@ import {
   offersTrophyIcon,
   type GoalStanding,
 } from '../celebrate';
-import { addDays, fromDateStr, type Goal, type List, type Task } from '../model';
+import { addDays, fromDateStr, PATCH_MAX, type Goal, type List, type Task } from '../model';
 import { RecordMap, createVeskStore } from '../store';
 import { at, done, focus, goal, habit, habitLog, list, stateOf, task } from '../../tests/kit/reviewRecords';
 import { loadCelebrate } from './celebrateLinks';
@@ -272,9 +272,12 @@ describe('moments on the way', () => {
     expect(bucketMomentsBetween(prev, { ...next, dirty: marks })).toEqual([]);
   });
 
+  // Thousands: more than two versions of the tasks map tell apart.
+  const THOUSANDS = PATCH_MAX + 1_000;
+
   it.each([
     ['a few tasks', 3, false],
-    ['thousands of tasks', 5000, true],
+    ['thousands of tasks', THOUSANDS, true],
   ])('takes no step from a restore of %s bringing a finished one back, and the next tick counts', (_, restoredCount, throughMarks) => {
     const store = createVeskStore();
     const item = store.getState().addBucketItem({ title: 'Learn piano' });
@@ -297,7 +300,7 @@ describe('moments on the way', () => {
     const item = bucketItem('Learn piano');
     const steps = Array.from({ length: 4 }, (_, i) => task(`Step ${i}`, { listId: item.id }));
     // A restore of thousands of tasks in the same change as the tick.
-    const restored = Array.from({ length: 5000 }, (_, i) => task(`Restored ${i}`));
+    const restored = Array.from({ length: THOUSANDS }, (_, i) => task(`Restored ${i}`));
     const tick = { ...steps[0]!, status: 'done' as const, completedAt: NOW };
     const base = momentsOf({ lists: [item] });
     const prev = { ...base, tasks: RecordMap.from(new Map(steps.map((t) => [t.id, t]))), dirty: new Map<string, true>() };
