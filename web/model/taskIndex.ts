@@ -33,13 +33,15 @@ function compareKeys(a: SortKey, b: SortKey): number {
   return b.priority - a.priority || a.order - b.order || a.created - b.created;
 }
 
+const byId = (a: Task, b: Task): number => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+
 /** The open-task order: due (none last, all day first), priority high first, sort order, creation. */
 export function bySmartOrder(a: Task, b: Task): number {
-  return compareKeys(keyOf(a), keyOf(b)) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+  return compareKeys(keyOf(a), keyOf(b)) || byId(a, b);
 }
 
 export function byCompletionNewest(a: Task, b: Task): number {
-  return (b.completedAt ?? 0) - (a.completedAt ?? 0) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+  return (b.completedAt ?? 0) - (a.completedAt ?? 0) || byId(a, b);
 }
 
 /** The open-task order's keys alone, without the id that makes it total. */
@@ -53,8 +55,6 @@ export function byLiveOrder(a: Task, b: Task): number {
   if (openA !== (b.status === 'open')) return openA ? -1 : 1;
   return openA ? bySmartOrder(a, b) : byCompletionNewest(a, b);
 }
-
-const byId = (a: Task, b: Task): number => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 
 /** Soonest deadline day first, then the timed ones by time before the all-day ones. */
 export function byDeadline(a: Task, b: Task): number {

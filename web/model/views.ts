@@ -460,7 +460,7 @@ interface Edit {
 function editSince(prev: Since, state: ViewState, view: View, now: number, today: string, options: ViewOptions): Edit | null {
   // Each changed task's two records, read once per change for every view that patches from it.
   const changes = taskChanges(prev.map, state.tasks);
-  if (!changes || changes.length > PATCH_MAX) return null;
+  if (!changes) return null;
   const waiting = waitingOn(indexOf(state.tasks), state.tasks, today);
   const oldRule = viewRule({ ...state, tasks: prev.map }, view, prev.now, today, options, prev.waiting);
   const newRule = viewRule(state, view, now, today, options, waiting);
@@ -476,10 +476,11 @@ function editSince(prev: Since, state: ViewState, view: View, now: number, today
   const waited = new Set<string>();
   for (const t of prev.waiting) if (!waiting.has(t)) waited.add(t.id);
   for (const t of waiting) if (!prev.waiting.has(t)) waited.add(t.id);
-  if (waited.size === 0) return { gone, come, oldRule, newRule };
-  for (const { id } of changes) waited.delete(id);
-  if (changes.length + waited.size > PATCH_MAX) return null;
-  for (const id of waited) take(prev.map.get(id), state.tasks.get(id));
+  if (waited.size > 0) {
+    for (const { id } of changes) waited.delete(id);
+    if (changes.length + waited.size > PATCH_MAX) return null;
+    for (const id of waited) take(prev.map.get(id), state.tasks.get(id));
+  }
   return { gone, come, oldRule, newRule };
 }
 
