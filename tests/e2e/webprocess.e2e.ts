@@ -46,6 +46,19 @@ function difference(a: Buffer, b: Buffer): number {
 
 const SAME = 1;
 
+/** Longer than a check of the pictures takes, from its reference to its last comparison. */
+const MIDNIGHT_MARGIN_MS = 4 * 60_000;
+
+/**
+ * The pictures hold the day's date and counts, so a reference taken before midnight is not the
+ * page drawn after it. A check that could run across midnight begins once the new day has.
+ */
+async function clearOfMidnight(): Promise<void> {
+  const now = new Date();
+  const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1).getTime();
+  if (midnight - now.getTime() < MIDNIGHT_MARGIN_MS) await sleep(midnight - now.getTime() + 1_000);
+}
+
 /** With E2E_SHOTS set, keeps the window as it was and what it was compared with, to look at. */
 function keepPictures(what: string, pictures: Buffer[]): void {
   const dir = process.env.E2E_SHOTS;
@@ -152,6 +165,7 @@ async function firstStartDone(p: Program): Promise<void> {
 /** The window and its pictures: the page as drawn, and its crash screen. */
 async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buffer }> {
   const d = p.driver;
+  await clearOfMidnight();
   await firstStartDone(p);
   const frame = await settledPicture();
   await d.get('quorvane-app://localhost/index.html?crashed=1');
@@ -165,7 +179,11 @@ async function references(p: Program): Promise<{ frame: Buffer; crashScreen: Buf
 }
 
 describe('the web process of the main window', () => {
-  it('ending brings the page back', async () => {
+  // Each test may first wait out a midnight.
+  const LIMIT_MS = 120_000 + MIDNIGHT_MARGIN_MS;
+
+  it('ending brings the page back', { timeout: LIMIT_MS }, async () => {
+    await clearOfMidnight();
     program = await programs.start(freshHome());
     await firstStartDone(program);
     const frame = await settledPicture();
@@ -173,7 +191,7 @@ describe('the web process of the main window', () => {
     await shows(frame, 'the page after its web process ended');
   });
 
-  it('ending again and again shows the crash screen, and a second start brings the page back', async () => {
+  it('ending again and again shows the crash screen, and a second start brings the page back', { timeout: LIMIT_MS }, async () => {
     const env = freshHome();
     program = await programs.start(env);
     const { frame, crashScreen } = await references(program);
@@ -226,6 +244,6 @@ describe('the web process of the main window', () => {
         program = undefined;
       }
     },
-    15 * 60_000,
+    15 * 60_000 + MIDNIGHT_MARGIN_MS,
   );
 });

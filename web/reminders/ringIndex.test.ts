@@ -47,6 +47,22 @@ describe('the ring index', () => {
       null,
     ],
     ['the blocker done, so its waiting tasks ring', [edit('task00000001', { status: 'done' })], null],
+    [
+      // More than are taken out and put in one by one: the kept rings are merged with the new.
+      'three hundred tasks added at the instants of those there, one deleted, one moved',
+      [
+        (m) =>
+          m.withAll(
+            Array.from({ length: 300 }, (_, i) => [
+              `taskadd${String(i).padStart(5, '0')}`,
+              task({ id: `taskadd${String(i).padStart(5, '0')}`, due: { date: `2026-03-${String(10 + (i % 15)).padStart(2, '0')}`, time: '10:00' }, reminders: [30, 0] }),
+            ]),
+          ),
+        (m) => m.without('task00000005'),
+        edit('task00000007', { due: { date: '2026-03-11', time: '10:00' } }),
+      ],
+      null,
+    ],
     ['constant reminders on', [], { enabled: true, everyMinutes: 5, repeats: 2 }],
   ])('%s', (_name, edits, constant) => {
     const index = createRingIndex();

@@ -1,7 +1,8 @@
 // The rings of all tasks kept sorted by instant, so that a poll finds what fell due with a binary
 // search instead of going through every task. When the store's task map changes, only the tasks
-// that changed are looked at (the persistent map tells which); everything is made again only when
-// the settings the rings depend on or the device's zone change.
+// that changed are looked at (the persistent map tells which), however many they are: an import
+// adds a hundred thousand tasks, and making every ring again held the page for a quarter second.
+// Everything is made again only when the settings the rings depend on or the device's zone change.
 import { deviceTimeZone, isAwayAt, type AwayPeriod, type ConstantReminder, type Task } from '../model';
 import { RecordMap } from '../store';
 import { ringsOfTask, waitsForAnother, type ReminderInstant, type RingSettings } from './instants';
@@ -13,8 +14,11 @@ interface Basis {
   readonly zone: string;
 }
 
-/** Beyond this many changed tasks, making the index again is quicker than patching it. */
-const PATCH_MAX = 256;
+/**
+ * Up to this many changed tasks, their rings are taken out and put in one by one; beyond, the
+ * rings kept are filtered once and merged with the new ones.
+ */
+const IN_PLACE_MAX = 256;
 
 function mayRing(task: Task): boolean {
   return (Array.isArray(task.reminders) && task.reminders.length > 0) || task.reminderMinutes != null || (Array.isArray(task.sessions) && task.sessions.length > 0);
@@ -82,6 +86,26 @@ export function createRingIndex(): RingIndex {
     for (const ring of rings) sorted.splice(positionAfter(sorted, ring.at, false), 0, ring);
   }
 
+  /** The changed tasks' rings made again, in one pass over the rings kept. */
+  function patchMany(changed: readonly (readonly [string, Task | undefined])[], settings: RingSettings | null | undefined): void {
+    const gone = new Set<ReminderInstant>();
+    const fresh: ReminderInstant[] = [];
+    for (const [id, task] of changed) {
+      for (const old of byTask.get(id) ?? []) gone.add(old);
+      const rings = task ? ringsOf(task, settings) : [];
+      if (rings.length === 0) byTask.delete(id);
+      else byTask.set(id, rings);
+      for (const ring of rings) fresh.push(ring);
+    }
+    const kept = gone.size === 0 ? sorted : sorted.filter((ring) => !gone.has(ring));
+    // The sort keeps the order of equal instants, and the merge puts new rings after the kept
+    // ones of their instant, as `replace` does.
+    sorted = mergedByInstant(
+      kept,
+      fresh.sort((a, b) => a.at - b.at),
+    );
+  }
+
   return {
     rings(tasks, constant, settings) {
       const zone = deviceTimeZone();
@@ -98,12 +122,23 @@ export function createRingIndex(): RingIndex {
           (id) => changed.push([id, undefined]),
         );
       }
-      if (patchable && changed.length <= PATCH_MAX) for (const [id, task] of changed) replace(id, task, settings);
-      else rebuild(tasks, settings);
+      if (!patchable) rebuild(tasks, settings);
+      else if (changed.length <= IN_PLACE_MAX) for (const [id, task] of changed) replace(id, task, settings);
+      else patchMany(changed, settings);
       seen = tasks;
       return sorted;
     },
   };
+}
+
+/** Two runs sorted by instant as one, `first`'s rings ahead of `second`'s of the same instant. */
+function mergedByInstant(first: readonly ReminderInstant[], second: readonly ReminderInstant[]): ReminderInstant[] {
+  if (second.length === 0) return first as ReminderInstant[];
+  const out: ReminderInstant[] = new Array(first.length + second.length);
+  let i = 0;
+  let j = 0;
+  for (let k = 0; k < out.length; k++) out[k] = j >= second.length || (i < first.length && first[i]!.at <= second[j]!.at) ? first[i++]! : second[j++]!;
+  return out;
 }
 
 /**

@@ -197,6 +197,31 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       .catch(() => undefined);
   }
 
+  const ringsOfState = (state: ReminderData, settings = settingsOf(state)) => index.rings(state.tasks, settings.constantReminder, settings);
+
+  /**
+   * Keeps the index up with the store's tasks between polls, on a turn of its own after each
+   * change: the rings of an import's tasks are then made a batch at a time, where a poll meeting
+   * the whole import at once held the page.
+   */
+  function followTasks(): () => void {
+    let seen = store.getState().tasks;
+    let timer: ReturnType<typeof setTimeout> | null = null;
+    const stop = store.subscribe((state) => {
+      if (!state.hydrated || state.tasks === seen || timer !== null) return;
+      timer = setTimeout(() => {
+        timer = null;
+        const now = store.getState();
+        seen = now.tasks;
+        ringsOfState(now);
+      }, 0);
+    });
+    return () => {
+      stop();
+      if (timer !== null) clearTimeout(timer);
+    };
+  }
+
   function checkReminders(): void {
     const state = store.getState();
     // Before the stored data is in, every task would look absent and the look-back would be spent.
@@ -210,7 +235,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     if (onDevice) sendDailySummary(now, state, settings);
     sendPaceNote(now, settings, host, fireReminder);
     if (onDevice) sendReviewNotices(now);
-    const rings = index.rings(state.tasks, settings.constantReminder, settings);
+    const rings = ringsOfState(state, settings);
     for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
       if (fired.has(ring.key)) continue;
       // Marked even when not shown, so switching reminders back on never rings old instants.
@@ -231,6 +256,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     stops.push(
       () => clearInterval(poll),
       () => clearInterval(permission),
+      followTasks(),
     );
     if (typeof document !== 'undefined') {
       const onVisible = () => {
