@@ -290,7 +290,7 @@ export {
   viewTitle,
 } from './views';
 export type { ViewOptions } from './views';
-export { byCompletionNewest, byLiveOrder, bySmartOrder, PATCH_MAX, patchedByChanges, taskChanges, taskIndex, type TaskChange } from './taskIndex';
+export { byCompletionNewest, byLiveOrder, bySmartOrder, heldTaskChanges, PATCH_MAX, patchedByChanges, taskChanges, taskIndex, type TaskChange } from './taskIndex';
 export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
 export { asArray, forEachTaskIn, TaskRun, type TaskSeq } from './taskRun';
 export { firstDrawInSteps } from './firstDraw';

@@ -299,6 +299,16 @@ export function taskChanges<V = Task>(before: ReadonlyMap<string, V>, after: Rea
   return held.records as readonly TaskChange<V>[];
 }
 
+/**
+ * The changes between two versions when a reader has just walked them, or null: for a reader that
+ * walks the change itself otherwise, so that its older version neither walks part of a change
+ * again nor takes the held walk from the readers of the latest change.
+ */
+export function heldTaskChanges<V = Task>(before: ReadonlyMap<string, V>, after: ReadonlyMap<string, V>): readonly TaskChange<V>[] | null {
+  const held = lastChanges;
+  return held && held.before === before && held.after === after ? taskChanges(before, after) : null;
+}
+
 interface HeldChanges {
   readonly before: object;
   readonly after: object;

@@ -3,7 +3,7 @@
 // that changed are looked at (the persistent map tells which), however many they are: an import
 // adds a hundred thousand tasks, and making every ring again held the page for a quarter second.
 // Everything is made again only when the settings the rings depend on or the device's zone change.
-import { deviceTimeZone, isAwayAt, taskChanges, type AwayPeriod, type ConstantReminder, type Task } from '../model';
+import { deviceTimeZone, heldTaskChanges, isAwayAt, type AwayPeriod, type ConstantReminder, type Task } from '../model';
 import { RecordMap } from '../store';
 import { ringsOfTask, waitsForAnother, type ReminderInstant, type RingSettings } from './instants';
 
@@ -115,8 +115,8 @@ export function createRingIndex(): RingIndex {
       if (!sameBasis) basis = { constant, sessionMinutes, zone };
       const changed: [string, Task | undefined][] = [];
       const patchable = sameBasis && seen instanceof RecordMap && tasks instanceof RecordMap;
-      // Right after a change the views have walked it already; a poll's older version is walked here.
-      const shared = patchable ? taskChanges(seen!, tasks) : null;
+      // Right after a change the views have walked it already; an older version is walked here.
+      const shared = patchable ? heldTaskChanges(seen!, tasks) : null;
       if (shared) for (const change of shared) changed.push([change.id, change.after]);
       else if (patchable) {
         (tasks as RecordMap<Task>).changesSince(

@@ -69,7 +69,7 @@ export type ReminderData = Pick<VeskState, 'tasks' | 'lists' | 'settings' | 'hyd
 /** The part of the data store the runtime reads. */
 export interface ReminderStore {
   getState(): ReminderData;
-  subscribe(listener: (state: ReminderData) => void): () => void;
+  subscribe(listener: (state: ReminderData, prev: ReminderData) => void): () => void;
 }
 
 /** The calendar store as the event rings read it. */
@@ -205,15 +205,12 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
    * the whole import at once held the page.
    */
   function followTasks(): () => void {
-    let seen = store.getState().tasks;
     let timer: ReturnType<typeof setTimeout> | null = null;
-    const stop = store.subscribe((state) => {
-      if (!state.hydrated || state.tasks === seen || timer !== null) return;
+    const stop = store.subscribe((state, prev) => {
+      if (!state.hydrated || state.tasks === prev.tasks || timer !== null) return;
       timer = setTimeout(() => {
         timer = null;
-        const now = store.getState();
-        seen = now.tasks;
-        ringsOfState(now);
+        ringsOfState(store.getState());
       }, 0);
     });
     return () => {
