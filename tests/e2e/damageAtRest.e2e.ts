@@ -7,7 +7,7 @@ import { describe, expect, it } from 'vitest';
 import { STORED, UNREADABLE_SNAPSHOT_KEY } from '../kit/storedSnapshot';
 import { freshPlainHome, inPage, putSnapshot, useProgram, type Program } from './harness';
 import { PATIENCE } from './patience';
-import { addTask, databaseFile, liveTitles, newWorkKept, opened, toastText, waitStored } from './processKit';
+import { addTask, databaseFile, kill9, liveTitles, newWorkKept, opened, processes, toastText, waitStored } from './processKit';
 
 const programs = useProgram();
 
@@ -41,6 +41,9 @@ describe('damage at rest is told', () => {
     const titles = ['water plants', 'call mum'];
     for (const title of titles) await addTask(program, title);
     await waitStored(program, titles);
+    // Killed, not quit: the storage helper of a program that quits folds its log into the file as it
+    // closes the database.
+    kill9([...processes(program, 'network'), ...processes(program, 'program')]);
     await program.stop();
     damage(databaseFile(env.HOME!));
 

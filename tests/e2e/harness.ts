@@ -205,23 +205,47 @@ async function waitForServer(url: string, deadline: number): Promise<void> {
   throw new Error('WebKitWebDriver did not start');
 }
 
+/**
+ * How long a stop waits for WebKit's helpers to end by themselves once the program has. On a
+ * desktop they do, moments after it: the storage helper writes local storage to its file only half
+ * a second or so after a change, and killing it at once lost a setting changed just before the stop.
+ */
+const HELPERS_END_MS = 10_000;
+/** A program still running this long after its session ended did not end by itself (one that restarted itself): it is killed. */
+const PROGRAM_END_MS = 2_000;
+
+function parentOf(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch {
+    return -1;
+  }
+}
+
+/** Waits until the processes below the driver (`below`) have ended by themselves, within the bounds above. */
+async function endedByThemselves(driverPid: number, below: number[]): Promise<void> {
+  const programs = below.filter((pid) => parentOf(pid) === driverPid);
+  const start = Date.now();
+  while (below.some(running)) {
+    const waited = Date.now() - start;
+    if (waited > HELPERS_END_MS || (waited > PROGRAM_END_MS && programs.some(running))) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 /** Every process below `pid`, children before grandchildren. */
 export function descendants(pid: number): number[] {
-  const parentOf = new Map<number, number>();
+  const parents = new Map<number, number>();
   for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      parentOf.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch {
-      // gone meanwhile
-    }
+    // A process gone meanwhile has no parent.
+    if (/^\d+$/.test(entry)) parents.set(Number(entry), parentOf(Number(entry)));
   }
   const out: number[] = [];
   const queue = [pid];
   while (queue.length) {
     const p = queue.shift()!;
-    for (const [child, parent] of parentOf) {
+    for (const [child, parent] of parents) {
       if (parent === p) {
         out.push(child);
         queue.push(child);
@@ -341,6 +365,7 @@ export async function startProgram(env: Record<string, string>, extraArgs: strin
         } catch {
           // the program may have ended by itself
         }
+        await endedByThemselves(server.pid ?? -1, below);
         killAll(below);
         server.kill('SIGKILL');
         await goneFromBus(below, { ...process.env, ...env });
