@@ -23,9 +23,15 @@ interface Shown {
  * A script that reads what the page shows of the toast raised with `text`, or null when there is
  * none: the status line that starts with its words, as a screen reader hears it.
  */
-const reading = (text: string) =>
+const reading = (text: string, framesToWait = 0) =>
   `const words = (el) => [...el.childNodes].filter((n) => n.nodeName !== 'BUTTON').map((n) => n.textContent).join('').trim();
-   const el = [...document.querySelectorAll('[role=status]')].find((s) => words(s).startsWith(${JSON.stringify(text)}));
+   const find = () => [...document.querySelectorAll('[role=status]')].find((s) => words(s).startsWith(${JSON.stringify(text)}));
+   let el = find();
+   // A page busy with its start draws a change some frames later.
+   for (let frame = 0; !el && frame < ${framesToWait}; frame++) {
+     await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+     el = find();
+   }
    if (!el) return null;
    // Measured where it comes to rest, once it has risen in.
    await Promise.all(el.getAnimations().map((a) => a.finished));
@@ -53,8 +59,7 @@ const raise = (text: string, sticky: boolean) =>
     `window.__actionRuns = 0;
      window.__quorvaneAutomation.uiStore.getState().showToast(${JSON.stringify(text)},
        { label: 'Undo', run: () => { window.__actionRuns += 1; } }, ${sticky});
-     await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
-     ${reading(text)}`,
+     ${reading(text, 300)}`,
   );
 
 describe('the toast in the real program', () => {
