@@ -2,6 +2,7 @@ import { t } from '../i18n';
 import { notAnExport } from './reading';
 import { detectImportSource, importSource, overridesChosenSource, type ImportSource } from './sources';
 import { decodeImportBytes } from './encoding';
+import { fileBytes } from './fileSlices';
 import type { ImportOptions, ImportResult, ImportSourceId, NamedText } from './types';
 import { ZIP_ENTRIES_MAX, ZIP_TOTAL_MAX, csvFilesInZip, looksLikeZip } from './zip';
 
@@ -23,7 +24,7 @@ export interface ChosenFile {
 
 /** A file of the chooser as the readers take it. */
 export function chosenOf(file: File): ChosenFile {
-  return { name: file.name, bytes: async () => new Uint8Array(await file.arrayBuffer()) };
+  return { name: file.name, bytes: () => fileBytes(file) };
 }
 
 /** Files' texts as the importers take them, with a warning for each that was not Unicode text. */

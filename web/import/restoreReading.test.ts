@@ -1,6 +1,7 @@
 // Reading a backup file off the page: the worker's replies make the whole read again, progress is
 // told, a file over the cap is refused before it is read, and a cancelled read ends with nothing.
 import { describe, expect, it } from 'vitest';
+import { READ_SLICE_BYTES } from './fileSlices';
 import { RECORDS_PER_SLICE, RESTORE_FILE_MAX, answerRestoreRead, readBackupFile, type RestorePort, type RestoreReadRequest } from './restoreReading';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -42,6 +43,17 @@ describe('readBackupFile', () => {
     expect(seen).toEqual([...seen].sort((a, b) => a - b));
     expect(seen.at(-1)).toBe(1);
     expect(terminated()).toBe(true);
+  });
+
+  it('reads a backup over several slices of the file, letters of several bytes cut between them', async () => {
+    const title = 'Grüße 😀 '.repeat(40);
+    const tasks = Math.ceil((2.5 * READ_SLICE_BYTES) / 500);
+    const text = JSON.stringify({ version: 1, exportedAt: T0, lists: [], tasks: Array.from({ length: tasks }, (_, i) => ({ id: `task${String(i).padStart(8, '0')}`, title: title + i })) });
+    expect(new TextEncoder().encode(text).length).toBeGreaterThan(2 * READ_SLICE_BYTES);
+    const result = await readBackupFile(new Blob([text]), 1, () => undefined, portAnswering().start).result;
+    const rows = result !== null && typeof result === 'object' && 'backup' in result ? (result.backup.rows.tasks as { title: string }[]) : [];
+    expect(rows.length).toBe(tasks);
+    expect(rows.every((row, i) => row.title === title + i)).toBe(true);
   });
 
   it.each([

@@ -3,6 +3,7 @@
 // The worker sends the records back in slices, each one short turn for the page; progress is told
 // as the file is read and as the slices come; the reading can be cancelled at any point.
 import { RESTORED_KINDS, readBackupText, type ReadBackup, type ReadBackupResult, type RestoredKind } from './backupText';
+import { eachSlice } from './fileSlices';
 
 /** The largest backup file a restore reads: about 375,000 tasks. */
 export const RESTORE_FILE_MAX = 200 * 1024 * 1024;
@@ -25,20 +26,15 @@ export type RestoreReadReply =
   | { readonly op: 'problem'; readonly result: ReadBackupResult }
   | { readonly op: 'failed' };
 
-/** A file's text, read in chunks so that progress can be told. */
+/** A file's text, read a slice at a time so that progress can be told and the page is held only briefly. */
 async function textOf(file: Blob, progress: (fraction: number) => void): Promise<string> {
-  if (typeof file.stream !== 'function' || typeof TextDecoder !== 'function') return file.text();
-  const reader = file.stream().getReader();
+  if (typeof TextDecoder !== 'function') return file.text();
   const decoder = new TextDecoder();
   const parts: string[] = [];
-  let done = 0;
-  for (;;) {
-    const chunk = await reader.read();
-    if (chunk.done) break;
-    done += chunk.value.byteLength;
-    parts.push(decoder.decode(chunk.value, { stream: true }));
-    progress(file.size > 0 ? done / file.size : 1);
-  }
+  await eachSlice(file, (bytes, end) => {
+    parts.push(decoder.decode(bytes, { stream: true }));
+    progress(end / file.size);
+  });
   parts.push(decoder.decode());
   return parts.join('');
 }
