@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { ConstantReminder, Task } from '../model';
 import { RecordMap } from '../store';
-import { reminderInstants } from './instants';
-import { createRingIndex, ringsBetween } from './ringIndex';
+import { reminderInstants, type ReminderInstant } from './instants';
+import { RING_CHUNK, createRingIndex, ringsBetween } from './ringIndex';
 import { task } from './testHarness';
 
 const FROM = Date.parse('2026-03-01T00:00:00Z');
@@ -78,5 +78,68 @@ describe('the ring index', () => {
     expect(got).toHaveLength(want.length);
     const instants = index.rings(tasks, constant, settings).map((r) => r.at);
     expect(instants).toEqual([...instants].sort((a, b) => a - b));
+  });
+
+  describe('a change too large for one turn', () => {
+    const settings = { sessionReminderMinutes: 10, awayPeriods: away };
+    const added = (n: number): [string, Task][] =>
+      Array.from({ length: n }, (_, i) => {
+        const id = `taskbig${String(i).padStart(5, '0')}`;
+        return [id, task({ id, due: { date: `2026-03-${String(10 + (i % 15)).padStart(2, '0')}`, time: i % 2 ? '10:00' : '09:30' }, reminders: i % 3 ? [15] : [] })];
+      });
+    const seedMap = () => RecordMap.from(new Map(seed().map((t) => [t.id, t])));
+    /** The index's rings are the plain function's for the same tasks, and in order. */
+    const ringsRight = (tasks: RecordMap<Task>, rings: readonly ReminderInstant[], constant: ConstantReminder | null = null) => {
+      const got = ringsBetween(rings, FROM, TO, tasks, away).map((r) => r.key);
+      const want = reminderInstants([...tasks.values()], constant, settings)
+        .filter((r) => r.at > FROM && r.at <= TO)
+        .map((r) => r.key);
+      expect(new Set(got)).toEqual(new Set(want));
+      expect(got).toHaveLength(want.length);
+      const instants = rings.map((r) => r.at);
+      expect(instants).toEqual([...instants].sort((a, b) => a - b));
+    };
+    /** An index whose clock moves on at every look, so each turn takes exactly one chunk. */
+    const stepped = () => {
+      let now = 0;
+      return createRingIndex(() => now++);
+    };
+
+    it('is taken in a chunk a turn, the rings kept meanwhile those of the tasks before', () => {
+      const index = stepped();
+      const before = seedMap();
+      const kept = index.rings(before, null, settings);
+      const after = before.withAll(added(2 * RING_CHUNK + 500));
+      let turns = 1;
+      while (!index.follow(after, null, settings, 0)) turns += 1;
+      expect(turns).toBe(3);
+      ringsRight(after, index.rings(after, null, settings));
+      expect(kept.length).toBeLessThan(index.rings(after, null, settings).length);
+    });
+
+    // Turned toward a newer map after one or two chunks: tasks taken in already change again, some
+    // back to the very records the index started from, and some not yet taken are deleted.
+    it.each([1, 2])('follows the store when it changes after %i turns', (turnsFirst) => {
+      const index = stepped();
+      const start = seedMap();
+      index.rings(start, null, settings);
+      const edited = seed().map((t): [string, Task] => [t.id, { ...t, due: { date: '2026-03-28', time: '06:00' } }]);
+      const first = start.withAll([...added(2 * RING_CHUNK + 500), ...edited]);
+      for (let i = 0; i < turnsFirst; i++) expect(index.follow(first, null, settings, 0)).toBe(false);
+      const second = first
+        .withAll(seed().map((t): [string, Task] => [t.id, start.get(t.id)!]))
+        .without('taskbig00000')
+        .without('taskbig02400')
+        .with('taskbig00001', task({ id: 'taskbig00001', due: { date: '2026-03-30', time: '11:00' }, reminders: [0] }));
+      ringsRight(second, index.rings(second, null, settings));
+    });
+
+    it('starts again from nothing when the settings the rings depend on change in the middle', () => {
+      const index = stepped();
+      const tasks = seedMap().withAll(added(2 * RING_CHUNK));
+      expect(index.follow(tasks, null, settings, 0)).toBe(false);
+      const constant = { enabled: true, everyMinutes: 5, repeats: 2 };
+      ringsRight(tasks, index.rings(tasks, constant, settings), constant);
+    });
   });
 });

@@ -1,7 +1,9 @@
 // The rings of all tasks kept sorted by instant, so that a poll finds what fell due with a binary
 // search instead of going through every task. When the store's task map changes, only the tasks
-// that changed are looked at (the persistent map tells which), however many they are: an import
-// adds a hundred thousand tasks, and making every ring again held the page for a quarter second.
+// that changed are looked at (the persistent map tells which). A few changes are put in place at
+// once; a large one (an import's batch, a restore of a hundred thousand tasks, the first index after
+// a start) is taken in a thousand tasks at a time, a few milliseconds a turn: making every ring of a
+// restored store in one turn held the page for a quarter second.
 // Everything is made again only when the settings the rings depend on or the device's zone change.
 import { deviceTimeZone, heldTaskChanges, isAwayAt, type AwayPeriod, type ConstantReminder, type Task } from '../model';
 import { RecordMap } from '../store';
@@ -14,11 +16,24 @@ interface Basis {
   readonly zone: string;
 }
 
-/**
- * Up to this many changed tasks, their rings are taken out and put in one by one; beyond, the
- * rings kept are filtered once and merged with the new ones.
- */
+/** Up to this many changed tasks, their rings are taken out and put in one by one, at once. */
 const IN_PLACE_MAX = 256;
+
+/** Changed tasks taken in between two looks at the clock: a change this small is always taken whole. */
+export const RING_CHUNK = 1_000;
+
+type Change = readonly [string, Task | undefined];
+
+/** A large change being taken in: where it goes, what is left of it, and the rings taken out and made so far. */
+interface CatchUp {
+  readonly target: ReadonlyMap<string, Task>;
+  readonly changes: readonly Change[];
+  readonly at: number;
+  /** Rings of the changed tasks as they were, taken out when the catch-up ends. */
+  readonly gone: Set<ReminderInstant>;
+  /** Runs of the new rings, each sorted by instant. */
+  readonly fresh: ReminderInstant[][];
+}
 
 function mayRing(task: Task): boolean {
   return (Array.isArray(task.reminders) && task.reminders.length > 0) || task.reminderMinutes != null || (Array.isArray(task.sessions) && task.sessions.length > 0);
@@ -42,33 +57,30 @@ function sameConstant(a: ConstantReminder | null | undefined, b: ConstantReminde
   return a === b || (!!a && !!b && a.enabled === b.enabled && a.everyMinutes === b.everyMinutes && a.repeats === b.repeats);
 }
 
+const byInstant = (a: ReminderInstant, b: ReminderInstant) => a.at - b.at;
+
 export interface RingIndex {
   /**
    * All rings of the task map by instant, before waiting tasks and away periods are taken out
    * (those depend on other records and are applied to the few rings a poll takes).
    */
   rings(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined): readonly ReminderInstant[];
+  /**
+   * Takes the task map in for about `budgetMs` (a change of up to `RING_CHUNK` tasks whole); true
+   * once the index is up to date with it, false when more turns are needed.
+   */
+  follow(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined, budgetMs: number): boolean;
 }
 
-export function createRingIndex(): RingIndex {
+export function createRingIndex(clock: () => number = () => performance.now()): RingIndex {
   const byTask = new Map<string, readonly ReminderInstant[]>();
   let sorted: ReminderInstant[] = [];
+  /** The task map `sorted` holds the rings of. */
   let seen: ReadonlyMap<string, Task> | null = null;
   let basis: Basis | null = null;
+  let catchUp: CatchUp | null = null;
 
   const ringsOf = (task: Task, settings: RingSettings | null | undefined) => (mayRing(task) ? ringsOfTask(task, basis!.constant, settings) : []);
-
-  function rebuild(tasks: ReadonlyMap<string, Task>, settings: RingSettings | null | undefined): void {
-    byTask.clear();
-    const all: ReminderInstant[] = [];
-    for (const task of tasks.values()) {
-      const rings = ringsOf(task, settings);
-      if (rings.length === 0) continue;
-      byTask.set(task.id, rings);
-      for (const ring of rings) all.push(ring);
-    }
-    sorted = all.sort((a, b) => a.at - b.at);
-  }
 
   function replace(id: string, task: Task | undefined, settings: RingSettings | null | undefined): void {
     for (const old of byTask.get(id) ?? []) {
@@ -86,52 +98,119 @@ export function createRingIndex(): RingIndex {
     for (const ring of rings) sorted.splice(positionAfter(sorted, ring.at, false), 0, ring);
   }
 
-  /** The changed tasks' rings made again, in one pass over the rings kept. */
-  function patchMany(changed: readonly (readonly [string, Task | undefined])[], settings: RingSettings | null | undefined): void {
-    const gone = new Set<ReminderInstant>();
-    const fresh: ReminderInstant[] = [];
-    for (const [id, task] of changed) {
-      for (const old of byTask.get(id) ?? []) gone.add(old);
-      const rings = task ? ringsOf(task, settings) : [];
-      if (rings.length === 0) byTask.delete(id);
-      else byTask.set(id, rings);
-      for (const ring of rings) fresh.push(ring);
+  /** The tasks that changed from `from` to `tasks`; null when the two maps cannot tell. */
+  function changesBetween(from: ReadonlyMap<string, Task> | null, tasks: ReadonlyMap<string, Task>): Change[] | null {
+    if (!(from instanceof RecordMap && tasks instanceof RecordMap)) return null;
+    const changes: Change[] = [];
+    // Right after a change the views have walked it already; an older version is walked here.
+    const shared = heldTaskChanges(from, tasks);
+    if (shared) for (const change of shared) changes.push([change.id, change.after]);
+    else {
+      (tasks as RecordMap<Task>).changesSince(
+        from as RecordMap<Task>,
+        (id, task) => changes.push([id, task]),
+        (id) => changes.push([id, undefined]),
+      );
     }
-    const kept = gone.size === 0 ? sorted : sorted.filter((ring) => !gone.has(ring));
-    // The sort keeps the order of equal instants, and the merge puts new rings after the kept
-    // ones of their instant, as `replace` does.
-    sorted = mergedByInstant(
-      kept,
-      fresh.sort((a, b) => a.at - b.at),
-    );
+    return changes;
+  }
+
+  /** A catch-up that makes every ring of `tasks` from nothing. */
+  function fromNothing(tasks: ReadonlyMap<string, Task>): CatchUp {
+    byTask.clear();
+    sorted = [];
+    seen = null;
+    return { target: tasks, changes: [...tasks], at: 0, gone: new Set(), fresh: [] };
+  }
+
+  /**
+   * The catch-up under way, turned toward `tasks`: what changed since its own target, and what it
+   * had not taken yet as `tasks` has it now.
+   */
+  function turnedTo(run: CatchUp, tasks: ReadonlyMap<string, Task>): CatchUp {
+    const since = changesBetween(run.target, tasks);
+    if (since === null) return fromNothing(tasks);
+    const listed = new Set(since.map(([id]) => id));
+    for (const [id] of run.changes.slice(run.at)) {
+      if (listed.has(id)) continue;
+      listed.add(id);
+      since.push([id, tasks.get(id)]);
+    }
+    return { ...run, target: tasks, changes: since, at: 0 };
+  }
+
+  /** Takes changes in until the clock passes `deadline` (at least one chunk); true when all are in. */
+  function takeIn(settings: RingSettings | null | undefined, deadline: number): boolean {
+    let run = catchUp!;
+    let at = run.at;
+    do {
+      const fresh: ReminderInstant[] = [];
+      for (const end = Math.min(run.changes.length, at + RING_CHUNK); at < end; at++) {
+        const [id, task] = run.changes[at]!;
+        for (const old of byTask.get(id) ?? []) run.gone.add(old);
+        const rings = task ? ringsOf(task, settings) : [];
+        if (rings.length === 0) byTask.delete(id);
+        else byTask.set(id, rings);
+        for (const ring of rings) fresh.push(ring);
+      }
+      // Sorted stably, so equal instants keep the order of their tasks.
+      if (fresh.length > 0) run.fresh.push(fresh.sort(byInstant));
+    } while (at < run.changes.length && clock() < deadline);
+    run = { ...run, at };
+    catchUp = run;
+    if (at < run.changes.length) return false;
+    // New rings go after the kept ones of their instant, as `replace` puts them. A ring made by this
+    // catch-up and made again later in it is among those gone.
+    const kept = run.gone.size === 0 ? sorted : sorted.filter((ring) => !run.gone.has(ring));
+    const runs = run.gone.size === 0 ? run.fresh : run.fresh.map((rings) => rings.filter((ring) => !run.gone.has(ring)));
+    sorted = mergedByInstant(kept, mergedRuns(runs));
+    seen = run.target;
+    catchUp = null;
+    return true;
+  }
+
+  function follow(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined, budgetMs: number): boolean {
+    const zone = deviceTimeZone();
+    const sessionMinutes = settings?.sessionReminderMinutes;
+    const sameBasis = basis !== null && sameConstant(basis.constant, constant) && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
+    if (!sameBasis) {
+      basis = { constant, sessionMinutes, zone };
+      byTask.clear();
+      sorted = [];
+      seen = null;
+      catchUp = null;
+    }
+    if (catchUp === null && tasks === seen) return true;
+    if (catchUp === null) {
+      const changes = changesBetween(seen, tasks);
+      if (changes !== null && changes.length <= IN_PLACE_MAX) {
+        for (const [id, task] of changes) replace(id, task, settings);
+        seen = tasks;
+        return true;
+      }
+      catchUp = changes === null ? fromNothing(tasks) : { target: tasks, changes, at: 0, gone: new Set(), fresh: [] };
+    } else if (catchUp.target !== tasks) catchUp = turnedTo(catchUp, tasks);
+    return takeIn(settings, clock() + budgetMs);
   }
 
   return {
     rings(tasks, constant, settings) {
-      const zone = deviceTimeZone();
-      const sessionMinutes = settings?.sessionReminderMinutes;
-      const sameBasis = basis !== null && sameConstant(basis.constant, constant) && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
-      if (sameBasis && tasks === seen) return sorted;
-      if (!sameBasis) basis = { constant, sessionMinutes, zone };
-      const changed: [string, Task | undefined][] = [];
-      const patchable = sameBasis && seen instanceof RecordMap && tasks instanceof RecordMap;
-      // Right after a change the views have walked it already; an older version is walked here.
-      const shared = patchable ? heldTaskChanges(seen!, tasks) : null;
-      if (shared) for (const change of shared) changed.push([change.id, change.after]);
-      else if (patchable) {
-        (tasks as RecordMap<Task>).changesSince(
-          seen as RecordMap<Task>,
-          (id, task) => changed.push([id, task]),
-          (id) => changed.push([id, undefined]),
-        );
-      }
-      if (!patchable) rebuild(tasks, settings);
-      else if (changed.length <= IN_PLACE_MAX) for (const [id, task] of changed) replace(id, task, settings);
-      else patchMany(changed, settings);
-      seen = tasks;
+      follow(tasks, constant, settings, Infinity);
       return sorted;
     },
+    follow,
   };
+}
+
+/** Runs sorted by instant as one, merged in pairs; of equal instants, an earlier run's ring comes first. */
+function mergedRuns(runs: readonly ReminderInstant[][]): ReminderInstant[] {
+  let level = runs;
+  while (level.length > 1) {
+    const next: ReminderInstant[][] = [];
+    for (let i = 0; i < level.length; i += 2) next.push(i + 1 < level.length ? mergedByInstant(level[i]!, level[i + 1]!) : level[i]!);
+    level = next;
+  }
+  return level[0] ?? [];
 }
 
 /** Two runs sorted by instant as one, `first`'s rings ahead of `second`'s of the same instant. */

@@ -33,6 +33,8 @@ export const POLL_MS = 20_000;
 export const PERMISSION_RECHECK_MS = 5_000;
 export const CATCH_UP_MS = 15 * 60_000;
 export const FIRST_LOOK_BACK_MS = 60_000;
+/** How long one turn may spend taking a change of the tasks into the ring index. */
+export const RING_TURN_MS = 8;
 
 /** The app lock as the reminders see it. */
 export interface ReminderLock {
@@ -197,25 +199,39 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
       .catch(() => undefined);
   }
 
-  const ringsOfState = (state: ReminderData, settings = settingsOf(state)) => index.rings(state.tasks, settings.constantReminder, settings);
-
   /**
-   * Keeps the index up with the store's tasks between polls, on a turn of its own after each
-   * change: the rings of an import's tasks are then made a batch at a time, where a poll meeting
-   * the whole import at once held the page.
+   * Keeps the index up with the store's tasks between polls, on turns of its own after each change,
+   * a few milliseconds a turn: the rings of an import's tasks are made a batch at a time, and those
+   * of a restored store over many turns, where a poll meeting the whole change at once held the page.
+   * A check that comes while a large change is still being taken in waits for it.
    */
+  let indexTimer: ReturnType<typeof setTimeout> | null = null;
+  let checkWaiting = false;
+  const indexed = (budgetMs: number) => {
+    const state = store.getState();
+    const settings = settingsOf(state);
+    return index.follow(state.tasks, settings.constantReminder, settings, budgetMs);
+  };
+  function indexTurn(): void {
+    indexTimer = null;
+    if (!indexed(RING_TURN_MS)) indexSoon();
+    else if (checkWaiting) {
+      checkWaiting = false;
+      checkReminders();
+    }
+  }
+  function indexSoon(): void {
+    indexTimer ??= setTimeout(indexTurn, 0);
+  }
   function followTasks(): () => void {
-    let timer: ReturnType<typeof setTimeout> | null = null;
     const stop = store.subscribe((state, prev) => {
-      if (!state.hydrated || state.tasks === prev.tasks || timer !== null) return;
-      timer = setTimeout(() => {
-        timer = null;
-        ringsOfState(store.getState());
-      }, 0);
+      if (state.hydrated && state.tasks !== prev.tasks) indexSoon();
     });
     return () => {
       stop();
-      if (timer !== null) clearTimeout(timer);
+      if (indexTimer !== null) clearTimeout(indexTimer);
+      indexTimer = null;
+      checkWaiting = false;
     };
   }
 
@@ -223,6 +239,11 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     const state = store.getState();
     // Before the stored data is in, every task would look absent and the look-back would be spent.
     if (!state.hydrated) return;
+    if (!indexed(RING_TURN_MS)) {
+      checkWaiting = true;
+      indexSoon();
+      return;
+    }
     const now = clock();
     const last = readLastCheck();
     const from = last !== null ? Math.max(last, now - CATCH_UP_MS) : now - FIRST_LOOK_BACK_MS;
@@ -232,7 +253,7 @@ export function createReminderRuntime(options: ReminderRuntimeOptions): Reminder
     if (onDevice) sendDailySummary(now, state, settings);
     sendPaceNote(now, settings, host, fireReminder);
     if (onDevice) sendReviewNotices(now);
-    const rings = ringsOfState(state, settings);
+    const rings = index.rings(state.tasks, settings.constantReminder, settings);
     for (const ring of ringsBetween(rings, from, now, state.tasks, settings.awayPeriods)) {
       if (fired.has(ring.key)) continue;
       // Marked even when not shown, so switching reminders back on never rings old instants.
