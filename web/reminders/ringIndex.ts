@@ -28,7 +28,8 @@ type Change = readonly [string, Task | undefined];
 interface CatchUp {
   readonly target: ReadonlyMap<string, Task>;
   readonly changes: readonly Change[];
-  readonly at: number;
+  /** How many of the changes are taken in. */
+  at: number;
   /** Rings of the changed tasks as they were, taken out when the catch-up ends. */
   readonly gone: Set<ReminderInstant>;
   /** Runs of the new rings, each sorted by instant. */
@@ -139,9 +140,8 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     return { ...run, target: tasks, changes: since, at: 0 };
   }
 
-  /** Takes changes in until the clock passes `deadline` (at least one chunk); true when all are in. */
-  function takeIn(settings: RingSettings | null | undefined, deadline: number): boolean {
-    let run = catchUp!;
+  /** Takes changes of `run` in until the clock passes `deadline` (at least one chunk); true when all are in. */
+  function takeIn(run: CatchUp, settings: RingSettings | null | undefined, deadline: number): boolean {
     let at = run.at;
     do {
       const fresh: ReminderInstant[] = [];
@@ -156,8 +156,7 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
       // Sorted stably, so equal instants keep the order of their tasks.
       if (fresh.length > 0) run.fresh.push(fresh.sort(byInstant));
     } while (at < run.changes.length && clock() < deadline);
-    run = { ...run, at };
-    catchUp = run;
+    run.at = at;
     if (at < run.changes.length) return false;
     // New rings go after the kept ones of their instant, as `replace` puts them. A ring made by this
     // catch-up and made again later in it is among those gone.
@@ -175,13 +174,9 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     const sameBasis = basis !== null && sameConstant(basis.constant, constant) && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
     if (!sameBasis) {
       basis = { constant, sessionMinutes, zone };
-      byTask.clear();
-      sorted = [];
-      seen = null;
-      catchUp = null;
-    }
-    if (catchUp === null && tasks === seen) return true;
-    if (catchUp === null) {
+      catchUp = fromNothing(tasks);
+    } else if (catchUp === null) {
+      if (tasks === seen) return true;
       const changes = changesBetween(seen, tasks);
       if (changes !== null && changes.length <= IN_PLACE_MAX) {
         for (const [id, task] of changes) replace(id, task, settings);
@@ -190,7 +185,7 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
       }
       catchUp = changes === null ? fromNothing(tasks) : { target: tasks, changes, at: 0, gone: new Set(), fresh: [] };
     } else if (catchUp.target !== tasks) catchUp = turnedTo(catchUp, tasks);
-    return takeIn(settings, clock() + budgetMs);
+    return takeIn(catchUp, settings, clock() + budgetMs);
   }
 
   return {
