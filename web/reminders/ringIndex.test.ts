@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { ConstantReminder, Task } from '../model';
 import { RecordMap } from '../store';
 import { reminderInstants, type ReminderInstant } from './instants';
-import { RING_CHUNK, createRingIndex, ringsBetween } from './ringIndex';
+import { LISTED_MAX, RING_CHUNK, createRingIndex, ringsBetween } from './ringIndex';
 import { task } from './testHarness';
 
 const FROM = Date.parse('2026-03-01T00:00:00Z');
@@ -105,31 +105,36 @@ describe('the ring index', () => {
       return createRingIndex(() => now++);
     };
 
-    it('is taken in a chunk a turn, the rings kept meanwhile those of the tasks before', () => {
+    // A change listed by one walk of the two maps, and one too large to list, found as it is taken in.
+    const SIZES = [2 * RING_CHUNK + 500, LISTED_MAX + 500];
+
+    it.each(SIZES)('of %i tasks is taken in a chunk a turn, the rings kept meanwhile those of the tasks before', (size) => {
       const index = stepped();
       const before = seedMap();
       const kept = index.rings(before, null, settings);
-      const after = before.withAll(added(2 * RING_CHUNK + 500));
+      const after = before.withAll(added(size));
       let turns = 1;
       while (!index.follow(after, null, settings, 0)) turns += 1;
-      expect(turns).toBe(3);
+      expect(turns).toBe(Math.ceil(size / RING_CHUNK));
       ringsRight(after, index.rings(after, null, settings));
       expect(kept.length).toBeLessThan(index.rings(after, null, settings).length);
     });
 
     // Turned toward a newer map after one or two chunks: tasks taken in already change again, some
-    // back to the very records the index started from, and some not yet taken are deleted.
-    it.each([1, 2])('follows the store when it changes after %i turns', (turnsFirst) => {
+    // back to the very records the index started from, some taken and some not are deleted; and, in the
+    // large case, every added task changes again, a change itself too large to list.
+    it.each(SIZES.flatMap((size) => [1, 2].map((turnsFirst) => [size, turnsFirst])))('of %i tasks follows the store when it changes after %i turns', (size, turnsFirst) => {
       const index = stepped();
       const start = seedMap();
       index.rings(start, null, settings);
       const edited = seed().map((t): [string, Task] => [t.id, { ...t, due: { date: '2026-03-28', time: '06:00' } }]);
-      const first = start.withAll([...added(2 * RING_CHUNK + 500), ...edited]);
+      const adds = added(size);
+      const first = start.withAll([...adds, ...edited]);
       for (let i = 0; i < turnsFirst; i++) expect(index.follow(first, null, settings, 0)).toBe(false);
-      const second = first
-        .withAll(seed().map((t): [string, Task] => [t.id, start.get(t.id)!]))
-        .without('taskbig00000')
-        .without('taskbig02400')
+      const again = size > LISTED_MAX ? adds.map(([id, t]): [string, Task] => [id, { ...t, reminders: [5] }]) : [];
+      const gone = adds.filter((_, i) => i % 250 === 7).map(([id]) => id);
+      const second = gone
+        .reduce((map, id) => map.without(id), first.withAll([...again, ...seed().map((t): [string, Task] => [t.id, start.get(t.id)!])]))
         .with('taskbig00001', task({ id: 'taskbig00001', due: { date: '2026-03-30', time: '11:00' }, reminders: [0] }));
       ringsRight(second, index.rings(second, null, settings));
     });

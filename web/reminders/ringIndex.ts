@@ -22,14 +22,22 @@ const IN_PLACE_MAX = 256;
 /** Changed tasks taken in between two looks at the clock: a change this small is always taken whole. */
 export const RING_CHUNK = 1_000;
 
+/**
+ * Up to this many changed tasks (an import's batch) are listed by one walk of the two maps, a few
+ * milliseconds; a larger change (a restore) is found a slice at a time as it is taken in, each task
+ * of the new map looked up in the old: listing the 150,000 tasks of a restore held the page for 50 ms.
+ */
+export const LISTED_MAX = 4 * RING_CHUNK;
+
 type Change = readonly [string, Task | undefined];
 
 /** A large change being taken in: where it goes, what is left of it, and the rings taken out and made so far. */
 interface CatchUp {
   readonly target: ReadonlyMap<string, Task>;
-  readonly changes: readonly Change[];
-  /** How many of the changes are taken in. */
-  at: number;
+  /** The changes not taken in yet, after `next`. */
+  readonly pending: Iterator<Change>;
+  /** The next change, fetched ahead so that the end is known as soon as the last is in. */
+  next: IteratorResult<Change>;
   /** Rings of the changed tasks as they were, taken out when the catch-up ends. */
   readonly gone: Set<ReminderInstant>;
   /** Runs of the new rings, each sorted by instant. */
@@ -99,21 +107,28 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     for (const ring of rings) sorted.splice(positionAfter(sorted, ring.at, false), 0, ring);
   }
 
-  /** The tasks that changed from `from` to `tasks`; null when the two maps cannot tell. */
-  function changesBetween(from: ReadonlyMap<string, Task> | null, tasks: ReadonlyMap<string, Task>): Change[] | null {
+  /**
+   * The tasks that changed from `from` to `tasks`: listed when there are up to `LISTED_MAX`, else
+   * found as they are asked for. Null when the two maps cannot tell.
+   */
+  function changesBetween(from: ReadonlyMap<string, Task> | null, tasks: ReadonlyMap<string, Task>): readonly Change[] | Iterable<Change> | null {
     if (!(from instanceof RecordMap && tasks instanceof RecordMap)) return null;
-    const changes: Change[] = [];
     // Right after a change the views have walked it already; an older version is walked here.
     const shared = heldTaskChanges(from, tasks);
-    if (shared) for (const change of shared) changes.push([change.id, change.after]);
-    else {
-      (tasks as RecordMap<Task>).changesSince(
-        from as RecordMap<Task>,
-        (id, task) => changes.push([id, task]),
-        (id) => changes.push([id, undefined]),
-      );
-    }
-    return changes;
+    if (shared) return shared.map((change): Change => [change.id, change.after]);
+    const changes: Change[] = [];
+    const listed = (tasks as RecordMap<Task>).changesSince(
+      from as RecordMap<Task>,
+      (id, task) => changes.push([id, task]) <= LISTED_MAX,
+      (id) => changes.push([id, undefined]) <= LISTED_MAX,
+    );
+    return listed ? changes : lookedUp(from as RecordMap<Task>, tasks as RecordMap<Task>);
+  }
+
+  /** A catch-up toward `tasks` that takes `changes` in. */
+  function toward(tasks: ReadonlyMap<string, Task>, changes: Iterable<Change>): CatchUp {
+    const pending = changes[Symbol.iterator]();
+    return { target: tasks, pending, next: pending.next(), gone: new Set(), fresh: [] };
   }
 
   /** A catch-up that makes every ring of `tasks` from nothing. */
@@ -121,7 +136,7 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     byTask.clear();
     sorted = [];
     seen = null;
-    return { target: tasks, changes: [...tasks], at: 0, gone: new Set(), fresh: [] };
+    return toward(tasks, tasks instanceof RecordMap ? (tasks as RecordMap<Task>).walk() : tasks.entries());
   }
 
   /**
@@ -131,22 +146,15 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
   function turnedTo(run: CatchUp, tasks: ReadonlyMap<string, Task>): CatchUp {
     const since = changesBetween(run.target, tasks);
     if (since === null) return fromNothing(tasks);
-    const listed = new Set(since.map(([id]) => id));
-    for (const [id] of run.changes.slice(run.at)) {
-      if (listed.has(id)) continue;
-      listed.add(id);
-      since.push([id, tasks.get(id)]);
-    }
-    return { ...run, target: tasks, changes: since, at: 0 };
+    return { ...toward(tasks, thenTheRest(since, run)), gone: run.gone, fresh: run.fresh };
   }
 
   /** Takes changes of `run` in until the clock passes `deadline` (at least one chunk); true when all are in. */
   function takeIn(run: CatchUp, settings: RingSettings | null | undefined, deadline: number): boolean {
-    let at = run.at;
     do {
       const fresh: ReminderInstant[] = [];
-      for (const end = Math.min(run.changes.length, at + RING_CHUNK); at < end; at++) {
-        const [id, task] = run.changes[at]!;
+      for (let n = 0; n < RING_CHUNK && !run.next.done; n++, run.next = run.pending.next()) {
+        const [id, task] = run.next.value;
         for (const old of byTask.get(id) ?? []) run.gone.add(old);
         const rings = task ? ringsOf(task, settings) : [];
         if (rings.length === 0) byTask.delete(id);
@@ -155,9 +163,8 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
       }
       // Sorted stably, so equal instants keep the order of their tasks.
       if (fresh.length > 0) run.fresh.push(fresh.sort(byInstant));
-    } while (at < run.changes.length && clock() < deadline);
-    run.at = at;
-    if (at < run.changes.length) return false;
+    } while (!run.next.done && clock() < deadline);
+    if (!run.next.done) return false;
     // New rings go after the kept ones of their instant, as `replace` puts them. A ring made by this
     // catch-up and made again later in it is among those gone.
     const kept = run.gone.size === 0 ? sorted : sorted.filter((ring) => !run.gone.has(ring));
@@ -169,6 +176,8 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
   }
 
   function follow(tasks: ReadonlyMap<string, Task>, constant: ConstantReminder | null | undefined, settings: RingSettings | null | undefined, budgetMs: number): boolean {
+    // The walk that lists a change counts into the turn's time.
+    const deadline = clock() + budgetMs;
     const zone = deviceTimeZone();
     const sessionMinutes = settings?.sessionReminderMinutes;
     const sameBasis = basis !== null && sameConstant(basis.constant, constant) && basis.sessionMinutes === sessionMinutes && basis.zone === zone;
@@ -178,14 +187,14 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     } else if (catchUp === null) {
       if (tasks === seen) return true;
       const changes = changesBetween(seen, tasks);
-      if (changes !== null && changes.length <= IN_PLACE_MAX) {
+      if (Array.isArray(changes) && changes.length <= IN_PLACE_MAX) {
         for (const [id, task] of changes) replace(id, task, settings);
         seen = tasks;
         return true;
       }
-      catchUp = changes === null ? fromNothing(tasks) : { target: tasks, changes, at: 0, gone: new Set(), fresh: [] };
+      catchUp = changes === null ? fromNothing(tasks) : toward(tasks, changes);
     } else if (catchUp.target !== tasks) catchUp = turnedTo(catchUp, tasks);
-    return takeIn(catchUp, settings, clock() + budgetMs);
+    return takeIn(catchUp, settings, deadline);
   }
 
   return {
@@ -195,6 +204,28 @@ export function createRingIndex(clock: () => number = () => performance.now()): 
     },
     follow,
   };
+}
+
+/** The tasks that differ between two maps, each task of `after` looked up in `before`, then the tasks gone. */
+function* lookedUp(before: RecordMap<Task>, after: RecordMap<Task>): Generator<Change> {
+  for (const [id, task] of after.walk()) if (before.get(id) !== task) yield [id, task];
+  for (const [id] of before.walk()) if (!after.has(id)) yield [id, undefined];
+}
+
+/** `since`, then what `run` had not taken yet and `since` does not name. */
+function* thenTheRest(since: Iterable<Change>, run: CatchUp): Generator<Change> {
+  const listed = new Set<string>();
+  for (const change of since) {
+    listed.add(change[0]);
+    yield change;
+  }
+  // A change not yet taken holds its task as the run's target has it, and one that `since` does not
+  // name is the same in `tasks`.
+  for (let next = run.next; !next.done; next = run.pending.next()) {
+    if (listed.has(next.value[0])) continue;
+    listed.add(next.value[0]);
+    yield next.value;
+  }
 }
 
 /** Runs sorted by instant as one, merged in pairs; of equal instants, an earlier run's ring comes first. */

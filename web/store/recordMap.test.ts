@@ -12,6 +12,10 @@ function expectSame<V>(actual: RecordMap<V>, expected: Map<string, V>): void {
   expect(sorted(actual)).toEqual(sorted(expected));
   const misread = [...expected].filter(([k, v]) => actual.get(k) !== v || !actual.has(k));
   expect(misread).toEqual([]);
+  // The walk a slice at a time finds the same entries, each once.
+  const walked = [...actual.walk()];
+  expect(walked).toHaveLength(expected.size);
+  expect(sorted(new Map(walked))).toEqual(sorted(expected));
 }
 
 describe('RecordMap', () => {
@@ -114,6 +118,26 @@ describe('RecordMap', () => {
     expect(new Map(map).size).toBe(300);
     expect(RecordMap.empty<number>().size).toBe(0);
     expect([...RecordMap.empty<number>()]).toEqual([]);
+    expect([...RecordMap.empty<number>().walk()]).toEqual([]);
+  });
+
+  it('lists its entries over several steps, as the other ways of reading them find them', () => {
+    const source = new Map<string, number>(Array.from({ length: 5_000 }, (_, i) => [`t${i}`, i]));
+    const inSteps = RecordMap.from(source);
+    const steps = inSteps.listInSteps();
+    let yields = 0;
+    while (!steps.next().done) yields += 1;
+    expect(yields).toBeGreaterThan(1);
+    const atOnce = RecordMap.from(source);
+    expect([...inSteps.keys()]).toEqual([...atOnce.keys()]);
+    expect([...inSteps.values()]).toEqual([...atOnce.values()]);
+    // Read whole while the steps were under way.
+    const readMeanwhile = RecordMap.from(source);
+    const later = readMeanwhile.listInSteps();
+    later.next();
+    const keys = [...readMeanwhile.keys()];
+    while (!later.next().done);
+    expect([...readMeanwhile.keys()]).toEqual(keys);
   });
 
   describe('changesSince', () => {

@@ -7,13 +7,14 @@
 // nodes holding only their occupied slots. Iteration follows the trie, not the
 // order of insertion; nothing that reads these maps may rely on that order.
 
+import type { ListsInSteps } from '../model';
 import { runSteps, type Steps } from './steps';
 
 const BITS = 5;
 const MASK = (1 << BITS) - 1;
 /** Below this depth the 32 hash bits are used up: full collisions live in a bucket. */
 const MAX_SHIFT = 30;
-/** Leaves made between two yields of `fromInSteps`. */
+/** Leaves made, or listed, between two yields of `fromInSteps` and `listInSteps`. */
 const LEAVES_PER_STEP = 2_000;
 /**
  * A bulk write of at least a map's size divided by this is laid over the map as a trie of its own,
@@ -290,7 +291,7 @@ function eachChange<V>(a: Slot<V> | null, b: Slot<V> | null, shift: number, set:
   return true;
 }
 
-export class RecordMap<V> implements ReadonlyMap<string, V> {
+export class RecordMap<V> implements ReadonlyMap<string, V>, ListsInSteps {
   // Filled on first iteration: views walk the same version many times, and
   // array iterators are far quicker than walking the trie each time.
   private keyList: string[] | null = null;
@@ -405,6 +406,25 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
     this.valueList = values;
   }
 
+  /**
+   * Lists the entries for the ways of reading them a slice of leaves per step, where the first
+   * `values` or `forEach` of a large map that no one has read yet lists them all in one go.
+   */
+  *listInSteps(): Steps<void> {
+    if (this.keyList !== null) return;
+    const keys: string[] = [];
+    const values: V[] = [];
+    for (const [key, value] of this.walk()) {
+      keys.push(key);
+      values.push(value);
+      if (keys.length % LEAVES_PER_STEP === 0) yield;
+    }
+    // A reader meanwhile may have listed them already, in the same order.
+    if (this.keyList !== null) return;
+    this.keyList = keys;
+    this.valueList = values;
+  }
+
   private lists(): { keys: string[]; values: V[] } {
     if (this.keyList === null || this.valueList === null) this.fill();
     return { keys: this.keyList!, values: this.valueList! };
@@ -426,6 +446,21 @@ export class RecordMap<V> implements ReadonlyMap<string, V> {
 
   values(): MapIterator<V> {
     return this.lists().values.values();
+  }
+
+  /**
+   * The entries as the trie holds them, each found as it is asked for. `entries` lists the whole
+   * map first (a walk of every leaf in one go); a caller that takes a slice per turn of a map no one
+   * has listed yet pays each turn for its slice only.
+   */
+  *walk(): Generator<[string, V]> {
+    if (this.root === null) return;
+    const stack: Slot<V>[] = [this.root];
+    for (let node = stack.pop(); node !== undefined; node = stack.pop()) {
+      if (node instanceof Leaf) yield [node.key, node.value];
+      else if (node instanceof Bucket) for (const leaf of node.leaves) yield [leaf.key, leaf.value];
+      else for (let i = node.slots.length - 1; i >= 0; i--) stack.push(node.slots[i]!);
+    }
   }
 
   [Symbol.iterator](): MapIterator<[string, V]> {
