@@ -47,6 +47,10 @@ export async function takeInThroughDialog(d: WebDriver, dialog: WebElement, path
      await until(() => w.chosenAt > 0);
      const read = { ms: performance.now() - w.chosenAt, stallMs: phase() };
      w.longest = 0; w.last = performance.now();
+     // With WebKit's sampling profiler exposed (JSC_useSamplingProfiler=1
+     // JSC_exposeProfilersOnGlobalObject=1), the samples of the pressing and the two seconds after
+     // go to a file of their own, its first sample at t0.
+     globalThis.__dumpAndClearSamplingProfilerSamples?.();
      const t0 = performance.now();
      button.click();
      const status = await until(() => [...dialog.querySelectorAll('[role="status"]')].find((s) => s.textContent.startsWith(${JSON.stringify(done)})));
@@ -56,6 +60,7 @@ export async function takeInThroughDialog(d: WebDriver, dialog: WebElement, path
      await new Promise((r) => setTimeout(r, 2000));
      const after = { ms: performance.now() - t1, stallMs: phase() };
      w.on = false;
+     globalThis.__dumpAndClearSamplingProfilerSamples?.();
      return { read, taking, after, summary: status.textContent, t0: Math.round(t0), gaps: w.gaps, changedAt: w.changedAt };`,
   );
 }

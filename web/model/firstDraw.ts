@@ -1,8 +1,9 @@
 import { sidebarCountsInSteps, type CountOptions } from './counts';
 import { dayLoadInSteps } from './dayLoad';
+import { earliestTaskCreationInSteps } from './firstCreated';
 import { todayStr } from './days';
 import { dayGroupsInSteps, tagUseInSteps } from './grouping';
-import type { Steps } from './steps';
+import { listedInSteps, type Steps } from './steps';
 import { timedRemindersInSteps } from './timedReminders';
 import type { SmartViewId, ViewState } from './view';
 import { openCountInSteps, viewTasksInSteps } from './views';
@@ -18,12 +19,15 @@ const DAY_GROUPED: readonly SmartViewId[] = ['today', 'next3', 'upcoming'];
  * instead of holding the page's thread for all of them at once.
  */
 export function* firstDrawInSteps(state: ViewState, now: number, options: CountOptions = {}): Steps<void> {
+  yield* listedInSteps(state.tasks);
   // The sidebar counts as of the minute.
   yield* sidebarCountsInSteps(state, Math.floor(now / 60_000) * 60_000, options);
   yield* tagUseInSteps(state.tasks);
   const today = todayStr(now);
   yield* dayLoadInSteps(state.tasks, today);
   yield* timedRemindersInSteps(state.tasks);
+  // The review's first use, which the app rail's badge asks for.
+  yield* earliestTaskCreationInSteps(state.tasks);
   for (const id of COUNTED) {
     const tasks = yield* viewTasksInSteps(state, { kind: 'smart', id }, now);
     yield* openCountInSteps(tasks);

@@ -17,3 +17,17 @@ export function runSteps<T>(steps: Steps<T>): T {
     if (next.done) return next.value;
   }
 }
+
+/**
+ * A map that can list its entries for reading a slice per step: the store's persistent maps, whose
+ * first read of every value walks the whole map in one go.
+ */
+export interface ListsInSteps {
+  listInSteps(): Steps<void>;
+}
+
+/** Has `map` list its entries a slice per step, where it can. */
+export function* listedInSteps(map: ReadonlyMap<string, unknown>): Steps<void> {
+  const listing = (map as Partial<ListsInSteps>).listInSteps;
+  if (typeof listing === 'function') yield* listing.call(map);
+}

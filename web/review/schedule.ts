@@ -1,6 +1,6 @@
 // When a review is offered. Occurrences step by local calendar days and months at the chosen
 // hour, never by multiples of 24 hours, so a review keeps its wall-clock time across clock changes.
-import { addDays, addMonths, fromDateStr, isAwayAt, toDateStr, taskChanges, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
+import { addDays, addMonths, earliestCreation, earliestTaskCreation, fromDateStr, isAwayAt, toDateStr, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
 
 export interface ReviewWindow {
   /** First and last day of the period, inclusive. */
@@ -82,42 +82,14 @@ let firstUseHeld: { readonly maps: readonly ReadonlyMap<string, Dated>[]; readon
 /**
  * The earliest creation time above 0 over the person's records; 0 when there is none. Remembered
  * per map it read: a change of the settings or the lists (an import ends with both) looks again
- * at those alone, not at a hundred thousand tasks.
+ * at those alone, and the tasks' is patched by their edits, not looked for in a hundred thousand.
  */
 export function firstUseAt(state: FirstUseState): number {
   const maps = [state.tasks, state.lists, state.habits, state.goals, state.settings];
   const held = firstUseHeld;
-  const firsts = maps.map((map, i) => {
-    if (held?.maps[i] === map) return held.firsts[i]!;
-    return (i === 0 && held ? earliestAfterEdits(held.maps[0]!, held.firsts[0]!, map) : null) ?? earliestCreation(map);
-  });
+  const firsts = maps.map((map, i) => (held?.maps[i] === map ? held.firsts[i]! : i === 0 ? earliestTaskCreation(map) : earliestCreation(map.values())));
   firstUseHeld = { maps, firsts };
-  return firsts.reduce((first, at) => (at > 0 && (first === 0 || at < first) ? at : first), 0);
-}
-
-/**
- * The earliest creation time of a tasks map after edits, from the one before and the tasks that
- * changed; null when it needs a fresh look (the maps cannot tell, or the earliest one left).
- */
-function earliestAfterEdits(before: ReadonlyMap<string, Dated>, held: number, after: ReadonlyMap<string, Dated>): number | null {
-  const changes = taskChanges(before, after);
-  if (!changes) return null;
-  let first = held;
-  for (const change of changes) {
-    const was = change.before?.createdAt ?? 0;
-    const now = change.after?.createdAt ?? 0;
-    if (was > 0 && was === held && now !== was) return null;
-    if (now > 0 && (first === 0 || now < first)) first = now;
-  }
-  return first;
-}
-
-function earliestCreation(map: ReadonlyMap<string, Dated>): number {
-  let first = 0;
-  for (const record of map.values()) {
-    if (record.createdAt > 0 && (first === 0 || record.createdAt < first)) first = record.createdAt;
-  }
-  return first;
+  return earliestCreation(firsts.map((createdAt) => ({ createdAt })));
 }
 
 type DueSettings = Pick<Settings, 'weeklyReview' | 'monthlyReview' | 'reviewDismissedFor' | 'monthReviewDismissedFor' | 'awayPeriods'>;
