@@ -15,14 +15,15 @@ const CREATED_STEP = 10_000;
 
 let held: { readonly tasks: ReadonlyMap<string, Created>; readonly first: number } | null = null;
 
-function earlier(first: number, at: number): number {
+/** The earlier of two creation times, a time of 0 or less counting as none. */
+export function earlierCreation(first: number, at: number): number {
   return at > 0 && (first === 0 || at < first) ? at : first;
 }
 
 /** The earliest creation time above 0 of `records`; 0 when there is none. */
 export function earliestCreation(records: Iterable<Created>): number {
   let first = 0;
-  for (const record of records) first = earlier(first, record.createdAt);
+  for (const record of records) first = earlierCreation(first, record.createdAt);
   return first;
 }
 
@@ -40,7 +41,7 @@ export function* earliestTaskCreationInSteps(tasks: ReadonlyMap<string, Created>
     first = 0;
     let seen = 0;
     for (const task of tasks.values()) {
-      first = earlier(first, task.createdAt);
+      first = earlierCreation(first, task.createdAt);
       if (++seen % CREATED_STEP === 0) yield;
     }
   }
@@ -60,7 +61,7 @@ function afterEdits(before: ReadonlyMap<string, Created>, first: number, after: 
     const was = change.before?.createdAt ?? 0;
     const now = change.after?.createdAt ?? 0;
     if (was > 0 && was === first && now !== was) return null;
-    moved = earlier(moved, now);
+    moved = earlierCreation(moved, now);
   }
   return moved;
 }

@@ -295,7 +295,7 @@ export { derivationOf, patchSorted, type TaskOrder } from './viewPatch';
 export { asArray, forEachTaskIn, TaskRun, type TaskSeq } from './taskRun';
 export { firstDrawInSteps } from './firstDraw';
 export { hasTimedReminders, mapHasTimedReminders, timedRemindersInSteps } from './timedReminders';
-export { earliestCreation, earliestTaskCreation, earliestTaskCreationInSteps, type Created } from './firstCreated';
+export { earlierCreation, earliestCreation, earliestTaskCreation, earliestTaskCreationInSteps, type Created } from './firstCreated';
 export type { TaskIndex } from './taskIndex';
 export { INBOX_GROUP_KEY, folderOfList, groupBySection, groupDay, groupListsByFolder, groupTasksByDay, groupTasksByList, listsInSidebarOrder, orderedTags, tagUseInSteps } from './grouping';
 export type { DayGroup, FolderGroup, ListGroup, SectionGroup } from './grouping';

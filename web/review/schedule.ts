@@ -1,6 +1,20 @@
 // When a review is offered. Occurrences step by local calendar days and months at the chosen
 // hour, never by multiples of 24 hours, so a review keeps its wall-clock time across clock changes.
-import { addDays, addMonths, earliestCreation, earliestTaskCreation, fromDateStr, isAwayAt, toDateStr, todayStr, weekdayOf, type MonthlyReview, type Settings, type WeeklyReview } from '../model';
+import {
+  addDays,
+  addMonths,
+  earlierCreation,
+  earliestCreation,
+  earliestTaskCreation,
+  fromDateStr,
+  isAwayAt,
+  toDateStr,
+  todayStr,
+  weekdayOf,
+  type MonthlyReview,
+  type Settings,
+  type WeeklyReview,
+} from '../model';
 
 export interface ReviewWindow {
   /** First and last day of the period, inclusive. */
@@ -89,7 +103,7 @@ export function firstUseAt(state: FirstUseState): number {
   const held = firstUseHeld;
   const firsts = maps.map((map, i) => (held?.maps[i] === map ? held.firsts[i]! : i === 0 ? earliestTaskCreation(map) : earliestCreation(map.values())));
   firstUseHeld = { maps, firsts };
-  return earliestCreation(firsts.map((createdAt) => ({ createdAt })));
+  return firsts.reduce(earlierCreation, 0);
 }
 
 type DueSettings = Pick<Settings, 'weeklyReview' | 'monthlyReview' | 'reviewDismissedFor' | 'monthReviewDismissedFor' | 'awayPeriods'>;
