@@ -33,8 +33,17 @@ const reading = (text: string, framesToWait = 0) =>
      el = find();
    }
    if (!el) return null;
-   // Measured where it comes to rest, once it has risen in.
+   // Measured where it comes to rest, once it has risen in: its animation done and its box the
+   // same over two frames, as a page busy with its start may lay it out again meanwhile.
    await Promise.all(el.getAnimations().map((a) => a.finished));
+   const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+   const box = () => JSON.stringify(el.getBoundingClientRect());
+   for (let last = box(), frames = 0; frames < 60; frames++) {
+     await frame();
+     const now = box();
+     if (now === last) break;
+     last = now;
+   }
    const r = el.getBoundingClientRect();
    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
    return {
@@ -66,7 +75,9 @@ describe('the toast in the real program', () => {
   it('shows above the frame and goes by itself after five seconds', async () => {
     const d = program().driver;
     const start = Date.now();
-    expect(await raise('Task completed', false)).toEqual({
+    const first = await raise('Task completed', false);
+    // The whole reading in the message, so a run that fails says which part was wrong.
+    expect(first, JSON.stringify(first)).toEqual({
       text: 'Task completed',
       inDialog: false,
       inFrame: true,
