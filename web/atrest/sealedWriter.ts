@@ -5,7 +5,7 @@ type WriterMessage = Parameters<SnapshotWorker['postMessage']>[0];
 
 /** The worker's own operations the sealing writer uses (a real Worker, or a stand-in in tests). */
 export interface WorkerPort {
-  postMessage(message: unknown): void;
+  postMessage(message: unknown, transfer?: Transferable[]): void;
   addEventListener(type: 'message' | 'error', listener: (event: { data?: unknown }) => void): void;
   terminate(): void;
 }
@@ -57,20 +57,22 @@ export function sealingWriter(key: CryptoKey, start: () => WorkerPort | null = (
   });
   worker.addEventListener('error', forget);
 
-  const held: WriterMessage[] = [];
-  const send = (message: WriterMessage) => {
+  const held: [WriterMessage, Transferable[] | undefined][] = [];
+  const send = (message: WriterMessage, transfer?: Transferable[]) => {
     if (message.op === 'write' || message.op === 'clear') {
       mine.add(message.seq);
       unanswered += 1;
     }
-    worker.postMessage(message);
+    worker.postMessage(message, transfer);
   };
   return {
-    postMessage: (message) => {
-      if (!writesHeld() && held.length === 0) return send(message);
+    // The worker keeps each record as its JSON text, and seals the snapshot's text made of them.
+    recordForm: 'text',
+    postMessage: (message, transfer) => {
+      if (!writesHeld() && held.length === 0) return send(message, transfer);
       // The worker's copy is built from every message in turn: none may be skipped.
-      if (held.length === 0) void whenWritesAllowed().then(() => held.splice(0).forEach(send));
-      held.push(message);
+      if (held.length === 0) void whenWritesAllowed().then(() => held.splice(0).forEach(([m, t]) => send(m, t)));
+      held.push([message, transfer]);
     },
     addEventListener: ((type: 'message' | 'error', listener: (event: Event) => void) => worker.addEventListener(type, listener as never)) as SnapshotWorker['addEventListener'],
     terminate: () => {

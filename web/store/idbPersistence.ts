@@ -1,6 +1,6 @@
 import { createStore as createIdbStore, del, get, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
-import { SnapshotDeltas, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
+import { SnapshotDeltas, writerTransfers, type RecordForm, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
 import { FIRST_SCREEN_KEY, SNAPSHOT_DB, SNAPSHOT_KEY, SNAPSHOT_OBJECT_STORE, UNREADABLE_SNAPSHOT_KEY } from './snapshotKeys';
 import { readStoredSnapshot, type SnapshotReader } from './snapshotRead';
 import { toSnapshot } from './snapshot';
@@ -28,7 +28,10 @@ const plain: AtRestCodec = {
 
 /** What the persistence needs of the worker that stores the snapshot. */
 export interface SnapshotWorker {
-  postMessage(message: WriterMessage): void;
+  /** `transfer`: the message's buffers that move to the worker rather than being copied. */
+  postMessage(message: WriterMessage, transfer?: Transferable[]): void;
+  /** How the worker wants records sent (as themselves when absent). */
+  readonly recordForm?: RecordForm;
   addEventListener(type: 'message', listener: (event: { data: WriterNote }) => void): void;
   addEventListener(type: 'error', listener: (event: unknown) => void): void;
   terminate?(): void;
@@ -180,7 +183,7 @@ interface WorkerLink {
  */
 function workerLink(start: () => SnapshotWorker | null, storage: WaitClock): WorkerLink {
   let worker: SnapshotWorker | null | undefined;
-  const deltas = new SnapshotDeltas();
+  let deltas = new SnapshotDeltas();
   const waiting = new Map<number, (reply: WriterReply | null) => void>();
   let seq = 0;
   // The worker's wait on the database under way.
@@ -204,6 +207,7 @@ function workerLink(start: () => SnapshotWorker | null, storage: WaitClock): Wor
     } catch {
       worker = null;
     }
+    if (worker?.recordForm) deltas = new SnapshotDeltas(worker.recordForm);
     worker?.addEventListener('message', ({ data }) => {
       if ('storing' in data) {
         stored();
@@ -229,7 +233,7 @@ function workerLink(start: () => SnapshotWorker | null, storage: WaitClock): Wor
           let sliceStart = performance.now();
           for (const message of deltas.messages(data, id)) {
             if (worker !== w) break;
-            w.postMessage(message);
+            w.postMessage(message, writerTransfers(message));
             // A large first hand-over is spread over several turns, unless the page is going away.
             if (performance.now() - sliceStart > SLICE_MS && !pageHidden()) {
               await nextTimer();

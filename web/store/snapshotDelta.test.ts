@@ -6,10 +6,10 @@ import { createVeskStore, type VeskStore } from './createVeskStore';
 import { SNAPSHOT_KEY, idbPersistence, type SnapshotWorker } from './idbPersistence';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
-import { SnapshotDeltas, SnapshotMirror, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
+import { SnapshotDeltas, SnapshotMirror, writerTransfers, type WriterMessage, type WriterNote, type WriterReply } from './snapshotDelta';
 import { toSnapshot, toSnapshotInSteps } from './snapshot';
-import { recordJson, snapshotJson } from './snapshotJson';
-import { serveSnapshotWriter } from './snapshotWriter';
+import { snapshotJson } from './snapshotJson';
+import { keptAsText, serveSnapshotWriter } from './snapshotWriter';
 import type { Snapshot, VeskData } from './types';
 
 const T0 = Date.UTC(2026, 2, 10, 12);
@@ -164,12 +164,16 @@ describe('toSnapshotInSteps', () => {
 });
 
 describe('SnapshotDeltas and SnapshotMirror', () => {
-  it('give the same stored value as a whole snapshot after every kind of change, also as JSON text', () => {
+  it('give the same stored value as a whole snapshot after every kind of change, with records sent as themselves or as text, kept as either', () => {
     const store = seeded();
-    const deltas = new SnapshotDeltas();
-    const mirror = new SnapshotMirror();
-    // A copy that keeps each record as its JSON text, fed the same messages.
-    const jsonMirror = new SnapshotMirror(recordJson);
+    // Records sent as themselves and as their text, each into a copy that keeps records and one
+    // that keeps texts.
+    const links = (['records', 'text'] as const).map((form) => ({
+      form,
+      deltas: new SnapshotDeltas(form),
+      mirror: new SnapshotMirror(),
+      jsonMirror: new SnapshotMirror(keptAsText),
+    }));
     const text = new TextDecoder();
     const ids = [...store.getState().tasks.keys()];
     const steps: [string, () => void][] = [
@@ -192,17 +196,21 @@ describe('SnapshotDeltas and SnapshotMirror', () => {
       ['a reset', () => store.getState().reset()],
       ['new data after the reset', () => store.getState().addTask({ title: 'after reset' })],
     ];
-    for (const [name, change] of steps) {
+    for (const [step, change] of steps) {
       change();
-      const messages = [...deltas.messages(store.getState(), 1)].map((m) => structuredClone(m));
-      for (const message of messages) {
-        mirror.apply(message);
-        jsonMirror.apply(message);
+      for (const { form, deltas, mirror, jsonMirror } of links) {
+        const name = `${step}, sent as ${form}`;
+        for (const message of deltas.messages(store.getState(), 1)) {
+          // Moved as the page moves it: a buffer sent is the worker's alone.
+          const moved = structuredClone(message, { transfer: writerTransfers(message) });
+          mirror.apply(moved);
+          jsonMirror.apply(moved);
+        }
+        const stored = mirror.snapshot();
+        expect(text.decode(snapshotJson(jsonMirror.source())), name).toBe(JSON.stringify(stored));
+        expect(comparable(stored), name).toEqual(comparable(store.getState().toSnapshot()));
+        expect(Object.keys(stored), name).toEqual(Object.keys(store.getState().toSnapshot()));
       }
-      const stored = mirror.snapshot();
-      expect(text.decode(snapshotJson(jsonMirror.source())), name).toBe(JSON.stringify(stored));
-      expect(comparable(stored), name).toEqual(comparable(store.getState().toSnapshot()));
-      expect(Object.keys(stored), name).toEqual(Object.keys(store.getState().toSnapshot()));
     }
   });
 
@@ -427,7 +435,7 @@ describe('serveSnapshotWriter', () => {
     }
   });
 
-  it("sealing, lets go of each save's text and sealed value once stored, and what it stored still reads back", async () => {
+  it("sealing, lets go of the buffers records came in, each save's text and sealed value once stored, and what it stored still reads back", async () => {
     const db = freshDb();
     let deliver: (event: { data: WriterMessage }) => void = () => undefined;
     const answered: WriterReply[] = [];
@@ -442,15 +450,20 @@ describe('serveSnapshotWriter', () => {
       return value;
     };
     serveSnapshotWriter({ postMessage: (note) => 'seq' in note && answered.push(note), addEventListener: (_type, l) => (deliver = l) }, () => db, SNAPSHOT_KEY, seal);
-    const deltas = new SnapshotDeltas();
+    const deltas = new SnapshotDeltas('text');
     const store = createVeskStore();
     const t = store.getState().addTask({ title: 'first' })!;
+    const arrived: ArrayBufferLike[] = [];
     for (const [seq, title] of [
       [1, 'first'],
       [2, 'second'],
     ] as const) {
       store.getState().updateTask(t.id, { title });
-      for (const message of deltas.messages(store.getState(), seq)) deliver({ data: structuredClone(message) });
+      for (const message of deltas.messages(store.getState(), seq)) {
+        const moved = structuredClone(message, { transfer: writerTransfers(message) });
+        if (moved.op === 'putText') arrived.push(moved.texts.text.buffer);
+        deliver({ data: moved });
+      }
       await vi.waitFor(() => expect(answered.map((a) => a.seq)).toContain(seq));
       const stored = (await get(SNAPSHOT_KEY, db)) as { ct: ArrayBuffer };
       expect(
@@ -459,6 +472,8 @@ describe('serveSnapshotWriter', () => {
       ).toEqual([title]);
     }
     expect(answered.every((a) => a.error === undefined)).toBe(true);
+    expect(arrived.length).toBeGreaterThan(1);
+    expect(arrived.map((x) => x.byteLength)).toEqual(arrived.map(() => 0));
     expect(texts.map((x) => x.byteLength)).toEqual([0, 0]);
     expect(sealed.map((x) => [x.ct.byteLength, x.iv.byteLength])).toEqual([
       [0, 0],

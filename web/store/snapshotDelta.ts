@@ -4,10 +4,11 @@
 // the whole value. `SnapshotDeltas` works out the changes on the page, `SnapshotMirror` keeps
 // the copy and makes the stored value from it; both are plain code so they can be tested alone.
 import type { ChangeKind, Entity } from '../model';
-import { CHANGE_KINDS } from '../model';
+import { CHANGE_KINDS, utf8Text } from '../model';
 import { OrderedKeys } from './orderedKeys';
 import { RecordMap } from './recordMap';
 import { assembleSnapshot, type SnapshotSource } from './snapshot';
+import { eachRecordText, recordTexts, type RecordTexts } from './snapshotJson';
 import type { FileOp, Snapshot, VeskData } from './types';
 
 /** A map of the snapshot kept by id (the record kinds) or by dirty key (the shadows). */
@@ -20,6 +21,8 @@ export type WriterMessage =
   /** Empties a map before the entries that follow refill it. */
   | { readonly op: 'replace'; readonly field: MirroredField }
   | { readonly op: 'put'; readonly field: MirroredField; readonly entries: readonly (readonly [string, Entity])[] }
+  /** As `put`, with the records as their JSON texts in one buffer, moved to the worker. */
+  | { readonly op: 'putText'; readonly field: MirroredField; readonly keys: readonly string[]; readonly texts: RecordTexts }
   | { readonly op: 'delete'; readonly field: MirroredField; readonly keys: readonly string[] }
   /** The dirty keys: `full` replaces them all, otherwise `removed` go and `appended` come last. */
   | { readonly op: 'dirty'; readonly full: boolean; readonly removed: readonly string[]; readonly appended: readonly string[] }
@@ -54,6 +57,19 @@ export interface SnapshotRest {
 /** Records per message, so that a large first send can be spread over several turns. */
 const SLICE = 500;
 
+/**
+ * How records travel to the writer: as themselves, or as their JSON text for a writer that keeps
+ * that text. The text costs the page a `JSON.stringify` per record; a record itself costs a
+ * structured copy out of the page and every one of its objects and strings made again in the
+ * worker, which for a whole store of a hundred thousand tasks is hundreds of megabytes of garbage.
+ */
+export type RecordForm = 'records' | 'text';
+
+/** The buffers a message moves to the worker rather than copies. */
+export function writerTransfers(message: WriterMessage): ArrayBuffer[] {
+  return message.op === 'putText' && message.texts.text.buffer instanceof ArrayBuffer ? [message.texts.text.buffer] : [];
+}
+
 type Sent = Pick<VeskData, MirroredField | 'dirty' | 'imported'>;
 
 function emptySent(): Sent {
@@ -65,13 +81,15 @@ function emptySent(): Sent {
 export class SnapshotDeltas {
   private sent: Sent = emptySent();
 
+  constructor(private readonly form: RecordForm = 'records') {}
+
   /**
    * The messages that make the writer's copy equal to `data`, ending with a write. They are
    * made as they are taken, so that a caller can spread a large hand-over over several turns;
    * take them all before asking for the next save.
    */
   *messages(data: VeskData, seq: number): Generator<WriterMessage, void, undefined> {
-    for (const field of MIRRORED_FIELDS) yield* mapMessages(field, this.sent[field], data[field]);
+    for (const field of MIRRORED_FIELDS) yield* mapMessages(field, this.sent[field], data[field], this.form);
     yield* dirtyMessages(this.sent.dirty, data.dirty);
     yield* importedMessages(this.sent.imported, data.imported);
     const rest: SnapshotRest = {
@@ -99,12 +117,17 @@ function* sliced<T>(items: Iterable<T>): Generator<T[], void, undefined> {
   if (slice.length > 0) yield slice;
 }
 
-function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>, after: ReadonlyMap<string, Entity>): Generator<WriterMessage, void, undefined> {
+function putMessage(field: MirroredField, entries: [string, Entity][], form: RecordForm): WriterMessage {
+  if (form === 'records') return { op: 'put', field, entries };
+  return { op: 'putText', field, keys: entries.map(([key]) => key), texts: recordTexts(entries.map(([, record]) => record)) };
+}
+
+function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>, after: ReadonlyMap<string, Entity>, form: RecordForm): Generator<WriterMessage, void, undefined> {
   if (before === after) return;
   if (before.size === 0 || !(before instanceof RecordMap && after instanceof RecordMap)) {
     // Nothing sent yet, or not two versions of one persistent map: send the map whole.
     if (before.size > 0) yield { op: 'replace', field };
-    for (const entries of sliced(after)) yield { op: 'put', field, entries };
+    for (const entries of sliced(after)) yield putMessage(field, entries, form);
     return;
   }
   const puts: [string, Entity][] = [];
@@ -114,7 +137,7 @@ function* mapMessages(field: MirroredField, before: ReadonlyMap<string, Entity>,
     (key, value) => puts.push([key, value]),
     (key) => keys.push(key),
   );
-  for (const entries of sliced(puts)) yield { op: 'put', field, entries };
+  for (const entries of sliced(puts)) yield putMessage(field, entries, form);
   if (keys.length > 0) yield { op: 'delete', field, keys };
 }
 
@@ -166,8 +189,17 @@ function* importedMessages(before: ReadonlyMap<string, true>, after: ReadonlyMap
   yield* wholeInSlices(after.keys(), (full, added) => ({ op: 'imported', full, removed: [], added }));
 }
 
+/** How a writer's copy keeps a record, from the record sent or from its JSON text. */
+export interface RecordHold<V> {
+  record(record: Entity): V;
+  text(json: Uint8Array): V;
+}
+
+/** Keeps the records themselves. */
+const asRecords: RecordHold<Entity> = { record: (record) => record, text: (json) => JSON.parse(utf8Text(json)) as Entity };
+
 /**
- * The writer's copy of the snapshot. Each record is kept as `hold` makes it from the record sent:
+ * The writer's copy of the snapshot. Each record is kept as `hold` makes it from what is sent:
  * the record itself by default, or a form closer to what is stored.
  */
 export class SnapshotMirror<V = Entity> {
@@ -176,7 +208,7 @@ export class SnapshotMirror<V = Entity> {
   private rest: SnapshotRest = { kindsKnown: null, cursor: 0, shareCursors: {}, fileOps: [] };
   private readonly imported = new Map<string, true>();
 
-  constructor(private readonly hold: (record: Entity) => V = (record) => record as V) {}
+  constructor(private readonly hold: RecordHold<V> = asRecords as unknown as RecordHold<V>) {}
 
   /** Applies one message to the copy. */
   apply(message: WriterMessage): void {
@@ -186,7 +218,13 @@ export class SnapshotMirror<V = Entity> {
         return;
       case 'put': {
         const map = this.maps.get(message.field)!;
-        for (const [key, value] of message.entries) map.set(key, this.hold(value));
+        for (const [key, value] of message.entries) map.set(key, this.hold.record(value));
+        return;
+      }
+      case 'putText': {
+        const map = this.maps.get(message.field)!;
+        let i = 0;
+        for (const json of eachRecordText(message.texts)) map.set(message.keys[i++]!, this.hold.text(json));
         return;
       }
       case 'delete': {

@@ -14,6 +14,49 @@ export function recordJson(record: Entity): Uint8Array {
   return utf8(JSON.stringify(record) ?? 'null');
 }
 
+/** Records' texts (each as `recordJson` makes it) one after another, and where each one ends. */
+export interface RecordTexts {
+  readonly text: Uint8Array;
+  readonly ends: Uint32Array;
+}
+
+const encoder = new TextEncoder();
+
+/**
+ * The texts of `records` in one buffer, which a message can move to a worker instead of copying
+ * it. Most records are ASCII, a byte a character: the buffer starts that large and grows for the
+ * rest.
+ */
+export function recordTexts(records: readonly Entity[]): RecordTexts {
+  const texts = records.map((record) => JSON.stringify(record) ?? 'null');
+  let bytes = new Uint8Array(texts.reduce((size, text) => size + text.length, 0));
+  const ends = new Uint32Array(texts.length);
+  let at = 0;
+  texts.forEach((text, i) => {
+    for (let read = 0; ;) {
+      const done = encoder.encodeInto(read === 0 ? text : text.slice(read), bytes.subarray(at));
+      read += done.read;
+      at += done.written;
+      if (read === text.length) break;
+      // Up to three bytes a character of what is left.
+      const grown = new Uint8Array(Math.max(2 * bytes.length, at + 3 * (text.length - read)));
+      grown.set(bytes.subarray(0, at));
+      bytes = grown;
+    }
+    ends[i] = at;
+  });
+  return { text: bytes.subarray(0, at), ends };
+}
+
+/** Each record's text of `texts`, in order, as views of the one buffer. */
+export function* eachRecordText({ text, ends }: RecordTexts): Generator<Uint8Array, void, undefined> {
+  let start = 0;
+  for (const end of ends) {
+    yield text.subarray(start, end);
+    start = end;
+  }
+}
+
 /** The UTF-8 JSON text of the snapshot whose records (and shadows) `source` holds as `recordJson`. */
 export function snapshotJson(source: SnapshotSource): Uint8Array {
   const parts: Uint8Array[] = [];

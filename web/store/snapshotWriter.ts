@@ -1,6 +1,6 @@
 import { del, set, type UseStore } from 'idb-keyval';
 import { IdbConnection } from './idbConnection';
-import { SnapshotMirror, type WriterMessage, type WriterNote } from './snapshotDelta';
+import { SnapshotMirror, type RecordHold, type WriterMessage, type WriterNote } from './snapshotDelta';
 import { recordJson, snapshotJson } from './snapshotJson';
 
 /** The two ends of a worker's channel that the writer needs. */
@@ -41,13 +41,19 @@ function detachBuffer(buffer: ArrayBufferLike): void {
 }
 
 /**
+ * Each record kept as its JSON text. A text that comes as it is kept is copied out of the buffer it
+ * came in with its neighbours, so that buffer can go at once and no kept record holds on to others.
+ */
+export const keptAsText: RecordHold<Uint8Array> = { record: recordJson, text: (json) => json.slice() };
+
+/**
  * Keeps every record as its JSON text, so a save makes text only of the records sent since. The
  * snapshot's text and the sealed value are each as large as the store and made afresh for every
  * save: both are let go as soon as they have been used (the text once sealed, the sealed value's
  * buffers once stored), so that a quiet worker does not hold the last save's copies.
  */
 function jsonCopy(seal: (json: Uint8Array) => Promise<unknown>): Copy {
-  const mirror = new SnapshotMirror(recordJson);
+  const mirror = new SnapshotMirror(keptAsText);
   return {
     apply: (message) => mirror.apply(message),
     stored: async () => {
@@ -112,6 +118,7 @@ export function serveSnapshotWriter(endpoint: WriterEndpoint, openDb: () => UseS
 
   endpoint.addEventListener('message', ({ data: message }) => {
     mirror.apply(message);
+    if (message.op === 'putText') detachBuffer(message.texts.text.buffer);
     if (message.op !== 'write' && message.op !== 'clear') return;
     const last = jobs[jobs.length - 1];
     if (message.op === 'write' && last?.op === 'write') last.seqs.push(message.seq);
