@@ -207,7 +207,7 @@ function workerLink(start: () => SnapshotWorker | null, storage: WaitClock): Wor
     } catch {
       worker = null;
     }
-    if (worker?.recordForm) deltas = new SnapshotDeltas(worker.recordForm);
+    deltas = new SnapshotDeltas(worker?.recordForm);
     worker?.addEventListener('message', ({ data }) => {
       if ('storing' in data) {
         stored();

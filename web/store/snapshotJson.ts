@@ -9,9 +9,12 @@ import { assembleSnapshot, type SnapshotSource } from './snapshot';
 const KINDS: ReadonlySet<string> = new Set<ChangeKind>(CHANGE_KINDS);
 const COMMA = utf8(',');
 
+/** One record's JSON text, as it stands inside the snapshot's. */
+const recordText = (record: Entity): string => JSON.stringify(record) ?? 'null';
+
 /** One record's UTF-8 JSON text, as it stands inside the snapshot's. */
 export function recordJson(record: Entity): Uint8Array {
-  return utf8(JSON.stringify(record) ?? 'null');
+  return utf8(recordText(record));
 }
 
 /** Records' texts (each as `recordJson` makes it) one after another, and where each one ends. */
@@ -28,7 +31,7 @@ const encoder = new TextEncoder();
  * rest.
  */
 export function recordTexts(records: readonly Entity[]): RecordTexts {
-  const texts = records.map((record) => JSON.stringify(record) ?? 'null');
+  const texts = records.map(recordText);
   let bytes = new Uint8Array(texts.reduce((size, text) => size + text.length, 0));
   const ends = new Uint32Array(texts.length);
   let at = 0;
